@@ -1,0 +1,93 @@
+# Helpers that keep the layers of Kestrane apart.
+#
+#   kestrane_core_library(<name> [LIBS ...])  plain C++: may never link Qt
+#   kestrane_qt_library(<name> [LIBS ...])    Qt Widgets layer
+#   kestrane_test(<name> [QT] [LIBS ...])     one test program per source folder
+#
+# Sources are the *.cpp / *.h files of the calling folder.
+
+set(KESTRANE_WARNINGS -Wall -Wextra -Werror)
+set_property(GLOBAL PROPERTY KESTRANE_CORE_LIBRARIES "")
+
+function(_kestrane_common target)
+  target_compile_options(${target} PRIVATE ${KESTRANE_WARNINGS})
+  if(KESTRANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+function(_kestrane_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  # Headers are included by their path under src/: "core/dates/MDates.h".
+  target_include_directories(${name} PUBLIC ${KESTRANE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  _kestrane_common(${name})
+endfunction()
+
+function(kestrane_core_library name)
+  _kestrane_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY KESTRANE_CORE_LIBRARIES ${name})
+endfunction()
+
+function(kestrane_qt_library name)
+  _kestrane_library(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PUBLIC Qt6::Widgets)
+endfunction()
+
+# A test program from the *_test.cpp files of the calling folder. QT tests get a
+# main that creates a QApplication on the offscreen platform.
+function(kestrane_test name)
+  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE kestrane_test_qtmain Qt6::Test Qt6::Widgets)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    KESTRANE_FIXTURES_DIR="${KESTRANE_SOURCE_DIR}/tests/fixtures"
+    KESTRANE_RESOURCES_DIR="${KESTRANE_BINARY_DIR}/Resources")
+  _kestrane_common(${name})
+  add_dependencies(${name} kestrane_resources)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KESTRANE_RESOURCES=${KESTRANE_BINARY_DIR}/Resources;TZ=UTC;LC_ALL=C.UTF-8")
+endfunction()
+
+# Fails the configuration when a plain-C++ library reaches Qt, directly or
+# through another library.
+function(_kestrane_reaches_qt target out)
+  set(found FALSE)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(lib IN LISTS libs ilibs)
+    if(lib MATCHES "^Qt[0-9]*::" OR lib MATCHES "Qt[0-9]*(Core|Gui|Widgets)")
+      set(found TRUE)
+    elseif(TARGET ${lib} AND lib MATCHES "^kestrane_")
+      _kestrane_reaches_qt(${lib} sub)
+      if(sub)
+        set(found TRUE)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(kestrane_check_layers)
+  get_property(cores GLOBAL PROPERTY KESTRANE_CORE_LIBRARIES)
+  foreach(lib IN LISTS cores)
+    _kestrane_reaches_qt(${lib} qt)
+    if(qt)
+      message(FATAL_ERROR "${lib} is a plain C++ library and must not link Qt")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,21 @@
+# Sourced by run.sh and test.sh: installs the Debian packages Kestrane needs.
+KESTRANE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libplist-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev"
+
+kestrane_install_deps() {
+    local missing=""
+    for pkg in $KESTRANE_PACKAGES; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $pkg"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing:$missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing
+    else
+        echo "Kestrane needs these packages. Please run:"
+        echo "sudo apt-get install$missing"
+        exit 1
+    fi
+}

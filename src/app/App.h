@@ -1,0 +1,18 @@
+#pragma once
+// The application object: starts Kestrane and opens its first window.
+#include <QApplication>
+#include <QMainWindow>
+#include <memory>
+
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // Opens the first window and runs the event loop.
+    int Run();
+
+private:
+    std::unique_ptr<QMainWindow> window_;
+};

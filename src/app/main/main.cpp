@@ -1,0 +1,8 @@
+// Kestrane, a desktop lease calculator.
+#include "app/App.h"
+
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    return app.Run();
+}
