@@ -92,44 +92,16 @@ int DateValue::DayOfYear() const
     return static_cast<int>(days - CivilCalendar::DaysFromCivil(Year(), 1, 1)) + 1;
 }
 
-void DateValue::SetYear(int year)
+void DateValue::SetField(std::int64_t Fields::*field, int value)
 {
     Fields f = Split();
-    f.year = year;
+    f.*field = value;
     Assemble(f);
 }
 
-void DateValue::SetMonth(int month)
-{
-    Fields f = Split();
-    f.month = month;
-    Assemble(f);
-}
-
-void DateValue::SetDay(int day)
-{
-    Fields f = Split();
-    f.day = day;
-    Assemble(f);
-}
-
-void DateValue::SetHour(int hour)
-{
-    Fields f = Split();
-    f.hour = hour;
-    Assemble(f);
-}
-
-void DateValue::SetMinute(int minute)
-{
-    Fields f = Split();
-    f.minute = minute;
-    Assemble(f);
-}
-
-void DateValue::SetSecond(int second)
-{
-    Fields f = Split();
-    f.second = second;
-    Assemble(f);
-}
+void DateValue::SetYear(int year) { SetField(&Fields::year, year); }
+void DateValue::SetMonth(int month) { SetField(&Fields::month, month); }
+void DateValue::SetDay(int day) { SetField(&Fields::day, day); }
+void DateValue::SetHour(int hour) { SetField(&Fields::hour, hour); }
+void DateValue::SetMinute(int minute) { SetField(&Fields::minute, minute); }
+void DateValue::SetSecond(int second) { SetField(&Fields::second, second); }

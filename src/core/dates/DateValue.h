@@ -50,6 +50,7 @@ private:
     std::int64_t SecondOfDay() const;
     Fields Split() const;
     void Assemble(const Fields& f);
+    void SetField(std::int64_t Fields::*field, int value);
 
     double seconds_ = 0.0;
 };
