@@ -76,11 +76,12 @@ void ActuarialDaycount::StepMonths(std::int32_t direction, std::int32_t months)
     Target = direction == 1 ? Date2 : Date1;
     CurrC = Anchor;
     NextC = Anchor;
+    const auto notPassed = [&] { return direction * (static_cast<std::int64_t>(NextC) - Target) <= 0; };
     std::int32_t k = 0;
-    while (direction * (NextC - Target) <= 0) {
+    while (notPassed()) {
         k += direction;
         NextC = MDates::AdjustDateMonths(Anchor, months * k, MDates::kAdjustEndOfMonth);
-        if (direction * (NextC - Target) <= 0)
+        if (notPassed())
             CurrC = NextC;
     }
     fullPeriods = direction * k - 1;
@@ -97,13 +98,13 @@ void ActuarialDaycount::StepHalfMonth()
     }
 }
 
-double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std::int32_t oddDays,
+double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std::int32_t odd,
                                          std::int32_t frequency, std::int32_t daysPerYear, std::int32_t method,
                                          bool flag) const
 {
     const double r = rate;
     const double n = periods;
-    const double d = oddDays;
+    const double d = odd;
     const std::int32_t f = frequency;
     const std::int32_t D = daysPerYear;
     double g = 0.0; // growth over the whole periods

@@ -26,7 +26,7 @@ public:
     // The factor for a split, from its arguments alone; `rate` is a fraction
     // per year (0.12 for 12 %). Only method 3 reads `flag`. A frequency or
     // days per year of 0 adds no interest from the term it would divide.
-    double InterestFactor(double rate, std::int32_t periods, std::int32_t oddDays, std::int32_t frequency,
+    double InterestFactor(double rate, std::int32_t periods, std::int32_t odd, std::int32_t frequency,
                           std::int32_t daysPerYear, std::int32_t method, bool flag) const;
 
     // The split as days on a 360-day (364 for 26 and 52) year; 0 for an
