@@ -69,15 +69,7 @@ protected:
         return std::string(GetParam().thousands) == "," ? Qt::Key_Comma : Qt::Key_Period;
     }
 
-    // Replaces the whole text by typing it.
-    void Type(const QString& text)
-    {
-        field.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(&field, Local(text));
-    }
+    void Type(const QString& text) { TypeOver(field, Local(text)); }
 
     BeepCounter beeps;
     EditNumberField field;

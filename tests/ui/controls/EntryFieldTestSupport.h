@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 class BeepCounter {
 public:
@@ -30,6 +31,14 @@ private:
     int count_ = 0;
     std::function<void()> previous_;
 };
+
+// Lets test failures show texts as texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 inline QRgb Background(const EntryField& field)
 {
@@ -54,4 +63,14 @@ inline void ClickKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifie
         QTest::sendKeyEvent(QTest::Click, widget, key, QString(), modifiers);
     else
         QTest::keyClick(widget, key, modifiers);
+}
+
+// Replaces the whole text of a field by typing it; an empty text erases it.
+inline void TypeOver(EntryField& field, const QString& text)
+{
+    field.selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(&field, text);
 }
