@@ -3,6 +3,7 @@
 #include "core/dates/LeadingNumber.h"
 #include "core/dates/MDates.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -123,9 +124,18 @@ std::array<std::string, 4> FieldsFromProbe(std::string_view probe, const std::st
     return fields;
 }
 
+// Blanks and the invisible marks that right-to-left locales put around the
+// separators of their dates.
+bool IsBlankOrDirectionMark(std::string_view c)
+{
+    static constexpr std::array<std::string_view, 7> kMarks = {
+        " ", "\t", "\u00A0", "\u202F", "\u200E", "\u200F", "\u061C"};
+    return std::find(kMarks.begin(), kMarks.end(), c) != kMarks.end();
+}
+
 // The order read from a short-date pattern such as "dd.MM.yy" or "M/d/yy";
-// the separator is the first character other than a blank between the first
-// two fields, or a blank when there are only blanks.
+// the separator is the first character other than a blank or a direction
+// mark between the first two fields, or a blank when there are only those.
 std::optional<std::array<std::string, 4>> FieldsFromPattern(std::string_view pattern)
 {
     std::array<std::string, 4> fields;
@@ -161,13 +171,13 @@ std::optional<std::array<std::string, 4>> FieldsFromPattern(std::string_view pat
     }
     if (found < 3)
         return std::nullopt;
-    const std::size_t mark = between.find_first_not_of(" \t");
-    if (between.empty())
-        fields[0] = "/";
-    else if (mark == std::string::npos)
-        fields[0] = " ";
-    else
-        fields[0] = std::string(Characters(std::string_view(between).substr(mark)).front());
+    fields[0] = between.empty() ? "/" : " ";
+    for (const std::string_view c : Characters(between)) {
+        if (!IsBlankOrDirectionMark(c)) {
+            fields[0] = std::string(c);
+            break;
+        }
+    }
     return fields;
 }
 

@@ -84,6 +84,8 @@ TEST_F(SystemFormatTest, FallsBackToThePatternAndThenToDayMonthYear)
         {"19040102", "yyyyMMdd", "[yyyy/mm/dd]"},
         {"\u0662/\u0661/\u0661\u0669\u0660\u0664", "d/M/yyyy", "[dd/mm/yyyy]"}, // non-ASCII digits
         {"le 2/1/04", "'le' d/M/yy", "[dd/mm/yyyy]"},
+        // Right-to-left marks around the separator are not the separator.
+        {"\u0662\u200F/\u0661\u200F/\u0661\u0669\u0660\u0664", "d\u200F/M\u200F/yyyy", "[dd/mm/yyyy]"},
         {"1904\u5E741\u67082\u65E5", "yyyy\u5E74M\u6708d\u65E5", "[yyyy\u5E74mm\u5E74dd]"},
         {"?", "d/d/yy", "[dd/mm/yyyy]"}, // a field twice
         {"", "", "[dd/mm/yyyy]"},
