@@ -1,0 +1,6 @@
+#include "ui/controls/EditTextField.h"
+
+EditTextField::EditTextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
