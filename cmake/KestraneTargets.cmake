@@ -7,6 +7,12 @@
 # Sources are the *.cpp / *.h files of the calling folder.
 
 set(KESTRANE_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at
+# -O2/-O3 (GCC bug 105329); our code is not involved, so the check is off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KESTRANE_WARNINGS -Wno-restrict)
+endif()
 set_property(GLOBAL PROPERTY KESTRANE_CORE_LIBRARIES "")
 
 function(_kestrane_common target)
