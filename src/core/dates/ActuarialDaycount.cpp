@@ -1,0 +1,178 @@
+#include "core/dates/ActuarialDaycount.h"
+
+#include "core/dates/MDatesStepping.h"
+
+#include <cmath>
+
+namespace {
+
+bool IsMonthBased(std::int32_t frequency)
+{
+    return frequency == 1 || frequency == 2 || frequency == 4 || frequency == 6 || frequency == 12;
+}
+
+bool IsDayBased(std::int32_t frequency)
+{
+    return frequency == 26 || frequency == 52;
+}
+
+bool HasNoPeriods(std::int32_t frequency)
+{
+    return frequency == 365 || frequency == 999;
+}
+
+// x / divisor; a divisor of 0 makes the term add nothing instead of an
+// infinity or a NaN.
+double Over(double x, std::int32_t divisor)
+{
+    return divisor == 0 ? 0.0 : x / divisor;
+}
+
+} // namespace
+
+bool ActuarialDaycount::IsKnownCompounding(std::int32_t frequency)
+{
+    return IsMonthBased(frequency) || frequency == 24 || IsDayBased(frequency) || HasNoPeriods(frequency);
+}
+
+bool ActuarialDaycount::CalculateDaycount(std::int32_t day1, std::int32_t day2, std::int32_t frequency)
+{
+    if (!IsKnownCompounding(frequency))
+        return false;
+    Date1 = day2 < day1 ? day2 : day1;
+    Date2 = day2 < day1 ? day1 : day2;
+    if (IsMonthBased(frequency)) {
+        StepMonths(-1, 12 / frequency);
+        oddDays = CurrC - Target;
+        // A stub of exactly 365 days is one more whole period.
+        if (oddDays == 365) {
+            ++fullPeriods;
+            oddDays = 0;
+        }
+    } else if (frequency == 24) {
+        StepMonths(-1, 1);
+        fullPeriods *= 2;
+        StepHalfMonth();
+        oddDays = CurrC - Target;
+    } else if (IsDayBased(frequency)) {
+        const std::int32_t days = Date2 - Date1;
+        const std::int32_t step = 364 / frequency;
+        fullPeriods = days / step;
+        oddDays = days % step;
+    } else {
+        fullPeriods = 0;
+        oddDays = Date2 - Date1;
+    }
+    return true;
+}
+
+// Counts period dates back (direction -1) or forward (1) from Anchor toward
+// Target. Every period date is measured from Anchor in whole steps, so a short
+// month never shifts the later ones; a month-end Anchor keeps every period
+// date on a month end. A period date equal to Target has not passed it.
+void ActuarialDaycount::StepMonths(std::int32_t direction, std::int32_t months)
+{
+    Anchor = direction == 1 ? Date1 : Date2;
+    Target = direction == 1 ? Date2 : Date1;
+    CurrC = Anchor;
+    NextC = Anchor;
+    const auto notPassed = [&] { return direction * (static_cast<std::int64_t>(NextC) - Target) <= 0; };
+    std::int32_t k = 0;
+    while (notPassed()) {
+        k += direction;
+        NextC = MDates::AdjustDateMonths(Anchor, months * k, MDates::kAdjustEndOfMonth);
+        if (notPassed())
+            CurrC = NextC;
+    }
+    fullPeriods = direction * k - 1;
+}
+
+// Takes one more half month from the earlier date when it still ends on or
+// before the first period date.
+void ActuarialDaycount::StepHalfMonth()
+{
+    NextC = MDates::HalfMonthStep(Target, 1);
+    if (NextC <= CurrC) {
+        ++fullPeriods;
+        Target = NextC;
+    }
+}
+
+double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std::int32_t odd,
+                                         std::int32_t frequency, std::int32_t daysPerYear, std::int32_t method,
+                                         bool flag) const
+{
+    const double r = rate;
+    const double n = periods;
+    const double d = odd;
+    const std::int32_t f = frequency;
+    const std::int32_t D = daysPerYear;
+    double g = 0.0; // growth over the whole periods
+    double h = 0.0; // growth over the odd days
+
+    // Whole periods compounded at r/f, odd days simple interest on the grown
+    // amount.
+    const auto compoundThenSimple = [&] {
+        g = f == 0 ? 0.0 : std::pow(1 + r / f, n) - 1;
+        h = (g + 1) * d * Over(r, D);
+    };
+
+    switch (method) {
+    case 1: // actuarial
+        if (IsMonthBased(f) || f == 24 || IsDayBased(f)) {
+            compoundThenSimple();
+        } else if (f == 365) {
+            g = D == 0 ? 0.0 : std::pow(1 + r / D, d) - 1;
+        } else if (f == 999) {
+            g = D == 0 ? 0.0 : std::pow((std::exp(r) - 1) + 1, d / D) - 1;
+        }
+        break;
+    case 2: // simple
+        if (f != 365)
+            g = Over(r * n, f);
+        h = Over(r * d, D);
+        break;
+    case 3: // Canadian
+        if (flag) {
+            compoundThenSimple();
+        } else if (f != 0) {
+            // The whole interval, n/f + d/D years, at the effective annual
+            // rate of f compoundings a year.
+            g = std::pow((std::pow(1 + r / f, f) - 1) + 1, n / f + Over(d, D)) - 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return 1 + g + h;
+}
+
+std::int32_t ActuarialDaycount::DaysBetween(std::int32_t day1, std::int32_t day2, std::int32_t frequency)
+{
+    if (!CalculateDaycount(day1, day2, frequency))
+        return 0;
+    if (IsMonthBased(frequency) || frequency == 24)
+        return fullPeriods * (360 / frequency) + oddDays;
+    if (IsDayBased(frequency))
+        return fullPeriods * (364 / frequency) + oddDays;
+    return oddDays;
+}
+
+double ActuarialDaycount::YearFraction(std::int32_t day1, std::int32_t day2, std::int32_t frequency,
+                                       std::int32_t daysPerYear)
+{
+    if (!CalculateDaycount(day1, day2, frequency))
+        return 0.0;
+    const double odd = Over(oddDays, daysPerYear);
+    if (IsMonthBased(frequency)) {
+        const std::int32_t wholeMonths = fullPeriods * 12 / frequency;
+        return static_cast<double>(wholeMonths) / 12 + odd;
+    }
+    if (frequency == 24)
+        return static_cast<double>(fullPeriods) / 24 + odd;
+    if (IsDayBased(frequency)) {
+        const std::int32_t wholeWeeks = fullPeriods * 52 / frequency;
+        return static_cast<double>(wholeWeeks) / 52 * Over(364, daysPerYear) + odd;
+    }
+    return odd;
+}

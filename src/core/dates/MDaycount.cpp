@@ -1,0 +1,290 @@
+#include "core/dates/MDaycount.h"
+
+#include "core/dates/DateValue.h"
+#include "core/dates/DaycountNotifier.h"
+#include "core/dates/MDates.h"
+
+namespace MDaycount {
+namespace {
+
+DaycountNotifier* gNotifier = nullptr;
+
+struct Convention {
+    std::int32_t code;
+    const char* name;
+    std::int32_t daysPerYear;
+};
+
+constexpr Convention kConventions[] = {
+    {0, "act/365 F", 365},       {1, "act/360", 360},         {2, "act/act", 365},
+    {3, "30/360", 360},          {4, "30E/360", 360},         {5, "30E+/360", 360},
+    {6, "30/360 ISDA", 360},     {7, "30/360 IT", 360},       {8, "30E/360 ISDA", 360},
+    {9, "30/360 US", 360},       {10, "30/360 SIA", 360},     {11, "30/360 BMA", 360},
+    {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365},     {22, "act/act EUR", 365},
+    {23, "act/365 L", 365},
+};
+
+// Code without a name or a year fraction that still counts 360 days a year
+// without complaint.
+constexpr std::int32_t kSilent360 = 50;
+
+const Convention* Find(std::int32_t code)
+{
+    for (const Convention& c : kConventions)
+        if (c.code == code)
+            return &c;
+    return nullptr;
+}
+
+DateValue ValueOf(std::int32_t dayNumber)
+{
+    DateValue value;
+    MDates::Daynumber(value, dayNumber);
+    return value;
+}
+
+// Calendar components of one day number, split once per call.
+struct Fields {
+    std::int32_t year;
+    std::int32_t month;
+    std::int32_t day;
+    bool lastOfFebruary;
+};
+
+Fields Split(std::int32_t dayNumber)
+{
+    const DateValue value = ValueOf(dayNumber);
+    return Fields{value.Year(), value.Month(), value.Day(), MDates::IsLastDayOfFebruary(value)};
+}
+
+// 29 Februaries d with lo <= d < hi. A leap day on the start counts and one on
+// the end does not, in one year and across years alike, so that the counts of
+// consecutive intervals add up to the count of the whole. The general count
+// also takes a leap day on the end when the interval crosses a year end.
+std::int32_t LeapDaysInInterval(std::int32_t lo, std::int32_t hi)
+{
+    const Fields end = Split(hi);
+    const bool endOnLeapDayOfLaterYear =
+        end.month == 2 && end.day == 29 && end.year > MDates::YearFromDaynumber(lo);
+    return MDates::LeapDaysBetweenDaynumbers(lo, hi) - (endOnLeapDayOfLaterYear ? 1 : 0);
+}
+
+// act/365 NL: the 29 Februaries are left out of the day count. A reversed
+// pair gives the negative of the ordered pair.
+double Act365NoLeap(std::int32_t d1, std::int32_t d2)
+{
+    const std::int64_t days = static_cast<std::int64_t>(d2) - d1;
+    if (d1 <= d2)
+        return static_cast<double>(days - LeapDaysInInterval(d1, d2)) / 365;
+    return static_cast<double>(days + LeapDaysInInterval(d2, d1)) / 365;
+}
+
+// act/act: the difference of the two positions "year + elapsed / year length".
+double ActAct(std::int32_t d1, std::int32_t d2)
+{
+    const std::int32_t y1 = MDates::YearFromDaynumber(d1);
+    const std::int32_t y2 = MDates::YearFromDaynumber(d2);
+    const std::int32_t startOfNext = MDates::DaynumberFromDayMonthYear(1, 1, y1 + 1);
+    const std::int32_t startOfLast = MDates::DaynumberFromDayMonthYear(1, 1, y2);
+    return static_cast<double>(y2 - y1 - 1)
+        + static_cast<double>(startOfNext - d1) / MDates::DaysInYear(y1)
+        + static_cast<double>(d2 - startOfLast) / MDates::DaysInYear(y2);
+}
+
+// Finds the day number of 29 February of `year`; false when the year has none.
+bool LeapDayOf(std::int32_t year, std::int32_t& leapDay)
+{
+    if (MDates::DaysInYear(year) != 366)
+        return false;
+    leapDay = MDates::DaynumberFromDayMonthYear(29, 2, year);
+    return true;
+}
+
+// act/act EUR: whole years counted back from the end date, then the stub at
+// the start over 365, or 366 when a 29 February falls in it.
+double ActActEuro(std::int32_t d1, std::int32_t d2)
+{
+    std::int32_t count = 0;
+    std::int32_t anniversary = d2;
+    std::int32_t cursor = d2;
+    while (d1 < cursor) {
+        cursor = MDates::SubtractYearAFB(cursor);
+        if (cursor >= d1) {
+            ++count;
+            anniversary = cursor;
+        }
+    }
+    std::int32_t leapDay = 0;
+    const bool hasLeapDay = LeapDayOf(MDates::YearFromDaynumber(anniversary), leapDay)
+        || LeapDayOf(MDates::YearFromDaynumber(d1), leapDay);
+    const std::int32_t divisor = (hasLeapDay && d1 <= leapDay && leapDay < anniversary) ? 366 : 365;
+    return count + static_cast<double>(anniversary - d1) / divisor;
+}
+
+// act/365 L: the divisor comes from the year of the second date alone.
+double Act365Leap(std::int32_t d1, std::int32_t d2)
+{
+    return static_cast<double>(static_cast<std::int64_t>(d2) - d1)
+        / MDates::DaysInYear(MDates::YearFromDaynumber(d2));
+}
+
+// The counted days D1', D2' and the counted month M2' of a 30/360 code.
+struct Counted {
+    std::int32_t day1;
+    std::int32_t day2;
+    std::int32_t month2;
+};
+
+Counted CountedDays(std::int32_t method, const Fields& a, const Fields& b)
+{
+    Counted c{a.day, b.day, b.month};
+    const bool bothLastOfFebruary = a.lastOfFebruary && b.lastOfFebruary;
+    switch (method) {
+    case 3: // "30/360"
+        if (a.day == 31)
+            c.day1 = 30;
+        if (b.day == 31 && a.day >= 30)
+            c.day2 = 30;
+        break;
+    case 4: // "30E/360"
+        if (a.day == 31)
+            c.day1 = 30;
+        if (b.day == 31)
+            c.day2 = 30;
+        break;
+    case 5: // "30E+/360": an end on the 31st counts as the 1st of the next month
+        if (a.day == 31)
+            c.day1 = 30;
+        if (b.day == 31) {
+            c.day2 = 1;
+            c.month2 = b.month + 1;
+        }
+        break;
+    case 6: // "30/360 ISDA"
+        if (a.day == 31)
+            c.day1 = 30;
+        if (b.day == 31 && c.day1 == 30)
+            c.day2 = 30;
+        break;
+    case 7: // "30/360 IT": the 28th and the 29th of February count as the 30th
+        if ((a.month == 2 && a.day > 27) || a.day == 31)
+            c.day1 = 30;
+        if ((b.month == 2 && b.day > 27) || b.day == 31)
+            c.day2 = 30;
+        break;
+    case 8: // "30E/360 ISDA"
+        if (a.day == 31 || a.lastOfFebruary)
+            c.day1 = 30;
+        if (b.day == 31 || b.lastOfFebruary)
+            c.day2 = 30;
+        break;
+    case 9: // "30/360 US": an end on the 31st is the 30th whatever the start
+        if (a.day == 31 || a.lastOfFebruary)
+            c.day1 = 30;
+        if (b.day == 31 || bothLastOfFebruary)
+            c.day2 = 30;
+        break;
+    case 10: // "30/360 SIA"
+        if (a.day == 31 || a.lastOfFebruary)
+            c.day1 = 30;
+        if (bothLastOfFebruary || (c.day1 == 30 && b.day == 31))
+            c.day2 = 30;
+        break;
+    case 11: // "30/360 BMA"
+        if (a.day == 31 || a.lastOfFebruary)
+            c.day1 = 30;
+        if (c.day1 == 30 && b.day == 31)
+            c.day2 = 30;
+        break;
+    case 12: // "30/360 US Bond": an end on the 31st stays the 31st after a start on the 30th
+        if (a.day == 31)
+            c.day1 = 30;
+        if (b.day == 31 && c.day1 < 30) {
+            c.day2 = 1;
+            c.month2 = b.month + 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+double Thirty360(std::int32_t method, std::int32_t d1, std::int32_t d2)
+{
+    const Fields a = Split(d1);
+    const Fields b = Split(d2);
+    const Counted c = CountedDays(method, a, b);
+    if (method == 3) {
+        // "30/360" forms the whole number of days first and divides once.
+        const std::int64_t days = 360 * (static_cast<std::int64_t>(b.year) - a.year)
+            + 30 * (b.month - a.month) + (c.day2 - c.day1);
+        return static_cast<double>(days) / 360;
+    }
+    return static_cast<double>(b.year - a.year)
+        + static_cast<double>(c.month2 - a.month) / 12
+        + static_cast<double>(c.day2 - c.day1) / 360;
+}
+
+} // namespace
+
+double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2)
+{
+    // A zero-length interval earns nothing; the 30E+/360 and 30/360 US Bond
+    // rules would otherwise count one day between a 31st and itself.
+    if (day1 == day2)
+        return 0.0;
+    switch (method) {
+    case 0:
+        return static_cast<double>(static_cast<std::int64_t>(day2) - day1) / 365;
+    case 1:
+        return static_cast<double>(static_cast<std::int64_t>(day2) - day1) / 360;
+    case 2:
+        return ActAct(day1, day2);
+    case 21:
+        return Act365NoLeap(day1, day2);
+    case 22:
+        return ActActEuro(day1, day2);
+    case 23:
+        return Act365Leap(day1, day2);
+    default:
+        if (method >= 3 && method <= 12)
+            return Thirty360(method, day1, day2);
+        return 0.0;
+    }
+}
+
+std::string DaycountDescription(std::int32_t method)
+{
+    const Convention* c = Find(method);
+    return c ? c->name : std::string();
+}
+
+std::int32_t DaycountDaysPerYear(std::int32_t method)
+{
+    if (const Convention* c = Find(method))
+        return c->daysPerYear;
+    if (method != kSilent360 && gNotifier)
+        gNotifier->Notify(kUnknownDaycountMessage);
+    return 360;
+}
+
+bool IsKnownDaycountMethod(std::int32_t method)
+{
+    return Find(method) != nullptr;
+}
+
+DaycountNotifier* SetNotifier(DaycountNotifier* notifier)
+{
+    DaycountNotifier* previous = gNotifier;
+    gNotifier = notifier;
+    return previous;
+}
+
+void BeginCalculation()
+{
+    if (gNotifier)
+        gNotifier->BeginCalculation();
+}
+
+} // namespace MDaycount

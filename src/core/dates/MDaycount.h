@@ -1,0 +1,42 @@
+#pragma once
+// Year fractions between two day numbers under the system's day-count
+// conventions, with their short names and nominal days per year. The
+// conventions form an actual-day family (codes 0, 1, 2, 21, 22, 23) and a
+// 30/360 family (codes 3 to 12); each follows its market namesake only as far
+// as the rules in MDaycount.cpp say.
+#include <cstdint>
+#include <string>
+
+class DaycountNotifier;
+
+namespace MDaycount {
+
+// The message shown when a day-count code is not known.
+inline constexpr const char* kUnknownDaycountMessage = "Unknown daycount method, assuming 360 based";
+
+// Year fraction from day1 to day2 under `method`; 0.0 for a code that names no
+// convention (50 included). Equal day numbers give 0 under every code.
+double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2);
+
+// Short name of the convention ("act/365 F", "30/360 US", ...); empty for any
+// other code.
+std::string DaycountDescription(std::int32_t method);
+
+// Nominal days per year of the convention: 360 or 365. Code 50 gives 360
+// silently; any other unknown code gives 360 after passing
+// kUnknownDaycountMessage to the bound notifier.
+std::int32_t DaycountDaysPerYear(std::int32_t method);
+
+// True for the sixteen codes that name a convention. Code 50 is answered
+// silently by DaycountDaysPerYear but has no year fraction, so it is not one.
+bool IsKnownDaycountMethod(std::int32_t method);
+
+// Binds the notifier that receives the module's messages (nullptr: none) and
+// answers the one bound before. The notifier is not owned.
+DaycountNotifier* SetNotifier(DaycountNotifier* notifier);
+
+// Starts a calculation on the bound notifier, so that its messages may be
+// shown once more.
+void BeginCalculation();
+
+} // namespace MDaycount

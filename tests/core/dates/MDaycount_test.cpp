@@ -1,0 +1,322 @@
+#include "core/dates/MDaycount.h"
+
+#include "core/dates/DaycountNotifier.h"
+#include "core/dates/MDatesStepping.h"
+#include "TestDays.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using MDaycount::Daycount;
+
+namespace {
+
+constexpr std::int32_t kAllCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23};
+constexpr std::int32_t kUnknownCodes[] = {13, 20, 24, 50, -1, 999};
+
+struct FractionCase {
+    std::int32_t code;
+    std::int32_t day1;
+    std::int32_t day2;
+    double expected;
+};
+
+void ExpectFractions(const FractionCase* begin, const FractionCase* end)
+{
+    for (const FractionCase* c = begin; c != end; ++c)
+        EXPECT_DOUBLE_EQ(Daycount(c->code, c->day1, c->day2), c->expected)
+            << "code " << c->code << " from " << ShowDay{c->day1} << " to " << ShowDay{c->day2};
+}
+
+class RecordingNotifier : public DaycountNotifier {
+public:
+    std::vector<std::string> shown;
+
+protected:
+    void Show(const std::string& message) override { shown.push_back(message); }
+};
+
+// Binds a notifier for one test and restores the one bound before.
+class BoundNotifier {
+public:
+    explicit BoundNotifier(DaycountNotifier* notifier) : previous_(MDaycount::SetNotifier(notifier)) {}
+    ~BoundNotifier() { MDaycount::SetNotifier(previous_); }
+    BoundNotifier(const BoundNotifier&) = delete;
+    BoundNotifier& operator=(const BoundNotifier&) = delete;
+
+private:
+    DaycountNotifier* previous_;
+};
+
+} // namespace
+
+TEST(MDaycount, NamesAndDaysPerYear)
+{
+    struct Case {
+        std::int32_t code;
+        const char* name;
+        std::int32_t daysPerYear;
+    };
+    const Case cases[] = {
+        {0, "act/365 F", 365},      {1, "act/360", 360},      {2, "act/act", 365},
+        {3, "30/360", 360},         {4, "30E/360", 360},      {5, "30E+/360", 360},
+        {6, "30/360 ISDA", 360},    {7, "30/360 IT", 360},    {8, "30E/360 ISDA", 360},
+        {9, "30/360 US", 360},      {10, "30/360 SIA", 360},  {11, "30/360 BMA", 360},
+        {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365}, {22, "act/act EUR", 365},
+        {23, "act/365 L", 365},
+    };
+    RecordingNotifier notifier;
+    BoundNotifier bound(&notifier);
+    for (const Case& c : cases) {
+        EXPECT_EQ(MDaycount::DaycountDescription(c.code), c.name);
+        EXPECT_EQ(MDaycount::DaycountDaysPerYear(c.code), c.daysPerYear) << c.code;
+        EXPECT_TRUE(MDaycount::IsKnownDaycountMethod(c.code)) << c.code;
+    }
+    EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST(MDaycount, UnknownCodesGiveNeutralAnswers)
+{
+    RecordingNotifier notifier;
+    BoundNotifier bound(&notifier);
+    for (std::int32_t code : kUnknownCodes) {
+        EXPECT_EQ(Daycount(code, Day(2011, 1, 1), Day(2011, 7, 1)), 0.0) << code;
+        EXPECT_EQ(MDaycount::DaycountDescription(code), "") << code;
+        EXPECT_FALSE(MDaycount::IsKnownDaycountMethod(code)) << code;
+        notifier.BeginCalculation();
+        EXPECT_EQ(MDaycount::DaycountDaysPerYear(code), 360) << code;
+    }
+}
+
+TEST(MDaycount, UnknownCodeMessageOncePerCalculation)
+{
+    RecordingNotifier notifier;
+    BoundNotifier bound(&notifier);
+
+    // Code 50 and the known codes are silent.
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(50), 360);
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(3), 360);
+    EXPECT_TRUE(notifier.shown.empty());
+
+    // One calculation meets the unknown code on every row: one message.
+    MDaycount::BeginCalculation();
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
+        EXPECT_EQ(MDaycount::DaycountDaysPerYear(24), 360);
+    }
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0], "Unknown daycount method, assuming 360 based");
+
+    // The next calculation shows it again, once.
+    MDaycount::BeginCalculation();
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
+    EXPECT_EQ(notifier.shown.size(), 2u);
+}
+
+TEST(MDaycount, UnknownCodeWithoutNotifierStillAnswers)
+{
+    BoundNotifier bound(nullptr);
+    MDaycount::BeginCalculation();
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
+}
+
+TEST(MDaycount, EqualDaysGiveZeroUnderEveryCode)
+{
+    // The 31st is where the 30E+/360 and US Bond rules would count a day.
+    for (std::int32_t day : {Day(2011, 1, 31), Day(2012, 2, 29), Day(2011, 2, 28), Day(2010, 6, 15), 0})
+        for (std::int32_t code : kAllCodes)
+            EXPECT_EQ(Daycount(code, day, day), 0.0) << code << " " << ShowDay{day};
+}
+
+TEST(MDaycount, ThirtyThreeSixtyFamily)
+{
+    const std::int32_t jan31 = Day(2011, 1, 31);
+    const std::int32_t jan15 = Day(2011, 1, 15);
+    const std::int32_t mar31 = Day(2011, 3, 31);
+    const FractionCase cases[] = {
+        // 31 January to 31 March 2011.
+        {3, jan31, mar31, 60.0 / 360},
+        {4, jan31, mar31, 60.0 / 360},
+        {9, jan31, mar31, 60.0 / 360},
+        {5, jan31, mar31, 61.0 / 360},
+        {12, jan31, mar31, 61.0 / 360},
+        {6, jan31, mar31, 60.0 / 360},
+        {10, jan31, mar31, 60.0 / 360},
+        {11, jan31, mar31, 60.0 / 360},
+        // 15 January to 31 March 2011: only "30/360 US" drops the 31st.
+        {9, jan15, mar31, 75.0 / 360},
+        {6, jan15, mar31, 76.0 / 360},
+        {10, jan15, mar31, 76.0 / 360},
+        {11, jan15, mar31, 76.0 / 360},
+        {5, jan15, mar31, 76.0 / 360},
+        {12, jan15, mar31, 76.0 / 360},
+        {3, jan15, mar31, 76.0 / 360},
+        {4, jan15, mar31, 75.0 / 360},
+        {8, jan15, mar31, 75.0 / 360},
+        // 30 January to 31 March: "30/360 US Bond" keeps the 31st.
+        {3, Day(2011, 1, 30), mar31, 60.0 / 360},
+        {12, Day(2011, 1, 30), mar31, 61.0 / 360},
+        {5, Day(2011, 1, 30), mar31, 61.0 / 360},
+        // "30/360 IT": the 28th and 29th of February count as the 30th.
+        {7, jan15, Day(2011, 2, 28), 45.0 / 360},
+        {7, Day(2012, 1, 15), Day(2012, 2, 28), 45.0 / 360},
+        {7, Day(2012, 2, 28), Day(2012, 3, 31), 30.0 / 360},
+        {7, jan31, mar31, 60.0 / 360},
+        // The last day of February.
+        {8, Day(2011, 2, 28), Day(2011, 8, 31), 0.5},
+        {8, Day(2012, 2, 28), Day(2012, 3, 31), 32.0 / 360}, // not the last day in 2012
+        {9, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
+        {10, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
+        {11, Day(2011, 2, 28), Day(2012, 2, 29), 359.0 / 360},
+        {8, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
+        {4, Day(2011, 2, 28), Day(2012, 2, 29), 361.0 / 360},
+        {9, Day(2011, 2, 28), Day(2011, 3, 31), 30.0 / 360},
+        {10, Day(2011, 2, 28), Day(2011, 3, 31), 30.0 / 360},
+        {10, Day(2011, 2, 15), Day(2011, 2, 28), 13.0 / 360},
+        // Reversed pairs: the day rules apply by position.
+        {4, mar31, jan31, -60.0 / 360},
+        {12, mar31, Day(2011, 1, 15), -75.0 / 360},
+        {5, mar31, jan31, -59.0 / 360}, // the end on the 31st is 1 February
+    };
+    ExpectFractions(std::begin(cases), std::end(cases));
+}
+
+TEST(MDaycount, ThirtyThreeSixtyFormsTheSumAsItsRuleSays)
+{
+    // "30/360" forms 781 whole days and divides once; "30/360 ISDA" applies the
+    // same day rule but adds years, months and days as fractions.
+    const std::int32_t from = Day(2011, 1, 1);
+    const std::int32_t to = Day(2013, 3, 2);
+    EXPECT_EQ(Daycount(3, from, to), 781.0 / 360);
+    EXPECT_EQ(Daycount(6, from, to), 2.0 + 2.0 / 12 + 1.0 / 360);
+    EXPECT_EQ(Daycount(5, Day(2011, 1, 31), Day(2011, 3, 31)), 0.0 + 3.0 / 12 + -29.0 / 360);
+}
+
+TEST(MDaycount, ActualFamily)
+{
+    const FractionCase cases[] = {
+        {0, Day(2012, 2, 1), Day(2012, 3, 1), 29.0 / 365},
+        {1, Day(2012, 2, 1), Day(2012, 3, 1), 29.0 / 360},
+        {21, Day(2012, 2, 1), Day(2012, 3, 1), 28.0 / 365},
+        {0, Day(2012, 3, 1), Day(2012, 2, 1), -29.0 / 365},
+        {1, Day(2012, 3, 1), Day(2012, 2, 1), -29.0 / 360},
+        // act/act: each date's position within its year.
+        {2, Day(2012, 1, 1), Day(2012, 12, 31), 365.0 / 366},
+        {2, Day(2011, 7, 1), Day(2012, 7, 1), 184.0 / 365 + 182.0 / 366},
+        {2, Day(2011, 1, 1), Day(2013, 1, 1), 2.0},
+        // act/365 L: the divisor comes from the year of the second date.
+        {23, Day(2011, 7, 1), Day(2012, 7, 1), 1.0},
+        {23, Day(2011, 7, 1), Day(2011, 12, 31), 183.0 / 365},
+        {23, Day(2012, 7, 1), Day(2013, 7, 1), 365.0 / 365},
+        {23, Day(2012, 7, 1), Day(2011, 7, 1), -366.0 / 365},
+        // act/act EUR: whole years back from the end, then the stub.
+        {22, Day(2011, 6, 30), Day(2013, 6, 30), 2.0},
+        {22, Day(2012, 1, 1), Day(2012, 12, 31), 365.0 / 366},
+        {22, Day(2011, 11, 1), Day(2013, 5, 1), 1 + 182.0 / 366},
+        {22, Day(2013, 5, 1), Day(2011, 11, 1), -547.0 / 365},
+        {22, Day(2012, 2, 1), Day(2013, 1, 1), 335.0 / 366}, // the leap day of the start's year
+        {22, Day(2012, 3, 1), Day(2013, 2, 1), 337.0 / 365},
+        {22, Day(2011, 3, 1), Day(2012, 2, 29), 1.0}, // 29 February goes back to 1 March
+        {22, Day(2008, 2, 29), Day(2009, 2, 28), 1.0},      // 28 February goes back to 29 February
+    };
+    ExpectFractions(std::begin(cases), std::end(cases));
+}
+
+TEST(MDaycount, ActActReversedIsTheNegative)
+{
+    const std::int32_t a = Day(2011, 7, 1);
+    const std::int32_t b = Day(2013, 2, 14);
+    EXPECT_NEAR(Daycount(2, b, a), -Daycount(2, a, b), 1e-14);
+}
+
+TEST(MDaycount, Act365NoLeapCountsEachLeapDayOnce)
+{
+    // A 29 February counts when it lies on the start, never on the end, in one
+    // year and across years alike.
+    const FractionCase cases[] = {
+        {21, Day(2012, 2, 1), Day(2012, 2, 29), 28.0 / 365},
+        {21, Day(2012, 2, 29), Day(2012, 3, 1), 0.0},
+        {21, Day(2007, 3, 1), Day(2008, 2, 29), 365.0 / 365},
+        {21, Day(2008, 2, 29), Day(2009, 3, 1), 365.0 / 365},
+        {21, Day(2008, 2, 29), Day(2012, 2, 29), 1460.0 / 365},
+        {21, Day(2001, 1, 1), Day(2009, 1, 1), 2920.0 / 365},
+        {21, Day(2011, 1, 1), Day(2011, 12, 31), 364.0 / 365},
+        {21, Day(1999, 6, 1), Day(2001, 6, 1), 730.0 / 365}, // 2000 is a leap year
+        {21, Day(2099, 6, 1), Day(2101, 6, 1), 730.0 / 365}, // 2100 is not
+        // A reversed pair leaves the leap days out of its length too.
+        {21, Day(2012, 3, 1), Day(2012, 2, 1), -28.0 / 365},
+        {21, Day(2012, 2, 29), Day(2008, 2, 29), -1460.0 / 365},
+    };
+    ExpectFractions(std::begin(cases), std::end(cases));
+}
+
+namespace {
+
+std::vector<std::int32_t> Schedule(std::int32_t first, std::int32_t paymentsPerYear, std::int32_t code)
+{
+    std::vector<std::int32_t> dates;
+    for (std::int32_t n = 0;; ++n) {
+        const std::int32_t date = MDates::AdjustDate(first, paymentsPerYear, n, code);
+        if (date > Day(2013, 12, 31))
+            return dates;
+        dates.push_back(date);
+    }
+}
+
+// Monthly and weekly schedules over 2007-2013 whose rows start and end on
+// 29 February (month ends, clipped 29ths, and a Friday series).
+std::vector<std::vector<std::int32_t>> Schedules()
+{
+    return {
+        Schedule(Day(2007, 1, 31), 12, 1),
+        Schedule(Day(2007, 1, 29), 12, 0),
+        Schedule(Day(2007, 1, 15), 12, 0),
+        Schedule(Day(2007, 1, 5), 52, 0), // reaches Friday 29 February 2008
+        Schedule(Day(2007, 1, 3), 52, 0),
+    };
+}
+
+} // namespace
+
+TEST(MDaycount, RowFractionsAddUpOverSchedules)
+{
+    // For the conventions that measure a position in time, the fractions of
+    // consecutive rows add up to the fraction of the whole interval, at every
+    // row of the schedule.
+    for (const std::vector<std::int32_t>& dates : Schedules()) {
+        ASSERT_GT(dates.size(), 80u);
+        for (std::int32_t code : {0, 1, 2, 21}) {
+            double sum = 0.0;
+            for (std::size_t i = 1; i < dates.size(); ++i) {
+                sum += Daycount(code, dates[i - 1], dates[i]);
+                ASSERT_NEAR(sum, Daycount(code, dates[0], dates[i]), 1e-12)
+                    << "code " << code << " row " << i << " to " << ShowDay{dates[i]};
+            }
+        }
+    }
+}
+
+TEST(MDaycount, RowFractionsOfYearLengthConventions)
+{
+    // act/act EUR and act/365 L divide each row shorter than a year by the
+    // length of one year (366 when the row holds a leap day, or when the end
+    // lies in a leap year), so their rows need not add up to the whole.
+    for (const std::vector<std::int32_t>& dates : Schedules()) {
+        for (std::size_t i = 1; i < dates.size(); ++i) {
+            const std::int32_t from = dates[i - 1];
+            const std::int32_t to = dates[i];
+            const double days = to - from;
+            bool holdsLeapDay = false;
+            for (std::int32_t d = from; d < to; ++d) {
+                const CivilCalendar::Ymd ymd = CivilCalendar::CivilFromDays(d);
+                holdsLeapDay = holdsLeapDay || (ymd.month == 2 && ymd.day == 29);
+            }
+            const bool endsInLeapYear = CivilCalendar::IsLeapYear(CivilCalendar::CivilFromDays(to).year);
+            EXPECT_EQ(Daycount(22, from, to), days / (holdsLeapDay ? 366 : 365)) << ShowDay{from};
+            EXPECT_EQ(Daycount(23, from, to), days / (endsInLeapYear ? 366 : 365)) << ShowDay{from};
+        }
+    }
+}
