@@ -1,0 +1,210 @@
+#include "core/dates/MNumberFormatting.h"
+
+#include "core/dates/NumberPattern.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace MNumberFormatting;
+
+namespace {
+
+// Gives the module a user number format as the application start-up does.
+void UseSeparators(const std::string& decimal, const std::string& thousands)
+{
+    NumberPattern::SetUserNumberFormat({decimal, thousands});
+    gThouSep.clear();
+    SetupNumberFormatting();
+}
+
+class MNumberFormattingTest : public testing::Test {
+protected:
+    void SetUp() override { UseSeparators(".", ","); }
+    void TearDown() override { UseSeparators(".", ","); }
+};
+
+} // namespace
+
+TEST_F(MNumberFormattingTest, DecimalsFormat)
+{
+    EXPECT_EQ(DecimalsFormat(0), "-###,###");
+    EXPECT_EQ(DecimalsFormat(-1), "-###,###");
+    EXPECT_EQ(DecimalsFormat(2), "-###,###.00");
+    EXPECT_EQ(DecimalsFormat(20), "-###,###.000000000000000");
+}
+
+TEST_F(MNumberFormattingTest, FormatDoubleWPWithBothSeparatorPairs)
+{
+    struct Case { double value; int decimals; const char* us; const char* german; };
+    const Case cases[] = {
+        {1234.5, 2, "1,234.50", "1.234,50"},
+        {1234.567, 0, "1,235", "1.235"},
+        {-1234567.891, 2, "-1,234,567.89", "-1.234.567,89"},
+        {123456789012.345, 5, "123,456,789,012.345", "123.456.789.012,345"},
+        {999999999999999, 2, "999,999,999,999,999", "999.999.999.999.999"},
+        {1000000000000000, 2, "Too big!", "Too big!"},
+        {999999999999999.6, 2, "Too big!", "Too big!"},
+        {-1e16, 0, "Too big!", "Too big!"},
+        {5, -3, "5", "5"},
+        {0.5, 15, "0.50000000000000", "0,50000000000000"}, // the 0 counts as a digit
+        {7, 0, "7", "7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDoubleWP(c.value, c.decimals), c.us) << c.value;
+    UseSeparators(",", ".");
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDoubleWP(c.value, c.decimals), c.german) << c.value;
+}
+
+TEST_F(MNumberFormattingTest, FormatDoubleWPOfNonNumbers)
+{
+    EXPECT_EQ(FormatDoubleWP(std::numeric_limits<double>::quiet_NaN(), 2), "?");
+    EXPECT_EQ(FormatDoubleWP(std::numeric_limits<double>::infinity(), 2), "Too big!");
+}
+
+TEST_F(MNumberFormattingTest, FormatCurShowsTwoDecimals)
+{
+    EXPECT_EQ(PrecisionCur(), 2);
+    EXPECT_EQ(FormatCur(1234.5), "1,234.50");
+    EXPECT_EQ(FormatCur(-0.125), "-0.13");
+}
+
+TEST_F(MNumberFormattingTest, FormatPlistDoubleWPIgnoresTheUserSeparators)
+{
+    struct Pair { const char* decimal; const char* thousands; };
+    const Pair pairs[] = {{".", ","}, {",", "."}, {",", "\u202F"}, {".", ""}, {".", "."}, {",", ","}};
+    struct Case { double value; int decimals; const char* expected; };
+    const Case cases[] = {
+        {1234.5, 2, "1234.50"},
+        {-1234567.891, 2, "-1234567.89"},
+        {123456789012.345, 5, "123456789012.345"},
+        {999999999999999, 2, "999999999999999"},
+        {100000, 0, "100000"},
+        // No "Too big!" in a document: the value is written in full.
+        {1000000000000000, 2, "1000000000000000"},
+        {1e15 + 0.5, 2, "1000000000000000.5"},
+        {-2e20, 2, "-200000000000000000000"},
+    };
+    for (const Pair& p : pairs) {
+        UseSeparators(p.decimal, p.thousands);
+        for (const Case& c : cases)
+            EXPECT_EQ(FormatPlistDoubleWP(c.value, c.decimals), c.expected)
+                << c.value << " with '" << p.decimal << "' and '" << p.thousands << "'";
+    }
+}
+
+TEST_F(MNumberFormattingTest, PrecisionInputCountsAfterTheFirstSeparator)
+{
+    struct Case { const char* text; int count; };
+    const Case cases[] = {{"1,234.567", 3}, {"12", 0}, {"12.", 0}, {"1.2.3", 3}, {"1.25 %", 4}, {"", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PrecisionInput(c.text), c.count) << c.text;
+    UseSeparators(",", ".");
+    EXPECT_EQ(PrecisionInput("1.234,567"), 3);
+    EXPECT_EQ(PrecisionInput("1,2\u00e9"), 2); // characters, not bytes
+}
+
+TEST_F(MNumberFormattingTest, PrecisionValue)
+{
+    struct Case { double value; int decimals; };
+    const Case cases[] = {{1.25, 2}, {3, 0}, {0.1 + 0.2, 1}, {1.0 / 3, 10}, {0.000000000001, 0},
+                          {-2.5, 1}, {123456.0001, 4}, {1e20, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PrecisionValue(c.value), c.decimals) << c.value;
+    UseSeparators(",", ".");
+    EXPECT_EQ(PrecisionValue(1.25), 2);
+    EXPECT_EQ(PrecisionValue(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(MNumberFormattingRound, RoundValueTable)
+{
+    struct Case { double value; int decimals; int method; double expected; };
+    const Case cases[] = {
+        {1.005, 2, 1, 1.00}, // the product is 100.49999999999999
+        {1.1, 2, 2, 1.11},   // the product is 110.00000000000001
+        {0.29, 2, 3, 0.28},  // the product is 28.999999999999996
+        {1.234, 2, 0, 1.234},
+        {2.5, 0, 1, 3},      {-2.5, 0, 1, -3},   {0.125, 2, 1, 0.13},
+        {1.231, 2, 2, 1.24}, {-1.239, 2, 2, -1.23},
+        {1.239, 2, 3, 1.23}, {-1.231, 2, 3, -1.24},
+        {-1.236, 2, 1, -1.24},
+        {1234.5678, 0, 1, 1235}, {1234.5678, 9, 1, 1234.5678},
+        {0.1234567890123456, 15, 1, 0.123456789012346}, // 15 decimals work in double
+        {0.1234567890123456, 20, 1, 0.123456789012346}, // above 15 is held at 15
+        {1.6, -2, 1, 2},                                // below 0 is held at 0
+        {1.234, 2, 7, 1.234},                           // unknown method: unchanged
+        {1.234, 2, -1, 1.234},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundValue(c.value, c.decimals, c.method), c.expected)
+            << c.value << " decimals " << c.decimals << " method " << c.method;
+}
+
+TEST(MNumberFormattingRound, HugeValuesStayFinite)
+{
+    EXPECT_EQ(RoundValue(1e300, 15, 1), 1e300);
+    EXPECT_EQ(RoundValue(-1e300, 15, 3), -1e300);
+    EXPECT_TRUE(std::isnan(RoundValue(std::numeric_limits<double>::quiet_NaN(), 2, 1)));
+}
+
+TEST(MNumberFormattingNames, RoundingMethodNames)
+{
+    EXPECT_EQ(FormatLongRoundingMethodString(0), "no rounding");
+    EXPECT_EQ(FormatLongRoundingMethodString(1), "round to nearest");
+    EXPECT_EQ(FormatLongRoundingMethodString(2), "round up");
+    EXPECT_EQ(FormatLongRoundingMethodString(3), "round down");
+    EXPECT_EQ(FormatLongRoundingMethodString(4), "");
+    EXPECT_EQ(FormatLongRoundingMethodString(-1), "");
+}
+
+TEST_F(MNumberFormattingTest, SeparatorsFollowTheUserFormat)
+{
+    struct Case { const char* decimal; const char* thousands; const char* thouSep; bool same; };
+    const Case cases[] = {
+        {".", ",", ",", false},
+        {",", ".", ".", false},
+        {",", "\u202F", "\u202F", false}, // one character of three bytes
+        {".", "'", "'", false},
+        {",", ",", ",", true},
+        {".", "", "", false},             // no grouping
+        {".", "ab", "", false},           // not one character: none to search for
+    };
+    for (const Case& c : cases) {
+        NumberPattern::SetUserNumberFormat({c.decimal, c.thousands});
+        SetDecSep();
+        EXPECT_EQ(gDecSep, c.decimal);
+        EXPECT_EQ(gThouSep, c.thouSep) << "'" << c.thousands << "'";
+        EXPECT_EQ(gSameDecThouSep, c.same);
+    }
+}
+
+TEST_F(MNumberFormattingTest, AFormatWithoutGroupingLeavesNoStaleSeparator)
+{
+    EXPECT_EQ(gThouSep, ",");
+    NumberPattern::SetUserNumberFormat({".", ""});
+    SetDecSep();
+    EXPECT_EQ(gThouSep, "");
+    EXPECT_FALSE(gSameDecThouSep);
+}
+
+TEST_F(MNumberFormattingTest, DecimalsChoicesAreBuiltOnce)
+{
+    const std::array<std::string, 10> dot = {"1", "0.1", "0.01", "0.001", "0.0001", "0.00001",
+                                             "0.000001", "0.0000001", "0.00000001", "0.000000001"};
+    EXPECT_EQ(gDecimalsChoices, dot);
+    // A later change of separator, read at activation, keeps the choices.
+    NumberPattern::SetUserNumberFormat({",", "."});
+    SetDecSep();
+    EXPECT_EQ(gDecSep, ",");
+    EXPECT_EQ(gDecimalsChoices, dot);
+    SetupNumberFormatting();
+    EXPECT_EQ(gDecimalsChoices[3], "0,001");
+}
+
+TEST(MNumberFormattingDefaults, InitialValues)
+{
+    EXPECT_EQ(gPercentageRounding, 5);
+    EXPECT_EQ(gAmountsRounding, 2);
+}
