@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -233,5 +234,42 @@ INSTANTIATE_TEST_SUITE_P(
                     AnnuityCase{250'000, 4.5, 360, false, 0}, AnnuityCase{250'000, 4.5, 360, true, 0},
                     AnnuityCase{1'000'000, 9.75, 720, false, 0}, AnnuityCase{35'000, 11.9, 60, true, 0},
                     AnnuityCase{10'000, 6, 36, false, 1}, AnnuityCase{250'000, 4.5, 360, true, 1}));
+
+// Every compute method with every compounding frequency, with and without
+// the US rule and rounding: a lease with an interest-only payment, a rate
+// change and twelve monthly payments. No result is ever NaN.
+TEST(Engine, NoSettingsGiveANaNResult)
+{
+    for (const std::int32_t method : {0, 1, 2, 3, 4})
+        for (const std::int32_t cpy : {0, 1, 2, 4, 6, 12, 24, 26, 52, 360, 365, 366, 999})
+            for (const bool usRule : {false, true})
+                for (const std::int32_t roundingType : {0, 1}) {
+                    auto cf = MakeCashFlow(EngineSettings{.rate = 9,
+                                                          .computeMethod = method,
+                                                          .cpy = cpy,
+                                                          .roundingType = roundingType,
+                                                          .usRule = usRule});
+                    AddRow(*cf, kOutflow, Day(2024, 1, 15), 20'000);
+                    AddRow(*cf, kInterestOnly, Day(2024, 2, 15), 0);
+                    AddRow(*cf, kRateChange, Day(2024, 3, 1), 11);
+                    for (int k = 2; k <= 13; ++k)
+                        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 15, k), 1);
+                    const std::string where = "method " + std::to_string(method) + ", cpy "
+                                              + std::to_string(cpy) + (usRule ? ", US rule" : "");
+
+                    const double payment = cf->data.CalculateVarFV();
+                    EXPECT_FALSE(std::isnan(payment)) << where;
+                    cf->data.SetAmounts(payment);
+                    EXPECT_FALSE(std::isnan(cf->data.CalculateCashflow(9, CashFlowData::kModeSchedule))) << where;
+                    for (std::int32_t i = 0; i <= cf->data.Ubound(); ++i) {
+                        const CashFlowDataRecord row = cf->data.Get(i);
+                        EXPECT_FALSE(std::isnan(row.screenbalance + row.screeninterest + row.screenescrow))
+                            << where << ", row " << i;
+                    }
+                    EXPECT_FALSE(std::isnan(cf->data.CalculateIRR())) << where;
+                    EXPECT_FALSE(std::isnan(cf->data.CalculateNPV(9))) << where;
+                    EXPECT_FALSE(std::isnan(CashFlowDataEngineAccess::CalculateNFV(cf->data, 9))) << where;
+                }
+}
 
 } // namespace
