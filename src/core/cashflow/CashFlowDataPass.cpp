@@ -165,11 +165,12 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorM
         const double interest = settings.Round((factor - 1) * balance);
         const double due = unpaid + interest;
         const double amount = GetAmountAtIndex(row, mode);
+        const std::int32_t subtype = SubtypeOf(types[i]);
 
         double payment = 0;
         double principal = 0;
         double newRate = 0;
-        switch (SubtypeOf(types[i])) {
+        switch (subtype) {
         case MCashFlow::kSubtypeRateChange:
             // Every mode books the interest accrued up to the change; only the
             // schedule modes take the new rate, a rate search keeps its trial.
@@ -226,7 +227,7 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorM
         finite = finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);
 
         if (schedule) {
-            if (SubtypeOf(types[i]) == MCashFlow::kSubtypeRateChange) {
+            if (subtype == MCashFlow::kSubtypeRateChange) {
                 rate = newRate;
                 effective = settings.Effective(newRate);
             }
