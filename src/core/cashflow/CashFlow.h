@@ -1,0 +1,190 @@
+#pragma once
+// The cash flow behind a lease window: a list of events (single amounts and
+// periodic series) that are expanded into dated rows the moment they are
+// added, the general settings the engine calculates with, and the tree of the
+// companion XML document.
+//
+// Rows stand in (day, id) order. Events are found by id, the first event with
+// an id winning; an event's rows carry its id.
+#include "core/cashflow/CashFlowData.h"
+#include "core/cashflow/CashFlowDataIdxFound.h"
+#include "core/cashflow/CashFlowEventsRecord.h"
+#include "core/cashflow/CashFlowGeneralRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CashFlow
+{
+public:
+    CashFlow();
+    CashFlow(const CashFlow&) = delete;
+    CashFlow& operator=(const CashFlow&) = delete;
+
+    // --- Events -----------------------------------------------------------
+
+    // Adds a single event and its one row.
+    void AddEvent(std::int32_t id, std::int32_t type, const std::string& comment,
+                  const std::string& details, std::int32_t daynumber, double amount);
+    // Adds an event and one row per occurrence. For a periodic type code the
+    // occurrences are dated by stepping ppy times a year from daynumber under
+    // the adjustDates rule, and grow by changevalue every changestep
+    // occurrences (changetype 1 geometric in percent, 2 linear). A periodic
+    // event whose frequency cannot be stepped or that has fewer than one
+    // period is refused: nothing is added and the result is false.
+    [[nodiscard]] bool AddEvent(std::int32_t id, std::int32_t type, const std::string& comment,
+                                const std::string& details, std::int32_t daynumber,
+                                double amount, std::int32_t ppy, std::int32_t periods,
+                                std::int32_t changetype, double changevalue,
+                                std::int32_t changestep);
+    // Replaces the event with the id (the new one goes to the end of the list);
+    // an id no event has is simply added.
+    void EditEvent(std::int32_t id, std::int32_t type, const std::string& comment,
+                   const std::string& details, std::int32_t daynumber, double amount);
+    // As above; a refused periodic event leaves the old one in place.
+    [[nodiscard]] bool EditEvent(std::int32_t id, std::int32_t type, const std::string& comment,
+                                 const std::string& details, std::int32_t daynumber,
+                                 double amount, std::int32_t ppy, std::int32_t periods,
+                                 std::int32_t changetype, double changevalue,
+                                 std::int32_t changestep);
+    // Removes the first event with the id and every row with the id.
+    bool DeleteEvent(std::int32_t id);
+    // Empties the event list and the rows; the settings stay. Always true.
+    bool DeleteAllEvents();
+
+    // Last index of the event list, -1 when it is empty.
+    std::int32_t GetEventCount() const;
+    // Id of the event at a list index; throws std::out_of_range outside it.
+    std::int32_t GetEventID(std::int32_t index) const;
+    // The stored event with the id (not a copy), or nullptr. Valid until the
+    // event is deleted.
+    CashFlowEventsRecord* GetEvent(std::int32_t id);
+    const CashFlowEventsRecord* GetEvent(std::int32_t id) const;
+    // Number of events of the amount to be solved (subtype 6).
+    std::int32_t GetUnknownCount() const;
+    bool HasInterestOnlyEvents() const;
+    bool HasRateChangeEvents() const;
+
+    // --- Rows ---------------------------------------------------------------
+
+    // Places a row after every row that comes before it in (day, id) order.
+    void AddData(const CashFlowDataRecord& row);
+    // Index of a row of the day (whichever the halving search meets first), or
+    // of the row next to where the day belongs; -1 for a day before the first
+    // row and for an empty table.
+    std::int32_t FindDayIndex(std::int32_t day) const;
+    // A row of the day (found), or the index where a row of the day belongs.
+    CashFlowDataIdxFound FindDay(std::int32_t day) const;
+    // The index where a row of the day and id belongs in (day, id) order;
+    // found is always false.
+    CashFlowDataIdxFound FindDayID(std::int32_t day, std::int32_t id) const;
+
+    // --- Ordering -------------------------------------------------------------
+
+    // Sorts the events by day and subtype, renumbers them 1..n (oldid keeps
+    // the former id), gives the rows the new ids and sorts the rows.
+    void SortEvents();
+    // The events sorted by day and subtype, ids set to position + 1.
+    void ShellSortEvents();
+    // A copy of the event at a list position; throws std::out_of_range outside it.
+    CashFlowEventsRecord GetEventIndex(std::int32_t index) const;
+    // The event at a list position takes every field of the record.
+    void SetEventIndex(std::int32_t index, const CashFlowEventsRecord& event);
+    // Whether a comes after b by (day, subtype); false when either is missing.
+    bool CompareEvent(const CashFlowEventsRecord* a, const CashFlowEventsRecord* b) const;
+    // The rows sorted in (day, id) order.
+    void ShellSortData();
+
+    // --- Texts -------------------------------------------------------------------
+
+    std::string GetDaycountDescription() const;
+    std::string GetDaycountDescriptionLabel() const;
+    // The compute method and rounding in one line, e.g.
+    // "Compound interest, 30/360, -/+".
+    std::string GetDisplayText() const;
+    std::string GetDailyRateLabel() const;
+    // Rates in percent with the given decimals and " %".
+    std::string GetDailyRate(std::int32_t decimals) const;
+    std::string GetPeriodicRate(std::int32_t decimals) const;
+    std::string GetNAR(std::int32_t decimals) const;
+    std::string GetEAR(std::int32_t decimals) const;
+
+    // --- Settings ------------------------------------------------------------
+
+    // A separate copy of the settings, with the derived compType and theme name.
+    CashFlowGeneralRecord GetGeneral() const;
+    // Takes every read-write setting from the record, USRule included.
+    void SetGeneral(const CashFlowGeneralRecord& settings);
+    // Makes target a working copy: the calculation settings (date adjustment
+    // included), then the single and periodic events renumbered by their
+    // position, with empty details. The target keeps its theme. Copying a
+    // cash flow onto itself does nothing.
+    void CopyTo(CashFlow& target) const;
+
+    std::int32_t roundingPct() const { return general.roundingPct; }
+    void setRoundingPct(std::int32_t v) { general.roundingPct = v; }
+    std::int32_t ratePrecision() const { return general.ratePrecision; }
+    void setRatePrecision(std::int32_t v) { general.ratePrecision = v; }
+    std::int32_t roundingAmt() const { return general.roundingAmt; }
+    void setRoundingAmt(std::int32_t v) { general.roundingAmt = v; }
+    std::int32_t variablePrecision() const { return general.variablePrecision; }
+    void setVariablePrecision(std::int32_t v) { general.variablePrecision = v; }
+    bool USRule() const { return general.USRule; }
+    void setUSRule(bool v) { general.USRule = v; }
+    std::int32_t roundingType() const { return general.roundingType; }
+    void setRoundingType(std::int32_t v) { general.roundingType = v; }
+    std::int32_t computeMethod() const { return general.computeMethod; }
+    void setComputeMethod(std::int32_t v) { general.computeMethod = v; }
+    std::int32_t cpy() const { return general.CPY; }
+    void setCpy(std::int32_t v) { general.CPY = v; }
+    double rate() const { return general.rate; }
+    void setRate(double v) { general.rate = v; }
+    // Effective annual rate as a fraction.
+    double ear() const;
+    std::int32_t daycount() const { return general.daycount; }
+    void setDaycount(std::int32_t v) { general.daycount = v; }
+    // Compounding type of the factor functions: 2 when cpy is not 0, else 1.
+    std::int32_t compType() const;
+    std::int32_t yearLength() const { return general.yearLength; }
+    void setYearLength(std::int32_t v) { general.yearLength = v; }
+    // yearLength, or under compute method 0 the day count's 360 or 365.
+    std::int32_t daysPerYear() const;
+    bool rateValid() const { return general.rateValid; }
+    void setRateValid(bool v) { general.rateValid = v; }
+    double variable() const { return general.variable; }
+    void setVariable(double v) { general.variable = v; }
+    bool variableValid() const { return general.variableValid; }
+    void setVariableValid(bool v) { general.variableValid = v; }
+    bool variableAutoUpdate() const { return general.variableAutoUpdate; }
+    void setVariableAutoUpdate(bool v) { general.variableAutoUpdate = v; }
+    std::int32_t sortOrder() const { return general.sortOrder; }
+    void setSortOrder(std::int32_t v) { general.sortOrder = v; }
+    std::int32_t theme() const { return general.theme; }
+    void setTheme(std::int32_t v) { general.theme = v; }
+    // "Cash Flow", "Lease" or "Loan" by theme; empty for any other.
+    std::string themeDescriprion() const;
+    std::int32_t adjustDates() const { return general.adjustdates; }
+    void setAdjustDates(std::int32_t v) { general.adjustdates = v; }
+
+    // --- Members -------------------------------------------------------------
+
+    // The rows of all events; the engine calculates on them.
+    CashFlowData data;
+    // Pane number of the companion XML document.
+    std::int32_t pane = 0;
+
+protected:
+    // The events in the order they were added; the records keep their
+    // addresses until they are deleted.
+    std::vector<std::unique_ptr<CashFlowEventsRecord>> items;
+    CashFlowGeneralRecord general;
+
+private:
+    CashFlowDataRecord FirstRow(const CashFlowEventsRecord& event) const;
+    // The event at a list position; throws std::out_of_range outside the list.
+    CashFlowEventsRecord& EventAt(std::int32_t index);
+    const CashFlowEventsRecord& EventAt(std::int32_t index) const;
+    bool AnyEventOfSubtype(std::int32_t subtype) const;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Event type codes: code = 10 x subtype + main type. Main types: 2 single
+// amount, 4 periodic series. Subtypes: 0 outflow, 3 inflow, 4 interest only,
+// 5 fixed principal, 6 unknown, 7 rate change, 9 balance date.
+#include <cstdint>
+
+namespace MCashFlow {
+
+inline constexpr std::int32_t kMainTypeSingle = 2;
+inline constexpr std::int32_t kMainTypePeriodic = 4;
+
+inline constexpr std::int32_t kSubtypeOutflow = 0;
+inline constexpr std::int32_t kSubtypeInflow = 3;
+inline constexpr std::int32_t kSubtypeInterestOnly = 4;
+inline constexpr std::int32_t kSubtypeFixedPrincipal = 5;
+inline constexpr std::int32_t kSubtypeUnknown = 6;
+inline constexpr std::int32_t kSubtypeRateChange = 7;
+inline constexpr std::int32_t kSubtypeBalanceDate = 9;
+
+// The code modulo 10 (truncating, as signed integer division does).
+std::int32_t EventMainType(std::int32_t code);
+
+// The code divided by 10, fraction dropped.
+std::int32_t EventSubType(std::int32_t code);
+
+// Number of the picture that stands for an event of this code.
+std::int32_t EventTypeIcon(std::int32_t code);
+
+} // namespace MCashFlow

@@ -1,0 +1,291 @@
+#include "CashFlowTestSupport.h"
+
+#include "core/cashflow/CashFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(CashFlowSettings, GeneralRecordTakesTheDefaultsOfTheMoment)
+{
+    SettingsGlobalsGuard guard;
+    MGlobalsAndConstants::gCPY = 4;
+    MGlobalsAndConstants::gDayCountConvention = 3;
+    MGlobalsAndConstants::gRoundingType = 1;
+    MGlobalsAndConstants::gAdjustDates = 0;
+    MGlobalsAndConstants::gComputeMethod = 2;
+    MGlobalsAndConstants::gYearLength = 360;
+    MNumberFormatting::gAmountsRounding = 3;
+    MNumberFormatting::gPercentageRounding = 4;
+
+    const CashFlowGeneralRecord record;
+    EXPECT_EQ(record.CPY, 4);
+    EXPECT_EQ(record.daycount, 3);
+    EXPECT_EQ(record.roundingType, 1);
+    EXPECT_EQ(record.adjustdates, 0);
+    EXPECT_EQ(record.computeMethod, 2);
+    EXPECT_EQ(record.yearLength, 360);
+    EXPECT_EQ(record.roundingAmt, 3);
+    EXPECT_EQ(record.roundingPct, 4);
+    EXPECT_EQ(record.compType, 2);
+    EXPECT_TRUE(record.variableAutoUpdate);
+    EXPECT_FALSE(record.USRule);
+    EXPECT_FALSE(record.rateValid);
+    EXPECT_EQ(record.theme, 0);
+    EXPECT_EQ(record.rate, 0);
+
+    CashFlow cf;
+    MGlobalsAndConstants::gCPY = 52;
+    MNumberFormatting::gAmountsRounding = 0;
+    EXPECT_EQ(cf.cpy(), 4);
+    EXPECT_EQ(cf.roundingAmt(), 3);
+    EXPECT_EQ(CashFlowGeneralRecord().CPY, 52);
+}
+
+TEST(CashFlowSettings, StartUpDefaults)
+{
+    const CashFlowGeneralRecord record;
+    EXPECT_EQ(record.CPY, 12);
+    EXPECT_EQ(record.daycount, 0);
+    EXPECT_EQ(record.roundingType, 0);
+    EXPECT_EQ(record.adjustdates, 1);
+    EXPECT_EQ(record.computeMethod, 0);
+    EXPECT_EQ(record.yearLength, 365);
+    EXPECT_EQ(record.roundingAmt, 2);
+    EXPECT_EQ(record.roundingPct, 5);
+    EXPECT_EQ(MGlobalsAndConstants::gContext, "Kestrane");
+}
+
+TEST(CashFlowSettings, EffectiveRateAndCompoundingType)
+{
+    struct Case { std::int32_t cpy; double ear; std::int32_t compType; };
+    const Case cases[] = {
+        {0, 0.12, 1},
+        {12, 0.1268250301319698, 2},
+        {999, 0.1274968515793757, 2},
+        {1, 0.12, 2},
+        {365, std::pow(1 + 0.12 / 365, 365) - 1, 2},
+    };
+    for (const auto& c : cases) {
+        CashFlow cf;
+        cf.setRate(12);
+        cf.setCpy(c.cpy);
+        EXPECT_NEAR(cf.ear(), c.ear, 1e-15) << c.cpy;
+        EXPECT_EQ(cf.compType(), c.compType) << c.cpy;
+    }
+}
+
+TEST(CashFlowSettings, DaysPerYearByComputeMethod)
+{
+    struct Case { std::int32_t method, daycount, yearLength, days; };
+    const Case cases[] = {
+        {0, 1, 364, 360}, {0, 0, 364, 365}, {0, 3, 364, 360}, {0, 2, 360, 365},
+        {1, 1, 364, 364}, {2, 0, 360, 360}, {3, 3, 365, 365},
+    };
+    for (const auto& c : cases) {
+        CashFlow cf;
+        cf.setComputeMethod(c.method);
+        cf.setDaycount(c.daycount);
+        cf.setYearLength(c.yearLength);
+        EXPECT_EQ(cf.daysPerYear(), c.days) << c.method << "/" << c.daycount;
+    }
+}
+
+TEST(CashFlowSettings, ThemeNames)
+{
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "Cash Flow"}, {1, "Lease"}, {2, "Loan"}, {3, ""}, {-1, ""}};
+    for (const auto& [theme, name] : cases) {
+        CashFlow cf;
+        cf.setTheme(theme);
+        EXPECT_EQ(cf.themeDescriprion(), name) << theme;
+    }
+}
+
+TEST(CashFlowSettings, GetGeneralIsASeparateCopyWithTheDerivedValues)
+{
+    CashFlow cf;
+    cf.setCpy(0);
+    cf.setTheme(1);
+    cf.setRate(6.5);
+    CashFlowGeneralRecord record = cf.GetGeneral();
+    EXPECT_EQ(record.compType, 1);
+    EXPECT_EQ(record.themedescription, "Lease");
+    EXPECT_EQ(record.rate, 6.5);
+    record.rate = 9;
+    record.theme = 2;
+    EXPECT_EQ(cf.rate(), 6.5);
+    EXPECT_EQ(cf.theme(), 1);
+}
+
+TEST(CashFlowSettings, SetGeneralTakesEverySettingOfAnother)
+{
+    CashFlow source;
+    source.setCpy(4);
+    source.setRate(5.25);
+    source.setRateValid(true);
+    source.setRatePrecision(2);
+    source.setVariable(812.34);
+    source.setVariablePrecision(2);
+    source.setVariableValid(true);
+    source.setVariableAutoUpdate(false);
+    source.setSortOrder(3);
+    source.setTheme(2);
+    source.setDaycount(4);
+    source.setRoundingAmt(1);
+    source.setRoundingPct(3);
+    source.setRoundingType(2);
+    source.setComputeMethod(1);
+    source.setYearLength(364);
+    source.setAdjustDates(5);
+    source.setUSRule(true);
+
+    CashFlow target;
+    target.SetGeneral(source.GetGeneral());
+    EXPECT_EQ(target.cpy(), 4);
+    EXPECT_EQ(target.rate(), 5.25);
+    EXPECT_TRUE(target.rateValid());
+    EXPECT_EQ(target.ratePrecision(), 2);
+    EXPECT_EQ(target.variable(), 812.34);
+    EXPECT_EQ(target.variablePrecision(), 2);
+    EXPECT_TRUE(target.variableValid());
+    EXPECT_FALSE(target.variableAutoUpdate());
+    EXPECT_EQ(target.sortOrder(), 3);
+    EXPECT_EQ(target.theme(), 2);
+    EXPECT_EQ(target.daycount(), 4);
+    EXPECT_EQ(target.roundingAmt(), 1);
+    EXPECT_EQ(target.roundingPct(), 3);
+    EXPECT_EQ(target.roundingType(), 2);
+    EXPECT_EQ(target.computeMethod(), 1);
+    EXPECT_EQ(target.yearLength(), 364);
+    EXPECT_EQ(target.adjustDates(), 5);
+    EXPECT_TRUE(target.USRule());
+    EXPECT_EQ(target.compType(), 2);
+}
+
+TEST(CashFlowSettings, CopyToCopiesTheCalculationSettings)
+{
+    CashFlow source;
+    source.setVariableAutoUpdate(false);
+    source.setRateValid(true);
+    source.setVariableValid(true);
+    source.setUSRule(true);
+    source.setSortOrder(7);
+    source.setRatePrecision(3);
+    source.setVariablePrecision(4);
+    source.setCpy(2);
+    source.setDaycount(5);
+    source.setRate(8.125);
+    source.setVariable(455.5);
+    source.setRoundingType(3);
+    source.setRoundingPct(1);
+    source.setRoundingAmt(0);
+    source.setComputeMethod(2);
+    source.setYearLength(360);
+    source.setAdjustDates(0);
+    source.setTheme(0);
+
+    CashFlow target;
+    target.setTheme(2);
+    target.AddEvent(1, 2, "old", "", 10, 1);
+    source.CopyTo(target);
+
+    EXPECT_EQ(target.GetEventCount(), -1);
+    EXPECT_EQ(target.data.Ubound(), -1);
+    EXPECT_FALSE(target.variableAutoUpdate());
+    EXPECT_TRUE(target.rateValid());
+    EXPECT_TRUE(target.variableValid());
+    EXPECT_TRUE(target.USRule());
+    EXPECT_EQ(target.sortOrder(), 7);
+    EXPECT_EQ(target.ratePrecision(), 3);
+    EXPECT_EQ(target.variablePrecision(), 4);
+    EXPECT_EQ(target.cpy(), 2);
+    EXPECT_EQ(target.daycount(), 5);
+    EXPECT_EQ(target.rate(), 8.125);
+    EXPECT_EQ(target.variable(), 455.5);
+    EXPECT_EQ(target.roundingType(), 3);
+    EXPECT_EQ(target.roundingPct(), 1);
+    EXPECT_EQ(target.roundingAmt(), 0);
+    EXPECT_EQ(target.computeMethod(), 2);
+    EXPECT_EQ(target.yearLength(), 360);
+    EXPECT_EQ(target.adjustDates(), 0);
+    // The target keeps its own theme.
+    EXPECT_EQ(target.theme(), 2);
+}
+
+TEST(CashFlowSettings, CopyToRenumbersTheEventsByPosition)
+{
+    CashFlow source;
+    source.setVariable(250);
+    source.AddEvent(1, 2, "lease", "the car", 100, 10000);
+    source.AddEvent(2, 2, "points", "", 100, 100);
+    ASSERT_TRUE(source.AddEvent(201, 64, "payment", "monthly", 131, 1, 12, 3, 2, 5, 1));
+
+    CashFlow target;
+    source.CopyTo(target);
+    ASSERT_EQ(EventIds(target), (std::vector<std::int32_t>{0, 1, 2}));
+    const char* comments[] = {"lease", "points", "payment"};
+    for (std::int32_t i = 0; i <= 2; ++i) {
+        const CashFlowEventsRecord event = target.GetEventIndex(i);
+        const CashFlowEventsRecord original = source.GetEventIndex(i);
+        EXPECT_EQ(event.comment, comments[i]);
+        EXPECT_EQ(event.details, "");
+        EXPECT_EQ(event.type, original.type);
+        EXPECT_EQ(event.daynumber, original.daynumber);
+        EXPECT_EQ(event.amount, original.amount);
+        EXPECT_EQ(event.ppy, original.ppy);
+        EXPECT_EQ(event.periods, original.periods);
+        EXPECT_EQ(event.changetype, original.changetype);
+        EXPECT_EQ(event.changevalue, original.changevalue);
+        EXPECT_EQ(event.changestep, original.changestep);
+    }
+    EXPECT_EQ(RowIds(target), (std::vector<std::int32_t>{0, 1, 2, 2, 2}));
+    EXPECT_EQ(RowDays(target), RowDays(source));
+    EXPECT_EQ(RowValues(target), RowValues(source));
+    for (const auto& row : RowsOf(target))
+        EXPECT_EQ(row.variable, row.id == 2 ? 250 : 1);
+
+    // The source is unchanged, and later changes stay apart.
+    EXPECT_EQ(EventIds(source), (std::vector<std::int32_t>{1, 2, 201}));
+    target.DeleteEvent(1);
+    EXPECT_EQ(source.GetEventCount(), 2);
+    EXPECT_EQ(source.data.Ubound(), 4);
+}
+
+TEST(CashFlowSettings, CopyToSkipsEventsOfNoKnownMainTypeButKeepsTheirNumber)
+{
+    CashFlow source;
+    source.AddEvent(10, 2, "a", "", 100, 1);
+    source.AddEvent(11, 3, "b", "", 110, 1);
+    source.AddEvent(12, 32, "c", "", 120, 1);
+
+    CashFlow target;
+    source.CopyTo(target);
+    EXPECT_EQ(EventIds(target), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(target.GetEvent(2)->comment, "c");
+    EXPECT_EQ(RowIds(target), (std::vector<std::int32_t>{0, 2}));
+}
+
+TEST(CashFlowSettings, CopyDatesItsSeriesAsTheSource)
+{
+    CashFlow source;
+    source.setAdjustDates(0);
+    ASSERT_TRUE(source.AddEvent(1, 34, "", "", Day(2010, 4, 30), 100, 12, 4, 0, 0, 0));
+
+    CashFlow target;
+    target.setAdjustDates(1);
+    source.CopyTo(target);
+    EXPECT_EQ(target.adjustDates(), 0);
+    EXPECT_EQ(RowDays(target), RowDays(source));
+    EXPECT_EQ(RowDays(target)[1], Day(2010, 5, 30));
+}
+
+TEST(CashFlowSettings, CopyOntoItselfChangesNothing)
+{
+    CashFlow cf;
+    cf.AddEvent(5, 2, "lease", "x", 100, 1);
+    cf.CopyTo(cf);
+    EXPECT_EQ(EventIds(cf), std::vector<std::int32_t>{5});
+    EXPECT_EQ(cf.GetEvent(5)->details, "x");
+    EXPECT_EQ(RowIds(cf), std::vector<std::int32_t>{5});
+}
