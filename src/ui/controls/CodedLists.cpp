@@ -17,7 +17,7 @@ Row Separator(std::int32_t code = -1)
     return Row{std::string(), code, true};
 }
 
-// Rows are built from pieces: fixed rows, the frequency run and numeric runs.
+// Builds a list from fixed rows, the frequency run and numeric runs.
 class Builder {
 public:
     explicit Builder(std::int32_t type) { list_.type = type; }
