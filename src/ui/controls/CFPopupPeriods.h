@@ -1,0 +1,70 @@
+#pragma once
+// The pop-up through which every coded choice is made. It fills itself with
+// one of the fixed coded lists, selects rows by code rather than by position,
+// and after every change of the selected row holds that row's code in
+// ValueSet and raises Change for its owner.
+//
+// A stored code that no selectable row of the shown list carries is kept:
+// the pop-up shows its default row but answers the stored code as ValueSet
+// until a row is chosen, so an owner writing ValueSet back never changes a
+// document's code behind the user's back.
+#include "ui/controls/CodedLists.h"
+
+#include <QComboBox>
+
+#include <cstdint>
+#include <vector>
+
+class CFPopupPeriods : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CFPopupPeriods(QWidget* parent = nullptr);
+
+    // The list type last passed to Setup; 0 before the first.
+    std::int32_t Type() const { return type_; }
+    // One code per row, separator rows included.
+    const std::vector<std::int32_t>& Values() const { return values_; }
+    // The code of the row chosen last (or the stored code the list lacks).
+    std::int32_t ValueSet() const { return valueSet_; }
+    void setValueSet(std::int32_t code) { valueSet_ = code; }
+    // The row SetDefaultIndex selects.
+    std::int32_t DefaultIndex() const { return defaultIndex_; }
+    void setDefaultIndex(std::int32_t row) { defaultIndex_ = row; }
+    // Carried for the owners' designs; nothing sets or reads it.
+    std::int32_t MainType() const { return mainType_; }
+
+    // Replaces the rows and codes with the list of that type and selects no
+    // row, without raising Change. A number that is no list type leaves the
+    // pop-up without rows and codes.
+    void Setup(std::int32_t type);
+    // Selects the default row.
+    void SetDefaultIndex();
+    // Selects the last selectable row carrying the code, else the default row.
+    void SetValue(std::int32_t code);
+    // Selects the first selectable row carrying the code, else the default row.
+    void SetIndex(std::int32_t code);
+
+signals:
+    // After every change of the selected row (by the user or by code), once
+    // ValueSet holds the new code; also when a selection by code changes
+    // ValueSet while the shown row stays.
+    void Change(CFPopupPeriods* control);
+
+private:
+    bool IsSelectable(int row) const;
+    void SelectRow(int row);
+    void SelectDefaultKeeping(std::int32_t code);
+    void OnCurrentIndexChanged(int row);
+    void OnActivated(int row);
+
+    std::int32_t type_ = 0;
+    std::vector<std::int32_t> values_{0};
+    std::int32_t valueSet_ = 0;
+    std::int32_t defaultIndex_ = 0;
+    std::int32_t mainType_ = 0;
+    // Set while a fallback selection shows the default row for a stored
+    // code that has no row: the change handling then keeps ValueSet.
+    bool keepValueSet_ = false;
+    // The rows' list, for telling separator rows apart; nullptr when empty.
+    const CodedLists::List* list_ = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The fixed lists of labelled codes that every coded choice pop-up shows.
+// Plain C++ so that the data can move to a library without widgets.
+//
+// A window stores the code of a chosen row, never its position: the same code
+// means the same thing in every list that offers it, so lists may order their
+// rows freely and one list may replace another that carries the same codes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CodedLists {
+
+// One row of a list: a text row with its label, or a separator row, which
+// carries a code as well (-1, or 99 in the business-day adjustment list).
+struct Row {
+    std::string label;
+    std::int32_t code = 0;
+    bool separator = false;
+};
+
+struct List {
+    std::int32_t type = 0;
+    std::vector<Row> rows;
+    // The row a pop-up selects when no row carries the asked code; two lists
+    // (30 and 34) have none.
+    std::optional<std::int32_t> defaultRow;
+};
+
+// The list of a list type, or nullptr when the number is no list type
+// (26, and everything outside 8..37).
+const List* Find(std::int32_t type);
+
+// Every list, in ascending list type.
+const std::vector<List>& All();
+
+// The compounding list that goes with a compute method code (0, 1, 2, 4, 5);
+// nullopt for any other code.
+std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t computeMethod);
+
+} // namespace CodedLists

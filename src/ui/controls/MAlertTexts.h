@@ -1,0 +1,49 @@
+#pragma once
+// The texts and buttons of the numbered alerts, by kind and number. Plain
+// C++: MAlerts shows what these functions describe. Line ends inside the
+// texts are carriage returns.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace MAlertTexts {
+
+// One alert dialog: always the caution icon and no title.
+struct AlertText {
+    std::string message;     // the headline
+    std::string explanation; // the body
+    // The action button is always shown; nullopt keeps the platform's caption.
+    std::optional<std::string> actionCaption;
+    // The cancel and alternate buttons are shown only with a caption.
+    std::optional<std::string> cancelCaption;
+    std::optional<std::string> alternateCaption;
+
+    bool operator==(const AlertText&) const = default;
+};
+
+// A number the function does not handle: a plain message box says so.
+struct UnhandledAlert {
+    std::string text;
+
+    bool operator==(const UnhandledAlert&) const = default;
+};
+
+using NumberedAlert = std::variant<AlertText, UnhandledAlert>;
+
+NumberedAlert ShowCalcAlert(std::int32_t number, std::int32_t value);
+NumberedAlert ShowCurrenciesAlert(std::int32_t number, std::int32_t errorNumber);
+NumberedAlert ShowHelpAlert(std::int32_t number);
+NumberedAlert ShowHelpAlert(std::int32_t number, std::int32_t systemErrorCode);
+NumberedAlert ShowPrefsAlert(std::int32_t number, const std::string& resourceType,
+                             std::int32_t resourceNumber);
+NumberedAlert ShowPrefsAlert(std::int32_t number);
+NumberedAlert ShowFileAlert(std::int32_t number);
+NumberedAlert AskPrintAlert(std::int32_t number);
+NumberedAlert ShowPrintAlert(std::int32_t number);
+// text names the kind of extra payments (alert 1); count is the most
+// payments of that kind the alert's sentence allows.
+NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count);
+NumberedAlert ShowLeaseAlert(std::int32_t number);
+
+} // namespace MAlertTexts

@@ -1,0 +1,99 @@
+#include "ui/controls/MAlerts.h"
+
+#include "ui/controls/MessageBoxAlertPresenter.h"
+
+#include <variant>
+
+namespace MAlerts {
+namespace {
+
+AlertPresenter* gPresenter = nullptr;
+
+std::int32_t Present(const MAlertTexts::NumberedAlert& alert, QWidget* window)
+{
+    if (const auto* unhandled = std::get_if<MAlertTexts::UnhandledAlert>(&alert)) {
+        Presenter().ShowMessage(unhandled->text);
+        return -1;
+    }
+    switch (Presenter().ShowAlert(std::get<MAlertTexts::AlertText>(alert), window)) {
+    case AlertButton::Action: return 1;
+    case AlertButton::Cancel: return 2;
+    case AlertButton::Alternate: return 3;
+    case AlertButton::None: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+AlertPresenter& Presenter()
+{
+    static MessageBoxAlertPresenter messageBoxes;
+    return gPresenter != nullptr ? *gPresenter : messageBoxes;
+}
+
+AlertPresenter* SetPresenter(AlertPresenter* presenter)
+{
+    AlertPresenter* previous = gPresenter;
+    gPresenter = presenter;
+    return previous;
+}
+
+void ShowCalcAlert(std::int32_t number, std::int32_t value)
+{
+    Present(MAlertTexts::ShowCalcAlert(number, value), nullptr);
+}
+
+void ShowCurrenciesAlert(std::int32_t number, std::int32_t errorNumber)
+{
+    Present(MAlertTexts::ShowCurrenciesAlert(number, errorNumber), nullptr);
+}
+
+void ShowHelpAlert(std::int32_t number)
+{
+    Present(MAlertTexts::ShowHelpAlert(number), nullptr);
+}
+
+void ShowHelpAlert(std::int32_t number, std::int32_t systemErrorCode)
+{
+    Present(MAlertTexts::ShowHelpAlert(number, systemErrorCode), nullptr);
+}
+
+void ShowPrefsAlert(std::int32_t number, const std::string& resourceType,
+                    std::int32_t resourceNumber)
+{
+    Present(MAlertTexts::ShowPrefsAlert(number, resourceType, resourceNumber), nullptr);
+}
+
+void ShowPrefsAlert(std::int32_t number)
+{
+    Present(MAlertTexts::ShowPrefsAlert(number), nullptr);
+}
+
+void ShowFileAlert(std::int32_t number)
+{
+    Present(MAlertTexts::ShowFileAlert(number), nullptr);
+}
+
+std::int32_t AskPrintAlert(std::int32_t number, QWidget* window)
+{
+    return Present(MAlertTexts::AskPrintAlert(number), window);
+}
+
+void ShowPrintAlert(std::int32_t number, QWidget* window)
+{
+    Present(MAlertTexts::ShowPrintAlert(number), window);
+}
+
+std::int32_t AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
+                           QWidget* window)
+{
+    return Present(MAlertTexts::AskLeaseAlert(number, text, count), window);
+}
+
+void ShowLeaseAlert(std::int32_t number, QWidget* window)
+{
+    Present(MAlertTexts::ShowLeaseAlert(number), window);
+}
+
+} // namespace MAlerts

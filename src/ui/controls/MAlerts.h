@@ -1,0 +1,51 @@
+#pragma once
+// The numbered alerts of the system, one function per kind. The Ask
+// functions return the button pressed: 1 action, 2 cancel, 3 alternate,
+// 0 none of them, and -1 when the number is not handled (a plain message box
+// then said so). Every call returns only once the alert is dismissed.
+#include "ui/controls/AlertPresenter.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace MAlerts {
+
+void ShowCalcAlert(std::int32_t number, std::int32_t value);
+void ShowCurrenciesAlert(std::int32_t number, std::int32_t errorNumber);
+void ShowHelpAlert(std::int32_t number);
+void ShowHelpAlert(std::int32_t number, std::int32_t systemErrorCode);
+void ShowPrefsAlert(std::int32_t number, const std::string& resourceType,
+                    std::int32_t resourceNumber);
+void ShowPrefsAlert(std::int32_t number);
+void ShowFileAlert(std::int32_t number);
+// Modal within window.
+std::int32_t AskPrintAlert(std::int32_t number, QWidget* window);
+void ShowPrintAlert(std::int32_t number, QWidget* window);
+std::int32_t AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
+                           QWidget* window);
+void ShowLeaseAlert(std::int32_t number, QWidget* window);
+
+// The presenter every alert goes through: message boxes unless replaced.
+AlertPresenter& Presenter();
+// Replaces the presenter (null restores the message boxes) and returns the
+// one it replaced, or null for the message boxes. The caller keeps ownership.
+AlertPresenter* SetPresenter(AlertPresenter* presenter);
+
+// Puts a presenter in place for its own lifetime.
+class ScopedPresenter {
+public:
+    explicit ScopedPresenter(AlertPresenter& presenter)
+        : previous_(SetPresenter(&presenter))
+    {
+    }
+    ~ScopedPresenter() { SetPresenter(previous_); }
+    ScopedPresenter(const ScopedPresenter&) = delete;
+    ScopedPresenter& operator=(const ScopedPresenter&) = delete;
+
+private:
+    AlertPresenter* previous_;
+};
+
+} // namespace MAlerts

@@ -1,0 +1,25 @@
+#pragma once
+// Shows the numbered alerts as QMessageBoxes: warning icon, the headline as
+// text, the explanation as informative text, and the action, cancel and
+// alternate buttons in the accept, reject and action roles.
+#include "ui/controls/AlertPresenter.h"
+
+#include <memory>
+
+class QAbstractButton;
+class QMessageBox;
+
+class MessageBoxAlertPresenter : public AlertPresenter {
+public:
+    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
+    void ShowMessage(const std::string& text) override;
+
+    // The dialog ShowAlert runs, before it is shown: window-modal on window,
+    // application-modal without one.
+    static std::unique_ptr<QMessageBox> BuildDialog(const MAlertTexts::AlertText& alert,
+                                                    QWidget* window);
+    // The box ShowMessage runs.
+    static std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text);
+    // Which of the alert's buttons a button of a built dialog is.
+    static AlertButton ButtonOf(const QMessageBox& dialog, QAbstractButton* button);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// An alert presenter for tests: it records every alert and message instead
+// of showing it, and answers with the buttons it was told to press.
+#include "ui/controls/AlertPresenter.h"
+
+#include <deque>
+#include <vector>
+
+class RecordingAlertPresenter : public AlertPresenter {
+public:
+    struct ShownAlert {
+        MAlertTexts::AlertText alert;
+        const QWidget* window = nullptr;
+    };
+
+    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
+    void ShowMessage(const std::string& text) override;
+
+    // The buttons the next alerts are answered with, in turn; once they are
+    // used up every alert is answered with defaultAnswer.
+    std::deque<AlertButton> answers;
+    AlertButton defaultAnswer = AlertButton::Action;
+
+    std::vector<ShownAlert> alerts;
+    std::vector<std::string> messages;
+};
