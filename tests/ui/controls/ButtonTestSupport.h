@@ -57,6 +57,28 @@ protected:
     }
 };
 
+// The left mouse button on a widget, at positions from its top-left corner.
+inline void Press(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+}
+
+inline void Move(QWidget* widget, QPoint at)
+{
+    QTest::mouseMove(widget, at);
+}
+
+inline void Release(QWidget* widget, QPoint at)
+{
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+inline void Click(QWidget* widget, QPoint at)
+{
+    Press(widget, at);
+    Release(widget, at);
+}
+
 // A window of the given size on a plain white background, shown and active.
 class TestWindow : public QWidget {
 public:

@@ -44,14 +44,10 @@ protected:
         button->pressedAtPaint.clear();
     }
 
-    void Press(QPoint at) { QTest::mousePress(button, Qt::LeftButton, {}, at); }
-    void Move(QPoint at) { QTest::mouseMove(button, at); }
-    void Release(QPoint at) { QTest::mouseRelease(button, Qt::LeftButton, {}, at); }
-    void Click(QPoint at = QPoint(50, 12))
-    {
-        Press(at);
-        Release(at);
-    }
+    void Press(QPoint at) { ButtonTestSupport::Press(button, at); }
+    void Move(QPoint at) { ButtonTestSupport::Move(button, at); }
+    void Release(QPoint at) { ButtonTestSupport::Release(button, at); }
+    void Click(QPoint at = QPoint(50, 12)) { ButtonTestSupport::Click(button, at); }
 
     QImage Look() { return button->grab().toImage(); }
 
