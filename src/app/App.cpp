@@ -1,10 +1,24 @@
 #include "app/App.h"
 
+#include "core/dates/MDates.h"
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
+#include "ui/controls/LocaleAdapter.h"
+
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kestrane"));
     setApplicationVersion(QStringLiteral("2.0.1"));
+
+    // Today's date first, then the user's number and date formats, which every
+    // field and document text depends on.
+    MDates::SetupToday();
+    LocaleAdapter::Apply();
+    MNumberFormatting::SetupNumberFormatting();
+    MDates::gSystemFormat = MDates::SystemFormat();
+    MDates::gLastSystemFormat = MDates::gSystemFormat;
+    MDates::gLastSystemDateFields = MDates::gSystemDateFields;
 }
 
 App::~App() = default;

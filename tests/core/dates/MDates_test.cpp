@@ -1,18 +1,14 @@
 #include "core/dates/MDates.h"
 
-#include "core/dates/CivilCalendar.h"
+
+#include "CalendarDay.h"
 
 #include <gtest/gtest.h>
 
 using namespace MDates;
+using TestDates::Day;
 
 namespace {
-
-// Day number of a real calendar date, for readable expectations.
-std::int32_t Day(int year, int month, int day)
-{
-    return static_cast<std::int32_t>(CivilCalendar::DaysFromCivil(year, month, day));
-}
 
 DateValue ValueOn(int year, int month, int day)
 {
