@@ -115,4 +115,93 @@ private:
         f(screenprincipal); f(screeninterest); f(screenrate); f(newids);
         f(fraction); f(fractionP); f(fractionD); f(screenescrow);
     }
+
+    // ===== Calculation engine (CashFlowDataPass.cpp, CashFlowDataSolvers.cpp,
+    // CashFlowDataNetValues.cpp) ==============================================
+    // Signs: outflows are negative, payments positive; the balance is negative
+    // while money is owed. Every calculation reads the owner's settings and
+    // throws std::logic_error on a table without an owner.
+public:
+    // Measures the period that ends at each row after the first: a year
+    // fraction under the day count (compute method 0), else whole
+    // compounding periods and odd days.
+    void SetFractions();
+    // Puts the solved unknown amount x into the unknown rows and sets every
+    // row's amount to its value times its multiplier.
+    void SetAmounts(double x);
+    // One amortization pass; what x means depends on the mode: the annual
+    // rate in percent (kModeSchedule, kModeRate) or a trial unknown amount
+    // at the cash flow's own rate (kModeUnknown). Returns the balance plus
+    // the unpaid interest after the last row, -1 for a table without rows.
+    // Modes 0 and 1 fill the schedule columns.
+    double CalculateCashflow(double x, std::int32_t mode);
+    // The unknown amount that settles the cash flow at its own rate. Reserved
+    // results: 0 for fewer than two rows, kUnknownOutOfReach when no amount
+    // up to twice the maximum settles it (or a pass is not finite), and
+    // twice the maximum when exactly that amount settles it.
+    double CalculateVarFV();
+    // The annual rate in percent at which the row amounts settle the cash
+    // flow. Reserved results: kRateNoRows, kRateDebtWithoutInterest,
+    // 0 when the amounts settle it without interest, and kRateOutOfReach
+    // when no rate up to 100 % settles it (or a pass is not finite).
+    double CalculateIRR();
+    // Decimals of the unknown amount: the amount decimals when the owner has
+    // an unknown event, else 1.
+    std::int32_t VarPrecision() const;
+    // A value standing on the last row's day, discounted to the first row's
+    // day at the rate in percent; -1 for a table without rows.
+    double CalculateNPVfromNFV(double value, double rate);
+    // Net present value of every row's amount on the first row's day; -1 for
+    // a table without rows.
+    double CalculateNPV(double rate);
+    // The amount, standing on row index's day, discounted to the first row's
+    // day; -1 for a table without rows or an index after the last row.
+    double CalculateNPVForIndex(double amount, double rate, std::int32_t index);
+    // Whether the owner does not compound at all (compounding frequency 0).
+    bool HasUSRuleConditions() const;
+
+    static constexpr double kUnknownOutOfReach = 100'000'001;
+    static constexpr double kRateNoRows = -101;
+    static constexpr double kRateDebtWithoutInterest = -1;
+    static constexpr double kRateOutOfReach = -11;
+
+protected:
+    // Trial amounts of the unknown amount x, for the passes in kModeUnknown.
+    void SetVarAmounts(double x);
+    // -1 for a negative value, 1 for zero and positive values.
+    static std::int32_t Sign(double value);
+
+private:
+    friend struct CashFlowDataEngineAccess; // test access to the private passes
+
+    // The unpaid interest is held apart (compute method 2 with the US rule).
+    bool ApplyUSRule() const;
+    // Net future values on the last row's day: at a rate (filling the schedule
+    // columns), with a trial unknown amount at the cash flow's rate, and at a
+    // trial rate; -1 for a table without rows.
+    double CalculateNFV(double rate);
+    double CalculateVarNFV(double amount);
+    double CalculateNFVirr(double rate);
+
+    // The walk the three net future values share; the mode names the
+    // variant as for the amortization pass: at a rate filling the schedule
+    // columns, with trial amounts, or at a trial rate.
+    double NetFutureValue(double startRate, std::int32_t mode);
+
+    // The six schedule columns of a row: the balance column holds the
+    // balance less the unpaid interest, the escrow column the unpaid interest.
+    void SetScheduleRow(std::size_t row, double payment, double interest, double principal,
+                        double balance, double unpaid, double rate);
+
+    const CashFlow& Owner() const;
+    // The amortization pass; finite is false when any interest or balance
+    // went NaN or infinite. memo, when given, keeps the factors measured
+    // from one pass to the next (a solve of the unknown amount).
+    struct PassResult
+    {
+        double value;
+        bool finite;
+    };
+    struct FactorMemo;
+    PassResult Pass(double x, std::int32_t mode, FactorMemo* memo);
 };

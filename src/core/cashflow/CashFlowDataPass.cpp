@@ -1,0 +1,239 @@
+// The amortization pass: the period of every row, the row amounts with the
+// unknown amount put in, and the walk over the rows that accrues interest on
+// the running balance and applies each row by its event subtype.
+#include "core/cashflow/CashFlowData.h"
+
+#include "core/cashflow/CashFlow.h"
+#include "core/cashflow/CashFlowDataFactorMemo.h"
+#include "core/cashflow/MCashFlow.h"
+#include "core/cashflow/PassSettings.h"
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+std::int32_t SubtypeOf(std::int32_t type)
+{
+    return MCashFlow::EventSubType(type);
+}
+
+} // namespace
+
+const CashFlow& CashFlowData::Owner() const
+{
+    if (owner == nullptr)
+        throw std::logic_error("a cash-flow row table without its cash flow cannot calculate");
+    return *owner;
+}
+
+std::int32_t CashFlowData::Sign(double value)
+{
+    return value < 0 ? -1 : 1;
+}
+
+bool CashFlowData::ApplyUSRule() const
+{
+    return PassSettings::Of(Owner()).usRule;
+}
+
+void CashFlowData::SetFractions()
+{
+    const CashFlow& cashFlow = Owner();
+    const std::int32_t method = cashFlow.computeMethod();
+    const std::int32_t daycount = cashFlow.daycount();
+    const std::int32_t cpy = cashFlow.cpy();
+    // One split for the whole call: a frequency it does not know leaves its
+    // zero periods and odd days, which every row then takes.
+    ActuarialDaycount split;
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        if (method == 0) {
+            fraction[i] = MDaycount::Daycount(daycount, daynumbers[i - 1], daynumbers[i]);
+        } else {
+            split.CalculateDaycount(daynumbers[i - 1], daynumbers[i], cpy);
+            fractionP[i] = split.fullPeriods;
+            fractionD[i] = split.oddDays;
+        }
+    }
+}
+
+void CashFlowData::SetAmounts(double x)
+{
+    signchanges = 0;
+    if (ids.empty())
+        return;
+    if (SubtypeOf(types[0]) == MCashFlow::kSubtypeUnknown)
+        variables[0] = x;
+    amounts[0] = values[0] * variables[0];
+    double total = amounts[0];
+    std::int32_t sign = Sign(total);
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        const std::int32_t subtype = SubtypeOf(types[i]);
+        // A balance date carries no amount of its own.
+        if (subtype == MCashFlow::kSubtypeBalanceDate)
+            continue;
+        if (subtype == MCashFlow::kSubtypeUnknown)
+            variables[i] = x;
+        amounts[i] = values[i] * variables[i];
+        if (amounts[i] != 0) {
+            total += amounts[i];
+            if (Sign(total) != sign)
+                ++signchanges;
+            sign = Sign(total);
+        }
+    }
+}
+
+void CashFlowData::SetVarAmounts(double x)
+{
+    varsignchanges = 0;
+    if (ids.empty())
+        return;
+    varamounts[0] = values[0] * (SubtypeOf(types[0]) == MCashFlow::kSubtypeUnknown ? x : 1.0);
+    double total = varamounts[0];
+    std::int32_t previousDay = daynumbers[0];
+    std::int32_t sign = Sign(total);
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        const std::int32_t subtype = SubtypeOf(types[i]);
+        if (subtype == MCashFlow::kSubtypeBalanceDate)
+            continue;
+        varamounts[i] = subtype == MCashFlow::kSubtypeUnknown ? values[i] * x : values[i];
+        total += varamounts[i];
+        // Rows of one day count as one movement: no sign change between them.
+        if (daynumbers[i] != previousDay && Sign(total) != sign)
+            ++varsignchanges;
+        sign = Sign(total);
+        previousDay = daynumbers[i];
+    }
+}
+
+void CashFlowData::SetScheduleRow(std::size_t row, double payment, double interest,
+                                  double principal, double balance, double unpaid, double rate)
+{
+    screenpayment[row] = payment;
+    screeninterest[row] = interest;
+    screenprincipal[row] = principal;
+    screenbalance[row] = balance - unpaid;
+    screenrate[row] = rate;
+    screenescrow[row] = unpaid;
+}
+
+double CashFlowData::CalculateCashflow(double x, std::int32_t mode)
+{
+    return Pass(x, mode, nullptr).value;
+}
+
+CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorMemo* memo)
+{
+    const PassSettings settings = PassSettings::Of(Owner());
+    double rate = 0;
+    switch (mode) {
+    case kModeSchedule:
+        rate = x;
+        SetFractions();
+        break;
+    case kModeUnknown:
+        rate = settings.rate;
+        SetVarAmounts(x);
+        break;
+    case kModeRate:
+        rate = x;
+        break;
+    default:
+        break;
+    }
+    double effective = settings.Effective(rate);
+    hasNegativeAmortization = false;
+    if (ids.empty())
+        return {-1, true};
+
+    const bool usRule = settings.usRule;
+    const bool schedule = mode == kModeSchedule || mode == kModeUnknown;
+    FactorMemo passMemo;
+    FactorMemo& factors = memo != nullptr ? *memo : passMemo;
+    double balance = 0;
+    double unpaid = 0;
+    bool finite = true;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto row = static_cast<std::int32_t>(i);
+        const bool later = i > 0;
+        const double factor = factors.Get(rate, fraction[i], fractionP[i], fractionD[i], [&] {
+            return settings.Factor(rate, effective, fraction[i], fractionP[i], fractionD[i]);
+        });
+        const double interest = settings.Round((factor - 1) * balance);
+        const double due = unpaid + interest;
+        const double amount = GetAmountAtIndex(row, mode);
+        const std::int32_t subtype = SubtypeOf(types[i]);
+
+        double payment = 0;
+        double principal = 0;
+        double newRate = 0;
+        switch (subtype) {
+        case MCashFlow::kSubtypeRateChange:
+            // Every mode books the interest accrued up to the change; only the
+            // schedule modes take the new rate, a rate search keeps its trial.
+            newRate = amount;
+            if (later && due < 0)
+                hasNegativeAmortization = true;
+            if (usRule && later && due < 0) {
+                principal = 0;
+                unpaid += interest;
+            } else {
+                principal = due;
+                unpaid = 0;
+            }
+            balance += principal;
+            break;
+        case MCashFlow::kSubtypeInterestOnly:
+            payment = -due;
+            SetAmountAtIndex(row, payment, mode);
+            principal = 0;
+            unpaid = 0;
+            break;
+        case MCashFlow::kSubtypeFixedPrincipal:
+            principal = amount;
+            payment = principal - due;
+            balance += principal;
+            unpaid = 0;
+            break;
+        case MCashFlow::kSubtypeOutflow:
+            payment = amount;
+            if (usRule) {
+                principal = amount;
+                unpaid = due;
+            } else {
+                principal = amount + due;
+            }
+            balance += principal;
+            break;
+        default:
+            payment = amount;
+            if (later && amount + due < 0)
+                hasNegativeAmortization = true;
+            if (usRule && later && amount + due < 0) {
+                principal = 0;
+                unpaid = amount + due;
+            } else {
+                principal = amount + due;
+                unpaid = 0;
+            }
+            balance += principal;
+            break;
+        }
+        if (mode != kModeUnknown)
+            balance = settings.Round(balance);
+        finite = finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);
+
+        if (schedule) {
+            if (subtype == MCashFlow::kSubtypeRateChange) {
+                rate = newRate;
+                effective = settings.Effective(newRate);
+            }
+            SetScheduleRow(i, payment, interest, principal, balance, unpaid, rate);
+        }
+    }
+    const double result = balance + unpaid;
+    return {result, finite && std::isfinite(result)};
+}

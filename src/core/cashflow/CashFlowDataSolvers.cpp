@@ -1,0 +1,108 @@
+// The bisection solvers: the unknown amount that settles a cash flow at its
+// own rate, and the rate at which its amounts settle it. Each trial is one
+// amortization pass; a pass that is not finite ends the search with the
+// solver's failure value, since no bound it would drift to means anything.
+#include "core/cashflow/CashFlowData.h"
+
+#include "core/cashflow/CashFlow.h"
+#include "core/cashflow/CashFlowDataFactorMemo.h"
+
+#include <cmath>
+
+namespace {
+
+// The largest lease amount the application accepts; the unknown amount is
+// sought between minus and plus twice it.
+constexpr double kMaximumAmount = 100'000'000;
+
+// Rounds of halving after the first trial.
+constexpr int kRounds = 61;
+
+// The rate search covers 0 to 100 % a year.
+constexpr double kHighestRate = 100;
+
+double Tolerance(std::int32_t decimals, std::int32_t extraDecimals)
+{
+    return std::pow(10.0, -(static_cast<double>(decimals) + extraDecimals));
+}
+
+} // namespace
+
+double CashFlowData::CalculateVarFV()
+{
+    if (Ubound() < 1)
+        return 0;
+    const double tolerance = Tolerance(Owner().roundingAmt(), accuracy_adjustment);
+    const double low = -2 * kMaximumAmount;
+    double high = 2 * kMaximumAmount;
+    SetFractions();
+    // The periods and the rate stay as they are through every trial, and so
+    // do the factors.
+    FactorMemo factors;
+
+    const PassResult atHigh = Pass(high, kModeUnknown, &factors);
+    if (!atHigh.finite || atHigh.value < 0)
+        return kUnknownOutOfReach;
+    if (atHigh.value == 0)
+        return high;
+
+    double width = high - low;
+    double trial = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        width = width / 2;
+        trial = high - width;
+        const PassResult f = Pass(trial, kModeUnknown, &factors);
+        if (!f.finite)
+            return kUnknownOutOfReach;
+        if (f.value > 0)
+            high = trial;
+        else
+            high = trial + width;
+        if (std::abs(f.value) < tolerance || std::abs(width) < tolerance)
+            return trial;
+    }
+    return trial;
+}
+
+double CashFlowData::CalculateIRR()
+{
+    if (Ubound() < 1)
+        return kRateNoRows;
+    const double tolerance = Tolerance(Owner().roundingPct(), accuracy_adjustment);
+    SetFractions();
+
+    const PassResult atZero = Pass(0, kModeRate, nullptr);
+    if (!atZero.finite)
+        return kRateOutOfReach;
+    if (atZero.value < 0)
+        return kRateDebtWithoutInterest;
+    if (atZero.value == 0)
+        return 0;
+
+    double high = kHighestRate;
+    double width = kHighestRate;
+    for (int round = 0; round < kRounds; ++round) {
+        width = width / 2;
+        const double trial = high - width;
+        const PassResult f = Pass(trial, kModeRate, nullptr);
+        if (!f.finite)
+            return kRateOutOfReach;
+        if (!(f.value > 0))
+            high = trial;
+        if (std::abs(f.value) < tolerance || std::abs(width) < tolerance) {
+            // The width and the amount share one tolerance, so a search that
+            // closed in on 100 % still leaves money over: no rate settles it.
+            const PassResult check = Pass(trial, kModeRate, nullptr);
+            if (!check.finite || check.value > 1)
+                return kRateOutOfReach;
+            return trial;
+        }
+    }
+    return kRateOutOfReach;
+}
+
+std::int32_t CashFlowData::VarPrecision() const
+{
+    const CashFlow& cashFlow = Owner();
+    return cashFlow.GetUnknownCount() > 0 ? cashFlow.roundingAmt() : 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The settings of a cash flow that one calculation pass works with, read once
+// when the pass starts (nothing changes them while it runs), and the interest
+// arithmetic every pass shares: the accumulation factor of a row's period and
+// the rounding of interest and balances.
+#include <cstdint>
+
+class CashFlow;
+
+struct PassSettings
+{
+    double rate = 0;                 // nominal annual rate in percent
+    std::int32_t cpy = 0;            // compounding periods per year
+    std::int32_t computeMethod = 0;
+    std::int32_t daycount = 0;
+    std::int32_t yearLength = 0;
+    std::int32_t roundingType = 0;
+    std::int32_t roundingAmt = 0;
+    std::int32_t compType = 0;
+    bool usRule = false;             // unpaid interest is held apart (method 2 with USRule)
+
+    static PassSettings Of(const CashFlow& cashFlow);
+
+    // Effective annual rate, as a fraction, of an annual rate in percent.
+    double Effective(double ratePercent) const;
+
+    // What one unit grows to over a row's period: under compute method 0 from
+    // the year fraction and the effective rate, under the other methods from
+    // the whole periods and odd days at the rate in percent.
+    double Factor(double ratePercent, double effective, double fraction, std::int32_t periods,
+                  std::int32_t oddDays) const;
+
+    // An amount rounded to the amount decimals by the rounding method.
+    double Round(double value) const;
+};

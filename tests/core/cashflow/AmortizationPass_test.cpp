@@ -1,0 +1,427 @@
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The worked example: 1000 lent, 1050 back a year later.
+std::unique_ptr<CashFlow> LoanOfOneYear()
+{
+    return YearlyRows({{kOutflow, 1000}, {kInflow, 1050}});
+}
+
+// Simple interest at 12 % a year compounded monthly: 1 % a month, under the
+// US rule when asked. 1000 lent on 1 January.
+std::unique_ptr<CashFlow> MonthlySimpleInterest(bool usRule)
+{
+    EngineSettings s;
+    s.rate = 12;
+    s.computeMethod = 2;
+    s.cpy = 12;
+    s.usRule = usRule;
+    auto cf = MakeCashFlow(s);
+    AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
+    return cf;
+}
+
+TEST(AmortizationPass, EmptyTableReturnsMinusOneAndClearsTheFlag)
+{
+    auto cf = MakeCashFlow();
+    cf->data.hasNegativeAmortization = true;
+    cf->data.SetAmounts(100);
+    EXPECT_EQ(cf->data.signchanges, 0);
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), -1);
+    EXPECT_FALSE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, SingleOutflowRowIsItsOwnBalance)
+{
+    auto cf = YearlyRows({{kOutflow, 1000}});
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), -1000);
+    const CashFlowDataRecord row = RowOf(*cf, 0);
+    EXPECT_EQ(row.screeninterest, 0);
+    EXPECT_EQ(row.screenpayment, -1000);
+    EXPECT_EQ(row.screenprincipal, -1000);
+    EXPECT_EQ(row.screenbalance, -1000);
+    EXPECT_EQ(row.screenrate, 5);
+    EXPECT_FALSE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, WorkedExampleSettlesAtFivePercent)
+{
+    auto cf = LoanOfOneYear();
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0);
+    const CashFlowDataRecord row = RowOf(*cf, 1);
+    EXPECT_EQ(row.fraction, 1);
+    EXPECT_EQ(row.screeninterest, -50);
+    EXPECT_EQ(row.screenpayment, 1050);
+    EXPECT_EQ(row.screenprincipal, 1000);
+    EXPECT_EQ(row.screenbalance, 0);
+    EXPECT_EQ(row.screenescrow, 0);
+    EXPECT_FALSE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, RateModeRoundsButWritesNoScheduleColumn)
+{
+    auto cf = LoanOfOneYear();
+    cf->data.SetFractions();
+    EXPECT_EQ(cf->data.CalculateCashflow(10, CashFlowData::kModeRate), -50);
+    EXPECT_EQ(RowOf(*cf, 1).screeninterest, 0);
+    EXPECT_EQ(RowOf(*cf, 1).screenbalance, 0);
+}
+
+TEST(AmortizationPass, UnknownModeRoundsTheInterestButNotTheBalance)
+{
+    auto cf = YearlyRows({{kOutflow, 1000}, {kUnknown, 1}});
+    cf->data.SetFractions();
+
+    const double trial = 100.123456;
+    const double owed = cf->data.CalculateCashflow(trial, CashFlowData::kModeUnknown);
+    EXPECT_DOUBLE_EQ(owed, -1000 - 50 + trial);
+    EXPECT_EQ(RowOf(*cf, 1).screeninterest, -50);
+    EXPECT_EQ(RowOf(*cf, 1).varamount, trial);
+    EXPECT_DOUBLE_EQ(RowOf(*cf, 1).screenbalance, owed);
+
+    cf->data.SetAmounts(trial);
+    EXPECT_DOUBLE_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), -949.88);
+    EXPECT_EQ(RowOf(*cf, 1).variable, trial);
+}
+
+TEST(AmortizationPass, AnyOtherModeReadsNoAmounts)
+{
+    auto cf = LoanOfOneYear();
+    EXPECT_EQ(cf->data.CalculateCashflow(5, 3), 0);
+    EXPECT_EQ(RowOf(*cf, 1).screenpayment, 0);
+}
+
+struct RoundingCase
+{
+    std::int32_t roundingType;
+    double interest; // of 1000 owed over 100 days at 5 %
+};
+
+class PassRounding : public testing::TestWithParam<RoundingCase>
+{
+};
+
+TEST_P(PassRounding, RoundsInterestAndBalanceByTheMethod)
+{
+    EngineSettings s;
+    s.roundingType = GetParam().roundingType;
+    auto cf = MakeCashFlow(s);
+    AddRow(*cf, kOutflow, kDay0, 1000.004);
+    AddRow(*cf, kInflow, kDay0 + 100, 0);
+    cf->data.SetAmounts(0);
+    cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule);
+    EXPECT_DOUBLE_EQ(RowOf(*cf, 1).screeninterest, GetParam().interest);
+    const double balance = RowOf(*cf, 0).screenbalance;
+    if (s.roundingType == 0) {
+        EXPECT_EQ(balance, -1000.004);
+    } else {
+        EXPECT_DOUBLE_EQ(balance * 100, std::round(balance * 100));
+    }
+}
+
+const double kExactInterest = -1000.004 * (std::pow(1.05, 100.0 / 365) - 1);
+
+INSTANTIATE_TEST_SUITE_P(Methods, PassRounding,
+                         testing::Values(RoundingCase{0, kExactInterest},
+                                         RoundingCase{1, -13.46}, // nearest
+                                         RoundingCase{2, -13.45}, // up
+                                         RoundingCase{3, -13.46})); // down
+
+TEST(AmortizationPass, InterestOnlyRowPaysTheInterestDueAndKeepsTheBalance)
+{
+    auto cf = YearlyRows({{kOutflow, 1000}, {kInterestOnly, 0}, {kInflow, 1050}});
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0);
+    const CashFlowDataRecord row = RowOf(*cf, 1);
+    EXPECT_EQ(row.screenpayment, 50);
+    EXPECT_EQ(row.screenprincipal, 0);
+    EXPECT_EQ(row.screenbalance, -1000);
+    EXPECT_EQ(row.amount, 50);
+}
+
+TEST(AmortizationPass, FixedPrincipalRowMovesTheBalanceByItsAmount)
+{
+    auto cf = YearlyRows({{kOutflow, 1000}, {kFixedPrincipal, 400}});
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), -600);
+    const CashFlowDataRecord row = RowOf(*cf, 1);
+    EXPECT_EQ(row.screenprincipal, 400);
+    EXPECT_EQ(row.screenpayment, 450);
+    EXPECT_EQ(row.screeninterest, -50);
+}
+
+TEST(AmortizationPass, RateChangeAccruesAtTheOldRateAndThenTheNew)
+{
+    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 10}, {kInflow, 1155}});
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0);
+    const CashFlowDataRecord change = RowOf(*cf, 1);
+    EXPECT_EQ(change.screenpayment, 0);
+    EXPECT_EQ(change.screeninterest, -50);
+    EXPECT_EQ(change.screenprincipal, -50);
+    EXPECT_EQ(change.screenbalance, -1050);
+    EXPECT_EQ(change.screenrate, 10);
+    EXPECT_EQ(RowOf(*cf, 2).screeninterest, -105);
+    EXPECT_EQ(RowOf(*cf, 2).screenrate, 10);
+    EXPECT_TRUE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, RateModeBooksTheInterestUpToARateChangeButKeepsItsTrialRate)
+{
+    // The rate change names the very rate tried, so the search must see the
+    // same cash flow as the schedule: interest booked at the change included.
+    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 5}, {kInflow, 1102.5}});
+    cf->data.SetFractions();
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeRate), 0);
+    // A change to 50 % does not reach the rate search's second year.
+    AddRow(*cf, kRateChange, kDay0 + 365, 50);
+    cf->data.SetAmounts(0);
+    cf->data.SetFractions();
+    EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeRate), 0);
+}
+
+TEST(AmortizationPass, ShortfallWithoutUSRuleIsAddedToTheBalance)
+{
+    auto cf = MonthlySimpleInterest(false);
+    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+    AddRow(*cf, kInflow, Day(2023, 3, 1), 20);
+    cf->data.SetAmounts(0);
+    EXPECT_FALSE(CashFlowDataEngineAccess::ApplyUSRule(cf->data));
+    EXPECT_DOUBLE_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -995.05);
+    const CashFlowDataRecord shortRow = RowOf(*cf, 1);
+    EXPECT_EQ(shortRow.screeninterest, -10);
+    EXPECT_EQ(shortRow.screenprincipal, -5);
+    EXPECT_EQ(shortRow.screenbalance, -1005);
+    EXPECT_EQ(shortRow.screenescrow, 0);
+    EXPECT_TRUE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, ShortfallUnderUSRuleIsHeldApart)
+{
+    auto cf = MonthlySimpleInterest(true);
+    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+    cf->data.SetAmounts(0);
+    EXPECT_TRUE(CashFlowDataEngineAccess::ApplyUSRule(cf->data));
+    // The result includes the unpaid interest.
+    EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -1005);
+    const CashFlowDataRecord shortRow = RowOf(*cf, 1);
+    EXPECT_EQ(shortRow.screenprincipal, 0);
+    EXPECT_EQ(shortRow.screenescrow, -5);
+    EXPECT_EQ(shortRow.screenbalance, -995);
+    EXPECT_TRUE(cf->data.hasNegativeAmortization);
+
+    // The next row's interest due includes the unpaid interest; the balance
+    // itself kept accruing on 1000.
+    AddRow(*cf, kInflow, Day(2023, 3, 1), 20);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -995);
+    EXPECT_EQ(RowOf(*cf, 2).screeninterest, -10);
+    EXPECT_EQ(RowOf(*cf, 2).screenprincipal, 5);
+    EXPECT_EQ(RowOf(*cf, 2).screenescrow, 0);
+}
+
+TEST(AmortizationPass, UnderUSRuleInterestOnlyAndFixedPrincipalRowsPayTheUnpaidInterest)
+{
+    for (const std::int32_t type : {kInterestOnly, kFixedPrincipal}) {
+        auto cf = MonthlySimpleInterest(true);
+        AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+        AddRow(*cf, type, Day(2023, 3, 1), 100);
+        cf->data.SetAmounts(0);
+        const double owed = cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
+        const CashFlowDataRecord row = RowOf(*cf, 2);
+        EXPECT_EQ(row.screenescrow, 0) << type;
+        EXPECT_EQ(row.screenpayment, (type == kInterestOnly ? 0 : 100) + 15) << type;
+        EXPECT_EQ(owed, type == kInterestOnly ? -1000 : -900) << type;
+    }
+}
+
+TEST(AmortizationPass, UnderUSRuleAnOutflowMovesTheInterestDueApart)
+{
+    auto cf = MonthlySimpleInterest(true);
+    AddRow(*cf, kOutflow, Day(2023, 2, 1), 500);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -1510);
+    const CashFlowDataRecord row = RowOf(*cf, 1);
+    EXPECT_EQ(row.screenprincipal, -500);
+    EXPECT_EQ(row.screenescrow, -10);
+    EXPECT_EQ(row.screenbalance, -1490);
+    EXPECT_FALSE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, UnderUSRuleARateChangeKeepsItsInterestApart)
+{
+    auto cf = MonthlySimpleInterest(true);
+    AddRow(*cf, kRateChange, Day(2023, 2, 1), 24);
+    AddRow(*cf, kInflow, Day(2023, 3, 1), 30);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -1000);
+    EXPECT_EQ(RowOf(*cf, 1).screenescrow, -10);
+    EXPECT_EQ(RowOf(*cf, 1).screenprincipal, 0);
+    EXPECT_EQ(RowOf(*cf, 2).screeninterest, -20);
+}
+
+TEST(AmortizationPass, ShortfallOnTheFirstRowIsNeitherFlaggedNorHeldApart)
+{
+    auto cf = MakeCashFlow(EngineSettings{.computeMethod = 2, .cpy = 12, .usRule = true});
+    AddRow(*cf, kInflow, kDay0, -100);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -100);
+    EXPECT_EQ(RowOf(*cf, 0).screenprincipal, -100);
+    EXPECT_EQ(RowOf(*cf, 0).screenescrow, 0);
+    EXPECT_FALSE(cf->data.hasNegativeAmortization);
+}
+
+TEST(AmortizationPass, FlagIsClearedAtTheStartOfEveryPass)
+{
+    auto cf = MonthlySimpleInterest(false);
+    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+    cf->data.SetAmounts(0);
+    cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
+    ASSERT_TRUE(cf->data.hasNegativeAmortization);
+    cf->data.CalculateCashflow(0, CashFlowData::kModeSchedule);
+    EXPECT_FALSE(cf->data.hasNegativeAmortization);
+}
+
+struct MethodCase
+{
+    std::int32_t computeMethod;
+    double oddDayFactor; // one month and 15 odd days at 12 %, compounded monthly
+};
+
+class PassComputeMethods : public testing::TestWithParam<MethodCase>
+{
+};
+
+TEST_P(PassComputeMethods, AccrueWholePeriodsAndOddDays)
+{
+    EngineSettings s;
+    s.computeMethod = GetParam().computeMethod;
+    s.cpy = 12;
+    s.roundingType = 0;
+    auto cf = MakeCashFlow(s);
+    AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
+    AddRow(*cf, kInflow, Day(2023, 2, 1), 0);
+    AddRow(*cf, kInflow, Day(2023, 3, 16), 0);
+    cf->data.SetAmounts(0);
+    cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
+    EXPECT_EQ(RowOf(*cf, 1).fractionP, 1);
+    EXPECT_EQ(RowOf(*cf, 2).fractionD, 15);
+    EXPECT_NEAR(RowOf(*cf, 1).screeninterest, -10, 1e-9);
+    EXPECT_NEAR(RowOf(*cf, 2).screeninterest, -1010 * (GetParam().oddDayFactor - 1), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, PassComputeMethods,
+    testing::Values(MethodCase{1, 1.01 * (1 + 0.12 * 15 / 365)},
+                    MethodCase{2, 1 + 0.12 / 12 + 0.12 * 15 / 365},
+                    MethodCase{3, std::pow(std::pow(1.01, 12), 1.0 / 12 + 15.0 / 365)}));
+
+TEST(AmortizationPass, CompoundInterestFollowsTheCompoundingFrequency)
+{
+    const double fraction = 100.0 / 365;
+    const struct
+    {
+        std::int32_t cpy;
+        double factor;
+    } cases[] = {
+        {0, 1 + 0.12 * fraction},
+        {12, std::pow(1.01, 12 * fraction)},
+        {999, std::exp(0.12 * fraction)},
+    };
+    for (const auto& c : cases) {
+        EngineSettings s;
+        s.cpy = c.cpy;
+        s.roundingType = 0;
+        auto cf = MakeCashFlow(s);
+        AddRow(*cf, kOutflow, kDay0, 1000);
+        AddRow(*cf, kInflow, kDay0 + 100, 0);
+        cf->data.SetAmounts(0);
+        cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
+        EXPECT_NEAR(RowOf(*cf, 1).screeninterest, -1000 * (c.factor - 1), 1e-9) << c.cpy;
+    }
+}
+
+TEST(AmortizationPass, NoCompoundingUnderSimpleAndCanadianMethodsStaysFinite)
+{
+    for (const std::int32_t method : {2, 3}) {
+        auto cf = MakeCashFlow(EngineSettings{.rate = 8, .computeMethod = method, .cpy = 0});
+        AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
+        AddRow(*cf, kUnknown, Day(2023, 7, 1), 1);
+        cf->data.SetAmounts(600);
+        EXPECT_TRUE(std::isfinite(cf->data.CalculateCashflow(8, CashFlowData::kModeSchedule)));
+        EXPECT_TRUE(std::isfinite(cf->data.CalculateVarFV())) << method;
+        cf->data.SetAmounts(600);
+        EXPECT_TRUE(std::isfinite(cf->data.CalculateIRR())) << method;
+    }
+}
+
+TEST(AmortizationPass, SignCountsZeroAsPositive)
+{
+    EXPECT_EQ(CashFlowDataEngineAccess::Sign(0), 1);
+    EXPECT_EQ(CashFlowDataEngineAccess::Sign(-0.0), 1);
+    EXPECT_EQ(CashFlowDataEngineAccess::Sign(-1e-300), -1);
+    EXPECT_EQ(CashFlowDataEngineAccess::Sign(3), 1);
+}
+
+TEST(SetAmounts, PutsTheAmountIntoUnknownRowsAndSkipsBalanceDates)
+{
+    auto cf = MakeCashFlow();
+    AddRow(*cf, kOutflow, kDay0, 1000);
+    AddRow(*cf, kUnknown, kDay0 + 30, 1);
+    AddRow(*cf, kBalanceDate, kDay0 + 40, 7);
+    AddRow(*cf, kUnknown, kDay0 + 60, 0.5);
+    CashFlowDataRecord dated = cf->data.Get(2);
+    dated.amount = 3;
+    cf->data.Set(2, dated);
+
+    cf->data.SetAmounts(100);
+    EXPECT_EQ(RowOf(*cf, 1).variable, 100);
+    EXPECT_EQ(RowOf(*cf, 1).amount, 100);
+    EXPECT_EQ(RowOf(*cf, 2).amount, 3);
+    EXPECT_EQ(RowOf(*cf, 3).amount, 50);
+    EXPECT_EQ(RowOf(*cf, 0).amount, -1000);
+    EXPECT_EQ(cf->data.signchanges, 0);
+}
+
+TEST(SetAmounts, CountsSignChangesOfTheRunningTotal)
+{
+    auto cf = MakeCashFlow();
+    AddRow(*cf, kOutflow, kDay0, 100);
+    AddRow(*cf, kInflow, kDay0 + 1, 150);
+    AddRow(*cf, kOutflow, kDay0 + 1, 100);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.signchanges, 2);
+    // Trial amounts count no change between rows of one day.
+    CashFlowDataEngineAccess::SetVarAmounts(cf->data, 0);
+    EXPECT_EQ(CashFlowDataEngineAccess::VarSignChanges(cf->data), 1);
+
+    // A total that reaches exactly 0 from above keeps its sign.
+    auto even = MakeCashFlow();
+    AddRow(*even, kInflow, kDay0, 100);
+    AddRow(*even, kOutflow, kDay0 + 1, 100);
+    even->data.SetAmounts(0);
+    EXPECT_EQ(even->data.signchanges, 0);
+}
+
+TEST(SetVarAmounts, LeavesTheMultipliersAlone)
+{
+    auto cf = MakeCashFlow();
+    AddRow(*cf, kUnknown, kDay0, 2);
+    AddRow(*cf, kOutflow, kDay0 + 1, 100);
+    CashFlowDataEngineAccess::SetVarAmounts(cf->data, 30);
+    EXPECT_EQ(RowOf(*cf, 0).varamount, 60);
+    EXPECT_EQ(RowOf(*cf, 1).varamount, -100);
+    EXPECT_EQ(RowOf(*cf, 0).variable, 0);
+    EXPECT_EQ(RowOf(*cf, 0).amount, 0);
+}
+
+TEST(AmortizationPass, TableWithoutCashFlowCannotCalculate)
+{
+    CashFlowData orphan(1);
+    EXPECT_THROW(orphan.CalculateCashflow(5, CashFlowData::kModeSchedule), std::logic_error);
+    EXPECT_THROW(orphan.VarPrecision(), std::logic_error);
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// 1000 lent and one unknown payment a year later.
+std::unique_ptr<CashFlow> OnePaymentLoan(const EngineSettings& s = {})
+{
+    return YearlyRows({{kOutflow, 1000}, {kUnknown, 1}}, s);
+}
+
+TEST(CalculateVarFV, SettlesTheWorkedExampleWithinItsTolerance)
+{
+    auto cf = OnePaymentLoan();
+    EXPECT_NEAR(cf->data.CalculateVarFV(), 1050, 1e-4);
+}
+
+TEST(CalculateIRR, FindsTheWorkedExampleRateToTheLastBit)
+{
+    auto cf = OnePaymentLoan();
+    cf->data.SetAmounts(1050);
+    EXPECT_EQ(cf->data.CalculateIRR(), 5.00030517578125);
+}
+
+TEST(Solvers, OneRowOrNoneGivesTheReservedResults)
+{
+    auto empty = MakeCashFlow();
+    EXPECT_EQ(empty->data.CalculateVarFV(), 0);
+    EXPECT_EQ(empty->data.CalculateIRR(), CashFlowData::kRateNoRows);
+
+    auto one = MakeCashFlow();
+    AddRow(*one, kUnknown, kDay0, 1);
+    one->data.SetAmounts(100);
+    EXPECT_EQ(one->data.CalculateVarFV(), 0);
+    EXPECT_EQ(one->data.CalculateIRR(), -101);
+}
+
+TEST(CalculateVarFV, AmountBeyondTwiceTheMaximumIsOutOfReach)
+{
+    auto cf = YearlyRows({{kOutflow, 300'000'000}, {kUnknown, 1}});
+    EXPECT_EQ(cf->data.CalculateVarFV(), 100'000'001);
+    EXPECT_EQ(CashFlowData::kUnknownOutOfReach, 100'000'001);
+}
+
+TEST(CalculateVarFV, TwiceTheMaximumSettlingExactlyIsReturnedAsIs)
+{
+    auto cf = YearlyRows({{kOutflow, 200'000'000}, {kUnknown, 1}}, EngineSettings{.rate = 0});
+    EXPECT_EQ(cf->data.CalculateVarFV(), 200'000'000);
+}
+
+TEST(CalculateVarFV, ResultIsTheUnroundedTrialThatMetTheTolerance)
+{
+    auto cf = OnePaymentLoan(EngineSettings{.rate = 7});
+    const double x = cf->data.CalculateVarFV();
+    EXPECT_LT(std::abs(cf->data.CalculateCashflow(x, CashFlowData::kModeUnknown)), 1e-4);
+    EXPECT_NE(x, std::round(x * 100) / 100);
+}
+
+TEST(CalculateIRR, AmountsThatLeaveADebtWithoutInterestGiveMinusOne)
+{
+    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 400}})->data.CalculateIRR(), -1);
+    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 600}})->data.CalculateIRR(), 0);
+}
+
+TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)
+{
+    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 2500}})->data.CalculateIRR(), -11);
+    // Just below 100 % is still found.
+    const double rate =
+        YearlyRows({{kOutflow, 1000}, {kInflow, 1990}}, EngineSettings{.roundingType = 0})->data.CalculateIRR();
+    EXPECT_NEAR(rate, 99, 1e-6);
+}
+
+struct ToleranceCase
+{
+    std::int32_t decimals;
+    double tolerance;
+};
+
+class AmountTolerance : public testing::TestWithParam<ToleranceCase>
+{
+};
+
+TEST_P(AmountTolerance, FollowsTheAmountDecimals)
+{
+    EngineSettings s;
+    s.roundingAmt = GetParam().decimals;
+    auto cf = OnePaymentLoan(s);
+    const double x = cf->data.CalculateVarFV();
+    const double owed = cf->data.CalculateCashflow(x, CashFlowData::kModeUnknown);
+    EXPECT_LT(std::abs(owed), GetParam().tolerance);
+    if (GetParam().decimals >= 2) {
+        EXPECT_NEAR(x, 1050, GetParam().tolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimals, AmountTolerance,
+                         testing::Values(ToleranceCase{0, 0.01}, ToleranceCase{2, 1e-4},
+                                         ToleranceCase{4, 1e-6}));
+
+class RateTolerance : public testing::TestWithParam<ToleranceCase>
+{
+};
+
+TEST_P(RateTolerance, FollowsThePercentageDecimals)
+{
+    // Unrounded, so that the rate settling the cash flow is exactly 5 %.
+    EngineSettings s;
+    s.roundingType = 0;
+    s.roundingPct = GetParam().decimals;
+    auto cf = OnePaymentLoan(s);
+    cf->data.SetAmounts(1050);
+    const double rate = cf->data.CalculateIRR();
+    // The search stops once its interval is narrower than the tolerance,
+    // or once less than the tolerance is left over (a rate error of e leaves
+    // 10 e here): either way the rate is off by less than the tolerance.
+    EXPECT_NEAR(rate, 5, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimals, RateTolerance,
+                         testing::Values(ToleranceCase{0, 0.01}, ToleranceCase{2, 1e-4},
+                                         ToleranceCase{4, 1e-6}, ToleranceCase{5, 1e-7}));
+
+TEST(CalculateIRR, AgreesWithTheScheduleOfACashFlowWithARateChange)
+{
+    // A change to the same 6 %: the rate search must see the interest booked
+    // at the change and find 6 %.
+    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 6}, {kInflow, 1123.6}},
+                         EngineSettings{.rate = 6, .roundingType = 0, .roundingPct = 4});
+    EXPECT_NEAR(cf->data.CalculateIRR(), 6, 1e-6);
+}
+
+TEST(CalculateVarFV, SolvesAcrossARateChange)
+{
+    // 50 interest at 5 %, then 105 at 10 % on 1050.
+    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 10}, {kUnknown, 1}});
+    EXPECT_NEAR(cf->data.CalculateVarFV(), 1155, 1e-4);
+}
+
+TEST(Solvers, PassesThatAreNotFiniteGiveTheFailureValues)
+{
+    // A rate below -100 % compounded yearly has no real growth factor over
+    // part of a year.
+    auto negative = MakeCashFlow(EngineSettings{.rate = -150});
+    AddRow(*negative, kOutflow, kDay0, 1000);
+    AddRow(*negative, kUnknown, kDay0 + 100, 1);
+    EXPECT_EQ(negative->data.CalculateVarFV(), CashFlowData::kUnknownOutOfReach);
+
+    // Amounts that overflow the balance.
+    auto huge = YearlyRows({{kOutflow, 1000}, {kInflow, 1e308}, {kInflow, 1e308}});
+    EXPECT_EQ(huge->data.CalculateIRR(), CashFlowData::kRateOutOfReach);
+
+    auto unknownNaN = OnePaymentLoan();
+    unknownNaN->data.SetAmounts(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(unknownNaN->data.CalculateIRR(), -11);
+}
+
+TEST(Solvers, NaNHiddenByAnInterestOnlyRowStillFails)
+{
+    // The interest-only row pays the non-finite interest due, which leaves
+    // the final balance finite; the search must not trust it.
+    auto cf = MakeCashFlow(EngineSettings{.rate = -150});
+    AddRow(*cf, kOutflow, kDay0, 1000);
+    AddRow(*cf, kInterestOnly, kDay0 + 100, 0);
+    AddRow(*cf, kUnknown, kDay0 + 100, 1);
+    EXPECT_EQ(cf->data.CalculateVarFV(), CashFlowData::kUnknownOutOfReach);
+}
+
+TEST(VarPrecision, IsTheAmountDecimalsOnlyWithAnUnknownEvent)
+{
+    auto without = YearlyRows({{kOutflow, 1000}, {kInflow, 1050}}, EngineSettings{.roundingAmt = 3});
+    EXPECT_EQ(without->data.VarPrecision(), 1);
+    auto with = OnePaymentLoan(EngineSettings{.roundingAmt = 3});
+    EXPECT_EQ(with->data.VarPrecision(), 3);
+}
+
+// A regular lease: `payments` monthly payments on the first of the month, in
+// arrears (the first a month after the lease date) or in advance (the first
+// on the lease date), at `rate` % compounded monthly with months of exactly
+// 1/12 year (30/360).
+struct AnnuityCase
+{
+    double amount;
+    double rate;
+    int payments;
+    bool advance;
+    std::int32_t roundingType;
+};
+
+class ClosedFormAnnuity : public testing::TestWithParam<AnnuityCase>
+{
+};
+
+TEST_P(ClosedFormAnnuity, SolvedPaymentAndRateMatchTheFormula)
+{
+    const AnnuityCase c = GetParam();
+    auto cf = MakeCashFlow(EngineSettings{.rate = c.rate,
+                                          .daycount = 3,
+                                          .cpy = 12,
+                                          .roundingType = c.roundingType,
+                                          .roundingPct = 4});
+    AddRow(*cf, kOutflow, Day(2024, 1, 1), c.amount);
+    for (int k = 0; k < c.payments; ++k)
+        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 1, c.advance ? k : k + 1), 1);
+
+    const double i = c.rate / 1200;
+    double closedForm = c.amount * i / (1 - std::pow(1 + i, -c.payments));
+    if (c.advance)
+        closedForm /= 1 + i;
+
+    const double payment = cf->data.CalculateVarFV();
+    EXPECT_NEAR(payment, closedForm, 0.005);
+    EXPECT_EQ(std::round(payment * 100), std::round(closedForm * 100));
+
+    // The rate of the exact payment is the rate put in, within the rate
+    // tolerance (4 decimals + 2); rounding each interest to the cent moves it
+    // a little further.
+    cf->data.SetAmounts(closedForm);
+    EXPECT_NEAR(cf->data.CalculateIRR(), c.rate, c.roundingType == 0 ? 1e-6 : 1e-3);
+    // The solved payment is itself off by up to its own tolerance (1e-4),
+    // which moves the rate by up to about 1e-5 for these leases.
+    cf->data.SetAmounts(payment);
+    EXPECT_NEAR(cf->data.CalculateIRR(), c.rate, c.roundingType == 0 ? 1e-4 : 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegularLeases, ClosedFormAnnuity,
+    testing::Values(AnnuityCase{10'000, 6, 36, false, 0}, AnnuityCase{10'000, 6, 36, true, 0},
+                    AnnuityCase{250'000, 4.5, 360, false, 0}, AnnuityCase{250'000, 4.5, 360, true, 0},
+                    AnnuityCase{1'000'000, 9.75, 720, false, 0}, AnnuityCase{35'000, 11.9, 60, true, 0},
+                    AnnuityCase{10'000, 6, 36, false, 1}, AnnuityCase{250'000, 4.5, 360, true, 1}));
+
+// Every compute method with every compounding frequency, with and without
+// the US rule and rounding: a lease with an interest-only payment, a rate
+// change and twelve monthly payments. No result is ever NaN.
+TEST(Engine, NoSettingsGiveANaNResult)
+{
+    for (const std::int32_t method : {0, 1, 2, 3, 4})
+        for (const std::int32_t cpy : {0, 1, 2, 4, 6, 12, 24, 26, 52, 360, 365, 366, 999})
+            for (const bool usRule : {false, true})
+                for (const std::int32_t roundingType : {0, 1}) {
+                    auto cf = MakeCashFlow(EngineSettings{.rate = 9,
+                                                          .computeMethod = method,
+                                                          .cpy = cpy,
+                                                          .roundingType = roundingType,
+                                                          .usRule = usRule});
+                    AddRow(*cf, kOutflow, Day(2024, 1, 15), 20'000);
+                    AddRow(*cf, kInterestOnly, Day(2024, 2, 15), 0);
+                    AddRow(*cf, kRateChange, Day(2024, 3, 1), 11);
+                    for (int k = 2; k <= 13; ++k)
+                        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 15, k), 1);
+                    const std::string where = "method " + std::to_string(method) + ", cpy "
+                                              + std::to_string(cpy) + (usRule ? ", US rule" : "");
+
+                    const double payment = cf->data.CalculateVarFV();
+                    EXPECT_FALSE(std::isnan(payment)) << where;
+                    cf->data.SetAmounts(payment);
+                    EXPECT_FALSE(std::isnan(cf->data.CalculateCashflow(9, CashFlowData::kModeSchedule))) << where;
+                    for (std::int32_t i = 0; i <= cf->data.Ubound(); ++i) {
+                        const CashFlowDataRecord row = cf->data.Get(i);
+                        EXPECT_FALSE(std::isnan(row.screenbalance + row.screeninterest + row.screenescrow))
+                            << where << ", row " << i;
+                    }
+                    EXPECT_FALSE(std::isnan(cf->data.CalculateIRR())) << where;
+                    EXPECT_FALSE(std::isnan(cf->data.CalculateNPV(9))) << where;
+                    EXPECT_FALSE(std::isnan(CashFlowDataEngineAccess::CalculateNFV(cf->data, 9))) << where;
+                }
+}
+
+} // namespace
