@@ -3,6 +3,7 @@
 #include "lease/model/LeaseModel.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "core/plist/PlistText.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,18 +28,6 @@ double RoundPayment(double x, std::int32_t decimals)
     if (error != std::errc() || end != text.data() + text.size())
         return x;
     return rounded;
-}
-
-bool SameText(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -101,7 +90,7 @@ void LeaseModel::CalculateAPR()
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.
     for (std::int32_t i = 0; i <= copy.GetEventCount(); ++i) {
-        if (SameText(copy.GetEventIndex(i).comment, "points")) {
+        if (PlistText::SameText(copy.GetEventIndex(i).comment, "points")) {
             copy.DeleteEvent(copy.GetEventID(i));
             break;
         }
