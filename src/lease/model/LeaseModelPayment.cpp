@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kFinestPercentageDecimals = 9;
-
 // The payment rounded to nearest at the amount decimals, with fewer
 // decimals where the whole number leaves fewer than that of 15 digits: the
 // value its text in "." notation reads back as. Independent of the user's
@@ -97,14 +95,4 @@ void LeaseModel::CalculateAPR()
     }
     copy.data.SetAmounts(cf.variable());
     apr = copy.data.CalculateIRR();
-    if (apr == CashFlowData::kRateOutOfReach) {
-        // The rate solver stops once its interval is narrower than the
-        // percentage tolerance and then answers "out of reach" when more than
-        // 1 is left over at that rate. On a large or long lease a rate step
-        // that small still leaves more than 1, although a rate well below
-        // 100 % settles it. Solved again with the finest tolerance, a rate
-        // that lies in reach is found; one above 100 % is still out of reach.
-        copy.setRoundingPct(kFinestPercentageDecimals);
-        apr = copy.data.CalculateIRR();
-    }
 }
