@@ -81,19 +81,27 @@ double CashFlowData::CalculateIRR()
 
     double high = kHighestRate;
     double width = kHighestRate;
+    // Set once a trial leaves a debt: from then on a settling rate lies
+    // between the trial and the upper end.
+    bool bracketed = false;
     for (int round = 0; round < kRounds; ++round) {
         width = width / 2;
         const double trial = high - width;
         const PassResult f = Pass(trial, kModeRate, nullptr);
         if (!f.finite)
             return kRateOutOfReach;
-        if (!(f.value > 0))
+        if (!(f.value > 0)) {
             high = trial;
+            bracketed = true;
+        }
         if (std::abs(f.value) < tolerance || std::abs(width) < tolerance) {
             // The width and the amount share one tolerance, so a search that
             // closed in on 100 % still leaves money over: no rate settles it.
+            // A search that found a debt on its way has closed in on a rate
+            // that settles the cash flow, however much a step of the width
+            // moves a large or long balance, so its trial stands.
             const PassResult check = Pass(trial, kModeRate, nullptr);
-            if (!check.finite || check.value > 1)
+            if (!check.finite || (check.value > 1 && !bracketed))
                 return kRateOutOfReach;
             return trial;
         }
