@@ -93,7 +93,8 @@ bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
     AddData(first);
     if (IsPeriodic(type)) {
         const double sign = SignFactor(type);
-        const std::int32_t step = std::abs(changestep);
+        // Widened first: the size of the most negative step does not fit 32 bits.
+        const std::int64_t step = std::abs(static_cast<std::int64_t>(changestep));
         std::int32_t k = 1; // growth steps so far, counting the first occurrence's
         // Occurrence i (counting from 1) is dated i - 1 steps from the first day.
         for (std::int64_t i = 2; i <= periods; ++i) {

@@ -357,6 +357,112 @@ TEST(AmortizationPass, NoCompoundingUnderSimpleAndCanadianMethodsStaysFinite)
     }
 }
 
+// One row of each subtype a year after 1000 is lent at 10 % (interest
+// -100.00), then 2000 received a year later, which always covers what is owed.
+// Compound interest without the US rule, or simple interest under it; both
+// accrue exactly 10 % over a whole year.
+struct BookingCase
+{
+    const char* name;
+    bool usRule;
+    std::int32_t type;
+    double value;     // of the row; for the unknown row the multiplier of x
+    double x;         // the unknown amount
+    double payment;   // schedule columns of the row
+    double principal;
+    double balance;   // balance less the unpaid interest
+    double escrow;    // unpaid interest held apart
+    double rateAfter; // rate in force after the row
+    bool flag;        // hasNegativeAmortization
+    double result;    // modes 0 and 1
+    double rateModeResult;
+};
+
+class BookingTable : public testing::TestWithParam<BookingCase>
+{
+protected:
+    std::unique_ptr<CashFlow> Make() const
+    {
+        const BookingCase& c = GetParam();
+        EngineSettings s;
+        s.rate = 10;
+        s.computeMethod = c.usRule ? 2 : 0;
+        s.usRule = c.usRule;
+        auto cf = MakeCashFlow(s);
+        AddRow(*cf, kOutflow, kDay0, 1000);
+        AddRow(*cf, c.type, kDay0 + 365, c.value);
+        AddRow(*cf, kInflow, kDay0 + 730, 2000);
+        cf->data.SetAmounts(c.x);
+        return cf;
+    }
+
+    void ExpectScheduleRow(const CashFlow& cf, std::int32_t mode) const
+    {
+        const BookingCase& c = GetParam();
+        const CashFlowDataRecord row = RowOf(cf, 1);
+        EXPECT_EQ(row.screeninterest, -100) << "mode " << mode;
+        EXPECT_EQ(row.screenpayment, c.payment) << "mode " << mode;
+        EXPECT_EQ(row.screenprincipal, c.principal) << "mode " << mode;
+        EXPECT_EQ(row.screenbalance, c.balance) << "mode " << mode;
+        EXPECT_EQ(row.screenescrow, c.escrow) << "mode " << mode;
+        EXPECT_EQ(row.screenrate, c.rateAfter) << "mode " << mode;
+    }
+};
+
+TEST_P(BookingTable, BooksTheRowBySubtypeInEveryMode)
+{
+    const BookingCase& c = GetParam();
+    const bool interestOnly = c.type == kInterestOnly;
+
+    auto schedule = Make();
+    EXPECT_EQ(schedule->data.CalculateCashflow(10, CashFlowData::kModeSchedule), c.result);
+    EXPECT_EQ(schedule->data.hasNegativeAmortization, c.flag);
+    ExpectScheduleRow(*schedule, CashFlowData::kModeSchedule);
+    if (interestOnly) {
+        EXPECT_EQ(RowOf(*schedule, 1).amount, 100);
+    }
+
+    auto unknown = Make();
+    unknown->data.SetFractions();
+    EXPECT_EQ(unknown->data.CalculateCashflow(c.x, CashFlowData::kModeUnknown), c.result);
+    EXPECT_EQ(unknown->data.hasNegativeAmortization, c.flag);
+    ExpectScheduleRow(*unknown, CashFlowData::kModeUnknown);
+    if (interestOnly) {
+        EXPECT_EQ(RowOf(*unknown, 1).varamount, 100);
+        EXPECT_EQ(RowOf(*unknown, 1).amount, 0);
+    }
+
+    auto rate = Make();
+    rate->data.SetFractions();
+    EXPECT_EQ(rate->data.CalculateCashflow(10, CashFlowData::kModeRate), c.rateModeResult);
+    EXPECT_EQ(rate->data.hasNegativeAmortization, c.flag);
+    EXPECT_EQ(RowOf(*rate, 1).screenpayment, 0);
+    if (interestOnly) {
+        EXPECT_EQ(RowOf(*rate, 1).amount, 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subtypes, BookingTable,
+    testing::Values(
+        //           name            US     type            value  x    pay   princ  bal    esc   rate flag  result  mode 2
+        BookingCase{"inflow",        false, kInflow,        400,   0,   400,  300,   -700,  0,    10,  false, 1230,  1230},
+        BookingCase{"unknown",       false, kUnknown,       1,     400, 400,  300,   -700,  0,    10,  false, 1230,  1230},
+        BookingCase{"short inflow",  false, kInflow,        50,    0,   50,   -50,   -1050, 0,    10,  true,  845,   845},
+        BookingCase{"outflow",       false, kOutflow,       400,   0,   -400, -500,  -1500, 0,    10,  false, 350,   350},
+        BookingCase{"balance date",  false, kBalanceDate,   7,     0,   0,    -100,  -1100, 0,    10,  true,  790,   790},
+        BookingCase{"interest only", false, kInterestOnly,  0,     0,   100,  0,     -1000, 0,    10,  false, 900,   900},
+        BookingCase{"fixed",         false, kFixedPrincipal, 400,  0,   500,  400,   -600,  0,    10,  false, 1340,  1340},
+        BookingCase{"rate change",   false, kRateChange,    20,    0,   0,    -100,  -1100, 0,    20,  true,  680,   790},
+        BookingCase{"US inflow",     true,  kInflow,        400,   0,   400,  300,   -700,  0,    10,  false, 1230,  1230},
+        BookingCase{"US short",      true,  kInflow,        50,    0,   50,   0,     -950,  -50,  10,  true,  850,   850},
+        BookingCase{"US unknown",    true,  kUnknown,       1,     50,  50,   0,     -950,  -50,  10,  true,  850,   850},
+        BookingCase{"US outflow",    true,  kOutflow,       400,   0,   -400, -400,  -1300, -100, 10,  false, 360,   360},
+        BookingCase{"US balance",    true,  kBalanceDate,   7,     0,   0,    0,     -900,  -100, 10,  true,  800,   800},
+        BookingCase{"US int. only",  true,  kInterestOnly,  0,     0,   100,  0,     -1000, 0,    10,  false, 900,   900},
+        BookingCase{"US fixed",      true,  kFixedPrincipal, 400,  0,   500,  400,   -600,  0,    10,  false, 1340,  1340},
+        BookingCase{"US rate",       true,  kRateChange,    20,    0,   0,    0,     -900,  -100, 20,  true,  700,   800}));
+
 TEST(AmortizationPass, SignCountsZeroAsPositive)
 {
     EXPECT_EQ(CashFlowDataEngineAccess::Sign(0), 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -120,6 +121,8 @@ TEST(CashFlow, PeriodicEventsGrowEveryChangeStep)
         {"geometric", 34, 4, 1, 10, 1, {100, 110, 121, 133.1}},
         {"geometric outflow", 4, 3, 1, 10, 1, {-100, -110, -121}},
         {"negative step counts like its size", 34, 5, 2, 10, -2, {100, 100, 110, 110, 120}},
+        // A step read from a damaged document: its size is beyond any count.
+        {"most negative step", 34, 3, 2, 10, std::numeric_limits<std::int32_t>::min(), {100, 100, 100}},
         {"step 0 never grows", 34, 3, 1, 10, 0, {100, 100, 100}},
         {"unknown growth rule", 34, 3, 3, 10, 1, {100, 100, 100}},
     };

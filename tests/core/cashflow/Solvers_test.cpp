@@ -76,6 +76,20 @@ TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)
     EXPECT_NEAR(rate, 99, 1e-6);
 }
 
+TEST(CalculateIRR, FindsTheRateOfALargeLongLease)
+{
+    // 100,000,000 over 720 monthly payments: a step of the rate as small as
+    // the tolerance still moves what is left over by more than 1, yet the
+    // search has closed in on the rate put in.
+    auto cf = MakeCashFlow(EngineSettings{.rate = 7.5, .daycount = 3, .cpy = 12});
+    AddRow(*cf, kOutflow, Day(2024, 1, 1), 100'000'000);
+    for (int k = 1; k <= 720; ++k)
+        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 1, k), 1);
+    const double payment = cf->data.CalculateVarFV();
+    cf->data.SetAmounts(std::round(payment * 100) / 100);
+    EXPECT_NEAR(cf->data.CalculateIRR(), 7.5, 1e-4);
+}
+
 struct ToleranceCase
 {
     std::int32_t decimals;
