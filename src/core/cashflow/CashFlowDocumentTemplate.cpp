@@ -1,12 +1,11 @@
 #include "core/cashflow/CashFlowDocumentTemplate.h"
 
 #include "core/plist/PlistLineReader.h"
+#include "core/plist/QWCarbonReplacements.h"
 #include "core/plist/plist.h"
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 namespace CashFlowDocumentTemplate {
 namespace {
@@ -43,11 +42,7 @@ std::unique_ptr<plist> Instantiate(const Template& source)
 
 std::filesystem::path ResourcesFolder()
 {
-    if (const char* overridden = std::getenv("KESTRANE_RESOURCES"); overridden && *overridden)
-        return overridden;
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return executable.parent_path().parent_path() / "Resources";
+    return QWCarbonReplacements::QWBundleResourceFolder();
 }
 
 std::unique_ptr<plist> NewDocument()

@@ -1,16 +1,12 @@
 #include "ui/controls/ResourceFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "core/plist/QWCarbonReplacements.h"
 
 namespace ResourceFolder {
 
 QString Path()
 {
-    const QString fromEnvironment = qEnvironmentVariable("KESTRANE_RESOURCES");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+    return QString::fromStdString(QWCarbonReplacements::QWBundleResourceFolder().lexically_normal().string());
 }
 
 } // namespace ResourceFolder
