@@ -93,6 +93,10 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
     const bool exists = ::stat(destination_.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
         return Refuse(file->string() + " is not a file");
+    // The rename would replace a write-protected file too; the protection is
+    // the user's word that it stays as it is.
+    if (exists && ::access(destination_.c_str(), W_OK) != 0)
+        return Refuse("Cannot write " + file->string());
 
     std::filesystem::path created;
     const int fd = CreateNewFileBeside(destination_, created);
