@@ -1,0 +1,32 @@
+// The holder of a document's file.
+#include "core/plist/QWFileRepresentation.h"
+
+#include "PlistTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QWFileRepresentation, SetFileTellsWhetherTheFileExists)
+{
+    PlistTest::TempDir dir;
+    PlistTest::WriteFile(dir / "there.qwkv", "x");
+    QWFileRepresentation holder;
+    EXPECT_FALSE(holder.GetFile());
+
+    struct Case { std::optional<std::filesystem::path> file; std::int32_t result; std::filesystem::path held; };
+    const Case cases[] = {
+        {dir / "there.qwkv", 0, dir / "there.qwkv"},
+        {dir / "later.qwkv", 1, dir / "later.qwkv"},
+        // No file is refused and the held file stays.
+        {std::nullopt, -1, dir / "later.qwkv"},
+        {std::filesystem::path(), -1, dir / "later.qwkv"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(holder.SetFile(c.file), c.result) << c.held;
+        ASSERT_TRUE(holder.GetFile());
+        EXPECT_EQ(*holder.GetFile(), c.held);
+    }
+}
+
+} // namespace
