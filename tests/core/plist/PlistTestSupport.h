@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the property-list tests: the example tree of the file format, a
-// scratch folder, whole-file reads and
-// writes, the fixture folder, and a child process for the checks that need
-// an unprivileged user or a limited file size.
+// scratch folder, whole-file reads and writes, the fixture folder, and a
+// child process for the checks that need an unprivileged user or a limited
+// file size.
 #include "core/plist/plistDict.h"
 
 #include <algorithm>
