@@ -1,0 +1,208 @@
+#include "core/plist/PlistMove.h"
+
+#include "core/plist/PlistLineReader.h"
+#include "core/plist/PlistText.h"
+#include "core/plist/PlistXmlReader.h"
+#include "core/plist/plist.h"
+
+#include <charconv>
+
+namespace PlistMove {
+
+namespace {
+
+// One entry of a node, held apart from the node so that it stays valid while
+// the node changes.
+struct Source {
+    std::string key;
+    std::string type;
+    std::string value;
+    plistDict* node = nullptr; // the nested node; null for a value
+};
+
+Source SourceAt(plistDict& owner, std::int32_t position)
+{
+    const plistDict::EntryView entry = owner.EntryAt(position);
+    Source source{std::string(entry.key), std::string(entry.type), std::string(entry.value), nullptr};
+    if (entry.node)
+        source.node = &owner.child(source.key);
+    return source;
+}
+
+std::int32_t PositionOf(const plistDict& owner, std::string_view key)
+{
+    for (std::int32_t i = 0; i < owner.count(); ++i) {
+        if (PlistText::SameText(owner.EntryAt(i).key, key))
+            return i;
+    }
+    return -1;
+}
+
+bool Inside(const plistDict* node, const plistDict* subtree)
+{
+    for (const plistDict* p = node; p; p = p->parent()) {
+        if (p == subtree)
+            return true;
+    }
+    return false;
+}
+
+// Why `source` cannot be copied into `destination` under `target`; empty when
+// it can. A nested node meeting a node of its kind is checked entry by entry,
+// since its entries are merged.
+std::string Conflict(const Source& source, plistDict& destination, std::string_view target)
+{
+    if (destination.isArray() || !destination.Exists(target))
+        return {};
+    const std::string held = destination.GetType(target);
+    const bool holdsNode = plistDict::IsNodeType(held);
+    if (!source.node)
+        return holdsNode ? "Type Mismatch: " + std::string(target) + " is a " + held : std::string();
+    if (!holdsNode || !PlistText::SameText(held, source.type))
+        return (source.node->isArray() ? "Array exists: " : "Child exists: ") + std::string(target) +
+               " already exists";
+    plistDict& existing = destination.child(target);
+    for (std::int32_t i = 0; i < source.node->count(); ++i) {
+        const Source inner = SourceAt(*source.node, i);
+        std::string reason = Conflict(inner, existing, inner.key);
+        if (!reason.empty())
+            return reason;
+    }
+    return {};
+}
+
+// Stores a value with its type name and text exactly as they are. The node
+// has setters for its own types only, so the entry is handed to the node's
+// XML reader as one element, which stores any type name as read.
+void StoreExactly(plistDict& destination, std::string_view key, std::string_view type, std::string_view text)
+{
+    // Conflict has refused this case; a node is never replaced by a value.
+    if (!destination.isArray() && plistDict::IsNodeType(destination.GetType(key)))
+        return;
+    const std::string tag(type);
+    std::string xml;
+    if (!destination.isArray())
+        xml += "<key>" + plistDict::BracketsToCode(key) + "</key>\n";
+    xml += "<" + tag + ">" + plistDict::BracketsToCode(text) + "</" + tag + ">\n";
+    xml += destination.isArray() ? "</array>\n" : "</dict>\n";
+    PlistLineReader lines(xml);
+    PlistXmlReader(lines).ReadNode(destination, 1);
+    if (!destination.isArray())
+        destination.SetSearched(key, false);
+}
+
+// The copy itself, once Conflict found nothing in the way.
+void CopyEntry(const Source& source, plistDict& destination, std::string_view target)
+{
+    if (!source.node) {
+        StoreExactly(destination, target, source.type, source.value);
+        return;
+    }
+    const bool isArray = source.node->isArray();
+    plistDict* made = nullptr;
+    if (destination.isArray()) {
+        if (isArray)
+            destination.AppendArray();
+        else
+            destination.AppendDict();
+        made = &destination.index(destination.count() - 1);
+    } else {
+        if (!destination.Exists(target)) {
+            if (isArray)
+                destination.AddArray(target);
+            else
+                destination.AddChild(target);
+        }
+        made = &destination.child(target);
+    }
+    // The entries the node had when the copy began: a merge into an ancestor
+    // may add entries to it on the way.
+    const std::int32_t count = source.node->count();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Source inner = SourceAt(*source.node, i);
+        CopyEntry(inner, *made, inner.key);
+    }
+}
+
+// A search hit inside a node that is about to go would point nowhere.
+void ForgetFoundInside(const plistDict& node, const plistDict* removed)
+{
+    plist* file = node.rootClass();
+    if (!file || !removed || !Inside(file->foundDict, removed))
+        return;
+    file->foundDict = nullptr;
+    file->foundKey.clear();
+    file->foundValue.clear();
+    file->foundType.clear();
+}
+
+void RemoveSource(plistDict& node, const Source& source)
+{
+    ForgetFoundInside(node, source.node);
+    if (!node.isArray()) {
+        node.Remove(source.key);
+        return;
+    }
+    // Later elements move down so that the keys stay 0, 1, 2, ...
+    std::int32_t index = 0;
+    std::from_chars(source.key.data(), source.key.data() + source.key.size(), index);
+    node.Remove(index);
+}
+
+} // namespace
+
+void Move(plistDict& node, std::string_view key, plistDict* destination, bool remove, std::string_view newName)
+{
+    node.SetError(false, "");
+    if (!destination) {
+        node.SetError(true, "Destination is nil");
+        return;
+    }
+    const std::int32_t position = PositionOf(node, key);
+    if (position < 0) {
+        node.SetError(true, "Source does not exist.");
+        return;
+    }
+    const Source source = SourceAt(node, position);
+    const std::string target = newName.empty() ? source.key : std::string(newName);
+    const char* verb = remove ? "Cannot move " : "Cannot copy ";
+    if (source.node && Inside(destination, source.node)) {
+        node.SetError(true, verb + source.key + " into itself.");
+        return;
+    }
+    if (destination == &node && !node.isArray() && PlistText::SameText(target, source.key)) {
+        node.SetError(true, verb + source.key + " onto itself.");
+        return;
+    }
+    const std::string conflict = Conflict(source, *destination, target);
+    if (!conflict.empty()) {
+        node.SetError(true, conflict);
+        return;
+    }
+    CopyEntry(source, *destination, target);
+    node.SetError(false, "");
+    if (remove)
+        RemoveSource(node, source);
+}
+
+void Move(plistDict& node, std::string_view key, plistDict* destination)
+{
+    Move(node, key, destination, true, "");
+}
+
+void Copy(plistDict& node, std::string_view key, plistDict* destination)
+{
+    Move(node, key, destination, false, "");
+}
+
+void Rename(plistDict& node, std::string_view oldKey, std::string_view newKey)
+{
+    node.SetError(false, "");
+    if (node.Exists(newKey)) {
+        node.SetError(true, "Key " + std::string(newKey) + " already exists.");
+        return;
+    }
+    Move(node, oldKey, &node, true, newKey);
+}
+
+} // namespace PlistMove

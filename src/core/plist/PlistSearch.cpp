@@ -1,0 +1,67 @@
+#include "core/plist/PlistSearch.h"
+
+#include "core/plist/PlistText.h"
+
+namespace {
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return !part.empty() && PlistText::Folded(text).find(PlistText::Folded(part)) != std::string::npos;
+}
+
+} // namespace
+
+bool PlistSearch::Find(std::string_view text)
+{
+    file_.foundDict = nullptr;
+    file_.foundKey.clear();
+    file_.foundValue.clear();
+    file_.foundType.clear();
+    ClearSearch(file_.root());
+    lastSearch_ = std::string(text);
+    return ReadStructure(file_.root(), text, Mode::valueSearch);
+}
+
+bool PlistSearch::FindNext(std::string_view text)
+{
+    if (!PlistText::SameText(text, lastSearch_)) {
+        ClearSearch(file_.root());
+        lastSearch_ = std::string(text);
+    }
+    return ReadStructure(file_.root(), text, Mode::valueSearch);
+}
+
+void PlistSearch::ClearSearch(plistDict& node)
+{
+    for (std::int32_t i = 0; i < node.count(); ++i) {
+        const plistDict::EntryView entry = node.EntryAt(i);
+        const std::string key(entry.key);
+        if (entry.node)
+            ClearSearch(node.child(key));
+        else
+            node.SetSearched(key, false);
+    }
+}
+
+bool PlistSearch::ReadStructure(plistDict& node, std::string_view text, Mode mode)
+{
+    for (std::int32_t i = 0; i < node.count(); ++i) {
+        const plistDict::EntryView entry = node.EntryAt(i);
+        const std::string key(entry.key);
+        if (entry.node) {
+            if (ReadStructure(node.child(key), text, mode))
+                return true;
+            continue;
+        }
+        const bool matches = mode == Mode::valueSearch ? Contains(entry.value, text) : Contains(key, text);
+        if (!matches || node.IsSearched(key))
+            continue;
+        file_.foundDict = &node;
+        file_.foundKey = key;
+        file_.foundType = std::string(entry.type);
+        file_.foundValue = std::string(entry.value);
+        node.SetSearched(key, true);
+        return true;
+    }
+    return false;
+}
