@@ -10,9 +10,12 @@
 #include "core/cashflow/CashFlowDataIdxFound.h"
 #include "core/cashflow/CashFlowEventsRecord.h"
 #include "core/cashflow/CashFlowGeneralRecord.h"
+#include "core/plist/QWFileRepresentation.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,4 +197,73 @@ private:
     CashFlowEventsRecord& EventAt(std::int32_t index);
     const CashFlowEventsRecord& EventAt(std::int32_t index) const;
     bool AnyEventOfSubtype(std::int32_t subtype) const;
+
+    // ===== The companion product's documents (CashFlowBinaryDocument.cpp,
+    // CashFlowXmlDocument.cpp, CashFlowDocumentReading.cpp) ===================
+    // Readers are all-or-nothing: the document is read whole, and only a
+    // document read to its end replaces the settings, the events and the
+    // rows. Writers replace the file only with a complete document.
+public:
+    using DocFile = std::optional<std::filesystem::path>;
+
+    // The most a document may hold of every count it gives: entries of a
+    // settings block, events, occurrences of one series, and rows in all.
+    static constexpr std::int32_t kMaxDocumentCount = 10000;
+    // The version every binary document is written with.
+    static constexpr std::int32_t kBinaryDocVersion = 200;
+
+    // Makes file the document file: -1 for no file (the one held stays),
+    // 0 when the file exists, 1 when it does not exist yet.
+    std::int32_t SetDocFile(const DocFile& file);
+    // The document file; nothing before the first SetDocFile.
+    DocFile GetDocFile() const;
+    // In this application's context: variableAutoUpdate, rateValid and
+    // variableValid become true.
+    void SetContextValues();
+
+    // Writes the binary document (big-endian, version 200) to the document
+    // file. True only when the whole document replaced the file; otherwise
+    // an old file is left whole.
+    bool WriteBinary();
+    // Reads the binary document file: the events get their record numbers as
+    // ids, theme becomes 0, and the settings that the document's version
+    // carries are taken. False, with nothing changed, for a missing, short
+    // or damaged document.
+    bool ReadBinary();
+    // As ReadBinary() from file, which becomes the document file when it
+    // does not exist yet or when it was read.
+    bool ReadBinary(const DocFile& file);
+
+    // Sets the document's keys in docplist and saves the whole tree to the
+    // document file; false without a document file or when the save failed.
+    bool WritePlist();
+    // As WritePlist(); the Mac file type is then given to file.
+    bool WritePlist(const DocFile& file);
+    // Reads the settings and events of an XML document; file becomes the
+    // document file when it does not exist yet or when it was read, and its
+    // tree replaces docplist. False, with nothing changed, for a file that
+    // is no property list or holds more than the limits allow.
+    bool ReadPlist(const DocFile& file);
+    // "compound interest", "actuarial interest" or "simple interest" by
+    // compute method; empty for any other.
+    std::string GetComputeMethodDescription() const;
+
+    // Holder of the document file; absent until the first SetDocFile.
+    std::optional<QWFileRepresentation> document;
+
+protected:
+    // Version of the last binary document read.
+    std::int32_t docversion = 0;
+
+private:
+    // True for a file that exists; false for no file, and for a file that
+    // does not exist yet, which becomes the document file all the same.
+    bool DocFileToRead(const DocFile& file);
+    bool ReadBinaryFrom(const std::filesystem::path& file);
+    // Replaces the events and the rows by `events`, whose rows are built with
+    // the settings `rowSettings`. False, with nothing changed, when the
+    // events hold more rows than the limit or a series the cash flow refuses.
+    bool ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
+                       const CashFlowGeneralRecord& rowSettings);
+    bool SaveDocumentTree();
 };

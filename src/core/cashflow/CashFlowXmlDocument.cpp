@@ -1,0 +1,241 @@
+#include "core/cashflow/CashFlow.h"
+
+#include "core/cashflow/MCashFlow.h"
+#include "core/cashflow/MacFileCodes.h"
+#include "core/dates/MDatesDocument.h"
+#include "core/dates/MNumberFormatting.h"
+#include "core/plist/plist.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The companion product's XML cash-flow document: the cash flow's tree
+// `docplist` (the template, or the document read last) with the settings
+// and the events set in it. Keys the writer does not set stay as they are.
+
+namespace {
+
+const char* const kDocVersion = "2.1.0";
+const char* const kPlatform = "MacOS X";
+const char* const kFileType = "????";
+
+void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event)
+{
+    element.SetInteger("Type", event.type);
+    element.SetInteger("MainType", event.maintype());
+    element.SetInteger("Subtype", event.subtype());
+    element.SetString("Comment", event.comment);
+    element.SetString("Details", event.details);
+    element.SetString("DateYMD", MDates::DaynumberToPlistDate(event.daynumber));
+    element.SetReal("Value", event.amount);
+    if (event.maintype() == MCashFlow::kMainTypePeriodic) {
+        element.SetInteger("PeriodsPerYear", event.ppy);
+        element.SetInteger("Periods", event.periods);
+        element.SetInteger("ChangeType", event.changetype);
+        element.SetReal("ChangeValue", event.changevalue);
+        element.SetInteger("ChangeStep", event.changestep);
+    }
+}
+
+// The event of an "Events" element, numbered n; nothing for a main type
+// that is neither single nor periodic.
+std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n)
+{
+    CashFlowEventsRecord event;
+    event.id = n;
+    event.type = element.GetInteger("Type");
+    event.comment = element.GetString("Comment");
+    event.details = element.GetString("Details");
+    event.daynumber = MDates::PlistDateToDaynumber(element.GetString("DateYMD"));
+    event.amount = element.GetReal("Value");
+    event.periods = 1;
+    switch (event.maintype()) {
+    case MCashFlow::kMainTypePeriodic:
+        event.ppy = element.GetInteger("PeriodsPerYear");
+        event.periods = element.GetInteger("Periods");
+        event.changetype = element.GetInteger("ChangeType");
+        event.changevalue = element.GetReal("ChangeValue");
+        event.changestep = std::max(element.GetInteger("ChangeStep"), 1);
+        return event;
+    case MCashFlow::kMainTypeSingle:
+        return event;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether an XML file ends with the closing tag of a property list: a file
+// cut short would otherwise read as a document that lacks its last keys.
+bool EndsWithClosingTag(const std::filesystem::path& file)
+{
+    static constexpr std::string_view kClosing = "</plist>";
+    static constexpr std::streamoff kTail = 256;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff size = in.tellg();
+    const std::streamoff start = std::max<std::streamoff>(0, size - kTail);
+    std::string tail(static_cast<std::size_t>(size - start), '\0');
+    in.seekg(start);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    if (!in)
+        return false;
+    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back())))
+        tail.pop_back();
+    if (tail.size() < kClosing.size())
+        return false;
+    const std::string_view end = std::string_view(tail).substr(tail.size() - kClosing.size());
+    return std::equal(end.begin(), end.end(), kClosing.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+} // namespace
+
+std::string CashFlow::GetComputeMethodDescription() const
+{
+    switch (general.computeMethod) {
+    case 0:
+        return "compound interest";
+    case 1:
+        return "actuarial interest";
+    case 2:
+        return "simple interest";
+    default:
+        return {};
+    }
+}
+
+bool CashFlow::SaveDocumentTree()
+{
+    const DocFile file = GetDocFile();
+    if (!file)
+        return false;
+
+    plistDict& root = docplist->root();
+    root.SetString("PallardDocVersion", kDocVersion);
+    root.SetString("Platform", kPlatform);
+    root.SetInteger("Theme", general.theme);
+    root.SetInteger("ComputeMethod", general.computeMethod);
+    root.SetInteger("YearLength", general.yearLength);
+    root.SetInteger("CompoundingPerYear", general.CPY);
+
+    root.child("Panes").SetInteger("Pane", pane);
+    plistDict& compound = root.child("CompoundInterest");
+    compound.SetInteger("DayCountConvention", general.daycount);
+    compound.SetBoolean("USRule", general.USRule);
+    plistDict& rounding = root.child("Rounding");
+    rounding.SetInteger("Type", general.roundingType);
+    rounding.SetInteger("Percentages", general.roundingPct);
+    rounding.SetInteger("Amounts", general.roundingAmt);
+    plistDict& rate = root.child("Rate");
+    rate.SetBoolean("Valid", general.rateValid);
+    rate.SetReal("Value", general.rate);
+    rate.SetInteger("Precision", general.ratePrecision);
+    plistDict& variable = root.child("Variable");
+    variable.SetBoolean("Valid", general.variableValid);
+    variable.SetBoolean("AutoUpdate", general.variableAutoUpdate);
+    // The solved payment is an amount: its text carries the amount decimals.
+    variable.SetString("Value",
+                       MNumberFormatting::FormatPlistDoubleWP(general.variable, general.roundingAmt));
+    variable.SetReal("ValueReal", general.variable);
+    variable.SetInteger("Precision", general.variablePrecision);
+
+    if (root.Exists("Events"))
+        root.Remove("Events");
+    root.AddArray("Events");
+    plistDict& events = root.child("Events");
+    for (std::int32_t n = 0; n <= GetEventCount(); ++n) {
+        events.AppendDict();
+        SetEventKeys(events.index(n), *items[static_cast<std::size_t>(n)]);
+    }
+
+    docplist->savePath = *file;
+    return docplist->Save();
+}
+
+bool CashFlow::WritePlist()
+{
+    if (!SaveDocumentTree())
+        return false;
+    MacFileCodes::SetMacType(*GetDocFile(), kFileType);
+    return true;
+}
+
+bool CashFlow::WritePlist(const DocFile& file)
+{
+    if (!SaveDocumentTree())
+        return false;
+    if (file)
+        MacFileCodes::SetMacType(*file, kFileType);
+    return true;
+}
+
+bool CashFlow::ReadPlist(const DocFile& file)
+{
+    if (!DocFileToRead(file))
+        return false;
+    auto loaded = std::make_unique<plist>(*file);
+    if (loaded->error || (!loaded->isBinary && !EndsWithClosingTag(*file)))
+        return false;
+
+    // Everything is read into copies; the cash flow changes only at the end.
+    plistDict& root = loaded->root();
+    CashFlowGeneralRecord settings = general;
+    settings.theme = root.GetInteger("Theme");
+    settings.computeMethod = root.GetInteger("ComputeMethod");
+    settings.yearLength = root.GetInteger("YearLength");
+    settings.CPY = root.GetInteger("CompoundingPerYear");
+    const std::int32_t readPane = root.child("Panes").GetInteger("Pane");
+    plistDict& compound = root.child("CompoundInterest");
+    settings.daycount = compound.GetInteger("DayCountConvention");
+    settings.USRule = compound.GetBoolean("USRule");
+    plistDict& rounding = root.child("Rounding");
+    settings.roundingType = rounding.GetInteger("Type");
+    settings.roundingPct = rounding.GetInteger("Percentages");
+    settings.roundingAmt = rounding.GetInteger("Amounts");
+
+    if (root.Exists("Rate")) {
+        plistDict& rate = root.child("Rate");
+        settings.rateValid = rate.GetBoolean("Valid");
+        if (settings.rateValid) {
+            settings.rate = rate.GetReal("Value");
+            settings.ratePrecision = rate.GetInteger("Precision");
+        }
+    }
+    if (root.Exists("Variable")) {
+        plistDict& variable = root.child("Variable");
+        settings.variableValid = variable.GetBoolean("Valid");
+        if (settings.variableValid) {
+            settings.variableAutoUpdate = variable.GetBoolean("AutoUpdate");
+            settings.variable = variable.GetReal("Value");
+            settings.variablePrecision = variable.GetInteger("Precision");
+        }
+    }
+
+    if (root.Exists("Events")) {
+        plistDict& elements = root.child("Events");
+        const std::int32_t count = elements.count();
+        if (count > kMaxDocumentCount)
+            return false;
+        std::vector<CashFlowEventsRecord> events;
+        for (std::int32_t n = 0; n < count; ++n) {
+            if (auto event = ReadEvent(elements.index(n), n))
+                events.push_back(std::move(*event));
+        }
+        // The settings are read first, so the rows are built with them.
+        if (!ReplaceEvents(events, settings))
+            return false;
+    }
+
+    general = settings;
+    pane = readPane;
+    docplist = std::move(loaded);
+    SetDocFile(file);
+    return true;
+}
