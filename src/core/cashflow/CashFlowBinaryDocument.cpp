@@ -2,7 +2,7 @@
 
 #include "core/cashflow/BigEndianBytes.h"
 #include "core/cashflow/MCashFlow.h"
-#include "core/cashflow/MacFileCodes.h"
+#include "core/plist/MacFileCodes.h"
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/plist/CFileWriter.h"
 

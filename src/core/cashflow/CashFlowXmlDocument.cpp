@@ -1,7 +1,7 @@
 #include "core/cashflow/CashFlow.h"
 
 #include "core/cashflow/MCashFlow.h"
-#include "core/cashflow/MacFileCodes.h"
+#include "core/plist/MacFileCodes.h"
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/plist/plist.h"

@@ -5,7 +5,7 @@
 #include "CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
-#include "core/cashflow/MacFileCodes.h"
+#include "core/plist/MacFileCodes.h"
 #include "core/dates/MDatesStepping.h"
 #include "core/plist/plist.h"
 

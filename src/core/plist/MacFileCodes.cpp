@@ -1,4 +1,4 @@
-#include "core/cashflow/MacFileCodes.h"
+#include "core/plist/MacFileCodes.h"
 
 #include <utility>
 

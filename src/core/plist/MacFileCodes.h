@@ -1,5 +1,5 @@
 #pragma once
-// The Mac file type and creator codes that the companion product's documents
+// The Mac file type and creator codes that documents
 // carry on their home platform. Files here are recognised by their content,
 // so setting a code changes nothing on disk; the calls stay where a document
 // is finished so that the order of the steps is kept, and a test can watch
