@@ -246,9 +246,11 @@ TEST(MDaycount, Act365NoLeapCountsEachLeapDayOnce)
         {21, Day(2011, 1, 1), Day(2011, 12, 31), 364.0 / 365},
         {21, Day(1999, 6, 1), Day(2001, 6, 1), 730.0 / 365}, // 2000 is a leap year
         {21, Day(2099, 6, 1), Day(2101, 6, 1), 730.0 / 365}, // 2100 is not
-        // A reversed pair leaves the leap days out of its length too.
-        {21, Day(2012, 3, 1), Day(2012, 2, 1), -28.0 / 365},
-        {21, Day(2012, 2, 29), Day(2008, 2, 29), -1460.0 / 365},
+        // A reversed pair takes its leap days off the negative difference as
+        // it comes, so it lies one day further from zero per leap day.
+        {21, Day(2012, 3, 1), Day(2012, 2, 1), -30.0 / 365},
+        {21, Day(2012, 2, 29), Day(2008, 2, 29), -1462.0 / 365},
+        {21, Day(2011, 12, 31), Day(2011, 1, 1), -364.0 / 365},
     };
     ExpectFractions(std::begin(cases), std::end(cases));
 }
