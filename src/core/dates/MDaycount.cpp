@@ -119,7 +119,7 @@ double ActActEuro(std::int32_t d1, std::int32_t d2)
     const bool hasLeapDay = LeapDayOf(MDates::YearFromDaynumber(anniversary), leapDay)
         || LeapDayOf(MDates::YearFromDaynumber(d1), leapDay);
     const std::int32_t divisor = (hasLeapDay && d1 <= leapDay && leapDay < anniversary) ? 366 : 365;
-    return count + static_cast<double>(anniversary - d1) / divisor;
+    return count + static_cast<double>(static_cast<std::int64_t>(anniversary) - d1) / divisor;
 }
 
 // act/365 L: the divisor comes from the year of the second date alone.

@@ -79,6 +79,18 @@ TEST(ActuarialDaycount, SplitsAtTheEarliestDayNumber)
         EXPECT_EQ(split.fullPeriods, 0) << f;
         EXPECT_EQ(split.oddDays, 0) << f;
     }
+    // The whole day range by days and by weeks: 2^32 - 1 days.
+    {
+        const std::int32_t last = std::numeric_limits<std::int32_t>::max();
+        ActuarialDaycount whole;
+        EXPECT_TRUE(whole.CalculateDaycount(earliest, last, 52));
+        EXPECT_EQ(whole.fullPeriods, 613566756);
+        EXPECT_EQ(whole.oddDays, 3);
+        EXPECT_EQ(whole.DaysBetween(earliest, last, 26), last);
+        EXPECT_TRUE(whole.CalculateDaycount(earliest, last, 365));
+        EXPECT_EQ(whole.oddDays, last); // more days than a day count holds
+        EXPECT_EQ(whole.fullPeriods, 0);
+    }
     // 1000 days: about 33 months.
     ActuarialDaycount split;
     EXPECT_TRUE(split.CalculateDaycount(earliest + 1000, earliest, 12));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -321,4 +322,15 @@ TEST(MDaycount, RowFractionsOfYearLengthConventions)
             EXPECT_EQ(Daycount(23, from, to), days / (endsInLeapYear ? 366 : 365)) << ShowDay{from};
         }
     }
+}
+
+TEST(MDaycount, FractionsAcrossTheWholeDayRange)
+{
+    // Document dates far from 1904 read as the ends of the day-number range;
+    // the difference of two such days does not fit 32 bits.
+    const std::int32_t first = std::numeric_limits<std::int32_t>::min();
+    const double days = -2147483648.0 - 108477.0;
+    EXPECT_EQ(Daycount(22, 108477, first), days / 365);
+    EXPECT_EQ(Daycount(0, 108477, first), days / 365);
+    EXPECT_LT(Daycount(21, 108477, first), days / 365); // less its leap days
 }
