@@ -1,10 +1,13 @@
 #include "core/dates/ActuarialDaycount.h"
 
+#include "core/dates/CivilCalendar.h"
 #include "core/dates/MDatesStepping.h"
 
 #include <cmath>
 
 namespace {
+
+using CivilCalendar::HeldInRange;
 
 bool IsMonthBased(std::int32_t frequency)
 {
@@ -55,13 +58,13 @@ bool ActuarialDaycount::CalculateDaycount(std::int32_t day1, std::int32_t day2, 
         StepHalfMonth();
         oddDays = CurrC - Target;
     } else if (IsDayBased(frequency)) {
-        const std::int32_t days = Date2 - Date1;
+        const std::int64_t days = static_cast<std::int64_t>(Date2) - Date1;
         const std::int32_t step = 364 / frequency;
-        fullPeriods = days / step;
-        oddDays = days % step;
+        fullPeriods = static_cast<std::int32_t>(days / step);
+        oddDays = static_cast<std::int32_t>(days % step);
     } else {
         fullPeriods = 0;
-        oddDays = Date2 - Date1;
+        oddDays = HeldInRange(static_cast<std::int64_t>(Date2) - Date1);
     }
     return true;
 }
@@ -79,8 +82,13 @@ void ActuarialDaycount::StepMonths(std::int32_t direction, std::int32_t months)
     const auto notPassed = [&] { return direction * (static_cast<std::int64_t>(NextC) - Target) <= 0; };
     std::int32_t k = 0;
     while (notPassed()) {
+        const std::int32_t previous = NextC;
         k += direction;
         NextC = MDates::AdjustDateMonths(Anchor, months * k, MDates::kAdjustEndOfMonth);
+        // At the end of the day range the calendar holds the period dates on
+        // the last day number; no further period date exists there.
+        if (NextC == previous)
+            break;
         if (notPassed())
             CurrC = NextC;
     }
@@ -152,9 +160,9 @@ std::int32_t ActuarialDaycount::DaysBetween(std::int32_t day1, std::int32_t day2
     if (!CalculateDaycount(day1, day2, frequency))
         return 0;
     if (IsMonthBased(frequency) || frequency == 24)
-        return fullPeriods * (360 / frequency) + oddDays;
+        return HeldInRange(static_cast<std::int64_t>(fullPeriods) * (360 / frequency) + oddDays);
     if (IsDayBased(frequency))
-        return fullPeriods * (364 / frequency) + oddDays;
+        return HeldInRange(static_cast<std::int64_t>(fullPeriods) * (364 / frequency) + oddDays);
     return oddDays;
 }
 
@@ -165,13 +173,13 @@ double ActuarialDaycount::YearFraction(std::int32_t day1, std::int32_t day2, std
         return 0.0;
     const double odd = Over(oddDays, daysPerYear);
     if (IsMonthBased(frequency)) {
-        const std::int32_t wholeMonths = fullPeriods * 12 / frequency;
+        const std::int64_t wholeMonths = static_cast<std::int64_t>(fullPeriods) * 12 / frequency;
         return static_cast<double>(wholeMonths) / 12 + odd;
     }
     if (frequency == 24)
         return static_cast<double>(fullPeriods) / 24 + odd;
     if (IsDayBased(frequency)) {
-        const std::int32_t wholeWeeks = fullPeriods * 52 / frequency;
+        const std::int64_t wholeWeeks = static_cast<std::int64_t>(fullPeriods) * 52 / frequency;
         return static_cast<double>(wholeWeeks) / 52 * Over(364, daysPerYear) + odd;
     }
     return odd;

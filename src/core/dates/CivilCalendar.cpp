@@ -1,5 +1,8 @@
 #include "core/dates/CivilCalendar.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace CivilCalendar {
 namespace {
 
@@ -15,6 +18,13 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 }
 
 } // namespace
+
+std::int32_t HeldInRange(std::int64_t value)
+{
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, lo, hi));
+}
 
 bool IsLeapYear(int year)
 {

@@ -26,6 +26,10 @@ std::int64_t DaysFromFields(int year, int month, int day);
 // 1 Sunday .. 7 Saturday; day number 0 (1 January 1904) is a Friday (6).
 int DayOfWeek(std::int64_t dayNumber);
 
+// A day number or a count held within the 32-bit range: a result beyond it
+// stays on its end instead of wrapping round to an unrelated day.
+std::int32_t HeldInRange(std::int64_t value);
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 

@@ -18,9 +18,7 @@ constexpr double kSecondsPerDay = 86400.0;
 // end instead of wrapping round to an unrelated day.
 std::int32_t ToInt32(std::int64_t days)
 {
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(days, lo, hi));
+    return CivilCalendar::HeldInRange(days);
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)

@@ -1,9 +1,12 @@
 #include "core/dates/MDatesStepping.h"
 
+#include "core/dates/CivilCalendar.h"
 #include "core/dates/MDates.h"
 
 namespace MDates {
 namespace {
+
+using CivilCalendar::HeldInRange;
 
 constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
@@ -50,10 +53,11 @@ std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::i
 {
     switch (paymentsPerYear) {
     case 365:
-        return start + count;
+        return HeldInRange(static_cast<std::int64_t>(start) + count);
     case 26:
     case 52:
-        return start + (364 / paymentsPerYear) * count;
+        return HeldInRange(static_cast<std::int64_t>(start)
+                           + static_cast<std::int64_t>(364 / paymentsPerYear) * count);
     case 24:
         return AdjustDateHalfMonths(start, count, adjustment);
     case 1:
@@ -61,7 +65,8 @@ std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::i
     case 4:
     case 6:
     case 12:
-        return AdjustDateMonths(start, count * (12 / paymentsPerYear), adjustment);
+        return AdjustDateMonths(start, HeldInRange(static_cast<std::int64_t>(count) * (12 / paymentsPerYear)),
+                                adjustment);
     default:
         return 0;
     }
@@ -89,7 +94,8 @@ std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths, s
         const std::int32_t d = AdjustDateMonths(start, months, kAdjustEndOfMonth);
         return odd ? HalfMonthStep(d, sign) : d;
     }
-    const std::int32_t stepped = AdjustDateMonths(odd ? start + 15 * sign : start, months, kAdjustNone);
+    const std::int32_t from = odd ? HeldInRange(static_cast<std::int64_t>(start) + 15 * sign) : start;
+    const std::int32_t stepped = AdjustDateMonths(from, months, kAdjustNone);
     return BusinessDayRule(stepped, adjustment);
 }
 
@@ -114,9 +120,9 @@ std::int32_t PrecedingBusinessDay(const DateValue& date)
     const std::int32_t day = Daynumber(date);
     switch (date.DayOfWeek()) {
     case kSaturday:
-        return day - 1;
+        return HeldInRange(static_cast<std::int64_t>(day) - 1);
     case kSunday:
-        return day - 2;
+        return HeldInRange(static_cast<std::int64_t>(day) - 2);
     default:
         return day;
     }
@@ -127,9 +133,9 @@ std::int32_t FollowingBusinessDay(const DateValue& date)
     const std::int32_t day = Daynumber(date);
     switch (date.DayOfWeek()) {
     case kSaturday:
-        return day + 2;
+        return HeldInRange(static_cast<std::int64_t>(day) + 2);
     case kSunday:
-        return day + 1;
+        return HeldInRange(static_cast<std::int64_t>(day) + 1);
     default:
         return day;
     }

@@ -26,7 +26,8 @@ enum : std::int32_t {
 // The day number of the n-th period after `start` for the given payments per
 // year (1, 2, 4, 6, 12: months; 24: half months; 26, 52: 14 and 7 days; 365:
 // days), with the adjustment code applied. A negative count steps back by the
-// same rules. Any other payments per year gives 0.
+// same rules. Any other payments per year gives 0. A date beyond the 32-bit
+// day-number range stays on its end.
 std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::int32_t count,
                         std::int32_t adjustment);
 

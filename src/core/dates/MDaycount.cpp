@@ -69,14 +69,15 @@ std::int32_t LeapDaysInInterval(std::int32_t lo, std::int32_t hi)
     return MDates::LeapDaysBetweenDaynumbers(lo, hi) - (endOnLeapDayOfLaterYear ? 1 : 0);
 }
 
-// act/365 NL: the 29 Februaries are left out of the day count. A reversed
-// pair gives the negative of the ordered pair.
+// act/365 NL: the 29 Februaries between the two dates are taken off the
+// difference as it comes. A reversed pair, which no schedule passes, thus
+// lies one day further from zero per leap day, as the other codes too apply
+// their rules to the arguments as they come.
 double Act365NoLeap(std::int32_t d1, std::int32_t d2)
 {
     const std::int64_t days = static_cast<std::int64_t>(d2) - d1;
-    if (d1 <= d2)
-        return static_cast<double>(days - LeapDaysInInterval(d1, d2)) / 365;
-    return static_cast<double>(days + LeapDaysInInterval(d2, d1)) / 365;
+    const std::int32_t leapDays = d1 <= d2 ? LeapDaysInInterval(d1, d2) : LeapDaysInInterval(d2, d1);
+    return static_cast<double>(days - leapDays) / 365;
 }
 
 // act/act: the difference of the two positions "year + elapsed / year length".
@@ -118,7 +119,7 @@ double ActActEuro(std::int32_t d1, std::int32_t d2)
     const bool hasLeapDay = LeapDayOf(MDates::YearFromDaynumber(anniversary), leapDay)
         || LeapDayOf(MDates::YearFromDaynumber(d1), leapDay);
     const std::int32_t divisor = (hasLeapDay && d1 <= leapDay && leapDay < anniversary) ? 366 : 365;
-    return count + static_cast<double>(anniversary - d1) / divisor;
+    return count + static_cast<double>(static_cast<std::int64_t>(anniversary) - d1) / divisor;
 }
 
 // act/365 L: the divisor comes from the year of the second date alone.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -64,6 +65,37 @@ TEST(ActuarialDaycount, SplitsIntoPeriodsAndOddDays)
                 << ShowDay{c.day1} << " to " << ShowDay{c.day2} << " f=" << c.frequency << " swapped=" << swapped;
         }
     }
+}
+
+TEST(ActuarialDaycount, SplitsAtTheEarliestDayNumber)
+{
+    // A document date far before 1904 reads as the earliest day number; the
+    // period dates counted back from there stay on it, and the split must
+    // still end.
+    const std::int32_t earliest = std::numeric_limits<std::int32_t>::min();
+    for (std::int32_t f : kKnownFrequencies) {
+        ActuarialDaycount split;
+        EXPECT_TRUE(split.CalculateDaycount(earliest, earliest, f)) << f;
+        EXPECT_EQ(split.fullPeriods, 0) << f;
+        EXPECT_EQ(split.oddDays, 0) << f;
+    }
+    // The whole day range by days and by weeks: 2^32 - 1 days.
+    {
+        const std::int32_t last = std::numeric_limits<std::int32_t>::max();
+        ActuarialDaycount whole;
+        EXPECT_TRUE(whole.CalculateDaycount(earliest, last, 52));
+        EXPECT_EQ(whole.fullPeriods, 613566756);
+        EXPECT_EQ(whole.oddDays, 3);
+        EXPECT_EQ(whole.DaysBetween(earliest, last, 26), last);
+        EXPECT_TRUE(whole.CalculateDaycount(earliest, last, 365));
+        EXPECT_EQ(whole.oddDays, last); // more days than a day count holds
+        EXPECT_EQ(whole.fullPeriods, 0);
+    }
+    // 1000 days: about 33 months.
+    ActuarialDaycount split;
+    EXPECT_TRUE(split.CalculateDaycount(earliest + 1000, earliest, 12));
+    EXPECT_GE(split.fullPeriods, 32);
+    EXPECT_LE(split.fullPeriods, 33);
 }
 
 TEST(ActuarialDaycount, PeriodDateEndsTheOddDays)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 
 using namespace MDates;
 
@@ -279,4 +281,24 @@ TEST(MDatesStepping, LastDayOfMonth)
     EXPECT_EQ(GetLastDaynumberInMonthYear(2, 2100), Day(2100, 2, 28));
     EXPECT_EQ(GetLastDaynumberInMonthYear(12, 2010), Day(2010, 12, 31));
     EXPECT_EQ(GetLastDaynumberInMonthYear(4, 2010), Day(2010, 4, 30));
+}
+
+TEST(MDatesStepping, StepsStayOnTheEndsOfTheDayRange)
+{
+    // A document date far from 1904 reads as an end of the day-number range;
+    // a step beyond it stays there instead of wrapping round to another day.
+    constexpr std::int32_t last = std::numeric_limits<std::int32_t>::max(); // a Saturday
+    constexpr std::int32_t first = std::numeric_limits<std::int32_t>::min();
+    const StepCase cases[] = {
+        {last - 10, 365, 100, 0, last},
+        {last - 1, 26, 1, 0, last},
+        {first + 10, 52, -100, 0, first},
+        {0, 1, 1000000000, 0, last},        // a billion years of months
+        {0, 12, -2000000000, 0, first},
+        {last - 5, 24, 1, 0, last},         // the 15 days of an odd half month
+        {last, 12, 0, kAdjustFollowing, last},
+        {last, 12, 0, kAdjustFollowingModified, last},
+        {last, 365, 1, 0, last},
+    };
+    ExpectSteps(std::begin(cases), std::end(cases));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,9 +247,11 @@ TEST(MDaycount, Act365NoLeapCountsEachLeapDayOnce)
         {21, Day(2011, 1, 1), Day(2011, 12, 31), 364.0 / 365},
         {21, Day(1999, 6, 1), Day(2001, 6, 1), 730.0 / 365}, // 2000 is a leap year
         {21, Day(2099, 6, 1), Day(2101, 6, 1), 730.0 / 365}, // 2100 is not
-        // A reversed pair leaves the leap days out of its length too.
-        {21, Day(2012, 3, 1), Day(2012, 2, 1), -28.0 / 365},
-        {21, Day(2012, 2, 29), Day(2008, 2, 29), -1460.0 / 365},
+        // A reversed pair takes its leap days off the negative difference as
+        // it comes, so it lies one day further from zero per leap day.
+        {21, Day(2012, 3, 1), Day(2012, 2, 1), -30.0 / 365},
+        {21, Day(2012, 2, 29), Day(2008, 2, 29), -1462.0 / 365},
+        {21, Day(2011, 12, 31), Day(2011, 1, 1), -364.0 / 365},
     };
     ExpectFractions(std::begin(cases), std::end(cases));
 }
@@ -319,4 +322,15 @@ TEST(MDaycount, RowFractionsOfYearLengthConventions)
             EXPECT_EQ(Daycount(23, from, to), days / (endsInLeapYear ? 366 : 365)) << ShowDay{from};
         }
     }
+}
+
+TEST(MDaycount, FractionsAcrossTheWholeDayRange)
+{
+    // Document dates far from 1904 read as the ends of the day-number range;
+    // the difference of two such days does not fit 32 bits.
+    const std::int32_t first = std::numeric_limits<std::int32_t>::min();
+    const double days = -2147483648.0 - 108477.0;
+    EXPECT_EQ(Daycount(22, 108477, first), days / 365);
+    EXPECT_EQ(Daycount(0, 108477, first), days / 365);
+    EXPECT_LT(Daycount(21, 108477, first), days / 365); // less its leap days
 }
