@@ -1,0 +1,31 @@
+#pragma once
+// Binary property lists ("bplist00"), converted in memory with libplist: a
+// binary file is read straight into a node tree, and a tree is turned back
+// into the binary form. Values keep the texts the XML form gives them: dates
+// as "yyyy-mm-ddThh:mm:ssZ" in universal time, data as Base64, reals in their
+// round-trip text.
+#include <string>
+#include <string_view>
+
+class plistDict;
+
+class PlistBinary {
+public:
+    // Whether the bytes start as a binary property list does.
+    static bool IsBinary(std::string_view bytes);
+
+    // Fills `root`, an empty dictionary node, from a binary property list
+    // whose top object is a dictionary. False when the bytes are no such
+    // list or nest deeper than the XML reader allows.
+    static bool Read(std::string_view bytes, plistDict& root);
+
+    // The binary form of the tree below `root`. False, with `problem` naming
+    // the entry, when a value cannot be held in the binary form (a date or
+    // data text that does not read, a type name the format does not know).
+    static bool Write(const plistDict& root, std::string& bytes, std::string& problem);
+
+private:
+    // The libplist objects are passed as the untyped pointers they are.
+    static bool FillNode(void* container, plistDict& node, int depth);
+    static bool StoreItem(plistDict& node, const std::string& key, void* item, int depth);
+};

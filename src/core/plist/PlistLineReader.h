@@ -1,0 +1,18 @@
+#pragma once
+// Reads a text line by line. A line ends at a carriage return, a line feed or
+// the pair of both, so files from every platform read alike.
+#include <string_view>
+
+class PlistLineReader {
+public:
+    // The text must outlive the reader.
+    explicit PlistLineReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    // The next line without its line end; empty at the end of the text.
+    std::string_view ReadLine();
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};

@@ -1,0 +1,131 @@
+#include "core/plist/PlistNumbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace PlistNumbers {
+namespace {
+
+// Magnitudes written in plain decimals; beyond them an exponent keeps the
+// text short.
+constexpr double kPlainBelow = 1e16;
+constexpr double kPlainFrom = 1e-5;
+
+std::string ToChars(double value, std::chars_format format)
+{
+    char buffer[512]; // the longest fixed form of a double has 309 digits
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ToChars(double value, std::chars_format format, int precision)
+{
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return std::string(buffer, result.ptr);
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string RoundTripText(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    if (value == 0.0)
+        return "0";
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude >= kPlainFrom && magnitude < kPlainBelow;
+    return ToChars(value, plain ? std::chars_format::fixed : std::chars_format::scientific);
+}
+
+std::string IntegerText(double value)
+{
+    if (!std::isfinite(value) || value != std::trunc(value))
+        return RoundTripText(value);
+    if (value == 0.0)
+        return "0";
+    return ToChars(value, std::chars_format::fixed);
+}
+
+std::string DecimalsText(double value, std::int32_t decimals)
+{
+    if (!std::isfinite(value))
+        return RoundTripText(value);
+    // The whole-number digits of the value rounded to a whole number; a long
+    // whole part takes decimals away so that no more than 15 digits appear.
+    const double whole = std::fabs(std::round(value));
+    if (whole >= 1e15)
+        return RoundTripText(value);
+    int wholeDigits = 1;
+    for (double limit = 10.0; whole >= limit; limit *= 10.0)
+        ++wholeDigits;
+    const int used = std::clamp(std::min(decimals, 15 - wholeDigits), 0, 15);
+    std::string text = ToChars(value, std::chars_format::fixed, used);
+    if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    // An exponent counts only when digits follow it ("12e" reads as 12).
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t k = i + 1;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-'))
+            ++k;
+        if (k < text.size() && IsDigit(text[k])) {
+            while (k < text.size() && IsDigit(text[k]))
+                ++k;
+            i = k;
+        }
+    }
+    double value = 0.0;
+    const std::string_view number = text.substr(start, i - start);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc())
+        return 0.0;
+    return negative ? -value : value;
+}
+
+std::int32_t ToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
+}
+
+} // namespace PlistNumbers

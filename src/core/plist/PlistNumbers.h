@@ -1,0 +1,35 @@
+#pragma once
+// Number texts of property-list values. Documents hold numbers with "." as
+// decimal separator and no grouping, whatever the user's number format, and
+// with enough digits to read back the very same value.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace PlistNumbers {
+
+// The shortest text that reads back as exactly `value`: plain decimals for
+// everyday magnitudes, an exponent ("1e+300") beyond them. "nan", "inf" and
+// "-inf" for values that are no number.
+std::string RoundTripText(double value);
+
+// A whole number in plain digits, with "-" before a negative one; a value
+// with a fraction falls back to RoundTripText.
+std::string IntegerText(double value);
+
+// `value` rounded to `decimals` decimals (held within 0 to 15), trailing zeros
+// kept; whole-number part and decimals together stay within 15 digits, and a
+// value whose whole part has more falls back to RoundTripText. A value that
+// rounds to zero carries no minus sign.
+std::string DecimalsText(double value, std::int32_t decimals);
+
+// The decimal number at the start of a text, "." as decimal point, with an
+// optional sign and exponent; blanks and tabs before it are skipped. 0 when
+// the text starts with no number or the number lies beyond a double's range.
+double LeadingNumber(std::string_view text);
+
+// A number as a 32-bit integer: the fraction dropped, values beyond the range
+// held at its ends, 0 for a value that is no number.
+std::int32_t ToInt32(double value);
+
+} // namespace PlistNumbers

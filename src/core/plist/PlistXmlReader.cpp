@@ -1,0 +1,172 @@
+#include "core/plist/PlistXmlReader.h"
+
+#include "core/plist/PlistText.h"
+#include "core/plist/plistDict.h"
+
+namespace {
+
+bool IsNameChar(char c, bool first)
+{
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    return letter || (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
+}
+
+bool IsName(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsNameChar(text[i], i == 0))
+            return false;
+    }
+    return true;
+}
+
+// The system's own spelling of a known value type; any other element name is
+// kept as it was read.
+std::string TypeName(std::string_view tag)
+{
+    for (const std::string_view known : {plistDict::kString, plistDict::kInteger, plistDict::kReal,
+                                         plistDict::kBoolean, plistDict::kDate, plistDict::kData}) {
+        if (PlistText::SameText(tag, known))
+            return std::string(known);
+    }
+    return std::string(tag);
+}
+
+} // namespace
+
+bool PlistXmlReader::NextLine()
+{
+    if (lines_.AtEnd())
+        return false;
+    line_ = std::string(PlistText::LStripNonPrintingChars(lines_.ReadLine()));
+    pos_ = 0;
+    return true;
+}
+
+void PlistXmlReader::SkipComment()
+{
+    for (;;) {
+        const std::size_t end = line_.find("-->", pos_);
+        if (end != std::string::npos) {
+            pos_ = end + 3;
+            return;
+        }
+        if (!NextLine())
+            return;
+    }
+}
+
+bool PlistXmlReader::NextTag(Tag& tag)
+{
+    for (;;) {
+        const std::size_t lt = line_.find('<', pos_);
+        if (lt == std::string::npos) {
+            if (!NextLine())
+                return false;
+            continue;
+        }
+        if (line_.compare(lt, 4, "<!--") == 0) {
+            pos_ = lt + 4;
+            SkipComment();
+            continue;
+        }
+        const std::size_t gt = line_.find('>', lt + 1);
+        if (gt == std::string::npos) {
+            pos_ = line_.size(); // a tag that its line cuts off is not read
+            continue;
+        }
+        std::string_view inner(line_.data() + lt + 1, gt - lt - 1);
+        pos_ = gt + 1;
+        if (inner.empty() || inner.front() == '?' || inner.front() == '!')
+            continue;
+        tag.closing = inner.front() == '/';
+        if (tag.closing)
+            inner.remove_prefix(1);
+        tag.empty = !tag.closing && !inner.empty() && inner.back() == '/';
+        if (tag.empty)
+            inner.remove_suffix(1);
+        const std::string_view name = inner.substr(0, inner.find_first_of(" \t/"));
+        if (!IsName(name) || PlistText::SameText(name, "plist"))
+            continue;
+        tag.name = std::string(name);
+        return true;
+    }
+}
+
+bool PlistXmlReader::AtCloser(std::string_view name)
+{
+    // line_[pos_] is '<': is it "</name>", blanks allowed before the '>'?
+    std::size_t i = pos_ + 1;
+    if (i >= line_.size() || line_[i] != '/')
+        return false;
+    ++i;
+    if (!PlistText::StartsWithText(std::string_view(line_).substr(i), name))
+        return false;
+    i += name.size();
+    while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
+        ++i;
+    if (i >= line_.size() || line_[i] != '>')
+        return false;
+    pos_ = i + 1;
+    return true;
+}
+
+std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
+{
+    std::string raw;
+    for (;;) {
+        const std::size_t lt = line_.find('<', pos_);
+        if (lt == std::string::npos) {
+            raw.append(line_, pos_);
+            pos_ = line_.size();
+            if (!NextLine())
+                break;
+            if (!isData)
+                raw += '\r';
+            continue;
+        }
+        raw.append(line_, pos_, lt - pos_);
+        pos_ = lt;
+        AtCloser(name); // any other tag ends the text where it stands
+        break;
+    }
+    return PlistText::DecodeXml(raw);
+}
+
+bool PlistXmlReader::ReadNode(plistDict& node, int depth)
+{
+    const std::string_view terminator = node.isArray() ? plistDict::kArray : plistDict::kDict;
+    std::string key; // the key of the next value of a dictionary
+    Tag tag;
+    while (NextTag(tag)) {
+        if (tag.closing) {
+            if (PlistText::SameText(tag.name, terminator))
+                return true;
+            continue; // a closing tag that closes nothing here
+        }
+        if (PlistText::SameText(tag.name, "key")) {
+            std::string text = tag.empty ? std::string() : ReadText("key", false);
+            if (!node.isArray())
+                key = std::move(text);
+            continue;
+        }
+        const std::string elementKey = node.isArray() ? node.NextElementKey() : key;
+        const bool isDict = PlistText::SameText(tag.name, plistDict::kDict);
+        if (isDict || PlistText::SameText(tag.name, plistDict::kArray)) {
+            if (depth + 1 > kMaxDepth)
+                return false;
+            plistDict& child = node.StoreNode(elementKey, !isDict);
+            if (!tag.empty && !ReadNode(child, depth + 1))
+                return false;
+        } else if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
+            node.StoreValue(elementKey, plistDict::kBoolean, PlistText::Folded(tag.name));
+        } else {
+            const std::string type = TypeName(tag.name);
+            std::string text = tag.empty ? std::string() : ReadText(tag.name, type == plistDict::kData);
+            node.StoreValue(elementKey, type, std::move(text));
+        }
+    }
+    return true;
+}

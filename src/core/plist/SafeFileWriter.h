@@ -1,0 +1,24 @@
+#pragma once
+// Replaces a file's content without ever leaving it half written: the new
+// content goes to a new file in the target's folder, every write is checked
+// and flushed to disk, and only then is the new file renamed over the target.
+// Any failure removes the new file and leaves the target as it was.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace SafeFileWriter {
+
+struct Result {
+    bool ok = false;
+    // Empty on success; otherwise "Could not open file for saving" when no
+    // new file could be made beside the target, or a message naming the path.
+    std::string message;
+};
+
+// Writes `content` to `target`. A target that exists keeps its permission
+// bits; a symbolic link is followed, so the file it names is replaced. A
+// target that exists but may not be written is refused.
+Result Write(const std::filesystem::path& target, std::string_view content);
+
+} // namespace SafeFileWriter

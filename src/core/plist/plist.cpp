@@ -1,0 +1,231 @@
+#include "core/plist/plist.h"
+
+#include "core/plist/PlistBinary.h"
+#include "core/plist/PlistLineReader.h"
+#include "core/plist/PlistText.h"
+#include "core/plist/SafeFileWriter.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string AbsoluteText(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(file, ec);
+    return (ec ? file : absolute).string();
+}
+
+bool SamePath(const fs::path& a, const fs::path& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code ea;
+    std::error_code eb;
+    const fs::path ca = fs::weakly_canonical(a, ea);
+    const fs::path cb = fs::weakly_canonical(b, eb);
+    return (ea ? a : ca) == (eb ? b : cb);
+}
+
+std::string_view Trimmed(std::string_view line)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!line.empty() && blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && blank(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
+bool ReadWholeFile(const fs::path& file, std::string& bytes)
+{
+    std::error_code ec;
+    if (fs::is_directory(file, ec))
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+const std::vector<std::string>& plist::DefaultHeaders()
+{
+    static const std::vector<std::string> headers = {
+        R"(<?xml version="1.0" encoding="UTF-8"?>)",
+        R"(<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
+        R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd">)",
+        R"(<plist version="1.0">)",
+        "<dict>",
+    };
+    return headers;
+}
+
+plist::plist() : headers_(DefaultHeaders())
+{
+    NewRoot();
+}
+
+plist::plist(const fs::path& file)
+{
+    Load(file);
+}
+
+plist::plist(const fs::path& file, const fs::path& fallback)
+{
+    Load(file, fallback);
+}
+
+plist::~plist() = default;
+
+void plist::NewRoot()
+{
+    root_ = std::make_unique<plistDict>();
+    PlistLineReader nothing("");
+    root_->Load(nothing, "root", false, nullptr, this, false);
+}
+
+void plist::Fail(const std::string& message)
+{
+    error = true;
+    errorMessage = message;
+    if (debug && debugMessage)
+        debugMessage(message);
+}
+
+void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
+{
+    error = false;
+    errorMessage.clear();
+    isBinary = false;
+    org.clear();
+    unreadable_.reset();
+    headers_.clear();
+    NewRoot();
+    savePath = file;
+
+    std::error_code ec;
+    const fs::path source = (!fs::exists(file, ec) && fallback) ? *fallback : file;
+    if (!fs::exists(source, ec)) {
+        headers_ = DefaultHeaders();
+        Fail(AbsoluteText(source) + " does not exist");
+        return;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(source, bytes)) {
+        headers_ = DefaultHeaders();
+        unreadable_ = source;
+        Fail("Could not read " + AbsoluteText(source));
+        return;
+    }
+    if (PlistBinary::IsBinary(bytes))
+        LoadBinary(bytes, source);
+    else
+        LoadXml(bytes, source);
+}
+
+void plist::LoadBinary(std::string_view bytes, const fs::path& source)
+{
+    isBinary = true;
+    org = source;
+    headers_ = DefaultHeaders();
+    if (!PlistBinary::Read(bytes, *root_)) {
+        NewRoot();
+        unreadable_ = source;
+        Fail("Not a plist file");
+    }
+}
+
+void plist::LoadXml(std::string_view text, const fs::path& source)
+{
+    PlistLineReader lines(text);
+    // The header runs up to the root's opening line; an empty root written
+    // as <dict/> opens and closes at once.
+    bool found = false;
+    bool emptyRoot = false;
+    while (!found && !lines.AtEnd()) {
+        const std::string_view line = lines.ReadLine();
+        const std::string_view trimmed = Trimmed(line);
+        emptyRoot = PlistText::SameText(trimmed, "<dict/>");
+        found = emptyRoot || PlistText::SameText(trimmed, "<dict>");
+        headers_.emplace_back(emptyRoot ? std::string_view("<dict>") : line);
+    }
+    if (!found) {
+        unreadable_ = source;
+        Fail("Not a plist file");
+        return;
+    }
+    if (emptyRoot)
+        return;
+    if (!root_->Load(lines, "root", false, nullptr, this, true)) {
+        const std::string reason = errorMessage;
+        NewRoot();
+        unreadable_ = source;
+        Fail(reason + " in " + AbsoluteText(source));
+    }
+}
+
+std::string plist::XmlText() const
+{
+    std::ostringstream out;
+    for (const std::string& line : headers_)
+        out << line << '\n';
+    root_->Write(out, 1);
+    out << "</dict>\n</plist>\n";
+    return out.str();
+}
+
+bool plist::Save(bool /*cleanup*/)
+{
+    error = false;
+    errorMessage.clear();
+    if (savePath.empty()) {
+        Fail("Could not open file for saving");
+        return false;
+    }
+    if (unreadable_ && SamePath(savePath, *unreadable_)) {
+        Fail(AbsoluteText(savePath) + " could not be read and is left as it was");
+        return false;
+    }
+    std::string content;
+    if (isBinary && SamePath(savePath, org)) {
+        std::string problem;
+        if (!PlistBinary::Write(*root_, content, problem)) {
+            Fail("Could not save " + AbsoluteText(savePath) + " as a binary property list: " + problem);
+            return false;
+        }
+    } else {
+        content = XmlText();
+    }
+    const SafeFileWriter::Result written = SafeFileWriter::Write(savePath, content);
+    if (!written.ok) {
+        Fail(written.message);
+        return false;
+    }
+    return true;
+}
+
+bool plist::Save()
+{
+    return Save(false);
+}
+
+bool plist::SaveAsInvisible(const fs::path& /*file*/, bool cleanup)
+{
+    return Save(cleanup);
+}
+
+bool plist::SaveAsInvisible(const fs::path& file)
+{
+    return SaveAsInvisible(file, false);
+}
+
+void plist::Cleanup()
+{
+}

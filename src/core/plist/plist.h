@@ -1,0 +1,91 @@
+#pragma once
+// One property-list file held in memory: its header lines, the root
+// dictionary with the tree below it, the file it saves to, and the error of
+// the last failed operation. XML files are read line by line; binary property
+// lists ("bplist" at the start) are converted in memory and, when saved to
+// their own path, written back as binary. Saving writes a new file beside the
+// target and renames it over the target, so a failed save leaves the old file
+// whole.
+#include "core/plist/plistDict.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class plist {
+public:
+    // A new, empty document: the standard header lines and an empty root, no
+    // save path, no error.
+    plist();
+    // Loads `file`; see Load.
+    explicit plist(const std::filesystem::path& file);
+    plist(const std::filesystem::path& file, const std::filesystem::path& fallback);
+    ~plist();
+    plist(const plist&) = delete;
+    plist& operator=(const plist&) = delete;
+
+    // Loads `file`, or `fallback` when the file does not exist. The save path
+    // is always `file`. The outcome is read from error, errorMessage and the
+    // tree, which is usable (maybe empty) in every case.
+    void Load(const std::filesystem::path& file,
+              const std::optional<std::filesystem::path>& fallback = std::nullopt);
+
+    // Writes the header lines, the tree and the closing lines to savePath
+    // (binary when the file was read from a binary property list at that
+    // path). False, with error and errorMessage set, when nothing was saved;
+    // the old file is then unchanged. A file whose read failed is never
+    // overwritten. The cleanup flag is kept for callers and has nothing left
+    // to clean: no temporary copy is made.
+    bool Save(bool cleanup);
+    bool Save();
+    // As Save; this platform's files carry no invisible flag.
+    bool SaveAsInvisible(const std::filesystem::path& file, bool cleanup);
+    bool SaveAsInvisible(const std::filesystem::path& file);
+    // Nothing to remove: binary files are converted in memory.
+    void Cleanup();
+
+    plistDict& root() { return *root_; }
+    const plistDict& root() const { return *root_; }
+    // The header lines, up to and including the root's "<dict>" line.
+    const std::vector<std::string>& headers() const { return headers_; }
+    // The text that Save writes for an XML file.
+    std::string XmlText() const;
+
+    bool error = false;
+    std::string errorMessage;
+    std::filesystem::path savePath;
+    bool isBinary = false;
+    // The binary file that was read, which a save to the same path rewrites
+    // as binary.
+    std::filesystem::path org;
+    // When on, every reported error is also handed to debugMessage.
+    bool debug = false;
+    std::function<void(const std::string&)> debugMessage;
+
+    // The last search hit.
+    plistDict* foundDict = nullptr;
+    std::string foundKey;
+    std::string foundValue;
+    std::string foundType;
+    bool brk = false;
+    bool findingNext = false;
+    std::int32_t untitled = 0;
+
+    // The header lines of a new file.
+    static const std::vector<std::string>& DefaultHeaders();
+
+private:
+    void Fail(const std::string& message);
+    void NewRoot();
+    void LoadXml(std::string_view text, const std::filesystem::path& source);
+    void LoadBinary(std::string_view bytes, const std::filesystem::path& source);
+
+    std::unique_ptr<plistDict> root_;
+    std::vector<std::string> headers_;
+    // A file that exists but could not be read; saving over it is refused.
+    std::optional<std::filesystem::path> unreadable_;
+};

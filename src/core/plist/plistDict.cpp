@@ -1,0 +1,334 @@
+#include "core/plist/plistDict.h"
+
+#include "core/plist/PlistText.h"
+#include "core/plist/plist.h"
+
+namespace {
+
+std::string DecimalText(std::int32_t n)
+{
+    return std::to_string(n);
+}
+
+} // namespace
+
+bool plistDict::FoldedLess::operator()(std::string_view a, std::string_view b) const
+{
+    return PlistText::CompareText(a, b) < 0;
+}
+
+plistDict::plistDict() = default;
+plistDict::~plistDict() = default;
+
+// ---- Entries ------------------------------------------------------------------
+
+const plistDict::Entry* plistDict::Find(std::string_view key) const
+{
+    const auto it = lookup_.find(PlistText::Folded(key));
+    return it == lookup_.end() ? nullptr : &entries_[it->second];
+}
+
+plistDict::Entry* plistDict::Find(std::string_view key)
+{
+    const auto it = lookup_.find(PlistText::Folded(key));
+    return it == lookup_.end() ? nullptr : &entries_[it->second];
+}
+
+plistDict::Entry& plistDict::Slot(std::string_view key)
+{
+    if (Entry* existing = Find(key))
+        return *existing;
+    lookup_.emplace(PlistText::Folded(key), entries_.size());
+    entries_.push_back(Entry{std::string(key), {}, {}, nullptr});
+    return entries_.back();
+}
+
+void plistDict::Reindex()
+{
+    lookup_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        lookup_.emplace(PlistText::Folded(entries_[i].key), i);
+}
+
+std::unique_ptr<plistDict> plistDict::NewChild(std::string_view key, bool isArray)
+{
+    auto node = std::make_unique<plistDict>();
+    node->name_ = std::string(key);
+    node->isArray_ = isArray;
+    node->parent_ = this;
+    node->rootClass_ = rootClass_;
+    return node;
+}
+
+plistDict& plistDict::Detached(std::string_view key)
+{
+    detached_.push_back(NewChild(key, false));
+    return *detached_.back();
+}
+
+void plistDict::StoreValue(std::string_view key, std::string_view type, std::string text)
+{
+    Entry& entry = Slot(key);
+    entry.type = std::string(type);
+    entry.value = std::move(text);
+    entry.node.reset();
+}
+
+plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
+{
+    Entry& entry = Slot(key);
+    entry.type = std::string(isArray ? kArray : kDict);
+    entry.value.clear();
+    entry.node = NewChild(entry.key, isArray);
+    return *entry.node;
+}
+
+std::string plistDict::NextElementKey()
+{
+    indexOf_ = count();
+    return DecimalText(indexOf_);
+}
+
+bool plistDict::IsNodeType(std::string_view type)
+{
+    return PlistText::SameText(type, kDict) || PlistText::SameText(type, kArray);
+}
+
+// ---- Nested nodes -----------------------------------------------------------
+
+plistDict& plistDict::child(std::string_view key)
+{
+    if (Entry* entry = Find(key)) {
+        if (entry->node)
+            return *entry->node;
+        SetError(true, "Type Mismatch: " + std::string(key) + " is a " + entry->type);
+        return Detached(key);
+    }
+    AddChild(key);
+    return *Find(key)->node;
+}
+
+plistDict& plistDict::index(std::int32_t i)
+{
+    const std::string key = DecimalText(i);
+    Entry* entry = Find(key);
+    if (entry && entry->node)
+        return *entry->node;
+    return Detached(key);
+}
+
+void plistDict::AddChild(std::string_view key)
+{
+    SetError(false, "");
+    if (Exists(key)) {
+        SetError(true, "Child exists: " + std::string(key) + " already exists");
+        return;
+    }
+    StoreNode(key, false);
+    SetSearched(key, false);
+}
+
+bool plistDict::AddArray(std::string_view key)
+{
+    SetError(false, "");
+    if (Exists(key)) {
+        SetError(true, "Array exists: " + std::string(key) + " already exists");
+        return false;
+    }
+    StoreNode(key, true);
+    SetSearched(key, false);
+    return true;
+}
+
+// ---- Keys and types -----------------------------------------------------------
+
+bool plistDict::Exists(std::string_view key) const
+{
+    return Find(key) != nullptr;
+}
+
+std::string plistDict::GetType(std::string_view key) const
+{
+    const Entry* entry = Find(key);
+    return entry ? entry->type : std::string();
+}
+
+std::string plistDict::GetValue(std::string_view key, std::string_view defaultText)
+{
+    if (!Exists(key))
+        SetString(key, defaultText);
+    if (rootClass_)
+        SetError(false, "");
+    const Entry* entry = Find(key);
+    if (!entry || entry->node) {
+        SetError(true, "Key " + std::string(key) + " does not exist");
+        return {};
+    }
+    return entry->value;
+}
+
+std::string plistDict::GetValue(std::string_view key)
+{
+    return GetValue(key, "");
+}
+
+bool plistDict::TypeOK(std::string_view key)
+{
+    const Entry* entry = Find(key);
+    if (!entry)
+        return false;
+    if (entry->node) {
+        SetError(true, "Illegal Type: " + std::string(key) + " is a " + entry->type);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t plistDict::CheckType(std::string_view key, std::string_view type)
+{
+    SetError(false, "");
+    const Entry* entry = Find(key);
+    if (!entry)
+        return 2;
+    if (PlistText::SameText(entry->type, type))
+        return 1;
+    SetError(true, "Type Mismatch: " + std::string(key) + " is a " + entry->type);
+    return 0;
+}
+
+bool plistDict::CheckArray()
+{
+    SetError(false, "");
+    if (isArray_)
+        return true;
+    SetError(true, name_ + " is not an array");
+    return false;
+}
+
+std::int32_t plistDict::count() const
+{
+    return static_cast<std::int32_t>(entries_.size());
+}
+
+// ---- Removal ------------------------------------------------------------------
+
+bool plistDict::Remove(std::string_view key)
+{
+    const auto it = lookup_.find(PlistText::Folded(key));
+    if (it == lookup_.end())
+        return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    Reindex();
+    return true;
+}
+
+bool plistDict::Remove(std::int32_t index)
+{
+    if (!CheckArray())
+        return false;
+    const std::int32_t last = count() - 1;
+    if (index < 0 || index > last || !Exists(DecimalText(index))) {
+        SetError(true, "Subscript out of range");
+        return false;
+    }
+    Remove(DecimalText(index));
+    // Every later element moves down one place, keeping its position in the
+    // entry order.
+    for (std::int32_t j = index + 1; j <= last; ++j) {
+        Entry* entry = Find(DecimalText(j));
+        if (!entry)
+            continue;
+        entry->key = DecimalText(j - 1);
+        if (entry->node)
+            entry->node->name_ = entry->key;
+    }
+    Reindex();
+    return true;
+}
+
+// ---- Cursor ---------------------------------------------------------------------
+
+void plistDict::MoveFirst()
+{
+    currentIndex_ = 0;
+    eof_ = false;
+}
+
+void plistDict::MoveNext()
+{
+    ++currentIndex_;
+    if (currentIndex_ > count() - 1) {
+        currentIndex_ = 0;
+        eof_ = true;
+    }
+}
+
+void plistDict::MoveLast()
+{
+    currentIndex_ = count() - 1;
+}
+
+std::string plistDict::CurrentKey()
+{
+    if (currentIndex_ < 0 || currentIndex_ > count() - 1) {
+        eof_ = true;
+        currentIndex_ = 0;
+        return {};
+    }
+    return entries_[static_cast<std::size_t>(currentIndex_)].key;
+}
+
+plistDict::EntryView plistDict::EntryAt(std::int32_t position) const
+{
+    if (position < 0 || position >= count())
+        return EntryView{{}, {}, {}, nullptr};
+    const Entry& e = entries_[static_cast<std::size_t>(position)];
+    return EntryView{e.key, e.type, e.value, e.node.get()};
+}
+
+// ---- Search marks -------------------------------------------------------------------
+
+bool plistDict::HasSearchMark(std::string_view key) const
+{
+    return searched_.find(key) != searched_.end();
+}
+
+bool plistDict::IsSearched(std::string_view key) const
+{
+    const auto it = searched_.find(key);
+    return it != searched_.end() && it->second;
+}
+
+void plistDict::SetSearched(std::string_view key, bool searched)
+{
+    const auto it = searched_.find(key);
+    if (it != searched_.end())
+        it->second = searched;
+    else
+        searched_.emplace(std::string(key), searched);
+}
+
+// ---- Errors --------------------------------------------------------------------------
+
+void plistDict::SetError(bool flag, std::string_view message)
+{
+    if (!rootClass_)
+        return;
+    rootClass_->error = flag;
+    rootClass_->errorMessage = flag ? std::string(message) : std::string();
+    if (flag && rootClass_->debug && rootClass_->debugMessage)
+        rootClass_->debugMessage(rootClass_->errorMessage);
+}
+
+void plistDict::Reset(std::string_view name, bool isArray, plistDict* parent, plist* owner)
+{
+    entries_.clear();
+    lookup_.clear();
+    name_ = std::string(name);
+    isArray_ = isArray;
+    parent_ = parent;
+    rootClass_ = owner;
+    indexOf_ = -1;
+    currentIndex_ = 0;
+    eof_ = false;
+}

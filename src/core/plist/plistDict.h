@@ -1,0 +1,262 @@
+#pragma once
+// One node of a property-list tree: a dictionary whose entries are named by
+// keys, or an array whose entries are named "0", "1", "2", ... in element
+// order. An entry is either a value (a text under a type name such as
+// "string" or "real") or a nested node (type "dict" or "array").
+//
+// Keys compare ignoring ASCII letter case, and a node keeps its entries in
+// the order in which their keys were first added, so walks and the written
+// file come out the same every time. No operation throws: failures are
+// reported to the file object that owns the tree (plist::error and
+// plist::errorMessage), and every operation answers a usable result.
+#include "core/dates/DateValue.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class plist;
+class PlistLineReader;
+
+class plistDict {
+public:
+    // One entry as a walker sees it, valid until the node changes.
+    struct EntryView {
+        std::string_view key;
+        std::string_view type;
+        std::string_view value;     // empty for a nested node
+        const plistDict* node;      // the nested node; null for a value
+    };
+
+    // The type names the system stores.
+    static constexpr std::string_view kDict = "dict";
+    static constexpr std::string_view kArray = "array";
+    static constexpr std::string_view kString = "string";
+    static constexpr std::string_view kInteger = "integer";
+    static constexpr std::string_view kReal = "real";
+    static constexpr std::string_view kBoolean = "boolean";
+    static constexpr std::string_view kDate = "date";
+    static constexpr std::string_view kData = "data";
+
+    // An empty dictionary node that belongs to no file.
+    plistDict();
+    ~plistDict();
+    plistDict(const plistDict&) = delete;
+    plistDict& operator=(const plistDict&) = delete;
+
+    // ---- Nested nodes -----------------------------------------------------
+
+    // The nested node under `key`, added as an empty dictionary when the key
+    // is free. When the key holds a plain value, reports a type mismatch and
+    // answers an empty node outside the tree, which the caller may fill
+    // without effect on the document.
+    plistDict& child(std::string_view key);
+    // The nested node that is element `i` (the key of its decimal text). When
+    // there is none, an empty node outside the tree; nothing is added.
+    plistDict& index(std::int32_t i);
+    // Adds an empty dictionary under a free key; reports when it is in use.
+    void AddChild(std::string_view key);
+    // Adds an empty array under a free key and answers true; false, with a
+    // report, when the key is in use.
+    bool AddArray(std::string_view key);
+
+    // ---- Keys and types ---------------------------------------------------
+
+    bool Exists(std::string_view key) const;
+    // The key's type name; empty for a key the node does not hold.
+    std::string GetType(std::string_view key) const;
+    // The value text of the key, whatever its value type. An absent key is
+    // first stored with the default as a "string"; a nested node answers the
+    // empty text with a report.
+    std::string GetValue(std::string_view key, std::string_view defaultText);
+    std::string GetValue(std::string_view key);
+    // Whether the node is an array; reports when it is not.
+    bool CheckArray();
+    // The number of entries (elements of an array).
+    std::int32_t count() const;
+    // Whether a type name stands for a nested node ("dict" or "array").
+    static bool IsNodeType(std::string_view type);
+
+    // ---- Removal ------------------------------------------------------------
+
+    // Removes the entry under `key`, value or nested node; false when the
+    // node does not hold it. No report either way.
+    bool Remove(std::string_view key);
+    // Removes element `i` of an array and moves the later elements down by
+    // one; reports when the node is no array or holds no element `i`.
+    bool Remove(std::int32_t index);
+
+    // ---- Entry cursor (the order of the written file) ------------------------
+
+    void MoveFirst();
+    void MoveNext();
+    void MoveLast();
+    // The key under the cursor; the empty text, with eof set, past the end.
+    std::string CurrentKey();
+    std::int32_t currentIndex() const { return currentIndex_; }
+    bool eof() const { return eof_; }
+
+    // The entry at a position of the entry order, 0 to count() - 1; an empty
+    // view outside.
+    EntryView EntryAt(std::int32_t position) const;
+
+    // ---- The node's place in the tree ----------------------------------------
+
+    // "root" for the root of a file, the key for a nested node.
+    const std::string& name() const { return name_; }
+    bool isArray() const { return isArray_; }
+    plistDict* parent() const { return parent_; }
+    plist* rootClass() const { return rootClass_; }
+    // The element last appended to or read into an array; -1 before any.
+    std::int32_t indexOf() const { return indexOf_; }
+
+    // ---- Search marks: whether a search has reported an entry already --------
+
+    bool HasSearchMark(std::string_view key) const;
+    bool IsSearched(std::string_view key) const;
+    void SetSearched(std::string_view key, bool searched);
+
+    // ---- Errors ---------------------------------------------------------------
+
+    // Passes an error state to the owning file object: `flag` true reports
+    // `message`, false clears the error. Nothing happens without an owner.
+    void SetError(bool flag, std::string_view message);
+
+    // ---- Typed values ----------------------------------------------------------
+    // A setter stores its value text and type under the key, replacing a
+    // value of any type; it refuses, with a report, a key that names a nested
+    // node. A getter with a default stores the default when the key is
+    // absent, so that the next save writes it.
+
+    void SetString(std::string_view key, std::string_view text);
+    // Whole numbers in plain digits.
+    void SetInteger(std::string_view key, double number);
+    void SetBoolean(std::string_view key, bool value);
+    // A real in the round-trip text: "." as decimal point, no grouping.
+    void SetDouble(std::string_view key, double number);
+    // A real rounded to `decimals` decimals.
+    void SetDoubleWPOld(std::string_view key, double number, std::int32_t decimals);
+    void SetDoubleStr(std::string_view key, double number);
+    void SetReal(std::string_view key, double number);
+    void SetDoubleFormat(std::string_view key, double number);
+    void SetDate(std::string_view key, const DateValue& date);
+    // The text unchanged under "data" (callers pass it already encoded).
+    void SetData(std::string_view key, std::string_view text);
+
+    std::string GetString(std::string_view key, std::string_view defaultText);
+    std::string GetString(std::string_view key);
+    std::string GetData(std::string_view key, std::string_view defaultText);
+    std::string GetData(std::string_view key);
+    std::int32_t GetInteger(std::string_view key, std::int32_t defaultValue);
+    std::int32_t GetInteger(std::string_view key);
+    double GetDouble(std::string_view key, double defaultValue);
+    double GetDouble(std::string_view key);
+    double GetReal(std::string_view key, double defaultValue);
+    double GetReal(std::string_view key);
+    bool GetBoolean(std::string_view key, bool defaultValue);
+    // The default of the one-argument form is true.
+    bool GetBoolean(std::string_view key);
+    // Nothing when the key names a nested node or its text is no date.
+    std::optional<DateValue> GetDate(std::string_view key, const DateValue& defaultDate);
+    // The default is the current date and time.
+    std::optional<DateValue> GetDate(std::string_view key);
+
+    // Appends to an array; a dictionary node reports and changes nothing.
+    void AppendString(std::string_view text);
+    void AppendData(std::string_view text);
+    void AppendInteger(std::int32_t number);
+    void AppendBoolean(bool value);
+    void AppendDouble(double number);
+    void AppendDate(const DateValue& date);
+    void AppendDict();
+    void AppendArray();
+
+    // ---- XML --------------------------------------------------------------------
+
+    // Makes this node the node that the stream's next lines describe, up to
+    // its closing tag; with `read` false the node stays empty. False, with a
+    // report, when the nesting goes deeper than the reader allows; the node
+    // then holds what was read before.
+    bool Load(PlistLineReader& stream, std::string_view name, bool isArray, plistDict* parent,
+              plist* owner, bool read);
+    // Writes the node's entries, one element per line, `level` tabs before
+    // each line of this node.
+    void Write(std::ostream& stream, std::int32_t level) const;
+    // A text made safe between XML tags, and the way back.
+    static std::string BracketsToCode(std::string_view text);
+    static std::string CodeToBrackets(std::string_view text);
+
+protected:
+    // Whether a key the node holds is a value; reports a nested node.
+    bool TypeOK(std::string_view key);
+    // 2 when the key is absent, 1 when it holds `type`, 0 (reported) when it
+    // holds another type.
+    std::int32_t CheckType(std::string_view key, std::string_view type);
+    static std::string MakeTwoDigits(std::int32_t n);
+    static std::string LStripNonPrintingChars(std::string_view text);
+
+private:
+    friend class PlistXmlReader;
+    friend class PlistBinary;
+
+    struct Entry {
+        std::string key;
+        std::string type;
+        std::string value;
+        std::unique_ptr<plistDict> node;
+    };
+    struct FoldedLess {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+    const Entry* Find(std::string_view key) const;
+    Entry* Find(std::string_view key);
+    // The entry under `key`, added at the end when absent.
+    Entry& Slot(std::string_view key);
+    void Reindex();
+    std::unique_ptr<plistDict> NewChild(std::string_view key, bool isArray);
+    // A node outside the tree, kept alive as long as this node.
+    plistDict& Detached(std::string_view key);
+
+    // Stores a value entry, replacing whatever the key held.
+    void StoreValue(std::string_view key, std::string_view type, std::string text);
+    // Stores a new empty nested node, replacing whatever the key held.
+    plistDict& StoreNode(std::string_view key, bool isArray);
+    // The key of the next element of an array; sets indexOf.
+    std::string NextElementKey();
+    // The common step of the setters: clears the error and refuses a key
+    // that names a nested node.
+    bool MayStoreValue(std::string_view key);
+    void StoreTyped(std::string_view key, std::string_view type, std::string text);
+    void AppendValue(std::string_view type, std::string text);
+    void AppendNode(bool isArray);
+    // Reads a number: 0 for a nested node, -1 for a date.
+    double NumberOf(std::string_view key);
+    // NumberOf after `store` has stored the default of an absent key.
+    double NumberWithDefault(std::string_view key, double defaultValue,
+                             void (plistDict::*store)(std::string_view, double));
+    void WriteEntry(std::ostream& stream, const Entry& entry, const std::string& indent,
+                    std::int32_t level) const;
+    // The document text of a number rounded to `decimals` decimals.
+    static std::string FormatPlistDouble(double number, std::int32_t decimals);
+    void Reset(std::string_view name, bool isArray, plistDict* parent, plist* owner);
+
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> lookup_; // folded key -> position
+    std::map<std::string, bool, FoldedLess> searched_;
+    std::vector<std::unique_ptr<plistDict>> detached_;
+    std::string name_;
+    std::int32_t indexOf_ = -1;
+    bool isArray_ = false;
+    plistDict* parent_ = nullptr;
+    plist* rootClass_ = nullptr;
+    std::int32_t currentIndex_ = 0;
+    bool eof_ = false;
+};

@@ -1,0 +1,303 @@
+// The node's tree, keys, types, removal, cursor and error reporting.
+#include "core/plist/PlistLineReader.h"
+#include "core/plist/plist.h"
+#include "core/plist/plistDict.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reaches the node's protected checks.
+class ProbeNode : public plistDict {
+public:
+    using plistDict::CheckType;
+    using plistDict::TypeOK;
+
+    // A node owned by `doc`, so that its reports reach doc.error.
+    explicit ProbeNode(plist& doc)
+    {
+        PlistLineReader nothing("");
+        Load(nothing, "probe", false, nullptr, &doc, false);
+    }
+};
+
+std::vector<std::string> Walk(plistDict& node)
+{
+    std::vector<std::string> keys;
+    node.MoveFirst();
+    while (!node.eof()) {
+        const std::string key = node.CurrentKey();
+        if (node.eof())
+            break;
+        keys.push_back(key);
+        node.MoveNext();
+    }
+    return keys;
+}
+
+class PlistDictTest : public ::testing::Test {
+protected:
+    plist doc;
+    plistDict& root = doc.root();
+};
+
+} // namespace
+
+TEST_F(PlistDictTest, ANewNodeIsEmpty)
+{
+    EXPECT_EQ(root.count(), 0);
+    EXPECT_FALSE(root.Exists("anything"));
+    EXPECT_EQ(root.name(), "root");
+    root.MoveFirst();
+    EXPECT_EQ(root.CurrentKey(), "");
+    EXPECT_TRUE(root.eof());
+}
+
+TEST_F(PlistDictTest, ChildAddsADictionaryOnce)
+{
+    plistDict& a = root.child("A");
+    EXPECT_EQ(root.count(), 1);
+    EXPECT_EQ(root.GetType("A"), "dict");
+    EXPECT_EQ(a.name(), "A");
+    EXPECT_EQ(a.parent(), &root);
+    EXPECT_EQ(a.rootClass(), &doc);
+    EXPECT_EQ(&root.child("a"), &a); // the same node, whatever the case
+    EXPECT_EQ(root.count(), 1);
+}
+
+TEST_F(PlistDictTest, ChildOfAPlainValueIsASafeNodeOutsideTheTree)
+{
+    root.SetString("LeaseData", "text");
+    plistDict& section = root.child("LeaseData");
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "Type Mismatch: LeaseData is a string");
+    // The caller may use it as it would a section...
+    section.SetDouble("Rate", 7.5);
+    section.child("Nested").SetString("x", "y");
+    EXPECT_EQ(section.GetDouble("Rate"), 7.5);
+    EXPECT_EQ(root.child("LeaseData").count(), 0);
+    // ...and the document keeps its own value, written as it was.
+    EXPECT_EQ(root.count(), 1);
+    EXPECT_EQ(root.GetString("LeaseData"), "text");
+    EXPECT_EQ(doc.XmlText().find("Rate"), std::string::npos);
+}
+
+TEST_F(PlistDictTest, KeysIgnoreCaseAndKeepTheirFirstSpelling)
+{
+    root.SetString("Title", "one");
+    root.SetString("TITLE", "two");
+    EXPECT_EQ(root.count(), 1);
+    EXPECT_EQ(root.GetString("title"), "two");
+    EXPECT_EQ(root.EntryAt(0).key, "Title");
+}
+
+TEST_F(PlistDictTest, EntriesKeepTheOrderTheirKeysWereAdded)
+{
+    root.SetString("b", "1");
+    root.child("a");
+    root.SetInteger("c", 3);
+    EXPECT_EQ(Walk(root), (std::vector<std::string>{"b", "a", "c"}));
+    root.Remove("b");
+    root.SetString("b", "again");
+    EXPECT_EQ(Walk(root), (std::vector<std::string>{"a", "c", "b"}));
+    const plistDict::EntryView entry = root.EntryAt(0);
+    EXPECT_EQ(entry.type, "dict");
+    EXPECT_EQ(entry.node, &root.child("a"));
+    EXPECT_EQ(root.EntryAt(1).value, "3");
+    EXPECT_EQ(root.EntryAt(3).node, nullptr);
+    EXPECT_EQ(root.EntryAt(3).key, "");
+}
+
+TEST_F(PlistDictTest, AddChildAndAddArrayRefuseAKeyInUse)
+{
+    root.SetString("A", "value");
+    root.AddChild("A");
+    EXPECT_EQ(doc.errorMessage, "Child exists: A already exists");
+    EXPECT_EQ(root.GetType("A"), "string");
+
+    EXPECT_TRUE(root.AddArray("L"));
+    EXPECT_FALSE(doc.error);
+    EXPECT_TRUE(root.child("L").isArray());
+    EXPECT_FALSE(root.AddArray("L"));
+    EXPECT_EQ(doc.errorMessage, "Array exists: L already exists");
+    root.AddChild("L");
+    EXPECT_EQ(doc.errorMessage, "Child exists: L already exists");
+    EXPECT_EQ(root.count(), 2);
+
+    root.AddChild("Fresh"); // a success clears the earlier error
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "");
+}
+
+TEST_F(PlistDictTest, IndexFindsNestedElementsAndNeverAnswersNothing)
+{
+    root.AddArray("Strings");
+    plistDict& strings = root.child("Strings");
+    strings.AppendString("a");
+    EXPECT_EQ(strings.index(0).count(), 0); // a value, not a node
+    EXPECT_EQ(strings.count(), 1);
+    EXPECT_EQ(root.index(0).count(), 0);    // nothing under "0"
+    EXPECT_EQ(root.count(), 1);
+
+    root.AddArray("Dicts");
+    plistDict& dicts = root.child("Dicts");
+    dicts.AppendDict();
+    dicts.AppendDict();
+    dicts.index(1).SetString("which", "second");
+    EXPECT_EQ(dicts.index(1).GetString("which"), "second");
+    EXPECT_EQ(dicts.index(1).name(), "1");
+    plistDict& gap = dicts.index(7);
+    gap.SetString("lost", "x"); // usable, and not part of the tree
+    EXPECT_EQ(dicts.count(), 2);
+}
+
+TEST_F(PlistDictTest, GetValueStoresItsDefaultAsAString)
+{
+    EXPECT_EQ(root.GetValue("k", "d"), "d");
+    EXPECT_EQ(root.GetType("k"), "string");
+    root.SetInteger("n", 5);
+    EXPECT_EQ(root.GetValue("n", "ignored"), "5");
+
+    root.child("A");
+    EXPECT_EQ(root.GetValue("A", "d"), "");
+    EXPECT_EQ(doc.errorMessage, "Key A does not exist");
+    EXPECT_EQ(root.GetType("A"), "dict");
+}
+
+TEST(PlistDictChecks, CheckTypeAndTypeOK)
+{
+    plist doc;
+    ProbeNode node(doc);
+    doc.error = true;
+    EXPECT_EQ(node.CheckType("k", "string"), 2);
+    EXPECT_FALSE(doc.error);
+    node.SetString("k", "x");
+    EXPECT_EQ(node.CheckType("k", "STRING"), 1);
+    node.SetInteger("k", 4);
+    EXPECT_EQ(node.CheckType("k", "string"), 0);
+    EXPECT_EQ(doc.errorMessage, "Type Mismatch: k is a integer");
+
+    EXPECT_TRUE(node.TypeOK("k"));
+    node.AddArray("L");
+    EXPECT_FALSE(node.TypeOK("L"));
+    EXPECT_EQ(doc.errorMessage, "Illegal Type: L is a array");
+    EXPECT_FALSE(node.TypeOK("absent"));
+}
+
+TEST_F(PlistDictTest, RemoveByKeyTakesValuesAndNodes)
+{
+    root.SetString("A", "x");
+    root.child("B").SetString("inner", "y");
+    root.SetString("2", "a key that reads as a number");
+    EXPECT_TRUE(root.Remove("a"));
+    EXPECT_TRUE(root.Remove("B"));
+    EXPECT_TRUE(root.Remove("2"));
+    EXPECT_EQ(root.count(), 0);
+    EXPECT_FALSE(root.Exists("A"));
+    EXPECT_TRUE(root.HasSearchMark("A")); // the search mark outlives the entry
+    EXPECT_FALSE(root.Remove("A"));
+    EXPECT_EQ(root.child("B").count(), 0); // a new, empty section
+}
+
+TEST_F(PlistDictTest, RemoveByIndexMovesLaterElementsDown)
+{
+    const auto strings = [&](const char* name) -> plistDict& {
+        root.Remove(name);
+        root.AddArray(name);
+        plistDict& list = root.child(name);
+        for (const char* s : {"a", "b", "c"})
+            list.AppendString(s);
+        return list;
+    };
+    plistDict& middle = strings("middle");
+    EXPECT_TRUE(middle.Remove(1));
+    EXPECT_EQ(middle.count(), 2);
+    EXPECT_EQ(middle.GetString("0"), "a");
+    EXPECT_EQ(middle.GetString("1"), "c");
+
+    plistDict& last = strings("last");
+    EXPECT_TRUE(last.Remove(2));
+    EXPECT_EQ(last.count(), 2);
+    EXPECT_FALSE(last.Exists("2"));
+
+    plistDict& outside = strings("outside");
+    for (const int i : {3, -1}) {
+        EXPECT_FALSE(outside.Remove(i));
+        EXPECT_EQ(doc.errorMessage, "Subscript out of range");
+        EXPECT_EQ(outside.count(), 3);
+    }
+
+    root.AddArray("dicts");
+    plistDict& dicts = root.child("dicts");
+    for (const char* tag : {"d0", "d1", "d2"}) {
+        dicts.AppendDict();
+        dicts.index(dicts.count() - 1).SetString("tag", tag);
+    }
+    const plistDict* d1 = &dicts.index(1);
+    EXPECT_TRUE(dicts.Remove(0));
+    EXPECT_EQ(&dicts.index(0), d1);
+    EXPECT_EQ(dicts.index(0).name(), "0");
+    EXPECT_EQ(dicts.index(1).GetString("tag"), "d2");
+    EXPECT_EQ(dicts.index(1).name(), "1");
+    EXPECT_EQ(dicts.count(), 2);
+    dicts.AppendString("next"); // the next element takes the next number
+    EXPECT_EQ(dicts.EntryAt(2).key, "2");
+}
+
+TEST_F(PlistDictTest, RemoveByIndexOnADictionaryChangesNothing)
+{
+    root.SetString("0", "kept");
+    EXPECT_FALSE(root.Remove(0));
+    EXPECT_EQ(doc.errorMessage, "root is not an array");
+    EXPECT_TRUE(root.Exists("0"));
+}
+
+TEST_F(PlistDictTest, TheCursorWalksTheEntryOrder)
+{
+    root.SetString("k1", "1");
+    root.SetString("k2", "2");
+    root.MoveFirst();
+    EXPECT_EQ(root.CurrentKey(), "k1");
+    root.MoveNext();
+    EXPECT_EQ(root.CurrentKey(), "k2");
+    EXPECT_FALSE(root.eof());
+    root.MoveNext();
+    EXPECT_TRUE(root.eof());
+    EXPECT_EQ(root.currentIndex(), 0);
+    EXPECT_EQ(root.CurrentKey(), "k1");
+
+    root.MoveFirst();
+    root.MoveLast();
+    EXPECT_EQ(root.CurrentKey(), "k2");
+    EXPECT_FALSE(root.eof());
+
+    plistDict& empty = root.child("empty");
+    empty.MoveLast();
+    EXPECT_EQ(empty.CurrentKey(), "");
+    EXPECT_TRUE(empty.eof());
+}
+
+TEST(PlistDictErrors, SetErrorReachesTheOwningFileOnly)
+{
+    plist doc;
+    std::vector<std::string> shown;
+    doc.debugMessage = [&](const std::string& m) { shown.push_back(m); };
+    doc.root().SetError(true, "first");
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "first");
+    EXPECT_TRUE(shown.empty());
+
+    doc.debug = true;
+    doc.root().SetError(true, "second");
+    doc.root().SetError(false, "ignored when clearing");
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "");
+    EXPECT_EQ(shown, std::vector<std::string>{"second"});
+
+    plistDict loose; // belongs to no file: reports go nowhere
+    loose.SetError(true, "nobody hears");
+    loose.SetInteger("n", 1);
+    loose.SetString("n", "now a string");
+    EXPECT_EQ(loose.GetString("n"), "now a string");
+    EXPECT_FALSE(loose.Remove(0));
+}
