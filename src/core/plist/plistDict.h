@@ -222,7 +222,8 @@ private:
     Entry& Slot(std::string_view key);
     void Reindex();
     std::unique_ptr<plistDict> NewChild(std::string_view key, bool isArray);
-    // A node outside the tree, kept alive as long as this node.
+    // A new empty node outside the tree, kept alive as long as this node so
+    // that every reference handed out stays valid.
     plistDict& Detached(std::string_view key);
 
     // Stores a value entry, replacing whatever the key held.

@@ -1,7 +1,11 @@
 #pragma once
-// Helpers of the property-list tests: a scratch folder, whole-file reads and
-// writes, the fixture folder, and a child process for the checks that need
-// an unprivileged user or a limited file size.
+// Helpers of the property-list tests: the example tree of the file format, a
+// scratch folder, whole-file reads and writes, the fixture folder, and a
+// child process for the checks that need an unprivileged user or a limited
+// file size.
+#include "core/plist/plistDict.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace PlistTest {
 
@@ -30,6 +35,16 @@ inline void WriteFile(const fs::path& file, const std::string& bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The example tree of the file format: a real Rate of 7.5, then an array
+// Names of the strings a<b and c.
+inline void FillRateAndNames(plistDict& root)
+{
+    root.SetReal("Rate", 7.5);
+    root.AddArray("Names");
+    root.child("Names").AppendString("a<b");
+    root.child("Names").AppendString("c");
 }
 
 // A fresh folder, removed with everything in it at the end. Readable by every

@@ -1,0 +1,179 @@
+// Binary property lists: made by libplist here, read into the tree in
+// memory, and written back as binary when saved to their own path.
+#include "PlistTestSupport.h"
+
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <cstdlib>
+
+using namespace PlistTest;
+
+namespace {
+
+// 2009-01-05T08:03:09Z in seconds since 1 January 2001.
+constexpr int32_t kWhen = 252835389;
+
+std::string Bytes(plist_t node, bool binary)
+{
+    char* out = nullptr;
+    uint32_t length = 0;
+    if (binary)
+        plist_to_bin(node, &out, &length);
+    else
+        plist_to_xml(node, &out, &length);
+    std::string bytes(out, length);
+    std::free(out);
+    return bytes;
+}
+
+// A binary document with every type libplist writes.
+plist_t MakeDocument()
+{
+    plist_t root = plist_new_dict();
+    plist_dict_set_item(root, "Title", plist_new_string("Lease\nwith a note\r\n\tand tabs & <marks>"));
+    plist_dict_set_item(root, "Count", plist_new_uint(42));
+    plist_dict_set_item(root, "Negative", plist_new_uint(static_cast<uint64_t>(-5)));
+    plist_dict_set_item(root, "Rate", plist_new_real(7.125));
+    plist_dict_set_item(root, "Third", plist_new_real(1.0 / 3.0));
+    plist_dict_set_item(root, "Done", plist_new_bool(1));
+    plist_dict_set_item(root, "When", plist_new_date(kWhen, 0));
+    std::string blob;
+    for (int i = 0; i < 256; ++i)
+        blob += static_cast<char>(i);
+    plist_dict_set_item(root, "Blob", plist_new_data(blob.data(), blob.size()));
+    plist_t events = plist_new_array();
+    for (uint64_t id = 1; id <= 2; ++id) {
+        plist_t event = plist_new_dict();
+        plist_dict_set_item(event, "id", plist_new_uint(id));
+        plist_array_append_item(events, event);
+    }
+    plist_array_append_item(events, plist_new_string("tail"));
+    plist_dict_set_item(root, "Events", events);
+    plist_dict_set_item(root, "Empty", plist_new_dict());
+    return root;
+}
+
+class PlistBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        document = MakeDocument();
+        WriteFile(file, Bytes(document, true));
+    }
+    void TearDown() override { plist_free(document); }
+
+    TempDir dir;
+    fs::path file = dir / "document.plist";
+    plist_t document = nullptr;
+};
+
+} // namespace
+
+TEST_F(PlistBinaryTest, LoadsIntoTheTreeTheFileDescribes)
+{
+    plist doc(file);
+    EXPECT_FALSE(doc.error) << doc.errorMessage;
+    EXPECT_TRUE(doc.isBinary);
+    EXPECT_EQ(doc.org, file);
+    EXPECT_EQ(doc.savePath, file);
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.GetString("Title"), "Lease\nwith a note\r\n\tand tabs & <marks>");
+    EXPECT_EQ(root.GetInteger("Count"), 42);
+    EXPECT_EQ(root.GetInteger("Negative"), -5);
+    EXPECT_EQ(root.GetReal("Rate"), 7.125);
+    EXPECT_EQ(root.GetReal("Third"), 1.0 / 3.0);
+    EXPECT_TRUE(root.GetBoolean("Done", false));
+    EXPECT_EQ(root.GetString("When"), "2009-01-05T08:03:09Z");
+    EXPECT_EQ(root.GetType("Blob"), "data");
+    EXPECT_EQ(root.GetData("Blob").substr(0, 8), "AAECAwQF");
+    EXPECT_EQ(root.child("Events").count(), 3);
+    EXPECT_EQ(root.child("Events").index(1).GetInteger("id"), 2);
+    EXPECT_EQ(root.child("Events").GetString("2"), "tail");
+    EXPECT_EQ(root.GetType("Empty"), "dict");
+    EXPECT_EQ(doc.headers(), plist::DefaultHeaders());
+    EXPECT_EQ(Listing(dir.path()), "document.plist "); // no copy beside it
+}
+
+TEST_F(PlistBinaryTest, SavedToItsOwnPathItStaysBinaryWithAllOtherContentIntact)
+{
+    plist doc(file);
+    doc.root().SetReal("Rate", 8.5);
+    EXPECT_TRUE(doc.Save()) << doc.errorMessage;
+    const std::string saved = ReadFile(file);
+    EXPECT_EQ(saved.substr(0, 6), "bplist");
+    EXPECT_EQ(Listing(dir.path()), "document.plist ");
+
+    plist_t reread = nullptr;
+    plist_from_bin(saved.data(), static_cast<uint32_t>(saved.size()), &reread);
+    ASSERT_NE(reread, nullptr);
+    plist_dict_set_item(document, "Rate", plist_new_real(8.5));
+    EXPECT_EQ(Bytes(reread, false), Bytes(document, false));
+    plist_free(reread);
+
+    plist again(file); // and it reads back the same, save after save
+    EXPECT_TRUE(again.Save());
+    EXPECT_EQ(ReadFile(file), saved);
+}
+
+TEST_F(PlistBinaryTest, SavedElsewhereItIsWrittenAsXml)
+{
+    plist doc(file);
+    doc.savePath = dir / "copy.plist";
+    EXPECT_TRUE(doc.Save());
+    const std::string xml = ReadFile(dir / "copy.plist");
+    EXPECT_EQ(xml.substr(0, 5), "<?xml");
+    plist_t parsed = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &parsed);
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(Bytes(parsed, false), Bytes(document, false));
+    plist_free(parsed);
+    EXPECT_EQ(ReadFile(file), Bytes(document, true));
+}
+
+TEST_F(PlistBinaryTest, AValueTheBinaryFormCannotHoldFailsTheSave)
+{
+    const std::string before = ReadFile(file);
+    plist doc(file);
+    doc.root().SetData("Broken", "not Base64!");
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(doc.errorMessage, "Could not save " + file.string() +
+                                    " as a binary property list: the data of Broken is not Base64");
+    doc.root().Remove("Broken");
+    doc.root().SetString("When", "never");
+    doc.root().SetDate("Later", DateValue(1e12)); // far beyond the binary date range
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(Listing(dir.path()), "document.plist ");
+}
+
+TEST_F(PlistBinaryTest, AFileThatDoesNotConvertIsNeverWrittenBack)
+{
+    plist_t array = plist_new_array();
+    plist_array_append_item(array, plist_new_string("a list at the top"));
+    const std::string shapes[] = {Bytes(array, true), "bplist00 and then nothing sensible"};
+    plist_free(array);
+    for (const std::string& bytes : shapes) {
+        WriteFile(file, bytes);
+        plist doc(file);
+        EXPECT_TRUE(doc.error);
+        EXPECT_EQ(doc.errorMessage, "Not a plist file");
+        EXPECT_EQ(doc.root().count(), 0);
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(ReadFile(file), bytes);
+    }
+}
+
+TEST_F(PlistBinaryTest, ABinaryFallbackSavesAsXmlToTheFileAskedFor)
+{
+    const fs::path prefs = dir / "prefs.plist";
+    plist doc(prefs, file);
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.root().GetInteger("Count"), 42);
+    EXPECT_EQ(doc.savePath, prefs);
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(ReadFile(prefs).substr(0, 5), "<?xml");
+    EXPECT_EQ(ReadFile(file), Bytes(document, true));
+}

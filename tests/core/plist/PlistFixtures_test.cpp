@@ -1,0 +1,189 @@
+// The fixture corpus: every file loads, without a crash, into the tree it
+// describes, and what our writer makes of it reads back the same and is
+// accepted by libplist.
+#include "PlistTestSupport.h"
+
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <sstream>
+
+using namespace PlistTest;
+
+namespace {
+
+std::string Body(const plist& doc)
+{
+    std::ostringstream out;
+    doc.root().Write(out, 1);
+    return out.str();
+}
+
+bool LibplistAccepts(const std::string& xml)
+{
+    plist_t parsed = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &parsed);
+    plist_free(parsed);
+    return parsed != nullptr;
+}
+
+// Saves a copy of `doc` and checks the copy: byte-identical on a second
+// round, and readable by libplist.
+void ExpectStableCopy(plist& doc, const std::string& name)
+{
+    TempDir dir;
+    doc.savePath = dir / "copy.plist";
+    ASSERT_TRUE(doc.Save()) << name << ": " << doc.errorMessage;
+    const std::string first = ReadFile(doc.savePath);
+    EXPECT_TRUE(LibplistAccepts(first)) << name;
+    plist again(doc.savePath);
+    EXPECT_FALSE(again.error) << name;
+    EXPECT_TRUE(again.Save()) << name;
+    EXPECT_EQ(ReadFile(again.savePath), first) << name;
+}
+
+} // namespace
+
+TEST(PlistFixtures, TheWriterExampleIsReproducedByteForByte)
+{
+    plist made;
+    PlistTest::FillRateAndNames(made.root());
+    TempDir dir;
+    made.savePath = dir / "example.plist";
+    ASSERT_TRUE(made.Save());
+    EXPECT_EQ(ReadFile(made.savePath), ReadFile(Fixture("writer-example.plist")));
+
+    plist read(Fixture("writer-example.plist"));
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.root().GetReal("Rate"), 7.5);
+    EXPECT_EQ(read.root().child("Names").GetString("0"), "a<b");
+    ExpectStableCopy(read, "writer-example");
+}
+
+TEST(PlistFixtures, EntitiesAreDecodedAndABareAmpersandKept)
+{
+    plist doc(Fixture("entities.plist"));
+    EXPECT_FALSE(doc.error);
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.EntryAt(0).key, "Fish & Chips");
+    EXPECT_EQ(root.GetString("Fish & Chips"), "salt & vinegar");
+    EXPECT_EQ(root.GetString("Markup"), "<b> \"bold\" 'x'");
+    EXPECT_EQ(root.GetString("Numeric"), "caf\xC3\xA9 \xE2\x82\xAC" "5 A");
+    EXPECT_EQ(root.GetString("Older"), "Smith & Sons");
+    EXPECT_EQ(root.GetString("Unknown"), "&nbsp;&#xD800;&#0;");
+    ExpectStableCopy(doc, "entities");
+}
+
+TEST(PlistFixtures, CarriageReturnAndCrlfFilesReadAsTheirLineFeedTwin)
+{
+    for (const char* name : {"cr-lines.plist", "crlf-lines.plist"}) {
+        plist doc(Fixture(name));
+        EXPECT_FALSE(doc.error) << name;
+        EXPECT_EQ(doc.headers().size(), 4u) << name;
+        EXPECT_EQ(doc.headers().back(), "<dict>") << name;
+        plistDict& root = doc.root();
+        EXPECT_EQ(root.GetString("Title"), "Lease") << name;
+        EXPECT_EQ(root.child("Rates").count(), 2) << name;
+        EXPECT_EQ(root.child("Rates").GetReal("1"), 8.25) << name;
+        EXPECT_EQ(root.GetString("Note"), "first\rsecond") << name;
+        EXPECT_TRUE(root.GetBoolean("Done", false)) << name;
+        ExpectStableCopy(doc, name);
+    }
+    EXPECT_EQ(Body(plist(Fixture("cr-lines.plist"))), Body(plist(Fixture("crlf-lines.plist"))));
+}
+
+TEST(PlistFixtures, EmptyElementsAreEmptyValues)
+{
+    plist doc(Fixture("empty-elements.plist"));
+    EXPECT_FALSE(doc.error);
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.count(), 6);
+    EXPECT_EQ(root.GetType("Name"), "string");
+    EXPECT_EQ(root.GetString("Name"), "");
+    EXPECT_EQ(root.GetType("Count"), "integer");
+    EXPECT_EQ(root.GetInteger("Count", 9), 0);
+    EXPECT_EQ(root.GetType("Blob"), "data");
+    EXPECT_EQ(root.GetData("Blob"), "");
+    EXPECT_EQ(root.GetType("Section"), "dict");
+    EXPECT_EQ(root.child("Section").count(), 0);
+    EXPECT_TRUE(root.child("List").isArray());
+    EXPECT_EQ(root.GetString("After"), "still read");
+    ExpectStableCopy(doc, "empty-elements");
+}
+
+TEST(PlistFixtures, ABlankLineInAnArrayLeavesNoGap)
+{
+    plist doc(Fixture("blank-line-in-array.plist"));
+    EXPECT_FALSE(doc.error);
+    plistDict& items = doc.root().child("Items");
+    EXPECT_EQ(items.count(), 3);
+    EXPECT_EQ(items.GetString("0"), "zero");
+    EXPECT_EQ(items.GetString("1"), "one");
+    EXPECT_EQ(items.GetString("2"), "two");
+    EXPECT_EQ(doc.root().GetInteger("Tail"), 3);
+    ExpectStableCopy(doc, "blank-line-in-array");
+}
+
+TEST(PlistFixtures, APlainValueWhereASectionIsExpected)
+{
+    plist doc(Fixture("value-for-dict.plist"));
+    EXPECT_FALSE(doc.error);
+    plistDict& section = doc.root().child("LeaseData");
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "Type Mismatch: LeaseData is a string");
+    // A reader that goes on regardless gets defaults, and nothing breaks.
+    EXPECT_EQ(section.GetDouble("Rate", 7.5), 7.5);
+    EXPECT_EQ(section.child("Deeper").GetInteger("n", 3), 3);
+    EXPECT_TRUE(doc.root().child("Printing").GetBoolean("Title", false));
+    const std::string body = Body(doc);
+    EXPECT_NE(body.find("<string>not a section</string>"), std::string::npos);
+    EXPECT_EQ(body.find("Rate"), std::string::npos);
+    ExpectStableCopy(doc, "value-for-dict");
+}
+
+TEST(PlistFixtures, TenThousandLevelsOfNestingStopTheRead)
+{
+    const fs::path source = Fixture("deep-nesting.plist");
+    TempDir dir;
+    const fs::path file = dir / "deep.plist";
+    fs::copy_file(source, file);
+    plist doc(file);
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "Nesting deeper than 200 levels in " + file.string());
+    EXPECT_EQ(doc.root().count(), 0);
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(ReadFile(file), ReadFile(source));
+}
+
+TEST(PlistFixtures, TruncatedFiles)
+{
+    plist header(Fixture("truncated-header.plist"));
+    EXPECT_TRUE(header.error);
+    EXPECT_EQ(header.errorMessage, "Not a plist file");
+    EXPECT_EQ(header.headers().size(), 3u);
+    EXPECT_EQ(header.headers().back(), "<pli");
+    EXPECT_EQ(header.root().count(), 0);
+
+    plist body(Fixture("truncated-body.plist"));
+    EXPECT_FALSE(body.error);
+    EXPECT_EQ(body.root().GetString("Kept"), "whole");
+    plistDict& section = body.root().child("Section");
+    EXPECT_EQ(section.GetInteger("Inner"), 42);
+    EXPECT_EQ(section.GetString("Cut"), "half a val");
+    ExpectStableCopy(body, "truncated-body");
+}
+
+TEST(PlistFixtures, AnotherWritersLayout)
+{
+    plist doc(Fixture("other-writer.plist"));
+    EXPECT_FALSE(doc.error);
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.count(), 4);
+    EXPECT_EQ(root.GetString("a"), "x");
+    EXPECT_EQ(root.GetInteger("b"), 2);
+    EXPECT_FALSE(root.child("c").GetBoolean("d", true));
+    EXPECT_EQ(root.GetReal("e"), 1.5);
+    ExpectStableCopy(doc, "other-writer");
+}

@@ -1,0 +1,286 @@
+// The file object: loading with its fallbacks and failures, the header, and
+// saving through a new file that replaces the old one only when complete.
+#include "PlistTestSupport.h"
+
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace PlistTest;
+
+namespace {
+
+std::string DefaultFile(const std::string& body = "")
+{
+    std::string text;
+    for (const auto& line : plist::DefaultHeaders())
+        text += line + "\n";
+    return text + body + "</dict>\n</plist>\n";
+}
+
+const std::string kSmallBody = "\t<key>Title</key>\n\t<string>old</string>\n";
+
+} // namespace
+
+TEST(PlistFile, ANewDocumentNeedsNoFile)
+{
+    plist doc;
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.headers(), plist::DefaultHeaders());
+    EXPECT_EQ(doc.root().name(), "root");
+    EXPECT_TRUE(doc.savePath.empty());
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
+
+    TempDir dir;
+    doc.savePath = dir / "new.plist";
+    doc.root().SetString("Title", "old");
+    EXPECT_TRUE(doc.Save());
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(ReadFile(dir / "new.plist"), DefaultFile(kSmallBody));
+    EXPECT_EQ(plist::DefaultHeaders()[1],
+              "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">");
+}
+
+TEST(PlistFile, AMissingFileGivesAnEmptyTreeThatSavesToIt)
+{
+    TempDir dir;
+    const fs::path file = dir / "missing.plist";
+    plist doc(file);
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, file.string() + " does not exist");
+    EXPECT_EQ(doc.root().count(), 0);
+    EXPECT_EQ(doc.savePath, file);
+    EXPECT_TRUE(doc.Save());
+    EXPECT_FALSE(doc.error); // the outcome of this save, not of the load
+    EXPECT_EQ(ReadFile(file), DefaultFile());
+}
+
+TEST(PlistFile, AFallbackIsReadButTheFileAskedForIsSaved)
+{
+    TempDir dir;
+    const fs::path file = dir / "prefs.plist";
+    const fs::path fallback = dir / "defaults.plist";
+    WriteFile(fallback, DefaultFile(kSmallBody));
+    plist doc(file, fallback);
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.root().GetString("Title"), "old");
+    EXPECT_EQ(doc.savePath, file);
+    doc.root().SetString("Title", "new");
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(ReadFile(file), DefaultFile("\t<key>Title</key>\n\t<string>new</string>\n"));
+    EXPECT_EQ(ReadFile(fallback), DefaultFile(kSmallBody));
+
+    plist neither(dir / "absent", dir / "absent-too");
+    EXPECT_EQ(neither.errorMessage, (dir / "absent-too").string() + " does not exist");
+    EXPECT_EQ(neither.savePath, dir / "absent");
+}
+
+TEST(PlistFile, ExtraHeaderLinesAreKept)
+{
+    TempDir dir;
+    const fs::path file = dir / "commented.plist";
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<!-- kept as it is -->\n"
+                             "<!DOCTYPE plist SYSTEM \"file://localhost/plist.dtd\">\n"
+                             "<plist version=\"1.0\">\n<dict>\n" + kSmallBody + "</dict>\n</plist>\n";
+    WriteFile(file, text);
+    plist doc(file);
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.headers().size(), 5u);
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(ReadFile(file), text);
+}
+
+TEST(PlistFile, WhatFollowsTheRootIsReplacedByTheClosingLine)
+{
+    TempDir dir;
+    const fs::path file = dir / "trailing.plist";
+    WriteFile(file, DefaultFile(kSmallBody) + "<!-- trailing -->\n");
+    plist doc(file);
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
+}
+
+TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
+{
+    TempDir dir;
+    const fs::path file = dir / "empty-root.plist";
+    WriteFile(file, "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict/>\n</plist>\n");
+    plist doc(file);
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(doc.root().count(), 0);
+    doc.root().SetInteger("n", 1);
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(ReadFile(file), "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                              "\t<key>n</key>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
+}
+
+TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
+{
+    TempDir dir;
+    const std::string shapes[] = {
+        "",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n",
+        "just some text\nover two lines",
+    };
+    for (const std::string& text : shapes) {
+        const fs::path file = dir / "not.plist";
+        WriteFile(file, text);
+        plist doc(file);
+        EXPECT_TRUE(doc.error);
+        EXPECT_EQ(doc.errorMessage, "Not a plist file");
+        EXPECT_EQ(doc.root().count(), 0);
+        doc.root().SetString("added", "x");
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(doc.errorMessage, file.string() + " could not be read and is left as it was");
+        EXPECT_EQ(ReadFile(file), text);
+    }
+    // Saved elsewhere, it keeps every line it read, then closes the root.
+    WriteFile(dir / "lines.txt", "line one\r\nline two\n");
+    plist doc(dir / "lines.txt");
+    doc.savePath = dir / "copy.plist";
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(ReadFile(dir / "copy.plist"), "line one\nline two\n</dict>\n</plist>\n");
+}
+
+TEST(PlistFile, AFolderOrUnreadableFileFailsTheLoadCleanly)
+{
+    TempDir dir;
+    fs::create_directory(dir / "folder.plist");
+    plist doc(dir / "folder.plist");
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "Could not read " + (dir / "folder.plist").string());
+    EXPECT_EQ(doc.headers(), plist::DefaultHeaders());
+    EXPECT_FALSE(doc.Save());
+    EXPECT_TRUE(fs::is_directory(dir / "folder.plist"));
+
+    const fs::path secret = dir / "secret.plist";
+    WriteFile(secret, DefaultFile(kSmallBody));
+    fs::permissions(secret, fs::perms::owner_write);
+    EXPECT_TRUE(InChild(
+        [&] {
+            plist locked(secret);
+            return locked.error && locked.errorMessage == "Could not read " + secret.string() &&
+                   locked.root().count() == 0 && !locked.Save();
+        },
+        true));
+}
+
+TEST(PlistFile, SavingKeepsTheFilesPermissionsAndFollowsALink)
+{
+    TempDir dir;
+    const fs::path file = dir / "kept.plist";
+    WriteFile(file, DefaultFile(kSmallBody));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    plist doc(file);
+    doc.root().SetString("Title", "new");
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const fs::path link = dir / "link.plist";
+    fs::create_symlink(file, link);
+    plist viaLink(link);
+    viaLink.root().SetString("Title", "through the link");
+    EXPECT_TRUE(viaLink.Save());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(plist(file).root().GetString("Title"), "through the link");
+    EXPECT_EQ(Listing(dir.path()), "kept.plist link.plist ");
+}
+
+TEST(PlistFile, SavingIntoAReadOnlyFolderLeavesEverythingAsItWas)
+{
+    TempDir dir;
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    const fs::path existing = folder / "existing.plist";
+    WriteFile(existing, DefaultFile(kSmallBody));
+    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(InChild(
+        [&] {
+            plist over(existing);
+            over.root().SetString("Title", "new");
+            const bool overFailed = !over.Save() && over.error &&
+                                    over.errorMessage == "Could not open file for saving";
+            plist fresh(folder / "new.plist");
+            const bool freshFailed = !fresh.Save() && fresh.errorMessage == "Could not open file for saving";
+            return overFailed && freshFailed;
+        },
+        true));
+    EXPECT_EQ(ReadFile(existing), DefaultFile(kSmallBody));
+    EXPECT_EQ(Listing(folder), "existing.plist ");
+}
+
+TEST(PlistFile, AReadOnlyFileIsNotReplaced)
+{
+    TempDir dir;
+    const fs::path file = dir / "readonly.plist";
+    WriteFile(file, DefaultFile(kSmallBody));
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(InChild(
+        [&] {
+            plist doc(file);
+            doc.root().SetString("Title", "new");
+            return !doc.Save() && doc.errorMessage == "Could not open file for saving";
+        },
+        true));
+    EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
+    EXPECT_EQ(Listing(dir.path()), "readonly.plist ");
+}
+
+TEST(PlistFile, AFailedWriteLeavesTheOldFileWhole)
+{
+    TempDir dir;
+    const fs::path file = dir / "big.plist";
+    WriteFile(file, DefaultFile(kSmallBody));
+    EXPECT_TRUE(InChild(
+        [&] {
+            // A file-size limit makes the writes fail part-way.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{2048, 2048};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return false;
+            plist doc(file);
+            for (int i = 0; i < 200; ++i)
+                doc.root().SetString("key " + std::to_string(i), std::string(40, 'x'));
+            return !doc.Save() && doc.error && doc.errorMessage == "Could not write " + file.string();
+        },
+        false));
+    EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
+    EXPECT_EQ(Listing(dir.path()), "big.plist ");
+}
+
+TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
+{
+    TempDir dir;
+    fs::create_directory(dir / "taken");
+    plist doc;
+    doc.savePath = dir / "taken";
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
+    EXPECT_TRUE(fs::is_directory(dir / "taken"));
+
+    doc.savePath = dir / "no such folder" / "file.plist";
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
+    EXPECT_EQ(Listing(dir.path()), "taken ");
+}
+
+TEST(PlistFile, SaveAsInvisibleAndCleanupAreSaveAndNothing)
+{
+    TempDir dir;
+    plist doc(dir / "a.plist");
+    EXPECT_TRUE(doc.SaveAsInvisible(dir / "ignored.plist"));
+    EXPECT_TRUE(doc.Save(true));
+    doc.Cleanup();
+    EXPECT_EQ(Listing(dir.path()), "a.plist ");
+}
