@@ -1,0 +1,87 @@
+#include "lease/model/CFStep.h"
+
+#include "lease/model/OptionTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+std::size_t At(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+CFStep::CFStep()
+{
+    std::fill(substeps.begin() + 1, substeps.end(), 1);
+}
+
+std::int32_t CFStep::StepCount() const
+{
+    return std::clamp(steps, 0, kMaxSteps);
+}
+
+std::int32_t CFStep::StepPayments(std::int32_t i) const
+{
+    return std::clamp(substeps[At(i)], 1, kMaxStepPayments);
+}
+
+std::string CFStep::description(const std::string& currency, std::int32_t /*direction*/) const
+{
+    const std::int32_t n = StepCount();
+    if (n == 0)
+        return "none";
+
+    std::string text = std::to_string(n) + (n == 1 ? " step" : " steps");
+    const std::int32_t total = stepstotal();
+    text += " / " + std::to_string(total);
+    text += OptionTexts::PaymentWord(total);
+
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t payments = StepPayments(i);
+        const std::string count = std::to_string(payments);
+        const std::string_view word = OptionTexts::PaymentWord(payments);
+        switch (type[At(i)]) {
+        case kFixedAmount:
+            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at "
+                    + OptionTexts::Decimal(amt[At(i)], amtprecision[At(i)]) + currency;
+            break;
+        case kPercentage:
+            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at "
+                    + OptionTexts::Decimal(pct[At(i)], pctprecision[At(i)]) + " %";
+            break;
+        case kInterestOnly:
+            text += std::string(OptionTexts::kLineEnd) + count + " interest only"
+                    + std::string(word);
+            break;
+        default:
+            break; // no line, not even the line end
+        }
+    }
+    return text;
+}
+
+double CFStep::MinimumAmt() const
+{
+    double total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i) {
+        if (type[At(i)] == kFixedAmount)
+            total += amt[At(i)] * StepPayments(i);
+    }
+    return total;
+}
+
+bool CFStep::used() const
+{
+    return StepCount() != 0;
+}
+
+std::int32_t CFStep::stepstotal() const
+{
+    std::int32_t total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i)
+        total += StepPayments(i);
+    return total;
+}

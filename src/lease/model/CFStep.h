@@ -1,0 +1,50 @@
+#pragma once
+// A step-up or step-down schedule: up to 12 steps, each of 1 to 12 payments
+// that are a percentage of the regular payment, a fixed amount or interest
+// only. Step i is entry i of every array; entry 0 is never read.
+//
+// Counts are read within their range wherever they are used: the number of
+// steps within 0..12 and each step's payments within 1..12, so that a
+// damaged count never reaches past the arrays.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CFStep
+{
+public:
+    static constexpr std::int32_t kMaxSteps = 12;
+    static constexpr std::int32_t kMaxStepPayments = 12;
+
+    // Value types of a step (shared with the seasonal months).
+    static constexpr std::int32_t kPercentage = 0;
+    static constexpr std::int32_t kFixedAmount = 1;
+    static constexpr std::int32_t kInterestOnly = 2;
+
+    CFStep();
+
+    // "none", or the count of steps and payments followed by one line per
+    // step. currency follows every fixed amount; direction (0 up, 1 down)
+    // does not change the text.
+    std::string description(const std::string& currency, std::int32_t direction) const;
+    // The total of the fixed-amount steps' payments.
+    double MinimumAmt() const;
+    bool used() const;
+    // The payments of all steps, whatever their type.
+    std::int32_t stepstotal() const;
+
+    // The number of steps held within 0..12.
+    std::int32_t StepCount() const;
+    // The payments of step i (1..12) held within 1..12.
+    std::int32_t StepPayments(std::int32_t i) const;
+
+    std::int32_t steps = 0;
+    std::array<double, 13> amt{};
+    std::array<bool, 13> amtvalid{};
+    std::array<std::int32_t, 13> amtprecision{};
+    std::array<double, 13> pct{};
+    std::array<bool, 13> pctvalid{};
+    std::array<std::int32_t, 13> pctprecision{};
+    std::array<std::int32_t, 13> type{};
+    std::array<std::int32_t, 13> substeps{};
+};

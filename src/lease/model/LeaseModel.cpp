@@ -1,0 +1,144 @@
+// The model's records, the cash flow's settings from the lease, and event
+// lookups.
+#include "lease/model/LeaseModel.h"
+
+#include "lease/model/MMinMax.h"
+#include "lease/model/WholeNumber.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lease compute methods (slot 24) that the engine does not know: the two
+// TValue modes.
+constexpr std::int32_t kTValueNormal = 4;
+constexpr std::int32_t kTValueUSRule = 5;
+
+// Engine compute methods.
+constexpr std::int32_t kActuarial = 1;
+constexpr std::int32_t kSimple = 2;
+
+// Compounding on exact days, which the TValue modes compute on 365 days.
+constexpr std::int32_t kExactDays = 366;
+constexpr std::int32_t kDays365 = 365;
+
+constexpr std::int32_t kMaxDecimals = 9;
+
+} // namespace
+
+LeaseModel::LeaseModel()
+{
+    for (std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints,
+                             LeaseSlot::kPayments})
+        last.value[slot] = -1;
+}
+
+std::int32_t LeaseModel::SlotWhole(std::size_t slot) const
+{
+    return WholeNumber(lease.value[slot]);
+}
+
+std::int32_t LeaseModel::AmountDecimals() const
+{
+    return std::clamp(SlotWhole(LeaseSlot::kAmountDecimals), 0, kMaxDecimals);
+}
+
+std::int32_t LeaseModel::PercentageDecimals() const
+{
+    return std::clamp(SlotWhole(LeaseSlot::kPercentageDecimals), 0, kMaxDecimals);
+}
+
+double LeaseModel::LimitBase() const
+{
+    const double amount = lease.value[LeaseSlot::kAmount];
+    return lease.valid[LeaseSlot::kAmount] && amount > 0 ? amount : MMinMax::AppMaximumAmount();
+}
+
+void LeaseModel::SetCashFlowValues()
+{
+    const std::int32_t method = SlotWhole(LeaseSlot::kComputeMethod);
+    const std::int32_t compounding = SlotWhole(LeaseSlot::kCompounding);
+    const bool usRule = lease.valid[LeaseSlot::kUSRule];
+
+    cf.setDaycount(SlotWhole(LeaseSlot::kDaycount));
+    cf.setYearLength(SlotWhole(LeaseSlot::kYearLength));
+    cf.setRoundingType(SlotWhole(LeaseSlot::kRoundingMethod));
+    cf.setRate(lease.value[LeaseSlot::kRate]);
+    cf.setRatePrecision(lease.precision[LeaseSlot::kRate]);
+    cf.setRoundingAmt(AmountDecimals());
+    cf.setRoundingPct(PercentageDecimals());
+    cf.setAdjustDates(SlotWhole(LeaseSlot::kAdjustDates));
+
+    // "Normal" is actuarial interest, "US rule" simple interest with the US
+    // rule; both compute exact-day compounding on 365 days. Only compute
+    // method 2 of its own takes the US rule from the lease's check box.
+    switch (method) {
+    case 0:
+    case 1:
+        cf.setComputeMethod(method);
+        cf.setUSRule(false);
+        cf.setCpy(compounding);
+        break;
+    case kTValueNormal:
+        cf.setComputeMethod(compounding == kExactDays ? kSimple : kActuarial);
+        cf.setUSRule(false);
+        cf.setCpy(compounding == kExactDays ? kDays365 : compounding);
+        break;
+    case kTValueUSRule:
+        cf.setComputeMethod(kSimple);
+        cf.setUSRule(true);
+        cf.setCpy(compounding == kExactDays ? kDays365 : compounding);
+        break;
+    default:
+        cf.setComputeMethod(method);
+        cf.setUSRule(usRule);
+        cf.setCpy(compounding);
+        break;
+    }
+}
+
+void LeaseModel::SetTheme(std::int32_t theme)
+{
+    cf.setTheme(theme);
+}
+
+bool LeaseModel::PaymentValid() const
+{
+    return paymentResult_ == PaymentResult::Solved
+           || paymentResult_ == PaymentResult::NothingToSolve;
+}
+
+bool LeaseModel::AprValid() const
+{
+    // The rate solver's reserved answers are all negative.
+    return PaymentValid() && std::isfinite(apr) && apr >= 0;
+}
+
+bool LeaseModel::GetEvent(std::int32_t id)
+{
+    const CashFlowEventsRecord* event = cf.GetEvent(id);
+    if (event)
+        eventRec = *event;
+    else
+        eventRec.reset();
+    return eventRec.has_value();
+}
+
+bool LeaseModel::GetEventForRow(std::int32_t row)
+{
+    eventRec.reset();
+    if (row < 0 || row > cf.data.Ubound()
+        || rowEvents_.size() != static_cast<std::size_t>(cf.data.Ubound() + 1))
+        return false;
+    const std::int32_t index = rowEvents_[static_cast<std::size_t>(row)];
+    if (index > cf.GetEventCount())
+        return false;
+    CashFlowEventsRecord event = cf.GetEventIndex(index);
+    // The events changed since the rows were mapped: answer nothing rather
+    // than another event.
+    if (event.id != cf.data.GetID(row))
+        return false;
+    eventRec = std::move(event);
+    return true;
+}

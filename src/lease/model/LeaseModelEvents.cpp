@@ -1,0 +1,210 @@
+// The cash-flow events of a lease: the lease amount and points on the lease
+// date, the advance payments, the step-up series, the regular (and seasonal)
+// payments one by one, the step-down series and the residual, each with the
+// id, type code and comment by which the schedule and the APR recognise it.
+//
+// Payments after the lease date stand on positions counted in payment
+// periods from the first payment date.
+#include "lease/model/LeaseModel.h"
+
+#include "core/cashflow/MCashFlow.h"
+#include "core/dates/MDates.h"
+#include "core/dates/MDatesStepping.h"
+#include "lease/model/WholeNumber.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+constexpr std::int32_t kLeaseId = 1;
+constexpr std::int32_t kPointsId = 2;
+constexpr std::int32_t kAdvancePercentId = 3;
+constexpr std::int32_t kAdvanceIdBase = 3;     // payment j is 3 + j
+constexpr std::int32_t kStepUpIdBase = 10;     // step i is 10 + i
+constexpr std::int32_t kPaymentIdBase = 200;   // payment j is 200 + j
+constexpr std::int32_t kStepDownIdBase = 800;  // step i is 800 + i
+constexpr std::int32_t kResidualId = 900;
+
+// A share of the solved payment (the amount is its multiplier), a fixed
+// amount, or a payment of the interest due.
+struct Payment
+{
+    std::int32_t subtype = MCashFlow::kSubtypeUnknown;
+    double amount = 1;
+};
+
+// The payment of a step or a seasonal month by its value type. A value type
+// no sheet gives is taken as a full regular payment.
+Payment PaymentOfType(std::int32_t valueType, double pct, double amt)
+{
+    switch (valueType) {
+    case CFStep::kPercentage:
+        return {MCashFlow::kSubtypeUnknown, pct / 100};
+    case CFStep::kFixedAmount:
+        return {MCashFlow::kSubtypeInflow, amt};
+    case CFStep::kInterestOnly:
+        // The engine pays the interest due; the amount is not used.
+        return {MCashFlow::kSubtypeInterestOnly, 0};
+    default:
+        return {};
+    }
+}
+
+std::int32_t TypeCode(std::int32_t subtype, std::int32_t mainType)
+{
+    return subtype * 10 + mainType;
+}
+
+} // namespace
+
+std::int32_t LeaseModel::PositionDate(std::int32_t position) const
+{
+    return MDates::AdjustDate(SlotWhole(LeaseSlot::kFirstPaymentDate),
+                              SlotWhole(LeaseSlot::kPaymentsPerYear), position,
+                              SlotWhole(LeaseSlot::kAdjustDates));
+}
+
+void LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const std::string& comment,
+                               std::int32_t firstPosition)
+{
+    std::int32_t position = firstPosition;
+    for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::int32_t n = step.StepPayments(i);
+        const Payment p = PaymentOfType(step.type[at], step.pct[at], step.amt[at]);
+        // A frequency the dates cannot be stepped by is refused and adds nothing.
+        (void)cf.AddEvent(idBase + i, TypeCode(p.subtype, MCashFlow::kMainTypePeriodic), comment,
+                          "", PositionDate(position), p.amount,
+                          SlotWhole(LeaseSlot::kPaymentsPerYear), n, 0, 0, 0);
+        position += n;
+    }
+}
+
+void LeaseModel::AddLeaseEvents()
+{
+    cf.DeleteAllEvents();
+    rowEvents_.clear();
+    eventRec.reset();
+
+    const CFOptions& options = lease.options;
+    const double amount = lease.value[LeaseSlot::kAmount];
+    const std::int32_t leaseDate = SlotWhole(LeaseSlot::kLeaseDate);
+    const std::int32_t single = MCashFlow::kMainTypeSingle;
+
+    cf.AddEvent(kLeaseId, TypeCode(MCashFlow::kSubtypeOutflow, single), "lease", "", leaseDate,
+                amount);
+
+    const double points = amount * lease.value[LeaseSlot::kPoints] / 100;
+    if (points > 0)
+        cf.AddEvent(kPointsId, TypeCode(MCashFlow::kSubtypeOutflow, single), "points", "",
+                    leaseDate, points);
+
+    // Advance payments, all on the lease date.
+    std::int32_t advancePayments = 0;
+    if (options.advance.paymenttype == CFAdvance::kPercentOfCost) {
+        cf.AddEvent(kAdvancePercentId, TypeCode(MCashFlow::kSubtypeInflow, single), "advance", "",
+                    leaseDate, amount * options.advance.pct / 100);
+        advancePayments = 1;
+    } else if (options.advance.paymenttype != 0) {
+        advancePayments = options.advance.paymenttype;
+        for (std::int32_t j = 1; j <= advancePayments; ++j)
+            cf.AddEvent(kAdvanceIdBase + j, TypeCode(MCashFlow::kSubtypeUnknown, single), "advance",
+                        "", leaseDate, 1);
+    }
+
+    const std::int32_t up = options.stepup.stepstotal();
+    const std::int32_t down = options.stepdown.stepstotal();
+    AddStepEvents(options.stepup, kStepUpIdBase, "step up", 0);
+
+    // Regular payments, one event each; those in a seasonal month take the
+    // month's payment.
+    const double payments = lease.value[LeaseSlot::kPayments];
+    const std::int32_t regular = WholeNumber(payments - advancePayments - up - down);
+    for (std::int32_t j = 1; j <= regular; ++j) {
+        const std::int32_t day = PositionDate(up + j - 1);
+        const auto m = static_cast<std::size_t>(MDates::MonthNumberFromDaynumber(day));
+        const CFSeasonal& seasonal = options.seasonal;
+        const bool isSeasonal = seasonal.month[m] && seasonal.monthtype[m] >= CFStep::kPercentage
+                                && seasonal.monthtype[m] <= CFStep::kInterestOnly;
+        const Payment p = isSeasonal
+                              ? PaymentOfType(seasonal.monthtype[m], seasonal.monthpct[m],
+                                              seasonal.monthamt[m])
+                              : Payment{};
+        cf.AddEvent(kPaymentIdBase + j, TypeCode(p.subtype, single),
+                    isSeasonal ? "seasonal" : "payment", "", day, p.amount);
+    }
+
+    // The step-down schedule follows the regular payments (or the step-up
+    // schedule when the payments leave no room for regular ones).
+    AddStepEvents(options.stepdown, kStepDownIdBase, "step down", up + std::max(regular, 0));
+
+    // The residual amount is kept whether or not the residual is paid; a
+    // residual of neither kind has none.
+    const CFResidual& residual = options.residual;
+    double& residualAmount = lease.value[LeaseSlot::kResidualAmount];
+    switch (residual.type) {
+    case CFResidual::kPercentOfCost:
+        residualAmount = amount * residual.pct / 100;
+        break;
+    case CFResidual::kFixedAmount:
+        residualAmount = residual.amt;
+        break;
+    default:
+        residualAmount = 0;
+        break;
+    }
+    if (residual.used()) {
+        double position = payments - advancePayments - 1;
+        if (residual.occurs == CFResidual::kOnNormalEndDate)
+            position = payments - 1;
+        else if (residual.occurs == CFResidual::kOnePeriodAfterLast)
+            position = payments - advancePayments;
+        cf.AddEvent(kResidualId, TypeCode(MCashFlow::kSubtypeInflow, single), "residual", "",
+                    PositionDate(WholeNumber(position)), residualAmount);
+    }
+
+    MapRowsToEvents();
+}
+
+void LeaseModel::MapRowsToEvents()
+{
+    // Rows stand in (day, id) order, and rows of one day and id in the order
+    // their events were added: a stable sort of every event's occurrences by
+    // (day, id) gives the rows' order, each occurrence naming its event.
+    struct Occurrence
+    {
+        std::int32_t day;
+        std::int32_t id;
+        std::int32_t event;
+    };
+    std::vector<Occurrence> occurrences;
+    occurrences.reserve(static_cast<std::size_t>(cf.data.Ubound() + 1));
+    for (std::int32_t e = 0; e <= cf.GetEventCount(); ++e) {
+        const CashFlowEventsRecord event = cf.GetEventIndex(e);
+        const bool periodic = event.maintype() == MCashFlow::kMainTypePeriodic;
+        const std::int32_t count = periodic ? event.periods : 1;
+        for (std::int32_t k = 0; k < count; ++k) {
+            const std::int32_t day =
+                k == 0 ? event.daynumber
+                       : MDates::AdjustDate(event.daynumber, event.ppy, k, cf.adjustDates());
+            occurrences.push_back({day, event.id, e});
+        }
+    }
+    std::stable_sort(occurrences.begin(), occurrences.end(),
+                     [](const Occurrence& a, const Occurrence& b) {
+                         return std::tie(a.day, a.id) < std::tie(b.day, b.id);
+                     });
+
+    rowEvents_.clear();
+    if (occurrences.size() != static_cast<std::size_t>(cf.data.Ubound() + 1))
+        return;
+    for (std::int32_t r = 0; r <= cf.data.Ubound(); ++r) {
+        const Occurrence& o = occurrences[static_cast<std::size_t>(r)];
+        if (o.day != cf.data.GetDaynumber(r) || o.id != cf.data.GetID(r)) {
+            rowEvents_.clear(); // no row is ever taken for another event
+            return;
+        }
+        rowEvents_.push_back(o.event);
+    }
+}

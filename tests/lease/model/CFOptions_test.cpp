@@ -1,0 +1,226 @@
+// The payment options' descriptions, use and the minimums they impose.
+#include "LeaseTestSupport.h"
+
+#include "lease/model/CFOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kNbsp = "\u00A0";
+const std::string kCR = "\r";
+
+class OptionDescriptions : public testing::Test {
+protected:
+    NumberSeparatorsGuard separators{".", ","};
+};
+
+CFStep TwoSteps()
+{
+    CFStep step;
+    step.steps = 2;
+    step.substeps[1] = 12;
+    step.type[1] = CFStep::kPercentage;
+    step.pct[1] = 5.5;
+    step.pctprecision[1] = 1;
+    step.substeps[2] = 1;
+    step.type[2] = CFStep::kFixedAmount;
+    step.amt[2] = 1250;
+    step.amtprecision[2] = 2;
+    return step;
+}
+
+} // namespace
+
+TEST_F(OptionDescriptions, NewRecordsReadNoneAndImposeNothing)
+{
+    const CFOptions o;
+    EXPECT_EQ(o.advance.description(), "none");
+    EXPECT_EQ(o.stepup.description("", 0), "none");
+    EXPECT_EQ(o.stepdown.description("", 1), "none");
+    EXPECT_EQ(o.seasonal.description(""), "none");
+    EXPECT_EQ(o.residual.description(""), "none");
+    EXPECT_EQ(o.advance.MinimumPct(), 0);
+    EXPECT_EQ(o.advance.payments(), 0);
+    EXPECT_EQ(o.stepup.MinimumAmt(), 0);
+    EXPECT_EQ(o.stepup.stepstotal(), 0);
+    EXPECT_EQ(o.residual.MinimumAmt(), 0);
+    EXPECT_EQ(o.residual.MinimumPct(), 0);
+    EXPECT_EQ(o.residual.PaymentCount(), 0);
+    for (std::size_t i = 1; i <= 12; ++i)
+        EXPECT_EQ(o.stepup.substeps[i], 1);
+    EXPECT_EQ(o.stepup.substeps[0], 0);
+}
+
+TEST_F(OptionDescriptions, Advance)
+{
+    struct Case { std::int32_t paymenttype; double pct; std::int32_t precision; std::string text;
+                  std::int32_t payments; double minimumPct; };
+    const Case cases[] = {
+        {0, 12.5, 1, "none", 0, 0},
+        {1, 0, 0, "1", 1, 0},
+        {2, 0, 0, "2", 2, 0},
+        {3, 0, 0, "3", 3, 0},
+        {99, 12.5, 1, "12.5 %" + kNbsp + "of equipment cost", 1, 0.125},
+        {99, 0, 0, "0 %" + kNbsp + "of equipment cost", 1, 0},
+        {99, 1234.5, 2, "1,234.50 %" + kNbsp + "of equipment cost", 1, 12.345},
+    };
+    for (const Case& c : cases) {
+        CFAdvance advance;
+        advance.paymenttype = c.paymenttype;
+        advance.pct = c.pct;
+        advance.pctprecision = c.precision;
+        EXPECT_EQ(advance.description(), c.text) << c.paymenttype;
+        EXPECT_EQ(advance.payments(), c.payments) << c.paymenttype;
+        EXPECT_DOUBLE_EQ(advance.MinimumPct(), c.minimumPct) << c.paymenttype;
+        EXPECT_EQ(advance.used(), c.paymenttype != 0);
+    }
+}
+
+TEST_F(OptionDescriptions, StepsCountStepsAndPaymentsSingularAndPlural)
+{
+    CFStep interestOnly;
+    interestOnly.steps = 1;
+    interestOnly.substeps[1] = 3;
+    interestOnly.type[1] = CFStep::kInterestOnly;
+
+    CFStep single;
+    single.steps = 1;
+    single.substeps[1] = 1;
+    single.type[1] = CFStep::kFixedAmount;
+    single.amt[1] = 80;
+
+    const struct { CFStep step; std::string text; } cases[] = {
+        {TwoSteps(), "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR
+                         + "1 payment at 1,250.00"},
+        {interestOnly, "1 step / 3 payments" + kCR + "3 interest only payments"},
+        {single, "1 step / 1 payment" + kCR + "1 payment at 80"},
+        {CFStep(), "none"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.step.description("", 0), c.text);
+        // The direction does not change the text.
+        EXPECT_EQ(c.step.description("", 1), c.text);
+    }
+}
+
+TEST_F(OptionDescriptions, StepCurrencyFollowsFixedAmountsOnly)
+{
+    EXPECT_EQ(TwoSteps().description("EUR", 0),
+              "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR
+                  + "1 payment at 1,250.00EUR");
+}
+
+TEST_F(OptionDescriptions, StepOfUnknownTypeGivesNoLine)
+{
+    CFStep step = TwoSteps();
+    step.type[1] = 7;
+    EXPECT_EQ(step.description("", 0), "2 steps / 13 payments" + kCR + "1 payment at 1,250.00");
+}
+
+TEST_F(OptionDescriptions, DecimalsFollowTheUserSeparators)
+{
+    NumberSeparatorsGuard german{",", "."};
+    EXPECT_EQ(TwoSteps().description("", 0),
+              "2 steps / 13 payments" + kCR + "12 payments at 5,5 %" + kCR
+                  + "1 payment at 1.250,00");
+}
+
+TEST_F(OptionDescriptions, SeasonalMonthsInCalendarOrder)
+{
+    CFSeasonal seasonal;
+    // December chosen before January: the order of the calendar stands.
+    seasonal.month[12] = true;
+    seasonal.monthtype[12] = CFStep::kFixedAmount;
+    seasonal.monthamt[12] = 1000;
+    seasonal.monthamtprecision[12] = 2;
+    seasonal.month[1] = true;
+    seasonal.monthtype[1] = CFStep::kPercentage;
+    seasonal.monthpct[1] = 50;
+    seasonal.month[7] = true;
+    seasonal.monthtype[7] = CFStep::kInterestOnly;
+    EXPECT_TRUE(seasonal.used());
+    EXPECT_EQ(seasonal.description(""),
+              "January: 50 %" + kCR + "July: interest only" + kCR + "December: 1,000.00");
+    EXPECT_EQ(seasonal.description("$"),
+              "January: 50 %" + kCR + "July: interest only" + kCR + "December: 1,000.00$");
+}
+
+TEST_F(OptionDescriptions, Residual)
+{
+    struct Case { std::int32_t type; std::int32_t payments; std::int32_t occurs; std::string text; };
+    const Case cases[] = {
+        {0, 1, 0, "10 %" + kNbsp + "of equipment cost" + kCR + "on normal end date"},
+        {0, 1, 1, "10 %" + kNbsp + "of equipment cost" + kCR + "one period after last"},
+        {1, 5, 2, "2,500.00" + kCR + "on last payment date"},
+        {1, 1, 7, "2,500.00"},
+        {1, 0, 0, "none"},
+        // Neither kind of residual: not in use.
+        {99, 1, 0, "none"},
+    };
+    for (const Case& c : cases) {
+        CFResidual residual;
+        residual.type = c.type;
+        residual.payments = c.payments;
+        residual.occurs = c.occurs;
+        residual.pct = 10;
+        residual.amt = 2500;
+        residual.amtprecision = 2;
+        EXPECT_EQ(residual.description(""), c.text) << c.type << " " << c.payments << " " << c.occurs;
+    }
+}
+
+TEST(OptionMinimums, StepsCountFixedAmountsWhateverTheirValidity)
+{
+    CFStep step = TwoSteps(); // 12 × 5.5 % and 1 × 1,250
+    step.steps = 3;
+    step.substeps[3] = 4;
+    step.type[3] = CFStep::kFixedAmount;
+    step.amt[3] = 100;
+    step.amtvalid[3] = false;
+    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 1250 + 400);
+    EXPECT_EQ(step.stepstotal(), 17);
+}
+
+TEST(OptionMinimums, StepCountsAreReadWithinTheirRange)
+{
+    CFStep step;
+    step.steps = 40; // past the arrays: read as 12
+    for (std::size_t i = 1; i <= 12; ++i) {
+        step.substeps[i] = i == 1 ? 99 : (i == 2 ? -5 : 2);
+        step.type[i] = CFStep::kFixedAmount;
+        step.amt[i] = 10;
+    }
+    EXPECT_EQ(step.StepCount(), 12);
+    // 12 + 1 + 10 × 2 payments.
+    EXPECT_EQ(step.stepstotal(), 33);
+    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 330);
+
+    step.steps = -3;
+    EXPECT_FALSE(step.used());
+    EXPECT_EQ(step.stepstotal(), 0);
+    EXPECT_EQ(step.MinimumAmt(), 0);
+    EXPECT_EQ(step.description("", 0), "none");
+}
+
+TEST(OptionMinimums, ResidualByPaymentsAndType)
+{
+    struct Case { std::int32_t type; std::int32_t payments; double amt; double pct; int count; };
+    const Case cases[] = {
+        {1, 0, 0, 0, 0},      // cleared: the stored amount counts for nothing
+        {1, 5, 2500, 0, 1},   // any count but 0 is one residual payment
+        {0, 1, 0, 0.1, 1},
+        {99, 1, 0, 0, 0},     // neither kind: not in use
+    };
+    for (const Case& c : cases) {
+        CFResidual residual;
+        residual.type = c.type;
+        residual.payments = c.payments;
+        residual.amt = 2500;
+        residual.pct = 10;
+        EXPECT_DOUBLE_EQ(residual.MinimumAmt(), c.amt);
+        EXPECT_DOUBLE_EQ(residual.MinimumPct(), c.pct);
+        EXPECT_EQ(residual.PaymentCount(), c.count);
+        EXPECT_EQ(residual.used(), c.count == 1);
+    }
+}

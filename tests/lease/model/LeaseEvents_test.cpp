@@ -1,0 +1,246 @@
+// The events a lease becomes: ids, type codes, comments, days, amounts, and
+// the positions of the payments counted from the first payment date.
+#include "LeaseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeaseEvents : public testing::Test {
+protected:
+    LeaseEvents() { FillRegularLease(model.lease); }
+
+    std::int32_t LeaseDate() const { return Day(2024, 1, 15); }
+    std::int32_t Position(std::int32_t k) const { return MonthlyPosition(Day(2024, 2, 15), k); }
+
+    // The events after building them, and the event of every row found.
+    std::vector<EventValues> Build()
+    {
+        model.SetCashFlowValues();
+        model.AddLeaseEvents();
+        for (std::int32_t r = 0; r <= model.cf.data.Ubound(); ++r)
+            EXPECT_TRUE(model.GetEventForRow(r)) << "row " << r;
+        return EventsOf(model.cf);
+    }
+
+    // The regular payments j = first..last on positions from `position` on.
+    std::vector<EventValues> Payments(std::int32_t first, std::int32_t last, std::int32_t position) const
+    {
+        std::vector<EventValues> events;
+        for (std::int32_t j = first; j <= last; ++j)
+            events.push_back({200 + j, 62, "payment", Position(position + j - first), 1, 1});
+        return events;
+    }
+
+    SettingsGlobalsGuard globals;
+    LeaseModel model;
+};
+
+std::vector<EventValues> Join(std::vector<EventValues> a, const std::vector<EventValues>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST_F(LeaseEvents, RegularLeaseWithPoints)
+{
+    model.lease.value[LeaseSlot::kPoints] = 2;
+    const auto expected = Join({{1, 2, "lease", LeaseDate(), 10000, 1},
+                                {2, 2, "points", LeaseDate(), 200, 1}},
+                               Payments(1, 36, 0));
+    EXPECT_EQ(Build(), expected);
+    // The lease and the points are outflows.
+    EXPECT_EQ(model.cf.data.Get(0).value, -10000);
+    EXPECT_EQ(model.cf.data.Get(1).value, -200);
+}
+
+TEST_F(LeaseEvents, NoPointsEventWithoutPoints)
+{
+    model.lease.options.advance.paymenttype = 2;
+    const auto events = Build();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[1], (EventValues{4, 62, "advance", LeaseDate(), 1, 1}));
+    EXPECT_EQ(events[2], (EventValues{5, 62, "advance", LeaseDate(), 1, 1}));
+    EXPECT_EQ(events.back(), (EventValues{234, 62, "payment", Position(33), 1, 1}));
+    EXPECT_EQ(model.cf.GetEvent(2), nullptr);
+}
+
+TEST_F(LeaseEvents, AdvanceAsPercentageOfCostIsOneFixedPayment)
+{
+    for (double pct : {0.0, 12.5}) {
+        model.lease.options.advance.paymenttype = CFAdvance::kPercentOfCost;
+        model.lease.options.advance.pct = pct;
+        const auto events = Build();
+        ASSERT_EQ(events.size(), 1u + 1u + 35u);
+        EXPECT_EQ(events[1], (EventValues{3, 32, "advance", LeaseDate(), 10000 * pct / 100, 1}));
+        EXPECT_EQ(events.back(), (EventValues{235, 62, "payment", Position(34), 1, 1}));
+    }
+}
+
+TEST_F(LeaseEvents, ThreeAdvancePaymentsAndTheResidualPositions)
+{
+    model.lease.options.advance.paymenttype = 3;
+    model.lease.options.residual.payments = 1;
+    model.lease.options.residual.type = CFResidual::kFixedAmount;
+    model.lease.options.residual.amt = 1500;
+    const auto head = Join({{1, 2, "lease", LeaseDate(), 10000, 1},
+                            {4, 62, "advance", LeaseDate(), 1, 1},
+                            {5, 62, "advance", LeaseDate(), 1, 1},
+                            {6, 62, "advance", LeaseDate(), 1, 1}},
+                           Payments(1, 33, 0));
+    const struct { std::int32_t occurs; std::int32_t position; } cases[] = {
+        {CFResidual::kOnNormalEndDate, 35},
+        {CFResidual::kOnePeriodAfterLast, 33},
+        {CFResidual::kOnLastPaymentDate, 32},
+        {9, 32}, // any other timing: on the last payment date
+    };
+    for (const auto& c : cases) {
+        model.lease.options.residual.occurs = c.occurs;
+        EXPECT_EQ(Build(), Join(head, {{900, 32, "residual", Position(c.position), 1500, 1}}))
+            << "occurs " << c.occurs;
+        EXPECT_EQ(model.lease.value[LeaseSlot::kResidualAmount], 1500);
+    }
+    // On the last payment date the residual comes after the last payment.
+    const CashFlowDataRecord last = model.cf.data.Get(model.cf.data.Ubound());
+    EXPECT_EQ(last.id, 900);
+    EXPECT_EQ(model.cf.data.Get(model.cf.data.Ubound() - 1).id, 233);
+}
+
+TEST_F(LeaseEvents, WithoutAdvanceNormalEndAndLastPaymentDateAgree)
+{
+    model.lease.options.residual.payments = 1;
+    model.lease.options.residual.type = CFResidual::kPercentOfCost;
+    model.lease.options.residual.pct = 10;
+    for (std::int32_t occurs : {CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate}) {
+        model.lease.options.residual.occurs = occurs;
+        EXPECT_EQ(Build().back(), (EventValues{900, 32, "residual", Position(35), 1000, 1}));
+    }
+}
+
+TEST_F(LeaseEvents, StepUpSeriesBeforeTheRegularPayments)
+{
+    model.lease.value[LeaseSlot::kPayments] = 24;
+    CFStep& up = model.lease.options.stepup;
+    up.steps = 2;
+    up.substeps[1] = 3;
+    up.type[1] = CFStep::kPercentage;
+    up.pct[1] = 50;
+    up.substeps[2] = 6;
+    up.type[2] = CFStep::kFixedAmount;
+    up.amt[2] = 200;
+    const auto expected = Join({{1, 2, "lease", LeaseDate(), 10000, 1},
+                                {11, 64, "step up", Position(0), 0.5, 3},
+                                {12, 34, "step up", Position(3), 200, 6}},
+                               Payments(1, 15, 9));
+    EXPECT_EQ(Build(), expected);
+    const CashFlowEventsRecord step = model.cf.GetEventIndex(1);
+    EXPECT_EQ(step.ppy, 12);
+    EXPECT_EQ(step.changetype, 0);
+    EXPECT_EQ(step.changevalue, 0);
+    EXPECT_EQ(step.changestep, 0);
+}
+
+TEST_F(LeaseEvents, StepDownSeriesAfterTheRegularPayments)
+{
+    model.lease.value[LeaseSlot::kPayments] = 20;
+    model.lease.options.advance.paymenttype = 1;
+    CFStep& up = model.lease.options.stepup;
+    up.steps = 1;
+    up.substeps[1] = 2;
+    up.type[1] = CFStep::kInterestOnly;
+    CFStep& down = model.lease.options.stepdown;
+    down.steps = 2;
+    down.substeps[1] = 4;
+    down.type[1] = CFStep::kPercentage;
+    down.pct[1] = 75;
+    down.substeps[2] = 1;
+    down.type[2] = CFStep::kInterestOnly;
+    // 20 payments: 1 advance, 2 step up, 12 regular, 5 step down.
+    const auto expected = Join(Join({{1, 2, "lease", LeaseDate(), 10000, 1},
+                                     {4, 62, "advance", LeaseDate(), 1, 1},
+                                     {11, 44, "step up", Position(0), 0, 2}},
+                                    Payments(1, 12, 2)),
+                               {{801, 64, "step down", Position(14), 0.75, 4},
+                                {802, 44, "step down", Position(18), 0, 1}});
+    EXPECT_EQ(Build(), expected);
+}
+
+TEST_F(LeaseEvents, SeasonalMonthsChangeRegularPaymentsOnly)
+{
+    model.lease.value[LeaseSlot::kPayments] = 12;
+    CFStep& up = model.lease.options.stepup;
+    up.steps = 1;
+    up.substeps[1] = 2; // February and March 2024
+    up.type[1] = CFStep::kPercentage;
+    up.pct[1] = 80;
+    CFSeasonal& seasonal = model.lease.options.seasonal;
+    seasonal.month[3] = true; // the step payment in March keeps the step's type
+    seasonal.monthtype[3] = CFStep::kInterestOnly;
+    seasonal.month[4] = true;
+    seasonal.monthtype[4] = CFStep::kPercentage;
+    seasonal.monthpct[4] = 150;
+    seasonal.month[7] = true;
+    seasonal.monthtype[7] = CFStep::kFixedAmount;
+    seasonal.monthamt[7] = 400;
+    seasonal.month[9] = true;
+    seasonal.monthtype[9] = CFStep::kInterestOnly;
+
+    const auto events = Build();
+    ASSERT_EQ(events.size(), 1u + 1u + 10u);
+    EXPECT_EQ(events[1], (EventValues{11, 64, "step up", Position(0), 0.8, 2}));
+    EXPECT_EQ(events[2], (EventValues{201, 62, "seasonal", Position(2), 1.5, 1})); // April
+    EXPECT_EQ(events[5], (EventValues{204, 32, "seasonal", Position(5), 400, 1})); // July
+    EXPECT_EQ(events[7], (EventValues{206, 42, "seasonal", Position(7), 0, 1}));   // September
+    EXPECT_EQ(events[3], (EventValues{202, 62, "payment", Position(3), 1, 1}));    // May
+}
+
+TEST_F(LeaseEvents, ResidualNotInUseAddsNoEventButKeepsItsAmount)
+{
+    CFResidual& residual = model.lease.options.residual;
+    residual.payments = 0;
+    residual.type = CFResidual::kPercentOfCost;
+    residual.pct = 15;
+    auto events = Build();
+    EXPECT_EQ(events.back().id, 236);
+    EXPECT_EQ(model.lease.value[LeaseSlot::kResidualAmount], 1500);
+
+    // A residual of neither kind is not in use and has no amount.
+    residual.payments = 1;
+    residual.type = 99;
+    events = Build();
+    EXPECT_EQ(events.back().id, 236);
+    EXPECT_EQ(model.lease.value[LeaseSlot::kResidualAmount], 0);
+}
+
+TEST_F(LeaseEvents, EveryCalculationStartsFromNoEvents)
+{
+    model.lease.value[LeaseSlot::kPoints] = 1;
+    Build();
+    model.lease.value[LeaseSlot::kPoints] = 0;
+    model.lease.value[LeaseSlot::kPayments] = 3;
+    const auto expected = Join({{1, 2, "lease", LeaseDate(), 10000, 1}}, Payments(1, 3, 0));
+    EXPECT_EQ(Build(), expected);
+    EXPECT_EQ(model.cf.data.Ubound(), 3);
+}
+
+TEST_F(LeaseEvents, DateAdjustmentOfTheLeaseDatesEveryPayment)
+{
+    // From 31 January with the end-of-month rule every payment is a month end.
+    model.lease.value[LeaseSlot::kLeaseDate] = Day(2023, 12, 31);
+    model.lease.value[LeaseSlot::kFirstPaymentDate] = Day(2024, 1, 31);
+    model.lease.value[LeaseSlot::kAdjustDates] = 1;
+    model.lease.value[LeaseSlot::kPayments] = 6;
+    CFStep& down = model.lease.options.stepdown;
+    down.steps = 1;
+    down.substeps[1] = 3;
+    const std::vector<std::int32_t> monthEnds = {
+        Day(2024, 1, 31), Day(2024, 2, 29), Day(2024, 3, 31),
+        Day(2024, 4, 30), Day(2024, 5, 31), Day(2024, 6, 30)};
+    Build();
+    EXPECT_EQ(model.cf.adjustDates(), 1);
+    std::vector<std::int32_t> days = RowDays(model.cf);
+    days.erase(days.begin()); // the lease
+    EXPECT_EQ(days, monthEnds);
+}
