@@ -131,7 +131,7 @@ void Slots(CFLeaseRecord& lease, const LeaseDocumentDefaults& d)
          {LeaseSlot::kLeaseDate, LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
         WholeWithin(lease, slot, kFirstDay, kLastDay);
     for (std::int32_t& decimals : lease.precision)
-        decimals = Decimals(decimals);
+        decimals = std::clamp(decimals, 0, kMaxValueDecimals);
 }
 
 void Advance(CFAdvance& a)

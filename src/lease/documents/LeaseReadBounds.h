@@ -8,8 +8,9 @@
 //   the new document's code; the compounding code is checked against the
 //   choices of the lease's compute method, so that the record holds what the
 //   compounding pop-up shows.
-// - The amount and percentage decimals, and every decimals count of a value,
-//   are held within 0..9.
+// - The amount and percentage decimals, and the decimals of every option
+//   value, are held within 0..9; the decimals of an input within 0..10, the
+//   most a document's value can need.
 // - A date outside 1 January 1905 to 31 December 2200 and a number of
 //   payments outside 1..720 are not valid; a value that is no number is 0
 //   and not valid.
@@ -26,6 +27,7 @@ namespace LeaseReadBounds {
 inline constexpr std::int32_t kFirstDay = 366;     // 1 January 1905
 inline constexpr std::int32_t kLastDay = 108477;   // 31 December 2200
 inline constexpr std::int32_t kMaxDecimals = 9;
+inline constexpr std::int32_t kMaxValueDecimals = 10;
 inline constexpr std::int32_t kMaxPayments = 720;
 
 bool IsPaymentsPerYear(std::int32_t code);

@@ -83,9 +83,12 @@ inline std::string Kept(const CFLeaseRecord& lease)
 {
     std::ostringstream out;
     out.precision(17);
-    for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints})
-        out << "slot " << slot << ": " << lease.valid[slot] << " " << lease.value[slot] << " /"
-            << lease.precision[slot] << "\n";
+    for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints}) {
+        out << "slot " << slot << ": " << lease.valid[slot];
+        if (lease.valid[slot])
+            out << " " << lease.value[slot] << " /" << lease.precision[slot];
+        out << "\n";
+    }
     for (const std::size_t slot : {LeaseSlot::kPayments, LeaseSlot::kLeaseDate,
                                    LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
         out << "slot " << slot << ": " << lease.valid[slot] << " "
