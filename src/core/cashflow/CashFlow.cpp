@@ -1,8 +1,10 @@
 #include "core/cashflow/CashFlow.h"
 
+#include "core/cashflow/CashFlowDocumentTemplate.h"
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesStepping.h"
+#include "core/plist/plist.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,9 +48,11 @@ std::unique_ptr<CashFlowEventsRecord> NewEvent(std::int32_t id, std::int32_t typ
 
 } // namespace
 
-CashFlow::CashFlow() : data(this)
+CashFlow::CashFlow() : data(this), docplist(CashFlowDocumentTemplate::NewDocument())
 {
 }
+
+CashFlow::~CashFlow() = default;
 
 CashFlowDataRecord CashFlow::FirstRow(const CashFlowEventsRecord& event) const
 {

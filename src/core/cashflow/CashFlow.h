@@ -16,10 +16,15 @@
 #include <string>
 #include <vector>
 
+class plist;
+
 class CashFlow
 {
 public:
+    // A cash flow with no events, the settings defaults of the moment and a
+    // copy of the companion document template.
     CashFlow();
+    ~CashFlow();
     CashFlow(const CashFlow&) = delete;
     CashFlow& operator=(const CashFlow&) = delete;
 
@@ -172,6 +177,8 @@ public:
 
     // The rows of all events; the engine calculates on them.
     CashFlowData data;
+    // The companion XML document's tree; never null.
+    std::unique_ptr<plist> docplist;
     // Pane number of the companion XML document.
     std::int32_t pane = 0;
 

@@ -3,7 +3,7 @@
 namespace {
 
 // "1 year", "2 years"; empty for 0.
-std::string Part(std::int32_t count, const char* singular)
+std::string Counted(std::int32_t count, const char* singular)
 {
     if (count == 0)
         return {};
@@ -23,13 +23,14 @@ std::string LeaseModel::CalculateDuration(std::int32_t days)
         return "zero days";
 
     std::string text;
-    for (const std::string& part : {Part(days / 360, "year"), Part(days % 360 / 30, "month"),
-                                    Part(days % 360 % 30, "day")}) {
-        if (part.empty())
+    const std::string parts[] = {Counted(days / 360, "year"), Counted(days % 360 / 30, "month"),
+                                 Counted(days % 360 % 30, "day")};
+    for (const std::string& counted : parts) {
+        if (counted.empty())
             continue;
         if (!text.empty())
             text += ", ";
-        text += part;
+        text += counted;
     }
     return text;
 }

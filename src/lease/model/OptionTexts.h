@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the payment options' descriptions are built from. Descriptions
+// The texts the payment options' descriptions are built from. Descriptions
 // are one or more lines joined by a carriage return, never beginning or
 // ending with one.
 #include <cstdint>

@@ -34,3 +34,13 @@ TEST(LeaseModel, OpensWithTheTypedFieldsNotYetEntered)
     EXPECT_FALSE(model.PaymentValid());
     EXPECT_FALSE(model.AprValid());
 }
+
+TEST(LeaseModel, CalculatesNothingWithoutEvents)
+{
+    LeaseModel model;
+    model.EventsChanged();
+    EXPECT_EQ(model.datacount, 0);
+    EXPECT_EQ(model.cf.variable(), 0);
+    EXPECT_EQ(model.apr, CashFlowData::kRateNoRows);
+    EXPECT_FALSE(model.AprValid());
+}

@@ -1,0 +1,64 @@
+#include "core/cashflow/CashFlowDocumentTemplate.h"
+
+#include "core/plist/PlistLineReader.h"
+#include "core/plist/plist.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace CashFlowDocumentTemplate {
+namespace {
+
+// What a new document takes from the template: the entries of its root as
+// XML lines, and the outcome of reading it.
+struct Template
+{
+    std::string body;
+    bool error = false;
+    std::string errorMessage;
+};
+
+Template Read(const std::filesystem::path& file)
+{
+    plist loaded(file);
+    std::ostringstream body;
+    loaded.root().Write(body, 1);
+    body << "</dict>\n";
+    return {body.str(), loaded.error, loaded.errorMessage};
+}
+
+std::unique_ptr<plist> Instantiate(const Template& source)
+{
+    auto document = std::make_unique<plist>();
+    PlistLineReader reader(source.body);
+    document->root().Load(reader, "root", false, nullptr, document.get(), true);
+    document->error = source.error;
+    document->errorMessage = source.errorMessage;
+    return document;
+}
+
+} // namespace
+
+std::filesystem::path ResourcesFolder()
+{
+    if (const char* overridden = std::getenv("KESTRANE_RESOURCES"); overridden && *overridden)
+        return overridden;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return executable.parent_path().parent_path() / "Resources";
+}
+
+std::unique_ptr<plist> NewDocument()
+{
+    static const Template processTemplate = Read(ResourcesFolder() / kFileName);
+    return Instantiate(processTemplate);
+}
+
+std::unique_ptr<plist> NewDocumentFrom(const std::filesystem::path& templateFile)
+{
+    return Instantiate(Read(templateFile));
+}
+
+} // namespace CashFlowDocumentTemplate

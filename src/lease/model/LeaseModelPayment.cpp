@@ -1,0 +1,110 @@
+// Solving and rounding the regular payment, the row amounts, the schedule
+// pass and the APR of a lease without its points.
+#include "lease/model/LeaseModel.h"
+
+#include "core/dates/MNumberFormatting.h"
+#include "core/plist/PlistText.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kFinestPercentageDecimals = 9;
+
+// The payment rounded to nearest at the amount decimals, with fewer
+// decimals where the whole number leaves fewer than that of 15 digits: the
+// value its text in "." notation reads back as. Independent of the user's
+// number format and of the process's locale; a value too large to be written
+// so stays as it is.
+double RoundPayment(double x, std::int32_t decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    const std::string text = MNumberFormatting::FormatPlistDoubleWP(x, decimals);
+    double rounded = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounded);
+    if (error != std::errc() || end != text.data() + text.size())
+        return x;
+    return rounded;
+}
+
+} // namespace
+
+void LeaseModel::CalculateLease()
+{
+    SetCashFlowValues();
+    AddLeaseEvents();
+    EventsChanged();
+}
+
+void LeaseModel::EventsChanged()
+{
+    datacount = cf.data.Ubound() + 1;
+    CalculateAndSetVariable();
+    CalculateAmounts();
+    CalculateSchedule();
+    CalculateAPR();
+}
+
+void LeaseModel::CalculateAndSetVariable()
+{
+    if (cf.GetUnknownCount() == 0) {
+        // Nothing is a share of the payment: there is no payment to solve,
+        // and none of an earlier calculation may stand for this one.
+        cf.setVariable(0);
+        paymentResult_ = PaymentResult::NothingToSolve;
+        return;
+    }
+    double payment = cf.data.CalculateVarFV();
+    if (cf.data.Ubound() < 1)
+        paymentResult_ = PaymentResult::TooFewRows;
+    else if (payment == CashFlowData::kUnknownOutOfReach || !std::isfinite(payment))
+        paymentResult_ = PaymentResult::OutOfReach;
+    else
+        paymentResult_ = PaymentResult::Solved;
+    // The rounding method decides only whether the payment is rounded; it is
+    // always rounded to nearest.
+    if (cf.roundingType() != 0)
+        payment = RoundPayment(payment, AmountDecimals());
+    cf.setVariable(payment);
+}
+
+void LeaseModel::CalculateAmounts()
+{
+    if (datacount > 0)
+        cf.data.SetAmounts(cf.variable());
+}
+
+void LeaseModel::CalculateSchedule()
+{
+    if (datacount > 0)
+        cf.data.CalculateCashflow(cf.rate(), CashFlowData::kModeSchedule);
+}
+
+void LeaseModel::CalculateAPR()
+{
+    CashFlow copy;
+    cf.CopyTo(copy);
+    // The copy's ids are the events' positions; the first event that is the
+    // points goes, found among the events rather than the rows.
+    for (std::int32_t i = 0; i <= copy.GetEventCount(); ++i) {
+        if (PlistText::SameText(copy.GetEventIndex(i).comment, "points")) {
+            copy.DeleteEvent(copy.GetEventID(i));
+            break;
+        }
+    }
+    copy.data.SetAmounts(cf.variable());
+    apr = copy.data.CalculateIRR();
+    if (apr == CashFlowData::kRateOutOfReach) {
+        // The rate solver stops once its interval is narrower than the
+        // percentage tolerance and then answers "out of reach" when more than
+        // 1 is left over at that rate. On a large or long lease a rate step
+        // that small still leaves more than 1, although a rate well below
+        // 100 % settles it. Solved again with the finest tolerance, a rate
+        // that lies in reach is found; one above 100 % is still out of reach.
+        copy.setRoundingPct(kFinestPercentageDecimals);
+        apr = copy.data.CalculateIRR();
+    }
+}

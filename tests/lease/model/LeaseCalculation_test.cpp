@@ -1,0 +1,252 @@
+// Leases calculated end to end through the model: the solved and rounded
+// payment, the row amounts, the schedule and the APR without the points.
+#include "LeaseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The payment of an annuity-immediate: amount × i / (1 − (1 + i)^−n).
+double AnnuityPayment(double amount, double annualRatePercent, std::int32_t n)
+{
+    const double i = annualRatePercent / 100 / 12;
+    return amount * i / (1 - std::pow(1 + i, -n));
+}
+
+double Cents(double x)
+{
+    return std::round(x * 100) / 100;
+}
+
+class LeaseCalculation : public testing::Test {
+protected:
+    LeaseCalculation() { FillRegularLease(model.lease); }
+
+    void Set(std::size_t slot, double value) { model.lease.value[slot] = value; }
+
+    SettingsGlobalsGuard globals;
+    LeaseModel model;
+};
+
+} // namespace
+
+TEST_F(LeaseCalculation, RegularLeasePaysTheAnnuityPaymentToTheCent)
+{
+    struct Case { double amount; double rate; std::int32_t n; };
+    const Case cases[] = {
+        {10000, 10, 36},
+        {25000, 6.5, 60},
+        {1000, 0.5, 12},
+        {99'999'999, 12, 360},
+        {5000, 24, 1},
+        {150000, 3.75, 720},
+    };
+    for (std::int32_t method : {0, 1}) {
+        for (const Case& c : cases) {
+            Set(LeaseSlot::kComputeMethod, method);
+            Set(LeaseSlot::kAmount, c.amount);
+            Set(LeaseSlot::kRate, c.rate);
+            Set(LeaseSlot::kPayments, c.n);
+            model.CalculateLease();
+            const double expected = Cents(AnnuityPayment(c.amount, c.rate, c.n));
+            EXPECT_EQ(model.cf.variable(), expected)
+                << "method " << method << ", " << c.amount << " at " << c.rate << " % over " << c.n;
+            EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Solved);
+            EXPECT_TRUE(model.PaymentValid());
+            EXPECT_EQ(model.datacount, c.n + 1);
+        }
+    }
+}
+
+TEST_F(LeaseCalculation, AmountsAndScheduleFollowThePayment)
+{
+    model.CalculateLease();
+    const double payment = model.cf.variable();
+    ASSERT_EQ(payment, Cents(AnnuityPayment(10000, 10, 36)));
+    double paid = 0;
+    for (std::int32_t r = 1; r <= model.cf.data.Ubound(); ++r) {
+        const CashFlowDataRecord row = model.cf.data.Get(r);
+        EXPECT_EQ(row.amount, payment) << "row " << r;
+        paid += row.screenprincipal;
+    }
+    EXPECT_EQ(model.cf.data.Get(0).amount, -10000);
+    // The schedule repays the lease amount, up to the rounding of the payment.
+    EXPECT_NEAR(paid, 10000, 0.5);
+    EXPECT_NEAR(model.cf.data.Get(model.cf.data.Ubound()).screenbalance, 0, 0.5);
+}
+
+TEST_F(LeaseCalculation, PointsRaiseTheAprAboveTheRate)
+{
+    Set(LeaseSlot::kPoints, 2);
+    model.CalculateLease();
+    // The payment repays 10,200; the APR is that of 10,000 with those payments.
+    EXPECT_EQ(model.cf.variable(), Cents(AnnuityPayment(10200, 10, 36)));
+    EXPECT_TRUE(model.AprValid());
+    EXPECT_GT(model.apr, 10.5);
+    EXPECT_LT(model.apr, 12);
+    // The window's cash flow keeps its points.
+    EXPECT_NE(model.cf.GetEvent(2), nullptr);
+}
+
+TEST_F(LeaseCalculation, WithoutPointsTheAprIsTheRate)
+{
+    Set(LeaseSlot::kRoundingMethod, 0); // the payment keeps all its digits
+    for (std::int32_t method : {0, 1}) {
+        for (double rate : {4.25, 10.0, 18.0}) {
+            Set(LeaseSlot::kComputeMethod, method);
+            Set(LeaseSlot::kRate, rate);
+            model.CalculateLease();
+            EXPECT_TRUE(model.AprValid());
+            // The payment is solved to 10^-4 of an amount (2 amount decimals
+            // and the solver's 2 more), which moves the rate by about 10^-5.
+            EXPECT_NEAR(model.apr, rate, 1e-4) << "method " << method << " at " << rate;
+        }
+    }
+}
+
+TEST_F(LeaseCalculation, RoundingOnlyDecidesWhetherThePaymentIsRounded)
+{
+    for (std::int32_t method : {1, 2, 3}) {
+        Set(LeaseSlot::kRoundingMethod, method);
+        model.CalculateLease();
+        const double rounded = model.cf.variable();
+        // Solved again on the same rows: the stored payment is that answer
+        // to the nearest cent, whatever the method does to the balances.
+        const double solved = model.cf.data.CalculateVarFV();
+        EXPECT_EQ(rounded, Cents(solved)) << "rounding method " << method << ": " << solved;
+    }
+    Set(LeaseSlot::kRoundingMethod, 0);
+    model.CalculateLease();
+    EXPECT_NEAR(model.cf.variable(), AnnuityPayment(10000, 10, 36), 1e-3);
+    EXPECT_NE(model.cf.variable(), Cents(model.cf.variable()));
+
+    Set(LeaseSlot::kRoundingMethod, 1);
+    Set(LeaseSlot::kAmountDecimals, 0);
+    model.CalculateLease();
+    EXPECT_EQ(model.cf.variable(), 323);
+}
+
+TEST_F(LeaseCalculation, PaymentRoundingIgnoresTheUserNumberFormat)
+{
+    NumberSeparatorsGuard german{",", "."};
+    model.CalculateLease();
+    EXPECT_EQ(model.cf.variable(), 322.67);
+}
+
+TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
+{
+    model.CalculateLease();
+    ASSERT_GT(model.cf.variable(), 0);
+    // One payment a year, in February, a fixed seasonal month: no event is a
+    // share of the payment. What the three fixed payments repay of 10,000
+    // decides the APR, the rate solver's reserved answers included.
+    Set(LeaseSlot::kPaymentsPerYear, 1);
+    Set(LeaseSlot::kPayments, 3);
+    CFSeasonal& seasonal = model.lease.options.seasonal;
+    seasonal.month[2] = true;
+    seasonal.monthtype[2] = CFStep::kFixedAmount;
+    const struct { double payment; double lowest; double highest; bool aprValid; } cases[] = {
+        {4000, 17, 19, true},   // 12,000 for 10,000 within 25 months
+        {3000, -1, -1, false},  // less than the amount: no rate
+        {20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false}, // above 100 %
+    };
+    for (const auto& c : cases) {
+        seasonal.monthamt[2] = c.payment;
+        model.CalculateLease();
+        EXPECT_EQ(model.cf.GetUnknownCount(), 0);
+        EXPECT_EQ(model.cf.variable(), 0);
+        EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NothingToSolve);
+        EXPECT_TRUE(model.PaymentValid());
+        EXPECT_GE(model.apr, c.lowest) << c.payment;
+        EXPECT_LE(model.apr, c.highest) << c.payment;
+        EXPECT_EQ(model.AprValid(), c.aprValid) << c.payment;
+    }
+}
+
+TEST_F(LeaseCalculation, ReservedAnswersAreKeptButNotValid)
+{
+    // 100,000,000 at 100 % repaid by two yearly payments from ten years on:
+    // not even twice the maximum amount a payment repays it.
+    Set(LeaseSlot::kAmount, 100'000'000);
+    Set(LeaseSlot::kRate, 100);
+    Set(LeaseSlot::kPayments, 2);
+    Set(LeaseSlot::kPaymentsPerYear, 1);
+    Set(LeaseSlot::kFirstPaymentDate, Day(2034, 1, 15));
+    model.lease.options.advance.paymenttype = 0;
+    model.CalculateLease();
+    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::OutOfReach);
+    EXPECT_EQ(model.cf.variable(), 100'000'001);
+    EXPECT_FALSE(model.PaymentValid());
+    EXPECT_FALSE(model.AprValid());
+}
+
+TEST_F(LeaseCalculation, AprOfLargeAndLongLeasesAtFewPercentageDecimals)
+{
+    // At 2 percentage decimals the rate solver's interval closes long before
+    // less than 1 is left over on these leases; the APR is found all the same.
+    Set(LeaseSlot::kPercentageDecimals, 2);
+    const struct { double amount; std::int32_t n; } cases[] = {
+        {250000, 120}, {250000, 720}, {2'500'000, 36}, {99'000'000, 360}};
+    for (const auto& c : cases) {
+        Set(LeaseSlot::kAmount, c.amount);
+        Set(LeaseSlot::kPayments, c.n);
+        model.CalculateLease();
+        EXPECT_TRUE(model.AprValid()) << c.amount << " over " << c.n << ": " << model.apr;
+        EXPECT_NEAR(model.apr, 10, 1e-3) << c.amount << " over " << c.n;
+    }
+}
+
+TEST_F(LeaseCalculation, AprDropsTheFirstPointsEventWhereverItsRowsStand)
+{
+    // A cash flow whose points (in capitals) stand last among the events and
+    // on a late day, so its row is not among the first rows; a second
+    // points event stays.
+    model.CalculateLease();
+    const double payment = model.cf.variable();
+    const double rate = model.apr;
+    ASSERT_NEAR(rate, 10, 0.01);
+
+    model.cf.AddEvent(2, 2, "POINTS", "", Day(2026, 12, 1), 500);
+    model.CalculateAPR();
+    EXPECT_NEAR(model.apr, rate, 1e-9);
+
+    model.cf.AddEvent(3, 2, "points", "", Day(2024, 1, 15), 200);
+    model.CalculateAPR();
+    // The second one is kept: 200 more lent for the same payments.
+    EXPECT_LT(model.apr, rate - 0.5);
+    // The window's cash flow and its payment are left as they were.
+    EXPECT_EQ(model.cf.GetEventCount(), 38);
+    EXPECT_EQ(model.cf.variable(), payment);
+}
+
+TEST_F(LeaseCalculation, AdvanceStepsSeasonalAndResidualSettleTheLease)
+{
+    CFOptions& o = model.lease.options;
+    Set(LeaseSlot::kPayments, 48);
+    o.advance.paymenttype = 2;
+    o.stepup.steps = 2;
+    o.stepup.substeps[1] = 6;
+    o.stepup.pct[1] = 50;
+    o.stepup.substeps[2] = 6;
+    o.stepup.type[2] = CFStep::kFixedAmount;
+    o.stepup.amt[2] = 150;
+    o.seasonal.month[8] = true;
+    o.seasonal.monthtype[8] = CFStep::kInterestOnly;
+    o.stepdown.steps = 1;
+    o.stepdown.substeps[1] = 3;
+    o.stepdown.pct[1] = 25;
+    o.residual.payments = 1;
+    o.residual.type = CFResidual::kPercentOfCost;
+    o.residual.pct = 10;
+    o.residual.occurs = CFResidual::kOnePeriodAfterLast;
+    model.CalculateLease();
+    ASSERT_TRUE(model.PaymentValid());
+    EXPECT_GT(model.cf.variable(), 100);
+    EXPECT_LT(model.cf.variable(), 400);
+    // The rounded payment leaves at most a small rest at the end.
+    EXPECT_NEAR(model.cf.data.Get(model.cf.data.Ubound()).screenbalance, 0, 5);
+    EXPECT_TRUE(model.AprValid());
+    EXPECT_NEAR(model.apr, 10, 0.01);
+}

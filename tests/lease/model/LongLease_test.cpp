@@ -1,0 +1,107 @@
+// A lease of 720 monthly payments with every payment option: more than 599
+// regular payments, so regular payment ids run into the step-down ids (801,
+// 802) and the residual id (900). Each schedule row must still be tied to
+// its own event.
+#include "LeaseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+void FillLongLease(CFLeaseRecord& lease)
+{
+    FillRegularLease(lease);
+    lease.value[LeaseSlot::kAmount] = 2'500'000;
+    lease.value[LeaseSlot::kRate] = 7.5;
+    lease.value[LeaseSlot::kPoints] = 1;
+    lease.value[LeaseSlot::kPayments] = 720;
+    CFOptions& o = lease.options;
+    o.advance.paymenttype = 3;
+    o.stepup.steps = 2;
+    o.stepup.substeps[1] = 3;
+    o.stepup.pct[1] = 60;
+    o.stepup.substeps[2] = 3;
+    o.stepup.type[2] = CFStep::kFixedAmount;
+    o.stepup.amt[2] = 9000;
+    o.seasonal.month[1] = true;
+    o.seasonal.monthpct[1] = 50;
+    o.seasonal.month[12] = true;
+    o.seasonal.monthtype[12] = CFStep::kInterestOnly;
+    o.stepdown.steps = 2;
+    o.stepdown.substeps[1] = 4;
+    o.stepdown.pct[1] = 80;
+    o.stepdown.substeps[2] = 4;
+    o.stepdown.pct[2] = 40;
+    o.residual.payments = 1;
+    o.residual.type = CFResidual::kPercentOfCost;
+    o.residual.pct = 5;
+    o.residual.occurs = CFResidual::kOnLastPaymentDate;
+}
+
+} // namespace
+
+TEST(LongLease, EveryRowIsTiedToItsOwnEvent)
+{
+    SettingsGlobalsGuard globals;
+    LeaseModel model;
+    FillLongLease(model.lease);
+    model.CalculateLease();
+    // 720 − 3 advance − 6 step up − 8 step down.
+    ASSERT_NE(model.cf.GetEvent(200 + 703), nullptr);
+    EXPECT_EQ(model.datacount, 1 + 1 + 720 + 1);
+    EXPECT_TRUE(model.PaymentValid());
+    EXPECT_TRUE(model.AprValid()) << model.apr << " payment " << model.cf.variable();
+
+    // A lookup by id meets the regular payment 700 for id 900.
+    ASSERT_TRUE(model.GetEvent(900));
+    EXPECT_NE(model.eventRec->comment, "residual");
+
+    using Key = std::tuple<std::int32_t, std::string, std::int32_t>;
+    std::map<Key, std::int32_t> rowsPerEvent;
+    for (std::int32_t r = 0; r <= model.cf.data.Ubound(); ++r) {
+        const CashFlowDataRecord row = model.cf.data.Get(r);
+        ASSERT_TRUE(model.GetEventForRow(r)) << "row " << r;
+        const CashFlowEventsRecord& event = *model.eventRec;
+        EXPECT_EQ(event.id, row.id) << "row " << r;
+        EXPECT_EQ(event.type, row.type) << "row " << r;
+        if (event.periods == 1) {
+            EXPECT_EQ(event.daynumber, row.daynumber) << "row " << r;
+        } else {
+            const std::int32_t last = MonthlyPosition(event.daynumber, event.periods - 1);
+            EXPECT_GE(row.daynumber, event.daynumber) << "row " << r;
+            EXPECT_LE(row.daynumber, last) << "row " << r;
+        }
+        ++rowsPerEvent[{event.id, event.comment, event.daynumber}];
+    }
+    // Every event owns exactly its own rows.
+    ASSERT_EQ(rowsPerEvent.size(), static_cast<std::size_t>(model.cf.GetEventCount() + 1));
+    for (std::int32_t e = 0; e <= model.cf.GetEventCount(); ++e) {
+        const CashFlowEventsRecord event = model.cf.GetEventIndex(e);
+        EXPECT_EQ((rowsPerEvent[{event.id, event.comment, event.daynumber}]), event.periods)
+            << event.id << " " << event.comment;
+    }
+
+    // The last day holds the last step-down payment, then the residual.
+    ASSERT_TRUE(model.GetEventForRow(model.cf.data.Ubound()));
+    EXPECT_EQ(model.eventRec->comment, "residual");
+    ASSERT_TRUE(model.GetEventForRow(model.cf.data.Ubound() - 1));
+    EXPECT_EQ(model.eventRec->comment, "step down");
+    EXPECT_EQ(model.eventRec->id, 802);
+}
+
+TEST(LongLease, RowLookupAnswersNothingOutsideTheRows)
+{
+    LeaseModel model;
+    FillLongLease(model.lease);
+    EXPECT_FALSE(model.GetEventForRow(0)); // no calculation yet
+    model.CalculateLease();
+    EXPECT_FALSE(model.GetEventForRow(-1));
+    EXPECT_FALSE(model.GetEventForRow(model.cf.data.Ubound() + 1));
+    EXPECT_FALSE(model.eventRec.has_value());
+    EXPECT_FALSE(model.GetEvent(150));
+    EXPECT_FALSE(model.eventRec.has_value());
+}
