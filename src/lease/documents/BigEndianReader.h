@@ -11,7 +11,9 @@
 
 class BigEndianReader {
 public:
+    // The reader keeps a view of the bytes, which must outlive it.
     explicit BigEndianReader(std::string_view bytes);
+    explicit BigEndianReader(std::string&&) = delete;
 
     std::int16_t ReadInt16();
     std::int32_t ReadInt32();

@@ -101,8 +101,9 @@ private:
                 step.substeps[At(i)] = 1;
             }
         }
-        // Every step in use needs its element, of 1 to 12 payments.
-        if (step.steps < 0 || step.steps > CFStep::kMaxSteps || step.steps > n)
+        // Every step in use needs its element (step i is element i), of 1 to
+        // 12 payments.
+        if (step.steps < 0 || step.steps > CFStep::kMaxSteps || (step.steps > 0 && step.steps > n))
             return false;
         for (std::int32_t i = 1; i <= step.steps; ++i)
             if (step.substeps[At(i)] < 1 || step.substeps[At(i)] > CFStep::kMaxStepPayments)
@@ -186,8 +187,8 @@ bool IsSupportedVersion(std::int32_t version)
     return version == 100 || version == 150 || version == 190;
 }
 
-bool ReadBinary(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                const LeaseDocumentDefaults& defaults)
+bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
+                     const LeaseDocumentDefaults& defaults)
 {
     BigEndianReader header(bytes);
     const std::int32_t version = header.ReadInt32();
@@ -220,7 +221,7 @@ bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
     if (in.bad())
         return false;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadBinary(std::string_view(bytes), lease, bindocversion, defaults);
+    return ReadBinaryBytes(bytes, lease, bindocversion, defaults);
 }
 
 } // namespace LeaseBinaryDocument

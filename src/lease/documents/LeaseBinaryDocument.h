@@ -35,7 +35,7 @@ bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
                 std::int32_t& bindocversion, const LeaseDocumentDefaults& defaults);
 
 // The same from the bytes of a file.
-bool ReadBinary(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                const LeaseDocumentDefaults& defaults);
+bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
+                     const LeaseDocumentDefaults& defaults);
 
 } // namespace LeaseBinaryDocument

@@ -20,9 +20,7 @@ bool LooksLikeXml(std::string_view bytes)
     return first != std::string_view::npos && bytes[first] == '<';
 }
 
-} // namespace
-
-bool IsDocumentBinary(std::string_view firstBytes)
+bool StartsAsLegacyDocument(std::string_view firstBytes)
 {
     if (LooksLikeXml(firstBytes) || PlistBinary::IsBinary(firstBytes))
         return false;
@@ -31,6 +29,8 @@ bool IsDocumentBinary(std::string_view firstBytes)
     return header.ok() && LeaseBinaryDocument::IsSupportedVersion(version);
 }
 
+} // namespace
+
 bool IsDocumentBinary(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -38,7 +38,8 @@ bool IsDocumentBinary(const std::filesystem::path& file)
         return false;
     std::array<char, 8> bytes{};
     in.read(bytes.data(), bytes.size());
-    return IsDocumentBinary(std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
+    return StartsAsLegacyDocument(
+        std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
 }
 
 } // namespace MExtendFolderitem

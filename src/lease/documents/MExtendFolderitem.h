@@ -3,7 +3,6 @@
 // or creator code on this platform, so it is told by its content; this is
 // the one place that decides which reader a lease file goes to.
 #include <filesystem>
-#include <string_view>
 
 namespace MExtendFolderitem {
 
@@ -12,8 +11,5 @@ namespace MExtendFolderitem {
 // nor a binary property list. Every other file, also one that cannot be
 // read, answers false and goes to the XML reader.
 bool IsDocumentBinary(const std::filesystem::path& file);
-
-// The same test on the first bytes of a file.
-bool IsDocumentBinary(std::string_view firstBytes);
 
 } // namespace MExtendFolderitem
