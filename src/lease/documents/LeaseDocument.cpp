@@ -102,8 +102,7 @@ LeaseDocument::LeaseDocument(CFLeaseRecord& lease, plistDict& root) : lease_(lea
 
 void LeaseDocument::SetLeaseValues()
 {
-    ForValue(root_, LeaseDocumentKeys::kDocVersion).SetString(LeaseDocumentKeys::kDocVersion,
-                                                              kDocVersion);
+    ForValue(root_, kDocVersion).SetString(kDocVersion, kFormatVersion);
     SetLeaseComputeOptions();
     for (const DataKey& data : kLeaseDataKeys)
         SetLeaseData(data.key, data.slot);

@@ -29,7 +29,8 @@ class plistDict;
 
 class LeaseDocument {
 public:
-    static constexpr std::string_view kDocVersion = "2.0.0b1";
+    // The format version every written document carries.
+    static constexpr std::string_view kFormatVersion = "2.0.0b1";
 
     LeaseDocument(CFLeaseRecord& lease, plistDict& root);
 
