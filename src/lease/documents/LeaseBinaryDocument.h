@@ -1,0 +1,41 @@
+#pragma once
+// The legacy binary lease document, versions 100, 150 and 190: read, never
+// written. All numbers are big-endian. After a 10-byte header (the version,
+// an Int16 that is skipped, the last slot number) come the slot entries of
+// the lease record, the advance block, the step-up schedule, the seasonal
+// months, the step-down schedule and the residual block, and in versions
+// 150 and 190 the print items. A count field holds the last index stored,
+// so a count of N is followed by N + 1 elements.
+//
+// The reader sets some entries itself whatever the file holds: compound
+// interest, the US rule off and a 365-day year in every version, and in
+// version 100 end-of-month dates, the 30/360 day count, each step's type
+// from its element 0 with one payment, every month's percentage from
+// element 0, and the residual on the normal end date.
+//
+// Reading is all or nothing: a file that ends early, whose counts go beyond
+// what the record holds, or whose step schedules cannot describe a lease is
+// refused and the record is left as it was. Print texts are Mac Roman.
+#include "lease/documents/LeaseDocumentDefaults.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+class CFLeaseRecord;
+
+namespace LeaseBinaryDocument {
+
+bool IsSupportedVersion(std::int32_t version);
+
+// Reads the file into the record. False when it cannot be read or is
+// refused; `bindocversion` holds the version field whenever the file had
+// one, also one that is refused.
+bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
+                std::int32_t& bindocversion, const LeaseDocumentDefaults& defaults);
+
+// The same from the bytes of a file.
+bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
+                     const LeaseDocumentDefaults& defaults);
+
+} // namespace LeaseBinaryDocument

@@ -1,0 +1,285 @@
+#include "lease/documents/LeaseDocument.h"
+
+#include "core/dates/MDatesDocument.h"
+#include "core/dates/MNumberFormatting.h"
+#include "core/plist/PlistText.h"
+#include "core/plist/plistDict.h"
+#include "lease/documents/LeaseDocumentKeys.h"
+#include "lease/documents/LeaseDocumentTree.h"
+#include "lease/documents/LeaseReadBounds.h"
+#include "lease/model/CFLeaseRecord.h"
+#include "lease/model/WholeNumber.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace LeaseDocumentKeys;
+using LeaseDocumentTree::Dict;
+using LeaseDocumentTree::ForValue;
+
+namespace {
+
+struct DataKey {
+    std::string_view key;
+    std::size_t slot;
+};
+
+// The lease data, in the order they are written and read.
+constexpr std::array<DataKey, 8> kLeaseDataKeys = {{
+    {"Rate", LeaseSlot::kRate},
+    {"CPY", LeaseSlot::kCompounding},
+    {"LeaseAmount", LeaseSlot::kAmount},
+    {"Points", LeaseSlot::kPoints},
+    {"LeaseDate", LeaseSlot::kLeaseDate},
+    {"PPY", LeaseSlot::kPaymentsPerYear},
+    {"FirstPaymentDate", LeaseSlot::kFirstPaymentDate},
+    {"NumPmts", LeaseSlot::kPayments},
+}};
+
+enum class DataRule { Number, Date, Code, Count, None };
+
+DataRule RuleOf(std::string_view key)
+{
+    using PlistText::SameText;
+    if (SameText(key, "Rate") || SameText(key, "LeaseAmount") || SameText(key, "Points"))
+        return DataRule::Number;
+    if (SameText(key, "LeaseDate") || SameText(key, "FirstPaymentDate"))
+        return DataRule::Date;
+    if (SameText(key, "CPY") || SameText(key, "PPY"))
+        return DataRule::Code;
+    if (SameText(key, "NumPmts"))
+        return DataRule::Count;
+    return DataRule::None;
+}
+
+enum class PrintValue { Text, Date, None };
+
+struct PrintKey {
+    std::string_view key;
+    std::size_t item;
+    PrintValue value;
+};
+
+// The print items, in the order they are written and read.
+constexpr std::array<PrintKey, 8> kPrintKeys = {{
+    {"Title", LeasePrintItem::kTitle, PrintValue::Text},
+    {"Date", LeasePrintItem::kDate, PrintValue::Date},
+    {"PreparedBy", LeasePrintItem::kPreparedBy, PrintValue::Text},
+    {"PreparedFor", LeasePrintItem::kPreparedFor, PrintValue::Text},
+    {"Note", LeasePrintItem::kNote, PrintValue::Text},
+    {"Rate", LeasePrintItem::kRate, PrintValue::None},
+    {"Amortization", LeasePrintItem::kAmortization, PrintValue::None},
+    {"Details", LeasePrintItem::kDetails, PrintValue::None},
+}};
+
+constexpr std::array<std::string_view, 5> kPaymentKeys = {kAdvance, kStepUp, kSeasonal, kStepDown,
+                                                          kResidual};
+
+constexpr std::string_view kPrint = "Print";
+
+std::string DocumentDate(double day)
+{
+    return MDates::DaynumberToPlistDate(WholeNumber(day));
+}
+
+void SetInteger(plistDict& node, std::string_view key, double value)
+{
+    ForValue(node, key).SetInteger(key, WholeNumber(value));
+}
+
+std::int32_t Decimals(std::int32_t decimals)
+{
+    return std::clamp(decimals, 0, LeaseReadBounds::kMaxDecimals);
+}
+
+} // namespace
+
+LeaseDocument::LeaseDocument(CFLeaseRecord& lease, plistDict& root) : lease_(lease), root_(root)
+{
+}
+
+// ---- Writing ---------------------------------------------------------------------
+
+void LeaseDocument::SetLeaseValues()
+{
+    ForValue(root_, kDocVersion).SetString(kDocVersion, kFormatVersion);
+    SetLeaseComputeOptions();
+    for (const DataKey& data : kLeaseDataKeys)
+        SetLeaseData(data.key, data.slot);
+    root_.Remove(kLeasePayments);
+    for (const std::string_view key : kPaymentKeys)
+        SetLeasePayments(key);
+    SetLeasePrinting();
+}
+
+void LeaseDocument::SetLeaseComputeOptions()
+{
+    plistDict& c = Dict(root_, kComputeOptions);
+    SetInteger(c, "ComputeMethod", lease_.value[LeaseSlot::kComputeMethod]);
+    SetInteger(c, "DayCountConvention", lease_.value[LeaseSlot::kDaycount]);
+    SetInteger(c, "YearLength", lease_.value[LeaseSlot::kYearLength]);
+    SetInteger(c, "AdjustDates", lease_.value[LeaseSlot::kAdjustDates]);
+    ForValue(c, "USRule").SetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
+    plistDict& r = Dict(c, kRounding);
+    SetInteger(r, "Type", lease_.value[LeaseSlot::kRoundingMethod]);
+    SetInteger(r, "Percentages", lease_.value[LeaseSlot::kPercentageDecimals]);
+    SetInteger(r, "Amounts", lease_.value[LeaseSlot::kAmountDecimals]);
+}
+
+void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
+{
+    plistDict& d = Dict(root_, kLeaseData);
+    const double value = lease_.value[slot];
+    const bool valid = lease_.valid[slot];
+    switch (RuleOf(key)) {
+    case DataRule::Number:
+        if (valid)
+            ForValue(d, key).SetDouble(key, value);
+        else
+            d.Remove(key);
+        break;
+    case DataRule::Date:
+        if (valid)
+            ForValue(d, key).SetString(key, DocumentDate(value));
+        else
+            d.Remove(key);
+        break;
+    case DataRule::Code:
+        SetInteger(d, key, value);
+        break;
+    case DataRule::Count:
+        if (valid)
+            SetInteger(d, key, value);
+        else
+            d.Remove(key);
+        break;
+    case DataRule::None:
+        break;
+    }
+}
+
+void LeaseDocument::SetLeasePrinting()
+{
+    root_.Remove(kPrinting);
+    plistDict& p = Dict(root_, kPrinting);
+    for (const PrintKey& item : kPrintKeys) {
+        plistDict& node = p.child(item.key);
+        node.SetBoolean(kPrint, lease_.printit[item.item]);
+        if (item.value == PrintValue::Text)
+            node.SetString(kValue, lease_.printingstring[item.item]);
+        else if (item.value == PrintValue::Date && lease_.valid[LeaseSlot::kPrintDate])
+            node.SetString(kValue, DocumentDate(lease_.value[LeaseSlot::kPrintDate]));
+    }
+}
+
+// ---- Reading ---------------------------------------------------------------------
+
+bool LeaseDocument::GetLeaseValues(const LeaseDocumentDefaults& defaults)
+{
+    if (!IsReadable(root_, lease_))
+        return false;
+    // Read into a copy, so that the record changes only as a whole.
+    CFLeaseRecord read = lease_;
+    LeaseDocument(read, root_).ReadAll(defaults);
+    LeaseReadBounds::Apply(read, defaults);
+    lease_ = read;
+    return true;
+}
+
+void LeaseDocument::ReadAll(const LeaseDocumentDefaults& defaults)
+{
+    // The compute options come first: the payment options take their
+    // decimals from the rounding settings.
+    GetLeaseComputeOptions(defaults);
+    for (const DataKey& data : kLeaseDataKeys)
+        GetLeaseData(data.key, data.slot);
+    for (const std::string_view key : kPaymentKeys)
+        GetLeasePayments(key);
+    GetLeasePrinting();
+}
+
+void LeaseDocument::GetLeaseComputeOptions(const LeaseDocumentDefaults& defaults)
+{
+    plistDict& c = Dict(root_, kComputeOptions);
+    plistDict& r = Dict(c, kRounding);
+    auto code = [this](plistDict& node, std::string_view key, std::size_t slot) {
+        lease_.value[slot] = node.GetInteger(key, WholeNumber(lease_.value[slot]));
+    };
+    lease_.valid[LeaseSlot::kUSRule] = c.GetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
+    code(c, "YearLength", LeaseSlot::kYearLength);
+    code(c, "AdjustDates", LeaseSlot::kAdjustDates);
+    code(c, "ComputeMethod", LeaseSlot::kComputeMethod);
+    code(c, "DayCountConvention", LeaseSlot::kDaycount);
+    code(r, "Type", LeaseSlot::kRoundingMethod);
+    lease_.value[LeaseSlot::kPercentageDecimals] =
+        Decimals(r.GetInteger("Percentages", defaults.percentageDecimals));
+    lease_.value[LeaseSlot::kAmountDecimals] =
+        Decimals(r.GetInteger("Amounts", defaults.amountDecimals));
+}
+
+void LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot)
+{
+    plistDict& d = Dict(root_, kLeaseData);
+    const DataRule rule = RuleOf(key);
+    if (rule == DataRule::None)
+        return;
+    if (rule == DataRule::Code) {
+        lease_.value[slot] = d.GetInteger(key, 0);
+        return;
+    }
+    lease_.valid[slot] = d.Exists(key);
+    if (!lease_.valid[slot])
+        return;
+    switch (rule) {
+    case DataRule::Number:
+        lease_.value[slot] = d.GetDouble(key);
+        lease_.precision[slot] = MNumberFormatting::PrecisionValue(lease_.value[slot]);
+        break;
+    case DataRule::Date:
+        lease_.value[slot] = MDates::PlistDateToDaynumber(d.GetString(key));
+        break;
+    default:
+        lease_.value[slot] = d.GetInteger(key);
+        lease_.precision[slot] = 0;
+        break;
+    }
+}
+
+void LeaseDocument::GetLeasePrinting()
+{
+    plistDict& p = Dict(root_, kPrinting);
+    for (const PrintKey& item : kPrintKeys) {
+        plistDict& node = Dict(p, item.key);
+        lease_.printit[item.item] = node.GetBoolean(kPrint, lease_.printit[item.item]);
+        if (item.value == PrintValue::Text) {
+            lease_.printingstring[item.item] =
+                node.GetString(kValue, lease_.printingstring[item.item]);
+        } else if (item.value == PrintValue::Date) {
+            lease_.valid[LeaseSlot::kPrintDate] = node.Exists(kValue);
+            if (lease_.valid[LeaseSlot::kPrintDate])
+                lease_.value[LeaseSlot::kPrintDate] =
+                    MDates::PlistDateToDaynumber(node.GetString(kValue));
+        }
+    }
+}
+
+void LeaseDocument::ReadPercent(plistDict& dict, double& pct, bool& valid,
+                                std::int32_t& precision) const
+{
+    valid = dict.Exists(kValue);
+    if (!valid)
+        return;
+    pct = dict.GetDouble(kValue);
+    precision = std::min(MNumberFormatting::PrecisionValue(pct),
+                         WholeNumber(lease_.value[LeaseSlot::kPercentageDecimals]));
+}
+
+void LeaseDocument::ReadAmount(plistDict& dict, double& amt, bool& valid,
+                               std::int32_t& precision) const
+{
+    valid = dict.Exists(kValue);
+    if (!valid)
+        return;
+    amt = dict.GetDouble(kValue);
+    precision = WholeNumber(lease_.value[LeaseSlot::kAmountDecimals]);
+}

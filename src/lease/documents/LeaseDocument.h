@@ -1,0 +1,82 @@
+#pragma once
+// The mapping between a lease record and the tree of an XML lease document.
+// A lease window forwards its document reading and writing here: writing
+// copies the record into the tree, reading copies the tree into the record;
+// loading and saving the file are the window's.
+//
+// The document root holds "DocVersion", "ComputeOptions", "LeaseData",
+// "LeasePayments" (one dictionary per payment option) and "Printing". The
+// presence of a key marks its input as valid; valid flags and decimals are
+// not stored, and reading derives the decimals: an amount takes the
+// document's amount decimals, a percentage the decimals its value needs, at
+// most the document's percentage decimals.
+//
+// A document is never trusted. Reading is all or nothing: a document whose
+// step schedules cannot describe a lease is refused and changes neither the
+// record nor the tree; otherwise what is missing takes its default, and what
+// was read passes the checks of LeaseReadBounds before it reaches the
+// record. Writing replaces a key that holds another kind of element than the
+// one it writes, so that no edit is silently dropped.
+#include "lease/documents/LeaseDocumentDefaults.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class CFLeaseRecord;
+class CFStep;
+class plistDict;
+
+class LeaseDocument {
+public:
+    // The format version every written document carries.
+    static constexpr std::string_view kFormatVersion = "2.0.0b1";
+
+    LeaseDocument(CFLeaseRecord& lease, plistDict& root);
+
+    // Copies the whole record into the tree: "DocVersion", the compute
+    // options and the lease data updated key by key (other keys there stay),
+    // the payment options and the print items removed and rebuilt.
+    void SetLeaseValues();
+    // Copies the tree into the record. False when the document is refused
+    // (see IsReadable); the record and the tree are then unchanged. Reading
+    // stores the defaults it takes into the tree.
+    bool GetLeaseValues(const LeaseDocumentDefaults& defaults);
+
+    // Whether the tree can be read over `lease`: each step schedule holds 0
+    // to 12 steps, has a row dictionary for every step, and every step has
+    // 1 to 12 payments.
+    static bool IsReadable(const plistDict& root, const CFLeaseRecord& lease);
+
+private:
+    void ReadAll(const LeaseDocumentDefaults& defaults);
+
+    void SetLeaseComputeOptions();
+    void GetLeaseComputeOptions(const LeaseDocumentDefaults& defaults);
+    void SetLeaseData(std::string_view key, std::size_t slot);
+    void GetLeaseData(std::string_view key, std::size_t slot);
+    void SetLeasePrinting();
+    void GetLeasePrinting();
+    void SetLeasePayments(std::string_view key);
+    void GetLeasePayments(std::string_view key);
+
+    void SetAdvance(plistDict& dict) const;
+    void GetAdvance(plistDict& dict);
+    void SetSeasonal(plistDict& dict) const;
+    void GetSeasonal(plistDict& dict);
+    void SetResidual(plistDict& dict) const;
+    void GetResidual(plistDict& dict);
+    static void SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey);
+    void GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const;
+
+    // The "Value" of an option dictionary or row. When the dictionary holds
+    // it, it is read and valid; a percentage takes the decimals its value
+    // needs, at most the document's percentage decimals, an amount the
+    // document's amount decimals. When it does not, the value is not valid
+    // and value and decimals stay as they were.
+    void ReadPercent(plistDict& dict, double& pct, bool& valid, std::int32_t& precision) const;
+    void ReadAmount(plistDict& dict, double& amt, bool& valid, std::int32_t& precision) const;
+
+    CFLeaseRecord& lease_;
+    plistDict& root_;
+};

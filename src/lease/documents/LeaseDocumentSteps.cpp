@@ -1,0 +1,85 @@
+// The step-up and step-down schedules of the XML lease document: "Steps"
+// and one row per step in "Values", in step order. Only the steps in use are
+// written; a reopened document has the new record's rows above them.
+#include "lease/documents/LeaseDocument.h"
+
+#include "core/plist/plistDict.h"
+#include "lease/documents/LeaseDocumentKeys.h"
+#include "lease/documents/LeaseDocumentTree.h"
+#include "lease/model/CFLeaseRecord.h"
+
+#include <string>
+
+using namespace LeaseDocumentKeys;
+
+namespace {
+
+std::size_t At(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey)
+{
+    // The count is held within 0..12, so the document says exactly as many
+    // steps as it has rows.
+    const std::int32_t steps = step.StepCount();
+    dict.SetInteger(kSteps, steps);
+    plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
+    for (std::int32_t i = 1; i <= steps; ++i) {
+        rows.AppendDict();
+        plistDict& row = rows.index(rows.count() - 1);
+        row.SetInteger(typeKey, step.type[At(i)]);
+        row.SetInteger(kSubSteps, step.substeps[At(i)]);
+        if (step.type[At(i)] == CFStep::kFixedAmount)
+            row.SetDouble(kValue, step.amt[At(i)]);
+        else if (step.type[At(i)] == CFStep::kPercentage)
+            row.SetDouble(kValue, step.pct[At(i)]);
+    }
+}
+
+void LeaseDocument::GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const
+{
+    // IsReadable has made sure of the count and of a row for every step.
+    step.steps = dict.GetInteger(kSteps, step.steps);
+    plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
+    for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
+        plistDict* row = LeaseDocumentTree::Row(rows, i - 1);
+        if (!row)
+            break;
+        step.type[At(i)] = row->GetInteger(typeKey, 0);
+        step.substeps[At(i)] = row->GetInteger(kSubSteps, 0);
+        if (step.type[At(i)] == CFStep::kFixedAmount)
+            ReadAmount(*row, step.amt[At(i)], step.amtvalid[At(i)], step.amtprecision[At(i)]);
+        else if (step.type[At(i)] == CFStep::kPercentage)
+            ReadPercent(*row, step.pct[At(i)], step.pctvalid[At(i)], step.pctprecision[At(i)]);
+    }
+}
+
+bool LeaseDocument::IsReadable(const plistDict& root, const CFLeaseRecord& lease)
+{
+    using LeaseDocumentTree::FindArray;
+    using LeaseDocumentTree::FindDict;
+    using LeaseDocumentTree::PeekInteger;
+
+    const plistDict* payments = FindDict(root, kLeasePayments);
+    const auto schedule = [payments](std::string_view key, const CFStep& current) {
+        const plistDict* dict = payments ? FindDict(*payments, key) : nullptr;
+        const std::int32_t steps = dict ? PeekInteger(*dict, kSteps, current.steps) : current.steps;
+        if (steps < 0 || steps > CFStep::kMaxSteps)
+            return false;
+        const plistDict* rows = dict ? FindArray(*dict, kValues) : nullptr;
+        for (std::int32_t i = 0; i < steps; ++i) {
+            const plistDict* row = rows ? FindDict(*rows, std::to_string(i)) : nullptr;
+            if (!row)
+                return false;
+            const std::int32_t stepPayments = PeekInteger(*row, kSubSteps, 0);
+            if (stepPayments < 1 || stepPayments > CFStep::kMaxStepPayments)
+                return false;
+        }
+        return true;
+    };
+    return schedule(kStepUp, lease.options.stepup) && schedule(kStepDown, lease.options.stepdown);
+}

@@ -1,0 +1,45 @@
+#include "lease/documents/MExtendFolderitem.h"
+
+#include "core/plist/PlistBinary.h"
+#include "lease/documents/BigEndianReader.h"
+#include "lease/documents/LeaseBinaryDocument.h"
+
+#include <array>
+#include <fstream>
+
+namespace MExtendFolderitem {
+namespace {
+
+// An XML text starts with "<", maybe after a byte-order mark or blanks.
+bool LooksLikeXml(std::string_view bytes)
+{
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, bom.size()) == bom)
+        bytes.remove_prefix(bom.size());
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && bytes[first] == '<';
+}
+
+bool StartsAsLegacyDocument(std::string_view firstBytes)
+{
+    if (LooksLikeXml(firstBytes) || PlistBinary::IsBinary(firstBytes))
+        return false;
+    BigEndianReader header(firstBytes);
+    const std::int32_t version = header.ReadInt32();
+    return header.ok() && LeaseBinaryDocument::IsSupportedVersion(version);
+}
+
+} // namespace
+
+bool IsDocumentBinary(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    std::array<char, 8> bytes{};
+    in.read(bytes.data(), bytes.size());
+    return StartsAsLegacyDocument(
+        std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
+}
+
+} // namespace MExtendFolderitem

@@ -1,0 +1,222 @@
+// Documents that the system never writes, made by hand: each either reads
+// with the defaults of what it lacks, or is refused as a whole and changes
+// neither the record nor the tree. None leaves a half-read record, and
+// whatever is read can be written and read again.
+#include "LeaseDocumentTestSupport.h"
+
+#include "lease/documents/LeaseReadBounds.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using LeaseDocTest::Kept;
+
+struct Malformed {
+    const char* file;
+    bool refused;
+    // What the read record holds; not used for a refused file.
+    std::function<void(const CFLeaseRecord&)> check;
+};
+
+void NoPaymentOptions(const CFLeaseRecord& lease)
+{
+    EXPECT_FALSE(lease.options.advance.used());
+    EXPECT_FALSE(lease.options.stepup.used());
+    EXPECT_FALSE(lease.options.stepdown.used());
+    EXPECT_FALSE(lease.options.seasonal.used());
+    EXPECT_FALSE(lease.options.residual.used());
+}
+
+// The inputs that every fixture with the common "LeaseData" holds.
+void CommonData(const CFLeaseRecord& lease)
+{
+    EXPECT_TRUE(lease.valid[LeaseSlot::kAmount]);
+    EXPECT_EQ(lease.value[LeaseSlot::kAmount], 25000);
+    EXPECT_EQ(lease.value[LeaseSlot::kPoints], 1.5);
+    EXPECT_EQ(lease.precision[LeaseSlot::kPoints], 1);
+    EXPECT_EQ(lease.value[LeaseSlot::kLeaseDate], Day(2024, 3, 1));
+    EXPECT_EQ(lease.value[LeaseSlot::kFirstPaymentDate], Day(2024, 4, 1));
+    EXPECT_EQ(lease.value[LeaseSlot::kPayments], 48);
+}
+
+const Malformed kFixtures[] = {
+    {"no-lease-payments.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         EXPECT_EQ(l.value[LeaseSlot::kRate], 8.25);
+         NoPaymentOptions(l);
+     }},
+    {"steps-three-with-one-row.qwkv", true, nullptr},
+    {"steps-thirteen.qwkv", true, nullptr},
+    {"negative-steps.qwkv", true, nullptr},
+    {"step-without-payments.qwkv", true, nullptr},
+    {"step-of-thirteen-payments.qwkv", true, nullptr},
+    {"step-row-not-a-dict.qwkv", true, nullptr},
+    {"step-values-as-string.qwkv", true, nullptr},
+    {"rate-integer.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         EXPECT_TRUE(l.valid[LeaseSlot::kRate]);
+         EXPECT_EQ(l.value[LeaseSlot::kRate], 7);
+         EXPECT_EQ(l.precision[LeaseSlot::kRate], 0);
+     }},
+    {"compute-options-string.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         // The codes of the record the document was read into, a new one.
+         EXPECT_EQ(l.value[LeaseSlot::kComputeMethod], 0);
+         EXPECT_EQ(l.value[LeaseSlot::kDaycount], 0);
+         EXPECT_FALSE(l.valid[LeaseSlot::kUSRule]);
+         // Codes that a new record holds but no lease can use take the
+         // defaults; so do the decimals.
+         EXPECT_EQ(l.value[LeaseSlot::kYearLength], 360);
+         EXPECT_EQ(l.value[LeaseSlot::kPercentageDecimals], 3);
+         EXPECT_EQ(l.value[LeaseSlot::kAmountDecimals], 1);
+     }},
+    {"ppy-seven.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 4);
+         EXPECT_EQ(l.value[LeaseSlot::kCompounding], 12);
+     }},
+    {"seasonal-five-rows.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         const CFSeasonal& s = l.options.seasonal;
+         for (std::size_t m = 1; m <= 12; ++m)
+             EXPECT_EQ(s.month[m], m == 3 || m == 5) << "month " << m;
+         EXPECT_EQ(s.monthpct[3], 25);
+         EXPECT_TRUE(s.monthpctvalid[3]);
+         EXPECT_EQ(s.monthtype[5], CFStep::kFixedAmount);
+         EXPECT_EQ(s.monthamt[5], 300);
+         EXPECT_EQ(s.monthamtprecision[5], 2);
+     }},
+    {"lease-payments-array.qwkv", false, NoPaymentOptions},
+    {"seasonal-values-as-string.qwkv", false, NoPaymentOptions},
+    {"decimals-out-of-range.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         EXPECT_EQ(l.value[LeaseSlot::kPercentageDecimals], 9);
+         EXPECT_EQ(l.value[LeaseSlot::kAmountDecimals], 0);
+     }},
+    {"dates-not-document-dates.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         EXPECT_FALSE(l.valid[LeaseSlot::kLeaseDate]);
+         EXPECT_FALSE(l.valid[LeaseSlot::kFirstPaymentDate]);
+         EXPECT_FALSE(l.valid[LeaseSlot::kPrintDate]);
+         EXPECT_TRUE(l.printit[LeasePrintItem::kDate]);
+     }},
+    {"not-a-plist.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints,
+                                        LeaseSlot::kPayments, LeaseSlot::kLeaseDate,
+                                        LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
+             EXPECT_FALSE(l.valid[slot]) << "slot " << slot;
+         // No payment frequency is a code no lease can use; no compounding
+         // is one that compound interest offers.
+         EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 4);
+         EXPECT_EQ(l.value[LeaseSlot::kCompounding], 0);
+         NoPaymentOptions(l);
+     }},
+};
+
+// What every read lease holds, whatever its document was.
+void ExpectUsable(const CFLeaseRecord& l)
+{
+    const auto code = [&l](std::size_t slot) { return static_cast<std::int32_t>(l.value[slot]); };
+    EXPECT_TRUE(LeaseReadBounds::IsPaymentsPerYear(code(LeaseSlot::kPaymentsPerYear)));
+    EXPECT_TRUE(LeaseReadBounds::IsCompounding(code(LeaseSlot::kCompounding),
+                                               code(LeaseSlot::kComputeMethod)));
+    for (const std::size_t slot : {LeaseSlot::kAmountDecimals, LeaseSlot::kPercentageDecimals}) {
+        EXPECT_GE(l.value[slot], 0);
+        EXPECT_LE(l.value[slot], 9);
+    }
+    for (const CFStep* s : {&l.options.stepup, &l.options.stepdown}) {
+        EXPECT_GE(s->steps, 0);
+        EXPECT_LE(s->steps, 12);
+        for (std::int32_t i = 1; i <= s->steps; ++i) {
+            EXPECT_GE(s->substeps[static_cast<std::size_t>(i)], 1);
+            EXPECT_LE(s->substeps[static_cast<std::size_t>(i)], 12);
+        }
+    }
+}
+
+class LeaseDocumentMalformed : public ::testing::TestWithParam<Malformed> {
+protected:
+    PlistTest::TempDir dir;
+};
+
+TEST_P(LeaseDocumentMalformed, ReadsWithDefaultsOrIsRefusedWhole)
+{
+    const Malformed& m = GetParam();
+    plist doc(LeaseDocTest::Fixture(m.file));
+    const std::string treeBefore = doc.XmlText();
+
+    // A refused file must leave a lease that was there as it was.
+    CFLeaseRecord lease;
+    if (m.refused)
+        FillRegularLease(lease);
+    const std::string keptBefore = Kept(lease);
+
+    const bool read = LeaseDocument(lease, doc.root()).GetLeaseValues(LeaseDocTest::TestDefaults());
+    ASSERT_EQ(read, !m.refused);
+    if (m.refused) {
+        EXPECT_EQ(Kept(lease), keptBefore);
+        EXPECT_EQ(doc.XmlText(), treeBefore);
+        return;
+    }
+    m.check(lease);
+    ExpectUsable(lease);
+
+    // What was read is saved as a sound document that reads back the same.
+    const auto file = dir / "saved.qwkv";
+    LeaseDocTest::SaveLease(lease, file);
+    CFLeaseRecord again;
+    ASSERT_TRUE(LeaseDocTest::OpenLease(file, again));
+    EXPECT_EQ(Kept(again), Kept(lease));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LeaseDocumentMalformed, ::testing::ValuesIn(kFixtures),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.file))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+// A document in which "Rate" was stored as an integer by other means: the
+// user's edit reaches the file, as a real.
+TEST(LeaseDocumentMalformedEdits, ARateStoredAsAnIntegerIsSavedAsTheEditedReal)
+{
+    PlistTest::TempDir dir;
+    const auto file = dir / "rate.qwkv";
+    std::filesystem::copy_file(LeaseDocTest::Fixture("rate-integer.qwkv"), file);
+
+    plist doc(file);
+    CFLeaseRecord lease;
+    ASSERT_TRUE(LeaseDocument(lease, doc.root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
+    lease.value[LeaseSlot::kRate] = 7.25;
+    LeaseDocument(lease, doc.root()).SetLeaseValues();
+    ASSERT_TRUE(doc.Save());
+
+    plist saved(file);
+    EXPECT_EQ(saved.root().child("LeaseData").GetType("Rate"), "real");
+    EXPECT_EQ(saved.root().child("LeaseData").GetValue("Rate"), "7.25");
+    EXPECT_TRUE(LeaseDocTest::LibplistAccepts(PlistTest::ReadFile(file)));
+}
+
+// A section that holds a plain value is read as missing and written as the
+// section it should be.
+TEST(LeaseDocumentMalformedEdits, ComputeOptionsAsAStringIsSavedAsADictionary)
+{
+    plist doc(LeaseDocTest::Fixture("compute-options-string.qwkv"));
+    CFLeaseRecord lease;
+    ASSERT_TRUE(LeaseDocument(lease, doc.root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
+    lease.value[LeaseSlot::kComputeMethod] = 2;
+    LeaseDocument(lease, doc.root()).SetLeaseValues();
+    EXPECT_EQ(doc.root().GetType("ComputeOptions"), "dict");
+    EXPECT_EQ(doc.root().child("ComputeOptions").GetValue("ComputeMethod"), "2");
+}
+
+} // namespace
