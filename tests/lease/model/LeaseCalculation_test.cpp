@@ -20,6 +20,19 @@ double Cents(double x)
     return std::round(x * 100) / 100;
 }
 
+// The nominal annual rate (percent, monthly periods) at which n payments of
+// `payment` repay `amount`: the closed-form annuity solved by halving.
+double AnnuityRate(double amount, double payment, std::int32_t n)
+{
+    double low = 1e-9;
+    double high = 100;
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (low + high) / 2;
+        (AnnuityPayment(amount, mid, n) < payment ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
 class LeaseCalculation : public testing::Test {
 protected:
     LeaseCalculation() { FillRegularLease(model.lease); }
@@ -82,10 +95,17 @@ TEST_F(LeaseCalculation, PointsRaiseTheAprAboveTheRate)
     Set(LeaseSlot::kPoints, 2);
     model.CalculateLease();
     // The payment repays 10,200; the APR is that of 10,000 with those payments.
-    EXPECT_EQ(model.cf.variable(), Cents(AnnuityPayment(10200, 10, 36)));
+    const double payment = Cents(AnnuityPayment(10200, 10, 36));
+    EXPECT_EQ(model.cf.variable(), payment);
     EXPECT_TRUE(model.AprValid());
     EXPECT_GT(model.apr, 10.5);
     EXPECT_LT(model.apr, 12);
+    // The rate at which these payments repay 10,000 alone: exactly so when
+    // neither the payment nor the balances are rounded.
+    EXPECT_NEAR(model.apr, AnnuityRate(10000, payment, 36), 1e-3);
+    Set(LeaseSlot::kRoundingMethod, 0);
+    model.CalculateLease();
+    EXPECT_NEAR(model.apr, AnnuityRate(10000, model.cf.variable(), 36), 1e-6);
     // The window's cash flow keeps its points.
     EXPECT_NE(model.cf.GetEvent(2), nullptr);
 }
@@ -147,12 +167,14 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     CFSeasonal& seasonal = model.lease.options.seasonal;
     seasonal.month[2] = true;
     seasonal.monthtype[2] = CFStep::kFixedAmount;
-    const struct { double payment; double lowest; double highest; bool aprValid; } cases[] = {
-        {4000, 17, 19, true},   // 12,000 for 10,000 within 25 months
-        {3000, -1, -1, false},  // less than the amount: no rate
-        {20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false}, // above 100 %
+    const struct { std::int32_t n; double payment; double lowest; double highest; bool aprValid; } cases[] = {
+        {3, 4000, 17, 19, true},   // 12,000 for 10,000 within 25 months
+        {3, 3000, -1, -1, false},  // less than the amount: no rate
+        {3, 20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false}, // above 100 %
+        {2, 5000, 0, 0, true},     // exactly the amount: a rate of 0, a rate to show
     };
     for (const auto& c : cases) {
+        Set(LeaseSlot::kPayments, c.n);
         seasonal.monthamt[2] = c.payment;
         model.CalculateLease();
         EXPECT_EQ(model.cf.GetUnknownCount(), 0);

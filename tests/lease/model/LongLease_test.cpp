@@ -105,3 +105,42 @@ TEST(LongLease, RowLookupAnswersNothingOutsideTheRows)
     EXPECT_FALSE(model.GetEvent(150));
     EXPECT_FALSE(model.eventRec.has_value());
 }
+
+TEST(LongLease, PaymentAndResidualOfOneDayAndIdKeepTheirOwnEvents)
+{
+    // 700 regular payments and no advance: payment 700 has the id 900 and
+    // stands on the last position, where a residual on the normal end date
+    // or on the last payment date falls as well. Two rows share day and id;
+    // the payment, added first, comes first.
+    SettingsGlobalsGuard globals;
+    for (std::int32_t occurs : {CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate}) {
+        LeaseModel model;
+        FillRegularLease(model.lease);
+        model.lease.value[LeaseSlot::kPayments] = 700;
+        CFResidual& residual = model.lease.options.residual;
+        residual.payments = 1;
+        residual.type = CFResidual::kFixedAmount;
+        residual.amt = 1000;
+        residual.occurs = occurs;
+        model.CalculateLease();
+        ASSERT_TRUE(model.PaymentValid());
+
+        const std::int32_t last = model.cf.data.Ubound();
+        ASSERT_EQ(last, 701);
+        const CashFlowDataRecord paymentRow = model.cf.data.Get(last - 1);
+        const CashFlowDataRecord residualRow = model.cf.data.Get(last);
+        ASSERT_EQ(paymentRow.id, 900);
+        ASSERT_EQ(residualRow.id, 900);
+        ASSERT_EQ(paymentRow.daynumber, residualRow.daynumber);
+        EXPECT_EQ(paymentRow.amount, model.cf.variable()) << "occurs " << occurs;
+        EXPECT_EQ(residualRow.amount, 1000) << "occurs " << occurs;
+
+        ASSERT_TRUE(model.GetEventForRow(last - 1));
+        EXPECT_EQ(model.eventRec->comment, "payment") << "occurs " << occurs;
+        EXPECT_EQ(model.eventRec->type, 62);
+        ASSERT_TRUE(model.GetEventForRow(last));
+        EXPECT_EQ(model.eventRec->comment, "residual") << "occurs " << occurs;
+        EXPECT_EQ(model.eventRec->type, 32);
+        EXPECT_EQ(model.eventRec->amount, 1000);
+    }
+}
