@@ -161,6 +161,9 @@ public:
     bool HasUSRuleConditions() const;
 
     static constexpr double kUnknownOutOfReach = 100'000'001;
+    // Twice the maximum amount settles the cash flow exactly: the rows settle
+    // whatever the unknown amount, so no amount was found.
+    static constexpr double kUnknownAtUpperBound = 200'000'000;
     static constexpr double kRateNoRows = -101;
     static constexpr double kRateDebtWithoutInterest = -1;
     static constexpr double kRateOutOfReach = -11;

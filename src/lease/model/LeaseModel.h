@@ -28,6 +28,7 @@ public:
         NothingToSolve, // no event is a share of the payment; the payment is 0
         TooFewRows,    // the solver's answer for fewer than two rows
         OutOfReach,    // no payment up to twice the maximum amount repays the lease
+        Indeterminate, // the lease settles whatever the payment: none was found
     };
 
     // The records as a lease window opens: the rate, amount, points and

@@ -60,6 +60,8 @@ void LeaseModel::CalculateAndSetVariable()
         paymentResult_ = PaymentResult::TooFewRows;
     else if (payment == CashFlowData::kUnknownOutOfReach || !std::isfinite(payment))
         paymentResult_ = PaymentResult::OutOfReach;
+    else if (payment == CashFlowData::kUnknownAtUpperBound)
+        paymentResult_ = PaymentResult::Indeterminate;
     else
         paymentResult_ = PaymentResult::Solved;
     // The rounding method decides only whether the payment is rounded; it is

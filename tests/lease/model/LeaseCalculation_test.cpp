@@ -187,6 +187,28 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     }
 }
 
+TEST_F(LeaseCalculation, PaymentThatDoesNotMatterIsNotShownAsSolved)
+{
+    // Six payments at 0 %: four fixed seasonal payments of 2,500 repay the
+    // lease, the other two are 0 % of the payment. Any payment settles it, and
+    // the solver's answer of twice the maximum amount is no payment.
+    Set(LeaseSlot::kRate, 0);
+    Set(LeaseSlot::kPayments, 6);
+    CFSeasonal& seasonal = model.lease.options.seasonal;
+    for (int month = 2; month <= 7; ++month) {
+        seasonal.month[month] = true;
+        seasonal.monthtype[month] = month <= 5 ? CFStep::kFixedAmount : CFStep::kPercentage;
+        seasonal.monthamt[month] = 2500;
+        seasonal.monthpct[month] = 0;
+    }
+    model.CalculateLease();
+    ASSERT_GT(model.cf.GetUnknownCount(), 0);
+    EXPECT_EQ(model.cf.variable(), CashFlowData::kUnknownAtUpperBound);
+    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Indeterminate);
+    EXPECT_FALSE(model.PaymentValid());
+    EXPECT_FALSE(model.AprValid());
+}
+
 TEST_F(LeaseCalculation, ReservedAnswersAreKeptButNotValid)
 {
     // 100,000,000 at 100 % repaid by two yearly payments from ten years on:
