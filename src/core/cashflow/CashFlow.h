@@ -262,7 +262,8 @@ private:
     bool ReadBinaryFrom(const std::filesystem::path& file);
     // Replaces the events and the rows by `events`, whose rows are built with
     // the settings `rowSettings`. False, with nothing changed, when the
-    // events hold more rows than the limit or a series the cash flow refuses.
+    // events hold more rows than the limit, an event dated outside the years
+    // 1 to 9999, or a series the cash flow refuses.
     bool ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
                        const CashFlowGeneralRecord& rowSettings);
     bool SaveDocumentTree();

@@ -1,6 +1,7 @@
 #include "core/cashflow/CashFlow.h"
 
 #include "core/cashflow/MCashFlow.h"
+#include "core/dates/CivilCalendar.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,6 +23,20 @@ bool CashFlow::DocFileToRead(const DocFile& file)
     return false;
 }
 
+namespace {
+
+// The days a document's event may start on: the years 1 to 9999 of the
+// document dates. Every series dated from them stays far inside the range
+// of a day number, however many periods it has within the limit.
+bool IsDocumentDay(std::int32_t daynumber)
+{
+    static const std::int64_t first = CivilCalendar::DaysFromCivil(1, 1, 1);
+    static const std::int64_t last = CivilCalendar::DaysFromCivil(9999, 12, 31);
+    return daynumber >= first && daynumber <= last;
+}
+
+} // namespace
+
 bool CashFlow::ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
                              const CashFlowGeneralRecord& rowSettings)
 {
@@ -33,6 +48,8 @@ bool CashFlow::ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
     // neither exhaust memory nor keep the reader busy.
     std::int64_t rows = 0;
     for (const CashFlowEventsRecord& event : events) {
+        if (!IsDocumentDay(event.daynumber))
+            return false;
         if (isPeriodic(event) && event.periods > kMaxDocumentCount)
             return false;
         rows += isPeriodic(event) ? std::max(event.periods, 1) : 1;

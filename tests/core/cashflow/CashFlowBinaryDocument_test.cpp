@@ -473,6 +473,24 @@ INSTANTIATE_TEST_SUITE_P(
                        d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 6000, 1);
                        d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 4000, 1);
                    }},
+        // Dating such series would run past the range of a day number.
+        DamageCase{"WeeklySeriesAtTheLastDayNumber",
+                   [](Document& d) {
+                       d.lastEvent = 1;
+                       d.Periodic(kPeriodicUnknown, "step", std::numeric_limits<std::int32_t>::max(),
+                                  1, 52, 3, 1);
+                   }},
+        DamageCase{"DailySeriesRunningPastTheLastDayNumber",
+                   [](Document& d) {
+                       d.lastEvent = 1;
+                       d.Periodic(kPeriodicUnknown, "step",
+                                  std::numeric_limits<std::int32_t>::max() - 10, 1, 365, 100, 1);
+                   }},
+        DamageCase{"SingleEventBeforeTheFirstYear",
+                   [](Document& d) {
+                       d.lastEvent = 1;
+                       d.Single(kSingleInflow, "x", std::numeric_limits<std::int32_t>::min(), 1);
+                   }},
         DamageCase{"SeriesOfAnUnknownFrequency",
                    [](Document& d) {
                        d.lastEvent = 1;

@@ -91,9 +91,9 @@ std::string Events(const std::string& elements)
     return "<key>Events</key>\n<array>\n" + elements + "</array>\n";
 }
 
-std::string Series(std::int32_t ppy, std::int32_t periods)
+std::string Series(std::int32_t ppy, std::int32_t periods, const std::string& date = "2024/01/31")
 {
-    return Element(Integer("Type", 64) + String("DateYMD", "2024/01/31")
+    return Element(Integer("Type", 64) + String("DateYMD", date)
                    + Integer("PeriodsPerYear", ppy) + Integer("Periods", periods));
 }
 
@@ -412,7 +412,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MoreRowsThanTheLimit",
                     [] { return XmlDocument(Events(Series(52, 5000) + Series(52, 5001))); }},
         RefusedCase{"SeriesOfAnUnknownFrequency", [] { return XmlDocument(Events(Series(13, 2))); }},
-        RefusedCase{"SeriesWithoutPeriods", [] { return XmlDocument(Events(Series(12, 0))); }}),
+        RefusedCase{"SeriesWithoutPeriods", [] { return XmlDocument(Events(Series(12, 0))); }},
+        // The year reads as the last day number, past which no series can be dated.
+        RefusedCase{"DailySeriesOfAYearBeyondTheCalendar",
+                    [] { return XmlDocument(Events(Series(365, 3, "99999999/12/31"))); }},
+        RefusedCase{"SingleEventOfAYearBeyondTheCalendar",
+                    [] {
+                        return XmlDocument(Events(Element(Integer("Type", 2)
+                                                          + String("DateYMD", "10000/01/01"))));
+                    }}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST(CashFlowXmlDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
