@@ -32,7 +32,10 @@ void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_vi
         rows.AppendDict();
         plistDict& row = rows.index(rows.count() - 1);
         row.SetInteger(typeKey, step.type[At(i)]);
-        row.SetInteger(kSubSteps, step.substeps[At(i)]);
+        // The payments the calculation takes for the step, within 1..12: a
+        // step of other payments would make the document one that no reader
+        // accepts.
+        row.SetInteger(kSubSteps, step.StepPayments(i));
         if (step.type[At(i)] == CFStep::kFixedAmount)
             row.SetDouble(kValue, step.amt[At(i)]);
         else if (step.type[At(i)] == CFStep::kPercentage)

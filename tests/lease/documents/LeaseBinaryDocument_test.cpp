@@ -323,6 +323,29 @@ TEST(LeaseBinaryDocument, CountsBeyondTheRecordRefuseTheFile)
     EXPECT_EQ(l.options.stepup.substeps[5], 1);
 }
 
+// The size of every group, counted from the layout of the format: a 10-byte
+// header, 11 bytes a slot, 13 for the advance block, a step element of 24
+// bytes (26 with its payments), a month of 9 bytes (25 in the long form), a
+// residual block of 26 bytes (28 with its timing), and print items of a flag
+// and a counted text. With the test below (the reader needs every byte of
+// the file) this pins how much the reader takes.
+TEST(LeaseBinaryDocument, EveryGroupHasTheSizeOfTheLayout)
+{
+    const std::size_t slots = 10 + 31 * 11;
+    const std::size_t advance = 13;
+    const std::size_t shortForm = slots + advance + (2 + 4 + 13 * 24) + (4 + 13 * 9) +
+                                  (2 + 4 + 13 * 24) + 26;
+    EXPECT_EQ(CompleteLease(100).bytes().size(), shortForm);
+
+    std::size_t printItems = 4;
+    for (const std::size_t text : {11, 11, 0, 0, 13, 0, 0, 0, 0, 11, 0})
+        printItems += 1 + 1 + text;
+    const std::size_t longForm = slots + advance + (2 + 4 + 13 * 26) + (4 + 13 * 25) +
+                                 (2 + 4 + 13 * 26) + 28 + printItems;
+    EXPECT_EQ(CompleteLease(150).bytes().size(), longForm);
+    EXPECT_EQ(CompleteLease(190).bytes().size(), longForm);
+}
+
 TEST(LeaseBinaryDocument, AFileThatEndsEarlyIsRefusedWhereverItEnds)
 {
     for (const std::int32_t version : {100, 150}) {

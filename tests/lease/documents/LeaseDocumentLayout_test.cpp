@@ -193,6 +193,30 @@ TEST(LeaseDocumentLayout, AStepCountBeyondTheScheduleIsWrittenAsTheStepsItCanHol
     EXPECT_EQ(up.child("Values").count(), 12);
 }
 
+// A document is refused when a step has fewer than 1 or more than 12
+// payments, so the writer never writes one: what it saves must open again.
+TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsThePaymentsItIsCalculatedWith)
+{
+    CFLeaseRecord lease = RegularLease();
+    CFStep& down = lease.options.stepdown;
+    down.steps = 3;
+    down.substeps[1] = 0;
+    down.substeps[2] = 40;
+    down.substeps[3] = 12;
+    for (std::size_t i = 1; i <= 3; ++i)
+        down.type[i] = CFStep::kInterestOnly;
+    Written w(lease);
+    EXPECT_EQ(w.Payment("StepDownPmts"),
+              "{Steps:integer=3,Values:[{StepDownType:integer=2,SubSteps:integer=1},"
+              "{StepDownType:integer=2,SubSteps:integer=12},"
+              "{StepDownType:integer=2,SubSteps:integer=12}]}");
+
+    CFLeaseRecord read;
+    ASSERT_TRUE(LeaseDocument(read, w.doc().root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
+    EXPECT_EQ(read.options.stepdown.steps, 3);
+    EXPECT_EQ(read.options.stepdown.stepstotal(), down.stepstotal());
+}
+
 TEST(LeaseDocumentLayout, LeasePaymentsHoldsTheFiveOptionsAndNothingElse)
 {
     Written w(RegularLease());
