@@ -255,7 +255,7 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root)
 {
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
         return false;
-    if (!PlistBinaryShape::Acceptable(bytes, PlistXmlReader::kMaxDepth, kMaxObjects))
+    if (!PlistBinaryShape::Acceptable(bytes, {PlistXmlReader::kMaxDepth, kMaxObjects, kMaxBytes}))
         return false;
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);

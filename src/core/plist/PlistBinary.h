@@ -12,10 +12,11 @@ class plistDict;
 
 class PlistBinary {
 public:
-    // The most objects a binary file may spell out, shared objects counted
-    // once per reference: far beyond any document, far below what would
-    // exhaust the memory.
+    // The most objects, and bytes of text and data, that a binary file may
+    // spell out, shared objects counted once per reference: far beyond any
+    // document, far below what would exhaust the memory.
     static constexpr std::uint64_t kMaxObjects = 1000000;
+    static constexpr std::uint64_t kMaxBytes = 256u << 20;
 
     // Whether the bytes start as a binary property list does.
     static bool IsBinary(std::string_view bytes);
@@ -23,7 +24,7 @@ public:
     // Fills `root`, an empty dictionary node, from a binary property list
     // whose top object is a dictionary. False when the bytes are no such
     // list, nest deeper than the XML reader allows or spell out more than
-    // kMaxObjects objects.
+    // kMaxObjects objects or kMaxBytes bytes.
     static bool Read(std::string_view bytes, plistDict& root);
 
     // The binary form of the tree below `root`. False, with `problem` naming

@@ -11,7 +11,10 @@ constexpr std::size_t kTrailerSize = 32;
 
 // The high half of an object's marker byte.
 constexpr unsigned kInteger = 0x1;
+constexpr unsigned kData = 0x4;
+constexpr unsigned kAsciiString = 0x5;
 constexpr unsigned kUtf16String = 0x6;
+constexpr unsigned kUtf8String = 0x7;
 constexpr unsigned kArray = 0xA;
 constexpr unsigned kSet = 0xC;
 constexpr unsigned kDictionary = 0xD;
@@ -27,10 +30,7 @@ std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size
 
 class Walk {
 public:
-    Walk(std::string_view bytes, int maxDepth, std::uint64_t maxObjects)
-        : bytes_(bytes), maxDepth_(maxDepth), maxObjects_(maxObjects)
-    {
-    }
+    Walk(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {}
 
     bool Run()
     {
@@ -40,10 +40,12 @@ public:
 
 private:
     // What lies below an object: the levels of containers it spans (0 for a
-    // plain value) and the number of objects its references spell out.
+    // plain value), and the number of objects and the bytes of text and data
+    // that its references spell out.
     struct Shape {
         int height = 0;
         std::uint64_t objects = 1;
+        std::uint64_t bytes = 0;
     };
     struct Memo {
         bool done = false; // false while the object's own references are walked
@@ -125,7 +127,7 @@ private:
             if (!known->second.done)
                 return false; // a reference back to an object being walked
             shape = known->second.shape;
-            return depth + shape.height - 1 <= maxDepth_;
+            return depth + shape.height - 1 <= limits_.maxDepth;
         }
         std::size_t at = 0;
         if (!Start(object, at))
@@ -133,10 +135,16 @@ private:
         const unsigned type = static_cast<unsigned char>(bytes_[at]) >> 4;
         shape = Shape{};
         if (type != kArray && type != kSet && type != kDictionary) {
+            if (type == kData || type == kAsciiString || type == kUtf16String || type == kUtf8String) {
+                std::uint64_t count = 0;
+                if (!Count(at, count) || count > limits_.maxBytes / 2)
+                    return false;
+                shape.bytes = type == kUtf16String ? count * 2 : count;
+            }
             memo_[object] = Memo{true, shape};
             return true;
         }
-        if (depth > maxDepth_)
+        if (depth > limits_.maxDepth)
             return false;
         std::uint64_t count = 0;
         if (!Count(at, count))
@@ -156,17 +164,18 @@ private:
             if (!Visit(ref, depth + 1, below))
                 return false;
             shape.height = std::max(shape.height, below.height + 1);
-            if (below.objects > maxObjects_ - shape.objects)
+            if (below.objects > limits_.maxObjects - shape.objects ||
+                below.bytes > limits_.maxBytes - shape.bytes)
                 return false;
             shape.objects += below.objects;
+            shape.bytes += below.bytes;
         }
         memo_[object] = Memo{true, shape};
         return true;
     }
 
     std::string_view bytes_;
-    int maxDepth_;
-    std::uint64_t maxObjects_;
+    Limits limits_;
     unsigned offsetSize_ = 0;
     unsigned refSize_ = 0;
     std::uint64_t numObjects_ = 0;
@@ -177,9 +186,9 @@ private:
 
 } // namespace
 
-bool Acceptable(std::string_view bytes, int maxDepth, std::uint64_t maxObjects)
+bool Acceptable(std::string_view bytes, const Limits& limits)
 {
-    return Walk(bytes, maxDepth, maxObjects).Run();
+    return Walk(bytes, limits).Run();
 }
 
 } // namespace PlistBinaryShape

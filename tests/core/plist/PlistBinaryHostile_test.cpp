@@ -47,6 +47,15 @@ std::string Ref(std::uint64_t object)
     return BigEndian(object, 4);
 }
 
+// A marker of the kind `high` (0x5 an ASCII text, 0xA an array, ...) for
+// `count` elements, the count following as an integer when it is 15 or more.
+std::string Marker(unsigned high, std::uint64_t count)
+{
+    if (count < 15)
+        return std::string(1, static_cast<char>(high << 4 | count));
+    return std::string(1, static_cast<char>(high << 4 | 0x0F)) + '\x13' + BigEndian(count, 8);
+}
+
 // Object 0 is a dictionary with the key "k" (object 1) whose value is
 // object 2; `chain(i)` makes object i for i from 2 on, `count` of them.
 std::vector<std::string> UnderKey(std::size_t count, const std::function<std::string(std::size_t)>& chain)
@@ -106,7 +115,18 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
     EXPECT_FALSE(Loads(doubling(60)));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
-    // Sharing within the limit is read as the tree it spells out.
+    // One text of a mebibyte, held 300 times by one array: 300 MiB.
+    const auto sharedText = [](std::size_t holders) {
+        std::string refs;
+        for (std::size_t i = 0; i < holders; ++i)
+            refs += Ref(3);
+        return BinaryFile({"\xD1" + Ref(1) + Ref(2), "\x51k", Marker(0xA, holders) + refs,
+                           Marker(0x5, 1u << 20) + std::string(1u << 20, 'x')});
+    };
+    EXPECT_FALSE(Loads(sharedText(300)));
+    EXPECT_TRUE(Loads(sharedText(10)));
+
+    // Sharing within the limits is read as the tree it spells out.
     TempDir dir;
     WriteFile(dir / "shared.plist", doubling(3));
     plist doc(dir / "shared.plist");
