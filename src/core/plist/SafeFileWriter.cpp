@@ -60,9 +60,12 @@ int CreateBeside(const std::filesystem::path& target, std::filesystem::path& cre
 {
     static unsigned counter = 0;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    // The target's name, shortened so that the new name stays within the
+    // length a folder entry may have even when the target's name uses it up.
+    const std::string stem = target.filename().string().substr(0, 200);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder / ("." + target.filename().string() + ".saving-" +
-                            std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        created = folder / ("." + stem + ".saving-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(++counter));
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -309,6 +309,17 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
     EXPECT_EQ(Listing(dir.path()), "taken ");
 }
 
+TEST(PlistFile, AFileWhoseNameHasTheLongestLengthIsSaved)
+{
+    TempDir dir;
+    const std::string name = std::string(249, 'n') + ".plist"; // 255 bytes, the most a name may have
+    plist doc(dir / name);
+    doc.root().SetString("Title", "old");
+    EXPECT_TRUE(doc.Save()) << doc.errorMessage;
+    EXPECT_EQ(ReadFile(dir / name), DefaultFile(kSmallBody));
+    EXPECT_EQ(Listing(dir.path()), name + " ");
+}
+
 TEST(PlistFile, SaveAsInvisibleAndCleanupAreSaveAndNothing)
 {
     TempDir dir;
