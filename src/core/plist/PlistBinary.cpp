@@ -1,6 +1,7 @@
 #include "core/plist/PlistBinary.h"
 
 #include "core/dates/MDates.h"
+#include "core/plist/PlistBinaryShape.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
@@ -253,6 +254,8 @@ bool PlistBinary::IsBinary(std::string_view bytes)
 bool PlistBinary::Read(std::string_view bytes, plistDict& root)
 {
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
+        return false;
+    if (!PlistBinaryShape::Acceptable(bytes, {PlistXmlReader::kMaxDepth, kMaxObjects, kMaxBytes}))
         return false;
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);

@@ -4,6 +4,7 @@
 // into the binary form. Values keep the texts the XML form gives them: dates
 // as "yyyy-mm-ddThh:mm:ssZ" in universal time, data as Base64, reals in their
 // round-trip text.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,19 @@ class plistDict;
 
 class PlistBinary {
 public:
+    // The most objects, and bytes of text and data, that a binary file may
+    // spell out, shared objects counted once per reference: far beyond any
+    // document, far below what would exhaust the memory.
+    static constexpr std::uint64_t kMaxObjects = 1000000;
+    static constexpr std::uint64_t kMaxBytes = 256u << 20;
+
     // Whether the bytes start as a binary property list does.
     static bool IsBinary(std::string_view bytes);
 
     // Fills `root`, an empty dictionary node, from a binary property list
     // whose top object is a dictionary. False when the bytes are no such
-    // list or nest deeper than the XML reader allows.
+    // list, nest deeper than the XML reader allows or spell out more than
+    // kMaxObjects objects or kMaxBytes bytes.
     static bool Read(std::string_view bytes, plistDict& root);
 
     // The binary form of the tree below `root`. False, with `problem` naming

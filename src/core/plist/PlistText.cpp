@@ -184,10 +184,12 @@ std::string DecodeXml(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '&') {
-            const std::size_t semi = text.find(';', i + 1);
-            if (semi != std::string_view::npos && semi - i <= kLongestReference &&
-                DecodeReference(text.substr(i + 1, semi - i - 1), out)) {
-                i = semi + 1;
+            // The ";" is looked for only as far as a reference can reach, so
+            // a text full of bare "&" is read in one pass.
+            const std::string_view reach = text.substr(i + 1, kLongestReference);
+            const std::size_t length = reach.find(';');
+            if (length != std::string_view::npos && DecodeReference(reach.substr(0, length), out)) {
+                i += length + 2;
                 continue;
             }
         }

@@ -5,8 +5,8 @@
 #include "core/plist/PlistText.h"
 #include "core/plist/SafeFileWriter.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -41,16 +41,71 @@ std::string_view Trimmed(std::string_view line)
     return line;
 }
 
-bool ReadWholeFile(const fs::path& file, std::string& bytes)
+// Whether a line before the root's "<dict>" opens an element other than
+// <plist>: then that "<dict>" is not the root (a list whose top is an array
+// holds dictionaries too), and reading on would lose the rest of the file.
+// Declarations and comments may stand there; `inComment` carries a comment
+// over to the next line.
+bool OpensForeignElement(std::string_view line, bool& inComment)
+{
+    std::size_t pos = 0;
+    for (;;) {
+        if (inComment) {
+            const std::size_t end = line.find("-->", pos);
+            if (end == std::string_view::npos)
+                return false;
+            inComment = false;
+            pos = end + 3;
+        }
+        const std::size_t lt = line.find('<', pos);
+        if (lt == std::string_view::npos)
+            return false;
+        const std::string_view rest = line.substr(lt + 1);
+        if (rest.substr(0, 3) == "!--") {
+            inComment = true;
+            pos = lt + 4;
+        } else if (!rest.empty() && (rest.front() == '?' || rest.front() == '!')) {
+            pos = lt + 1;
+        } else if (PlistText::StartsWithText(rest, "plist") &&
+                   (rest.size() == 5 || rest[5] == '>' || rest[5] == ' ' || rest[5] == '\t' ||
+                    rest[5] == '/')) {
+            pos = lt + 1;
+        } else {
+            return true;
+        }
+    }
+}
+
+// The largest file read: many times any document, while the tree of a file
+// this size still fits in memory several times over.
+constexpr std::uintmax_t kLargestFile = 64u << 20;
+
+enum class ReadResult { Read, Unreadable, TooLarge };
+
+// Reads a regular file whole. A folder, device or pipe is unreadable, since
+// reading one may never end.
+ReadResult ReadWholeFile(const fs::path& file, std::string& bytes)
 {
     std::error_code ec;
-    if (fs::is_directory(file, ec))
-        return false;
+    if (!fs::is_regular_file(file, ec))
+        return ReadResult::Unreadable;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec)
+        return ReadResult::Unreadable;
+    if (size > kLargestFile)
+        return ReadResult::TooLarge;
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+        return ReadResult::Unreadable;
+    // Bounded as well, for a file that grows while it is read.
+    bytes.clear();
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kLargestFile)
+            return ReadResult::TooLarge;
+    }
+    return in.bad() ? ReadResult::Unreadable : ReadResult::Read;
 }
 
 } // namespace
@@ -118,10 +173,12 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
         return;
     }
     std::string bytes;
-    if (!ReadWholeFile(source, bytes)) {
+    const ReadResult read = ReadWholeFile(source, bytes);
+    if (read != ReadResult::Read) {
         headers_ = DefaultHeaders();
         unreadable_ = source;
-        Fail("Could not read " + AbsoluteText(source));
+        Fail(read == ReadResult::TooLarge ? AbsoluteText(source) + " is too large to read"
+                                          : "Could not read " + AbsoluteText(source));
         return;
     }
     if (PlistBinary::IsBinary(bytes))
@@ -149,11 +206,14 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
     // as <dict/> opens and closes at once.
     bool found = false;
     bool emptyRoot = false;
-    while (!found && !lines.AtEnd()) {
+    bool foreign = false;
+    bool inComment = false;
+    while (!found && !foreign && !lines.AtEnd()) {
         const std::string_view line = lines.ReadLine();
         const std::string_view trimmed = Trimmed(line);
         emptyRoot = PlistText::SameText(trimmed, "<dict/>");
         found = emptyRoot || PlistText::SameText(trimmed, "<dict>");
+        foreign = !found && OpensForeignElement(line, inComment);
         headers_.emplace_back(emptyRoot ? std::string_view("<dict>") : line);
     }
     if (!found) {

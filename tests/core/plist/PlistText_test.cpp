@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace PlistText;
 
 TEST(PlistText, EscapesWhatXmlNeedsAndDropsWhatItForbids)
@@ -39,6 +41,17 @@ TEST(PlistText, DecodesEntitiesAndKeepsABareAmpersand)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeXml(c.in), c.out) << c.in;
+}
+
+TEST(PlistText, ALongRunOfBareAmpersandsIsDecodedInOnePass)
+{
+    // Each "&" once looked for its ";" up to the end of the text: a value of
+    // a few megabytes took hours.
+    const std::string run(2'000'000, '&');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(DecodeXml(run + "&lt;" + run + ";"), run + "<" + run + ";");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(DecodeXml("&#x000000041;"), "&#x000000041;"); // longer than any reference
 }
 
 TEST(PlistText, EveryXmlCharacterSurvivesEscapingAndDecoding)

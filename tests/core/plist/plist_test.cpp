@@ -88,11 +88,12 @@ TEST(PlistFile, ExtraHeaderLinesAreKept)
     const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<!-- kept as it is -->\n"
                              "<!DOCTYPE plist SYSTEM \"file://localhost/plist.dtd\">\n"
+                             "<!-- a comment may show <array> or\n<string>x</string> -->\n"
                              "<plist version=\"1.0\">\n<dict>\n" + kSmallBody + "</dict>\n</plist>\n";
     WriteFile(file, text);
     plist doc(file);
     EXPECT_FALSE(doc.error);
-    EXPECT_EQ(doc.headers().size(), 5u);
+    EXPECT_EQ(doc.headers().size(), 7u);
     EXPECT_TRUE(doc.Save());
     EXPECT_EQ(ReadFile(file), text);
 }
@@ -128,6 +129,12 @@ TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
         "",
         "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n",
         "just some text\nover two lines",
+        // A list whose top is an array: its first dictionary is no root, and
+        // reading it as one would lose the other elements when saved.
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<array>\n\t<dict>\n\t\t<key>a</key>\n"
+        "\t\t<string>1</string>\n\t</dict>\n\t<dict>\n\t\t<key>b</key>\n\t\t<string>2</string>\n"
+        "\t</dict>\n</array>\n</plist>\n",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<string>top</string>\n<dict>\n</dict>\n</plist>\n",
     };
     for (const std::string& text : shapes) {
         const fs::path file = dir / "not.plist";
@@ -170,6 +177,33 @@ TEST(PlistFile, AFolderOrUnreadableFileFailsTheLoadCleanly)
                    locked.root().count() == 0 && !locked.Save();
         },
         true));
+}
+
+TEST(PlistFile, AHugeFileOrAPipeIsNotReadAndNeverOverwritten)
+{
+    TempDir dir;
+    const fs::path huge = dir / "huge.plist";
+    WriteFile(huge, DefaultFile(kSmallBody));
+    fs::resize_file(huge, (64u << 20) + 1); // sparse: no disk space taken
+    plist big(huge);
+    EXPECT_TRUE(big.error);
+    EXPECT_EQ(big.errorMessage, huge.string() + " is too large to read");
+    EXPECT_EQ(big.root().count(), 0);
+    EXPECT_FALSE(big.Save());
+    EXPECT_EQ(fs::file_size(huge), (64u << 20) + 1);
+
+    // Reading a pipe would wait for a writer that never comes.
+    const fs::path pipe = dir / "pipe.plist";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(InChild(
+        [&] {
+            ::alarm(10);
+            plist fromPipe(pipe);
+            return fromPipe.error && fromPipe.errorMessage == "Could not read " + pipe.string() &&
+                   !fromPipe.Save();
+        },
+        false));
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST(PlistFile, SavingKeepsTheFilesPermissionsAndFollowsALink)
@@ -273,6 +307,17 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
     EXPECT_EQ(Listing(dir.path()), "taken ");
+}
+
+TEST(PlistFile, AFileWhoseNameHasTheLongestLengthIsSaved)
+{
+    TempDir dir;
+    const std::string name = std::string(249, 'n') + ".plist"; // 255 bytes, the most a name may have
+    plist doc(dir / name);
+    doc.root().SetString("Title", "old");
+    EXPECT_TRUE(doc.Save()) << doc.errorMessage;
+    EXPECT_EQ(ReadFile(dir / name), DefaultFile(kSmallBody));
+    EXPECT_EQ(Listing(dir.path()), name + " ");
 }
 
 TEST(PlistFile, SaveAsInvisibleAndCleanupAreSaveAndNothing)

@@ -1,0 +1,194 @@
+#include "core/plist/PlistBinaryShape.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace PlistBinaryShape {
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;   // "bplist00"
+constexpr std::size_t kTrailerSize = 32;
+
+// The high half of an object's marker byte.
+constexpr unsigned kInteger = 0x1;
+constexpr unsigned kData = 0x4;
+constexpr unsigned kAsciiString = 0x5;
+constexpr unsigned kUtf16String = 0x6;
+constexpr unsigned kUtf8String = 0x7;
+constexpr unsigned kArray = 0xA;
+constexpr unsigned kSet = 0xC;
+constexpr unsigned kDictionary = 0xD;
+
+// An unsigned big-endian number of `size` bytes (1 to 8) at `at`.
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+class Walk {
+public:
+    Walk(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {}
+
+    bool Run()
+    {
+        Shape top;
+        return ReadTrailer() && Visit(topObject_, 1, top);
+    }
+
+private:
+    // What lies below an object: the levels of containers it spans (0 for a
+    // plain value), and the number of objects and the bytes of text and data
+    // that its references spell out.
+    struct Shape {
+        int height = 0;
+        std::uint64_t objects = 1;
+        std::uint64_t bytes = 0;
+    };
+    struct Memo {
+        bool done = false; // false while the object's own references are walked
+        Shape shape;
+    };
+
+    bool ReadTrailer()
+    {
+        if (bytes_.size() < kHeaderSize + kTrailerSize)
+            return false;
+        const std::size_t trailer = bytes_.size() - kTrailerSize;
+        offsetSize_ = static_cast<unsigned char>(bytes_[trailer + 6]);
+        refSize_ = static_cast<unsigned char>(bytes_[trailer + 7]);
+        numObjects_ = BigEndian(bytes_, trailer + 8, 8);
+        topObject_ = BigEndian(bytes_, trailer + 16, 8);
+        const std::uint64_t table = BigEndian(bytes_, trailer + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8)
+            return false;
+        if (table < kHeaderSize || table >= trailer || numObjects_ == 0 || topObject_ >= numObjects_)
+            return false;
+        if (numObjects_ > (trailer - table) / offsetSize_)
+            return false;
+        table_ = static_cast<std::size_t>(table);
+        return true;
+    }
+
+    // The position of an object's marker; false when the offset table names
+    // a place outside the objects.
+    bool Start(std::uint64_t object, std::size_t& at) const
+    {
+        const std::uint64_t offset =
+            BigEndian(bytes_, table_ + static_cast<std::size_t>(object) * offsetSize_, offsetSize_);
+        if (offset < kHeaderSize || offset >= table_)
+            return false;
+        at = static_cast<std::size_t>(offset);
+        return true;
+    }
+
+    // The element count of the marker at `at`: its low half, or the integer
+    // object that follows when that half is 15. `at` moves past both.
+    bool Count(std::size_t& at, std::uint64_t& count) const
+    {
+        count = static_cast<unsigned char>(bytes_[at]) & 0x0F;
+        ++at;
+        if (count != 0x0F)
+            return true;
+        if (at >= table_)
+            return false;
+        const unsigned char marker = static_cast<unsigned char>(bytes_[at]);
+        const std::size_t size = std::size_t{1} << (marker & 0x0F);
+        if ((marker >> 4) != kInteger || size > 8 || size > table_ - at - 1)
+            return false;
+        count = BigEndian(bytes_, at + 1, size);
+        at += 1 + size;
+        return true;
+    }
+
+    // A dictionary key in UTF-16 must not hold the character U+0000.
+    bool KeyAcceptable(std::uint64_t object) const
+    {
+        std::size_t at = 0;
+        if (!Start(object, at))
+            return false;
+        if ((static_cast<unsigned char>(bytes_[at]) >> 4) != kUtf16String)
+            return true;
+        std::uint64_t units = 0;
+        if (!Count(at, units) || units > (table_ - at) / 2)
+            return false;
+        for (std::uint64_t i = 0; i < units; ++i, at += 2) {
+            if (bytes_[at] == 0 && bytes_[at + 1] == 0)
+                return false;
+        }
+        return true;
+    }
+
+    bool Visit(std::uint64_t object, int depth, Shape& shape)
+    {
+        if (const auto known = memo_.find(object); known != memo_.end()) {
+            if (!known->second.done)
+                return false; // a reference back to an object being walked
+            shape = known->second.shape;
+            return depth + shape.height - 1 <= limits_.maxDepth;
+        }
+        std::size_t at = 0;
+        if (!Start(object, at))
+            return false;
+        const unsigned type = static_cast<unsigned char>(bytes_[at]) >> 4;
+        shape = Shape{};
+        if (type != kArray && type != kSet && type != kDictionary) {
+            if (type == kData || type == kAsciiString || type == kUtf16String || type == kUtf8String) {
+                std::uint64_t count = 0;
+                if (!Count(at, count) || count > limits_.maxBytes / 2)
+                    return false;
+                shape.bytes = type == kUtf16String ? count * 2 : count;
+            }
+            memo_[object] = Memo{true, shape};
+            return true;
+        }
+        if (depth > limits_.maxDepth)
+            return false;
+        std::uint64_t count = 0;
+        if (!Count(at, count))
+            return false;
+        const std::uint64_t refs = type == kDictionary ? count * 2 : count;
+        if ((type == kDictionary && count > UINT64_MAX / 2) || refs > (table_ - at) / refSize_)
+            return false;
+        memo_[object] = Memo{false, {}};
+        shape.height = 1;
+        for (std::uint64_t k = 0; k < refs; ++k) {
+            const std::uint64_t ref = BigEndian(bytes_, at + static_cast<std::size_t>(k) * refSize_, refSize_);
+            if (ref >= numObjects_)
+                return false;
+            if (type == kDictionary && k < count && !KeyAcceptable(ref))
+                return false;
+            Shape below;
+            if (!Visit(ref, depth + 1, below))
+                return false;
+            shape.height = std::max(shape.height, below.height + 1);
+            if (below.objects > limits_.maxObjects - shape.objects ||
+                below.bytes > limits_.maxBytes - shape.bytes)
+                return false;
+            shape.objects += below.objects;
+            shape.bytes += below.bytes;
+        }
+        memo_[object] = Memo{true, shape};
+        return true;
+    }
+
+    std::string_view bytes_;
+    Limits limits_;
+    unsigned offsetSize_ = 0;
+    unsigned refSize_ = 0;
+    std::uint64_t numObjects_ = 0;
+    std::uint64_t topObject_ = 0;
+    std::size_t table_ = 0;
+    std::unordered_map<std::uint64_t, Memo> memo_;
+};
+
+} // namespace
+
+bool Acceptable(std::string_view bytes, const Limits& limits)
+{
+    return Walk(bytes, limits).Run();
+}
+
+} // namespace PlistBinaryShape

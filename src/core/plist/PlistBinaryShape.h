@@ -1,0 +1,27 @@
+#pragma once
+// Checks the object graph of a binary property list before libplist parses
+// it. libplist follows references recursively and expands every shared object
+// once per reference, so a small hostile file can nest deep enough to
+// exhaust the stack, or share objects so that a few hundred bytes expand into
+// billions of nodes or a long text into terabytes; and a dictionary key
+// holding the character U+0000 makes it abort. This walk reads only the
+// offsets, markers and references, visits every object once, and refuses
+// such a file before libplist sees it.
+#include <cstdint>
+#include <string_view>
+
+namespace PlistBinaryShape {
+
+struct Limits {
+    int maxDepth;               // container levels, the top object at level 1
+    std::uint64_t maxObjects;   // objects, shared ones once per reference
+    std::uint64_t maxBytes;     // bytes of text and data, counted the same way
+};
+
+// Whether `bytes` hold a binary property list that libplist may parse: its
+// trailer and offsets lie inside the bytes, no reference runs into a cycle,
+// no dictionary key holds the character U+0000, and the tree that the
+// references spell out stays within `limits`.
+bool Acceptable(std::string_view bytes, const Limits& limits);
+
+} // namespace PlistBinaryShape

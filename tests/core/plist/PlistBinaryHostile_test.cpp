@@ -1,0 +1,175 @@
+// Binary files made to hurt the reader: nesting deep enough to exhaust the
+// stack, shared objects that expand beyond any memory, reference cycles and
+// keys that libplist cannot hold. Each is refused as no property list, and
+// the file stays as it was.
+#include "PlistTestSupport.h"
+
+#include "core/plist/PlistBinary.h"
+#include "core/plist/PlistXmlReader.h"
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace PlistTest;
+
+namespace {
+
+// Big-endian bytes of `value`, `size` bytes long.
+std::string BigEndian(std::uint64_t value, int size)
+{
+    std::string out(static_cast<std::size_t>(size), '\0');
+    for (int i = size - 1; i >= 0; --i, value >>= 8)
+        out[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
+    return out;
+}
+
+// A binary property list of the given objects (object 0 at the top), with
+// references and offsets of four bytes.
+std::string BinaryFile(const std::vector<std::string>& objects)
+{
+    std::string bytes = "bplist00";
+    std::string table;
+    for (const std::string& object : objects) {
+        table += BigEndian(bytes.size(), 4);
+        bytes += object;
+    }
+    const std::uint64_t tableOffset = bytes.size();
+    bytes += table;
+    bytes += std::string(6, '\0') + '\x04' + '\x04';
+    bytes += BigEndian(objects.size(), 8) + BigEndian(0, 8) + BigEndian(tableOffset, 8);
+    return bytes;
+}
+
+std::string Ref(std::uint64_t object)
+{
+    return BigEndian(object, 4);
+}
+
+// A marker of the kind `high` (0x5 an ASCII text, 0xA an array, ...) for
+// `count` elements, the count following as an integer when it is 15 or more.
+std::string Marker(unsigned high, std::uint64_t count)
+{
+    if (count < 15)
+        return std::string(1, static_cast<char>(high << 4 | count));
+    return std::string(1, static_cast<char>(high << 4 | 0x0F)) + '\x13' + BigEndian(count, 8);
+}
+
+// Object 0 is a dictionary with the key "k" (object 1) whose value is
+// object 2; `chain(i)` makes object i for i from 2 on, `count` of them.
+std::vector<std::string> UnderKey(std::size_t count, const std::function<std::string(std::size_t)>& chain)
+{
+    std::vector<std::string> objects = {"\xD1" + Ref(1) + Ref(2), "\x51k"};
+    for (std::size_t i = 2; i < 2 + count; ++i)
+        objects.push_back(chain(i));
+    return objects;
+}
+
+// `levels` arrays, each holding the next, the last one empty.
+std::string NestedArrays(std::size_t levels)
+{
+    return BinaryFile(UnderKey(levels, [levels](std::size_t i) {
+        return i + 1 < 2 + levels ? "\xA1" + Ref(i + 1) : std::string("\xA0");
+    }));
+}
+
+// What loading `bytes` from a file gives: whether it loaded, and that the
+// refused file is left as it was.
+bool Loads(const std::string& bytes)
+{
+    TempDir dir;
+    const fs::path file = dir / "hostile.plist";
+    WriteFile(file, bytes);
+    plist doc(file);
+    if (!doc.error)
+        return true;
+    EXPECT_EQ(doc.errorMessage, "Not a plist file");
+    EXPECT_EQ(doc.root().count(), 0);
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(ReadFile(file), bytes);
+    return false;
+}
+
+} // namespace
+
+TEST(PlistBinaryHostile, NestingStopsAtTheSameDepthAsTheXmlReader)
+{
+    // The top dictionary is level 1, so 199 arrays below it reach level 200.
+    EXPECT_TRUE(Loads(NestedArrays(PlistXmlReader::kMaxDepth - 1)));
+    EXPECT_FALSE(Loads(NestedArrays(PlistXmlReader::kMaxDepth)));
+    // Deep enough to exhaust the stack of a reader that follows it.
+    EXPECT_FALSE(Loads(NestedArrays(150000)));
+}
+
+TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
+{
+    // Each array holds the next one twice: 60 levels spell out 2^61 objects
+    // in a file of a few hundred bytes.
+    const auto doubling = [](std::size_t levels) {
+        return BinaryFile(UnderKey(levels + 1, [levels](std::size_t i) {
+            return i < 2 + levels ? "\xA2" + Ref(i + 1) + Ref(i + 1) : std::string("\x51x");
+        }));
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Loads(doubling(60)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    // One text of a mebibyte, held 300 times by one array: 300 MiB.
+    const auto sharedText = [](std::size_t holders) {
+        std::string refs;
+        for (std::size_t i = 0; i < holders; ++i)
+            refs += Ref(3);
+        return BinaryFile({"\xD1" + Ref(1) + Ref(2), "\x51k", Marker(0xA, holders) + refs,
+                           Marker(0x5, 1u << 20) + std::string(1u << 20, 'x')});
+    };
+    EXPECT_FALSE(Loads(sharedText(300)));
+    EXPECT_TRUE(Loads(sharedText(10)));
+
+    // Sharing within the limits is read as the tree it spells out.
+    TempDir dir;
+    WriteFile(dir / "shared.plist", doubling(3));
+    plist doc(dir / "shared.plist");
+    ASSERT_FALSE(doc.error);
+    EXPECT_EQ(doc.root().child("k").index(1).index(0).GetString("1"), "x");
+}
+
+TEST(PlistBinaryHostile, ACycleOfReferencesIsRefused)
+{
+    // Three arrays, the last holding the first again.
+    EXPECT_FALSE(Loads(BinaryFile(UnderKey(3, [](std::size_t i) {
+        return "\xA1" + Ref(i < 4 ? i + 1 : 2);
+    }))));
+    // A dictionary that holds itself.
+    EXPECT_FALSE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(0), "\x51k"})));
+}
+
+TEST(PlistBinaryHostile, AKeyHoldingCharacterZeroIsRefused)
+{
+    // The key "a", U+0000, "b" in UTF-16 (libplist would abort on it).
+    const std::string key("\x63\x00\x61\x00\x00\x00\x62", 7);
+    EXPECT_FALSE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(2), key, "\x51x"})));
+    // The same key without the character reads.
+    const std::string plain("\x62\x00\x61\x00\x62", 5);
+    EXPECT_TRUE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(2), plain, "\x51x"})));
+}
+
+TEST(PlistBinaryHostile, OffsetsAndReferencesOutsideTheFileAreRefused)
+{
+    std::string bytes = BinaryFile({"\xD1" + Ref(1) + Ref(2), "\x51k", "\x51x"});
+    ASSERT_TRUE(Loads(bytes));
+    const std::size_t trailer = bytes.size() - 32;
+
+    std::string badReference = bytes;
+    badReference[8 + 1 + 4 + 3] = '\x09'; // the value's reference names object 9 of 3
+    std::string badOffset = bytes;
+    badOffset[trailer - 1] = '\x7F'; // object 2 would start past the table
+    std::string tooManyObjects = bytes;
+    tooManyObjects[trailer + 8] = '\x10'; // a count far beyond the table
+    std::string hugeCount = bytes;
+    hugeCount[8] = '\xDF'; // a dictionary whose count follows as an integer ...
+    hugeCount[9] = '\x13'; // ... of eight bytes: the references run off the end
+    for (const std::string& hostile : {badReference, badOffset, tooManyObjects, hugeCount,
+                                       bytes.substr(0, 39), bytes.substr(0, bytes.size() - 1)})
+        EXPECT_FALSE(Loads(hostile));
+}
