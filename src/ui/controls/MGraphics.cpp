@@ -48,6 +48,8 @@ const QSize kRoundTile(24, 23);
 const QSize kIconTile(17, 13);
 const QSize kAppIconTile(64, 64);
 const QPoint kIconPlace(9, 5);
+// Rows of the payment-type icons: advance, step up, seasonal, step down, residual.
+constexpr int kPaymentOptionCount = 5;
 
 // Places of the cut sheets in kSheets.
 constexpr std::size_t kComputeOptionsSheet = 0;
@@ -122,10 +124,12 @@ QImage MaskedTile(std::size_t sheet, int colour, int mask, QSize tile, qreal sca
                       .convertToFormat(QImage::Format_ARGB32);
     }
     if (!icon.isNull()) {
+        // The icon covers its own logical size, whichever sheet it came from.
+        const QRect place(iconPlace * source.factor, icon.deviceIndependentSize().toSize() * source.factor);
         QImage iconPixels = icon;
         iconPixels.setDevicePixelRatio(1);
         QPainter painter(&picture);
-        painter.drawImage(iconPlace * source.factor, iconPixels);
+        painter.drawImage(place, iconPixels);
     }
     if (cut)
         ApplyMask(picture, source.image, QRect(QPoint(mask * pixels.width(), 0), pixels));
@@ -208,6 +212,12 @@ QImage GetPaymentTypeIcon(int tileState, int option, bool active, qreal scale)
 {
     const Source source = Pick(kPaymentIconsSheet, scale);
     const QSize pixels = kIconTile * source.factor;
+    // A row beyond the five options lies outside the sheet: the icon stays blank.
+    if (option < 0 || option >= kPaymentOptionCount) {
+        QImage blank = Blank(pixels);
+        blank.setDevicePixelRatio(source.factor);
+        return blank;
+    }
     const QPoint corner(IconColumn(tileState, active) * pixels.width(), option * pixels.height());
     QImage icon = Cut(source.image, QRect(corner, pixels));
     for (int y = 0; y < icon.height(); ++y) {

@@ -123,6 +123,9 @@ void QWButtonClass::InsertRow(int row, const QString& text, const QString& tag)
     SetRowText(action, text);
     PMenuHandle->insertAction(RowAction(row + 1), action);
     const int inserted = row + 1;
+    // The tags are public; an owner may have left fewer than there are rows.
+    while (rowTag.size() < inserted)
+        rowTag.append(QString());
     rowTag.insert(inserted, tag);
     lastIndex = inserted;
     // The selected row keeps its number in step with the rows above it.
@@ -151,7 +154,8 @@ void QWButtonClass::RemoveRow(int row)
     QAction* action = RowAction(row);
     PMenuHandle->removeAction(action);
     delete action;
-    rowTag.removeAt(row);
+    if (row < rowTag.size())
+        rowTag.removeAt(row);
     if (PListIndex == row)
         PListIndex = 0;
     else if (PListIndex > row)

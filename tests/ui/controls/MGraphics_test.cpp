@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace ButtonTestSupport;
 
@@ -186,6 +187,16 @@ TEST_F(MGraphicsTest, PaymentTypeIconColumnsByStateAndUse)
     }
 }
 
+TEST_F(MGraphicsTest, PaymentOptionsOutsideTheSheetGiveABlankIcon)
+{
+    for (int option : {5, -1, 1 << 30, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(option);
+        const QImage icon = MGraphics::GetPaymentTypeIcon(MGraphics::kNormal, option, true, 2.0);
+        EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(17, 13));
+        EXPECT_TRUE(AllTransparent(icon));
+    }
+}
+
 TEST_F(MGraphicsTest, PaymentOptionButtonPressedStepDown)
 {
     const QImage buttons = Sheet("RectangleButton.png");
@@ -333,6 +344,32 @@ TEST(MGraphicsSetup, WithoutTwinsDoubleScaleFallsBackToNormalPixels)
     EXPECT_EQ(picture.size(), QSize(37, 22));
     EXPECT_EQ(picture.devicePixelRatio(), 1.0);
     EXPECT_EQ(picture, MGraphics::GetButtonComputeOptions(0));
+    MGraphics::ReleasePictures();
+}
+
+TEST(MGraphicsSetup, ATwinlessIconSheetStillFillsItsPlaceOnADoubleButton)
+{
+    // The button sheet has its double twin, the icon sheet has none: the icon
+    // must still cover its 17 x 13 at (9, 5), not a quarter of it.
+    QTemporaryDir dir;
+    MGraphics::ReleasePictures();
+    MGraphics::SetupPictures(ImagesCopy(dir, {"PaymentTypeIcons@2x.png"}));
+    const QImage picture = MGraphics::GetButtonPaymentOption(3, 1, true, 2.0);
+    ASSERT_EQ(picture.size(), QSize(68, 44));
+    const QImage icon = MGraphics::GetPaymentTypeIcon(0, 1, true, 2.0);
+    ASSERT_EQ(icon.size(), QSize(17, 13));
+    // Tile state 3 leaves the button blank, so every covered pixel is the icon's.
+    QRect covered;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                covered |= QRect(x, y, 1, 1);
+    QRect drawn;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) != 0)
+                drawn |= QRect(18 + 2 * x, 10 + 2 * y, 2, 2);
+    EXPECT_EQ(covered, drawn);
     MGraphics::ReleasePictures();
 }
 

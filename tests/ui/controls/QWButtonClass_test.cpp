@@ -360,6 +360,22 @@ TEST_F(PictureButtonTest, TagsFollowTheirRows)
     EXPECT_EQ(button->List(2), "B");
 }
 
+TEST_F(PictureButtonTest, TagsOutOfStepWithTheRowsCrashNothing)
+{
+    // The tags are the owner's to write; rows still come and go when the owner
+    // emptied them.
+    button->AddRow("A", "a");
+    button->AddRow("B", "b");
+    button->rowTag.clear();
+    button->InsertRow(2, "C", "c");
+    button->RemoveRow(1);
+    button->RemoveRow(2);
+    EXPECT_EQ(button->ListCount(), 1);
+    EXPECT_EQ(button->List(1), "B");
+    button->DeleteAllRows();
+    EXPECT_EQ(button->rowTag, QStringList{""});
+}
+
 TEST_F(PictureButtonTest, SeparatorsAreRows)
 {
     button->AddRow("A");
