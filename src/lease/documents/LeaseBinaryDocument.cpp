@@ -1,6 +1,6 @@
 #include "lease/documents/LeaseBinaryDocument.h"
 
-#include "lease/documents/BigEndianReader.h"
+#include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseReadBounds.h"
 #include "lease/documents/MacRoman.h"
 #include "lease/model/CFLeaseRecord.h"
@@ -39,7 +39,7 @@ public:
                Steps(lease_.options.stepdown) && Residual() && PrintItems() && in_.ok();
     }
 
-    BigEndianReader& in() { return in_; }
+    BigEndianFieldReader& in() { return in_; }
 
 private:
     // A count of the last index stored: within -1..last, or the file is
@@ -174,7 +174,7 @@ private:
         return in_.ok();
     }
 
-    BigEndianReader in_;
+    BigEndianFieldReader in_;
     CFLeaseRecord& lease_;
     // Versions 150 and 190 hold the fields that version 100 lacks.
     bool long_;
@@ -190,7 +190,7 @@ bool IsSupportedVersion(std::int32_t version)
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
                      const LeaseDocumentDefaults& defaults)
 {
-    BigEndianReader header(bytes);
+    BigEndianFieldReader header(bytes);
     const std::int32_t version = header.ReadInt32();
     if (!header.ok())
         return false;

@@ -1,7 +1,7 @@
 #include "lease/documents/MExtendFolderitem.h"
 
 #include "core/plist/PlistBinary.h"
-#include "lease/documents/BigEndianReader.h"
+#include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseBinaryDocument.h"
 
 #include <array>
@@ -24,7 +24,7 @@ bool StartsAsLegacyDocument(std::string_view firstBytes)
 {
     if (LooksLikeXml(firstBytes) || PlistBinary::IsBinary(firstBytes))
         return false;
-    BigEndianReader header(firstBytes);
+    BigEndianFieldReader header(firstBytes);
     const std::int32_t version = header.ReadInt32();
     return header.ok() && LeaseBinaryDocument::IsSupportedVersion(version);
 }

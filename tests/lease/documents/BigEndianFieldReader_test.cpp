@@ -1,11 +1,11 @@
 // The typed fields of a big-endian file, and what a read past the end gives.
-#include "lease/documents/BigEndianReader.h"
+#include "lease/documents/BigEndianFieldReader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(BigEndianReader, ReadsEachFieldTypeMostSignificantByteFirst)
+TEST(BigEndianFieldReader, ReadsEachFieldTypeMostSignificantByteFirst)
 {
     constexpr char raw[] = "\xFF\xFE"                         // -2
                            "\x80\x00\x00\x01"                 // -2147483647
@@ -16,7 +16,7 @@ TEST(BigEndianReader, ReadsEachFieldTypeMostSignificantByteFirst)
                            "abc"
                            "\x00";
     const std::string bytes(raw, sizeof raw - 1);
-    BigEndianReader in(bytes);
+    BigEndianFieldReader in(bytes);
     EXPECT_EQ(in.ReadInt16(), -2);
     EXPECT_EQ(in.ReadInt32(), -2147483647);
     EXPECT_EQ(in.ReadDouble(), 1.5);
@@ -31,23 +31,23 @@ TEST(BigEndianReader, ReadsEachFieldTypeMostSignificantByteFirst)
     EXPECT_EQ(in.position(), bytes.size());
 }
 
-TEST(BigEndianReader, AStringTakesItsWholeLengthOfAnyBytes)
+TEST(BigEndianFieldReader, AStringTakesItsWholeLengthOfAnyBytes)
 {
     std::string text(255, '\0');
     for (std::size_t i = 0; i < text.size(); ++i)
         text[i] = static_cast<char>(i);
     const std::string bytes = std::string("\xFF", 1) + text;
-    BigEndianReader in(bytes);
+    BigEndianFieldReader in(bytes);
     EXPECT_EQ(in.ReadPString(), text);
     EXPECT_TRUE(in.ok());
 }
 
 // A field that runs past the end reads as nothing, and so does every field
 // after it, even one that would fit.
-TEST(BigEndianReader, AReadPastTheEndFailsForGood)
+TEST(BigEndianFieldReader, AReadPastTheEndFailsForGood)
 {
     const std::string three("\x00\x01\x02", 3);
-    BigEndianReader in(three);
+    BigEndianFieldReader in(three);
     EXPECT_EQ(in.ReadInt32(), 0);
     EXPECT_FALSE(in.ok());
     EXPECT_EQ(in.ReadInt16(), 0);
@@ -55,7 +55,7 @@ TEST(BigEndianReader, AReadPastTheEndFailsForGood)
     EXPECT_FALSE(in.ok());
 
     const std::string shortText("\x05" "ab", 3);
-    BigEndianReader text(shortText);
+    BigEndianFieldReader text(shortText);
     EXPECT_EQ(text.ReadPString(), "");
     EXPECT_FALSE(text.ok());
 }
