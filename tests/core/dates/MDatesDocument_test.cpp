@@ -3,12 +3,11 @@
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
 
-#include "CalendarDay.h"
+#include "TestDays.h"
 
 #include <gtest/gtest.h>
 
 using namespace MDates;
-using TestDates::Day;
 
 TEST(MDatesDocument, WritesDocumentDates)
 {

@@ -1,12 +1,11 @@
 #include "core/dates/MDates.h"
 
 
-#include "CalendarDay.h"
+#include "TestDays.h"
 
 #include <gtest/gtest.h>
 
 using namespace MDates;
-using TestDates::Day;
 
 namespace {
 
