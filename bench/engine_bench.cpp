@@ -16,7 +16,8 @@ constexpr double kRate = 6.5;
 
 std::int32_t FirstOfMonth(int year, int month)
 {
-    return static_cast<std::int32_t>(CivilCalendar::DaysFromCivil(year + (month - 1) / 12, (month - 1) % 12 + 1, 1));
+    return static_cast<std::int32_t>(
+        CivilCalendar::DaysFromCivil(year + (month - 1) / 12, (month - 1) % 12 + 1, 1));
 }
 
 std::unique_ptr<CashFlow> Lease(int payments, std::int32_t computeMethod)
@@ -51,14 +52,16 @@ void BM_FullSolve(benchmark::State& state)
 
 void BM_SolvePayment(benchmark::State& state)
 {
-    const auto cf = Lease(static_cast<int>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
+    const auto cf =
+        Lease(static_cast<int>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(cf->data.CalculateVarFV());
 }
 
 void BM_SolveRate(benchmark::State& state)
 {
-    const auto cf = Lease(static_cast<int>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
+    const auto cf =
+        Lease(static_cast<int>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
     cf->data.SetAmounts(cf->data.CalculateVarFV());
     for (auto _ : state)
         benchmark::DoNotOptimize(cf->data.CalculateIRR());

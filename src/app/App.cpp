@@ -5,8 +5,7 @@
 #include "core/dates/MNumberFormatting.h"
 #include "ui/controls/LocaleAdapter.h"
 
-App::App(int& argc, char** argv)
-    : QApplication(argc, argv)
+App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kestrane"));
     setApplicationVersion(QStringLiteral("2.0.1"));

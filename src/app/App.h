@@ -4,7 +4,8 @@
 #include <QMainWindow>
 #include <memory>
 
-class App : public QApplication {
+class App : public QApplication
+{
     Q_OBJECT
 public:
     App(int& argc, char** argv);

@@ -6,7 +6,8 @@
 namespace ButtonArt {
 namespace {
 
-struct Face {
+struct Face
+{
     QColor top;
     QColor bottom;
     QColor border;
@@ -17,16 +18,16 @@ Face FaceOf(Look look)
 {
     switch (look) {
     case Look::Disabled:
-        return {QColor(0xF7, 0xF8, 0xF9), QColor(0xEE, 0xF0, 0xF2),
-                QColor(0xCC, 0xD1, 0xD7), QColor(255, 255, 255, 150)};
+        return {QColor(0xF7, 0xF8, 0xF9), QColor(0xEE, 0xF0, 0xF2), QColor(0xCC, 0xD1, 0xD7),
+                QColor(255, 255, 255, 150)};
     case Look::Pressed:
-        return {QColor(0xC9, 0xD0, 0xD9), QColor(0xDD, 0xE2, 0xE8),
-                QColor(0x84, 0x8D, 0x99), QColor(0x00, 0x10, 0x30, 40)};
+        return {QColor(0xC9, 0xD0, 0xD9), QColor(0xDD, 0xE2, 0xE8), QColor(0x84, 0x8D, 0x99),
+                QColor(0x00, 0x10, 0x30, 40)};
     case Look::Normal:
         break;
     }
-    return {QColor(0xFE, 0xFE, 0xFE), QColor(0xE2, 0xE5, 0xEA),
-            QColor(0x9C, 0xA4, 0xAF), QColor(255, 255, 255, 230)};
+    return {QColor(0xFE, 0xFE, 0xFE), QColor(0xE2, 0xE5, 0xEA), QColor(0x9C, 0xA4, 0xAF),
+            QColor(255, 255, 255, 230)};
 }
 
 const QColor kShadow(0x10, 0x20, 0x40, 46);
@@ -47,9 +48,8 @@ void PaintFace(QPainter& painter, const QPainterPath& outline, const QRectF& bou
     painter.drawPath(outline);
 
     // The highlight is the one-pixel band just inside the top edge.
-    const QPainterPath band = outline.translated(0, 0.5)
-                                  .subtracted(outline.translated(0, 1.5))
-                                  .intersected(outline);
+    const QPainterPath band =
+        outline.translated(0, 0.5).subtracted(outline.translated(0, 1.5)).intersected(outline);
     painter.setPen(Qt::NoPen);
     painter.setBrush(face.highlight);
     painter.drawPath(band);

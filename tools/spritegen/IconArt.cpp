@@ -12,18 +12,19 @@ namespace {
 
 // The bars of each payment stream: heights in pixels and which bars differ
 // from the regular payments.
-struct Stream {
+struct Stream
+{
     std::array<int, 5> heights;
     std::array<bool, 5> special;
     QColor accent;
 };
 
 const std::array<Stream, 5> kStreams = {{
-    {{11, 5, 5, 5, 5}, {true, false, false, false, false}, QColor(0x22, 0x9A, 0x4A)},  // advance
-    {{3, 6, 9, 9, 9}, {true, true, false, false, false}, QColor(0x2F, 0x7B, 0xE5)},    // step up
-    {{6, 6, 10, 10, 6}, {false, false, true, true, false}, QColor(0xE0, 0x80, 0x10)},  // seasonal
-    {{9, 9, 9, 6, 3}, {false, false, false, true, true}, QColor(0x86, 0x55, 0xD6)},    // step down
-    {{5, 5, 5, 5, 11}, {false, false, false, false, true}, QColor(0x12, 0x9C, 0x94)},  // residual
+    {{11, 5, 5, 5, 5}, {true, false, false, false, false}, QColor(0x22, 0x9A, 0x4A)}, // advance
+    {{3, 6, 9, 9, 9}, {true, true, false, false, false}, QColor(0x2F, 0x7B, 0xE5)},   // step up
+    {{6, 6, 10, 10, 6}, {false, false, true, true, false}, QColor(0xE0, 0x80, 0x10)}, // seasonal
+    {{9, 9, 9, 6, 3}, {false, false, false, true, true}, QColor(0x86, 0x55, 0xD6)},   // step down
+    {{5, 5, 5, 5, 11}, {false, false, false, false, true}, QColor(0x12, 0x9C, 0x94)}, // residual
 }};
 
 QColor Faded(const QColor& colour, qreal towardsWhite)
@@ -88,7 +89,8 @@ void AppIcon(QPainter& painter)
     painter.setPen(Qt::NoPen);
     for (int i = 4; i >= 1; --i) {
         QPainterPath halo;
-        halo.addRoundedRect(tile.adjusted(-i * 0.5, 0, i * 0.5, i * 0.7), 13 + i * 0.5, 13 + i * 0.5);
+        halo.addRoundedRect(tile.adjusted(-i * 0.5, 0, i * 0.5, i * 0.7), 13 + i * 0.5,
+                            13 + i * 0.5);
         painter.setBrush(QColor(0x0A, 0x1E, 0x3C, 18));
         painter.drawPath(halo.translated(0, 1.5));
     }
@@ -126,7 +128,8 @@ void AppIcon(QPainter& painter)
     letter.moveTo(27, 29);
     letter.lineTo(42, 46);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x08, 0x2B, 0x55, 60), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(QColor(0x08, 0x2B, 0x55, 60), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(letter.translated(0, 1.2));
     painter.setPen(QPen(QColor(0xFB, 0xFD, 0xFF), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(letter);
@@ -226,8 +229,13 @@ void Updates(QPainter& painter)
     painter.drawEllipse(centre, 13, 13);
 
     // A downward arrow onto a tray line.
-    const QPolygonF arrow({{13.5, 7.5}, {18.5, 7.5}, {18.5, 14.5}, {22.5, 14.5},
-                           {16, 21.5}, {9.5, 14.5}, {13.5, 14.5}});
+    const QPolygonF arrow({{13.5, 7.5},
+                           {18.5, 7.5},
+                           {18.5, 14.5},
+                           {22.5, 14.5},
+                           {16, 21.5},
+                           {9.5, 14.5},
+                           {13.5, 14.5}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x08, 0x2B, 0x66, 70));
     painter.drawPolygon(arrow.translated(0, 1));
@@ -255,11 +263,21 @@ void Flag(QPainter& painter, int index)
         painter.fillRect(QRectF(0, 7, 16, 4), c);
     };
     switch (index) {
-    case 0: vertical(QColor(0x00, 0x39, 0xA6), Qt::white, QColor(0xD5, 0x2B, 0x1E)); break;
-    case 1: vertical(QColor(0x00, 0x92, 0x46), Qt::white, QColor(0xCE, 0x2B, 0x37)); break;
-    case 2: horizontal(Qt::black, QColor(0xDD, 0x00, 0x00), QColor(0xFF, 0xCE, 0x00)); break;
-    case 3: horizontal(QColor(0xAE, 0x1C, 0x28), Qt::white, QColor(0x21, 0x46, 0x8B)); break;
-    case 4: horizontal(QColor(0xED, 0x29, 0x39), Qt::white, QColor(0xED, 0x29, 0x39)); break;
+    case 0:
+        vertical(QColor(0x00, 0x39, 0xA6), Qt::white, QColor(0xD5, 0x2B, 0x1E));
+        break;
+    case 1:
+        vertical(QColor(0x00, 0x92, 0x46), Qt::white, QColor(0xCE, 0x2B, 0x37));
+        break;
+    case 2:
+        horizontal(Qt::black, QColor(0xDD, 0x00, 0x00), QColor(0xFF, 0xCE, 0x00));
+        break;
+    case 3:
+        horizontal(QColor(0xAE, 0x1C, 0x28), Qt::white, QColor(0x21, 0x46, 0x8B));
+        break;
+    case 4:
+        horizontal(QColor(0xED, 0x29, 0x39), Qt::white, QColor(0xED, 0x29, 0x39));
+        break;
     default:
         painter.fillRect(QRectF(0, 0, 16, 11), QColor(0x00, 0x6A, 0xA7));
         painter.fillRect(QRectF(5, 0, 2, 11), QColor(0xFE, 0xCC, 0x00));

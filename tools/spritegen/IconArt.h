@@ -7,7 +7,8 @@ namespace IconArt {
 
 // How a payment-option glyph is shown: the option in use or not, in an active
 // or a disabled button.
-struct GlyphLook {
+struct GlyphLook
+{
     bool inUse;
     bool disabled;
 };

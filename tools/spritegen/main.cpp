@@ -40,20 +40,25 @@ QImage PaymentTypeIcons(int scale)
     constexpr int kWidth = 17;
     constexpr int kHeight = 13;
     // Columns 0, 1, 3 and 4 are read; 2 and 5 stay white.
-    struct Column { int index; IconArt::GlyphLook look; };
+    struct Column
+    {
+        int index;
+        IconArt::GlyphLook look;
+    };
     const Column columns[] = {
         {0, {true, false}}, {1, {true, true}}, {3, {false, false}}, {4, {false, true}}};
-    const QImage drawn = Canvas::Draw(QSize(6 * kWidth, 5 * kHeight), scale, [&](QPainter& painter) {
-        painter.fillRect(QRect(0, 0, 6 * kWidth, 5 * kHeight), Qt::white);
-        for (int option = 0; option < 5; ++option) {
-            for (const Column& column : columns) {
-                painter.save();
-                painter.translate(column.index * kWidth, option * kHeight);
-                IconArt::PaymentGlyph(painter, option, column.look);
-                painter.restore();
+    const QImage drawn =
+        Canvas::Draw(QSize(6 * kWidth, 5 * kHeight), scale, [&](QPainter& painter) {
+            painter.fillRect(QRect(0, 0, 6 * kWidth, 5 * kHeight), Qt::white);
+            for (int option = 0; option < 5; ++option) {
+                for (const Column& column : columns) {
+                    painter.save();
+                    painter.translate(column.index * kWidth, option * kHeight);
+                    IconArt::PaymentGlyph(painter, option, column.look);
+                    painter.restore();
+                }
             }
-        }
-    });
+        });
     return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -77,7 +82,8 @@ QImage Whole(QSize size, int scale, void (*icon)(QPainter&))
 
 bool Save(const QDir& folder, const QString& name, int scale, const QImage& image)
 {
-    const QString file = folder.filePath(name + (scale == 1 ? QString() : QStringLiteral("@2x")) + ".png");
+    const QString file =
+        folder.filePath(name + (scale == 1 ? QString() : QStringLiteral("@2x")) + ".png");
     if (image.save(file, "PNG"))
         return true;
     std::fprintf(stderr, "spritegen: cannot write %s\n", qPrintable(file));

@@ -33,8 +33,8 @@ bool PeriodicEventAccepted(std::int32_t type, std::int32_t ppy, std::int32_t per
 
 std::unique_ptr<CashFlowEventsRecord> NewEvent(std::int32_t id, std::int32_t type,
                                                const std::string& comment,
-                                               const std::string& details,
-                                               std::int32_t daynumber, double amount)
+                                               const std::string& details, std::int32_t daynumber,
+                                               double amount)
 {
     auto event = std::make_unique<CashFlowEventsRecord>();
     event->id = id;
@@ -48,9 +48,7 @@ std::unique_ptr<CashFlowEventsRecord> NewEvent(std::int32_t id, std::int32_t typ
 
 } // namespace
 
-CashFlow::CashFlow() : data(this), docplist(CashFlowDocumentTemplate::NewDocument())
-{
-}
+CashFlow::CashFlow() : data(this), docplist(CashFlowDocumentTemplate::NewDocument()) {}
 
 CashFlow::~CashFlow() = default;
 
@@ -105,12 +103,12 @@ bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
             row.daynumber = MDates::AdjustDate(daynumber, ppy, count, general.adjustdates);
             switch (changetype) {
             case 1:
-                row.value = MCalcsFinancial::nthPaymentGeometricProgression(
-                    first.value, changevalue / 100, k);
+                row.value = MCalcsFinancial::nthPaymentGeometricProgression(first.value,
+                                                                            changevalue / 100, k);
                 break;
             case 2:
-                row.value = MCalcsFinancial::nthPaymentLinearGradient(
-                    first.value, changevalue * sign, k);
+                row.value =
+                    MCalcsFinancial::nthPaymentLinearGradient(first.value, changevalue * sign, k);
                 break;
             default:
                 break;
@@ -172,8 +170,8 @@ CashFlowEventsRecord& CashFlow::EventAt(std::int32_t index)
 const CashFlowEventsRecord& CashFlow::EventAt(std::int32_t index) const
 {
     if (index < 0 || index > GetEventCount())
-        throw std::out_of_range("cash-flow event " + std::to_string(index) + " of "
-                                + std::to_string(items.size()));
+        throw std::out_of_range("cash-flow event " + std::to_string(index) + " of " +
+                                std::to_string(items.size()));
     return *items[static_cast<std::size_t>(index)];
 }
 

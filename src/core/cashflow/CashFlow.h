@@ -43,20 +43,18 @@ public:
     // event whose frequency cannot be stepped or that has fewer than one
     // period is refused: nothing is added and the result is false.
     [[nodiscard]] bool AddEvent(std::int32_t id, std::int32_t type, const std::string& comment,
-                                const std::string& details, std::int32_t daynumber,
-                                double amount, std::int32_t ppy, std::int32_t periods,
-                                std::int32_t changetype, double changevalue,
-                                std::int32_t changestep);
+                                const std::string& details, std::int32_t daynumber, double amount,
+                                std::int32_t ppy, std::int32_t periods, std::int32_t changetype,
+                                double changevalue, std::int32_t changestep);
     // Replaces the event with the id (the new one goes to the end of the list);
     // an id no event has is simply added.
     void EditEvent(std::int32_t id, std::int32_t type, const std::string& comment,
                    const std::string& details, std::int32_t daynumber, double amount);
     // As above; a refused periodic event leaves the old one in place.
     [[nodiscard]] bool EditEvent(std::int32_t id, std::int32_t type, const std::string& comment,
-                                 const std::string& details, std::int32_t daynumber,
-                                 double amount, std::int32_t ppy, std::int32_t periods,
-                                 std::int32_t changetype, double changevalue,
-                                 std::int32_t changestep);
+                                 const std::string& details, std::int32_t daynumber, double amount,
+                                 std::int32_t ppy, std::int32_t periods, std::int32_t changetype,
+                                 double changevalue, std::int32_t changestep);
     // Removes the first event with the id and every row with the id.
     bool DeleteEvent(std::int32_t id);
     // Empties the event list and the rows; the settings stay. Always true.

@@ -2,9 +2,9 @@
 
 #include "core/cashflow/BigEndianBytes.h"
 #include "core/cashflow/MCashFlow.h"
-#include "core/plist/MacFileCodes.h"
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/plist/CFileWriter.h"
+#include "core/plist/MacFileCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +34,16 @@ constexpr std::int32_t kBlockSize = 30;
 // Entries of the three settings blocks, numbered from 1.
 enum Flag { kFlagAutoUpdate = 1, kFlagRateValid, kFlagVariableValid, kFlagUSRule };
 enum Integer {
-    kIntSortOrder = 1, kIntRatePrecision, kIntVariablePrecision, kIntCpy, kIntDaycount,
-    kIntUnused, kIntRoundingType, kIntRoundingPct, kIntRoundingAmt, kIntComputeMethod,
+    kIntSortOrder = 1,
+    kIntRatePrecision,
+    kIntVariablePrecision,
+    kIntCpy,
+    kIntDaycount,
+    kIntUnused,
+    kIntRoundingType,
+    kIntRoundingPct,
+    kIntRoundingAmt,
+    kIntComputeMethod,
     kIntYearLength
 };
 enum Real { kRealRate = 1, kRealVariable };
@@ -50,9 +58,8 @@ constexpr std::int32_t kVersionComputeMethod = 190;
 constexpr std::size_t kShortestRecord = 4 + 1 + 4 + 8;
 constexpr std::size_t kLongestRecord = 4 + (1 + 255) + 4 + 8 + 4 + 4 + 4 + 8 + 2;
 // No document within the limits is longer; bytes after it are never read.
-constexpr std::size_t kLongestDocument =
-    4 + 2 + 3 * 4 + CashFlow::kMaxDocumentCount * (1 + 4 + 8) + 4
-    + CashFlow::kMaxDocumentCount * kLongestRecord;
+constexpr std::size_t kLongestDocument = 4 + 2 + 3 * 4 + CashFlow::kMaxDocumentCount * (1 + 4 + 8) +
+    4 + CashFlow::kMaxDocumentCount * kLongestRecord;
 
 const char* const kCreator = "KvSf";
 const char* const kFileType = "PDdc";
@@ -92,10 +99,10 @@ bool ReadBlock(BigEndianReader& in, std::size_t size,
                std::optional<T> (BigEndianReader::*readValue)(), std::vector<T>& block)
 {
     const std::optional<std::int32_t> count = in.Int32();
-    if (!count || *count < 0 || *count > CashFlow::kMaxDocumentCount
-        || static_cast<std::size_t>(*count) * size > in.left())
+    if (!count || *count < 0 || *count > CashFlow::kMaxDocumentCount ||
+        static_cast<std::size_t>(*count) * size > in.left())
         return false;
-    block.assign(static_cast<std::size_t>(std::max(kBlockSize, *count)), T{});
+    block.assign(static_cast<std::size_t>(std::max(kBlockSize, *count)), T {});
     for (std::int32_t i = 0; i < *count; ++i) {
         const std::optional<T> value = (in.*readValue)();
         if (!value)
@@ -157,9 +164,9 @@ std::optional<BinaryDocument> ParseBinaryDocument(std::string_view bytes)
     if (!version || !in.Int16())
         return std::nullopt;
     document.version = *version;
-    if (!ReadBlock(in, 1, &BigEndianReader::Boolean, document.flags)
-        || !ReadBlock(in, 4, &BigEndianReader::Int32, document.integers)
-        || !ReadBlock(in, 8, &BigEndianReader::Float64, document.reals))
+    if (!ReadBlock(in, 1, &BigEndianReader::Boolean, document.flags) ||
+        !ReadBlock(in, 4, &BigEndianReader::Int32, document.integers) ||
+        !ReadBlock(in, 8, &BigEndianReader::Float64, document.reals))
         return std::nullopt;
     if (!std::isfinite(document.Real(kRealRate)) || !std::isfinite(document.Real(kRealVariable)))
         return std::nullopt;
@@ -168,9 +175,9 @@ std::optional<BinaryDocument> ParseBinaryDocument(std::string_view bytes)
     if (!last || *last < -1)
         return std::nullopt;
     const std::int32_t first = document.version < kVersionRecordsFromZero ? 1 : 0;
-    const std::int64_t records = std::max<std::int64_t>(0, std::int64_t{*last} - first + 1);
-    if (records > CashFlow::kMaxDocumentCount
-        || static_cast<std::size_t>(records) * kShortestRecord > in.left())
+    const std::int64_t records = std::max<std::int64_t>(0, std::int64_t {*last} - first + 1);
+    if (records > CashFlow::kMaxDocumentCount ||
+        static_cast<std::size_t>(records) * kShortestRecord > in.left())
         return std::nullopt;
     for (std::int32_t i = first; i <= *last; ++i) {
         if (!ReadRecord(in, document.version, i, document.events))
@@ -187,7 +194,8 @@ std::optional<std::string> ReadDocumentBytes(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     if (ec || !in)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kLongestDocument)), '\0');
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kLongestDocument)),
+                      '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return std::nullopt;

@@ -5,9 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-CashFlowData::CashFlowData(CashFlow* owner) : owner(owner)
-{
-}
+CashFlowData::CashFlowData(CashFlow* owner) : owner(owner) {}
 
 CashFlowData::CashFlowData(std::int32_t lastIndex)
 {
@@ -17,8 +15,8 @@ CashFlowData::CashFlowData(std::int32_t lastIndex)
 void CashFlowData::CheckIndex(std::int32_t index) const
 {
     if (index < 0 || index > Ubound())
-        throw std::out_of_range("cash-flow row " + std::to_string(index) + " of "
-                                + std::to_string(Ubound() + 1));
+        throw std::out_of_range("cash-flow row " + std::to_string(index) + " of " +
+                                std::to_string(Ubound() + 1));
 }
 
 void CashFlowData::SetIdentity(std::int32_t index, const CashFlowDataRecord& row)
@@ -91,7 +89,7 @@ void CashFlowData::Insert(std::int32_t index, const CashFlowDataRecord& row)
         CheckIndex(index);
     ForEachColumn([index](auto& column) {
         using Value = typename std::decay_t<decltype(column)>::value_type;
-        column.insert(column.begin() + index, Value{});
+        column.insert(column.begin() + index, Value {});
     });
     SetIdentity(index, row);
 }

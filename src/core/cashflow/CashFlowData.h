@@ -107,13 +107,27 @@ private:
     // value, type and variable.
     void SetIdentity(std::int32_t index, const CashFlowDataRecord& row);
 
-    template <typename F>
-    void ForEachColumn(F&& f)
+    template <typename F> void ForEachColumn(F&& f)
     {
-        f(ids); f(daynumbers); f(values); f(types); f(variables); f(amounts);
-        f(pvs); f(npvs); f(varamounts); f(screenbalance); f(screenpayment);
-        f(screenprincipal); f(screeninterest); f(screenrate); f(newids);
-        f(fraction); f(fractionP); f(fractionD); f(screenescrow);
+        f(ids);
+        f(daynumbers);
+        f(values);
+        f(types);
+        f(variables);
+        f(amounts);
+        f(pvs);
+        f(npvs);
+        f(varamounts);
+        f(screenbalance);
+        f(screenpayment);
+        f(screenprincipal);
+        f(screeninterest);
+        f(screenrate);
+        f(newids);
+        f(fraction);
+        f(fractionP);
+        f(fractionD);
+        f(screenescrow);
     }
 
     // ===== Calculation engine (CashFlowDataPass.cpp, CashFlowDataSolvers.cpp,

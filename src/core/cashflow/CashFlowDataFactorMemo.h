@@ -21,12 +21,12 @@ struct CashFlowData::FactorMemo
     {
         for (std::size_t k = 0; k < used; ++k) {
             const Entry& e = entries[k];
-            if (e.rate == rate && e.fraction == fraction && e.periods == periods
-                && e.oddDays == oddDays)
+            if (e.rate == rate && e.fraction == fraction && e.periods == periods &&
+                e.oddDays == oddDays)
                 return e.factor;
         }
         Entry& e = entries[next];
-        e = Entry{rate, fraction, periods, oddDays, measure()};
+        e = Entry {rate, fraction, periods, oddDays, measure()};
         next = (next + 1) % entries.size();
         if (used < entries.size())
             ++used;
@@ -42,7 +42,7 @@ private:
         std::int32_t oddDays;
         double factor;
     };
-    std::array<Entry, 8> entries{};
+    std::array<Entry, 8> entries {};
     std::size_t used = 0;
     std::size_t next = 0;
 };

@@ -132,9 +132,9 @@ double CashFlowData::CalculateNPVForIndex(double amount, double rate, std::int32
     default:
         break;
     }
-    return amount
-        * MCalcsFinancial::factorPV(effective, years, cashFlow.compType())
-              .value_or(std::numeric_limits<double>::quiet_NaN());
+    return amount *
+        MCalcsFinancial::factorPV(effective, years, cashFlow.compType())
+            .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 double CashFlowData::CalculateNPVfromNFV(double value, double rate)

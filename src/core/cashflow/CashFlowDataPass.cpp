@@ -224,7 +224,8 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorM
         }
         if (mode != kModeUnknown)
             balance = settings.Round(balance);
-        finite = finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);
+        finite =
+            finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);
 
         if (schedule) {
             if (subtype == MCashFlow::kSubtypeRateChange) {

@@ -6,16 +6,16 @@
 class CashFlowDataRecord
 {
 public:
-    std::int32_t id = 0;        // the id of the event the row comes from
+    std::int32_t id = 0; // the id of the event the row comes from
     std::int32_t daynumber = 0;
-    double value = 0;           // signed amount; the multiplier for an unknown
-                                // row, the new rate for a rate change
-    std::int32_t type = 0;      // the event's type code
-    double variable = 0;        // the unknown amount for an unknown row, else 1
-    double amount = 0;          // value x variable, as applied by the passes
+    double value = 0;      // signed amount; the multiplier for an unknown
+                           // row, the new rate for a rate change
+    std::int32_t type = 0; // the event's type code
+    double variable = 0;   // the unknown amount for an unknown row, else 1
+    double amount = 0;     // value x variable, as applied by the passes
     double pv = 0;
     double npv = 0;
-    double varamount = 0;       // amount with a trial value of the unknown
+    double varamount = 0; // amount with a trial value of the unknown
     double screenbalance = 0;
     double screenpayment = 0;
     double screeninterest = 0;

@@ -63,8 +63,7 @@ bool CashFlow::ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
         if (!isPeriodic(e)) {
             staged.AddEvent(e.id, e.type, e.comment, e.details, e.daynumber, e.amount);
         } else if (!staged.AddEvent(e.id, e.type, e.comment, e.details, e.daynumber, e.amount,
-                                    e.ppy, e.periods, e.changetype, e.changevalue,
-                                    e.changestep)) {
+                                    e.ppy, e.periods, e.changetype, e.changevalue, e.changestep)) {
             return false;
         }
     }

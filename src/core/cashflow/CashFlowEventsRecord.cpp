@@ -9,15 +9,24 @@ namespace {
 std::string FrequencyWord(std::int32_t ppy)
 {
     switch (ppy) {
-    case 1: return "annually";
-    case 2: return "semianually";
-    case 4: return "quarterly";
-    case 6: return "bimonthly";
-    case 12: return "monthly";
-    case 24: return "semimonthly";
-    case 26: return "biweekly";
-    case 52: return "weekly";
-    default: return "";
+    case 1:
+        return "annually";
+    case 2:
+        return "semianually";
+    case 4:
+        return "quarterly";
+    case 6:
+        return "bimonthly";
+    case 12:
+        return "monthly";
+    case 24:
+        return "semimonthly";
+    case 26:
+        return "biweekly";
+    case 52:
+        return "weekly";
+    default:
+        return "";
     }
 }
 
@@ -71,13 +80,21 @@ std::string CashFlowEventsRecord::info() const
 std::string CashFlowEventsRecord::typeinfo() const
 {
     switch (subtype()) {
-    case MCashFlow::kSubtypeOutflow: return "outflow";
-    case MCashFlow::kSubtypeInflow: return "inflow";
-    case MCashFlow::kSubtypeInterestOnly: return "interest only";
-    case MCashFlow::kSubtypeFixedPrincipal: return "fixed principal";
-    case MCashFlow::kSubtypeUnknown: return "unknown";
-    case MCashFlow::kSubtypeRateChange: return "rate change";
-    case MCashFlow::kSubtypeBalanceDate: return "balance date";
-    default: return "";
+    case MCashFlow::kSubtypeOutflow:
+        return "outflow";
+    case MCashFlow::kSubtypeInflow:
+        return "inflow";
+    case MCashFlow::kSubtypeInterestOnly:
+        return "interest only";
+    case MCashFlow::kSubtypeFixedPrincipal:
+        return "fixed principal";
+    case MCashFlow::kSubtypeUnknown:
+        return "unknown";
+    case MCashFlow::kSubtypeRateChange:
+        return "rate change";
+    case MCashFlow::kSubtypeBalanceDate:
+        return "balance date";
+    default:
+        return "";
     }
 }

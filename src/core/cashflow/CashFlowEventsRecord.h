@@ -9,11 +9,11 @@ class CashFlowEventsRecord
 {
 public:
     std::int32_t id = 0;
-    std::int32_t type = 0;      // event type code, see MCashFlow
-    std::int32_t daynumber = 0; // the single day, or the first occurrence
-    double amount = 0;          // as the caller gave it, sign unchanged
-    std::int32_t periods = 0;   // occurrences of a series; 1 for a single event
-    std::int32_t ppy = 0;       // occurrences per year; 0 for a single event
+    std::int32_t type = 0;       // event type code, see MCashFlow
+    std::int32_t daynumber = 0;  // the single day, or the first occurrence
+    double amount = 0;           // as the caller gave it, sign unchanged
+    std::int32_t periods = 0;    // occurrences of a series; 1 for a single event
+    std::int32_t ppy = 0;        // occurrences per year; 0 for a single event
     std::int32_t changetype = 0; // 0 none, 1 geometric, 2 linear growth
     double changevalue = 0;      // percent (geometric) or amount (linear) per step
     std::string comment;

@@ -4,15 +4,14 @@
 #include "core/dates/MNumberFormatting.h"
 
 CashFlowGeneralRecord::CashFlowGeneralRecord()
-    : CPY(MGlobalsAndConstants::gCPY)
-    , variableAutoUpdate(true)
-    , daycount(MGlobalsAndConstants::gDayCountConvention)
-    , roundingType(MGlobalsAndConstants::gRoundingType)
-    , roundingAmt(MNumberFormatting::gAmountsRounding)
-    , roundingPct(MNumberFormatting::gPercentageRounding)
-    , compType(2)
-    , computeMethod(MGlobalsAndConstants::gComputeMethod)
-    , yearLength(MGlobalsAndConstants::gYearLength)
-    , adjustdates(MGlobalsAndConstants::gAdjustDates)
-{
-}
+    : CPY(MGlobalsAndConstants::gCPY),
+      variableAutoUpdate(true),
+      daycount(MGlobalsAndConstants::gDayCountConvention),
+      roundingType(MGlobalsAndConstants::gRoundingType),
+      roundingAmt(MNumberFormatting::gAmountsRounding),
+      roundingPct(MNumberFormatting::gPercentageRounding),
+      compType(2),
+      computeMethod(MGlobalsAndConstants::gComputeMethod),
+      yearLength(MGlobalsAndConstants::gYearLength),
+      adjustdates(MGlobalsAndConstants::gAdjustDates)
+{}

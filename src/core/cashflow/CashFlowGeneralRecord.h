@@ -11,12 +11,12 @@ class CashFlowGeneralRecord
 public:
     CashFlowGeneralRecord();
 
-    double rate = 0;              // nominal annual rate in percent
-    std::int32_t CPY = 0;         // compounding periods per year
-    std::int32_t sortOrder = 0;   // kept for the companion documents only
+    double rate = 0;            // nominal annual rate in percent
+    std::int32_t CPY = 0;       // compounding periods per year
+    std::int32_t sortOrder = 0; // kept for the companion documents only
     std::int32_t ratePrecision = 0;
     bool rateValid = false;
-    double variable = 0;          // the solved amount
+    double variable = 0; // the solved amount
     bool variableValid = false;
     std::int32_t variablePrecision = 0;
     std::int32_t theme = 0;       // 0 cash flow, 1 lease, 2 loan
@@ -30,5 +30,5 @@ public:
     bool USRule = false;
     std::int32_t computeMethod = 0; // 0 compound, 1 actuarial, 2 simple, 3 Canadian
     std::int32_t yearLength = 0;
-    std::int32_t adjustdates = 0;   // date adjustment of the periodic series
+    std::int32_t adjustdates = 0; // date adjustment of the periodic series
 };

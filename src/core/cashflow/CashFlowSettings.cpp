@@ -29,10 +29,14 @@ std::int32_t CashFlow::daysPerYear() const
 std::string CashFlow::themeDescriprion() const
 {
     switch (theme()) {
-    case 0: return "Cash Flow";
-    case 1: return "Lease";
-    case 2: return "Loan";
-    default: return "";
+    case 0:
+        return "Cash Flow";
+    case 1:
+        return "Lease";
+    case 2:
+        return "Loan";
+    default:
+        return "";
     }
 }
 
@@ -88,8 +92,8 @@ void CashFlow::CopyTo(CashFlow& target) const
             break;
         case MCashFlow::kMainTypePeriodic:
             // Accepted here, so accepted there: the frequency and periods are the same.
-            (void)target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount, e.ppy,
-                                  e.periods, e.changetype, e.changevalue, e.changestep);
+            (void)target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount, e.ppy, e.periods,
+                                  e.changetype, e.changevalue, e.changestep);
             break;
         default:
             break;

@@ -48,18 +48,32 @@ std::string CashFlow::GetDisplayText() const
     std::string method;
     const std::string year = std::to_string(yearLength()) + " day year, ";
     switch (computeMethod()) {
-    case 0: method = "Compound interest, " + MDaycount::DaycountDescription(daycount()) + ", "; break;
-    case 1: method = "Actuarial interest, " + year; break;
-    case 2: method = "Simple interest, " + year; break;
-    case 3: method = "Canadian semiannual, " + year; break;
-    default: break;
+    case 0:
+        method = "Compound interest, " + MDaycount::DaycountDescription(daycount()) + ", ";
+        break;
+    case 1:
+        method = "Actuarial interest, " + year;
+        break;
+    case 2:
+        method = "Simple interest, " + year;
+        break;
+    case 3:
+        method = "Canadian semiannual, " + year;
+        break;
+    default:
+        break;
     }
     switch (roundingType()) {
-    case 0: return method + "~";
-    case 1: return method + "-/+";
-    case 2: return method + "+";
-    case 3: return method + "-";
-    default: return method;
+    case 0:
+        return method + "~";
+    case 1:
+        return method + "-/+";
+    case 2:
+        return method + "+";
+    case 3:
+        return method + "-";
+    default:
+        return method;
     }
 }
 

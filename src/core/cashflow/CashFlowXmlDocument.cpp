@@ -1,9 +1,9 @@
 #include "core/cashflow/CashFlow.h"
 
 #include "core/cashflow/MCashFlow.h"
-#include "core/plist/MacFileCodes.h"
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
+#include "core/plist/MacFileCodes.h"
 #include "core/plist/plist.h"
 
 #include <algorithm>
@@ -141,8 +141,8 @@ bool CashFlow::SaveDocumentTree()
     variable.SetBoolean("Valid", general.variableValid);
     variable.SetBoolean("AutoUpdate", general.variableAutoUpdate);
     // The solved payment is an amount: its text carries the amount decimals.
-    variable.SetString("Value",
-                       MNumberFormatting::FormatPlistDoubleWP(general.variable, general.roundingAmt));
+    variable.SetString(
+        "Value", MNumberFormatting::FormatPlistDoubleWP(general.variable, general.roundingAmt));
     variable.SetReal("ValueReal", general.variable);
     variable.SetInteger("Precision", general.variablePrecision);
 

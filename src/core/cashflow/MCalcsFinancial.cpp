@@ -38,10 +38,13 @@ double iper(double r, std::int32_t a, std::int32_t b, std::int32_t /*unused*/)
 std::optional<double> factorFV(double r, double t, std::int32_t compType)
 {
     switch (compType) {
-    case kSimple: return 1 + r * t;
+    case kSimple:
+        return 1 + r * t;
     case kCompound:
-    case kCompoundAlike: return std::pow(1 + r, t);
-    case kContinuous: return std::exp(r * t);
+    case kCompoundAlike:
+        return std::pow(1 + r, t);
+    case kContinuous:
+        return std::exp(r * t);
     default:
         InvalidCompounding(compType);
         return std::nullopt;
@@ -51,10 +54,13 @@ std::optional<double> factorFV(double r, double t, std::int32_t compType)
 std::optional<double> factorPV(double r, double t, std::int32_t compType)
 {
     switch (compType) {
-    case kSimple: return std::pow(1 + r * t, -1.0);
+    case kSimple:
+        return std::pow(1 + r * t, -1.0);
     case kCompound:
-    case kCompoundAlike: return 1 / std::pow(1 + r, t);
-    case kContinuous: return 1 / std::exp(r * t);
+    case kCompoundAlike:
+        return 1 / std::pow(1 + r, t);
+    case kContinuous:
+        return 1 / std::exp(r * t);
     default:
         InvalidCompounding(compType);
         return std::nullopt;

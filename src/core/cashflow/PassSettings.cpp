@@ -43,8 +43,8 @@ double PassSettings::Factor(double ratePercent, double effective, double fractio
         return MCalcsFinancial::factorFV(effective, fraction, compType)
             .value_or(std::numeric_limits<double>::quiet_NaN());
     }
-    return ActuarialDaycount().InterestFactor(ratePercent / 100, periods, oddDays, cpy,
-                                              yearLength, computeMethod, false);
+    return ActuarialDaycount().InterestFactor(ratePercent / 100, periods, oddDays, cpy, yearLength,
+                                              computeMethod, false);
 }
 
 double PassSettings::Round(double value) const

@@ -9,15 +9,15 @@ class CashFlow;
 
 struct PassSettings
 {
-    double rate = 0;                 // nominal annual rate in percent
-    std::int32_t cpy = 0;            // compounding periods per year
+    double rate = 0;      // nominal annual rate in percent
+    std::int32_t cpy = 0; // compounding periods per year
     std::int32_t computeMethod = 0;
     std::int32_t daycount = 0;
     std::int32_t yearLength = 0;
     std::int32_t roundingType = 0;
     std::int32_t roundingAmt = 0;
     std::int32_t compType = 0;
-    bool usRule = false;             // unpaid interest is held apart (method 2 with USRule)
+    bool usRule = false; // unpaid interest is held apart (method 2 with USRule)
 
     static PassSettings Of(const CashFlow& cashFlow);
 

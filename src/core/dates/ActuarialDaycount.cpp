@@ -35,10 +35,12 @@ double Over(double x, std::int32_t divisor)
 
 bool ActuarialDaycount::IsKnownCompounding(std::int32_t frequency)
 {
-    return IsMonthBased(frequency) || frequency == 24 || IsDayBased(frequency) || HasNoPeriods(frequency);
+    return IsMonthBased(frequency) || frequency == 24 || IsDayBased(frequency) ||
+        HasNoPeriods(frequency);
 }
 
-bool ActuarialDaycount::CalculateDaycount(std::int32_t day1, std::int32_t day2, std::int32_t frequency)
+bool ActuarialDaycount::CalculateDaycount(std::int32_t day1, std::int32_t day2,
+                                          std::int32_t frequency)
 {
     if (!IsKnownCompounding(frequency))
         return false;
@@ -79,7 +81,9 @@ void ActuarialDaycount::StepMonths(std::int32_t direction, std::int32_t months)
     Target = direction == 1 ? Date2 : Date1;
     CurrC = Anchor;
     NextC = Anchor;
-    const auto notPassed = [&] { return direction * (static_cast<std::int64_t>(NextC) - Target) <= 0; };
+    const auto notPassed = [&] {
+        return direction * (static_cast<std::int64_t>(NextC) - Target) <= 0;
+    };
     std::int32_t k = 0;
     while (notPassed()) {
         const std::int32_t previous = NextC;
@@ -107,8 +111,8 @@ void ActuarialDaycount::StepHalfMonth()
 }
 
 double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std::int32_t odd,
-                                         std::int32_t frequency, std::int32_t daysPerYear, std::int32_t method,
-                                         bool flag) const
+                                         std::int32_t frequency, std::int32_t daysPerYear,
+                                         std::int32_t method, bool flag) const
 {
     const double r = rate;
     const double n = periods;
@@ -155,7 +159,8 @@ double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std:
     return 1 + g + h;
 }
 
-std::int32_t ActuarialDaycount::DaysBetween(std::int32_t day1, std::int32_t day2, std::int32_t frequency)
+std::int32_t ActuarialDaycount::DaysBetween(std::int32_t day1, std::int32_t day2,
+                                            std::int32_t frequency)
 {
     if (!CalculateDaycount(day1, day2, frequency))
         return 0;

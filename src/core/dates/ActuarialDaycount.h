@@ -8,7 +8,8 @@
 // 52 (14 and 7 days), 365 and 999 (no whole periods: daily and continuous).
 #include <cstdint>
 
-class ActuarialDaycount {
+class ActuarialDaycount
+{
 public:
     // Whole periods and odd days of the last successful CalculateDaycount.
     std::int32_t fullPeriods = 0;
@@ -26,15 +27,17 @@ public:
     // The factor for a split, from its arguments alone; `rate` is a fraction
     // per year (0.12 for 12 %). Only method 3 reads `flag`. A frequency or
     // days per year of 0 adds no interest from the term it would divide.
-    double InterestFactor(double rate, std::int32_t periods, std::int32_t odd, std::int32_t frequency,
-                          std::int32_t daysPerYear, std::int32_t method, bool flag) const;
+    double InterestFactor(double rate, std::int32_t periods, std::int32_t odd,
+                          std::int32_t frequency, std::int32_t daysPerYear, std::int32_t method,
+                          bool flag) const;
 
     // The split as days on a 360-day (364 for 26 and 52) year; 0 for an
     // unknown frequency.
     std::int32_t DaysBetween(std::int32_t day1, std::int32_t day2, std::int32_t frequency);
 
     // The split as a year fraction; 0 for an unknown frequency.
-    double YearFraction(std::int32_t day1, std::int32_t day2, std::int32_t frequency, std::int32_t daysPerYear);
+    double YearFraction(std::int32_t day1, std::int32_t day2, std::int32_t frequency,
+                        std::int32_t daysPerYear);
 
     // True for the compounding frequencies CalculateDaycount knows.
     static bool IsKnownCompounding(std::int32_t frequency);

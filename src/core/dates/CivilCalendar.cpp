@@ -62,7 +62,7 @@ Ymd CivilFromDays(std::int64_t dayNumber)
     const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return Ymd{static_cast<int>(y), m, d};
+    return Ymd {static_cast<int>(y), m, d};
 }
 
 std::int64_t DaysFromFields(int year, int month, int day)

@@ -5,7 +5,8 @@
 
 namespace CivilCalendar {
 
-struct Ymd {
+struct Ymd
+{
     int year = 1904;
     int month = 1; // 1..12
     int day = 1;   // 1..31

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-class DateValue {
+class DateValue
+{
 public:
     // 1 January 1904 00:00:00.
     DateValue() = default;
@@ -42,7 +43,8 @@ public:
     void SetSecond(int second);
 
 private:
-    struct Fields {
+    struct Fields
+    {
         std::int64_t year, month, day, hour, minute, second;
     };
     static double Bounded(double seconds);

@@ -7,7 +7,8 @@
 #include <set>
 #include <string>
 
-class DaycountNotifier {
+class DaycountNotifier
+{
 public:
     virtual ~DaycountNotifier() = default;
 

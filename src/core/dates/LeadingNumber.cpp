@@ -36,14 +36,14 @@ double Read(std::string_view text)
     if (number.empty() || number == ".")
         return 0.0;
     double value = 0.0;
-    const auto result =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too many whole digits for a double, or too small a fraction.
         const std::string_view whole = number.substr(0, number.find('.'));
         value = whole.find_first_not_of('0') == std::string_view::npos
-                    ? 0.0
-                    : std::numeric_limits<double>::infinity();
+            ? 0.0
+            : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }

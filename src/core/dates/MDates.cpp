@@ -78,7 +78,8 @@ std::int32_t DaynumberFromDayMonthYear(std::int32_t day, std::int32_t month, std
 
 double SecondsFromDayMonthYear(std::int32_t day, std::int32_t month, std::int32_t year)
 {
-    return static_cast<double>(DaynumberFromDayMonthYear(day, month, year)) * kSecondsPerDay + 43200.0;
+    return static_cast<double>(DaynumberFromDayMonthYear(day, month, year)) * kSecondsPerDay +
+        43200.0;
 }
 
 std::int32_t YearFromDaynumber(std::int32_t daynumber)
@@ -183,7 +184,7 @@ std::int32_t ApproximateTimeDays(std::int32_t a, std::int32_t b)
     const CivilCalendar::Ymd early = CivilCalendar::CivilFromDays(std::min(a, b));
     const CivilCalendar::Ymd late = CivilCalendar::CivilFromDays(std::max(a, b));
     const std::int64_t days = (static_cast<std::int64_t>(late.year) - early.year) * 360 +
-                              (late.month - early.month) * 30 + (late.day - early.day);
+        (late.month - early.month) * 30 + (late.day - early.day);
     return ToInt32(days);
 }
 

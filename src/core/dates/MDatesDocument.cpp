@@ -15,14 +15,14 @@ namespace {
 std::string YearMonthDayText(int year, int month, int day)
 {
     const NumberPattern::NumberFormat plain = NumberPattern::PlainFormat();
-    return NumberPattern::Format(year, "000#", plain) + "/" + NumberPattern::Format(month, "0#", plain) +
-           "/" + NumberPattern::Format(day, "0#", plain);
+    return NumberPattern::Format(year, "000#", plain) + "/" +
+        NumberPattern::Format(month, "0#", plain) + "/" + NumberPattern::Format(day, "0#", plain);
 }
 
 bool IsOneCharacter(std::string_view text)
 {
     return !text.empty() &&
-           std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }) == 1;
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }) == 1;
 }
 
 template <std::size_t N>
@@ -60,11 +60,13 @@ std::int32_t DaynumberFromYearMonthDayString(const std::string& text, const std:
     const std::size_t first = text.find(separator);
     const std::size_t second =
         first == std::string::npos ? first : text.find(separator, first + separator.size());
-    if (second == std::string::npos || text.find(separator, second + separator.size()) != std::string::npos)
+    if (second == std::string::npos ||
+        text.find(separator, second + separator.size()) != std::string::npos)
         return 0;
     const std::string_view all(text);
     const std::string_view year = all.substr(0, first);
-    const std::string_view month = all.substr(first + separator.size(), second - first - separator.size());
+    const std::string_view month =
+        all.substr(first + separator.size(), second - first - separator.size());
     const std::string_view day = all.substr(second + separator.size());
     return DaynumberFromDayMonthYear(LeadingNumber::ReadWhole(day), LeadingNumber::ReadWhole(month),
                                      LeadingNumber::ReadWhole(year));

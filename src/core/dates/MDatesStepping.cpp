@@ -20,7 +20,8 @@ DateValue ValueOf(std::int32_t dayNumber)
 
 // Day `day` of the month lying `delta` months from month/year, or that month's
 // last day when the day does not exist there.
-std::int32_t DayInMonthClipped(std::int32_t day, std::int32_t month, std::int32_t year, std::int32_t delta)
+std::int32_t DayInMonthClipped(std::int32_t day, std::int32_t month, std::int32_t year,
+                               std::int32_t delta)
 {
     const std::int32_t m = NewMonthFromMonthDelta(month, delta);
     const std::int32_t y = NewYearFromMonthYearDelta(month, year, delta);
@@ -56,8 +57,8 @@ std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::i
         return HeldInRange(static_cast<std::int64_t>(start) + count);
     case 26:
     case 52:
-        return HeldInRange(static_cast<std::int64_t>(start)
-                           + static_cast<std::int64_t>(364 / paymentsPerYear) * count);
+        return HeldInRange(static_cast<std::int64_t>(start) +
+                           static_cast<std::int64_t>(364 / paymentsPerYear) * count);
     case 24:
         return AdjustDateHalfMonths(start, count, adjustment);
     case 1:
@@ -65,8 +66,9 @@ std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::i
     case 4:
     case 6:
     case 12:
-        return AdjustDateMonths(start, HeldInRange(static_cast<std::int64_t>(count) * (12 / paymentsPerYear)),
-                                adjustment);
+        return AdjustDateMonths(
+            start, HeldInRange(static_cast<std::int64_t>(count) * (12 / paymentsPerYear)),
+            adjustment);
     default:
         return 0;
     }
@@ -85,7 +87,8 @@ std::int32_t AdjustDateMonths(std::int32_t start, std::int32_t months, std::int3
     return BusinessDayRule(target, adjustment);
 }
 
-std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths, std::int32_t adjustment)
+std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths,
+                                  std::int32_t adjustment)
 {
     const std::int32_t sign = (halfMonths > 0) - (halfMonths < 0);
     const std::int32_t months = halfMonths / 2; // truncated toward zero
@@ -94,7 +97,8 @@ std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths, s
         const std::int32_t d = AdjustDateMonths(start, months, kAdjustEndOfMonth);
         return odd ? HalfMonthStep(d, sign) : d;
     }
-    const std::int32_t from = odd ? HeldInRange(static_cast<std::int64_t>(start) + 15 * sign) : start;
+    const std::int32_t from =
+        odd ? HeldInRange(static_cast<std::int64_t>(start) + 15 * sign) : start;
     const std::int32_t stepped = AdjustDateMonths(from, months, kAdjustNone);
     return BusinessDayRule(stepped, adjustment);
 }

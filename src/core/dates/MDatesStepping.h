@@ -39,7 +39,8 @@ std::int32_t AdjustDateMonths(std::int32_t start, std::int32_t months, std::int3
 // `halfMonths` half months after `start`. Code 0 moves the start 15 days for an
 // odd count, code 1 steps between the 15th and the month end; codes 2 to 5
 // step as code 0 and then move a weekend date to a business day.
-std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths, std::int32_t adjustment);
+std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths,
+                                  std::int32_t adjustment);
 
 // The weekday rules, answering a day number. Monday to Friday stay.
 // Preceding: Saturday and Sunday go to the Friday before; following: to the

@@ -23,7 +23,8 @@ constexpr std::string_view kYear = "yyyy";
 
 // One of the six orders: the field names in order, and the piece (1..3)
 // holding the day, the month and the year.
-struct Order {
+struct Order
+{
     std::array<std::string_view, 3> names;
     int dayPiece, monthPiece, yearPiece;
 };
@@ -39,7 +40,8 @@ constexpr std::array<Order, 6> kOrders = {{
 
 // An order together with the separator it was detected with, so that no
 // writer or reader pairs an order with another detection's separator.
-struct OrderSnapshot {
+struct OrderSnapshot
+{
     const Order* order;
     std::string separator;
 };
@@ -65,7 +67,7 @@ std::optional<OrderSnapshot> ParseOrderText(std::string_view text)
         if (inner.substr(0, a.size()) == a && inner.substr(a.size() + sepLength, b.size()) == b &&
             inner.substr(a.size() + sepLength + b.size(), sepLength) == sep &&
             inner.substr(inner.size() - c.size()) == c)
-            return OrderSnapshot{&order, std::string(sep)};
+            return OrderSnapshot {&order, std::string(sep)};
     }
     return std::nullopt;
 }
@@ -112,7 +114,7 @@ std::string FieldNameOfProbePiece(std::string_view piece)
 // ASCII digit is the separator. No separator leaves index 0 as it was.
 std::array<std::string, 4> FieldsFromProbe(std::string_view probe, const std::string& lastSeparator)
 {
-    std::array<std::string, 4> fields{lastSeparator, {}, {}, {}};
+    std::array<std::string, 4> fields {lastSeparator, {}, {}, {}};
     for (const std::string_view c : Characters(probe))
         if (!(c.size() == 1 && c[0] >= '0' && c[0] <= '9'))
             fields[0] = std::string(c);
@@ -194,8 +196,8 @@ std::string Detect()
     if (!IsKnownOrder(fields)) {
         const auto fromPattern = FieldsFromPattern(shortDate.pattern);
         fields = fromPattern ? *fromPattern
-                             : std::array<std::string, 4>{"/", std::string(kDay), std::string(kMonth),
-                                                          std::string(kYear)};
+                             : std::array<std::string, 4> {"/", std::string(kDay),
+                                                           std::string(kMonth), std::string(kYear)};
     }
     gSystemDateFields = fields;
     return OrderText({fields[1], fields[2], fields[3]}, fields[0]);
@@ -210,7 +212,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     if (from.empty())
         return;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 

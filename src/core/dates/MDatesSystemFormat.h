@@ -21,7 +21,8 @@ extern std::array<std::string, 4> gLastSystemDateFields;
 // What the platform reports about its short-date format: the short-date text
 // of 2 January 1904 12:00, and the short-date pattern in the usual letters
 // ("d", "dd", "M", "MM", "yy", "yyyy"; "ddd" and longer name the weekday).
-struct SystemShortDate {
+struct SystemShortDate
+{
     std::string probeText;
     std::string pattern;
 };

@@ -9,18 +9,19 @@ namespace {
 
 DaycountNotifier* gNotifier = nullptr;
 
-struct Convention {
+struct Convention
+{
     std::int32_t code;
     const char* name;
     std::int32_t daysPerYear;
 };
 
 constexpr Convention kConventions[] = {
-    {0, "act/365 F", 365},       {1, "act/360", 360},         {2, "act/act", 365},
-    {3, "30/360", 360},          {4, "30E/360", 360},         {5, "30E+/360", 360},
-    {6, "30/360 ISDA", 360},     {7, "30/360 IT", 360},       {8, "30E/360 ISDA", 360},
-    {9, "30/360 US", 360},       {10, "30/360 SIA", 360},     {11, "30/360 BMA", 360},
-    {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365},     {22, "act/act EUR", 365},
+    {0, "act/365 F", 365},       {1, "act/360", 360},     {2, "act/act", 365},
+    {3, "30/360", 360},          {4, "30E/360", 360},     {5, "30E+/360", 360},
+    {6, "30/360 ISDA", 360},     {7, "30/360 IT", 360},   {8, "30E/360 ISDA", 360},
+    {9, "30/360 US", 360},       {10, "30/360 SIA", 360}, {11, "30/360 BMA", 360},
+    {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365}, {22, "act/act EUR", 365},
     {23, "act/365 L", 365},
 };
 
@@ -44,7 +45,8 @@ DateValue ValueOf(std::int32_t dayNumber)
 }
 
 // Calendar components of one day number, split once per call.
-struct Fields {
+struct Fields
+{
     std::int32_t year;
     std::int32_t month;
     std::int32_t day;
@@ -54,7 +56,7 @@ struct Fields {
 Fields Split(std::int32_t dayNumber)
 {
     const DateValue value = ValueOf(dayNumber);
-    return Fields{value.Year(), value.Month(), value.Day(), MDates::IsLastDayOfFebruary(value)};
+    return Fields {value.Year(), value.Month(), value.Day(), MDates::IsLastDayOfFebruary(value)};
 }
 
 // 29 Februaries d with lo <= d < hi. A leap day on the start counts and one on
@@ -76,7 +78,8 @@ std::int32_t LeapDaysInInterval(std::int32_t lo, std::int32_t hi)
 double Act365NoLeap(std::int32_t d1, std::int32_t d2)
 {
     const std::int64_t days = static_cast<std::int64_t>(d2) - d1;
-    const std::int32_t leapDays = d1 <= d2 ? LeapDaysInInterval(d1, d2) : LeapDaysInInterval(d2, d1);
+    const std::int32_t leapDays =
+        d1 <= d2 ? LeapDaysInInterval(d1, d2) : LeapDaysInInterval(d2, d1);
     return static_cast<double>(days - leapDays) / 365;
 }
 
@@ -87,9 +90,9 @@ double ActAct(std::int32_t d1, std::int32_t d2)
     const std::int32_t y2 = MDates::YearFromDaynumber(d2);
     const std::int32_t startOfNext = MDates::DaynumberFromDayMonthYear(1, 1, y1 + 1);
     const std::int32_t startOfLast = MDates::DaynumberFromDayMonthYear(1, 1, y2);
-    return static_cast<double>(y2 - y1 - 1)
-        + static_cast<double>(startOfNext - d1) / MDates::DaysInYear(y1)
-        + static_cast<double>(d2 - startOfLast) / MDates::DaysInYear(y2);
+    return static_cast<double>(y2 - y1 - 1) +
+        static_cast<double>(startOfNext - d1) / MDates::DaysInYear(y1) +
+        static_cast<double>(d2 - startOfLast) / MDates::DaysInYear(y2);
 }
 
 // Finds the day number of 29 February of `year`; false when the year has none.
@@ -116,8 +119,8 @@ double ActActEuro(std::int32_t d1, std::int32_t d2)
         }
     }
     std::int32_t leapDay = 0;
-    const bool hasLeapDay = LeapDayOf(MDates::YearFromDaynumber(anniversary), leapDay)
-        || LeapDayOf(MDates::YearFromDaynumber(d1), leapDay);
+    const bool hasLeapDay = LeapDayOf(MDates::YearFromDaynumber(anniversary), leapDay) ||
+        LeapDayOf(MDates::YearFromDaynumber(d1), leapDay);
     const std::int32_t divisor = (hasLeapDay && d1 <= leapDay && leapDay < anniversary) ? 366 : 365;
     return count + static_cast<double>(static_cast<std::int64_t>(anniversary) - d1) / divisor;
 }
@@ -125,12 +128,13 @@ double ActActEuro(std::int32_t d1, std::int32_t d2)
 // act/365 L: the divisor comes from the year of the second date alone.
 double Act365Leap(std::int32_t d1, std::int32_t d2)
 {
-    return static_cast<double>(static_cast<std::int64_t>(d2) - d1)
-        / MDates::DaysInYear(MDates::YearFromDaynumber(d2));
+    return static_cast<double>(static_cast<std::int64_t>(d2) - d1) /
+        MDates::DaysInYear(MDates::YearFromDaynumber(d2));
 }
 
 // The counted days D1', D2' and the counted month M2' of a 30/360 code.
-struct Counted {
+struct Counted
+{
     std::int32_t day1;
     std::int32_t day2;
     std::int32_t month2;
@@ -138,7 +142,7 @@ struct Counted {
 
 Counted CountedDays(std::int32_t method, const Fields& a, const Fields& b)
 {
-    Counted c{a.day, b.day, b.month};
+    Counted c {a.day, b.day, b.month};
     const bool bothLastOfFebruary = a.lastOfFebruary && b.lastOfFebruary;
     switch (method) {
     case 3: // "30/360"
@@ -218,13 +222,12 @@ double Thirty360(std::int32_t method, std::int32_t d1, std::int32_t d2)
     const Counted c = CountedDays(method, a, b);
     if (method == 3) {
         // "30/360" forms the whole number of days first and divides once.
-        const std::int64_t days = 360 * (static_cast<std::int64_t>(b.year) - a.year)
-            + 30 * (b.month - a.month) + (c.day2 - c.day1);
+        const std::int64_t days = 360 * (static_cast<std::int64_t>(b.year) - a.year) +
+            30 * (b.month - a.month) + (c.day2 - c.day1);
         return static_cast<double>(days) / 360;
     }
-    return static_cast<double>(b.year - a.year)
-        + static_cast<double>(c.month2 - a.month) / 12
-        + static_cast<double>(c.day2 - c.day1) / 360;
+    return static_cast<double>(b.year - a.year) + static_cast<double>(c.month2 - a.month) / 12 +
+        static_cast<double>(c.day2 - c.day1) / 360;
 }
 
 } // namespace

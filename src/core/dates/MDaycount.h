@@ -12,7 +12,8 @@ class DaycountNotifier;
 namespace MDaycount {
 
 // The message shown when a day-count code is not known.
-inline constexpr const char* kUnknownDaycountMessage = "Unknown daycount method, assuming 360 based";
+inline constexpr const char* kUnknownDaycountMessage =
+    "Unknown daycount method, assuming 360 based";
 
 // Year fraction from day1 to day2 under `method`; 0.0 for a code that names no
 // convention (50 included). Equal day numbers give 0 under every code.

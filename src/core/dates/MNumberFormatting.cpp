@@ -122,7 +122,8 @@ std::int32_t PrecisionValue(double value)
 {
     // Written in the plain format so that the count does not hang on the
     // user's separators having been read yet.
-    const std::string text = NumberPattern::Format(value, "#.##########", NumberPattern::PlainFormat());
+    const std::string text =
+        NumberPattern::Format(value, "#.##########", NumberPattern::PlainFormat());
     const std::size_t at = text.find('.');
     return at == std::string::npos ? 0 : static_cast<std::int32_t>(text.size() - at - 1);
 }
@@ -150,7 +151,8 @@ void SetDecSep()
     // one-character separator. Without grouping the separator is empty, so
     // that no stale one is searched for in the texts.
     const std::string thousand = NumberPattern::Format(1000, "#,###");
-    gThouSep = CharacterCount(thousand) == 5 ? thousand.substr(1, thousand.size() - 4) : std::string();
+    gThouSep =
+        CharacterCount(thousand) == 5 ? thousand.substr(1, thousand.size() - 4) : std::string();
     gSameDecThouSep = gDecSep == gThouSep;
 }
 

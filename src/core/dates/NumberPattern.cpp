@@ -14,13 +14,14 @@ namespace {
 constexpr int kExactDecimals = 1100;
 constexpr std::size_t kBufferSize = 310 + 2 + kExactDecimals;
 
-struct Pattern {
-    int wholePositions = 0;  // "#" and "0" before the separator
-    int minWholeDigits = 0;  // positions from the first "0" on
-    bool grouping = false;   // "," in the whole part
+struct Pattern
+{
+    int wholePositions = 0; // "#" and "0" before the separator
+    int minWholeDigits = 0; // positions from the first "0" on
+    bool grouping = false;  // "," in the whole part
     bool hasSeparator = false;
-    int decimals = 0;        // positions after the separator
-    int fixedDecimals = 0;   // up to the last "0" after the separator
+    int decimals = 0;      // positions after the separator
+    int fixedDecimals = 0; // up to the last "0" after the separator
 };
 
 Pattern Parse(std::string_view text)
@@ -50,7 +51,7 @@ Pattern Parse(std::string_view text)
 
 std::string Fixed(double magnitude, int decimals)
 {
-    std::array<char, kBufferSize> buffer{};
+    std::array<char, kBufferSize> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::fixed, decimals);
     return std::string(buffer.data(), result.ptr);
@@ -83,8 +84,8 @@ std::string RoundedMagnitude(double magnitude, int decimals)
     const std::string exact = Fixed(magnitude, kExactDecimals);
     const std::size_t point = exact.find('.');
     const std::size_t tieDigit = point + 1 + static_cast<std::size_t>(decimals);
-    const bool isTie = exact[tieDigit] == '5' &&
-                       exact.find_first_not_of('0', tieDigit + 1) == std::string::npos;
+    const bool isTie =
+        exact[tieDigit] == '5' && exact.find_first_not_of('0', tieDigit + 1) == std::string::npos;
     if (!isTie)
         return rounded;
     std::string up = exact.substr(0, decimals == 0 ? point : tieDigit);
@@ -114,7 +115,7 @@ NumberFormat& UserFormatStore()
 
 NumberFormat PlainFormat()
 {
-    return NumberFormat{".", ""};
+    return NumberFormat {".", ""};
 }
 
 void SetUserNumberFormat(NumberFormat format)
@@ -147,7 +148,7 @@ std::string Format(double value, std::string_view pattern, const NumberFormat& f
         fraction.pop_back();
 
     const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
-                        fraction.find_first_not_of('0') == std::string::npos;
+        fraction.find_first_not_of('0') == std::string::npos;
     const bool negative = value < 0 && !isZero;
 
     std::string text = negative ? "-" : "";
@@ -157,8 +158,8 @@ std::string Format(double value, std::string_view pattern, const NumberFormat& f
         if (static_cast<int>(whole.size()) < p.minWholeDigits)
             whole.insert(0, static_cast<std::size_t>(p.minWholeDigits) - whole.size(), '0');
         text += (p.grouping && !format.thousandsSeparator.empty())
-                    ? Grouped(whole, format.thousandsSeparator)
-                    : whole;
+            ? Grouped(whole, format.thousandsSeparator)
+            : whole;
     }
     if (p.hasSeparator && (!fraction.empty() || p.wholePositions == 0))
         text += format.decimalSeparator;
@@ -168,7 +169,7 @@ std::string Format(double value, std::string_view pattern, const NumberFormat& f
 
 std::string ShortestPlainText(double value)
 {
-    std::array<char, kBufferSize> buffer{};
+    std::array<char, kBufferSize> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed);
     return std::string(buffer.data(), result.ptr);

@@ -21,7 +21,8 @@ namespace NumberPattern {
 
 // The separators of a number format. An empty thousands separator means the
 // format shows no grouping.
-struct NumberFormat {
+struct NumberFormat
+{
     std::string decimalSeparator = ".";
     std::string thousandsSeparator = ",";
 };

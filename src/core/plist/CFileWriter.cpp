@@ -14,7 +14,8 @@ constexpr int kNameAttempts = 32;
 
 std::string RandomSuffix()
 {
-    static std::mt19937_64 generator{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    static std::mt19937_64 generator {std::random_device {}() ^
+                                      static_cast<std::uint64_t>(::getpid())};
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
     std::uint64_t bits = generator();
@@ -89,7 +90,9 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
             destination_ = named;
     }
 
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     const bool exists = ::stat(destination_.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
         return Refuse(file->string() + " is not a file");
@@ -121,7 +124,8 @@ bool CFileWriter::DoneWriting()
     if (state_ == State::Done)
         return true;
     if (state_ != State::Writing)
-        return Fail(state_ == State::Unopened ? "The file was not opened for writing" : errorMessage_);
+        return Fail(state_ == State::Unopened ? "The file was not opened for writing"
+                                              : errorMessage_);
 
     stream->flush();
     const bool written = stream->good();

@@ -19,7 +19,8 @@
 #include <string>
 #include <string_view>
 
-class CFileWriter {
+class CFileWriter
+{
 public:
     // No target (nullopt, or an empty path) makes every open fail.
     explicit CFileWriter(const std::optional<std::filesystem::path>& target);

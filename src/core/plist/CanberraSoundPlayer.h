@@ -4,7 +4,8 @@
 
 struct ca_context;
 
-class CanberraSoundPlayer : public SoundPlayer {
+class CanberraSoundPlayer : public SoundPlayer
+{
 public:
     CanberraSoundPlayer() = default;
     ~CanberraSoundPlayer() override;

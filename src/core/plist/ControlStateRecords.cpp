@@ -70,7 +70,8 @@ void StoreWindowRecord(plistDict& node, std::string_view key, const WindowState&
     FillWindowRecord(RecordNode(node, key), window);
 }
 
-std::optional<WindowState> ReadWindowRecord(plistDict& node, std::string_view key, const WindowState& current)
+std::optional<WindowState> ReadWindowRecord(plistDict& node, std::string_view key,
+                                            const WindowState& current)
 {
     if (!node.Exists(key))
         StoreWindowRecord(node, key, current);

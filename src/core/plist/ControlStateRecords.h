@@ -19,7 +19,8 @@
 
 namespace InterfaceState {
 
-struct WindowState {
+struct WindowState
+{
     std::string title;
     std::int32_t left = 0;
     std::int32_t top = 0;
@@ -39,7 +40,8 @@ std::optional<WindowState> ReadWindowRecord(plistDict& node, std::string_view ke
 // Appends the window record as the next element of an array node.
 void AppendWindowRecord(plistDict& node, const WindowState& window);
 
-struct ListState {
+struct ListState
+{
     // The text of the chosen row (of its first cell); empty when none is.
     std::string text;
     // 1 for a pop-up menu or a list of one column.
@@ -56,11 +58,11 @@ void StoreListRecord(plistDict& node, std::string_view controlKey, const ListSta
 // The rows of the record under the control key, for a list of `columns`
 // columns, after storing `current` when the key is absent. `text` is the
 // stored "default", and `chosenRow` the last row whose first cell equals it
-// (ASCII letter case ignored), -1 for none or for an empty "default". A row stored as an array gives a
-// list of one column an empty row (the getter reports it); a row stored as a
-// text fills the first cell of a list of several columns. A plain value under
-// the key reads as no rows (reported).
-struct StoredList {
+// (ASCII letter case ignored), -1 for none or for an empty "default". A row stored as an array
+// gives a list of one column an empty row (the getter reports it); a row stored as a text fills the
+// first cell of a list of several columns. A plain value under the key reads as no rows (reported).
+struct StoredList
+{
     std::string text;
     std::vector<std::vector<std::string>> rows;
     std::int32_t chosenRow = -1;

@@ -6,7 +6,8 @@
 #include <array>
 #include <streambuf>
 
-class FileDescriptorBuffer : public std::streambuf {
+class FileDescriptorBuffer : public std::streambuf
+{
 public:
     explicit FileDescriptorBuffer(int fd);
     ~FileDescriptorBuffer() override;
@@ -30,5 +31,5 @@ private:
 
     int fd_;
     bool failed_ = false;
-    std::array<char, 8192> buffer_{};
+    std::array<char, 8192> buffer_ {};
 };

@@ -52,8 +52,9 @@ std::string ColorText(const RGBColor& color)
 
 RGBColor ColorFromText(std::string_view text)
 {
-    const std::string_view last = text.size() >= 2 ? text.substr(text.size() - 2) : std::string_view();
-    return RGBColor{Channel(Slice(text, 0)), Channel(Slice(text, 2)), Channel(last)};
+    const std::string_view last =
+        text.size() >= 2 ? text.substr(text.size() - 2) : std::string_view();
+    return RGBColor {Channel(Slice(text, 0)), Channel(Slice(text, 2)), Channel(last)};
 }
 
 void SetColor(plistDict& node, std::string_view key, const RGBColor& color)
@@ -68,14 +69,14 @@ RGBColor GetColor(plistDict& node, std::string_view key, const RGBColor& default
     const std::string type = node.GetType(key);
     if (!PlistText::SameText(type, plistDict::kString)) {
         node.SetError(true, "Type Mismatch: " + std::string(key) + " is a " + type);
-        return RGBColor{};
+        return RGBColor {};
     }
     return ColorFromText(node.GetValue(key));
 }
 
 RGBColor GetColor(plistDict& node, std::string_view key)
 {
-    return GetColor(node, key, RGBColor{});
+    return GetColor(node, key, RGBColor {});
 }
 
 void AppendColor(plistDict& node, const RGBColor& color)

@@ -13,7 +13,8 @@
 
 namespace InterfaceState {
 
-struct RGBColor {
+struct RGBColor
+{
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;

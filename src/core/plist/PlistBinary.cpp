@@ -17,7 +17,8 @@
 
 namespace {
 
-struct PlistFree {
+struct PlistFree
+{
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
 };
 using PlistPtr = std::unique_ptr<void, PlistFree>;
@@ -38,8 +39,8 @@ std::string Base64Encode(std::string_view bytes)
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         const auto n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
+            (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+            static_cast<unsigned char>(bytes[i + 2]);
         out += kBase64[(n >> 18) & 63];
         out += kBase64[(n >> 12) & 63];
         out += kBase64[(n >> 6) & 63];
@@ -48,7 +49,7 @@ std::string Base64Encode(std::string_view bytes)
     if (i < bytes.size()) {
         const bool two = i + 1 < bytes.size();
         const auto n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0);
+            (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0);
         out += kBase64[(n >> 18) & 63];
         out += kBase64[(n >> 12) & 63];
         out += two ? kBase64[(n >> 6) & 63] : '=';
@@ -102,7 +103,7 @@ std::int64_t IntegerOf(std::string_view text)
     constexpr double lo = static_cast<double>(std::numeric_limits<std::int64_t>::min());
     constexpr double hi = 9223372036854774784.0; // the largest double below 2^63
     return number <= lo ? std::numeric_limits<std::int64_t>::min()
-         : number >= hi ? static_cast<std::int64_t>(hi)
+        : number >= hi  ? static_cast<std::int64_t>(hi)
                         : static_cast<std::int64_t>(number);
 }
 
@@ -125,7 +126,8 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
     if (is(plistDict::kDate)) {
         const auto date = PlistDateText::Parse(value);
         const double sec = date ? date->TotalSeconds() - SecondsFrom1904To2001() : 0.0;
-        if (date && sec >= std::numeric_limits<int32_t>::min() && sec <= std::numeric_limits<int32_t>::max())
+        if (date && sec >= std::numeric_limits<int32_t>::min() &&
+            sec <= std::numeric_limits<int32_t>::max())
             return PlistPtr(plist_new_date(static_cast<int32_t>(sec), 0));
         problem = "the date \"" + value + "\" of " + std::string(entry.key) + " cannot be stored";
         return nullptr;
@@ -138,7 +140,7 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
         return nullptr;
     }
     problem = std::string(entry.key) + " has the type " + std::string(entry.type) +
-              ", which the binary form does not know";
+        ", which the binary form does not know";
     return nullptr;
 }
 

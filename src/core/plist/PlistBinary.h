@@ -10,7 +10,8 @@
 
 class plistDict;
 
-class PlistBinary {
+class PlistBinary
+{
 public:
     // The most objects, and bytes of text and data, that a binary file may
     // spell out, shared objects counted once per reference: far beyond any

@@ -6,7 +6,7 @@
 namespace PlistBinaryShape {
 namespace {
 
-constexpr std::size_t kHeaderSize = 8;   // "bplist00"
+constexpr std::size_t kHeaderSize = 8; // "bplist00"
 constexpr std::size_t kTrailerSize = 32;
 
 // The high half of an object's marker byte.
@@ -28,7 +28,8 @@ std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size
     return value;
 }
 
-class Walk {
+class Walk
+{
 public:
     Walk(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {}
 
@@ -42,12 +43,14 @@ private:
     // What lies below an object: the levels of containers it spans (0 for a
     // plain value), and the number of objects and the bytes of text and data
     // that its references spell out.
-    struct Shape {
+    struct Shape
+    {
         int height = 0;
         std::uint64_t objects = 1;
         std::uint64_t bytes = 0;
     };
-    struct Memo {
+    struct Memo
+    {
         bool done = false; // false while the object's own references are walked
         Shape shape;
     };
@@ -64,7 +67,8 @@ private:
         const std::uint64_t table = BigEndian(bytes_, trailer + 24, 8);
         if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8)
             return false;
-        if (table < kHeaderSize || table >= trailer || numObjects_ == 0 || topObject_ >= numObjects_)
+        if (table < kHeaderSize || table >= trailer || numObjects_ == 0 ||
+            topObject_ >= numObjects_)
             return false;
         if (numObjects_ > (trailer - table) / offsetSize_)
             return false;
@@ -95,7 +99,7 @@ private:
         if (at >= table_)
             return false;
         const unsigned char marker = static_cast<unsigned char>(bytes_[at]);
-        const std::size_t size = std::size_t{1} << (marker & 0x0F);
+        const std::size_t size = std::size_t {1} << (marker & 0x0F);
         if ((marker >> 4) != kInteger || size > 8 || size > table_ - at - 1)
             return false;
         count = BigEndian(bytes_, at + 1, size);
@@ -133,15 +137,16 @@ private:
         if (!Start(object, at))
             return false;
         const unsigned type = static_cast<unsigned char>(bytes_[at]) >> 4;
-        shape = Shape{};
+        shape = Shape {};
         if (type != kArray && type != kSet && type != kDictionary) {
-            if (type == kData || type == kAsciiString || type == kUtf16String || type == kUtf8String) {
+            if (type == kData || type == kAsciiString || type == kUtf16String ||
+                type == kUtf8String) {
                 std::uint64_t count = 0;
                 if (!Count(at, count) || count > limits_.maxBytes / 2)
                     return false;
                 shape.bytes = type == kUtf16String ? count * 2 : count;
             }
-            memo_[object] = Memo{true, shape};
+            memo_[object] = Memo {true, shape};
             return true;
         }
         if (depth > limits_.maxDepth)
@@ -152,10 +157,11 @@ private:
         const std::uint64_t refs = type == kDictionary ? count * 2 : count;
         if ((type == kDictionary && count > UINT64_MAX / 2) || refs > (table_ - at) / refSize_)
             return false;
-        memo_[object] = Memo{false, {}};
+        memo_[object] = Memo {false, {}};
         shape.height = 1;
         for (std::uint64_t k = 0; k < refs; ++k) {
-            const std::uint64_t ref = BigEndian(bytes_, at + static_cast<std::size_t>(k) * refSize_, refSize_);
+            const std::uint64_t ref =
+                BigEndian(bytes_, at + static_cast<std::size_t>(k) * refSize_, refSize_);
             if (ref >= numObjects_)
                 return false;
             if (type == kDictionary && k < count && !KeyAcceptable(ref))
@@ -170,7 +176,7 @@ private:
             shape.objects += below.objects;
             shape.bytes += below.bytes;
         }
-        memo_[object] = Memo{true, shape};
+        memo_[object] = Memo {true, shape};
         return true;
     }
 

@@ -12,10 +12,11 @@
 
 namespace PlistBinaryShape {
 
-struct Limits {
-    int maxDepth;               // container levels, the top object at level 1
-    std::uint64_t maxObjects;   // objects, shared ones once per reference
-    std::uint64_t maxBytes;     // bytes of text and data, counted the same way
+struct Limits
+{
+    int maxDepth;             // container levels, the top object at level 1
+    std::uint64_t maxObjects; // objects, shared ones once per reference
+    std::uint64_t maxBytes;   // bytes of text and data, counted the same way
 };
 
 // Whether `bytes` hold a binary property list that libplist may parse: its

@@ -27,7 +27,7 @@ std::optional<std::int32_t> DateField(std::string_view text)
 // The first three fields of `text` split at `separator`; absent ones empty.
 std::array<std::string_view, 3> SplitFields(std::string_view text, char separator)
 {
-    std::array<std::string_view, 3> fields{};
+    std::array<std::string_view, 3> fields {};
     for (std::size_t n = 0; n < fields.size(); ++n) {
         const std::size_t cut = text.find(separator);
         fields[n] = text.substr(0, cut);
@@ -48,15 +48,16 @@ std::string MakeTwoDigits(std::int32_t n)
 std::string Format(const DateValue& date)
 {
     return std::to_string(date.Year()) + "-" + MakeTwoDigits(date.Month()) + "-" +
-           MakeTwoDigits(date.Day()) + "T" + MakeTwoDigits(date.Hour()) + ":" +
-           MakeTwoDigits(date.Minute()) + ":" + MakeTwoDigits(date.Second()) + "Z";
+        MakeTwoDigits(date.Day()) + "T" + MakeTwoDigits(date.Hour()) + ":" +
+        MakeTwoDigits(date.Minute()) + ":" + MakeTwoDigits(date.Second()) + "Z";
 }
 
 std::optional<DateValue> Parse(std::string_view text)
 {
     const std::size_t t = text.find_first_of("Tt");
     const std::string_view datePart = text.substr(0, t);
-    std::string_view timePart = t == std::string_view::npos ? std::string_view() : text.substr(t + 1);
+    std::string_view timePart =
+        t == std::string_view::npos ? std::string_view() : text.substr(t + 1);
     if (!timePart.empty() && (timePart.back() == 'Z' || timePart.back() == 'z'))
         timePart.remove_suffix(1);
 

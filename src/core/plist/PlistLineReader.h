@@ -3,7 +3,8 @@
 // the pair of both, so files from every platform read alike.
 #include <string_view>
 
-class PlistLineReader {
+class PlistLineReader
+{
 public:
     // The text must outlive the reader.
     explicit PlistLineReader(std::string_view text) : text_(text) {}

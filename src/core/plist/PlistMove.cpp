@@ -13,7 +13,8 @@ namespace {
 
 // One entry of a node, held apart from the node so that it stays valid while
 // the node changes.
-struct Source {
+struct Source
+{
     std::string key;
     std::string type;
     std::string value;
@@ -23,7 +24,8 @@ struct Source {
 Source SourceAt(plistDict& owner, std::int32_t position)
 {
     const plistDict::EntryView entry = owner.EntryAt(position);
-    Source source{std::string(entry.key), std::string(entry.type), std::string(entry.value), nullptr};
+    Source source {std::string(entry.key), std::string(entry.type), std::string(entry.value),
+                   nullptr};
     if (entry.node)
         source.node = &owner.child(source.key);
     return source;
@@ -57,10 +59,11 @@ std::string Conflict(const Source& source, plistDict& destination, std::string_v
     const std::string held = destination.GetType(target);
     const bool holdsNode = plistDict::IsNodeType(held);
     if (!source.node)
-        return holdsNode ? "Type Mismatch: " + std::string(target) + " is a " + held : std::string();
+        return holdsNode ? "Type Mismatch: " + std::string(target) + " is a " + held
+                         : std::string();
     if (!holdsNode || !PlistText::SameText(held, source.type))
-        return (source.node->isArray() ? "Array exists: " : "Child exists: ") + std::string(target) +
-               " already exists";
+        return (source.node->isArray() ? "Array exists: " : "Child exists: ") +
+            std::string(target) + " already exists";
     plistDict& existing = destination.child(target);
     for (std::int32_t i = 0; i < source.node->count(); ++i) {
         const Source inner = SourceAt(*source.node, i);
@@ -74,7 +77,8 @@ std::string Conflict(const Source& source, plistDict& destination, std::string_v
 // Stores a value with its type name and text exactly as they are. The node
 // has setters for its own types only, so the entry is handed to the node's
 // XML reader as one element, which stores any type name as read.
-void StoreExactly(plistDict& destination, std::string_view key, std::string_view type, std::string_view text)
+void StoreExactly(plistDict& destination, std::string_view key, std::string_view type,
+                  std::string_view text)
 {
     // Conflict has refused this case; a node is never replaced by a value.
     if (!destination.isArray() && plistDict::IsNodeType(destination.GetType(key)))
@@ -151,7 +155,8 @@ void RemoveSource(plistDict& node, const Source& source)
 
 } // namespace
 
-void Move(plistDict& node, std::string_view key, plistDict* destination, bool remove, std::string_view newName)
+void Move(plistDict& node, std::string_view key, plistDict* destination, bool remove,
+          std::string_view newName)
 {
     node.SetError(false, "");
     if (!destination) {

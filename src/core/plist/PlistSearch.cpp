@@ -6,7 +6,8 @@ namespace {
 
 bool Contains(std::string_view text, std::string_view part)
 {
-    return !part.empty() && PlistText::Folded(text).find(PlistText::Folded(part)) != std::string::npos;
+    return !part.empty() &&
+        PlistText::Folded(text).find(PlistText::Folded(part)) != std::string::npos;
 }
 
 } // namespace
@@ -53,7 +54,8 @@ bool PlistSearch::ReadStructure(plistDict& node, std::string_view text, Mode mod
                 return true;
             continue;
         }
-        const bool matches = mode == Mode::valueSearch ? Contains(entry.value, text) : Contains(key, text);
+        const bool matches =
+            mode == Mode::valueSearch ? Contains(entry.value, text) : Contains(key, text);
         if (!matches || node.IsSearched(key))
             continue;
         file_.foundDict = &node;

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-class PlistSearch {
+class PlistSearch
+{
 public:
     explicit PlistSearch(plist& file) : file_(file) {}
 

@@ -30,14 +30,14 @@ std::size_t Utf8Length(std::string_view text, std::size_t i)
     if (b0 >= 0xE0 && b0 <= 0xEF) {
         const unsigned char b1 = at(1);
         const bool firstOk = b0 == 0xE0 ? (b1 >= 0xA0 && b1 <= 0xBF)
-                           : b0 == 0xED ? (b1 >= 0x80 && b1 <= 0x9F)
+            : b0 == 0xED                ? (b1 >= 0x80 && b1 <= 0x9F)
                                         : IsContinuation(b1);
         return firstOk && IsContinuation(at(2)) ? 3 : 0;
     }
     if (b0 >= 0xF0 && b0 <= 0xF4) {
         const unsigned char b1 = at(1);
         const bool firstOk = b0 == 0xF0 ? (b1 >= 0x90 && b1 <= 0xBF)
-                           : b0 == 0xF4 ? (b1 >= 0x80 && b1 <= 0x8F)
+            : b0 == 0xF4                ? (b1 >= 0x80 && b1 <= 0x8F)
                                         : IsContinuation(b1);
         return firstOk && IsContinuation(at(2)) && IsContinuation(at(3)) ? 4 : 0;
     }
@@ -67,7 +67,11 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
 // `name` (the text between "&" and ";") is none.
 bool DecodeReference(std::string_view name, std::string& out)
 {
-    static constexpr struct { std::string_view name; char c; } kEntities[] = {
+    static constexpr struct
+    {
+        std::string_view name;
+        char c;
+    } kEntities[] = {
         {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
     };
     for (const auto& e : kEntities) {
@@ -156,12 +160,24 @@ std::string EscapeXml(std::string_view text)
         }
         if (len == 1) {
             switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '\t': out += "&#9;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\t':
+                out += "&#9;";
+                break;
+            case '\n':
+                out += "&#10;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
             default:
                 if (static_cast<unsigned char>(c) >= 0x20)
                     out += c; // other control characters are not XML characters

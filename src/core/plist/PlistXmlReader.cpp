@@ -160,11 +160,13 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
             plistDict& child = node.StoreNode(elementKey, !isDict);
             if (!tag.empty && !ReadNode(child, depth + 1))
                 return false;
-        } else if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
+        } else if (PlistText::SameText(tag.name, "true") ||
+                   PlistText::SameText(tag.name, "false")) {
             node.StoreValue(elementKey, plistDict::kBoolean, PlistText::Folded(tag.name));
         } else {
             const std::string type = TypeName(tag.name);
-            std::string text = tag.empty ? std::string() : ReadText(tag.name, type == plistDict::kData);
+            std::string text =
+                tag.empty ? std::string() : ReadText(tag.name, type == plistDict::kData);
             node.StoreValue(elementKey, type, std::move(text));
         }
     }

@@ -12,7 +12,8 @@
 
 class plistDict;
 
-class PlistXmlReader {
+class PlistXmlReader
+{
 public:
     // The deepest nesting read, the root counting as level 1.
     static constexpr int kMaxDepth = 200;
@@ -25,7 +26,8 @@ public:
     bool ReadNode(plistDict& node, int depth);
 
 private:
-    struct Tag {
+    struct Tag
+    {
         std::string name;
         bool closing = false; // </name>
         bool empty = false;   // <name/>

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-class QWFileRepresentation {
+class QWFileRepresentation
+{
 public:
     QWFileRepresentation() = default;
 

@@ -9,7 +9,8 @@
 
 namespace SafeFileWriter {
 
-struct Result {
+struct Result
+{
     bool ok = false;
     // Empty on success; otherwise "Could not open file for saving" when no
     // new file could be made beside the target, or a message naming the path.

@@ -3,7 +3,8 @@
 // application, a counting stand-in in the tests.
 #include <filesystem>
 
-class SoundPlayer {
+class SoundPlayer
+{
 public:
     virtual ~SoundPlayer() = default;
     // Starts playing the file and returns at once; a file that cannot be

@@ -257,7 +257,8 @@ bool plist::Save(bool /*cleanup*/)
     if (isBinary && SamePath(savePath, org)) {
         std::string problem;
         if (!PlistBinary::Write(*root_, content, problem)) {
-            Fail("Could not save " + AbsoluteText(savePath) + " as a binary property list: " + problem);
+            Fail("Could not save " + AbsoluteText(savePath) +
+                 " as a binary property list: " + problem);
             return false;
         }
     } else {
@@ -286,6 +287,4 @@ bool plist::SaveAsInvisible(const fs::path& file)
     return SaveAsInvisible(file, false);
 }
 
-void plist::Cleanup()
-{
-}
+void plist::Cleanup() {}

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-class plist {
+class plist
+{
 public:
     // A new, empty document: the standard header lines and an empty root, no
     // save path, no error.

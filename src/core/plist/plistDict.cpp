@@ -39,7 +39,7 @@ plistDict::Entry& plistDict::Slot(std::string_view key)
     if (Entry* existing = Find(key))
         return *existing;
     lookup_.emplace(PlistText::Folded(key), entries_.size());
-    entries_.push_back(Entry{std::string(key), {}, {}, nullptr});
+    entries_.push_back(Entry {std::string(key), {}, {}, nullptr});
     return entries_.back();
 }
 
@@ -281,9 +281,9 @@ std::string plistDict::CurrentKey()
 plistDict::EntryView plistDict::EntryAt(std::int32_t position) const
 {
     if (position < 0 || position >= count())
-        return EntryView{{}, {}, {}, nullptr};
+        return EntryView {{}, {}, {}, nullptr};
     const Entry& e = entries_[static_cast<std::size_t>(position)];
-    return EntryView{e.key, e.type, e.value, e.node.get()};
+    return EntryView {e.key, e.type, e.value, e.node.get()};
 }
 
 // ---- Search marks -------------------------------------------------------------------

@@ -24,14 +24,16 @@
 class plist;
 class PlistLineReader;
 
-class plistDict {
+class plistDict
+{
 public:
     // One entry as a walker sees it, valid until the node changes.
-    struct EntryView {
+    struct EntryView
+    {
         std::string_view key;
         std::string_view type;
-        std::string_view value;     // empty for a nested node
-        const plistDict* node;      // the nested node; null for a value
+        std::string_view value; // empty for a nested node
+        const plistDict* node;  // the nested node; null for a value
     };
 
     // The type names the system stores.
@@ -205,13 +207,15 @@ private:
     friend class PlistXmlReader;
     friend class PlistBinary;
 
-    struct Entry {
+    struct Entry
+    {
         std::string key;
         std::string type;
         std::string value;
         std::unique_ptr<plistDict> node;
     };
-    struct FoldedLess {
+    struct FoldedLess
+    {
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const;
     };

@@ -47,7 +47,8 @@ void plistDict::WriteEntry(std::ostream& stream, const Entry& entry, const std::
         return;
     }
     if (PlistText::SameText(entry.type, kBoolean)) {
-        stream << indent << (PlistText::SameText(entry.value, "true") ? "<true/>" : "<false/>") << '\n';
+        stream << indent << (PlistText::SameText(entry.value, "true") ? "<true/>" : "<false/>")
+               << '\n';
         return;
     }
     const std::string text = BracketsToCode(entry.value);

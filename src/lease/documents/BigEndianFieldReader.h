@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-class BigEndianFieldReader {
+class BigEndianFieldReader
+{
 public:
     // The reader keeps a view of the bytes, which must outlive it.
     explicit BigEndianFieldReader(std::string_view bytes) : in_(bytes), size_(bytes.size()) {}
@@ -33,15 +34,14 @@ public:
     std::size_t position() const { return size_ - in_.left(); }
 
 private:
-    template <typename T>
-    T Field(std::optional<T> (BigEndianReader::*read)())
+    template <typename T> T Field(std::optional<T> (BigEndianReader::*read)())
     {
         if (!ok_)
-            return T{};
+            return T {};
         std::optional<T> value = (in_.*read)();
         if (!value) {
             ok_ = false;
-            return T{};
+            return T {};
         }
         return *std::move(value);
     }

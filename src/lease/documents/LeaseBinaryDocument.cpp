@@ -25,18 +25,18 @@ std::size_t At(std::int32_t i)
     return static_cast<std::size_t>(i);
 }
 
-class Reader {
+class Reader
+{
 public:
     Reader(std::string_view bytes, CFLeaseRecord& lease, std::int32_t version)
         : in_(bytes), lease_(lease), long_(version != 100)
-    {
-    }
+    {}
 
     // The groups after the header; false when the file is refused.
     bool ReadAll()
     {
         return Slots() && Advance() && Steps(lease_.options.stepup) && Seasonal() &&
-               Steps(lease_.options.stepdown) && Residual() && PrintItems() && in_.ok();
+            Steps(lease_.options.stepdown) && Residual() && PrintItems() && in_.ok();
     }
 
     BigEndianFieldReader& in() { return in_; }

@@ -19,7 +19,8 @@ using LeaseDocumentTree::ForValue;
 
 namespace {
 
-struct DataKey {
+struct DataKey
+{
     std::string_view key;
     std::size_t slot;
 };
@@ -54,7 +55,8 @@ DataRule RuleOf(std::string_view key)
 
 enum class PrintValue { Text, Date, None };
 
-struct PrintKey {
+struct PrintKey
+{
     std::string_view key;
     std::size_t item;
     PrintValue value;
@@ -94,9 +96,7 @@ std::int32_t Decimals(std::int32_t decimals)
 
 } // namespace
 
-LeaseDocument::LeaseDocument(CFLeaseRecord& lease, plistDict& root) : lease_(lease), root_(root)
-{
-}
+LeaseDocument::LeaseDocument(CFLeaseRecord& lease, plistDict& root) : lease_(lease), root_(root) {}
 
 // ---- Writing ---------------------------------------------------------------------
 

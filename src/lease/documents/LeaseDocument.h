@@ -27,7 +27,8 @@ class CFLeaseRecord;
 class CFStep;
 class plistDict;
 
-class LeaseDocument {
+class LeaseDocument
+{
 public:
     // The format version every written document carries.
     static constexpr std::string_view kFormatVersion = "2.0.0b1";

@@ -4,7 +4,8 @@
 // code that a document holds but no lease can use.
 #include <cstdint>
 
-struct LeaseDocumentDefaults {
+struct LeaseDocumentDefaults
+{
     std::int32_t computeMethod = 0;
     std::int32_t dayCount = 3;
     std::int32_t yearLength = 365;

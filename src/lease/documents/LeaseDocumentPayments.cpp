@@ -125,7 +125,8 @@ void LeaseDocument::GetSeasonal(plistDict& dict)
         if (s.monthtype[At(m)] == CFStep::kFixedAmount)
             ReadAmount(*row, s.monthamt[At(m)], s.monthamtvalid[At(m)], s.monthamtprecision[At(m)]);
         else if (s.monthtype[At(m)] == CFStep::kPercentage)
-            ReadPercent(*row, s.monthpct[At(m)], s.monthpctvalid[At(m)], s.monthpctprecision[At(m)]);
+            ReadPercent(*row, s.monthpct[At(m)], s.monthpctvalid[At(m)],
+                        s.monthpctprecision[At(m)]);
     }
 }
 

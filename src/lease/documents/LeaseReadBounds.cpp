@@ -14,8 +14,8 @@ namespace {
 using Codes = std::span<const std::int32_t>;
 
 constexpr std::array<std::int32_t, 6> kComputeMethods = {0, 1, 2, 3, 4, 5};
-constexpr std::array<std::int32_t, 16> kDayCounts = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                                     21, 22, 23};
+constexpr std::array<std::int32_t, 16> kDayCounts = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                     8, 9, 10, 11, 12, 21, 22, 23};
 constexpr std::array<std::int32_t, 3> kYearLengths = {360, 364, 365};
 constexpr std::array<std::int32_t, 6> kAdjustDates = {0, 1, 2, 3, 4, 5};
 constexpr std::array<std::int32_t, 4> kRoundingMethods = {0, 1, 2, 3};
@@ -24,13 +24,13 @@ constexpr std::array<std::int32_t, 8> kPaymentsPerYear = {1, 2, 4, 6, 12, 24, 26
 
 // The choices of the compounding pop-up under each compute method. The
 // Canadian method has no list of its own and keeps the compound-interest one.
-constexpr std::array<std::int32_t, 12> kCompoundCompounding = {0, 1, 2, 4, 6, 12, 24, 26, 52,
-                                                               360, 365, 999};
-constexpr std::array<std::int32_t, 10> kActuarialCompounding = {1, 2, 4, 6, 12, 24, 26, 52, 365,
-                                                                999};
+constexpr std::array<std::int32_t, 12> kCompoundCompounding = {0,  1,  2,  4,   6,   12,
+                                                               24, 26, 52, 360, 365, 999};
+constexpr std::array<std::int32_t, 10> kActuarialCompounding = {1,  2,  4,  6,   12,
+                                                                24, 26, 52, 365, 999};
 constexpr std::array<std::int32_t, 9> kSimpleCompounding = {1, 2, 4, 6, 12, 24, 26, 52, 365};
-constexpr std::array<std::int32_t, 11> kNormalCompounding = {1, 2, 4, 6, 12, 24, 26, 52, 365,
-                                                             366, 999};
+constexpr std::array<std::int32_t, 11> kNormalCompounding = {1,  2,  4,   6,   12, 24,
+                                                             26, 52, 365, 366, 999};
 constexpr std::array<std::int32_t, 9> kUSRuleCompounding = {1, 2, 4, 6, 12, 24, 26, 52, 366};
 
 constexpr std::array<std::int32_t, 3> kValueTypes = {CFStep::kPercentage, CFStep::kFixedAmount,
@@ -39,9 +39,8 @@ constexpr std::array<std::int32_t, 5> kAdvanceTypes = {0, 1, 2, 3, CFAdvance::kP
 // 99 is the residual sheet's "none" choice.
 constexpr std::array<std::int32_t, 3> kResidualTypes = {CFResidual::kPercentOfCost,
                                                         CFResidual::kFixedAmount, 99};
-constexpr std::array<std::int32_t, 3> kResidualTimings = {CFResidual::kOnNormalEndDate,
-                                                          CFResidual::kOnePeriodAfterLast,
-                                                          CFResidual::kOnLastPaymentDate};
+constexpr std::array<std::int32_t, 3> kResidualTimings = {
+    CFResidual::kOnNormalEndDate, CFResidual::kOnePeriodAfterLast, CFResidual::kOnLastPaymentDate};
 
 bool OneOf(std::int32_t code, Codes codes)
 {

@@ -24,8 +24,8 @@ class CFLeaseRecord;
 
 namespace LeaseReadBounds {
 
-inline constexpr std::int32_t kFirstDay = 366;     // 1 January 1905
-inline constexpr std::int32_t kLastDay = 108477;   // 31 December 2200
+inline constexpr std::int32_t kFirstDay = 366;   // 1 January 1905
+inline constexpr std::int32_t kLastDay = 108477; // 31 December 2200
 inline constexpr std::int32_t kMaxDecimals = 9;
 inline constexpr std::int32_t kMaxValueDecimals = 10;
 inline constexpr std::int32_t kMaxPayments = 720;

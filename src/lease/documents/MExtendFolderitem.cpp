@@ -36,7 +36,7 @@ bool IsDocumentBinary(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    std::array<char, 8> bytes{};
+    std::array<char, 8> bytes {};
     in.read(bytes.data(), bytes.size());
     return StartsAsLegacyDocument(
         std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));

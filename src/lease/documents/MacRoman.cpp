@@ -50,7 +50,7 @@ std::string ToUtf8(std::string_view text)
     out.reserve(text.size());
     for (const char byte : text) {
         const auto b = static_cast<unsigned char>(byte);
-        AppendUtf8(out, b < 0x80 ? char32_t{b} : kHighHalf[b - 0x80]);
+        AppendUtf8(out, b < 0x80 ? char32_t {b} : kHighHalf[b - 0x80]);
     }
     return out;
 }

@@ -9,5 +9,5 @@
 class CFLastValues
 {
 public:
-    std::array<double, LeaseSlot::kCount> value{};
+    std::array<double, LeaseSlot::kCount> value {};
 };

@@ -15,14 +15,14 @@ class CFLeaseRecord
 {
 public:
     // Codes, counts and day numbers are held as whole numbers in double form.
-    std::array<double, LeaseSlot::kCount> value{};
+    std::array<double, LeaseSlot::kCount> value {};
     // Whether the slot holds a valid value; in slot 17 the US-rule flag itself.
-    std::array<bool, LeaseSlot::kCount> valid{};
+    std::array<bool, LeaseSlot::kCount> valid {};
     // Decimals of the slot's value as a document gave it.
-    std::array<std::int32_t, LeaseSlot::kCount> precision{};
+    std::array<std::int32_t, LeaseSlot::kCount> precision {};
     CFOptions options;
     // Never read or written; stays empty.
     std::string printersetup;
     std::array<std::string, LeasePrintItem::kCount> printingstring;
-    std::array<bool, LeasePrintItem::kCount> printit{};
+    std::array<bool, LeasePrintItem::kCount> printit {};
 };

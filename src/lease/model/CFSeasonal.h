@@ -15,13 +15,13 @@ public:
     std::string description(const std::string& currency) const;
     bool used() const;
 
-    std::array<bool, 13> month{};
-    std::array<double, 13> monthpct{};
-    std::array<double, 13> monthamt{};
-    std::array<bool, 13> monthamtvalid{};
-    std::array<bool, 13> monthpctvalid{};
-    std::array<std::int32_t, 13> monthamtprecision{};
-    std::array<std::int32_t, 13> monthpctprecision{};
+    std::array<bool, 13> month {};
+    std::array<double, 13> monthpct {};
+    std::array<double, 13> monthamt {};
+    std::array<bool, 13> monthamtvalid {};
+    std::array<bool, 13> monthpctvalid {};
+    std::array<std::int32_t, 13> monthamtprecision {};
+    std::array<std::int32_t, 13> monthpctprecision {};
     // The value types of CFStep: 0 percentage, 1 fixed amount, 2 interest only.
-    std::array<std::int32_t, 13> monthtype{};
+    std::array<std::int32_t, 13> monthtype {};
 };

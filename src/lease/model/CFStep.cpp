@@ -45,16 +45,16 @@ std::string CFStep::description(const std::string& currency, std::int32_t /*dire
         const std::string_view word = OptionTexts::PaymentWord(payments);
         switch (type[At(i)]) {
         case kFixedAmount:
-            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at "
-                    + OptionTexts::Decimal(amt[At(i)], amtprecision[At(i)]) + currency;
+            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at " +
+                OptionTexts::Decimal(amt[At(i)], amtprecision[At(i)]) + currency;
             break;
         case kPercentage:
-            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at "
-                    + OptionTexts::Decimal(pct[At(i)], pctprecision[At(i)]) + " %";
+            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at " +
+                OptionTexts::Decimal(pct[At(i)], pctprecision[At(i)]) + " %";
             break;
         case kInterestOnly:
-            text += std::string(OptionTexts::kLineEnd) + count + " interest only"
-                    + std::string(word);
+            text +=
+                std::string(OptionTexts::kLineEnd) + count + " interest only" + std::string(word);
             break;
         default:
             break; // no line, not even the line end

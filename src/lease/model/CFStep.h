@@ -39,12 +39,12 @@ public:
     std::int32_t StepPayments(std::int32_t i) const;
 
     std::int32_t steps = 0;
-    std::array<double, 13> amt{};
-    std::array<bool, 13> amtvalid{};
-    std::array<std::int32_t, 13> amtprecision{};
-    std::array<double, 13> pct{};
-    std::array<bool, 13> pctvalid{};
-    std::array<std::int32_t, 13> pctprecision{};
-    std::array<std::int32_t, 13> type{};
-    std::array<std::int32_t, 13> substeps{};
+    std::array<double, 13> amt {};
+    std::array<bool, 13> amtvalid {};
+    std::array<std::int32_t, 13> amtprecision {};
+    std::array<double, 13> pct {};
+    std::array<bool, 13> pctvalid {};
+    std::array<std::int32_t, 13> pctprecision {};
+    std::array<std::int32_t, 13> type {};
+    std::array<std::int32_t, 13> substeps {};
 };

@@ -29,8 +29,8 @@ constexpr std::int32_t kMaxDecimals = 9;
 
 LeaseModel::LeaseModel()
 {
-    for (std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints,
-                             LeaseSlot::kPayments})
+    for (std::size_t slot :
+         {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments})
         last.value[slot] = -1;
 }
 
@@ -105,8 +105,8 @@ void LeaseModel::SetTheme(std::int32_t theme)
 
 bool LeaseModel::PaymentValid() const
 {
-    return paymentResult_ == PaymentResult::Solved
-           || paymentResult_ == PaymentResult::NothingToSolve;
+    return paymentResult_ == PaymentResult::Solved ||
+        paymentResult_ == PaymentResult::NothingToSolve;
 }
 
 bool LeaseModel::AprValid() const
@@ -128,8 +128,8 @@ bool LeaseModel::GetEvent(std::int32_t id)
 bool LeaseModel::GetEventForRow(std::int32_t row)
 {
     eventRec.reset();
-    if (row < 0 || row > cf.data.Ubound()
-        || rowEvents_.size() != static_cast<std::size_t>(cf.data.Ubound() + 1))
+    if (row < 0 || row > cf.data.Ubound() ||
+        rowEvents_.size() != static_cast<std::size_t>(cf.data.Ubound() + 1))
         return false;
     const std::int32_t index = rowEvents_[static_cast<std::size_t>(row)];
     if (index > cf.GetEventCount())

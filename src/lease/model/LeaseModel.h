@@ -23,12 +23,12 @@ class LeaseModel
 public:
     // What the last solve of the regular payment came to.
     enum class PaymentResult {
-        NotCalculated, // no calculation yet
-        Solved,        // the solver found the payment
+        NotCalculated,  // no calculation yet
+        Solved,         // the solver found the payment
         NothingToSolve, // no event is a share of the payment; the payment is 0
-        TooFewRows,    // the solver's answer for fewer than two rows
-        OutOfReach,    // no payment up to twice the maximum amount repays the lease
-        Indeterminate, // the lease settles whatever the payment: none was found
+        TooFewRows,     // the solver's answer for fewer than two rows
+        OutOfReach,     // no payment up to twice the maximum amount repays the lease
+        Indeterminate,  // the lease settles whatever the payment: none was found
     };
 
     // The records as a lease window opens: the rate, amount, points and

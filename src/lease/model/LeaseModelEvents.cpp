@@ -20,10 +20,10 @@ namespace {
 constexpr std::int32_t kLeaseId = 1;
 constexpr std::int32_t kPointsId = 2;
 constexpr std::int32_t kAdvancePercentId = 3;
-constexpr std::int32_t kAdvanceIdBase = 3;     // payment j is 3 + j
-constexpr std::int32_t kStepUpIdBase = 10;     // step i is 10 + i
-constexpr std::int32_t kPaymentIdBase = 200;   // payment j is 200 + j
-constexpr std::int32_t kStepDownIdBase = 800;  // step i is 800 + i
+constexpr std::int32_t kAdvanceIdBase = 3;    // payment j is 3 + j
+constexpr std::int32_t kStepUpIdBase = 10;    // step i is 10 + i
+constexpr std::int32_t kPaymentIdBase = 200;  // payment j is 200 + j
+constexpr std::int32_t kStepDownIdBase = 800; // step i is 800 + i
 constexpr std::int32_t kResidualId = 900;
 
 // A share of the solved payment (the amount is its multiplier), a fixed
@@ -125,12 +125,11 @@ void LeaseModel::AddLeaseEvents()
         const std::int32_t day = PositionDate(up + j - 1);
         const auto m = static_cast<std::size_t>(MDates::MonthNumberFromDaynumber(day));
         const CFSeasonal& seasonal = options.seasonal;
-        const bool isSeasonal = seasonal.month[m] && seasonal.monthtype[m] >= CFStep::kPercentage
-                                && seasonal.monthtype[m] <= CFStep::kInterestOnly;
+        const bool isSeasonal = seasonal.month[m] && seasonal.monthtype[m] >= CFStep::kPercentage &&
+            seasonal.monthtype[m] <= CFStep::kInterestOnly;
         const Payment p = isSeasonal
-                              ? PaymentOfType(seasonal.monthtype[m], seasonal.monthpct[m],
-                                              seasonal.monthamt[m])
-                              : Payment{};
+            ? PaymentOfType(seasonal.monthtype[m], seasonal.monthpct[m], seasonal.monthamt[m])
+            : Payment {};
         cf.AddEvent(kPaymentIdBase + j, TypeCode(p.subtype, single),
                     isSeasonal ? "seasonal" : "payment", "", day, p.amount);
     }
@@ -185,9 +184,9 @@ void LeaseModel::MapRowsToEvents()
         const bool periodic = event.maintype() == MCashFlow::kMainTypePeriodic;
         const std::int32_t count = periodic ? event.periods : 1;
         for (std::int32_t k = 0; k < count; ++k) {
-            const std::int32_t day =
-                k == 0 ? event.daynumber
-                       : MDates::AdjustDate(event.daynumber, event.ppy, k, cf.adjustDates());
+            const std::int32_t day = k == 0
+                ? event.daynumber
+                : MDates::AdjustDate(event.daynumber, event.ppy, k, cf.adjustDates());
             occurrences.push_back({day, event.id, e});
         }
     }

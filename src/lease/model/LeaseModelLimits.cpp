@@ -40,14 +40,15 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
 {
     // In the order of the payment stream; the 1 is the regular payment.
     const CFOptions& o = lease.options;
-    return o.advance.payments() + o.stepup.stepstotal() + 1 + o.stepdown.stepstotal()
-           + o.residual.PaymentCount();
+    return o.advance.payments() + o.stepup.stepstotal() + 1 + o.stepdown.stepstotal() +
+        o.residual.PaymentCount();
 }
 
 double LeaseModel::maxPercentage() const
 {
     const CFOptions& o = lease.options;
-    const double fixed = (o.stepup.MinimumAmt() + o.stepdown.MinimumAmt()) + o.residual.MinimumAmt();
+    const double fixed =
+        (o.stepup.MinimumAmt() + o.stepdown.MinimumAmt()) + o.residual.MinimumAmt();
     return 1 - fixed / LimitBase();
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 enum class AlertButton { None, Action, Cancel, Alternate };
 
-class AlertPresenter {
+class AlertPresenter
+{
 public:
     virtual ~AlertPresenter() = default;
 

@@ -3,8 +3,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
-CFPopupPeriods::CFPopupPeriods(QWidget* parent)
-    : QComboBox(parent)
+CFPopupPeriods::CFPopupPeriods(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, &CFPopupPeriods::OnCurrentIndexChanged);
     connect(this, &QComboBox::activated, this, &CFPopupPeriods::OnActivated);
@@ -68,8 +67,8 @@ void CFPopupPeriods::SetIndex(std::int32_t code)
 
 bool CFPopupPeriods::IsSelectable(int row) const
 {
-    return list_ != nullptr && row >= 0 && row < count()
-        && static_cast<std::size_t>(row) < list_->rows.size() && !list_->rows[row].separator;
+    return list_ != nullptr && row >= 0 && row < count() &&
+        static_cast<std::size_t>(row) < list_->rows.size() && !list_->rows[row].separator;
 }
 
 void CFPopupPeriods::SelectRow(int row)

@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-class CFPopupPeriods : public QComboBox {
+class CFPopupPeriods : public QComboBox
+{
     Q_OBJECT
 public:
     explicit CFPopupPeriods(QWidget* parent = nullptr);
@@ -58,7 +59,7 @@ private:
     void OnActivated(int row);
 
     std::int32_t type_ = 0;
-    std::vector<std::int32_t> values_{0};
+    std::vector<std::int32_t> values_ {0};
     std::int32_t valueSet_ = 0;
     std::int32_t defaultIndex_ = 0;
     std::int32_t mainType_ = 0;

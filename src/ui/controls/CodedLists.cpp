@@ -9,16 +9,17 @@ namespace {
 
 Row Text(std::string label, std::int32_t code)
 {
-    return Row{std::move(label), code, false};
+    return Row {std::move(label), code, false};
 }
 
 Row Separator(std::int32_t code = -1)
 {
-    return Row{std::string(), code, true};
+    return Row {std::string(), code, true};
 }
 
 // Builds a list from fixed rows, the frequency run and numeric runs.
-class Builder {
+class Builder
+{
 public:
     explicit Builder(std::int32_t type) { list_.type = type; }
 
@@ -60,12 +61,11 @@ private:
 std::vector<List> BuildLists()
 {
     const auto compoundingActuarial = [](std::int32_t type) {
-        return Builder(type)
-            .Frequencies()
-            .Add({Text("daily", 365), Separator(), Text("continuously", 999)});
+        return Builder(type).Frequencies().Add(
+            {Text("daily", 365), Separator(), Text("continuously", 999)});
     };
-    const std::initializer_list<Row> valueTypes = {
-        Text("percentage", 0), Text("fixed amount", 1), Text("interest only", 2)};
+    const std::initializer_list<Row> valueTypes = {Text("percentage", 0), Text("fixed amount", 1),
+                                                   Text("interest only", 2)};
 
     std::vector<List> lists;
     lists.push_back(Builder(8)
@@ -88,10 +88,10 @@ std::vector<List> BuildLists()
                         .Numbers(1, 3)
                         .Add({Text("percentage of cost", 99)})
                         .Default(0));
-    lists.push_back(Builder(16)
-                        .Add({Text("none", 99), Text("percentage of cost", 0),
-                              Text("fixed amount", 1)})
-                        .Default(0));
+    lists.push_back(
+        Builder(16)
+            .Add({Text("none", 99), Text("percentage of cost", 0), Text("fixed amount", 1)})
+            .Default(0));
     lists.push_back(Builder(17).Add({Text("no", 0)}).Numbers(1, 12).Default(0));
     lists.push_back(Builder(18).Add({Text("current date", 0), Text("blank", 1)}).Default(0));
     lists.push_back(Builder(19).Add(valueTypes).Default(0));
@@ -111,23 +111,24 @@ std::vector<List> BuildLists()
                         .Add({Text("round to nearest", 1), Text("round up", 2),
                               Text("round down", 3), Text("no rounding", 0)})
                         .Default(0));
-    lists.push_back(Builder(25)
-                        .Add({Text("30/360", 3), Text("30E/360", 4), Text("30E+/360", 5),
-                              Text("actual/360", 1), Text("actual/365", 0),
-                              Text("actual/actual", 2)})
-                        .Default(0));
+    lists.push_back(
+        Builder(25)
+            .Add({Text("30/360", 3), Text("30E/360", 4), Text("30E+/360", 5), Text("actual/360", 1),
+                  Text("actual/365", 0), Text("actual/actual", 2)})
+            .Default(0));
     lists.push_back(Builder(27)
                         .Add({Text("on normal end date", 0), Text("one period after last", 1),
                               Text("on last payment date", 2)})
                         .Default(0));
     lists.push_back(Builder(28).Add(valueTypes).Default(0));
     lists.push_back(Builder(29).Numbers(1, 12).Default(0));
-    lists.push_back(Builder(30)
-                        .Add({Text("compound interest", 0), Text("actuarial interest", 1),
-                              Text("simple interest", 2), Separator(), Text("normal", 4),
-                              Text("US rule", 5)})
-                        .NoDefault());
-    lists.push_back(Builder(31).Add({Text("365", 365), Text("364", 364), Text("360", 360)}).Default(0));
+    lists.push_back(
+        Builder(30)
+            .Add({Text("compound interest", 0), Text("actuarial interest", 1),
+                  Text("simple interest", 2), Separator(), Text("normal", 4), Text("US rule", 5)})
+            .NoDefault());
+    lists.push_back(
+        Builder(31).Add({Text("365", 365), Text("364", 364), Text("360", 360)}).Default(0));
     lists.push_back(compoundingActuarial(32).Default(4));
     lists.push_back(Builder(33).Frequencies().Add({Text("daily", 365)}).Default(4));
     lists.push_back(compoundingActuarial(34).NoDefault());
@@ -136,10 +137,8 @@ std::vector<List> BuildLists()
                         .Add({Text("daily", 365), Separator(), Text("exact days", 366),
                               Text("continuously", 999)})
                         .Default(4));
-    lists.push_back(Builder(36)
-                        .Frequencies()
-                        .Add({Separator(), Text("exact days", 366)})
-                        .Default(4));
+    lists.push_back(
+        Builder(36).Frequencies().Add({Separator(), Text("exact days", 366)}).Default(4));
     lists.push_back(Builder(37).Frequencies().Default(4));
     return lists;
 }
@@ -163,12 +162,18 @@ const List* Find(std::int32_t type)
 std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t computeMethod)
 {
     switch (computeMethod) {
-    case 0: return 8;
-    case 1: return 32;
-    case 2: return 33;
-    case 4: return 35;
-    case 5: return 36;
-    default: return std::nullopt;
+    case 0:
+        return 8;
+    case 1:
+        return 32;
+    case 2:
+        return 33;
+    case 4:
+        return 35;
+    case 5:
+        return 36;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -14,13 +14,15 @@ namespace CodedLists {
 
 // One row of a list: a text row with its label, or a separator row, which
 // carries a code as well (-1, or 99 in the business-day adjustment list).
-struct Row {
+struct Row
+{
     std::string label;
     std::int32_t code = 0;
     bool separator = false;
 };
 
-struct List {
+struct List
+{
     std::int32_t type = 0;
     std::vector<Row> rows;
     // The row a pop-up selects when no row carries the asked code; two lists

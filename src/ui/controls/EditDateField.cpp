@@ -51,13 +51,14 @@ bool IsReadablePart(QStringView part)
 std::optional<std::int32_t> DayOfSeconds(double seconds)
 {
     const double day = std::floor(seconds / kSecondsPerDay);
-    if (!(day > std::numeric_limits<std::int32_t>::min()
-          && day < std::numeric_limits<std::int32_t>::max()))
+    if (!(day > std::numeric_limits<std::int32_t>::min() &&
+          day < std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     return static_cast<std::int32_t>(day);
 }
 
-struct Ymd {
+struct Ymd
+{
     std::int32_t day = 0;
     std::int32_t month = 0;
     std::int32_t year = 0;
@@ -90,13 +91,13 @@ LastPart JudgeLastPart(const std::string& slashed, const QString& name, Ymd& ymd
     if (name == kDay) {
         ymd.day = MDates::DayFromSystemDateString(slashed);
         return ymd.day > 31 ? LastPart::Error
-             : ymd.day < 1  ? LastPart::NotYetADate
+            : ymd.day < 1   ? LastPart::NotYetADate
                             : LastPart::CalendarTest;
     }
     if (name == kMonth) {
         ymd.month = MDates::MonthFromSystemDateString(slashed);
         return ymd.month > 12 ? LastPart::Error
-             : ymd.month < 1  ? LastPart::NotYetADate
+            : ymd.month < 1   ? LastPart::NotYetADate
                               : LastPart::CalendarTest;
     }
     if (name == kYear) {
@@ -122,14 +123,20 @@ std::int32_t DayOfDateString(const QString& text)
 
 } // namespace
 
-EditDateField::EditDateField(QWidget* parent)
-    : EntryField(parent)
-{
-}
+EditDateField::EditDateField(QWidget* parent) : EntryField(parent) {}
 
-QString EditDateField::Period() const { return QStringLiteral("."); }
-QString EditDateField::Dash() const { return QStringLiteral("-"); }
-QString EditDateField::Slash() const { return QStringLiteral("/"); }
+QString EditDateField::Period() const
+{
+    return QStringLiteral(".");
+}
+QString EditDateField::Dash() const
+{
+    return QStringLiteral("-");
+}
+QString EditDateField::Slash() const
+{
+    return QStringLiteral("/");
+}
 
 QString EditDateField::TypedCharacters() const
 {
@@ -190,9 +197,14 @@ void EditDateField::ValidateText()
         error = PartOutOfRange(slashedUtf8, names[0], ymd);
         error = PartOutOfRange(slashedUtf8, names[1], ymd) || error;
         switch (JudgeLastPart(slashedUtf8, names[2], ymd)) {
-        case LastPart::Error: error = true; break;
-        case LastPart::CalendarTest: calendarTest = true; break;
-        case LastPart::NotYetADate: break;
+        case LastPart::Error:
+            error = true;
+            break;
+        case LastPart::CalendarTest:
+            calendarTest = true;
+            break;
+        case LastPart::NotYetADate:
+            break;
         }
     }
 
@@ -251,8 +263,8 @@ bool EditDateField::PasteTextOK(const QString& text, bool replacesSelection) con
         return false;
     // The pasted date must replace the whole text, never a part of it.
     const QString current = this->text();
-    return current.isEmpty() || (replacesSelection && selectionStart() == 0
-                                 && selectionLength() == current.size());
+    return current.isEmpty() ||
+        (replacesSelection && selectionStart() == 0 && selectionLength() == current.size());
 }
 
 void EditDateField::PropertiesDaynumber(bool visible, std::int32_t minDay, std::int32_t maxDay)
@@ -278,9 +290,18 @@ void EditDateField::PropertiesDateString(bool visible, const QString& minString,
     MaximumString = QString::fromStdString(MDates::DateStringFromSeconds(MaximumSeconds));
 }
 
-void EditDateField::SelectDay() { SelectPart(kDay); }
-void EditDateField::SelectMonth() { SelectPart(kMonth); }
-void EditDateField::SelectYear() { SelectPart(kYear); }
+void EditDateField::SelectDay()
+{
+    SelectPart(kDay);
+}
+void EditDateField::SelectMonth()
+{
+    SelectPart(kMonth);
+}
+void EditDateField::SelectYear()
+{
+    SelectPart(kYear);
+}
 
 void EditDateField::SelectPart(const QString& name)
 {
@@ -292,7 +313,7 @@ void EditDateField::SelectPart(const QString& name)
         if (SystemFieldName(i) == name)
             place = i;
     }
-    const QStringList parts = separator.isEmpty() ? QStringList{text} : text.split(separator);
+    const QStringList parts = separator.isEmpty() ? QStringList {text} : text.split(separator);
     if (place == 0 || place > parts.size()) {
         setSelection(0, 0);
         return;

@@ -8,20 +8,21 @@
 
 #include <cstdint>
 
-class EditDateField : public EntryField {
+class EditDateField : public EntryField
+{
     Q_OBJECT
 public:
     explicit EditDateField(QWidget* parent = nullptr);
 
-    double MinimumSeconds = 0;     // the start of the earliest allowed day
-    double MaximumSeconds = 0;     // the start of the latest allowed day
-    double Seconds = 0;            // the start of the day of the last real date read
-    std::int32_t DayNumber = 0;    // the day of the last real date read
-    QString MinimumString;         // the earliest allowed day as a screen date
-    QString MaximumString;         // the latest allowed day as a screen date
+    double MinimumSeconds = 0;  // the start of the earliest allowed day
+    double MaximumSeconds = 0;  // the start of the latest allowed day
+    double Seconds = 0;         // the start of the day of the last real date read
+    std::int32_t DayNumber = 0; // the day of the last real date read
+    QString MinimumString;      // the earliest allowed day as a screen date
+    QString MaximumString;      // the latest allowed day as a screen date
     std::int32_t MinimumDay = 0;
     std::int32_t MaximumDay = 0;
-    bool IsValidDate = false;      // a real calendar date, within the limits or not
+    bool IsValidDate = false; // a real calendar date, within the limits or not
 
     bool KeyDown(const QString& key) override;
 

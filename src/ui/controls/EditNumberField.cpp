@@ -55,7 +55,8 @@ std::optional<double> ReadNumber(const QString& text, const QString& decSep, con
             digits += static_cast<char>(c.unicode());
             anyDigit = true;
             ++i;
-        } else if (!inFraction && !decSep.isEmpty() && QStringView(text).mid(i).startsWith(decSep)) {
+        } else if (!inFraction && !decSep.isEmpty() &&
+                   QStringView(text).mid(i).startsWith(decSep)) {
             digits += '.';
             inFraction = true;
             i += decSep.size();
@@ -86,10 +87,7 @@ std::optional<double> ReadNumber(const QString& text, const QString& decSep, con
 
 } // namespace
 
-EditNumberField::EditNumberField(QWidget* parent)
-    : EntryField(parent)
-{
-}
+EditNumberField::EditNumberField(QWidget* parent) : EntryField(parent) {}
 
 QString EditNumberField::DecimalSeparator() const
 {
@@ -150,8 +148,8 @@ bool EditNumberField::KeyAccepted(QChar key, const QString& text, int start, int
     if (!IsInteger && !decSep.isEmpty() && (!text.contains(decSep) || selected.contains(decSep)))
         accepted += decSep;
     const QString minus = MinusSign();
-    if (QString(key) == minus && MinusAllowed() && start == 0
-        && (!text.contains(minus) || selected.contains(minus)))
+    if (QString(key) == minus && MinusAllowed() && start == 0 &&
+        (!text.contains(minus) || selected.contains(minus)))
         accepted += minus;
     if (ThousandsSeparatorAllowed())
         accepted += ThousandsSeparator();
@@ -252,10 +250,11 @@ void EditNumberField::ValidateText()
 QString EditNumberField::LimitString(double limit, const char* fractionPattern) const
 {
     const bool whole = std::isfinite(limit) && std::floor(limit) == limit;
-    const char* pattern = !whole ? fractionPattern
-                        : MNumberFormatting::gSameDecThouSep ? "-#"
-                                                             : "-#,#";
-    const NumberPattern::NumberFormat format{MNumberFormatting::gDecSep, MNumberFormatting::gThouSep};
+    const char* pattern = !whole             ? fractionPattern
+        : MNumberFormatting::gSameDecThouSep ? "-#"
+                                             : "-#,#";
+    const NumberPattern::NumberFormat format {MNumberFormatting::gDecSep,
+                                              MNumberFormatting::gThouSep};
     return QString::fromStdString(NumberPattern::Format(limit, pattern, format));
 }
 

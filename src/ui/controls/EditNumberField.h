@@ -8,17 +8,18 @@
 
 #include <cstdint>
 
-class EditNumberField : public EntryField {
+class EditNumberField : public EntryField
+{
     Q_OBJECT
 public:
     explicit EditNumberField(QWidget* parent = nullptr);
 
-    bool IsInteger = false;  // the decimal separator is refused
-    double Maximum = 0;      // inclusive
-    double Minimum = 0;      // inclusive; a negative minimum admits the minus sign
-    double Value = 0;        // the number of the last text that was valid
+    bool IsInteger = false;     // the decimal separator is refused
+    double Maximum = 0;         // inclusive
+    double Minimum = 0;         // inclusive; a negative minimum admits the minus sign
+    double Value = 0;           // the number of the last text that was valid
     std::int32_t Precision = 0; // the decimals typed in that text
-    std::int32_t Type = 0;   // 0 a percentage, 1 an amount, 2 a count of payments
+    std::int32_t Type = 0;      // 0 a percentage, 1 an amount, 2 a count of payments
 
     bool KeyDown(const QString& key) override;
 

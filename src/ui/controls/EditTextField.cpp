@@ -1,6 +1,3 @@
 #include "ui/controls/EditTextField.h"
 
-EditTextField::EditTextField(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+EditTextField::EditTextField(QWidget* parent) : QLineEdit(parent) {}

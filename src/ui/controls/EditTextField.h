@@ -3,7 +3,8 @@
 // it has the keyboard focus, as the owner's focus handlers record it.
 #include <QLineEdit>
 
-class EditTextField : public QLineEdit {
+class EditTextField : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit EditTextField(QWidget* parent = nullptr);

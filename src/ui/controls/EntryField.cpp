@@ -18,8 +18,7 @@
 
 using EntryKeyMapping::KeyRole;
 
-EntryField::EntryField(QWidget* parent)
-    : QLineEdit(parent)
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
 {
     setTextColor(QColor::fromRgb(kTextColor));
     connect(this, &QLineEdit::textChanged, this, &EntryField::revalidate);
@@ -47,18 +46,40 @@ void EntryField::revalidate()
     emit TextChange();
 }
 
-QString EntryField::EnterKey() const { return QString(QChar(EntryKeyMapping::kEnterKey)); }
-QString EntryField::DeleteKey() const { return QString(QChar(EntryKeyMapping::kEraseLeftKey)); }
-QString EntryField::TabKey() const { return QString(QChar(EntryKeyMapping::kTabKey)); }
-QString EntryField::ReturnKey() const { return QString(QChar(EntryKeyMapping::kReturnKey)); }
-QString EntryField::ZeroToNine() const { return QStringLiteral("0123456789"); }
-QString EntryField::BackSpaceKey() const { return QString(QChar(EntryKeyMapping::kEraseRightKey)); }
-QString EntryField::HelpKey() const { return QString(QChar(EntryKeyMapping::kHelpKey)); }
+QString EntryField::EnterKey() const
+{
+    return QString(QChar(EntryKeyMapping::kEnterKey));
+}
+QString EntryField::DeleteKey() const
+{
+    return QString(QChar(EntryKeyMapping::kEraseLeftKey));
+}
+QString EntryField::TabKey() const
+{
+    return QString(QChar(EntryKeyMapping::kTabKey));
+}
+QString EntryField::ReturnKey() const
+{
+    return QString(QChar(EntryKeyMapping::kReturnKey));
+}
+QString EntryField::ZeroToNine() const
+{
+    return QStringLiteral("0123456789");
+}
+QString EntryField::BackSpaceKey() const
+{
+    return QString(QChar(EntryKeyMapping::kEraseRightKey));
+}
+QString EntryField::HelpKey() const
+{
+    return QString(QChar(EntryKeyMapping::kHelpKey));
+}
 
 QString EntryField::Arrows() const
 {
-    const QChar arrows[] = {QChar(EntryKeyMapping::kLeftArrowKey), QChar(EntryKeyMapping::kRightArrowKey),
-                            QChar(EntryKeyMapping::kUpArrowKey), QChar(EntryKeyMapping::kDownArrowKey)};
+    const QChar arrows[] = {
+        QChar(EntryKeyMapping::kLeftArrowKey), QChar(EntryKeyMapping::kRightArrowKey),
+        QChar(EntryKeyMapping::kUpArrowKey), QChar(EntryKeyMapping::kDownArrowKey)};
     return QString(arrows, 4);
 }
 
@@ -108,8 +129,8 @@ bool EntryField::event(QEvent* event)
     // the field would refuse to the application's shortcuts.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (EntryKeyMapping::IsCommandCombination(*key)
-            && EntryKeyMapping::RoleOf(*key) != KeyRole::EditingShortcut)
+        if (EntryKeyMapping::IsCommandCombination(*key) &&
+            EntryKeyMapping::RoleOf(*key) != KeyRole::EditingShortcut)
             event->ignore();
     }
     return handled;
@@ -165,8 +186,8 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event)
 void EntryField::mouseReleaseEvent(QMouseEvent* event)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
-        && !PasteTextOK(clipboard->text(QClipboard::Selection), false)) {
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        !PasteTextOK(clipboard->text(QClipboard::Selection), false)) {
         event->accept();
         return;
     }

@@ -10,7 +10,8 @@
 class QAction;
 class QMimeData;
 
-class EntryField : public QLineEdit {
+class EntryField : public QLineEdit
+{
     Q_OBJECT
 public:
     // Background colours; the text itself is always black.

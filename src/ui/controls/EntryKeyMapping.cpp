@@ -15,23 +15,39 @@ constexpr char16_t kEscapeKey = 27;
 std::optional<char16_t> NamedKeyCode(int key)
 {
     switch (key) {
-    case Qt::Key_Enter: return kEnterKey;
-    case Qt::Key_Help: return kHelpKey;
-    case Qt::Key_Backspace: return kEraseLeftKey;
+    case Qt::Key_Enter:
+        return kEnterKey;
+    case Qt::Key_Help:
+        return kHelpKey;
+    case Qt::Key_Backspace:
+        return kEraseLeftKey;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return kTabKey;
-    case Qt::Key_Return: return kReturnKey;
-    case Qt::Key_Left: return kLeftArrowKey;
-    case Qt::Key_Right: return kRightArrowKey;
-    case Qt::Key_Up: return kUpArrowKey;
-    case Qt::Key_Down: return kDownArrowKey;
-    case Qt::Key_Delete: return kEraseRightKey;
-    case Qt::Key_Escape: return kEscapeKey;
-    case Qt::Key_Home: return char16_t{1};
-    case Qt::Key_End: return char16_t{4};
-    case Qt::Key_PageUp: return char16_t{11};
-    case Qt::Key_PageDown: return char16_t{12};
-    default: return std::nullopt;
+    case Qt::Key_Backtab:
+        return kTabKey;
+    case Qt::Key_Return:
+        return kReturnKey;
+    case Qt::Key_Left:
+        return kLeftArrowKey;
+    case Qt::Key_Right:
+        return kRightArrowKey;
+    case Qt::Key_Up:
+        return kUpArrowKey;
+    case Qt::Key_Down:
+        return kDownArrowKey;
+    case Qt::Key_Delete:
+        return kEraseRightKey;
+    case Qt::Key_Escape:
+        return kEscapeKey;
+    case Qt::Key_Home:
+        return char16_t {1};
+    case Qt::Key_End:
+        return char16_t {4};
+    case Qt::Key_PageUp:
+        return char16_t {11};
+    case Qt::Key_PageDown:
+        return char16_t {12};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -76,8 +92,8 @@ KeyRole RoleOf(const QKeyEvent& event)
 
 bool IsCommandCombination(const QKeyEvent& event)
 {
-    return (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        && !NamedKeyCode(event.key()) && !IsModifierKey(event.key());
+    return (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+        !NamedKeyCode(event.key()) && !IsModifierKey(event.key());
 }
 
 QString KeyText(const QKeyEvent& event)

@@ -9,7 +9,7 @@ class QKeyEvent;
 namespace EntryKeyMapping {
 
 // The character codes of the editing and navigation keys.
-inline constexpr char16_t kEnterKey = 3;   // the keypad's Enter
+inline constexpr char16_t kEnterKey = 3; // the keypad's Enter
 inline constexpr char16_t kHelpKey = 5;
 inline constexpr char16_t kEraseLeftKey = 8;
 inline constexpr char16_t kTabKey = 9;

@@ -28,8 +28,8 @@ QString Text(const std::string& text)
 WindowState StateOf(const QWidget& window)
 {
     const QRect bounds = window.geometry();
-    return WindowState{Text(window.windowTitle()), bounds.left(), bounds.top(), bounds.width(),
-                       bounds.height()};
+    return WindowState {Text(window.windowTitle()), bounds.left(), bounds.top(), bounds.width(),
+                        bounds.height()};
 }
 
 // Bounds that lie on the available area of the screen, or none when the
@@ -133,7 +133,8 @@ void SetListbox(plistDict& node, const QTreeWidget& list)
 
 void GetListbox(plistDict& node, QTreeWidget& list, bool chooseRow)
 {
-    const StoredList stored = ReadListRecord(node, ControlKey(list), StateOf(list), list.columnCount());
+    const StoredList stored =
+        ReadListRecord(node, ControlKey(list), StateOf(list), list.columnCount());
     QTreeWidgetItem* chosen = nullptr;
     for (std::size_t i = 0; i < stored.rows.size(); ++i) {
         auto* item = new QTreeWidgetItem(&list);

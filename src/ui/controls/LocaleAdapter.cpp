@@ -10,11 +10,13 @@ LocaleSettings Read(const QLocale& locale)
 {
     LocaleSettings settings;
     settings.number.decimalSeparator = locale.decimalPoint().toStdString();
-    settings.number.thousandsSeparator = locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
-                                             ? std::string()
-                                             : locale.groupSeparator().toStdString();
+    settings.number.thousandsSeparator =
+        locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
+        ? std::string()
+        : locale.groupSeparator().toStdString();
     const QDateTime probe(QDate(1904, 1, 2), QTime(12, 0));
-    settings.shortDate.probeText = locale.toString(probe.date(), QLocale::ShortFormat).toStdString();
+    settings.shortDate.probeText =
+        locale.toString(probe.date(), QLocale::ShortFormat).toStdString();
     settings.shortDate.pattern = locale.dateFormat(QLocale::ShortFormat).toStdString();
     return settings;
 }

@@ -8,7 +8,8 @@
 
 namespace LocaleAdapter {
 
-struct LocaleSettings {
+struct LocaleSettings
+{
     NumberPattern::NumberFormat number;
     MDates::SystemShortDate shortDate;
 };

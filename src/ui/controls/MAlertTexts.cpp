@@ -9,20 +9,20 @@ namespace {
 
 UnhandledAlert Unhandled(const char* prefix, std::int32_t number)
 {
-    return UnhandledAlert{prefix + std::to_string(number) + " was not handled"};
+    return UnhandledAlert {prefix + std::to_string(number) + " was not handled"};
 }
 
 AlertText ErrorWithOK(std::string explanation)
 {
-    return AlertText{"Error", std::move(explanation), MStandardStrings::sOK(), std::nullopt,
-                     std::nullopt};
+    return AlertText {"Error", std::move(explanation), MStandardStrings::sOK(), std::nullopt,
+                      std::nullopt};
 }
 
 AlertText Question(std::string message, std::string explanation, std::string action,
                    std::string cancel)
 {
-    return AlertText{std::move(message), std::move(explanation), std::move(action),
-                     std::move(cancel), std::nullopt};
+    return AlertText {std::move(message), std::move(explanation), std::move(action),
+                      std::move(cancel), std::nullopt};
 }
 
 // The two alerts about too many extra payments share their sentences; what
@@ -31,8 +31,9 @@ std::string TooManyPayments(const std::string& kind, std::int32_t count)
 {
     const std::string cr = MStandardStrings::sCR();
     std::string text = "Kestrane will need to change the total number of payments to accomodate "
-                       "for the extra " + kind + " payments." + cr + cr
-        + "If you do not want to change the total number of payments, ";
+                       "for the extra " +
+        kind + " payments." + cr + cr +
+        "If you do not want to change the total number of payments, ";
     if (count == 0)
         text += "you can not specify any " + kind + " payments.";
     else
@@ -58,8 +59,9 @@ NumberedAlert ShowCalcAlert(std::int32_t number, std::int32_t value)
 NumberedAlert ShowCurrenciesAlert(std::int32_t number, std::int32_t errorNumber)
 {
     if (number == 1)
-        return AlertText{"A connection error occurrred", "Error Number: " + std::to_string(errorNumber),
-                         std::nullopt, std::nullopt, std::nullopt};
+        return AlertText {"A connection error occurrred",
+                          "Error Number: " + std::to_string(errorNumber), std::nullopt,
+                          std::nullopt, std::nullopt};
     return Unhandled("Currencies alert ", number);
 }
 
@@ -73,8 +75,8 @@ NumberedAlert ShowHelpAlert(std::int32_t number)
 NumberedAlert ShowHelpAlert(std::int32_t number, std::int32_t systemErrorCode)
 {
     if (number == 2)
-        return ErrorWithOK("Help was not successfully registered." + MStandardStrings::sCR()
-                           + "(OS error " + std::to_string(systemErrorCode) + ").");
+        return ErrorWithOK("Help was not successfully registered." + MStandardStrings::sCR() +
+                           "(OS error " + std::to_string(systemErrorCode) + ").");
     return Unhandled("Help alert ", number);
 }
 
@@ -82,8 +84,8 @@ NumberedAlert ShowPrefsAlert(std::int32_t number, const std::string& resourceTyp
                              std::int32_t resourceNumber)
 {
     if (number == 1)
-        return ErrorWithOK("Error reading preferences. Type :" + resourceType + " ID: "
-                           + std::to_string(resourceNumber));
+        return ErrorWithOK("Error reading preferences. Type :" + resourceType +
+                           " ID: " + std::to_string(resourceNumber));
     return Unhandled("Prefs alert ", number);
 }
 
@@ -100,13 +102,17 @@ NumberedAlert ShowFileAlert(std::int32_t number)
     const std::string cr = MStandardStrings::sCR();
     switch (number) {
     case 0:
-        return ErrorWithOK("Unable to open the document." + cr + cr
-                           + "The file you are trying to open may have been created by a newer "
-                             "version of Kestrane.");
-    case 1: return ErrorWithOK("Unable to create a new window.");
-    case 2: return ErrorWithOK("Unable to display the open file dialog.");
-    case 4: return ErrorWithOK("Error writing to unknown file.");
-    default: return Unhandled("File alert ", number);
+        return ErrorWithOK("Unable to open the document." + cr + cr +
+                           "The file you are trying to open may have been created by a newer "
+                           "version of Kestrane.");
+    case 1:
+        return ErrorWithOK("Unable to create a new window.");
+    case 2:
+        return ErrorWithOK("Unable to display the open file dialog.");
+    case 4:
+        return ErrorWithOK("Error writing to unknown file.");
+    default:
+        return Unhandled("File alert ", number);
     }
 }
 
@@ -115,8 +121,8 @@ NumberedAlert AskPrintAlert(std::int32_t number)
     if (number == 1) {
         const std::string cr = MStandardStrings::sCR();
         AlertText alert = Question("Caution",
-                                   "The text will not fit on the page!" + cr
-                                       + "Do you want to print anyway?" + cr,
+                                   "The text will not fit on the page!" + cr +
+                                       "Do you want to print anyway?" + cr,
                                    MStandardStrings::sOK(), MStandardStrings::sCancel());
         alert.alternateCaption = "Page Setup...";
         return alert;
@@ -127,10 +133,10 @@ NumberedAlert AskPrintAlert(std::int32_t number)
 NumberedAlert ShowPrintAlert(std::int32_t number)
 {
     if (number == 2)
-        return AlertText{"Error",
-                         "Sorry, the text still won't fit. Please try again with a different page "
-                         "setup.",
-                         std::nullopt, std::nullopt, std::nullopt};
+        return AlertText {"Error",
+                          "Sorry, the text still won't fit. Please try again with a different page "
+                          "setup.",
+                          std::nullopt, std::nullopt, std::nullopt};
     return Unhandled("Print alert ", number);
 }
 
@@ -162,17 +168,18 @@ NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::i
                         AreYouSure("The specified fixed amount values will require a lease cost "
                                    "that is greater than the maximum that Kestrane can handle."),
                         "Save", "Review");
-    default: return Unhandled("Lease alert ", number);
+    default:
+        return Unhandled("Lease alert ", number);
     }
 }
 
 NumberedAlert ShowLeaseAlert(std::int32_t number)
 {
     if (number == 5)
-        return AlertText{"Negative last payment",
-                         "Please note that the specified payment setup produces a negative last "
-                         "payment.",
-                         MStandardStrings::sOK(), std::nullopt, std::nullopt};
+        return AlertText {"Negative last payment",
+                          "Please note that the specified payment setup produces a negative last "
+                          "payment.",
+                          MStandardStrings::sOK(), std::nullopt, std::nullopt};
     return Unhandled("Lease alert ", number);
 }
 

@@ -10,7 +10,8 @@
 namespace MAlertTexts {
 
 // One alert dialog: always the caution icon and no title.
-struct AlertText {
+struct AlertText
+{
     std::string message;     // the headline
     std::string explanation; // the body
     // The action button is always shown; nullopt keeps the platform's caption.
@@ -23,7 +24,8 @@ struct AlertText {
 };
 
 // A number the function does not handle: a plain message box says so.
-struct UnhandledAlert {
+struct UnhandledAlert
+{
     std::string text;
 
     bool operator==(const UnhandledAlert&) const = default;

@@ -16,10 +16,14 @@ std::int32_t Present(const MAlertTexts::NumberedAlert& alert, QWidget* window)
         return -1;
     }
     switch (Presenter().ShowAlert(std::get<MAlertTexts::AlertText>(alert), window)) {
-    case AlertButton::Action: return 1;
-    case AlertButton::Cancel: return 2;
-    case AlertButton::Alternate: return 3;
-    case AlertButton::None: break;
+    case AlertButton::Action:
+        return 1;
+    case AlertButton::Cancel:
+        return 2;
+    case AlertButton::Alternate:
+        return 3;
+    case AlertButton::None:
+        break;
     }
     return 0;
 }

@@ -34,12 +34,10 @@ AlertPresenter& Presenter();
 AlertPresenter* SetPresenter(AlertPresenter* presenter);
 
 // Puts a presenter in place for its own lifetime.
-class ScopedPresenter {
+class ScopedPresenter
+{
 public:
-    explicit ScopedPresenter(AlertPresenter& presenter)
-        : previous_(SetPresenter(&presenter))
-    {
-    }
+    explicit ScopedPresenter(AlertPresenter& presenter) : previous_(SetPresenter(&presenter)) {}
     ~ScopedPresenter() { SetPresenter(previous_); }
     ScopedPresenter(const ScopedPresenter&) = delete;
     ScopedPresenter& operator=(const ScopedPresenter&) = delete;

@@ -24,7 +24,8 @@ namespace {
 // The double-resolution twins of the sheets, in the order of kSheets.
 std::array<QImage, 9> gDoubled;
 
-struct SheetFile {
+struct SheetFile
+{
     const char* name;
     QImage* sheet;
 };
@@ -59,7 +60,8 @@ constexpr std::size_t kRectangleSheet = 4;
 constexpr std::size_t kRoundSheet = 5;
 
 // The sheet to cut from and how many of its pixels make one logical pixel.
-struct Source {
+struct Source
+{
     const QImage& image;
     int factor;
 };
@@ -125,7 +127,8 @@ QImage MaskedTile(std::size_t sheet, int colour, int mask, QSize tile, qreal sca
     }
     if (!icon.isNull()) {
         // The icon covers its own logical size, whichever sheet it came from.
-        const QRect place(iconPlace * source.factor, icon.deviceIndependentSize().toSize() * source.factor);
+        const QRect place(iconPlace * source.factor,
+                          icon.deviceIndependentSize().toSize() * source.factor);
         QImage iconPixels = icon;
         iconPixels.setDevicePixelRatio(1);
         QPainter painter(&picture);
@@ -156,12 +159,14 @@ int IconColumn(int tileState, bool active)
 
 void LoadSheet(const QDir& images, std::size_t index)
 {
-    const QString file = images.filePath(QString::fromLatin1(kSheets[index].name) + QStringLiteral(".png"));
+    const QString file =
+        images.filePath(QString::fromLatin1(kSheets[index].name) + QStringLiteral(".png"));
     if (!QFileInfo::exists(file))
         return;
     *kSheets[index].sheet = QImage(file);
     // A twin that does not match the sheet just loaded must not outlive it.
-    const QString doubled = images.filePath(QString::fromLatin1(kSheets[index].name) + QStringLiteral("@2x.png"));
+    const QString doubled =
+        images.filePath(QString::fromLatin1(kSheets[index].name) + QStringLiteral("@2x.png"));
     gDoubled[index] = QFileInfo::exists(doubled) ? QImage(doubled) : QImage();
     // The reader marks an "@2x" file as double resolution; it is cut in pixels.
     gDoubled[index].setDevicePixelRatio(1);

@@ -14,8 +14,8 @@ QString Shown(const std::string& text)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> MessageBoxAlertPresenter::BuildDialog(
-    const MAlertTexts::AlertText& alert, QWidget* window)
+std::unique_ptr<QMessageBox>
+MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidget* window)
 {
     auto dialog = std::make_unique<QMessageBox>(window);
     dialog->setIcon(QMessageBox::Warning);
@@ -28,7 +28,8 @@ std::unique_ptr<QMessageBox> MessageBoxAlertPresenter::BuildDialog(
         ? dialog->addButton(Shown(*alert.actionCaption), QMessageBox::AcceptRole)
         : dialog->addButton(QMessageBox::Ok);
     if (alert.cancelCaption) {
-        QPushButton* cancel = dialog->addButton(Shown(*alert.cancelCaption), QMessageBox::RejectRole);
+        QPushButton* cancel =
+            dialog->addButton(Shown(*alert.cancelCaption), QMessageBox::RejectRole);
         dialog->setEscapeButton(cancel);
     }
     if (alert.alternateCaption)
@@ -53,10 +54,14 @@ AlertButton MessageBoxAlertPresenter::ButtonOf(const QMessageBox& dialog, QAbstr
     if (button == nullptr)
         return AlertButton::None;
     switch (dialog.buttonRole(button)) {
-    case QMessageBox::AcceptRole: return AlertButton::Action;
-    case QMessageBox::RejectRole: return AlertButton::Cancel;
-    case QMessageBox::ActionRole: return AlertButton::Alternate;
-    default: return AlertButton::None;
+    case QMessageBox::AcceptRole:
+        return AlertButton::Action;
+    case QMessageBox::RejectRole:
+        return AlertButton::Cancel;
+    case QMessageBox::ActionRole:
+        return AlertButton::Alternate;
+    default:
+        return AlertButton::None;
     }
 }
 

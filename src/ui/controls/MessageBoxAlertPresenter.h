@@ -9,7 +9,8 @@
 class QAbstractButton;
 class QMessageBox;
 
-class MessageBoxAlertPresenter : public AlertPresenter {
+class MessageBoxAlertPresenter : public AlertPresenter
+{
 public:
     AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
     void ShowMessage(const std::string& text) override;

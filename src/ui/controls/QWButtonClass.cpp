@@ -64,10 +64,7 @@ QPoint WholePixels(const QPointF& at)
 
 } // namespace
 
-QWButtonClass::QWButtonClass(QWidget* parent)
-    : QWidget(parent)
-{
-}
+QWButtonClass::QWButtonClass(QWidget* parent) : QWidget(parent) {}
 
 QWButtonClass::~QWButtonClass()
 {
@@ -92,7 +89,8 @@ QAction* QWButtonClass::RowAction(int row) const
 void QWButtonClass::RequireRow(int row) const
 {
     if (row < 1 || row > ListCount())
-        throw std::out_of_range("menu row " + std::to_string(row) + " of " + std::to_string(ListCount()));
+        throw std::out_of_range("menu row " + std::to_string(row) + " of " +
+                                std::to_string(ListCount()));
 }
 
 void QWButtonClass::AddRow(const QString& text)
@@ -117,8 +115,8 @@ void QWButtonClass::InsertRow(int row, const QString& text, const QString& tag)
         return;
     }
     if (row < 0 || row > ListCount())
-        throw std::out_of_range("menu row " + std::to_string(row) + " to insert after, of "
-                                + std::to_string(ListCount()));
+        throw std::out_of_range("menu row " + std::to_string(row) + " to insert after, of " +
+                                std::to_string(ListCount()));
     auto* action = new QAction(PMenuHandle.get()); // owned by the menu
     SetRowText(action, text);
     PMenuHandle->insertAction(RowAction(row + 1), action);
@@ -168,7 +166,7 @@ void QWButtonClass::DeleteAllRows()
         return;
     while (ListCount() > 0)
         RemoveRow(ListCount());
-    rowTag = QStringList{QString()};
+    rowTag = QStringList {QString()};
 }
 
 int QWButtonClass::ListCount() const
@@ -339,17 +337,15 @@ void QWButtonClass::PRenderControl()
         backdrop_ = MGraphics::GetRoundButton(tile, scale);
     } else if (ButtonStyle == kPictureStyle && ButtonType == kComputeOptionsType) {
         backdrop_ = MGraphics::GetButtonComputeOptions(tile, scale);
-    } else if (ButtonStyle == kPictureStyle && ButtonType >= kFirstPaymentOptionType
-               && ButtonType <= kLastPaymentOptionType) {
+    } else if (ButtonStyle == kPictureStyle && ButtonType >= kFirstPaymentOptionType &&
+               ButtonType <= kLastPaymentOptionType) {
         backdrop_ = MGraphics::GetButtonPaymentOption(tile, ButtonType - kFirstPaymentOptionType,
                                                       IsActive, scale);
     }
     repaint();
 }
 
-void QWButtonClass::PRenderArrowPicture()
-{
-}
+void QWButtonClass::PRenderArrowPicture() {}
 
 void QWButtonClass::PRenderText(QPainter& g)
 {
@@ -472,7 +468,8 @@ void QWButtonClass::mouseReleaseEvent(QMouseEvent* event)
 
 void QWButtonClass::ReleaseAt(QPoint at)
 {
-    const bool inside = at.x() >= 0 && at.x() <= width() - 1 && at.y() >= 0 && at.y() <= height() - 1;
+    const bool inside =
+        at.x() >= 0 && at.x() <= width() - 1 && at.y() >= 0 && at.y() <= height() - 1;
     if (!inside) {
         State = kNormal;
         PRenderControl();

@@ -18,7 +18,8 @@
 
 class QPainter;
 
-class QWButtonClass : public QWidget {
+class QWButtonClass : public QWidget
+{
     Q_OBJECT
 public:
     explicit QWButtonClass(QWidget* parent = nullptr);
@@ -38,7 +39,7 @@ public:
     // The number of the row inserted last.
     int lastIndex = 0;
     // One tag per row at the row's number; entry 0 belongs to no row.
-    QStringList rowTag{QString()};
+    QStringList rowTag {QString()};
     bool HasMenu = false;
     bool MenuOnRight = false;
     bool MenuWithoutChecks = false;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-QWProgress::QWProgress(QWidget* parent)
-    : QProgressBar(parent)
+QWProgress::QWProgress(QWidget* parent) : QProgressBar(parent)
 {
     value_ = value();
     maximum_ = maximum();

@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class QWProgress : public QProgressBar {
+class QWProgress : public QProgressBar
+{
     Q_OBJECT
 public:
     explicit QWProgress(QWidget* parent = nullptr);

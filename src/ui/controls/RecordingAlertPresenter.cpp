@@ -2,7 +2,7 @@
 
 AlertButton RecordingAlertPresenter::ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window)
 {
-    alerts.push_back(ShownAlert{alert, window});
+    alerts.push_back(ShownAlert {alert, window});
     if (answers.empty())
         return defaultAnswer;
     const AlertButton answer = answers.front();

@@ -6,9 +6,11 @@
 #include <deque>
 #include <vector>
 
-class RecordingAlertPresenter : public AlertPresenter {
+class RecordingAlertPresenter : public AlertPresenter
+{
 public:
-    struct ShownAlert {
+    struct ShownAlert
+    {
         MAlertTexts::AlertText alert;
         const QWidget* window = nullptr;
     };

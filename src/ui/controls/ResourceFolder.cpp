@@ -6,7 +6,8 @@ namespace ResourceFolder {
 
 QString Path()
 {
-    return QString::fromStdString(QWCarbonReplacements::QWBundleResourceFolder().lexically_normal().string());
+    return QString::fromStdString(
+        QWCarbonReplacements::QWBundleResourceFolder().lexically_normal().string());
 }
 
 } // namespace ResourceFolder

@@ -21,10 +21,7 @@ int Whole(qreal value)
 
 } // namespace
 
-TBBevelButtonResult::TBBevelButtonResult(QWidget* parent)
-    : TBButton(parent)
-{
-}
+TBBevelButtonResult::TBBevelButtonResult(QWidget* parent) : TBButton(parent) {}
 
 QString TBBevelButtonResult::Result() const
 {
@@ -93,17 +90,25 @@ void TBBevelButtonResult::OnOpen()
 void TBBevelButtonResult::OnPaint(QPainter& g)
 {
     switch (BevelSize) {
-    case 0: SetButtonID(kBevelKind); break;
-    case 1: SetButtonID(kSmallBevelKind); break;
-    case 2: SetButtonID(kLargeBevelKind); break;
-    default: break;
+    case 0:
+        SetButtonID(kBevelKind);
+        break;
+    case 1:
+        SetButtonID(kSmallBevelKind);
+        break;
+    case 2:
+        SetButtonID(kLargeBevelKind);
+        break;
+    default:
+        break;
     }
     DrawButton(g, 0, 0, width() + 1, height() + 1);
 }
 
 QColor TBBevelButtonResult::TextColour() const
 {
-    return ButtonEnabled && !result_.isEmpty() ? QColor(0x00, 0x00, 0x00) : QColor(0x66, 0x66, 0x66);
+    return ButtonEnabled && !result_.isEmpty() ? QColor(0x00, 0x00, 0x00)
+                                               : QColor(0x66, 0x66, 0x66);
 }
 
 TBBevelButtonResult::TextPlaces TBBevelButtonResult::PlaceTexts() const
@@ -116,20 +121,23 @@ TBBevelButtonResult::TextPlaces TBBevelButtonResult::PlaceTexts() const
 
     TextPlaces places;
     places.caption = QPoint(CaptionDelta, Whole(baseline));
-    places.result = QPoint(Whole(w - metrics.horizontalAdvance(result_) - ResultDelta), Whole(baseline));
+    places.result =
+        QPoint(Whole(w - metrics.horizontalAdvance(result_) - ResultDelta), Whole(baseline));
 
     QFont prefixFont = font;
     prefixFont.setPixelSize(kPrefixSize);
     const qreal prefixAscent = QFontMetricsF(prefixFont).ascent();
     // A lone "i" (information) sits lower than other prefixes.
     const qreal prefixRaise = prefix_ == QLatin1String("i") ? 1 : 3;
-    places.prefix = QPoint(Whole(w - kPrefixFromRight), Whole(h / 2 + prefixAscent / 2 - prefixRaise));
+    places.prefix =
+        QPoint(Whole(w - kPrefixFromRight), Whole(h / 2 + prefixAscent / 2 - prefixRaise));
 
     QFont notationFont = font;
     notationFont.setPixelSize(kNotationSize);
     const QFontMetricsF notationMetrics(notationFont);
-    places.notation = QPoint(Whole(w - kPrefixFromRight + notationMetrics.horizontalAdvance(prefix_) + 2),
-                             Whole(h / 2 + notationMetrics.ascent() / 2 + 2));
+    places.notation =
+        QPoint(Whole(w - kPrefixFromRight + notationMetrics.horizontalAdvance(prefix_) + 2),
+               Whole(h / 2 + notationMetrics.ascent() / 2 + 2));
     return places;
 }
 

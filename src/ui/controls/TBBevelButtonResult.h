@@ -7,7 +7,8 @@
 
 #include <QPoint>
 
-class TBBevelButtonResult : public TBButton {
+class TBBevelButtonResult : public TBButton
+{
     Q_OBJECT
 public:
     explicit TBBevelButtonResult(QWidget* parent = nullptr);
@@ -34,7 +35,8 @@ signals:
 
 protected:
     // Where the texts start: left end and baseline of each, in whole pixels.
-    struct TextPlaces {
+    struct TextPlaces
+    {
         QPoint caption;
         QPoint result;
         QPoint prefix;

@@ -12,8 +12,8 @@ namespace {
 
 bool KnownKind(int kind)
 {
-    return kind == TBButton::kPushButtonKind || kind == TBButton::kBevelKind
-        || kind == TBButton::kSmallBevelKind || kind == TBButton::kLargeBevelKind;
+    return kind == TBButton::kPushButtonKind || kind == TBButton::kBevelKind ||
+        kind == TBButton::kSmallBevelKind || kind == TBButton::kLargeBevelKind;
 }
 
 // Mouse positions in whole pixels from the button's top-left corner.
@@ -25,10 +25,7 @@ QPoint WholePixels(const QMouseEvent* event)
 
 } // namespace
 
-TBButton::TBButton(QWidget* parent)
-    : QWidget(parent)
-{
-}
+TBButton::TBButton(QWidget* parent) : QWidget(parent) {}
 
 void TBButton::DrawButton(QPainter& g, int left, int top, int width, int height)
 {

@@ -10,7 +10,8 @@
 
 class QPainter;
 
-class TBButton : public QWidget {
+class TBButton : public QWidget
+{
     Q_OBJECT
 public:
     explicit TBButton(QWidget* parent = nullptr);

@@ -127,10 +127,10 @@ TEST_P(PassRounding, RoundsInterestAndBalanceByTheMethod)
 const double kExactInterest = -1000.004 * (std::pow(1.05, 100.0 / 365) - 1);
 
 INSTANTIATE_TEST_SUITE_P(Methods, PassRounding,
-                         testing::Values(RoundingCase{0, kExactInterest},
-                                         RoundingCase{1, -13.46}, // nearest
-                                         RoundingCase{2, -13.45}, // up
-                                         RoundingCase{3, -13.46})); // down
+                         testing::Values(RoundingCase {0, kExactInterest},
+                                         RoundingCase {1, -13.46},   // nearest
+                                         RoundingCase {2, -13.45},   // up
+                                         RoundingCase {3, -13.46})); // down
 
 TEST(AmortizationPass, InterestOnlyRowPaysTheInterestDueAndKeepsTheBalance)
 {
@@ -264,7 +264,7 @@ TEST(AmortizationPass, UnderUSRuleARateChangeKeepsItsInterestApart)
 
 TEST(AmortizationPass, ShortfallOnTheFirstRowIsNeitherFlaggedNorHeldApart)
 {
-    auto cf = MakeCashFlow(EngineSettings{.computeMethod = 2, .cpy = 12, .usRule = true});
+    auto cf = MakeCashFlow(EngineSettings {.computeMethod = 2, .cpy = 12, .usRule = true});
     AddRow(*cf, kInflow, kDay0, -100);
     cf->data.SetAmounts(0);
     EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -100);
@@ -314,9 +314,9 @@ TEST_P(PassComputeMethods, AccrueWholePeriodsAndOddDays)
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, PassComputeMethods,
-    testing::Values(MethodCase{1, 1.01 * (1 + 0.12 * 15 / 365)},
-                    MethodCase{2, 1 + 0.12 / 12 + 0.12 * 15 / 365},
-                    MethodCase{3, std::pow(std::pow(1.01, 12), 1.0 / 12 + 15.0 / 365)}));
+    testing::Values(MethodCase {1, 1.01 * (1 + 0.12 * 15 / 365)},
+                    MethodCase {2, 1 + 0.12 / 12 + 0.12 * 15 / 365},
+                    MethodCase {3, std::pow(std::pow(1.01, 12), 1.0 / 12 + 15.0 / 365)}));
 
 TEST(AmortizationPass, CompoundInterestFollowsTheCompoundingFrequency)
 {
@@ -346,7 +346,7 @@ TEST(AmortizationPass, CompoundInterestFollowsTheCompoundingFrequency)
 TEST(AmortizationPass, NoCompoundingUnderSimpleAndCanadianMethodsStaysFinite)
 {
     for (const std::int32_t method : {2, 3}) {
-        auto cf = MakeCashFlow(EngineSettings{.rate = 8, .computeMethod = method, .cpy = 0});
+        auto cf = MakeCashFlow(EngineSettings {.rate = 8, .computeMethod = method, .cpy = 0});
         AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
         AddRow(*cf, kUnknown, Day(2023, 7, 1), 1);
         cf->data.SetAmounts(600);
@@ -366,9 +366,9 @@ struct BookingCase
     const char* name;
     bool usRule;
     std::int32_t type;
-    double value;     // of the row; for the unknown row the multiplier of x
-    double x;         // the unknown amount
-    double payment;   // schedule columns of the row
+    double value;   // of the row; for the unknown row the multiplier of x
+    double x;       // the unknown amount
+    double payment; // schedule columns of the row
     double principal;
     double balance;   // balance less the unpaid interest
     double escrow;    // unpaid interest held apart
@@ -445,23 +445,31 @@ TEST_P(BookingTable, BooksTheRowBySubtypeInEveryMode)
 INSTANTIATE_TEST_SUITE_P(
     Subtypes, BookingTable,
     testing::Values(
-        //           name            US     type            value  x    pay   princ  bal    esc   rate flag  result  mode 2
-        BookingCase{"inflow",        false, kInflow,        400,   0,   400,  300,   -700,  0,    10,  false, 1230,  1230},
-        BookingCase{"unknown",       false, kUnknown,       1,     400, 400,  300,   -700,  0,    10,  false, 1230,  1230},
-        BookingCase{"short inflow",  false, kInflow,        50,    0,   50,   -50,   -1050, 0,    10,  true,  845,   845},
-        BookingCase{"outflow",       false, kOutflow,       400,   0,   -400, -500,  -1500, 0,    10,  false, 350,   350},
-        BookingCase{"balance date",  false, kBalanceDate,   7,     0,   0,    -100,  -1100, 0,    10,  true,  790,   790},
-        BookingCase{"interest only", false, kInterestOnly,  0,     0,   100,  0,     -1000, 0,    10,  false, 900,   900},
-        BookingCase{"fixed",         false, kFixedPrincipal, 400,  0,   500,  400,   -600,  0,    10,  false, 1340,  1340},
-        BookingCase{"rate change",   false, kRateChange,    20,    0,   0,    -100,  -1100, 0,    20,  true,  680,   790},
-        BookingCase{"US inflow",     true,  kInflow,        400,   0,   400,  300,   -700,  0,    10,  false, 1230,  1230},
-        BookingCase{"US short",      true,  kInflow,        50,    0,   50,   0,     -950,  -50,  10,  true,  850,   850},
-        BookingCase{"US unknown",    true,  kUnknown,       1,     50,  50,   0,     -950,  -50,  10,  true,  850,   850},
-        BookingCase{"US outflow",    true,  kOutflow,       400,   0,   -400, -400,  -1300, -100, 10,  false, 360,   360},
-        BookingCase{"US balance",    true,  kBalanceDate,   7,     0,   0,    0,     -900,  -100, 10,  true,  800,   800},
-        BookingCase{"US int. only",  true,  kInterestOnly,  0,     0,   100,  0,     -1000, 0,    10,  false, 900,   900},
-        BookingCase{"US fixed",      true,  kFixedPrincipal, 400,  0,   500,  400,   -600,  0,    10,  false, 1340,  1340},
-        BookingCase{"US rate",       true,  kRateChange,    20,    0,   0,    0,     -900,  -100, 20,  true,  700,   800}));
+        //           name            US     type            value  x    pay   princ  bal    esc rate
+        //           flag  result  mode 2
+        BookingCase {"inflow", false, kInflow, 400, 0, 400, 300, -700, 0, 10, false, 1230, 1230},
+        BookingCase {"unknown", false, kUnknown, 1, 400, 400, 300, -700, 0, 10, false, 1230, 1230},
+        BookingCase {"short inflow", false, kInflow, 50, 0, 50, -50, -1050, 0, 10, true, 845, 845},
+        BookingCase {"outflow", false, kOutflow, 400, 0, -400, -500, -1500, 0, 10, false, 350, 350},
+        BookingCase {"balance date", false, kBalanceDate, 7, 0, 0, -100, -1100, 0, 10, true, 790,
+                     790},
+        BookingCase {"interest only", false, kInterestOnly, 0, 0, 100, 0, -1000, 0, 10, false, 900,
+                     900},
+        BookingCase {"fixed", false, kFixedPrincipal, 400, 0, 500, 400, -600, 0, 10, false, 1340,
+                     1340},
+        BookingCase {"rate change", false, kRateChange, 20, 0, 0, -100, -1100, 0, 20, true, 680,
+                     790},
+        BookingCase {"US inflow", true, kInflow, 400, 0, 400, 300, -700, 0, 10, false, 1230, 1230},
+        BookingCase {"US short", true, kInflow, 50, 0, 50, 0, -950, -50, 10, true, 850, 850},
+        BookingCase {"US unknown", true, kUnknown, 1, 50, 50, 0, -950, -50, 10, true, 850, 850},
+        BookingCase {"US outflow", true, kOutflow, 400, 0, -400, -400, -1300, -100, 10, false, 360,
+                     360},
+        BookingCase {"US balance", true, kBalanceDate, 7, 0, 0, 0, -900, -100, 10, true, 800, 800},
+        BookingCase {"US int. only", true, kInterestOnly, 0, 0, 100, 0, -1000, 0, 10, false, 900,
+                     900},
+        BookingCase {"US fixed", true, kFixedPrincipal, 400, 0, 500, 400, -600, 0, 10, false, 1340,
+                     1340},
+        BookingCase {"US rate", true, kRateChange, 20, 0, 0, 0, -900, -100, 20, true, 700, 800}));
 
 TEST(AmortizationPass, SignCountsZeroAsPositive)
 {

@@ -164,17 +164,29 @@ TEST(CashFlowBinaryDocument, EmptyCashFlowIs412BytesInTheDocumentLayout)
     ASSERT_EQ(cf.SetDocFile(folder / "empty.pdd"), 1);
     ASSERT_TRUE(cf.WriteBinary());
 
-    const std::string expected =
-        "000000c8" "0001"                                           // version 200, theme 1
-        "0000001e" "01010101" + Repeat("00", 26) +                  // 30 flags
-        "0000001e"                                                  // 30 integers:
-        "fffffffe" "00000002" "00000003" "0000000c" "00000009"      //   sort .. day count
-        "00000000" "00000001" "00000004" "00000005" "00000001"      //   0, rounding, method
-        "00000168" + Repeat("00000000", 19) +                       //   year length 360
-        "0000001e"                                                  // 30 reals:
-        "401d000000000000" "4074173333333333" +                     //   7.25 and 321.45
+    const std::string expected = "000000c8"
+                                 "0001" // version 200, theme 1
+                                 "0000001e"
+                                 "01010101" +
+        Repeat("00", 26) + // 30 flags
+        "0000001e"         // 30 integers:
+        "fffffffe"
+        "00000002"
+        "00000003"
+        "0000000c"
+        "00000009" //   sort .. day count
+        "00000000"
+        "00000001"
+        "00000004"
+        "00000005"
+        "00000001" //   0, rounding, method
+        "00000168" +
+        Repeat("00000000", 19) + //   year length 360
+        "0000001e"               // 30 reals:
+        "401d000000000000"
+        "4074173333333333" + //   7.25 and 321.45
         Repeat("0000000000000000", 28) +
-        "ffffffff";                                                 // no event
+        "ffffffff"; // no event
     const std::string bytes = ReadBytes(folder / "empty.pdd");
     EXPECT_EQ(bytes.size(), 412u);
     EXPECT_EQ(Hex(bytes), expected);
@@ -190,7 +202,12 @@ TEST(CashFlowBinaryDocument, SingleAndPeriodicRecordsHaveTheirSizes)
     std::string bytes = ReadBytes(folder / "single.pdd");
     ASSERT_EQ(bytes.size(), 412u + 4 + 1 + 5 + 4 + 8);
     EXPECT_EQ(Hex(bytes.substr(408)),
-              "00000000" "00000002" "05" "6c65617365" "0000ab36" "40c81cd5c28f5c29");
+              "00000000"
+              "00000002"
+              "05"
+              "6c65617365"
+              "0000ab36"
+              "40c81cd5c28f5c29");
 
     ASSERT_TRUE(cf.AddEvent(8, 34, "step", "", 0xAB36, 10, 12, 3, 2, 10, 4));
     ASSERT_TRUE(cf.WriteBinary());
@@ -199,8 +216,16 @@ TEST(CashFlowBinaryDocument, SingleAndPeriodicRecordsHaveTheirSizes)
     ASSERT_EQ(bytes.size(), 412u + 22 + periodic);
     EXPECT_EQ(Hex(bytes.substr(408, 4)), "00000001");
     EXPECT_EQ(Hex(bytes.substr(bytes.size() - periodic)),
-              "00000022" "04" "73746570" "0000ab36" "4024000000000000"
-              "0000000c" "00000003" "00000002" "4024000000000000" "0004");
+              "00000022"
+              "04"
+              "73746570"
+              "0000ab36"
+              "4024000000000000"
+              "0000000c"
+              "00000003"
+              "00000002"
+              "4024000000000000"
+              "0004");
 }
 
 TEST(CashFlowBinaryDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
@@ -252,7 +277,10 @@ struct VersionCase
     bool fromOne;       // records numbered from 1
     bool changestep;    // series records end with a changestep
 
-    friend void PrintTo(const VersionCase& c, std::ostream* out) { *out << "version " << c.version; }
+    friend void PrintTo(const VersionCase& c, std::ostream* out)
+    {
+        *out << "version " << c.version;
+    }
 };
 
 class BinaryVersion : public testing::TestWithParam<VersionCase>
@@ -296,27 +324,26 @@ TEST_P(BinaryVersion, TakesTheSettingsAndRecordsOfItsVersion)
     EXPECT_EQ(cf.yearLength(), c.computeMethod ? 364 : before.yearLength);
 
     const std::vector<std::int32_t> ids =
-        c.fromOne ? std::vector<std::int32_t>{1, 2} : std::vector<std::int32_t>{0, 1, 2};
+        c.fromOne ? std::vector<std::int32_t> {1, 2} : std::vector<std::int32_t> {0, 1, 2};
     EXPECT_EQ(EventIds(cf), ids);
     EXPECT_EQ(cf.GetEvent(2)->comment, "step");
     EXPECT_EQ(cf.GetEvent(2)->changestep, c.changestep ? 5 : 1);
     EXPECT_EQ(cf.data.Ubound(), static_cast<std::int32_t>(ids.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, BinaryVersion,
-    testing::Values(VersionCase{-7, false, false, false, true, false},
-                    VersionCase{0, false, false, false, true, false},
-                    VersionCase{1, false, false, false, true, false},
-                    VersionCase{2, true, false, false, true, true},
-                    VersionCase{3, true, false, false, true, true},
-                    VersionCase{4, true, true, false, true, true},
-                    VersionCase{5, true, true, false, true, true},
-                    VersionCase{6, true, true, false, false, true},
-                    VersionCase{189, true, true, false, false, true},
-                    VersionCase{190, true, true, true, false, true},
-                    VersionCase{200, true, true, true, false, true},
-                    VersionCase{250, true, true, true, false, true}));
+INSTANTIATE_TEST_SUITE_P(Versions, BinaryVersion,
+                         testing::Values(VersionCase {-7, false, false, false, true, false},
+                                         VersionCase {0, false, false, false, true, false},
+                                         VersionCase {1, false, false, false, true, false},
+                                         VersionCase {2, true, false, false, true, true},
+                                         VersionCase {3, true, false, false, true, true},
+                                         VersionCase {4, true, true, false, true, true},
+                                         VersionCase {5, true, true, false, true, true},
+                                         VersionCase {6, true, true, false, false, true},
+                                         VersionCase {189, true, true, false, false, true},
+                                         VersionCase {190, true, true, true, false, true},
+                                         VersionCase {200, true, true, true, false, true},
+                                         VersionCase {250, true, true, true, false, true}));
 
 TEST(CashFlowBinaryDocument, ShortFlagBlockReadsTheMissingFlagsAsFalse)
 {
@@ -371,9 +398,9 @@ TEST(CashFlowBinaryDocument, RecordOfAnotherMainTypeIsConsumedAndSkipped)
     ScratchFolder folder;
     OpenCashFlow cf;
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
-    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {0, 2}));
     EXPECT_EQ(cf.GetEvent(2)->comment, "residual");
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {0, 2}));
 }
 
 TEST(CashFlowBinaryDocument, ReadingReplacesTheEventsAndTheirRows)
@@ -385,9 +412,9 @@ TEST(CashFlowBinaryDocument, ReadingReplacesTheEventsAndTheirRows)
     OpenCashFlow cf;
     BuildLease(cf);
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
-    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{0}));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{0}));
-    EXPECT_EQ(RowValues(cf), (std::vector<double>{50}));
+    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {0}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {0}));
+    EXPECT_EQ(RowValues(cf), (std::vector<double> {50}));
 }
 
 TEST(CashFlowBinaryDocument, EveryTruncationFailsAndChangesNothing)
@@ -442,73 +469,73 @@ TEST_P(DamagedBinaryDocument, FailsAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedBinaryDocument,
     testing::Values(
-        DamageCase{"NegativeFlagCount", [](Document& d) { d.flagCount = -1; }},
-        DamageCase{"NegativeRealCount", [](Document& d) { d.realCount = -30; }},
-        DamageCase{"CountAboveTheLimit",
-                   [](Document& d) {
-                       d.integerCount = 10001;
-                       d.integers.assign(10001, 1);
-                   }},
-        DamageCase{"CountBeyondTheBytesLeft",
-                   [](Document& d) {
-                       d.realCount = 2;
-                       d.claimedRealCount = 5000; // far more than the file holds
-                   }},
-        DamageCase{"LastEventNumberBelowNone", [](Document& d) { d.lastEvent = -2; }},
-        DamageCase{"MoreRecordsThanTheBytesHold", [](Document& d) { d.lastEvent = 5000; }},
-        DamageCase{"MoreRecordsThanTheLimit",
-                   [](Document& d) {
-                       d.lastEvent = 10000;
-                       for (int i = 0; i < 10000; ++i)
-                           d.Single(kSingleOutflow, "", 100, 1);
-                   }},
-        DamageCase{"SeriesLongerThanTheLimit",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 10001, 1);
-                   }},
-        DamageCase{"MoreRowsThanTheLimit",
-                   [](Document& d) {
-                       d.lastEvent = 2;
-                       d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 6000, 1);
-                       d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 4000, 1);
-                   }},
+        DamageCase {"NegativeFlagCount", [](Document& d) { d.flagCount = -1; }},
+        DamageCase {"NegativeRealCount", [](Document& d) { d.realCount = -30; }},
+        DamageCase {"CountAboveTheLimit",
+                    [](Document& d) {
+                        d.integerCount = 10001;
+                        d.integers.assign(10001, 1);
+                    }},
+        DamageCase {"CountBeyondTheBytesLeft",
+                    [](Document& d) {
+                        d.realCount = 2;
+                        d.claimedRealCount = 5000; // far more than the file holds
+                    }},
+        DamageCase {"LastEventNumberBelowNone", [](Document& d) { d.lastEvent = -2; }},
+        DamageCase {"MoreRecordsThanTheBytesHold", [](Document& d) { d.lastEvent = 5000; }},
+        DamageCase {"MoreRecordsThanTheLimit",
+                    [](Document& d) {
+                        d.lastEvent = 10000;
+                        for (int i = 0; i < 10000; ++i)
+                            d.Single(kSingleOutflow, "", 100, 1);
+                    }},
+        DamageCase {"SeriesLongerThanTheLimit",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 10001, 1);
+                    }},
+        DamageCase {"MoreRowsThanTheLimit",
+                    [](Document& d) {
+                        d.lastEvent = 2;
+                        d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 6000, 1);
+                        d.Periodic(kPeriodicUnknown, "step", 100, 1, 52, 4000, 1);
+                    }},
         // Dating such series would run past the range of a day number.
-        DamageCase{"WeeklySeriesAtTheLastDayNumber",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Periodic(kPeriodicUnknown, "step", std::numeric_limits<std::int32_t>::max(),
-                                  1, 52, 3, 1);
-                   }},
-        DamageCase{"DailySeriesRunningPastTheLastDayNumber",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Periodic(kPeriodicUnknown, "step",
-                                  std::numeric_limits<std::int32_t>::max() - 10, 1, 365, 100, 1);
-                   }},
-        DamageCase{"SingleEventBeforeTheFirstYear",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Single(kSingleInflow, "x", std::numeric_limits<std::int32_t>::min(), 1);
-                   }},
-        DamageCase{"SeriesOfAnUnknownFrequency",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Periodic(kPeriodicUnknown, "step", 100, 1, 13, 2, 1);
-                   }},
-        DamageCase{"RateThatIsNoNumber",
-                   [](Document& d) { d.reals = {std::numeric_limits<double>::quiet_NaN()}; }},
-        DamageCase{"EndlessAmount",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Single(kSingleInflow, "x", 100, std::numeric_limits<double>::infinity());
-                   }},
-        DamageCase{"CommentRunningPastTheEnd",
-                   [](Document& d) {
-                       d.lastEvent = 1;
-                       d.Single(kSingleInflow, std::string(200, 'c'), 100, 1);
-                       d.dropLast = 100 + 4 + 8; // half the comment is left
-                   }}),
+        DamageCase {"WeeklySeriesAtTheLastDayNumber",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Periodic(kPeriodicUnknown, "step",
+                                   std::numeric_limits<std::int32_t>::max(), 1, 52, 3, 1);
+                    }},
+        DamageCase {"DailySeriesRunningPastTheLastDayNumber",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Periodic(kPeriodicUnknown, "step",
+                                   std::numeric_limits<std::int32_t>::max() - 10, 1, 365, 100, 1);
+                    }},
+        DamageCase {"SingleEventBeforeTheFirstYear",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Single(kSingleInflow, "x", std::numeric_limits<std::int32_t>::min(), 1);
+                    }},
+        DamageCase {"SeriesOfAnUnknownFrequency",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Periodic(kPeriodicUnknown, "step", 100, 1, 13, 2, 1);
+                    }},
+        DamageCase {"RateThatIsNoNumber",
+                    [](Document& d) { d.reals = {std::numeric_limits<double>::quiet_NaN()}; }},
+        DamageCase {"EndlessAmount",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Single(kSingleInflow, "x", 100, std::numeric_limits<double>::infinity());
+                    }},
+        DamageCase {"CommentRunningPastTheEnd",
+                    [](Document& d) {
+                        d.lastEvent = 1;
+                        d.Single(kSingleInflow, std::string(200, 'c'), 100, 1);
+                        d.dropLast = 100 + 4 + 8; // half the comment is left
+                    }}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(CashFlowBinaryDocument, TextFileAndEmptyFileAreRefused)
@@ -562,7 +589,7 @@ TEST(CashFlowBinaryDocument, FailedWriteSetsNoCodesAndLeavesNoFile)
     ASSERT_EQ(cf.SetDocFile(folder / "folder.pdd"), 0);
     EXPECT_FALSE(cf.WriteBinary());
     EXPECT_TRUE(fs::is_directory(folder / "folder.pdd"));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"folder.pdd"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"folder.pdd"}));
     EXPECT_TRUE(codes.calls.empty());
 }
 
@@ -575,8 +602,9 @@ TEST(CashFlowBinaryDocument, RewriteReplacesTheFileThenSetsCreatorAndType)
     ASSERT_EQ(cf.SetDocFile(folder / "old.pdd"), 0);
     ASSERT_TRUE(cf.WriteBinary());
     EXPECT_EQ(ReadBytes(folder / "old.pdd").size(), 412u);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"old.pdd"}));
-    EXPECT_EQ(codes.calls, (std::vector<std::string>{"creator KvSf old.pdd", "type PDdc old.pdd"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"old.pdd"}));
+    EXPECT_EQ(codes.calls,
+              (std::vector<std::string> {"creator KvSf old.pdd", "type PDdc old.pdd"}));
 }
 
 TEST(CashFlowBinaryDocument, DocumentFileIsHeldFromTheFirstSetDocFile)

@@ -84,10 +84,10 @@ TEST(CashFlowData, NewTablesAreEmptyOrZero)
     EXPECT_FALSE(empty.hasNegativeAmortization);
     EXPECT_THROW(empty.Get(0), std::out_of_range);
 
-    CashFlowData zeros(std::int32_t{4});
+    CashFlowData zeros(std::int32_t {4});
     ASSERT_EQ(zeros.Ubound(), 4);
     for (std::int32_t i = 0; i <= 4; ++i)
-        ExpectSameRow(zeros.Get(i), CashFlowDataRecord{});
+        ExpectSameRow(zeros.Get(i), CashFlowDataRecord {});
 }
 
 TEST(CashFlowData, AppendTakesTheRowsIdentityOnlySetTakesEverything)
@@ -116,7 +116,7 @@ TEST(CashFlowData, InsertPlacesBeforeTheIndexAndAcceptsTheEnd)
     table.Insert(1, Row(2, 20));
     table.Insert(0, Row(0, 5));
     table.Insert(4, Row(4, 40));
-    EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Ids(table), (std::vector<std::int32_t> {0, 1, 2, 3, 4}));
     EXPECT_EQ(table.GetDaynumber(2), 20);
 
     EXPECT_THROW(table.Insert(6, Row(9, 90)), std::out_of_range);
@@ -130,22 +130,22 @@ TEST(CashFlowData, RemoveTakesEveryRowOfTheEventAndKeepsTheOthersInOrder)
     for (std::int32_t id : {1, 2, 5, 5, 5, 3, 4})
         table.Append(Row(id, 10 * id));
     table.Remove(5);
-    EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Ids(table), (std::vector<std::int32_t> {1, 2, 3, 4}));
     EXPECT_EQ(table.GetDaynumber(2), 30);
 
     table.Remove(42);
-    EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Ids(table), (std::vector<std::int32_t> {1, 2, 3, 4}));
 
     CashFlowData scattered(nullptr);
     for (std::int32_t id : {7, 1, 7, 7, 2, 7})
         scattered.Append(Row(id, 1));
     scattered.Remove(7);
-    EXPECT_EQ(Ids(scattered), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Ids(scattered), (std::vector<std::int32_t> {1, 2}));
 }
 
 TEST(CashFlowData, SwapExchangesWholeRows)
 {
-    CashFlowData table(std::int32_t{1});
+    CashFlowData table(std::int32_t {1});
     table.Set(0, FullRow(1));
     table.Set(1, FullRow(2));
     table.Swap(0, 1);
@@ -158,13 +158,13 @@ TEST(CashFlowData, SwapExchangesWholeRows)
 
 TEST(CashFlowData, CopyAndSaveRestoreKeepTheRowWhole)
 {
-    CashFlowData table(std::int32_t{2});
+    CashFlowData table(std::int32_t {2});
     table.Set(0, FullRow(1));
     table.Copy(0, 2);
     ExpectSameRow(table.Get(2), FullRow(1));
 
     EXPECT_THROW(table.Restore(1), std::logic_error);
-    ExpectSameRow(table.Get(1), CashFlowDataRecord{});
+    ExpectSameRow(table.Get(1), CashFlowDataRecord {});
 
     table.Save(0);
     table.Set(0, FullRow(9));
@@ -179,7 +179,7 @@ TEST(CashFlowData, RowsOrderByDayThenId)
     table.Append(Row(7, 100));
     table.Append(Row(150, 100));
     table.Append(Row(20, 101));
-    EXPECT_TRUE(table.Compare(1, 0));  // id 7 after id 5 on one day
+    EXPECT_TRUE(table.Compare(1, 0)); // id 7 after id 5 on one day
     EXPECT_FALSE(table.Compare(0, 1));
     EXPECT_FALSE(table.Compare(0, 0));
     // An id of 100 or more never pushes a row past the next day.
@@ -195,9 +195,9 @@ TEST(CashFlowData, NewIdsReplaceTheIds)
     table.Append(Row(12, 3));
     table.SetNewID(0, 3);
     table.SetNewID(2, 1);
-    EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{10, 11, 12}));
+    EXPECT_EQ(Ids(table), (std::vector<std::int32_t> {10, 11, 12}));
     table.UpdateNewIDs();
-    EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{3, 0, 1}));
+    EXPECT_EQ(Ids(table), (std::vector<std::int32_t> {3, 0, 1}));
 
     table.SetID(1, 8);
     EXPECT_EQ(table.GetID(1), 8);
@@ -222,7 +222,7 @@ TEST(CashFlowData, SetDaysReadsTheFirstAndLastRow)
 
 TEST(CashFlowData, AmountColumnFollowsThePassMode)
 {
-    CashFlowData table(std::int32_t{0});
+    CashFlowData table(std::int32_t {0});
     table.SetAmountAtIndex(0, 12.5, CashFlowData::kModeSchedule);
     table.SetAmountAtIndex(0, 7.25, CashFlowData::kModeUnknown);
     EXPECT_EQ(table.GetAmountAtIndex(0, CashFlowData::kModeSchedule), 12.5);
@@ -246,7 +246,7 @@ TEST(CashFlowData, ResizingKeepsRowsAndZeroesNewOnes)
     table.DataRedim(2);
     EXPECT_EQ(table.Ubound(), 2);
     EXPECT_EQ(table.Get(0).value, 3.5);
-    ExpectSameRow(table.Get(2), CashFlowDataRecord{});
+    ExpectSameRow(table.Get(2), CashFlowDataRecord {});
     table.DataRedim(-1);
     EXPECT_EQ(table.Ubound(), -1);
     EXPECT_THROW(table.DataRedim(-2), std::out_of_range);
@@ -280,7 +280,7 @@ TEST(CashFlowData, RowAccessOutsideTheTableThrowsAndChangesNothing)
     };
     for (const auto& [name, call] : calls) {
         EXPECT_THROW(call(), std::out_of_range) << name;
-        EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{1, 2})) << name;
+        EXPECT_EQ(Ids(table), (std::vector<std::int32_t> {1, 2})) << name;
         ExpectSameRow(table.Get(0), Row(1, 10));
     }
 }

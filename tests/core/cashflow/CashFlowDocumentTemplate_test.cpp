@@ -107,7 +107,8 @@ TEST(CashFlowDocumentTemplate, ResourcesFolderFollowsTheEnvironmentOrTheExecutab
 {
     {
         EnvironmentGuard environment("KESTRANE_RESOURCES", "/opt/somewhere/Resources");
-        EXPECT_EQ(CashFlowDocumentTemplate::ResourcesFolder(), fs::path("/opt/somewhere/Resources"));
+        EXPECT_EQ(CashFlowDocumentTemplate::ResourcesFolder(),
+                  fs::path("/opt/somewhere/Resources"));
     }
     EnvironmentGuard environment("KESTRANE_RESOURCES", nullptr);
     const fs::path executable = fs::read_symlink("/proc/self/exe");

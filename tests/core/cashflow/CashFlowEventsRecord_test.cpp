@@ -43,8 +43,17 @@ TEST(CashFlowEventsRecord, SingleEventsAreOnce)
 
 TEST(CashFlowEventsRecord, SubtypeWords)
 {
-    const char* words[] = {"outflow", "", "", "inflow", "interest only", "fixed principal",
-                           "unknown", "rate change", "", "balance date", ""};
+    const char* words[] = {"outflow",
+                           "",
+                           "",
+                           "inflow",
+                           "interest only",
+                           "fixed principal",
+                           "unknown",
+                           "rate change",
+                           "",
+                           "balance date",
+                           ""};
     for (std::int32_t subtype = 0; subtype <= 10; ++subtype) {
         CashFlowEventsRecord e;
         e.type = subtype * 10 + 2;
@@ -55,18 +64,23 @@ TEST(CashFlowEventsRecord, SubtypeWords)
 TEST(CashFlowEventsRecord, FrequencyWords)
 {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {1, "annually"},  {2, "semianually"},  {4, "quarterly"}, {6, "bimonthly"},
-        {12, "monthly"},  {24, "semimonthly"}, {26, "biweekly"}, {52, "weekly"},
-        {365, ""},        {3, ""},             {0, ""},
+        {1, "annually"},  {2, "semianually"},
+        {4, "quarterly"}, {6, "bimonthly"},
+        {12, "monthly"},  {24, "semimonthly"},
+        {26, "biweekly"}, {52, "weekly"},
+        {365, ""},        {3, ""},
+        {0, ""},
     };
     for (const auto& [ppy, word] : cases)
-        EXPECT_EQ(Series(34, ppy, 0, 0, 0).info(), std::string(word) + ", 3 times, no change") << ppy;
+        EXPECT_EQ(Series(34, ppy, 0, 0, 0).info(), std::string(word) + ", 3 times, no change")
+            << ppy;
 }
 
 TEST(CashFlowEventsRecord, GrowthPartOfTheDescription)
 {
     NumberSeparatorsGuard separators(".", ",");
-    struct Case {
+    struct Case
+    {
         std::int32_t type, changetype;
         double changevalue;
         std::int32_t changestep;
@@ -86,7 +100,8 @@ TEST(CashFlowEventsRecord, GrowthPartOfTheDescription)
         {94, 0, 0, 0, "monthly, 3 times"},
     };
     for (const auto& c : cases) {
-        const CashFlowEventsRecord e = Series(c.type, 12, c.changetype, c.changevalue, c.changestep);
+        const CashFlowEventsRecord e =
+            Series(c.type, 12, c.changetype, c.changevalue, c.changestep);
         EXPECT_EQ(e.info(), c.info) << c.type << " " << c.changetype << " " << c.changevalue;
     }
 }

@@ -25,9 +25,9 @@ TEST(CashFlowOrdering, SortEventsRenumbersEventsAndRows)
         EXPECT_EQ(event.details, details[i]);
         EXPECT_EQ(event.amount, i + 1);
     }
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2, 3}));
     EXPECT_EQ(RowDays(cf), days);
-    EXPECT_EQ(RowValues(cf), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(RowValues(cf), (std::vector<double> {1, 2, 3}));
 }
 
 TEST(CashFlowOrdering, SortEventsCarriesNewIdsToEveryRowOfASeries)
@@ -37,12 +37,12 @@ TEST(CashFlowOrdering, SortEventsCarriesNewIdsToEveryRowOfASeries)
     ASSERT_TRUE(cf.AddEvent(60, 34, "earlier", "", 10, 6, 52, 3, 0, 0, 0)); // days 10, 17, 24
     cf.SortEvents();
     EXPECT_EQ(cf.GetEventIndex(0).comment, "earlier");
-    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t>{10, 17, 20, 21, 22, 24}));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 1, 2, 2, 2, 1}));
-    EXPECT_EQ(RowValues(cf), (std::vector<double>{6, 6, 5, 5, 5, 6}));
+    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 2}));
+    EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {10, 17, 20, 21, 22, 24}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 1, 2, 2, 2, 1}));
+    EXPECT_EQ(RowValues(cf), (std::vector<double> {6, 6, 5, 5, 5, 6}));
     EXPECT_TRUE(cf.DeleteEvent(2));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 1, 1}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 1, 1}));
 }
 
 TEST(CashFlowOrdering, OnOneDayOutflowsComeFirst)
@@ -55,7 +55,7 @@ TEST(CashFlowOrdering, OnOneDayOutflowsComeFirst)
     EXPECT_EQ(cf.GetEventIndex(0).comment, "outflow");
     EXPECT_EQ(cf.GetEventIndex(1).comment, "inflow");
     EXPECT_EQ(cf.GetEventIndex(2).comment, "rate");
-    EXPECT_EQ(RowValues(cf), (std::vector<double>{-5, 5, 6}));
+    EXPECT_EQ(RowValues(cf), (std::vector<double> {-5, 5, 6}));
 }
 
 TEST(CashFlowOrdering, SortingManyEventsOrdersEveryone)

@@ -58,7 +58,12 @@ TEST(CashFlowSettings, StartUpDefaults)
 
 TEST(CashFlowSettings, EffectiveRateAndCompoundingType)
 {
-    struct Case { std::int32_t cpy; double ear; std::int32_t compType; };
+    struct Case
+    {
+        std::int32_t cpy;
+        double ear;
+        std::int32_t compType;
+    };
     const Case cases[] = {
         {0, 0.12, 1},
         {12, 0.1268250301319698, 2},
@@ -77,7 +82,10 @@ TEST(CashFlowSettings, EffectiveRateAndCompoundingType)
 
 TEST(CashFlowSettings, DaysPerYearByComputeMethod)
 {
-    struct Case { std::int32_t method, daycount, yearLength, days; };
+    struct Case
+    {
+        std::int32_t method, daycount, yearLength, days;
+    };
     const Case cases[] = {
         {0, 1, 364, 360}, {0, 0, 364, 365}, {0, 3, 364, 360}, {0, 2, 360, 365},
         {1, 1, 364, 364}, {2, 0, 360, 360}, {3, 3, 365, 365},
@@ -223,7 +231,7 @@ TEST(CashFlowSettings, CopyToRenumbersTheEventsByPosition)
 
     CashFlow target;
     source.CopyTo(target);
-    ASSERT_EQ(EventIds(target), (std::vector<std::int32_t>{0, 1, 2}));
+    ASSERT_EQ(EventIds(target), (std::vector<std::int32_t> {0, 1, 2}));
     const char* comments[] = {"lease", "points", "payment"};
     for (std::int32_t i = 0; i <= 2; ++i) {
         const CashFlowEventsRecord event = target.GetEventIndex(i);
@@ -239,14 +247,14 @@ TEST(CashFlowSettings, CopyToRenumbersTheEventsByPosition)
         EXPECT_EQ(event.changevalue, original.changevalue);
         EXPECT_EQ(event.changestep, original.changestep);
     }
-    EXPECT_EQ(RowIds(target), (std::vector<std::int32_t>{0, 1, 2, 2, 2}));
+    EXPECT_EQ(RowIds(target), (std::vector<std::int32_t> {0, 1, 2, 2, 2}));
     EXPECT_EQ(RowDays(target), RowDays(source));
     EXPECT_EQ(RowValues(target), RowValues(source));
     for (const auto& row : RowsOf(target))
         EXPECT_EQ(row.variable, row.id == 2 ? 250 : 1);
 
     // The source is unchanged, and later changes stay apart.
-    EXPECT_EQ(EventIds(source), (std::vector<std::int32_t>{1, 2, 201}));
+    EXPECT_EQ(EventIds(source), (std::vector<std::int32_t> {1, 2, 201}));
     target.DeleteEvent(1);
     EXPECT_EQ(source.GetEventCount(), 2);
     EXPECT_EQ(source.data.Ubound(), 4);
@@ -261,9 +269,9 @@ TEST(CashFlowSettings, CopyToSkipsEventsOfNoKnownMainTypeButKeepsTheirNumber)
 
     CashFlow target;
     source.CopyTo(target);
-    EXPECT_EQ(EventIds(target), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(EventIds(target), (std::vector<std::int32_t> {0, 2}));
     EXPECT_EQ(target.GetEvent(2)->comment, "c");
-    EXPECT_EQ(RowIds(target), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(RowIds(target), (std::vector<std::int32_t> {0, 2}));
 }
 
 TEST(CashFlowSettings, CopyDatesItsSeriesAsTheSource)
@@ -285,7 +293,7 @@ TEST(CashFlowSettings, CopyOntoItselfChangesNothing)
     CashFlow cf;
     cf.AddEvent(5, 2, "lease", "x", 100, 1);
     cf.CopyTo(cf);
-    EXPECT_EQ(EventIds(cf), std::vector<std::int32_t>{5});
+    EXPECT_EQ(EventIds(cf), std::vector<std::int32_t> {5});
     EXPECT_EQ(cf.GetEvent(5)->details, "x");
-    EXPECT_EQ(RowIds(cf), std::vector<std::int32_t>{5});
+    EXPECT_EQ(RowIds(cf), std::vector<std::int32_t> {5});
 }

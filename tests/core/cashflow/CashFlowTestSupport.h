@@ -62,16 +62,15 @@ class SettingsGlobalsGuard
 {
 public:
     SettingsGlobalsGuard()
-        : computeMethod_(MGlobalsAndConstants::gComputeMethod)
-        , dayCount_(MGlobalsAndConstants::gDayCountConvention)
-        , yearLength_(MGlobalsAndConstants::gYearLength)
-        , roundingType_(MGlobalsAndConstants::gRoundingType)
-        , adjustDates_(MGlobalsAndConstants::gAdjustDates)
-        , cpy_(MGlobalsAndConstants::gCPY)
-        , amounts_(MNumberFormatting::gAmountsRounding)
-        , percentages_(MNumberFormatting::gPercentageRounding)
-    {
-    }
+        : computeMethod_(MGlobalsAndConstants::gComputeMethod),
+          dayCount_(MGlobalsAndConstants::gDayCountConvention),
+          yearLength_(MGlobalsAndConstants::gYearLength),
+          roundingType_(MGlobalsAndConstants::gRoundingType),
+          adjustDates_(MGlobalsAndConstants::gAdjustDates),
+          cpy_(MGlobalsAndConstants::gCPY),
+          amounts_(MNumberFormatting::gAmountsRounding),
+          percentages_(MNumberFormatting::gPercentageRounding)
+    {}
     ~SettingsGlobalsGuard()
     {
         MGlobalsAndConstants::gComputeMethod = computeMethod_;

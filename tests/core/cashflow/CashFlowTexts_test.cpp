@@ -30,7 +30,8 @@ void Apply(CashFlow& cf, const Settings& s)
 
 TEST(CashFlowTexts, ComputeSettingsTexts)
 {
-    struct Case {
+    struct Case
+    {
         std::int32_t method, daycount, yearLength, rounding;
         const char* display;
         const char* description;
@@ -93,7 +94,13 @@ TEST(CashFlowTexts, PeriodicRateWithoutPeriods)
 TEST(CashFlowTexts, DailyRateByComputeMethod)
 {
     NumberSeparatorsGuard separators(".", ",");
-    struct Case { Settings settings; std::int32_t decimals; const char* label; const char* rate; };
+    struct Case
+    {
+        Settings settings;
+        std::int32_t decimals;
+        const char* label;
+        const char* rate;
+    };
     const Case cases[] = {
         {{0, 0, 365, 1, 0, 12}, 5, "Daily rate (365)", "0.03288 %"},
         {{0, 0, 365, 1, 999, 12}, 5, "Daily rate (365)", "0.03288 %"},

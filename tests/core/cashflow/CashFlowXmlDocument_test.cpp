@@ -40,7 +40,10 @@ public:
     LibplistDocument& operator=(const LibplistDocument&) = delete;
 
     bool IsDictionary() const { return root_ && plist_get_node_type(root_) == PLIST_DICT; }
-    plist_t Item(const char* key) const { return root_ ? plist_dict_get_item(root_, key) : nullptr; }
+    plist_t Item(const char* key) const
+    {
+        return root_ ? plist_dict_get_item(root_, key) : nullptr;
+    }
     std::string String(const char* key) const
     {
         const plist_t item = Item(key);
@@ -68,7 +71,8 @@ std::string XmlDocument(const std::string& entries)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">\n<dict>\n" + entries + "</dict>\n</plist>\n";
+           "<plist version=\"1.0\">\n<dict>\n" +
+        entries + "</dict>\n</plist>\n";
 }
 
 std::string Element(const std::string& entries)
@@ -93,8 +97,8 @@ std::string Events(const std::string& elements)
 
 std::string Series(std::int32_t ppy, std::int32_t periods, const std::string& date = "2024/01/31")
 {
-    return Element(Integer("Type", 64) + String("DateYMD", date)
-                   + Integer("PeriodsPerYear", ppy) + Integer("Periods", periods));
+    return Element(Integer("Type", 64) + String("DateYMD", date) + Integer("PeriodsPerYear", ppy) +
+                   Integer("Periods", periods));
 }
 
 bool ReadDocument(CashFlow& cf, const ScratchFolder& folder, const std::string& text)
@@ -287,8 +291,9 @@ TEST(CashFlowXmlDocument, TypeGoesToTheDocumentFileOrToTheFileGiven)
     cf.SetDocFile(folder / "doc.qwpd");
     ASSERT_TRUE(cf.WritePlist());
     ASSERT_TRUE(cf.WritePlist(folder / "other.qwpd"));
-    EXPECT_EQ(codes.calls, (std::vector<std::string>{"type ???? doc.qwpd", "type ???? other.qwpd"}));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"doc.qwpd"}));
+    EXPECT_EQ(codes.calls,
+              (std::vector<std::string> {"type ???? doc.qwpd", "type ???? other.qwpd"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"doc.qwpd"}));
 }
 
 TEST(CashFlowXmlDocument, ReadDocumentsKeysAreKeptByTheNextWrite)
@@ -311,11 +316,11 @@ TEST(CashFlowXmlDocument, PartialDocumentTakesTheDefaultsOfTheMissingKeys)
     cf.setUSRule(false);
     const std::int32_t lastEvent = cf.GetEventCount();
     ASSERT_TRUE(ReadDocument(cf, folder,
-                             XmlDocument(Integer("CompoundingPerYear", 4)
-                                         + "<key>Rate</key><dict><key>Valid</key><false/>"
-                                           "<key>Value</key><real>9</real></dict>\n"
-                                         + "<key>Variable</key><dict><key>Valid</key><false/>"
-                                           "<key>Value</key><string>9</string></dict>\n")));
+                             XmlDocument(Integer("CompoundingPerYear", 4) +
+                                         "<key>Rate</key><dict><key>Valid</key><false/>"
+                                         "<key>Value</key><real>9</real></dict>\n" +
+                                         "<key>Variable</key><dict><key>Valid</key><false/>"
+                                         "<key>Value</key><string>9</string></dict>\n")));
     EXPECT_EQ(cf.cpy(), 4);
     EXPECT_EQ(cf.theme(), 0);
     EXPECT_EQ(cf.yearLength(), 0);
@@ -335,24 +340,24 @@ TEST(CashFlowXmlDocument, ElementsAreNumberedByPositionAndOddOnesSkipped)
     OpenCashFlow cf;
     BuildLease(cf);
     const std::string elements =
-        Element(Integer("Type", 2) + String("Comment", "lease") + String("Details", "d")
-                + String("DateYMD", "2024/01/31") + "<key>Value</key><real>12345.67</real>\n")
-        + Element(Integer("Type", 3) + String("DateYMD", "2024/01/31"))
-        + Element(Integer("Type", 32) + "<key>Value</key><string>50.5</string>\n")
-        + Element(Integer("Type", 34) + String("DateYMD", "2024/02/29")
-                  + Integer("PeriodsPerYear", 12) + Integer("Periods", 2)
-                  + Integer("ChangeStep", 0) + "<key>Value</key><integer>10</integer>\n");
+        Element(Integer("Type", 2) + String("Comment", "lease") + String("Details", "d") +
+                String("DateYMD", "2024/01/31") + "<key>Value</key><real>12345.67</real>\n") +
+        Element(Integer("Type", 3) + String("DateYMD", "2024/01/31")) +
+        Element(Integer("Type", 32) + "<key>Value</key><string>50.5</string>\n") +
+        Element(Integer("Type", 34) + String("DateYMD", "2024/02/29") +
+                Integer("PeriodsPerYear", 12) + Integer("Periods", 2) + Integer("ChangeStep", 0) +
+                "<key>Value</key><integer>10</integer>\n");
     ASSERT_TRUE(ReadDocument(cf, folder, XmlDocument(Events(elements))));
 
-    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{0, 2, 3}));
+    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {0, 2, 3}));
     EXPECT_EQ(cf.GetEvent(0)->details, "d");
     EXPECT_EQ(cf.GetEvent(0)->daynumber, Day(2024, 1, 31));
     EXPECT_EQ(cf.GetEvent(0)->amount, 12345.67);
     EXPECT_EQ(cf.GetEvent(2)->daynumber, 0); // no date
     EXPECT_EQ(cf.GetEvent(2)->amount, 50.5);
     EXPECT_EQ(cf.GetEvent(3)->changestep, 1);
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{2, 0, 3, 3}));
-    EXPECT_EQ(RowValues(cf), (std::vector<double>{50.5, -12345.67, 10, 10}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {2, 0, 3, 3}));
+    EXPECT_EQ(RowValues(cf), (std::vector<double> {50.5, -12345.67, 10, 10}));
 }
 
 struct RefusedCase
@@ -401,26 +406,27 @@ std::string WrittenLeaseCut()
 INSTANTIATE_TEST_SUITE_P(
     Refused, RefusedXmlDocument,
     testing::Values(
-        RefusedCase{"PlainText", [] { return std::string("Just some notes.\nNothing else.\n"); }},
-        RefusedCase{"EmptyFile", [] { return std::string(); }},
-        RefusedCase{"BinaryGarbage", [] { return std::string("bplist00\x01\x02\x03", 11); }},
-        RefusedCase{"CutInTheMiddle", WrittenLeaseCut},
-        RefusedCase{"MoreEventsThanTheLimit",
-                    [] { return XmlDocument(Events(ManyElements(10001))); }},
-        RefusedCase{"SeriesLongerThanTheLimit",
-                    [] { return XmlDocument(Events(Series(12, 10001))); }},
-        RefusedCase{"MoreRowsThanTheLimit",
-                    [] { return XmlDocument(Events(Series(52, 5000) + Series(52, 5001))); }},
-        RefusedCase{"SeriesOfAnUnknownFrequency", [] { return XmlDocument(Events(Series(13, 2))); }},
-        RefusedCase{"SeriesWithoutPeriods", [] { return XmlDocument(Events(Series(12, 0))); }},
+        RefusedCase {"PlainText", [] { return std::string("Just some notes.\nNothing else.\n"); }},
+        RefusedCase {"EmptyFile", [] { return std::string(); }},
+        RefusedCase {"BinaryGarbage", [] { return std::string("bplist00\x01\x02\x03", 11); }},
+        RefusedCase {"CutInTheMiddle", WrittenLeaseCut},
+        RefusedCase {"MoreEventsThanTheLimit",
+                     [] { return XmlDocument(Events(ManyElements(10001))); }},
+        RefusedCase {"SeriesLongerThanTheLimit",
+                     [] { return XmlDocument(Events(Series(12, 10001))); }},
+        RefusedCase {"MoreRowsThanTheLimit",
+                     [] { return XmlDocument(Events(Series(52, 5000) + Series(52, 5001))); }},
+        RefusedCase {"SeriesOfAnUnknownFrequency",
+                     [] { return XmlDocument(Events(Series(13, 2))); }},
+        RefusedCase {"SeriesWithoutPeriods", [] { return XmlDocument(Events(Series(12, 0))); }},
         // The year reads as the last day number, past which no series can be dated.
-        RefusedCase{"DailySeriesOfAYearBeyondTheCalendar",
-                    [] { return XmlDocument(Events(Series(365, 3, "99999999/12/31"))); }},
-        RefusedCase{"SingleEventOfAYearBeyondTheCalendar",
-                    [] {
-                        return XmlDocument(Events(Element(Integer("Type", 2)
-                                                          + String("DateYMD", "10000/01/01"))));
-                    }}),
+        RefusedCase {"DailySeriesOfAYearBeyondTheCalendar",
+                     [] { return XmlDocument(Events(Series(365, 3, "99999999/12/31"))); }},
+        RefusedCase {"SingleEventOfAYearBeyondTheCalendar",
+                     [] {
+                         return XmlDocument(Events(
+                             Element(Integer("Type", 2) + String("DateYMD", "10000/01/01"))));
+                     }}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST(CashFlowXmlDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
@@ -437,9 +443,11 @@ TEST(CashFlowXmlDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
 
 TEST(CashFlowXmlDocument, ComputeMethodDescriptions)
 {
-    const std::vector<std::pair<std::int32_t, std::string>> cases = {
-        {0, "compound interest"}, {1, "actuarial interest"}, {2, "simple interest"},
-        {3, ""}, {-1, ""}};
+    const std::vector<std::pair<std::int32_t, std::string>> cases = {{0, "compound interest"},
+                                                                     {1, "actuarial interest"},
+                                                                     {2, "simple interest"},
+                                                                     {3, ""},
+                                                                     {-1, ""}};
     for (const auto& [method, text] : cases) {
         CashFlow cf;
         cf.setComputeMethod(method);

@@ -43,15 +43,19 @@ TEST(CashFlow, NewCashFlowIsEmpty)
 
 TEST(CashFlow, SingleEventsGiveOneSignedRow)
 {
-    struct Case { std::int32_t type; double amount, value, variable; };
+    struct Case
+    {
+        std::int32_t type;
+        double amount, value, variable;
+    };
     const Case cases[] = {
-        {2, 1000, -1000, 1},   // outflow: negated
-        {2, -50, 50, 1},       // a negative outflow turns positive
-        {32, 1000, 1000, 1},   // inflow
-        {42, 0, 0, 1},         // interest only
-        {52, 300, 300, 1},     // fixed principal
-        {62, 1, 1, 250},       // unknown: the multiplier, times the solved amount
-        {72, 7.5, 7.5, 1},     // rate change: the new rate
+        {2, 1000, -1000, 1}, // outflow: negated
+        {2, -50, 50, 1},     // a negative outflow turns positive
+        {32, 1000, 1000, 1}, // inflow
+        {42, 0, 0, 1},       // interest only
+        {52, 300, 300, 1},   // fixed principal
+        {62, 1, 1, 250},     // unknown: the multiplier, times the solved amount
+        {72, 7.5, 7.5, 1},   // rate change: the new rate
     };
     for (const auto& c : cases) {
         CashFlow cf;
@@ -77,12 +81,16 @@ TEST(CashFlow, SingleEventsGiveOneSignedRow)
 
 TEST(CashFlow, PeriodicEventsAreDatedFromTheFirstDayUnderTheAdjustmentRule)
 {
-    struct Case {
+    struct Case
+    {
         std::int32_t adjust, ppy, start;
         std::vector<std::int32_t> days;
     };
     const Case cases[] = {
-        {0, 12, Day(2010, 1, 31), {Day(2010, 1, 31), Day(2010, 2, 28), Day(2010, 3, 31), Day(2010, 4, 30)}},
+        {0,
+         12,
+         Day(2010, 1, 31),
+         {Day(2010, 1, 31), Day(2010, 2, 28), Day(2010, 3, 31), Day(2010, 4, 30)}},
         {0, 12, Day(2010, 4, 30), {Day(2010, 4, 30), Day(2010, 5, 30), Day(2010, 6, 30)}},
         {1, 12, Day(2010, 4, 30), {Day(2010, 4, 30), Day(2010, 5, 31), Day(2010, 6, 30)}},
         {0, 4, Day(2010, 11, 30), {Day(2010, 11, 30), Day(2011, 2, 28), Day(2011, 5, 30)}},
@@ -107,7 +115,8 @@ TEST(CashFlow, PeriodicEventsAreDatedFromTheFirstDayUnderTheAdjustmentRule)
 
 TEST(CashFlow, PeriodicEventsGrowEveryChangeStep)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::int32_t type, periods, changetype;
         double changevalue;
@@ -122,7 +131,13 @@ TEST(CashFlow, PeriodicEventsGrowEveryChangeStep)
         {"geometric outflow", 4, 3, 1, 10, 1, {-100, -110, -121}},
         {"negative step counts like its size", 34, 5, 2, 10, -2, {100, 100, 110, 110, 120}},
         // A step read from a damaged document: its size is beyond any count.
-        {"most negative step", 34, 3, 2, 10, std::numeric_limits<std::int32_t>::min(), {100, 100, 100}},
+        {"most negative step",
+         34,
+         3,
+         2,
+         10,
+         std::numeric_limits<std::int32_t>::min(),
+         {100, 100, 100}},
         {"step 0 never grows", 34, 3, 1, 10, 0, {100, 100, 100}},
         {"unknown growth rule", 34, 3, 3, 10, 1, {100, 100, 100}},
     };
@@ -169,27 +184,31 @@ TEST(CashFlow, PeriodicFormWithFewOccurrencesOrASingleType)
     // frequency and periods are not looked at.
     ASSERT_TRUE(cf.AddEvent(2, 32, "", "", 600, 100, 12, 24, 0, 0, 0));
     ASSERT_TRUE(cf.AddEvent(3, 2, "", "", 700, 100, 3, 0, 0, 0, 0));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2, 3}));
     EXPECT_EQ(cf.GetEvent(2)->periods, 24);
 }
 
 TEST(CashFlow, PeriodicEventThatCannotBeDatedIsRefused)
 {
-    struct Case { std::int32_t ppy, periods; };
-    const Case cases[] = {{3, 12}, {0, 12}, {360, 12}, {999, 12}, {-12, 12}, {12, 0}, {12, -3}, {3, 1}};
+    struct Case
+    {
+        std::int32_t ppy, periods;
+    };
+    const Case cases[] = {{3, 12},   {0, 12}, {360, 12}, {999, 12},
+                          {-12, 12}, {12, 0}, {12, -3},  {3, 1}};
     for (const auto& c : cases) {
         CashFlow cf;
         cf.AddEvent(1, 2, "lease", "", 100, 1000);
         EXPECT_FALSE(cf.AddEvent(2, 34, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0))
             << c.ppy << " " << c.periods;
         EXPECT_EQ(cf.GetEventCount(), 0);
-        EXPECT_EQ(RowIds(cf), std::vector<std::int32_t>{1});
+        EXPECT_EQ(RowIds(cf), std::vector<std::int32_t> {1});
 
         // Editing an event into one that cannot be dated keeps the event.
         ASSERT_TRUE(cf.AddEvent(3, 34, "", "", 200, 50, 12, 2, 0, 0, 0));
         EXPECT_FALSE(cf.EditEvent(3, 34, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0));
-        EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{1, 3}));
-        EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 3, 3}));
+        EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 3}));
+        EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 3, 3}));
     }
 }
 
@@ -202,8 +221,8 @@ TEST(CashFlow, RowsStandInDayThenIdOrder)
     cf.AddEvent(20, 2, "", "", 101, 1);
     cf.AddEvent(6, 2, "", "", 100, 1);
     cf.AddEvent(1, 2, "", "", 99, 1);
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 5, 6, 7, 150, 20}));
-    EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t>{99, 100, 100, 100, 100, 101}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 5, 6, 7, 150, 20}));
+    EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {99, 100, 100, 100, 100, 101}));
 }
 
 TEST(CashFlow, RowsOfOneEventAndDayKeepTheirAddingOrder)
@@ -212,15 +231,19 @@ TEST(CashFlow, RowsOfOneEventAndDayKeepTheirAddingOrder)
     cf.AddEvent(4, 2, "", "", 100, 1);
     cf.AddEvent(4, 32, "", "", 100, 2);
     cf.AddEvent(4, 2, "", "", 100, 3);
-    EXPECT_EQ(RowValues(cf), (std::vector<double>{-1, 2, -3}));
+    EXPECT_EQ(RowValues(cf), (std::vector<double> {-1, 2, -3}));
 }
 
 TEST(CashFlow, FindDayAnswersTheRowOrWhereItBelongs)
 {
     CashFlow cf;
     AddSingles(cf, {10, 20, 30});
-    struct Case { std::int32_t day, index; bool found; };
-    const Case cases[] = {{20, 1, true}, {10, 0, true}, {30, 2, true},
+    struct Case
+    {
+        std::int32_t day, index;
+        bool found;
+    };
+    const Case cases[] = {{20, 1, true},  {10, 0, true}, {30, 2, true},
                           {25, 2, false}, {5, 0, false}, {35, 3, false}};
     for (const auto& c : cases) {
         const CashFlowDataIdxFound r = cf.FindDay(c.day);
@@ -255,9 +278,12 @@ TEST(CashFlow, FindDayIdGivesThePlaceInDayThenIdOrder)
     cf.AddEvent(5, 2, "", "", 10, 1);
     cf.AddEvent(9, 2, "", "", 10, 1);
     cf.AddEvent(30, 2, "", "", 20, 1);
-    struct Case { std::int32_t day, id, index; };
-    const Case cases[] = {{10, 3, 1}, {10, 9, 3}, {10, 12, 3}, {10, 0, 0},
-                          {10, 5, 2}, {5, 99, 0}, {15, 0, 3}, {20, 31, 4}, {25, 1, 4}};
+    struct Case
+    {
+        std::int32_t day, id, index;
+    };
+    const Case cases[] = {{10, 3, 1}, {10, 9, 3}, {10, 12, 3}, {10, 0, 0}, {10, 5, 2},
+                          {5, 99, 0}, {15, 0, 3}, {20, 31, 4}, {25, 1, 4}};
     for (const auto& c : cases) {
         const CashFlowDataIdxFound r = cf.FindDayID(c.day, c.id);
         EXPECT_EQ(r.index, c.index) << c.day << "/" << c.id;
@@ -272,16 +298,16 @@ TEST(CashFlow, DeleteEventRemovesTheEventAndExactlyItsRows)
     ASSERT_TRUE(cf.AddEvent(2, 34, "payment", "", Day(2020, 2, 1), 100, 12, 3, 0, 0, 0));
     ASSERT_TRUE(cf.AddEvent(3, 34, "payment", "", Day(2020, 2, 15), 50, 12, 3, 0, 0, 0));
     cf.AddEvent(4, 32, "residual", "", Day(2020, 4, 15), 10);
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 2, 3, 2, 3, 2, 3, 4}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2, 3, 2, 3, 2, 3, 4}));
 
     EXPECT_TRUE(cf.DeleteEvent(2));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 3, 3, 3, 4}));
-    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{1, 3, 4}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 3, 3, 3, 4}));
+    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 3, 4}));
     EXPECT_EQ(cf.GetEventID(1), 3);
     EXPECT_EQ(cf.GetEvent(2), nullptr);
 
     EXPECT_FALSE(cf.DeleteEvent(2));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 3, 3, 3, 4}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 3, 3, 3, 4}));
 }
 
 TEST(CashFlow, EventsWithOneIdAreFoundAndDeletedFirstFirst)
@@ -313,9 +339,9 @@ TEST(CashFlow, EditEventReplacesTheEventAtTheEnd)
     cf.AddEvent(3, 32, "payment", "", 30, 100);
 
     ASSERT_TRUE(cf.EditEvent(1, 4, "lease", "", 15, 500, 365, 2, 0, 0, 0));
-    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t>{2, 3, 1}));
-    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t>{1, 1, 2, 3}));
-    EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t>{15, 16, 20, 30}));
+    EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {2, 3, 1}));
+    EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 1, 2, 3}));
+    EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {15, 16, 20, 30}));
     EXPECT_EQ(cf.data.Get(0).value, -500);
 
     cf.EditEvent(9, 32, "new", "", 40, 1);
@@ -360,5 +386,5 @@ TEST(CashFlow, EventAccessOutsideTheListThrows)
     EXPECT_THROW(cf.GetEventID(1), std::out_of_range);
     EXPECT_THROW(cf.GetEventID(-1), std::out_of_range);
     EXPECT_THROW(cf.GetEventIndex(1), std::out_of_range);
-    EXPECT_THROW(cf.SetEventIndex(1, CashFlowEventsRecord{}), std::out_of_range);
+    EXPECT_THROW(cf.SetEventIndex(1, CashFlowEventsRecord {}), std::out_of_range);
 }

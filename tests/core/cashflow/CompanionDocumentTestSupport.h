@@ -5,8 +5,8 @@
 #include "CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
-#include "core/plist/MacFileCodes.h"
 #include "core/dates/MDatesStepping.h"
+#include "core/plist/MacFileCodes.h"
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +121,8 @@ inline void BuildLease(CashFlow& cf)
     for (std::int32_t k = 0; k < 12; ++k)
         cf.AddEvent(201 + k, kSingleUnknown, k == 5 ? "seasonal" : "payment", "", monthly(3 + k),
                     k == 5 ? 0.25 : 1);
-    EXPECT_TRUE(cf.AddEvent(801, kPeriodicUnknown, "step down", "", monthly(15), 0.75, 12, 2, 0,
-                            0, 0));
+    EXPECT_TRUE(
+        cf.AddEvent(801, kPeriodicUnknown, "step down", "", monthly(15), 0.75, 12, 2, 0, 0, 0));
     cf.AddEvent(900, kSingleInflow, "residual", "", monthly(16), 1000.5);
     cf.setVariable(kPayment);
 }
@@ -196,15 +196,14 @@ inline std::vector<double> UnknownRowVariables(const CashFlow& cf)
 struct Snapshot
 {
     explicit Snapshot(OpenCashFlow& cf)
-        : settings(cf.GetGeneral())
-        , events(EventsOf(cf))
-        , rows(RowsOf(cf))
-        , docversion(cf.docversion)
-        , pane(cf.pane)
-        , docFile(cf.GetDocFile())
-        , tree(cf.docplist->XmlText())
-    {
-    }
+        : settings(cf.GetGeneral()),
+          events(EventsOf(cf)),
+          rows(RowsOf(cf)),
+          docversion(cf.docversion),
+          pane(cf.pane),
+          docFile(cf.GetDocFile()),
+          tree(cf.docplist->XmlText())
+    {}
 
     void ExpectUnchanged(OpenCashFlow& cf) const
     {
@@ -253,11 +252,10 @@ public:
     MacCodesRecorder()
         : previous_(MacFileCodes::SetObserver(
               [this](std::string_view what, const fs::path& file, std::string_view code) {
-                  calls.push_back(std::string(what) + " " + std::string(code) + " "
-                                  + file.filename().string());
+                  calls.push_back(std::string(what) + " " + std::string(code) + " " +
+                                  file.filename().string());
               }))
-    {
-    }
+    {}
     ~MacCodesRecorder() { MacFileCodes::SetObserver(previous_); }
     MacCodesRecorder(const MacCodesRecorder&) = delete;
     MacCodesRecorder& operator=(const MacCodesRecorder&) = delete;

@@ -97,7 +97,10 @@ inline CashFlowDataRecord RowOf(const CashFlow& cf, std::int32_t index)
 struct CashFlowDataEngineAccess
 {
     static double CalculateNFV(CashFlowData& d, double rate) { return d.CalculateNFV(rate); }
-    static double CalculateVarNFV(CashFlowData& d, double amount) { return d.CalculateVarNFV(amount); }
+    static double CalculateVarNFV(CashFlowData& d, double amount)
+    {
+        return d.CalculateVarNFV(amount);
+    }
     static double CalculateNFVirr(CashFlowData& d, double rate) { return d.CalculateNFVirr(rate); }
     static void SetVarAmounts(CashFlowData& d, double x) { d.SetVarAmounts(x); }
     static std::int32_t VarSignChanges(const CashFlowData& d) { return d.varsignchanges; }

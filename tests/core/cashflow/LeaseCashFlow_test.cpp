@@ -47,8 +47,8 @@ Lease BuildLease(CashFlow& cf)
     std::int32_t n = 0;
     for (std::int32_t id = 11; id <= 22; ++id, n += 2) {
         const double share = 0.4 + 0.05 * (id - 11);
-        EXPECT_TRUE(cf.AddEvent(id, kPeriodicUnknown, "step up", "",
-                                Monthly(lease.firstPayment, n), share, 12, 2, 0, 0, 0));
+        EXPECT_TRUE(cf.AddEvent(id, kPeriodicUnknown, "step up", "", Monthly(lease.firstPayment, n),
+                                share, 12, 2, 0, 0, 0));
     }
     // Regular payments, every third of them a seasonal one.
     for (std::int32_t k = 0; k < 36; ++k, ++n) {
@@ -59,8 +59,8 @@ Lease BuildLease(CashFlow& cf)
     // Step down: 12 steps of one payment each.
     for (std::int32_t id = 801; id <= 812; ++id, ++n) {
         EXPECT_TRUE(cf.AddEvent(id, kPeriodicUnknown, "step down", "",
-                                Monthly(lease.firstPayment, n), 1 - 0.05 * (id - 800), 12, 1,
-                                0, 0, 0));
+                                Monthly(lease.firstPayment, n), 1 - 0.05 * (id - 800), 12, 1, 0, 0,
+                                0));
     }
     lease.lastPayment = Monthly(lease.firstPayment, n - 1);
     cf.AddEvent(900, kSingleInflow, "residual", "", lease.lastPayment, 5000);

@@ -77,7 +77,9 @@ TEST(MCalcsFinancial, UnknownCompoundingTypeAlertsAndGivesNoFactor)
     EXPECT_FALSE(factorPV(0.05, 1, 7).has_value());
     EXPECT_FALSE(factorFV(0.05, 1, -1).has_value());
     const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
-        {kAlertInvalidCompounding, 0}, {kAlertInvalidCompounding, 7}, {kAlertInvalidCompounding, -1}};
+        {kAlertInvalidCompounding, 0},
+        {kAlertInvalidCompounding, 7},
+        {kAlertInvalidCompounding, -1}};
     EXPECT_EQ(recorder.alerts, expected);
 }
 

@@ -114,7 +114,8 @@ TEST(NetValues, TrialAmountWalkClearsAndSetsTheFlagOfItsOwnPass)
 // 1000 lent at 12 % simple interest, 1 % a month, under the US rule.
 std::unique_ptr<CashFlow> UnderUSRule()
 {
-    auto cf = MakeCashFlow(EngineSettings{.rate = 12, .computeMethod = 2, .cpy = 12, .usRule = true});
+    auto cf =
+        MakeCashFlow(EngineSettings {.rate = 12, .computeMethod = 2, .cpy = 12, .usRule = true});
     AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
     return cf;
 }
@@ -181,7 +182,8 @@ TEST(CalculateNPV, RunsTheSchedulePassOnlyForInterestOnlyEvents)
 TEST(HasUSRuleConditions, HoldsOnlyWithoutCompounding)
 {
     auto cf = MakeCashFlow();
-    const std::pair<std::int32_t, bool> cases[] = {{0, true}, {1, false}, {365, false}, {999, false}};
+    const std::pair<std::int32_t, bool> cases[] = {
+        {0, true}, {1, false}, {365, false}, {999, false}};
     for (const auto& [cpy, expected] : cases) {
         cf->setCpy(cpy);
         EXPECT_EQ(cf->data.HasUSRuleConditions(), expected) << cpy;

@@ -49,13 +49,13 @@ TEST(CalculateVarFV, AmountBeyondTwiceTheMaximumIsOutOfReach)
 
 TEST(CalculateVarFV, TwiceTheMaximumSettlingExactlyIsReturnedAsIs)
 {
-    auto cf = YearlyRows({{kOutflow, 200'000'000}, {kUnknown, 1}}, EngineSettings{.rate = 0});
+    auto cf = YearlyRows({{kOutflow, 200'000'000}, {kUnknown, 1}}, EngineSettings {.rate = 0});
     EXPECT_EQ(cf->data.CalculateVarFV(), 200'000'000);
 }
 
 TEST(CalculateVarFV, ResultIsTheUnroundedTrialThatMetTheTolerance)
 {
-    auto cf = OnePaymentLoan(EngineSettings{.rate = 7});
+    auto cf = OnePaymentLoan(EngineSettings {.rate = 7});
     const double x = cf->data.CalculateVarFV();
     EXPECT_LT(std::abs(cf->data.CalculateCashflow(x, CashFlowData::kModeUnknown)), 1e-4);
     EXPECT_NE(x, std::round(x * 100) / 100);
@@ -63,8 +63,10 @@ TEST(CalculateVarFV, ResultIsTheUnroundedTrialThatMetTheTolerance)
 
 TEST(CalculateIRR, AmountsThatLeaveADebtWithoutInterestGiveMinusOne)
 {
-    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 400}})->data.CalculateIRR(), -1);
-    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 600}})->data.CalculateIRR(), 0);
+    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 400}})->data.CalculateIRR(),
+              -1);
+    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 600}})->data.CalculateIRR(),
+              0);
 }
 
 TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)
@@ -72,7 +74,8 @@ TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)
     EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 2500}})->data.CalculateIRR(), -11);
     // Just below 100 % is still found.
     const double rate =
-        YearlyRows({{kOutflow, 1000}, {kInflow, 1990}}, EngineSettings{.roundingType = 0})->data.CalculateIRR();
+        YearlyRows({{kOutflow, 1000}, {kInflow, 1990}}, EngineSettings {.roundingType = 0})
+            ->data.CalculateIRR();
     EXPECT_NEAR(rate, 99, 1e-6);
 }
 
@@ -81,7 +84,7 @@ TEST(CalculateIRR, FindsTheRateOfALargeLongLease)
     // 100,000,000 over 720 monthly payments: a step of the rate as small as
     // the tolerance still moves what is left over by more than 1, yet the
     // search has closed in on the rate put in.
-    auto cf = MakeCashFlow(EngineSettings{.rate = 7.5, .daycount = 3, .cpy = 12});
+    auto cf = MakeCashFlow(EngineSettings {.rate = 7.5, .daycount = 3, .cpy = 12});
     AddRow(*cf, kOutflow, Day(2024, 1, 1), 100'000'000);
     for (int k = 1; k <= 720; ++k)
         AddRow(*cf, kUnknown, MonthsLater(2024, 1, 1, k), 1);
@@ -114,8 +117,8 @@ TEST_P(AmountTolerance, FollowsTheAmountDecimals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimals, AmountTolerance,
-                         testing::Values(ToleranceCase{0, 0.01}, ToleranceCase{2, 1e-4},
-                                         ToleranceCase{4, 1e-6}));
+                         testing::Values(ToleranceCase {0, 0.01}, ToleranceCase {2, 1e-4},
+                                         ToleranceCase {4, 1e-6}));
 
 class RateTolerance : public testing::TestWithParam<ToleranceCase>
 {
@@ -137,15 +140,15 @@ TEST_P(RateTolerance, FollowsThePercentageDecimals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimals, RateTolerance,
-                         testing::Values(ToleranceCase{0, 0.01}, ToleranceCase{2, 1e-4},
-                                         ToleranceCase{4, 1e-6}, ToleranceCase{5, 1e-7}));
+                         testing::Values(ToleranceCase {0, 0.01}, ToleranceCase {2, 1e-4},
+                                         ToleranceCase {4, 1e-6}, ToleranceCase {5, 1e-7}));
 
 TEST(CalculateIRR, AgreesWithTheScheduleOfACashFlowWithARateChange)
 {
     // A change to the same 6 %: the rate search must see the interest booked
     // at the change and find 6 %.
     auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 6}, {kInflow, 1123.6}},
-                         EngineSettings{.rate = 6, .roundingType = 0, .roundingPct = 4});
+                         EngineSettings {.rate = 6, .roundingType = 0, .roundingPct = 4});
     EXPECT_NEAR(cf->data.CalculateIRR(), 6, 1e-6);
 }
 
@@ -160,7 +163,7 @@ TEST(Solvers, PassesThatAreNotFiniteGiveTheFailureValues)
 {
     // A rate below -100 % compounded yearly has no real growth factor over
     // part of a year.
-    auto negative = MakeCashFlow(EngineSettings{.rate = -150});
+    auto negative = MakeCashFlow(EngineSettings {.rate = -150});
     AddRow(*negative, kOutflow, kDay0, 1000);
     AddRow(*negative, kUnknown, kDay0 + 100, 1);
     EXPECT_EQ(negative->data.CalculateVarFV(), CashFlowData::kUnknownOutOfReach);
@@ -178,7 +181,7 @@ TEST(Solvers, NaNHiddenByAnInterestOnlyRowStillFails)
 {
     // The interest-only row pays the non-finite interest due, which leaves
     // the final balance finite; the search must not trust it.
-    auto cf = MakeCashFlow(EngineSettings{.rate = -150});
+    auto cf = MakeCashFlow(EngineSettings {.rate = -150});
     AddRow(*cf, kOutflow, kDay0, 1000);
     AddRow(*cf, kInterestOnly, kDay0 + 100, 0);
     AddRow(*cf, kUnknown, kDay0 + 100, 1);
@@ -187,9 +190,10 @@ TEST(Solvers, NaNHiddenByAnInterestOnlyRowStillFails)
 
 TEST(VarPrecision, IsTheAmountDecimalsOnlyWithAnUnknownEvent)
 {
-    auto without = YearlyRows({{kOutflow, 1000}, {kInflow, 1050}}, EngineSettings{.roundingAmt = 3});
+    auto without =
+        YearlyRows({{kOutflow, 1000}, {kInflow, 1050}}, EngineSettings {.roundingAmt = 3});
     EXPECT_EQ(without->data.VarPrecision(), 1);
-    auto with = OnePaymentLoan(EngineSettings{.roundingAmt = 3});
+    auto with = OnePaymentLoan(EngineSettings {.roundingAmt = 3});
     EXPECT_EQ(with->data.VarPrecision(), 3);
 }
 
@@ -213,11 +217,11 @@ class ClosedFormAnnuity : public testing::TestWithParam<AnnuityCase>
 TEST_P(ClosedFormAnnuity, SolvedPaymentAndRateMatchTheFormula)
 {
     const AnnuityCase c = GetParam();
-    auto cf = MakeCashFlow(EngineSettings{.rate = c.rate,
-                                          .daycount = 3,
-                                          .cpy = 12,
-                                          .roundingType = c.roundingType,
-                                          .roundingPct = 4});
+    auto cf = MakeCashFlow(EngineSettings {.rate = c.rate,
+                                           .daycount = 3,
+                                           .cpy = 12,
+                                           .roundingType = c.roundingType,
+                                           .roundingPct = 4});
     AddRow(*cf, kOutflow, Day(2024, 1, 1), c.amount);
     for (int k = 0; k < c.payments; ++k)
         AddRow(*cf, kUnknown, MonthsLater(2024, 1, 1, c.advance ? k : k + 1), 1);
@@ -242,12 +246,15 @@ TEST_P(ClosedFormAnnuity, SolvedPaymentAndRateMatchTheFormula)
     EXPECT_NEAR(cf->data.CalculateIRR(), c.rate, c.roundingType == 0 ? 1e-4 : 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RegularLeases, ClosedFormAnnuity,
-    testing::Values(AnnuityCase{10'000, 6, 36, false, 0}, AnnuityCase{10'000, 6, 36, true, 0},
-                    AnnuityCase{250'000, 4.5, 360, false, 0}, AnnuityCase{250'000, 4.5, 360, true, 0},
-                    AnnuityCase{1'000'000, 9.75, 720, false, 0}, AnnuityCase{35'000, 11.9, 60, true, 0},
-                    AnnuityCase{10'000, 6, 36, false, 1}, AnnuityCase{250'000, 4.5, 360, true, 1}));
+INSTANTIATE_TEST_SUITE_P(RegularLeases, ClosedFormAnnuity,
+                         testing::Values(AnnuityCase {10'000, 6, 36, false, 0},
+                                         AnnuityCase {10'000, 6, 36, true, 0},
+                                         AnnuityCase {250'000, 4.5, 360, false, 0},
+                                         AnnuityCase {250'000, 4.5, 360, true, 0},
+                                         AnnuityCase {1'000'000, 9.75, 720, false, 0},
+                                         AnnuityCase {35'000, 11.9, 60, true, 0},
+                                         AnnuityCase {10'000, 6, 36, false, 1},
+                                         AnnuityCase {250'000, 4.5, 360, true, 1}));
 
 // Every compute method with every compounding frequency, with and without
 // the US rule and rounding: a lease with an interest-only payment, a rate
@@ -258,31 +265,35 @@ TEST(Engine, NoSettingsGiveANaNResult)
         for (const std::int32_t cpy : {0, 1, 2, 4, 6, 12, 24, 26, 52, 360, 365, 366, 999})
             for (const bool usRule : {false, true})
                 for (const std::int32_t roundingType : {0, 1}) {
-                    auto cf = MakeCashFlow(EngineSettings{.rate = 9,
-                                                          .computeMethod = method,
-                                                          .cpy = cpy,
-                                                          .roundingType = roundingType,
-                                                          .usRule = usRule});
+                    auto cf = MakeCashFlow(EngineSettings {.rate = 9,
+                                                           .computeMethod = method,
+                                                           .cpy = cpy,
+                                                           .roundingType = roundingType,
+                                                           .usRule = usRule});
                     AddRow(*cf, kOutflow, Day(2024, 1, 15), 20'000);
                     AddRow(*cf, kInterestOnly, Day(2024, 2, 15), 0);
                     AddRow(*cf, kRateChange, Day(2024, 3, 1), 11);
                     for (int k = 2; k <= 13; ++k)
                         AddRow(*cf, kUnknown, MonthsLater(2024, 1, 15, k), 1);
-                    const std::string where = "method " + std::to_string(method) + ", cpy "
-                                              + std::to_string(cpy) + (usRule ? ", US rule" : "");
+                    const std::string where = "method " + std::to_string(method) + ", cpy " +
+                        std::to_string(cpy) + (usRule ? ", US rule" : "");
 
                     const double payment = cf->data.CalculateVarFV();
                     EXPECT_FALSE(std::isnan(payment)) << where;
                     cf->data.SetAmounts(payment);
-                    EXPECT_FALSE(std::isnan(cf->data.CalculateCashflow(9, CashFlowData::kModeSchedule))) << where;
+                    EXPECT_FALSE(
+                        std::isnan(cf->data.CalculateCashflow(9, CashFlowData::kModeSchedule)))
+                        << where;
                     for (std::int32_t i = 0; i <= cf->data.Ubound(); ++i) {
                         const CashFlowDataRecord row = cf->data.Get(i);
-                        EXPECT_FALSE(std::isnan(row.screenbalance + row.screeninterest + row.screenescrow))
+                        EXPECT_FALSE(
+                            std::isnan(row.screenbalance + row.screeninterest + row.screenescrow))
                             << where << ", row " << i;
                     }
                     EXPECT_FALSE(std::isnan(cf->data.CalculateIRR())) << where;
                     EXPECT_FALSE(std::isnan(cf->data.CalculateNPV(9))) << where;
-                    EXPECT_FALSE(std::isnan(CashFlowDataEngineAccess::CalculateNFV(cf->data, 9))) << where;
+                    EXPECT_FALSE(std::isnan(CashFlowDataEngineAccess::CalculateNFV(cf->data, 9)))
+                        << where;
                 }
 }
 

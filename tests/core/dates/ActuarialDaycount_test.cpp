@@ -1,7 +1,7 @@
 #include "core/dates/ActuarialDaycount.h"
 
-#include "core/dates/MDatesStepping.h"
 #include "TestDays.h"
+#include "core/dates/MDatesStepping.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::int32_t kKnownFrequencies[] = {1, 2, 4, 6, 12, 24, 26, 52, 365, 999};
 
-struct SplitCase {
+struct SplitCase
+{
     std::int32_t day1;
     std::int32_t day2;
     std::int32_t frequency;
@@ -45,7 +46,8 @@ TEST(ActuarialDaycount, SplitsIntoPeriodsAndOddDays)
         {Day(2011, 1, 10), Day(2011, 3, 25), 24, 5, 0},
         {Day(2011, 1, 20), Day(2011, 3, 25), 24, 4, 5},
         {Day(2011, 1, 31), Day(2011, 3, 15), 24, 3, 0},
-        {Day(2011, 2, 14), Day(2011, 3, 31), 24, 3, 0}, // a half month from the 14th ends on the 28th
+        {Day(2011, 2, 14), Day(2011, 3, 31), 24, 3,
+         0}, // a half month from the 14th ends on the 28th
         {Day(2011, 1, 15), Day(2011, 3, 31), 24, 5, 0},
         // 100 days by 14 and 7 days, daily and continuous.
         {Day(2011, 1, 1), Day(2011, 4, 11), 52, 14, 2},
@@ -60,9 +62,10 @@ TEST(ActuarialDaycount, SplitsIntoPeriodsAndOddDays)
                                        : split.CalculateDaycount(c.day1, c.day2, c.frequency);
             EXPECT_TRUE(known);
             EXPECT_EQ(split.fullPeriods, c.periods)
-                << ShowDay{c.day1} << " to " << ShowDay{c.day2} << " f=" << c.frequency << " swapped=" << swapped;
-            EXPECT_EQ(split.oddDays, c.odd)
-                << ShowDay{c.day1} << " to " << ShowDay{c.day2} << " f=" << c.frequency << " swapped=" << swapped;
+                << ShowDay {c.day1} << " to " << ShowDay {c.day2} << " f=" << c.frequency
+                << " swapped=" << swapped;
+            EXPECT_EQ(split.oddDays, c.odd) << ShowDay {c.day1} << " to " << ShowDay {c.day2}
+                                            << " f=" << c.frequency << " swapped=" << swapped;
         }
     }
 }
@@ -119,7 +122,8 @@ TEST(ActuarialDaycount, EqualDaysGiveNothing)
         EXPECT_EQ(split.oddDays, 0) << f;
         for (std::int32_t method = 1; method <= 3; ++method)
             for (bool flag : {false, true})
-                EXPECT_EQ(split.InterestFactor(0.12, 0, 0, f, 365, method, flag), 1.0) << f << " " << method;
+                EXPECT_EQ(split.InterestFactor(0.12, 0, 0, f, 365, method, flag), 1.0)
+                    << f << " " << method;
     }
 }
 
@@ -152,11 +156,11 @@ TEST(ActuarialDaycount, MonthlyScheduleRowsAreWholePeriods)
         const std::int32_t from = MDates::AdjustDate(first, 12, n - 1, 0);
         const std::int32_t to = MDates::AdjustDate(first, 12, n, 0);
         ASSERT_TRUE(split.CalculateDaycount(from, to, 12));
-        EXPECT_EQ(split.fullPeriods, 1) << ShowDay{from};
-        EXPECT_EQ(split.oddDays, 0) << ShowDay{from};
+        EXPECT_EQ(split.fullPeriods, 1) << ShowDay {from};
+        EXPECT_EQ(split.oddDays, 0) << ShowDay {from};
         ASSERT_TRUE(split.CalculateDaycount(from, to, 24));
-        EXPECT_EQ(split.fullPeriods, 2) << ShowDay{from};
-        EXPECT_EQ(split.oddDays, 0) << ShowDay{from};
+        EXPECT_EQ(split.fullPeriods, 2) << ShowDay {from};
+        EXPECT_EQ(split.oddDays, 0) << ShowDay {from};
     }
 }
 
@@ -186,13 +190,18 @@ TEST(ActuarialDaycount, YearFraction)
     const std::int32_t from = Day(2011, 1, 10);
     const std::int32_t to = Day(2011, 3, 25);
     EXPECT_DOUBLE_EQ(split.YearFraction(from, to, 12, 365), 2.0 / 12 + 15.0 / 365);
-    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 31), Day(2011, 11, 30), 4, 360), 9.0 / 12 + 28.0 / 360);
-    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2012, 3, 1), 2, 365), 1.0 + 59.0 / 365);
-    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 15), Day(2011, 6, 20), 6, 365), 4.0 / 12 + 36.0 / 365);
-    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2010, 3, 1), Day(2012, 6, 1), 1, 365), 2.0 + 92.0 / 365);
+    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 31), Day(2011, 11, 30), 4, 360),
+                     9.0 / 12 + 28.0 / 360);
+    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2012, 3, 1), 2, 365),
+                     1.0 + 59.0 / 365);
+    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 15), Day(2011, 6, 20), 6, 365),
+                     4.0 / 12 + 36.0 / 365);
+    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2010, 3, 1), Day(2012, 6, 1), 1, 365),
+                     2.0 + 92.0 / 365);
     EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 20), to, 24, 365), 4.0 / 24 + 5.0 / 365);
     // 16 days by weeks on a 364-day year: 2 weeks and 2 odd days.
-    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2011, 1, 17), 52, 364), 14.0 / 364 + 2.0 / 364);
+    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2011, 1, 17), 52, 364),
+                     14.0 / 364 + 2.0 / 364);
     // 47 days by fortnights on a 365-day year: 3 fortnights (6 weeks) and 5 days.
     EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2011, 2, 17), 26, 365),
                      6.0 / 52 * (364.0 / 365) + 5.0 / 365);
@@ -237,7 +246,8 @@ TEST(ActuarialDaycount, InterestFactorForEveryPeriodFrequency)
     for (std::int32_t f : {1, 2, 4, 6, 12, 24, 26, 52}) {
         const double expected = std::pow(1 + r / f, 3) * (1 + 5 * r / 360);
         EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 1, false), expected, 1e-10) << f;
-        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 2, false), 1 + r * 3 / f + r * 5 / 360, 1e-10) << f;
+        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 2, false), 1 + r * 3 / f + r * 5 / 360, 1e-10)
+            << f;
         EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 3, false),
                     std::pow(std::pow(1 + r / f, f), 3.0 / f + 5.0 / 360), 1e-10)
             << f;
@@ -251,7 +261,8 @@ TEST(ActuarialDaycount, InterestFactorWithADivisorOfZeroStaysFinite)
 {
     const ActuarialDaycount a;
     const double r = 0.12;
-    struct Case {
+    struct Case
+    {
         std::int32_t periods, odd, frequency, daysPerYear, method;
         bool flag;
         double expected;
@@ -271,9 +282,12 @@ TEST(ActuarialDaycount, InterestFactorWithADivisorOfZeroStaysFinite)
         {2, 15, 0, 0, 2, false, 1.0},
     };
     for (const Case& c : cases) {
-        const double factor = a.InterestFactor(r, c.periods, c.odd, c.frequency, c.daysPerYear, c.method, c.flag);
-        EXPECT_TRUE(std::isfinite(factor)) << c.frequency << " " << c.daysPerYear << " " << c.method;
-        EXPECT_NEAR(factor, c.expected, 1e-12) << c.frequency << " " << c.daysPerYear << " " << c.method;
+        const double factor =
+            a.InterestFactor(r, c.periods, c.odd, c.frequency, c.daysPerYear, c.method, c.flag);
+        EXPECT_TRUE(std::isfinite(factor))
+            << c.frequency << " " << c.daysPerYear << " " << c.method;
+        EXPECT_NEAR(factor, c.expected, 1e-12)
+            << c.frequency << " " << c.daysPerYear << " " << c.method;
     }
     ActuarialDaycount split;
     EXPECT_TRUE(std::isfinite(split.YearFraction(Day(2011, 1, 1), Day(2011, 2, 17), 26, 0)));

@@ -6,9 +6,13 @@ using namespace CivilCalendar;
 
 TEST(CivilCalendar, KnownDayNumbers)
 {
-    struct Case { int y, m, d; std::int64_t n; };
+    struct Case
+    {
+        int y, m, d;
+        std::int64_t n;
+    };
     const Case cases[] = {
-        {1904, 1, 1, 0}, {1904, 1, 2, 1}, {1905, 1, 1, 366},
+        {1904, 1, 1, 0},        {1904, 1, 2, 1},    {1905, 1, 1, 366},
         {2200, 12, 31, 108477}, {1903, 12, 31, -1}, {1900, 1, 1, -1460},
     };
     for (const auto& c : cases) {
@@ -31,8 +35,8 @@ TEST(CivilCalendar, CarriesOutOfRangeFields)
 
 TEST(CivilCalendar, WeekdaysAndLeapYears)
 {
-    EXPECT_EQ(DayOfWeek(0), 6);  // Friday
-    EXPECT_EQ(DayOfWeek(-1), 5); // Thursday
+    EXPECT_EQ(DayOfWeek(0), 6);                           // Friday
+    EXPECT_EQ(DayOfWeek(-1), 5);                          // Thursday
     EXPECT_EQ(DayOfWeek(DaysFromCivil(2026, 12, 12)), 7); // a Saturday
     EXPECT_TRUE(IsLeapYear(2000));
     EXPECT_FALSE(IsLeapYear(2100));

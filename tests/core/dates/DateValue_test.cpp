@@ -6,7 +6,8 @@
 
 namespace {
 
-struct Fields {
+struct Fields
+{
     int year, month, day, hour, minute, second;
 };
 
@@ -57,7 +58,8 @@ TEST(DateValue, FieldsOfSeconds)
 
 TEST(DateValue, SettersCarryIntoNeighbouringUnits)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         void (*set)(DateValue&);
         Fields expected;

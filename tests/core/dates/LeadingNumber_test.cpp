@@ -7,11 +7,15 @@
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
 {
-    struct Case { const char* text; double value; };
+    struct Case
+    {
+        const char* text;
+        double value;
+    };
     const Case cases[] = {
-        {"2010", 2010}, {"03", 3},       {"12.75abc", 12.75}, {"-4.5", -4.5}, {"+7", 7},
-        {"  9", 9},     {"\t9", 9},     {".5", 0.5},         {"5.", 5},      {"", 0},
-        {"abc", 0},     {".", 0},       {"-", 0},            {"1e3", 1},     {"1,5", 1},
+        {"2010", 2010}, {"03", 3},   {"12.75abc", 12.75}, {"-4.5", -4.5}, {"+7", 7},  {"  9", 9},
+        {"\t9", 9},     {".5", 0.5}, {"5.", 5},           {"", 0},        {"abc", 0}, {".", 0},
+        {"-", 0},       {"1e3", 1},  {"1,5", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LeadingNumber::Read(c.text), c.value) << "'" << c.text << "'";
@@ -23,6 +27,7 @@ TEST(LeadingNumber, WholePartStaysWithin32Bits)
     EXPECT_EQ(LeadingNumber::ReadWhole("-12.99"), -12);
     EXPECT_EQ(LeadingNumber::ReadWhole("99999999999"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(LeadingNumber::ReadWhole("-99999999999"), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(LeadingNumber::ReadWhole(std::string(400, '9')), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(LeadingNumber::ReadWhole(std::string(400, '9')),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(LeadingNumber::ReadWhole("0." + std::string(400, '0') + "1"), 0);
 }

@@ -11,10 +11,18 @@ using namespace MDates;
 
 TEST(MDatesDocument, WritesDocumentDates)
 {
-    struct Case { std::int32_t day; const char* text; };
+    struct Case
+    {
+        std::int32_t day;
+        const char* text;
+    };
     const Case cases[] = {
-        {0, "1904/01/01"}, {108477, "2200/12/31"}, {Day(2013, 1, 1), "2013/01/01"},
-        {Day(2010, 3, 5), "2010/03/05"}, {Day(2012, 2, 29), "2012/02/29"}, {Day(999, 7, 4), "0999/07/04"},
+        {0, "1904/01/01"},
+        {108477, "2200/12/31"},
+        {Day(2013, 1, 1), "2013/01/01"},
+        {Day(2010, 3, 5), "2010/03/05"},
+        {Day(2012, 2, 29), "2012/02/29"},
+        {Day(999, 7, 4), "0999/07/04"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DaynumberToPlistDate(c.day), c.text) << c.day;
@@ -27,14 +35,27 @@ TEST(MDatesDocument, WritesDocumentDates)
 
 TEST(MDatesDocument, ReadsDocumentDates)
 {
-    struct Case { const char* text; std::int32_t day; };
+    struct Case
+    {
+        const char* text;
+        std::int32_t day;
+    };
     const Case cases[] = {
-        {"2010/03/05", Day(2010, 3, 5)}, {"2010/3/5", Day(2010, 3, 5)},
-        {"2010/02/30", Day(2010, 3, 2)}, {"2010/13/01", Day(2011, 1, 1)},
-        {"2010/00/10", Day(2009, 12, 10)}, {"1904/01/01", 0}, {"2200/12/31", 108477},
-        {"2010/03/05T12:00", Day(2010, 3, 5)}, {" 2010/ 03/ 05", Day(2010, 3, 5)},
+        {"2010/03/05", Day(2010, 3, 5)},
+        {"2010/3/5", Day(2010, 3, 5)},
+        {"2010/02/30", Day(2010, 3, 2)},
+        {"2010/13/01", Day(2011, 1, 1)},
+        {"2010/00/10", Day(2009, 12, 10)},
+        {"1904/01/01", 0},
+        {"2200/12/31", 108477},
+        {"2010/03/05T12:00", Day(2010, 3, 5)},
+        {" 2010/ 03/ 05", Day(2010, 3, 5)},
         // Not a document date.
-        {"2010-03-05", 0}, {"2010/03", 0}, {"2010/03/05/", 0}, {"", 0}, {"//", Day(0, 0, 0)},
+        {"2010-03-05", 0},
+        {"2010/03", 0},
+        {"2010/03/05/", 0},
+        {"", 0},
+        {"//", Day(0, 0, 0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlistDateToDaynumber(c.text), c.day) << "'" << c.text << "'";
@@ -46,7 +67,8 @@ TEST(MDatesDocument, GeneralReaderNeedsOneCharacterSeparator)
     EXPECT_EQ(DaynumberFromYearMonthDayString("2010\u00B703\u00B705", "\u00B7"), Day(2010, 3, 5));
     EXPECT_EQ(DaynumberFromYearMonthDayString("2010--03--05", "--"), 0);
     EXPECT_EQ(DaynumberFromYearMonthDayString("2010/03/05", ""), 0);
-    EXPECT_EQ(DaynumberFromYearMonthDayString("99999999999/1/1", "/"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(DaynumberFromYearMonthDayString("99999999999/1/1", "/"),
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(MDatesDocument, EveryDayReadsBack)
@@ -77,7 +99,12 @@ TEST(MDatesNames, DateAdjustment)
 
 TEST(MDatesNames, DayCounts)
 {
-    struct Case { int code; const char* name; int days; };
+    struct Case
+    {
+        int code;
+        const char* name;
+        int days;
+    };
     const Case cases[] = {{0, "actual/365", 365}, {1, "actual/360", 360}, {2, "actual/actual", 365},
                           {3, "30/360", 360},     {4, "30E/360", 360},    {5, "30E+/360", 360}};
     for (const Case& c : cases) {

@@ -6,12 +6,12 @@
 
 #include <limits>
 
-
 using namespace MDates;
 
 namespace {
 
-struct StepCase {
+struct StepCase
+{
     std::int32_t start;
     std::int32_t paymentsPerYear;
     std::int32_t count;
@@ -22,10 +22,12 @@ struct StepCase {
 void ExpectSteps(const StepCase* begin, const StepCase* end)
 {
     for (const StepCase* c = begin; c != end; ++c) {
-        EXPECT_EQ(ShowDay{AdjustDate(c->start, c->paymentsPerYear, c->count, c->code)}.n, c->expected)
-            << "from " << ShowDay{c->start} << " p=" << c->paymentsPerYear << " n=" << c->count
-            << " code=" << c->code << ": got " << ShowDay{AdjustDate(c->start, c->paymentsPerYear, c->count, c->code)}
-            << ", want " << ShowDay{c->expected};
+        EXPECT_EQ(ShowDay {AdjustDate(c->start, c->paymentsPerYear, c->count, c->code)}.n,
+                  c->expected)
+            << "from " << ShowDay {c->start} << " p=" << c->paymentsPerYear << " n=" << c->count
+            << " code=" << c->code << ": got "
+            << ShowDay {AdjustDate(c->start, c->paymentsPerYear, c->count, c->code)} << ", want "
+            << ShowDay {c->expected};
     }
 }
 
@@ -206,8 +208,10 @@ TEST(MDatesStepping, HalfMonthSeriesAdvanceWithTheCount)
             std::int32_t previous = AdjustDateHalfMonths(start, -6, code);
             for (std::int32_t k = -5; k <= 6; ++k) {
                 const std::int32_t next = AdjustDateHalfMonths(start, k, code);
-                ASSERT_GE(next - previous, 12 - slack) << ShowDay{start} << " code " << code << " k " << k;
-                ASSERT_LE(next - previous, 18 + slack) << ShowDay{start} << " code " << code << " k " << k;
+                ASSERT_GE(next - previous, 12 - slack)
+                    << ShowDay {start} << " code " << code << " k " << k;
+                ASSERT_LE(next - previous, 18 + slack)
+                    << ShowDay {start} << " code " << code << " k " << k;
                 previous = next;
             }
         }
@@ -221,7 +225,8 @@ TEST(MDatesStepping, SeriesAreCountedFromTheFirstDate)
     const std::int32_t start = Day(2007, 1, 31);
     for (std::int32_t code = 0; code <= 1; ++code) {
         for (std::int32_t n = 0; n < 84; ++n) {
-            const CivilCalendar::Ymd got = CivilCalendar::CivilFromDays(AdjustDate(start, 12, n, code));
+            const CivilCalendar::Ymd got =
+                CivilCalendar::CivilFromDays(AdjustDate(start, 12, n, code));
             EXPECT_EQ(got.year, 2007 + n / 12) << n;
             EXPECT_EQ(got.month, 1 + n % 12) << n;
             EXPECT_EQ(got.day, CivilCalendar::DaysInMonth(got.year, got.month)) << n;
@@ -250,7 +255,8 @@ TEST(MDatesStepping, UnknownPaymentsPerYearGiveDayZero)
 TEST(MDatesStepping, BusinessDayRulesOnEveryWeekday)
 {
     // Monday 3 May 2010 to Sunday 9 May 2010.
-    struct Case {
+    struct Case
+    {
         std::int32_t date, preceding, following, precedingModified, followingModified;
     };
     const Case cases[] = {
@@ -268,10 +274,10 @@ TEST(MDatesStepping, BusinessDayRulesOnEveryWeekday)
     for (const Case& c : cases) {
         // The time of day plays no part: the value is taken at noon.
         const DateValue date(static_cast<double>(c.date) * 86400 + 43200);
-        EXPECT_EQ(PrecedingBusinessDay(date), c.preceding) << ShowDay{c.date};
-        EXPECT_EQ(FollowingBusinessDay(date), c.following) << ShowDay{c.date};
-        EXPECT_EQ(PrecedingBusinessDayModified(date), c.precedingModified) << ShowDay{c.date};
-        EXPECT_EQ(FollowingBusinessDayModified(date), c.followingModified) << ShowDay{c.date};
+        EXPECT_EQ(PrecedingBusinessDay(date), c.preceding) << ShowDay {c.date};
+        EXPECT_EQ(FollowingBusinessDay(date), c.following) << ShowDay {c.date};
+        EXPECT_EQ(PrecedingBusinessDayModified(date), c.precedingModified) << ShowDay {c.date};
+        EXPECT_EQ(FollowingBusinessDayModified(date), c.followingModified) << ShowDay {c.date};
     }
 }
 
@@ -293,9 +299,9 @@ TEST(MDatesStepping, StepsStayOnTheEndsOfTheDayRange)
         {last - 10, 365, 100, 0, last},
         {last - 1, 26, 1, 0, last},
         {first + 10, 52, -100, 0, first},
-        {0, 1, 1000000000, 0, last},        // a billion years of months
+        {0, 1, 1000000000, 0, last}, // a billion years of months
         {0, 12, -2000000000, 0, first},
-        {last - 5, 24, 1, 0, last},         // the 15 days of an odd half month
+        {last - 5, 24, 1, 0, last}, // the 15 days of an odd half month
         {last, 12, 0, kAdjustFollowing, last},
         {last, 12, 0, kAdjustFollowingModified, last},
         {last, 365, 1, 0, last},

@@ -12,7 +12,8 @@ namespace {
 
 // Clock, short-date format and globals as the application's start-up leaves
 // them, with a short date chosen by each test.
-class SystemFormatTest : public testing::Test {
+class SystemFormatTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +50,13 @@ protected:
 
 TEST_F(SystemFormatTest, DetectsOrderAndSeparatorFromTheProbe)
 {
-    struct Case { const char* probe; const char* pattern; const char* order; std::array<std::string, 4> fields; };
+    struct Case
+    {
+        const char* probe;
+        const char* pattern;
+        const char* order;
+        std::array<std::string, 4> fields;
+    };
     const Case cases[] = {
         {"02.01.04", "", "[dd.mm.yyyy]", {".", "dd", "mm", "yyyy"}},
         {"1/2/1904", "", "[mm/dd/yyyy]", {"/", "mm", "dd", "yyyy"}},
@@ -73,7 +80,12 @@ TEST_F(SystemFormatTest, DetectsOrderAndSeparatorFromTheProbe)
 
 TEST_F(SystemFormatTest, FallsBackToThePatternAndThenToDayMonthYear)
 {
-    struct Case { const char* probe; const char* pattern; const char* order; };
+    struct Case
+    {
+        const char* probe;
+        const char* pattern;
+        const char* order;
+    };
     const Case cases[] = {
         // Trailing separator and blanks: only the year is recognised.
         {"1904. 1. 2.", "yyyy. M. d.", "[yyyy.mm.dd]"},
@@ -84,7 +96,8 @@ TEST_F(SystemFormatTest, FallsBackToThePatternAndThenToDayMonthYear)
         {"\u0662/\u0661/\u0661\u0669\u0660\u0664", "d/M/yyyy", "[dd/mm/yyyy]"}, // non-ASCII digits
         {"le 2/1/04", "'le' d/M/yy", "[dd/mm/yyyy]"},
         // Right-to-left marks around the separator are not the separator.
-        {"\u0662\u200F/\u0661\u200F/\u0661\u0669\u0660\u0664", "d\u200F/M\u200F/yyyy", "[dd/mm/yyyy]"},
+        {"\u0662\u200F/\u0661\u200F/\u0661\u0669\u0660\u0664", "d\u200F/M\u200F/yyyy",
+         "[dd/mm/yyyy]"},
         {"1904\u5E741\u67082\u65E5", "yyyy\u5E74M\u6708d\u65E5", "[yyyy\u5E74mm\u5E74dd]"},
         {"?", "d/d/yy", "[dd/mm/yyyy]"}, // a field twice
         {"", "", "[dd/mm/yyyy]"},
@@ -107,7 +120,11 @@ TEST_F(SystemFormatTest, EveryDetectionRefreshesToday)
 
 TEST_F(SystemFormatTest, WritesEverySixOrders)
 {
-    struct Case { const char* probe; const char* text; };
+    struct Case
+    {
+        const char* probe;
+        const char* text;
+    };
     const Case cases[] = {
         {"02/01/1904", "05/03/2010"}, {"01/02/1904", "03/05/2010"}, {"1904/02/01", "2010/05/03"},
         {"1904/01/02", "2010/03/05"}, {"01/1904/02", "03/2010/05"}, {"02/1904/01", "05/2010/03"},
@@ -152,14 +169,25 @@ TEST_F(SystemFormatTest, WriterKeepsItsOrderAndSeparatorTogether)
 
 TEST_F(SystemFormatTest, ReadsTypedDates)
 {
-    struct Case { const char* probe; const char* typed; int day, month, year; };
+    struct Case
+    {
+        const char* probe;
+        const char* typed;
+        int day, month, year;
+    };
     const Case cases[] = {
-        {"02/01/1904", "5-3-2010", 5, 3, 2010}, {"02/01/1904", "5.3.2010", 5, 3, 2010},
-        {"02/01/1904", "5/3/2010", 5, 3, 2010}, {"02/01/1904", "5/3", 5, 3, 0},
-        {"02/01/1904", "5-3-10", 5, 3, 10},     {"02/01/1904", "", 0, 0, 0},
-        {"02/01/1904", "x/3/2010", 0, 3, 2010}, {"02/01/1904", "05/03/2010 ", 5, 3, 2010},
-        {"02/1904/01", "5/2010/3", 5, 3, 2010}, {"01/1904/02", "3/2010/5", 5, 3, 2010},
-        {"01/02/1904", "3/5/2010", 5, 3, 2010}, {"1904-01-02", "2010-03-05", 5, 3, 2010},
+        {"02/01/1904", "5-3-2010", 5, 3, 2010},
+        {"02/01/1904", "5.3.2010", 5, 3, 2010},
+        {"02/01/1904", "5/3/2010", 5, 3, 2010},
+        {"02/01/1904", "5/3", 5, 3, 0},
+        {"02/01/1904", "5-3-10", 5, 3, 10},
+        {"02/01/1904", "", 0, 0, 0},
+        {"02/01/1904", "x/3/2010", 0, 3, 2010},
+        {"02/01/1904", "05/03/2010 ", 5, 3, 2010},
+        {"02/1904/01", "5/2010/3", 5, 3, 2010},
+        {"01/1904/02", "3/2010/5", 5, 3, 2010},
+        {"01/02/1904", "3/5/2010", 5, 3, 2010},
+        {"1904-01-02", "2010-03-05", 5, 3, 2010},
         {"1904/02/01", "2010/05/03", 5, 3, 2010},
         {"2 Jan 1904", "05 03 2010", 5, 3, 2010}, // blank as separator (pattern fallback)
     };
@@ -178,7 +206,8 @@ TEST_F(SystemFormatTest, ScreenDateReadsBackForEveryDay)
         StartWith(probe);
         for (std::int32_t n = 0; n <= 108477; n += 7) {
             const std::string text = DaynumberToDateString(n);
-            ASSERT_EQ(DaynumberFromDayMonthYear(DayFromSystemDateString(text), MonthFromSystemDateString(text),
+            ASSERT_EQ(DaynumberFromDayMonthYear(DayFromSystemDateString(text),
+                                                MonthFromSystemDateString(text),
                                                 YearFomSystemDateString(text)),
                       n)
                 << probe << " " << text;

@@ -1,6 +1,5 @@
 #include "core/dates/MDates.h"
 
-
 #include "TestDays.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +19,14 @@ DateValue ValueOn(int year, int month, int day)
 
 TEST(MDatesDaynumbers, KnownDays)
 {
-    struct Case { int d, m, y; std::int32_t n; };
+    struct Case
+    {
+        int d, m, y;
+        std::int32_t n;
+    };
     const Case cases[] = {
-        {1, 1, 1904, 0},      {2, 1, 1904, 1},       {1, 1, 1905, 366},
-        {31, 12, 2200, 108477}, {31, 12, 1903, -1}, {1, 3, 1900, -1401},
-        {1, 1, 1800, -37984}, {29, 2, 2000, 35123},
+        {1, 1, 1904, 0},    {2, 1, 1904, 1},     {1, 1, 1905, 366},    {31, 12, 2200, 108477},
+        {31, 12, 1903, -1}, {1, 3, 1900, -1401}, {1, 1, 1800, -37984}, {29, 2, 2000, 35123},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -84,8 +86,11 @@ TEST(MDatesCalendar, YearAndMonthLengths)
     EXPECT_EQ(DaysInYear(2100), 365);
     EXPECT_EQ(DaysInYear(2011), 365);
 
-    struct Case { int m, y, length; };
-    const Case cases[] = {{2, 2012, 29}, {2, 2011, 28}, {2, 2100, 28}, {2, 2000, 29},
+    struct Case
+    {
+        int m, y, length;
+    };
+    const Case cases[] = {{2, 2012, 29}, {2, 2011, 28},  {2, 2100, 28}, {2, 2000, 29},
                           {4, 2010, 30}, {12, 2010, 31}, {1, 2010, 31}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m << "/" << c.y);
@@ -99,9 +104,13 @@ TEST(MDatesCalendar, YearAndMonthLengths)
 
 TEST(MDatesCalendar, Validity)
 {
-    struct Case { int d, m, y; bool valid; };
+    struct Case
+    {
+        int d, m, y;
+        bool valid;
+    };
     const Case cases[] = {
-        {31, 4, 2010, false}, {29, 2, 2011, false}, {0, 1, 2010, false}, {1, 13, 2010, false},
+        {31, 4, 2010, false}, {29, 2, 2011, false}, {0, 1, 2010, false},  {1, 13, 2010, false},
         {1, 0, 2010, false},  {-1, 1, 2010, false}, {32, 1, 2010, false}, {29, 2, 2012, true},
         {30, 4, 2010, true},  {31, 12, 9999, true}, {1, 1, 1904, true},
     };
@@ -130,12 +139,15 @@ TEST(MDatesCalendar, MonthEnds)
 
 TEST(MDatesCalendar, MonthDeltas)
 {
-    struct Case { int m, y, k, month, year; };
+    struct Case
+    {
+        int m, y, k, month, year;
+    };
     const Case cases[] = {
-        {1, 2010, -1, 12, 2009}, {12, 2010, 1, 1, 2011},   {1, 2010, -12, 1, 2009},
-        {1, 2010, -13, 12, 2008}, {6, 2010, 30, 12, 2012}, {1, 2010, -11, 2, 2009},
-        {3, 2010, 0, 3, 2010},   {12, 2010, -12, 12, 2009}, {1, 2010, 24, 1, 2012},
-        {5, 2010, -4, 1, 2010},  {5, 2010, -5, 12, 2009},  {1, 2010, -25, 12, 2007},
+        {1, 2010, -1, 12, 2009},  {12, 2010, 1, 1, 2011},    {1, 2010, -12, 1, 2009},
+        {1, 2010, -13, 12, 2008}, {6, 2010, 30, 12, 2012},   {1, 2010, -11, 2, 2009},
+        {3, 2010, 0, 3, 2010},    {12, 2010, -12, 12, 2009}, {1, 2010, 24, 1, 2012},
+        {5, 2010, -4, 1, 2010},   {5, 2010, -5, 12, 2009},   {1, 2010, -25, 12, 2007},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m << "/" << c.y << " + " << c.k);
@@ -143,20 +155,24 @@ TEST(MDatesCalendar, MonthDeltas)
         EXPECT_EQ(NewYearFromMonthYearDelta(c.m, c.y, c.k), c.year);
     }
     // Extreme deltas do not overflow.
-    EXPECT_EQ(NewMonthFromMonthDelta(12, std::numeric_limits<std::int32_t>::max()),
-              static_cast<std::int32_t>((12LL + std::numeric_limits<std::int32_t>::max() - 1) % 12 + 1));
+    EXPECT_EQ(
+        NewMonthFromMonthDelta(12, std::numeric_limits<std::int32_t>::max()),
+        static_cast<std::int32_t>((12LL + std::numeric_limits<std::int32_t>::max() - 1) % 12 + 1));
 }
 
 TEST(MDatesCalendar, LeapDaysBetween)
 {
-    struct Case { std::int32_t a, b, leapDays; };
+    struct Case
+    {
+        std::int32_t a, b, leapDays;
+    };
     const Case cases[] = {
-        {Day(2008, 1, 1), Day(2008, 2, 29), 0}, {Day(2008, 1, 1), Day(2008, 3, 1), 1},
-        {Day(2007, 3, 1), Day(2008, 2, 29), 1}, {Day(2008, 2, 29), Day(2009, 3, 1), 1},
-        {Day(2001, 1, 1), Day(2009, 1, 1), 2},  {Day(2008, 2, 29), Day(2008, 3, 1), 1},
-        {Day(2008, 2, 29), Day(2012, 2, 29), 2}, {Day(2008, 2, 29), Day(2008, 2, 29), 0},
+        {Day(2008, 1, 1), Day(2008, 2, 29), 0},   {Day(2008, 1, 1), Day(2008, 3, 1), 1},
+        {Day(2007, 3, 1), Day(2008, 2, 29), 1},   {Day(2008, 2, 29), Day(2009, 3, 1), 1},
+        {Day(2001, 1, 1), Day(2009, 1, 1), 2},    {Day(2008, 2, 29), Day(2008, 3, 1), 1},
+        {Day(2008, 2, 29), Day(2012, 2, 29), 2},  {Day(2008, 2, 29), Day(2008, 2, 29), 0},
         {Day(1904, 1, 1), Day(2200, 12, 31), 73}, {Day(2010, 1, 1), Day(2011, 1, 1), 0},
-        {Day(1899, 1, 1), Day(1905, 1, 1), 1},  // 1900 is a common year
+        {Day(1899, 1, 1), Day(1905, 1, 1), 1}, // 1900 is a common year
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " .. " << c.b);
@@ -167,7 +183,10 @@ TEST(MDatesCalendar, LeapDaysBetween)
 
 TEST(MDatesCalendar, SubtractYearAFB)
 {
-    struct Case { std::int32_t from, to; };
+    struct Case
+    {
+        std::int32_t from, to;
+    };
     const Case cases[] = {
         {Day(2010, 6, 15), Day(2009, 6, 15)}, {Day(2009, 2, 28), Day(2008, 2, 29)},
         {Day(2013, 2, 28), Day(2012, 2, 29)}, {Day(2008, 2, 29), Day(2007, 3, 1)},
@@ -180,11 +199,17 @@ TEST(MDatesCalendar, SubtractYearAFB)
 
 TEST(MDatesCalendar, ApproximateTimeDays)
 {
-    struct Case { std::int32_t a, b, days; };
+    struct Case
+    {
+        std::int32_t a, b, days;
+    };
     const Case cases[] = {
-        {Day(2010, 1, 31), Day(2010, 3, 1), 30},  {Day(2009, 1, 15), Day(2010, 1, 15), 360},
-        {Day(2010, 1, 31), Day(2010, 2, 1), 0},   {Day(2010, 1, 30), Day(2010, 2, 1), 1},
-        {Day(2010, 5, 5), Day(2010, 5, 5), 0},    {Day(2009, 12, 31), Day(2010, 1, 1), 0},
+        {Day(2010, 1, 31), Day(2010, 3, 1), 30},
+        {Day(2009, 1, 15), Day(2010, 1, 15), 360},
+        {Day(2010, 1, 31), Day(2010, 2, 1), 0},
+        {Day(2010, 1, 30), Day(2010, 2, 1), 1},
+        {Day(2010, 5, 5), Day(2010, 5, 5), 0},
+        {Day(2009, 12, 31), Day(2010, 1, 1), 0},
         {Day(1904, 1, 1), Day(2200, 12, 31), 296 * 360 + 11 * 30 + 30},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "core/dates/MDaycount.h"
 
+#include "TestDays.h"
 #include "core/dates/DaycountNotifier.h"
 #include "core/dates/MDatesStepping.h"
-#include "TestDays.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ namespace {
 constexpr std::int32_t kAllCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23};
 constexpr std::int32_t kUnknownCodes[] = {13, 20, 24, 50, -1, 999};
 
-struct FractionCase {
+struct FractionCase
+{
     std::int32_t code;
     std::int32_t day1;
     std::int32_t day2;
@@ -28,10 +29,11 @@ void ExpectFractions(const FractionCase* begin, const FractionCase* end)
 {
     for (const FractionCase* c = begin; c != end; ++c)
         EXPECT_DOUBLE_EQ(Daycount(c->code, c->day1, c->day2), c->expected)
-            << "code " << c->code << " from " << ShowDay{c->day1} << " to " << ShowDay{c->day2};
+            << "code " << c->code << " from " << ShowDay {c->day1} << " to " << ShowDay {c->day2};
 }
 
-class RecordingNotifier : public DaycountNotifier {
+class RecordingNotifier : public DaycountNotifier
+{
 public:
     std::vector<std::string> shown;
 
@@ -40,9 +42,11 @@ protected:
 };
 
 // Binds a notifier for one test and restores the one bound before.
-class BoundNotifier {
+class BoundNotifier
+{
 public:
-    explicit BoundNotifier(DaycountNotifier* notifier) : previous_(MDaycount::SetNotifier(notifier)) {}
+    explicit BoundNotifier(DaycountNotifier* notifier) : previous_(MDaycount::SetNotifier(notifier))
+    {}
     ~BoundNotifier() { MDaycount::SetNotifier(previous_); }
     BoundNotifier(const BoundNotifier&) = delete;
     BoundNotifier& operator=(const BoundNotifier&) = delete;
@@ -55,16 +59,17 @@ private:
 
 TEST(MDaycount, NamesAndDaysPerYear)
 {
-    struct Case {
+    struct Case
+    {
         std::int32_t code;
         const char* name;
         std::int32_t daysPerYear;
     };
     const Case cases[] = {
-        {0, "act/365 F", 365},      {1, "act/360", 360},      {2, "act/act", 365},
-        {3, "30/360", 360},         {4, "30E/360", 360},      {5, "30E+/360", 360},
-        {6, "30/360 ISDA", 360},    {7, "30/360 IT", 360},    {8, "30E/360 ISDA", 360},
-        {9, "30/360 US", 360},      {10, "30/360 SIA", 360},  {11, "30/360 BMA", 360},
+        {0, "act/365 F", 365},       {1, "act/360", 360},     {2, "act/act", 365},
+        {3, "30/360", 360},          {4, "30E/360", 360},     {5, "30E+/360", 360},
+        {6, "30/360 ISDA", 360},     {7, "30/360 IT", 360},   {8, "30E/360 ISDA", 360},
+        {9, "30/360 US", 360},       {10, "30/360 SIA", 360}, {11, "30/360 BMA", 360},
         {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365}, {22, "act/act EUR", 365},
         {23, "act/365 L", 365},
     };
@@ -127,9 +132,10 @@ TEST(MDaycount, UnknownCodeWithoutNotifierStillAnswers)
 TEST(MDaycount, EqualDaysGiveZeroUnderEveryCode)
 {
     // The 31st is where the 30E+/360 and US Bond rules would count a day.
-    for (std::int32_t day : {Day(2011, 1, 31), Day(2012, 2, 29), Day(2011, 2, 28), Day(2010, 6, 15), 0})
+    for (std::int32_t day :
+         {Day(2011, 1, 31), Day(2012, 2, 29), Day(2011, 2, 28), Day(2010, 6, 15), 0})
         for (std::int32_t code : kAllCodes)
-            EXPECT_EQ(Daycount(code, day, day), 0.0) << code << " " << ShowDay{day};
+            EXPECT_EQ(Daycount(code, day, day), 0.0) << code << " " << ShowDay {day};
 }
 
 TEST(MDaycount, ThirtyThreeSixtyFamily)
@@ -220,8 +226,8 @@ TEST(MDaycount, ActualFamily)
         {22, Day(2013, 5, 1), Day(2011, 11, 1), -547.0 / 365},
         {22, Day(2012, 2, 1), Day(2013, 1, 1), 335.0 / 366}, // the leap day of the start's year
         {22, Day(2012, 3, 1), Day(2013, 2, 1), 337.0 / 365},
-        {22, Day(2011, 3, 1), Day(2012, 2, 29), 1.0}, // 29 February goes back to 1 March
-        {22, Day(2008, 2, 29), Day(2009, 2, 28), 1.0},      // 28 February goes back to 29 February
+        {22, Day(2011, 3, 1), Day(2012, 2, 29), 1.0},  // 29 February goes back to 1 March
+        {22, Day(2008, 2, 29), Day(2009, 2, 28), 1.0}, // 28 February goes back to 29 February
     };
     ExpectFractions(std::begin(cases), std::end(cases));
 }
@@ -258,7 +264,8 @@ TEST(MDaycount, Act365NoLeapCountsEachLeapDayOnce)
 
 namespace {
 
-std::vector<std::int32_t> Schedule(std::int32_t first, std::int32_t paymentsPerYear, std::int32_t code)
+std::vector<std::int32_t> Schedule(std::int32_t first, std::int32_t paymentsPerYear,
+                                   std::int32_t code)
 {
     std::vector<std::int32_t> dates;
     for (std::int32_t n = 0;; ++n) {
@@ -296,7 +303,7 @@ TEST(MDaycount, RowFractionsAddUpOverSchedules)
             for (std::size_t i = 1; i < dates.size(); ++i) {
                 sum += Daycount(code, dates[i - 1], dates[i]);
                 ASSERT_NEAR(sum, Daycount(code, dates[0], dates[i]), 1e-12)
-                    << "code " << code << " row " << i << " to " << ShowDay{dates[i]};
+                    << "code " << code << " row " << i << " to " << ShowDay {dates[i]};
             }
         }
     }
@@ -317,9 +324,11 @@ TEST(MDaycount, RowFractionsOfYearLengthConventions)
                 const CivilCalendar::Ymd ymd = CivilCalendar::CivilFromDays(d);
                 holdsLeapDay = holdsLeapDay || (ymd.month == 2 && ymd.day == 29);
             }
-            const bool endsInLeapYear = CivilCalendar::IsLeapYear(CivilCalendar::CivilFromDays(to).year);
-            EXPECT_EQ(Daycount(22, from, to), days / (holdsLeapDay ? 366 : 365)) << ShowDay{from};
-            EXPECT_EQ(Daycount(23, from, to), days / (endsInLeapYear ? 366 : 365)) << ShowDay{from};
+            const bool endsInLeapYear =
+                CivilCalendar::IsLeapYear(CivilCalendar::CivilFromDays(to).year);
+            EXPECT_EQ(Daycount(22, from, to), days / (holdsLeapDay ? 366 : 365)) << ShowDay {from};
+            EXPECT_EQ(Daycount(23, from, to), days / (endsInLeapYear ? 366 : 365))
+                << ShowDay {from};
         }
     }
 }

@@ -19,7 +19,8 @@ void UseSeparators(const std::string& decimal, const std::string& thousands)
     SetupNumberFormatting();
 }
 
-class MNumberFormattingTest : public testing::Test {
+class MNumberFormattingTest : public testing::Test
+{
 protected:
     void SetUp() override { UseSeparators(".", ","); }
     void TearDown() override { UseSeparators(".", ","); }
@@ -37,7 +38,13 @@ TEST_F(MNumberFormattingTest, DecimalsFormat)
 
 TEST_F(MNumberFormattingTest, FormatDoubleWPWithBothSeparatorPairs)
 {
-    struct Case { double value; int decimals; const char* us; const char* german; };
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char* us;
+        const char* german;
+    };
     const Case cases[] = {
         {1234.5, 2, "1,234.50", "1.234,50"},
         {1234.567, 0, "1,235", "1.235"},
@@ -73,9 +80,19 @@ TEST_F(MNumberFormattingTest, FormatCurShowsTwoDecimals)
 
 TEST_F(MNumberFormattingTest, FormatPlistDoubleWPIgnoresTheUserSeparators)
 {
-    struct Pair { const char* decimal; const char* thousands; };
-    const Pair pairs[] = {{".", ","}, {",", "."}, {",", "\u202F"}, {".", ""}, {".", "."}, {",", ","}};
-    struct Case { double value; int decimals; const char* expected; };
+    struct Pair
+    {
+        const char* decimal;
+        const char* thousands;
+    };
+    const Pair pairs[] = {{".", ","}, {",", "."}, {",", "\u202F"},
+                          {".", ""},  {".", "."}, {",", ","}};
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char* expected;
+    };
     const Case cases[] = {
         {1234.5, 2, "1234.50"},
         {-1234567.891, 2, "-1234567.89"},
@@ -97,8 +114,13 @@ TEST_F(MNumberFormattingTest, FormatPlistDoubleWPIgnoresTheUserSeparators)
 
 TEST_F(MNumberFormattingTest, PrecisionInputCountsAfterTheFirstSeparator)
 {
-    struct Case { const char* text; int count; };
-    const Case cases[] = {{"1,234.567", 3}, {"12", 0}, {"12.", 0}, {"1.2.3", 3}, {"1.25 %", 4}, {"", 0}};
+    struct Case
+    {
+        const char* text;
+        int count;
+    };
+    const Case cases[] = {{"1,234.567", 3}, {"12", 0},     {"12.", 0},
+                          {"1.2.3", 3},     {"1.25 %", 4}, {"", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(PrecisionInput(c.text), c.count) << c.text;
     UseSeparators(",", ".");
@@ -108,9 +130,13 @@ TEST_F(MNumberFormattingTest, PrecisionInputCountsAfterTheFirstSeparator)
 
 TEST_F(MNumberFormattingTest, PrecisionValue)
 {
-    struct Case { double value; int decimals; };
-    const Case cases[] = {{1.25, 2}, {3, 0}, {0.1 + 0.2, 1}, {1.0 / 3, 10}, {0.000000000001, 0},
-                          {-2.5, 1}, {123456.0001, 4}, {1e20, 0}};
+    struct Case
+    {
+        double value;
+        int decimals;
+    };
+    const Case cases[] = {{1.25, 2},           {3, 0},    {0.1 + 0.2, 1},   {1.0 / 3, 10},
+                          {0.000000000001, 0}, {-2.5, 1}, {123456.0001, 4}, {1e20, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(PrecisionValue(c.value), c.decimals) << c.value;
     UseSeparators(",", ".");
@@ -120,17 +146,28 @@ TEST_F(MNumberFormattingTest, PrecisionValue)
 
 TEST(MNumberFormattingRound, RoundValueTable)
 {
-    struct Case { double value; int decimals; int method; double expected; };
+    struct Case
+    {
+        double value;
+        int decimals;
+        int method;
+        double expected;
+    };
     const Case cases[] = {
         {1.005, 2, 1, 1.00}, // the product is 100.49999999999999
         {1.1, 2, 2, 1.11},   // the product is 110.00000000000001
         {0.29, 2, 3, 0.28},  // the product is 28.999999999999996
         {1.234, 2, 0, 1.234},
-        {2.5, 0, 1, 3},      {-2.5, 0, 1, -3},   {0.125, 2, 1, 0.13},
-        {1.231, 2, 2, 1.24}, {-1.239, 2, 2, -1.23},
-        {1.239, 2, 3, 1.23}, {-1.231, 2, 3, -1.24},
+        {2.5, 0, 1, 3},
+        {-2.5, 0, 1, -3},
+        {0.125, 2, 1, 0.13},
+        {1.231, 2, 2, 1.24},
+        {-1.239, 2, 2, -1.23},
+        {1.239, 2, 3, 1.23},
+        {-1.231, 2, 3, -1.24},
         {-1.236, 2, 1, -1.24},
-        {1234.5678, 0, 1, 1235}, {1234.5678, 9, 1, 1234.5678},
+        {1234.5678, 0, 1, 1235},
+        {1234.5678, 9, 1, 1234.5678},
         {0.1234567890123456, 15, 1, 0.123456789012346}, // 15 decimals work in double
         {0.1234567890123456, 20, 1, 0.123456789012346}, // above 15 is held at 15
         {1.6, -2, 1, 2},                                // below 0 is held at 0
@@ -161,15 +198,21 @@ TEST(MNumberFormattingNames, RoundingMethodNames)
 
 TEST_F(MNumberFormattingTest, SeparatorsFollowTheUserFormat)
 {
-    struct Case { const char* decimal; const char* thousands; const char* thouSep; bool same; };
+    struct Case
+    {
+        const char* decimal;
+        const char* thousands;
+        const char* thouSep;
+        bool same;
+    };
     const Case cases[] = {
         {".", ",", ",", false},
         {",", ".", ".", false},
         {",", "\u202F", "\u202F", false}, // one character of three bytes
         {".", "'", "'", false},
         {",", ",", ",", true},
-        {".", "", "", false},             // no grouping
-        {".", "ab", "", false},           // not one character: none to search for
+        {".", "", "", false},   // no grouping
+        {".", "ab", "", false}, // not one character: none to search for
     };
     for (const Case& c : cases) {
         NumberPattern::SetUserNumberFormat({c.decimal, c.thousands});
@@ -191,8 +234,9 @@ TEST_F(MNumberFormattingTest, AFormatWithoutGroupingLeavesNoStaleSeparator)
 
 TEST_F(MNumberFormattingTest, DecimalsChoicesAreBuiltOnce)
 {
-    const std::array<std::string, 10> dot = {"1", "0.1", "0.01", "0.001", "0.0001", "0.00001",
-                                             "0.000001", "0.0000001", "0.00000001", "0.000000001"};
+    const std::array<std::string, 10> dot = {"1",          "0.1",        "0.01",     "0.001",
+                                             "0.0001",     "0.00001",    "0.000001", "0.0000001",
+                                             "0.00000001", "0.000000001"};
     EXPECT_EQ(gDecimalsChoices, dot);
     // A later change of separator, read at activation, keeps the choices.
     NumberPattern::SetUserNumberFormat({",", "."});

@@ -9,14 +9,19 @@ using NumberPattern::Format;
 using NumberPattern::NumberFormat;
 
 namespace {
-const NumberFormat kUs{".", ","};
-const NumberFormat kGerman{",", "."};
-const NumberFormat kUngrouped{".", ""};
+const NumberFormat kUs {".", ","};
+const NumberFormat kGerman {",", "."};
+const NumberFormat kUngrouped {".", ""};
 } // namespace
 
 TEST(NumberPattern, PatternElements)
 {
-    struct Case { double value; const char* pattern; const char* expected; };
+    struct Case
+    {
+        double value;
+        const char* pattern;
+        const char* expected;
+    };
     const Case cases[] = {
         {1, ".", "."},
         {1000, "#,###", "1,000"},
@@ -46,12 +51,24 @@ TEST(NumberPattern, PatternElements)
 
 TEST(NumberPattern, HalvesGoAwayFromZeroOnTheExactValue)
 {
-    struct Case { double value; const char* pattern; const char* expected; };
+    struct Case
+    {
+        double value;
+        const char* pattern;
+        const char* expected;
+    };
     const Case cases[] = {
-        {0.5, "#", "1"},      {1.5, "#", "2"},     {2.5, "#", "3"},       {-2.5, "#", "-3"},
-        {0.125, "#.00", "0.13"}, {1234.5, "-###,###", "1,235"}, {999.5, "#,###", "1,000"},
+        {0.5, "#", "1"},
+        {1.5, "#", "2"},
+        {2.5, "#", "3"},
+        {-2.5, "#", "-3"},
+        {0.125, "#.00", "0.13"},
+        {1234.5, "-###,###", "1,235"},
+        {999.5, "#,###", "1,000"},
         // 1.005 is stored a little below the half, 0.035 a little above.
-        {1.005, "#.00", "1.00"}, {0.035, "#.00", "0.04"}, {0.045, "#.00", "0.04"},
+        {1.005, "#.00", "1.00"},
+        {0.035, "#.00", "0.04"},
+        {0.045, "#.00", "0.04"},
         {999999999999999.5, "#", "1000000000000000"},
     };
     for (const Case& c : cases)
@@ -63,7 +80,7 @@ TEST(NumberPattern, UsesTheGivenSeparators)
     EXPECT_EQ(Format(1234.5, "-###,###.00", kGerman), "1.234,50");
     EXPECT_EQ(Format(1, ".", kGerman), ",");
     EXPECT_EQ(Format(1234567, "#,###", kUngrouped), "1234567");
-    const NumberFormat french{",", "\u202F"};
+    const NumberFormat french {",", "\u202F"};
     EXPECT_EQ(Format(-1234567.5, "-###,###.0", french), "-1\u202F234\u202F567,5");
 }
 

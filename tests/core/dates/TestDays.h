@@ -13,7 +13,8 @@ inline std::int32_t Day(int year, int month, int day)
 }
 
 // A day number as "yyyy-mm-dd (n)" for failure messages.
-struct ShowDay {
+struct ShowDay
+{
     std::int32_t n;
 };
 

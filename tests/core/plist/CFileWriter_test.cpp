@@ -110,7 +110,7 @@ TEST(CFileWriter, AFileSystemThatRefusesTheDataFailsTheWrite)
     const bool failed = PlistTest::InChild(
         [&] {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
+            const rlimit limit {4096, 4096};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return false;
             CFileWriter writer(target);
@@ -131,7 +131,11 @@ TEST(CFileWriter, RefusesWhatItCannotReplace)
     TempDir dir;
     fs::create_directory(dir / "folder");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    struct Case { const char* what; std::optional<fs::path> target; };
+    struct Case
+    {
+        const char* what;
+        std::optional<fs::path> target;
+    };
     const Case cases[] = {
         {"no target", std::nullopt},
         {"an empty path", fs::path()},

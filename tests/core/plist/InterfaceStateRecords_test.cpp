@@ -12,9 +12,13 @@ using Texts = std::vector<std::string>;
 
 TEST(InterfaceStateColors, WritesAndReadsSixHexDigits)
 {
-    struct Case { RGBColor color; const char* text; };
+    struct Case
+    {
+        RGBColor color;
+        const char* text;
+    };
     const Case cases[] = {
-        {{5, 171, 0}, "05AB00"}, {{255, 0, 0}, "FF0000"}, {{0, 0, 127}, "00007F"},
+        {{5, 171, 0}, "05AB00"}, {{255, 0, 0}, "FF0000"},     {{0, 0, 127}, "00007F"},
         {{0, 0, 0}, "000000"},   {{255, 255, 255}, "FFFFFF"},
     };
     for (const Case& c : cases) {
@@ -25,7 +29,11 @@ TEST(InterfaceStateColors, WritesAndReadsSixHexDigits)
 
 TEST(InterfaceStateColors, ReadsEachPairOfOtherTextsOnItsOwn)
 {
-    struct Case { const char* text; RGBColor color; };
+    struct Case
+    {
+        const char* text;
+        RGBColor color;
+    };
     const Case cases[] = {
         {"ff8000", {255, 128, 0}},
         {"", {0, 0, 0}},
@@ -43,26 +51,26 @@ TEST(InterfaceStateColors, KeepsColorsInANode)
 {
     plist doc;
     plistDict& root = doc.root();
-    EXPECT_EQ(GetColor(root, "Back", {5, 171, 0}), (RGBColor{5, 171, 0}));
+    EXPECT_EQ(GetColor(root, "Back", {5, 171, 0}), (RGBColor {5, 171, 0}));
     EXPECT_EQ(root.GetType("Back"), "string");
     EXPECT_EQ(root.GetValue("Back"), "05AB00");
-    EXPECT_EQ(GetColor(root, "Back"), (RGBColor{5, 171, 0}));
-    EXPECT_EQ(GetColor(root, "Absent"), (RGBColor{}));
+    EXPECT_EQ(GetColor(root, "Back"), (RGBColor {5, 171, 0}));
+    EXPECT_EQ(GetColor(root, "Absent"), (RGBColor {}));
     EXPECT_EQ(root.GetValue("Absent"), "000000");
 
     root.SetInteger("Count", 3);
-    EXPECT_EQ(GetColor(root, "Count", {1, 2, 3}), (RGBColor{}));
+    EXPECT_EQ(GetColor(root, "Count", {1, 2, 3}), (RGBColor {}));
     EXPECT_EQ(doc.errorMessage, "Type Mismatch: Count is a integer");
     EXPECT_EQ(root.GetValue("Count"), "3");
     root.AddChild("Node");
-    EXPECT_EQ(GetColor(root, "Node"), (RGBColor{}));
+    EXPECT_EQ(GetColor(root, "Node"), (RGBColor {}));
     EXPECT_EQ(doc.errorMessage, "Type Mismatch: Node is a dict");
 
     // Storing follows the setters: a value of another type is replaced, a
     // nested node is not.
     SetColor(root, "Count", {0, 0, 127});
     EXPECT_EQ(root.GetType("Count"), "string");
-    EXPECT_EQ(GetColor(root, "Count"), (RGBColor{0, 0, 127}));
+    EXPECT_EQ(GetColor(root, "Count"), (RGBColor {0, 0, 127}));
     SetColor(root, "Node", {1, 1, 1});
     EXPECT_TRUE(doc.error);
     EXPECT_EQ(root.GetType("Node"), "dict");
@@ -87,15 +95,19 @@ TEST(InterfaceStateColors, AppendsToArraysOnly)
 TEST(InterfaceStateLists, TakesTheRangeAsTheRecordsDo)
 {
     const Texts five = {"a", "b", "c", "d", "e"};
-    struct Case { std::int32_t first, last; Texts taken; };
+    struct Case
+    {
+        std::int32_t first, last;
+        Texts taken;
+    };
     const Case cases[] = {
-        {0, 4, five},           {1, 10, {"b", "c", "d", "e"}}, {7, 2, {"a", "b", "c"}},
-        {3, 1, {}},             {-2, 1, {"a", "b"}},          {4, 4, {"e"}},
+        {0, 4, five}, {1, 10, {"b", "c", "d", "e"}}, {7, 2, {"a", "b", "c"}},
+        {3, 1, {}},   {-2, 1, {"a", "b"}},           {4, 4, {"e"}},
         {0, -1, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListRange(five, c.first, c.last), c.taken) << c.first << ".." << c.last;
-    EXPECT_EQ(ListRange({}, 0, 10), Texts{});
+    EXPECT_EQ(ListRange({}, 0, 10), Texts {});
 }
 
 TEST(InterfaceStateLists, StoresAndReadsStringLists)
@@ -109,28 +121,29 @@ TEST(InterfaceStateLists, StoresAndReadsStringLists)
 
     Texts list = {"left over"};
     GetList(root, "Names", list, 0);
-    EXPECT_EQ(list, (Texts{"x", "y", "z"}));
+    EXPECT_EQ(list, (Texts {"x", "y", "z"}));
     GetList(root, "Names", list, 1);
-    EXPECT_EQ(list, (Texts{"", "x", "y", "z"}));
+    EXPECT_EQ(list, (Texts {"", "x", "y", "z"}));
 
     SetList(root, "Empty", {}, 0, 10);
     EXPECT_EQ(root.GetType("Empty"), "array");
     EXPECT_EQ(root.child("Empty").count(), 0);
 
     GetList(root, "Absent", list, 0);
-    EXPECT_EQ(list, Texts{});
+    EXPECT_EQ(list, Texts {});
     EXPECT_EQ(root.GetType("Absent"), "dict");
     GetList(root, "Absent", list, 1);
-    EXPECT_EQ(list, Texts{""});
+    EXPECT_EQ(list, Texts {""});
 }
 
 TEST(InterfaceStateLists, ElementsThatAreNodesReadAsEmptyTexts)
 {
     plist doc;
-    PlistTest::ReadTree(doc, "<key>L</key><array><dict/><string>s</string><array/></array>\n</dict>");
+    PlistTest::ReadTree(doc,
+                        "<key>L</key><array><dict/><string>s</string><array/></array>\n</dict>");
     Texts list;
     GetList(doc.root(), "L", list, 0);
-    EXPECT_EQ(list, (Texts{"", "s", ""}));
+    EXPECT_EQ(list, (Texts {"", "s", ""}));
     EXPECT_EQ(doc.errorMessage, "Key 2 does not exist");
 }
 

@@ -9,12 +9,21 @@ using namespace MExtendString;
 
 TEST(MExtendString, FindsTheExtension)
 {
-    struct Case { const char* text; bool has; const char* extension; };
+    struct Case
+    {
+        const char* text;
+        bool has;
+        const char* extension;
+    };
     const Case cases[] = {
-        {"archive.tar.gz", true, ".gz"}, {"Lease.qwkv", true, ".qwkv"},
-        {"a.b.c", true, ".c"},           {"name.", true, "."},
-        {"..", true, "."},               {".profile", false, ""},
-        {"Lease", false, ""},            {"", false, ""},
+        {"archive.tar.gz", true, ".gz"},
+        {"Lease.qwkv", true, ".qwkv"},
+        {"a.b.c", true, ".c"},
+        {"name.", true, "."},
+        {"..", true, "."},
+        {".profile", false, ""},
+        {"Lease", false, ""},
+        {"", false, ""},
         {".", false, ""},
     };
     for (const Case& c : cases) {
@@ -25,7 +34,12 @@ TEST(MExtendString, FindsTheExtension)
 
 TEST(MExtendString, AddsAnExtensionOnlyWhenItIsMissing)
 {
-    struct Case { const char* text; const char* extension; const char* result; };
+    struct Case
+    {
+        const char* text;
+        const char* extension;
+        const char* result;
+    };
     const Case cases[] = {
         {"Lease", ".qwkv", "Lease.qwkv"},
         {"Lease.qwkv", ".qwkv", "Lease.qwkv"},

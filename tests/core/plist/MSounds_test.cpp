@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CountingPlayer : public SoundPlayer {
+class CountingPlayer : public SoundPlayer
+{
 public:
     explicit CountingPlayer(std::vector<fs::path>& played) : played_(played) {}
     void Play(const fs::path& file) override { played_.push_back(file); }
@@ -21,7 +22,8 @@ private:
     std::vector<fs::path>& played_;
 };
 
-class MSoundsTest : public ::testing::Test {
+class MSoundsTest : public ::testing::Test
+{
 protected:
     void SetUp() override { MSounds::SetSoundPlayer(std::make_unique<CountingPlayer>(played)); }
     void TearDown() override
@@ -88,7 +90,8 @@ TEST(CanberraSoundPlayer, AMachineWithoutSoundPlaysNothingAndGoesOn)
 
 TEST(MSoundsResource, TheShippedClickIsAShortWaveFile)
 {
-    const std::string bytes = PlistTest::ReadFile(fs::path(KESTRANE_RESOURCES_DIR) / "Sounds" / "Pop.wav");
+    const std::string bytes =
+        PlistTest::ReadFile(fs::path(KESTRANE_RESOURCES_DIR) / "Sounds" / "Pop.wav");
     ASSERT_GT(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(bytes.substr(8, 4), "WAVE");

@@ -58,7 +58,8 @@ std::string Marker(unsigned high, std::uint64_t count)
 
 // Object 0 is a dictionary with the key "k" (object 1) whose value is
 // object 2; `chain(i)` makes object i for i from 2 on, `count` of them.
-std::vector<std::string> UnderKey(std::size_t count, const std::function<std::string(std::size_t)>& chain)
+std::vector<std::string> UnderKey(std::size_t count,
+                                  const std::function<std::string(std::size_t)>& chain)
 {
     std::vector<std::string> objects = {"\xD1" + Ref(1) + Ref(2), "\x51k"};
     for (std::size_t i = 2; i < 2 + count; ++i)
@@ -137,9 +138,8 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
 TEST(PlistBinaryHostile, ACycleOfReferencesIsRefused)
 {
     // Three arrays, the last holding the first again.
-    EXPECT_FALSE(Loads(BinaryFile(UnderKey(3, [](std::size_t i) {
-        return "\xA1" + Ref(i < 4 ? i + 1 : 2);
-    }))));
+    EXPECT_FALSE(Loads(
+        BinaryFile(UnderKey(3, [](std::size_t i) { return "\xA1" + Ref(i < 4 ? i + 1 : 2); }))));
     // A dictionary that holds itself.
     EXPECT_FALSE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(0), "\x51k"})));
 }

@@ -33,7 +33,8 @@ std::string Bytes(plist_t node, bool binary)
 plist_t MakeDocument()
 {
     plist_t root = plist_new_dict();
-    plist_dict_set_item(root, "Title", plist_new_string("Lease\nwith a note\r\n\tand tabs & <marks>"));
+    plist_dict_set_item(root, "Title",
+                        plist_new_string("Lease\nwith a note\r\n\tand tabs & <marks>"));
     plist_dict_set_item(root, "Count", plist_new_uint(42));
     plist_dict_set_item(root, "Negative", plist_new_uint(static_cast<uint64_t>(-5)));
     plist_dict_set_item(root, "Rate", plist_new_real(7.125));
@@ -56,7 +57,8 @@ plist_t MakeDocument()
     return root;
 }
 
-class PlistBinaryTest : public ::testing::Test {
+class PlistBinaryTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -139,8 +141,9 @@ TEST_F(PlistBinaryTest, AValueTheBinaryFormCannotHoldFailsTheSave)
     plist doc(file);
     doc.root().SetData("Broken", "not Base64!");
     EXPECT_FALSE(doc.Save());
-    EXPECT_EQ(doc.errorMessage, "Could not save " + file.string() +
-                                    " as a binary property list: the data of Broken is not Base64");
+    EXPECT_EQ(doc.errorMessage,
+              "Could not save " + file.string() +
+                  " as a binary property list: the data of Broken is not Base64");
     doc.root().Remove("Broken");
     doc.root().SetString("When", "never");
     doc.root().SetDate("Later", DateValue(1e12)); // far beyond the binary date range

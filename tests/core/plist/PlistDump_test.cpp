@@ -19,7 +19,12 @@ std::string Headers(const plist& doc)
 
 TEST(PlistDump, WritesEachEntryWithItsMarker)
 {
-    struct Case { const char* what; std::string body; std::string dump; };
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::string dump;
+    };
     const Case cases[] = {
         {"a string, escaped", "<key>s</key><string>a&lt;b&gt; &amp; c</string>",
          "\t<key>s</key>\r\t<nosearch/>\r\t<string>a&lt;b&gt; &amp; c</string>\r"},
@@ -29,9 +34,11 @@ TEST(PlistDump, WritesEachEntryWithItsMarker)
          "\t<key>d</key>\r\t<nosearch/>\r\t<data>\r\tQUJD\r\t</data>\r"},
         {"an empty dictionary", "<key>Notes</key><dict/>",
          "\t<key>Notes</key>\r\t<nosearch/>\r\t<dict/>\r"},
-        {"an array without key lines", "<key>L</key><array><integer>1</integer><dict><key>k</key><real>2.5</real></dict></array>",
+        {"an array without key lines",
+         "<key>L</key><array><integer>1</integer><dict><key>k</key><real>2.5</real></dict></array>",
          "\t<key>L</key>\r\t<nosearch/>\r\t<array>\r\t\t<integer>1</integer>\r\t\t<dict>\r"
-         "\t\t\t<key>k</key>\r\t\t\t<nosearch/>\r\t\t\t<real>2.5</real>\r\t\t</dict>\r\t</array>\r"},
+         "\t\t\t<key>k</key>\r\t\t\t<nosearch/>\r\t\t\t<real>2.5</real>\r\t\t</dict>\r\t</"
+         "array>\r"},
         {"a type of its own", "<key>c</key><colour>FF0000</colour>",
          "\t<key>c</key>\r\t<nosearch/>\r\t<colour>FF0000</colour>\r"},
     };
@@ -46,16 +53,19 @@ TEST(PlistDump, WritesEachEntryWithItsMarker)
 TEST(PlistDump, MarksTheEntriesTheSearchHasSeen)
 {
     plist doc;
-    PlistTest::ReadTree(doc, "<key>a</key><string>x</string>\n<key>b</key><string>y</string>\n</dict>");
+    PlistTest::ReadTree(doc,
+                        "<key>a</key><string>x</string>\n<key>b</key><string>y</string>\n</dict>");
     doc.root().AddChild("set");
     EXPECT_EQ(PlistDump::Dump(doc.root(), 0),
-              "<key>a</key>\r<nosearch/>\r<string>x</string>\r<key>b</key>\r<nosearch/>\r<string>y</string>\r"
+              "<key>a</key>\r<nosearch/>\r<string>x</string>\r<key>b</key>\r<nosearch/"
+              ">\r<string>y</string>\r"
               "<key>set</key>\r<search/>\r<dict/>\r");
     PlistSearch search(doc);
     search.ClearSearch(doc.root());
-    EXPECT_EQ(PlistDump::Dump(doc.root(), -3),
-              "<key>a</key>\r<search/>\r<string>x</string>\r<key>b</key>\r<search/>\r<string>y</string>\r"
-              "<key>set</key>\r<search/>\r<dict/>\r");
+    EXPECT_EQ(
+        PlistDump::Dump(doc.root(), -3),
+        "<key>a</key>\r<search/>\r<string>x</string>\r<key>b</key>\r<search/>\r<string>y</string>\r"
+        "<key>set</key>\r<search/>\r<dict/>\r");
 }
 
 TEST(PlistDump, AnEmptyFileIsItsHeaderAndClosingLines)

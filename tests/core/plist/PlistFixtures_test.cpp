@@ -70,7 +70,9 @@ TEST(PlistFixtures, EntitiesAreDecodedAndABareAmpersandKept)
     EXPECT_EQ(root.EntryAt(0).key, "Fish & Chips");
     EXPECT_EQ(root.GetString("Fish & Chips"), "salt & vinegar");
     EXPECT_EQ(root.GetString("Markup"), "<b> \"bold\" 'x'");
-    EXPECT_EQ(root.GetString("Numeric"), "caf\xC3\xA9 \xE2\x82\xAC" "5 A");
+    EXPECT_EQ(root.GetString("Numeric"),
+              "caf\xC3\xA9 \xE2\x82\xAC"
+              "5 A");
     EXPECT_EQ(root.GetString("Older"), "Smith & Sons");
     EXPECT_EQ(root.GetString("Unknown"), "&nbsp;&#xD800;&#0;");
     ExpectStableCopy(doc, "entities");

@@ -12,7 +12,8 @@ using PlistMove::Copy;
 using PlistMove::Move;
 using PlistMove::Rename;
 
-class PlistMoveTest : public ::testing::Test {
+class PlistMoveTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -67,13 +68,13 @@ TEST_F(PlistMoveTest, CopiesValuesExactlyWithTheirTypeNames)
         EXPECT_EQ(Stored(*target_, key), Stored(root, key)) << key;
         EXPECT_TRUE(root.Exists(key)) << key;
     }
-    EXPECT_EQ(Stored(*target_, "Count"), (std::pair<std::string, std::string>{"integer", "0042"}));
-    EXPECT_EQ(Stored(*target_, "Tint"), (std::pair<std::string, std::string>{"colour", "0A0B0C"}));
+    EXPECT_EQ(Stored(*target_, "Count"), (std::pair<std::string, std::string> {"integer", "0042"}));
+    EXPECT_EQ(Stored(*target_, "Tint"), (std::pair<std::string, std::string> {"colour", "0A0B0C"}));
     EXPECT_EQ(Stored(*target_, "Text").second, "a < b");
     // A value replaces a value of another type under the target name.
     target_->SetString("Other", "old");
     Move(root, "Rate", target_, false, "Other");
-    EXPECT_EQ(Stored(*target_, "Other"), (std::pair<std::string, std::string>{"real", "1.50"}));
+    EXPECT_EQ(Stored(*target_, "Other"), (std::pair<std::string, std::string> {"real", "1.50"}));
 }
 
 TEST_F(PlistMoveTest, MoveRemovesTheSourceAndCopyKeepsIt)
@@ -85,7 +86,7 @@ TEST_F(PlistMoveTest, MoveRemovesTheSourceAndCopyKeepsIt)
     Copy(root, "Terms", target_);
     Move(root, "Terms", target_, true, "Renamed");
     EXPECT_FALSE(root.Exists("Terms"));
-    EXPECT_EQ(Keys(*target_), (std::vector<std::string>{"Count", "Terms", "Renamed"}));
+    EXPECT_EQ(Keys(*target_), (std::vector<std::string> {"Count", "Terms", "Renamed"}));
     EXPECT_EQ(target_->child("Renamed").name(), "Renamed");
     EXPECT_EQ(target_->child("Renamed").child("Inner").GetString("Deep"), "deep");
 }
@@ -114,7 +115,7 @@ TEST_F(PlistMoveTest, IntoAnArrayAppendsWhateverTheName)
     plistDict& list = root.child("List");
     Move(root, "Text", &list, true, "ignored");
     Copy(root, "Terms", &list);
-    EXPECT_EQ(Keys(list), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(Keys(list), (std::vector<std::string> {"0", "1", "2", "3", "4"}));
     EXPECT_EQ(list.GetString("3"), "a < b");
     EXPECT_EQ(list.GetType("4"), "dict");
     EXPECT_EQ(list.index(4).name(), "4");
@@ -124,19 +125,25 @@ TEST_F(PlistMoveTest, IntoAnArrayAppendsWhateverTheName)
     // An array element moved out leaves the later elements renumbered.
     Move(list, "1", target_, true, "was one");
     EXPECT_EQ(target_->GetString("was one"), "one");
-    EXPECT_EQ(Keys(list), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(Keys(list), (std::vector<std::string> {"0", "1", "2", "3"}));
     EXPECT_EQ(list.GetString("1"), "two");
     EXPECT_EQ(list.index(3).name(), "3");
 }
 
 TEST_F(PlistMoveTest, RefusedMovesChangeNothing)
 {
-    struct Case { const char* what; std::function<void()> move; std::string message; };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> move;
+        std::string message;
+    };
     plistDict& terms = root.child("Terms");
     const Case cases[] = {
         {"no destination", [&] { Move(root, "Text", nullptr); }, "Destination is nil"},
         {"a missing key", [&] { Move(root, "Missing", target_); }, "Source does not exist."},
-        {"into its own node", [&] { Move(root, "Terms", &terms); }, "Cannot move Terms into itself."},
+        {"into its own node", [&] { Move(root, "Terms", &terms); },
+         "Cannot move Terms into itself."},
         {"into its own subtree", [&] { Copy(root, "Terms", &terms.child("Inner")); },
          "Cannot copy Terms into itself."},
         {"to the same place", [&] { Move(root, "Text", &root); }, "Cannot move Text onto itself."},
@@ -150,7 +157,8 @@ TEST_F(PlistMoveTest, RefusedMovesChangeNothing)
          "Type Mismatch: Target is a dict"},
         {"a dictionary onto an array", [&] { Move(root, "Terms", &root, true, "List"); },
          "Child exists: List already exists"},
-        {"a rename to a key in use", [&] { Rename(root, "Text", "count"); }, "Key count already exists."},
+        {"a rename to a key in use", [&] { Rename(root, "Text", "count"); },
+         "Key count already exists."},
         {"a rename to itself", [&] { Rename(root, "Text", "Text"); }, "Key Text already exists."},
     };
     for (const Case& c : cases) {
@@ -169,7 +177,7 @@ TEST_F(PlistMoveTest, ANodeMeetingANodeOfItsKindIsMerged)
     target_->child("Inner").SetString("Other", "other");
     Move(root.child("Terms"), "Inner", target_);
     EXPECT_FALSE(doc.error) << doc.errorMessage;
-    EXPECT_EQ(Keys(target_->child("Inner")), (std::vector<std::string>{"Other", "Deep"}));
+    EXPECT_EQ(Keys(target_->child("Inner")), (std::vector<std::string> {"Other", "Deep"}));
     EXPECT_FALSE(root.child("Terms").Exists("Inner"));
 }
 
@@ -189,7 +197,7 @@ TEST_F(PlistMoveTest, RenamesInPlace)
     Rename(root, "Text", "Words");
     EXPECT_FALSE(doc.error);
     EXPECT_FALSE(root.Exists("Text"));
-    EXPECT_EQ(Stored(root, "Words"), (std::pair<std::string, std::string>{"string", "a < b"}));
+    EXPECT_EQ(Stored(root, "Words"), (std::pair<std::string, std::string> {"string", "a < b"}));
 
     const plistDict* old = &root.child("Terms");
     Rename(root, "Terms", "Conditions");
@@ -197,7 +205,7 @@ TEST_F(PlistMoveTest, RenamesInPlace)
     plistDict& renamed = root.child("Conditions");
     EXPECT_NE(&renamed, old);
     EXPECT_EQ(renamed.name(), "Conditions");
-    EXPECT_EQ(Keys(renamed), (std::vector<std::string>{"Names", "Inner"}));
+    EXPECT_EQ(Keys(renamed), (std::vector<std::string> {"Names", "Inner"}));
 
     // In an array the element goes to the end.
     Rename(root.child("List"), "0", "9");

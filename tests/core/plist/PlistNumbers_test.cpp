@@ -10,11 +10,22 @@ using namespace PlistNumbers;
 
 TEST(PlistNumbers, RoundTripTextIsShortAndPlain)
 {
-    struct Case { double value; std::string text; };
+    struct Case
+    {
+        double value;
+        std::string text;
+    };
     const Case cases[] = {
-        {7.5, "7.5"}, {-2.25, "-2.25"}, {100000, "100000"}, {1234.5678, "1234.5678"},
-        {0.1 + 0.2, "0.30000000000000004"}, {1e15, "1000000000000000"},
-        {0.0, "0"}, {-0.0, "0"}, {1e300, "1e+300"}, {1e-7, "1e-07"},
+        {7.5, "7.5"},
+        {-2.25, "-2.25"},
+        {100000, "100000"},
+        {1234.5678, "1234.5678"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e15, "1000000000000000"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1e300, "1e+300"},
+        {1e-7, "1e-07"},
         {std::numeric_limits<double>::infinity(), "inf"},
     };
     for (const auto& c : cases)
@@ -35,13 +46,22 @@ TEST(PlistNumbers, RoundTripTextReadsBackTheSameValue)
 
 TEST(PlistNumbers, DecimalsTextKeepsFifteenDigitsAtMost)
 {
-    struct Case { double value; int decimals; std::string text; };
+    struct Case
+    {
+        double value;
+        int decimals;
+        std::string text;
+    };
     const Case cases[] = {
-        {1234.5678, 4, "1234.5678"}, {1234.5, 2, "1234.50"}, {-1234567.891, 2, "-1234567.89"},
-        {999999999999999.0, 2, "999999999999999"},       // 15 whole digits: no decimals
-        {1234567890123.4567, 4, "1234567890123.46"},     // 13 whole digits keep 2
-        {2.6, 0, "3"}, {5.0, -3, "5"}, {-0.001, 2, "0.00"},
-        {1e15, 2, "1000000000000000"},                   // beyond: the round-trip text
+        {1234.5678, 4, "1234.5678"},
+        {1234.5, 2, "1234.50"},
+        {-1234567.891, 2, "-1234567.89"},
+        {999999999999999.0, 2, "999999999999999"},   // 15 whole digits: no decimals
+        {1234567890123.4567, 4, "1234567890123.46"}, // 13 whole digits keep 2
+        {2.6, 0, "3"},
+        {5.0, -3, "5"},
+        {-0.001, 2, "0.00"},
+        {1e15, 2, "1000000000000000"}, // beyond: the round-trip text
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecimalsText(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
@@ -49,11 +69,19 @@ TEST(PlistNumbers, DecimalsTextKeepsFifteenDigitsAtMost)
 
 TEST(PlistNumbers, LeadingNumberReadsTheNumberAtTheStart)
 {
-    struct Case { std::string text; double value; };
+    struct Case
+    {
+        std::string text;
+        double value;
+    };
     const Case cases[] = {
-        {"12abc", 12}, {"abc", 0}, {"", 0}, {" -3.5", -3.5}, {"+2", 2}, {"1e3", 1000},
-        {"12e", 12}, {"1.5E-1x", 0.15}, {".5", 0.5}, {"5.", 5}, {"2,5", 2}, {"-", 0},
-        {"1e999", 0}, {"0.10000000000000001", 0.1},
+        {"12abc", 12}, {"abc", 0},
+        {"", 0},       {" -3.5", -3.5},
+        {"+2", 2},     {"1e3", 1000},
+        {"12e", 12},   {"1.5E-1x", 0.15},
+        {".5", 0.5},   {"5.", 5},
+        {"2,5", 2},    {"-", 0},
+        {"1e999", 0},  {"0.10000000000000001", 0.1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;

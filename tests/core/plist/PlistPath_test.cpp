@@ -16,7 +16,11 @@ TEST(PlistPath, NamesTheAncestorsUpToTheRoot)
     a.child("L").AppendDict();
     a.child("Root").child("X");
 
-    struct Case { const plistDict* node; const char* path; };
+    struct Case
+    {
+        const plistDict* node;
+        const char* path;
+    };
     const Case cases[] = {
         {&root, ":root"},
         {&a, ":root:A"},

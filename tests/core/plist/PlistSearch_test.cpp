@@ -8,7 +8,8 @@
 namespace {
 
 // Every match is the node's name, the key and the value.
-struct Hit {
+struct Hit
+{
     std::string node, key, value;
     bool operator==(const Hit&) const = default;
 };
@@ -18,7 +19,8 @@ std::ostream& operator<<(std::ostream& out, const Hit& hit)
     return out << hit.node << "/" << hit.key << "=" << hit.value;
 }
 
-class PlistSearchTest : public ::testing::Test {
+class PlistSearchTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -41,7 +43,10 @@ protected:
 </dict>)");
     }
 
-    Hit Found() const { return {doc.foundDict ? doc.foundDict->name() : "", doc.foundKey, doc.foundValue}; }
+    Hit Found() const
+    {
+        return {doc.foundDict ? doc.foundDict->name() : "", doc.foundKey, doc.foundValue};
+    }
 
     // Find, then FindNext until nothing more is found.
     std::vector<Hit> AllMatches(const std::string& text)
@@ -53,7 +58,7 @@ protected:
     }
 
     plist doc;
-    PlistSearch search{doc};
+    PlistSearch search {doc};
 };
 
 TEST_F(PlistSearchTest, ReportsEveryMatchingValueOnceInWalkOrder)
@@ -71,14 +76,14 @@ TEST_F(PlistSearchTest, ReportsEveryMatchingValueOnceInWalkOrder)
     EXPECT_EQ(Found(), expected.back());
     EXPECT_EQ(doc.foundDict, &doc.root().child("Lines").index(1));
 
-    EXPECT_EQ(AllMatches("5.2"), (std::vector<Hit>{{"root", "Rate", "5.25"}}));
+    EXPECT_EQ(AllMatches("5.2"), (std::vector<Hit> {{"root", "Rate", "5.25"}}));
     EXPECT_EQ(doc.foundType, "real");
 }
 
 TEST_F(PlistSearchTest, NeverReportsKeysOrNestedNodes)
 {
     EXPECT_TRUE(AllMatches("key").empty());
-    EXPECT_EQ(AllMatches("WORDS"), (std::vector<Hit>{{"root", "lease key", "unrelated words"}}));
+    EXPECT_EQ(AllMatches("WORDS"), (std::vector<Hit> {{"root", "lease key", "unrelated words"}}));
     EXPECT_TRUE(AllMatches("LeaseData").empty());
     EXPECT_TRUE(AllMatches("Lines").empty());
     EXPECT_TRUE(AllMatches("Empty").empty());
@@ -89,7 +94,7 @@ TEST_F(PlistSearchTest, AFindWithoutMatchEmptiesTheFoundProperties)
     ASSERT_TRUE(search.Find("acme"));
     EXPECT_FALSE(search.Find("zebra"));
     EXPECT_EQ(doc.foundDict, nullptr);
-    EXPECT_EQ(Found(), (Hit{"", "", ""}));
+    EXPECT_EQ(Found(), (Hit {"", "", ""}));
     EXPECT_EQ(doc.foundType, "");
     // An empty text matches nothing.
     EXPECT_FALSE(search.Find(""));
@@ -100,15 +105,15 @@ TEST_F(PlistSearchTest, FindNextWithAnotherTextStartsAgain)
 {
     // Before any Find, find-next finds the first match.
     ASSERT_TRUE(search.FindNext("words"));
-    EXPECT_EQ(Found(), (Hit{"root", "lease key", "unrelated words"}));
+    EXPECT_EQ(Found(), (Hit {"root", "lease key", "unrelated words"}));
     ASSERT_TRUE(search.FindNext("LEASE"));
-    EXPECT_EQ(Found(), (Hit{"root", "Title", "Office lease"}));
+    EXPECT_EQ(Found(), (Hit {"root", "Title", "Office lease"}));
     EXPECT_EQ(search.lastSearch(), "LEASE");
     ASSERT_TRUE(search.FindNext("lease"));
-    EXPECT_EQ(Found(), (Hit{"LeaseData", "Lessee", "ACME Lease Co"}));
+    EXPECT_EQ(Found(), (Hit {"LeaseData", "Lessee", "ACME Lease Co"}));
     // A new text that finds nothing keeps the last hit.
     EXPECT_FALSE(search.FindNext("zebra"));
-    EXPECT_EQ(Found(), (Hit{"LeaseData", "Lessee", "ACME Lease Co"}));
+    EXPECT_EQ(Found(), (Hit {"LeaseData", "Lessee", "ACME Lease Co"}));
 }
 
 TEST_F(PlistSearchTest, ClearingANodeMakesOnlyItsMatchesReportableAgain)
@@ -116,9 +121,9 @@ TEST_F(PlistSearchTest, ClearingANodeMakesOnlyItsMatchesReportableAgain)
     EXPECT_EQ(AllMatches("lease").size(), 4u);
     search.ClearSearch(doc.root().child("Lines"));
     ASSERT_TRUE(search.FindNext("lease"));
-    EXPECT_EQ(Found(), (Hit{"Lines", "0", "first LEASE line"}));
+    EXPECT_EQ(Found(), (Hit {"Lines", "0", "first LEASE line"}));
     ASSERT_TRUE(search.FindNext("lease"));
-    EXPECT_EQ(Found(), (Hit{"1", "Deep", "deep lease"}));
+    EXPECT_EQ(Found(), (Hit {"1", "Deep", "deep lease"}));
     EXPECT_FALSE(search.FindNext("lease"));
 }
 
@@ -130,9 +135,9 @@ TEST_F(PlistSearchTest, SeesTheTreeAsItIsAtEachCall)
     doc.root().child("LeaseData").child("Empty").SetString("New", "a new lease");
     doc.root().child("Lines").Remove(0);
     ASSERT_TRUE(search.FindNext("lease"));
-    EXPECT_EQ(Found(), (Hit{"Empty", "New", "a new lease"}));
+    EXPECT_EQ(Found(), (Hit {"Empty", "New", "a new lease"}));
     ASSERT_TRUE(search.FindNext("lease"));
-    EXPECT_EQ(Found(), (Hit{"0", "Deep", "deep lease"}));
+    EXPECT_EQ(Found(), (Hit {"0", "Deep", "deep lease"}));
     EXPECT_FALSE(search.FindNext("lease"));
 }
 

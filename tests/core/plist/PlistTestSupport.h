@@ -49,7 +49,8 @@ inline void FillRateAndNames(plistDict& root)
 
 // A fresh folder, removed with everything in it at the end. Readable by every
 // user, so that an unprivileged child process can work in it.
-class TempDir {
+class TempDir
+{
 public:
     TempDir()
     {

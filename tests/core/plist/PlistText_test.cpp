@@ -8,18 +8,21 @@ using namespace PlistText;
 
 TEST(PlistText, EscapesWhatXmlNeedsAndDropsWhatItForbids)
 {
-    struct Case { std::string in, out; };
+    struct Case
+    {
+        std::string in, out;
+    };
     const Case cases[] = {
         {"a<b", "a&lt;b"},
         {"x > y & z", "x &gt; y &amp; z"},
         {"tab\there", "tab&#9;here"},
         {"one\ntwo\rthree", "one&#10;two&#13;three"},
-        {"bell\x07", "bell"},                                 // no XML character
+        {"bell\x07", "bell"},                                     // no XML character
         {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"}, // UTF-8 stays
-        {"\xEF\xBF\xBEx\xEF\xBF\xBF", "x"},                     // U+FFFE, U+FFFF
-        {"Mac\x8E", "Mac\xEF\xBF\xBD"},                         // not UTF-8
+        {"\xEF\xBF\xBEx\xEF\xBF\xBF", "x"},                       // U+FFFE, U+FFFF
+        {"Mac\x8E", "Mac\xEF\xBF\xBD"},                           // not UTF-8
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // a surrogate
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},               // an overlong form
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // an overlong form
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeXml(c.in), c.out) << c.in;
@@ -27,11 +30,16 @@ TEST(PlistText, EscapesWhatXmlNeedsAndDropsWhatItForbids)
 
 TEST(PlistText, DecodesEntitiesAndKeepsABareAmpersand)
 {
-    struct Case { std::string in, out; };
+    struct Case
+    {
+        std::string in, out;
+    };
     const Case cases[] = {
         {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
         {"&LT;b&Gt;", "<b>"},
-        {"&#233;&#x20AC;&#X41;", "\xC3\xA9\xE2\x82\xAC" "A"},
+        {"&#233;&#x20AC;&#X41;",
+         "\xC3\xA9\xE2\x82\xAC"
+         "A"},
         {"&#13;&#10;&#9;", "\r\n\t"},
         {"Smith & Sons", "Smith & Sons"},
         {"&nbsp;&unknown;", "&nbsp;&unknown;"},

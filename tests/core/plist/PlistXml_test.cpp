@@ -151,7 +151,10 @@ TEST(PlistXmlWriter, WriteReadWriteIsByteIdentical)
 TEST(PlistXmlWriter, WritesNoCharacterThatXmlForbids)
 {
     plist first;
-    first.root().SetString("control", "a\x01" "b\x1F" "c");
+    first.root().SetString("control",
+                           "a\x01"
+                           "b\x1F"
+                           "c");
     first.root().SetString("not utf-8", "Mac\x8E");
     const std::string written = Written(first.root());
     EXPECT_NE(written.find("<string>abc</string>"), std::string::npos);
@@ -186,32 +189,40 @@ TEST(PlistXmlWriter, LibplistAcceptsWhatTheWriterWrites)
 
 TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
 {
-    struct Case { const char* what; std::string body; std::string tree; };
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::string tree;
+    };
     const Case cases[] = {
         {"two elements on one line", "<key>a</key><string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
-        {"an empty dictionary after its key", "<key>a</key><dict/>",
-         "\t<key>a</key>\n\t<dict/>\n"},
+        {"an empty dictionary after its key", "<key>a</key><dict/>", "\t<key>a</key>\n\t<dict/>\n"},
         {"an empty string element", "<key>a</key>\n<string/>\n<key>b</key>\n<integer>2</integer>",
          "\t<key>a</key>\n\t<string></string>\n\t<key>b</key>\n\t<integer>2</integer>\n"},
         {"a value over three lines", "<key>m</key>\n<string>ab\n\t\tcd\nef</string>",
          "\t<key>m</key>\n\t<string>ab&#13;cd&#13;ef</string>\n"},
         {"data over several lines", "<key>d</key>\n<data>\n\tAAEC\n\tAwQF\n</data>",
          "\t<key>d</key>\n\t<data>\n\tAAECAwQF\n\t</data>\n"},
-        {"booleans", "<key>t</key><true/><key>f</key><false/><key>y</key><boolean>yes</boolean>"
-                     "<key>z</key><boolean>TRUE</boolean>",
+        {"booleans",
+         "<key>t</key><true/><key>f</key><false/><key>y</key><boolean>yes</boolean>"
+         "<key>z</key><boolean>TRUE</boolean>",
          "\t<key>t</key>\n\t<true/>\n\t<key>f</key>\n\t<false/>\n\t<key>y</key>\n\t<false/>\n"
          "\t<key>z</key>\n\t<true/>\n"},
-        {"a repeated key", "<key>a</key><string>1</string><key>A</key><integer>2</integer>"
-                           "<key>s</key><dict><key>x</key><true/></dict>"
-                           "<key>s</key><dict><key>y</key><false/></dict>",
+        {"a repeated key",
+         "<key>a</key><string>1</string><key>A</key><integer>2</integer>"
+         "<key>s</key><dict><key>x</key><true/></dict>"
+         "<key>s</key><dict><key>y</key><false/></dict>",
          "\t<key>a</key>\n\t<integer>2</integer>\n\t<key>s</key>\n\t<dict>\n"
          "\t\t<key>y</key>\n\t\t<false/>\n\t</dict>\n"},
         {"a closing tag sharing the line of an element",
-         "<key>s</key>\n<dict>\n<key>x</key><string>in</string></dict>\n<key>after</key><string>out</string>",
+         "<key>s</key>\n<dict>\n<key>x</key><string>in</string></dict>\n<key>after</"
+         "key><string>out</string>",
          "\t<key>s</key>\n\t<dict>\n\t\t<key>x</key>\n\t\t<string>in</string>\n\t</dict>\n"
          "\t<key>after</key>\n\t<string>out</string>\n"},
-        {"a blank line in an array", "<key>l</key>\n<array>\n<string>0</string>\n\n  \n<string>1</string>\n</array>",
+        {"a blank line in an array",
+         "<key>l</key>\n<array>\n<string>0</string>\n\n  \n<string>1</string>\n</array>",
          "\t<key>l</key>\n\t<array>\n\t\t<string>0</string>\n\t\t<string>1</string>\n\t</array>\n"},
         {"indentation by blanks", "    <key>a</key>\n    <string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
@@ -219,7 +230,8 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>l</key>\n\t<array>\n\t\t<string>e0</string>\n\t</array>\n"},
         {"closing tags that close nothing", "<key>a</key></string></array><string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
-        {"comments and declarations", "<!-- one --><key>a</key><!-- two\nlines --><?pi x?><string>x</string>",
+        {"comments and declarations",
+         "<!-- one --><key>a</key><!-- two\nlines --><?pi x?><string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
         {"tags in capitals", "<KEY>a</KEY><STRING>x</STRING><Key>b</Key><Real>1.5</Real>",
          "\t<key>a</key>\n\t<string>x</string>\n\t<key>b</key>\n\t<real>1.5</real>\n"},
@@ -231,11 +243,14 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>u</key>\n\t<foo>bar</foo>\n"},
         {"a value that never closes", "<key>a</key><string>abc\n<key>b</key><string>x</string>",
          "\t<key>a</key>\n\t<string>abc&#13;</string>\n\t<key>b</key>\n\t<string>x</string>\n"},
-        {"a plist element inside the body", "<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
+        {"a plist element inside the body",
+         "<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
          "\t<key>a</key>\n\t<integer>1</integer>\n"},
-        {"the end of the root", "<key>a</key><integer>1</integer>\n</dict>\n<key>b</key><integer>2</integer>",
+        {"the end of the root",
+         "<key>a</key><integer>1</integer>\n</dict>\n<key>b</key><integer>2</integer>",
          "\t<key>a</key>\n\t<integer>1</integer>\n"},
-        {"CR and CRLF inside the body", "<key>a</key>\r<string>x</string>\r\n<key>b</key>\r\n<true/>",
+        {"CR and CRLF inside the body",
+         "<key>a</key>\r<string>x</string>\r\n<key>b</key>\r\n<true/>",
          "\t<key>a</key>\n\t<string>x</string>\n\t<key>b</key>\n\t<true/>\n"},
         {"a tag cut off by its line", "<key>a</key><stri\n<string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
@@ -251,8 +266,9 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
 TEST(PlistXmlReader, NumbersArrayElementsInOrderAndBuildsTheTree)
 {
     plist doc;
-    ReadBody(doc, "<key>Events</key>\n<array>\n\t<dict>\n\t\t<key>id</key>\n\t\t<integer>1</integer>\n"
-                  "\t</dict>\n\t<string>s</string>\n\t<array/>\n\t<dict/>\n</array>\n</dict>\n");
+    ReadBody(doc,
+             "<key>Events</key>\n<array>\n\t<dict>\n\t\t<key>id</key>\n\t\t<integer>1</integer>\n"
+             "\t</dict>\n\t<string>s</string>\n\t<array/>\n\t<dict/>\n</array>\n</dict>\n");
     plistDict& events = doc.root().child("Events");
     ASSERT_TRUE(events.isArray());
     EXPECT_EQ(events.count(), 4);
@@ -292,8 +308,9 @@ TEST(PlistXmlReader, StopsAtTwoHundredLevelsOfNesting)
 TEST(PlistXmlReader, AStreamThatEndsEarlyKeepsWhatWasRead)
 {
     plist doc;
-    EXPECT_TRUE(ReadBody(doc, "<key>a</key><integer>1</integer>\n<key>s</key>\n<dict>\n"
-                              "<key>x</key><string>in</string>\n<key>l</key><array><string>e</string>"));
+    EXPECT_TRUE(ReadBody(doc,
+                         "<key>a</key><integer>1</integer>\n<key>s</key>\n<dict>\n"
+                         "<key>x</key><string>in</string>\n<key>l</key><array><string>e</string>"));
     EXPECT_FALSE(doc.error);
     EXPECT_EQ(doc.root().GetInteger("a"), 1);
     EXPECT_EQ(doc.root().child("s").GetString("x"), "in");

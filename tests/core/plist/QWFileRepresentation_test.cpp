@@ -14,7 +14,12 @@ TEST(QWFileRepresentation, SetFileTellsWhetherTheFileExists)
     QWFileRepresentation holder;
     EXPECT_FALSE(holder.GetFile());
 
-    struct Case { std::optional<std::filesystem::path> file; std::int32_t result; std::filesystem::path held; };
+    struct Case
+    {
+        std::optional<std::filesystem::path> file;
+        std::int32_t result;
+        std::filesystem::path held;
+    };
     const Case cases[] = {
         {dir / "there.qwkv", 0, dir / "there.qwkv"},
         {dir / "later.qwkv", 1, dir / "later.qwkv"},

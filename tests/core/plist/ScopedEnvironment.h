@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-class ScopedEnvironment {
+class ScopedEnvironment
+{
 public:
     // A null value clears the variable.
     ScopedEnvironment(std::string name, const char* value) : name_(std::move(name))

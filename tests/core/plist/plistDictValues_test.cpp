@@ -20,7 +20,8 @@ DateValue At(int year, int month, int day, int hour = 0, int minute = 0, int sec
 }
 
 // Fixes the current moment for the tests that read it.
-class FixedClock {
+class FixedClock
+{
 public:
     explicit FixedClock(const DateValue& now)
     {
@@ -30,7 +31,8 @@ public:
     ~FixedClock() { DateValue::SetClock({}); }
 };
 
-class PlistValuesTest : public ::testing::Test {
+class PlistValuesTest : public ::testing::Test
+{
 protected:
     std::int32_t Position(const std::string& key)
     {
@@ -53,7 +55,10 @@ protected:
 
 TEST_F(PlistValuesTest, SettersStoreTheDocumentTexts)
 {
-    struct Case { std::string key, type, text; };
+    struct Case
+    {
+        std::string key, type, text;
+    };
     root.SetString("s", "a<b & c");
     root.SetInteger("i", 12);
     root.SetInteger("neg", -1);
@@ -119,7 +124,7 @@ TEST_F(PlistValuesTest, ASetterReplacesAValueOfAnotherType)
 
     EXPECT_EQ(root.GetData("blob"), ""); // stored as a string...
     EXPECT_EQ(root.GetType("blob"), "string");
-    root.SetData("blob", "AAEC");         // ...which SetData makes data
+    root.SetData("blob", "AAEC"); // ...which SetData makes data
     EXPECT_EQ(root.GetType("blob"), "data");
     EXPECT_EQ(root.GetData("blob"), "AAEC");
     root.SetInteger("blob", 3);
@@ -161,12 +166,22 @@ TEST_F(PlistValuesTest, GettersStoreTheirDefaultsForAbsentKeys)
     ASSERT_TRUE(now.has_value());
     EXPECT_EQ(now->TotalSeconds(), At(2012, 2, 29, 13, 14, 15).TotalSeconds());
 
-    struct Case { std::string key, type, text; };
+    struct Case
+    {
+        std::string key, type, text;
+    };
     const Case stored[] = {
-        {"n", "integer", "7"}, {"zero", "integer", "0"}, {"flag", "boolean", "true"},
-        {"off", "boolean", "false"}, {"s", "string", "def"}, {"empty", "string", ""},
-        {"d", "real", "2.5"}, {"r", "real", "0.1"}, {"blob", "string", "AAEC"},
-        {"v", "string", ""}, {"when", "date", "2012-02-29T13:14:15Z"},
+        {"n", "integer", "7"},
+        {"zero", "integer", "0"},
+        {"flag", "boolean", "true"},
+        {"off", "boolean", "false"},
+        {"s", "string", "def"},
+        {"empty", "string", ""},
+        {"d", "real", "2.5"},
+        {"r", "real", "0.1"},
+        {"blob", "string", "AAEC"},
+        {"v", "string", ""},
+        {"when", "date", "2012-02-29T13:14:15Z"},
     };
     for (const auto& c : stored) {
         EXPECT_EQ(root.GetType(c.key), c.type) << c.key;
@@ -228,9 +243,14 @@ TEST_F(PlistValuesTest, DatesReadBackTheSameWallClockTime)
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->TotalSeconds(), when.TotalSeconds());
 
-    struct Case { std::string text; bool ok; DateValue date; };
+    struct Case
+    {
+        std::string text;
+        bool ok;
+        DateValue date;
+    };
     const Case cases[] = {
-        {"2009-01-05", true, At(2009, 1, 5)},                 // no time: midnight
+        {"2009-01-05", true, At(2009, 1, 5)}, // no time: midnight
         {"2012-02-29T23:59:59Z", true, At(2012, 2, 29, 23, 59, 59)},
         {"2009-01-05T08:03", true, At(2009, 1, 5, 8, 3, 0)},
         {"2009-01-05T25:00:00Z", true, At(2009, 1, 6, 1, 0, 0)}, // carried
@@ -276,9 +296,15 @@ TEST_F(PlistValuesTest, AppendsAddTheNextElementOfAnArray)
     EXPECT_FALSE(doc.error);
 
     const std::pair<const char*, const char*> expected[] = {
-        {"string", "a"}, {"integer", "-4"}, {"boolean", "true"}, {"string", "d"},
-        {"real", "0.5"}, {"data", "AAEC"}, {"date", "2001-02-03T04:05:06Z"},
-        {"dict", ""}, {"array", ""},
+        {"string", "a"},
+        {"integer", "-4"},
+        {"boolean", "true"},
+        {"string", "d"},
+        {"real", "0.5"},
+        {"data", "AAEC"},
+        {"date", "2001-02-03T04:05:06Z"},
+        {"dict", ""},
+        {"array", ""},
     };
     ASSERT_EQ(list.count(), 9);
     for (std::int32_t i = 0; i < list.count(); ++i) {

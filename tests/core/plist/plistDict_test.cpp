@@ -8,7 +8,8 @@
 namespace {
 
 // Reaches the node's protected checks.
-class ProbeNode : public plistDict {
+class ProbeNode : public plistDict
+{
 public:
     using plistDict::CheckType;
     using plistDict::TypeOK;
@@ -35,7 +36,8 @@ std::vector<std::string> Walk(plistDict& node)
     return keys;
 }
 
-class PlistDictTest : public ::testing::Test {
+class PlistDictTest : public ::testing::Test
+{
 protected:
     plist doc;
     plistDict& root = doc.root();
@@ -96,10 +98,10 @@ TEST_F(PlistDictTest, EntriesKeepTheOrderTheirKeysWereAdded)
     root.SetString("b", "1");
     root.child("a");
     root.SetInteger("c", 3);
-    EXPECT_EQ(Walk(root), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(Walk(root), (std::vector<std::string> {"b", "a", "c"}));
     root.Remove("b");
     root.SetString("b", "again");
-    EXPECT_EQ(Walk(root), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(Walk(root), (std::vector<std::string> {"a", "c", "b"}));
     const plistDict::EntryView entry = root.EntryAt(0);
     EXPECT_EQ(entry.type, "dict");
     EXPECT_EQ(entry.node, &root.child("a"));
@@ -136,7 +138,7 @@ TEST_F(PlistDictTest, IndexFindsNestedElementsAndNeverAnswersNothing)
     strings.AppendString("a");
     EXPECT_EQ(strings.index(0).count(), 0); // a value, not a node
     EXPECT_EQ(strings.count(), 1);
-    EXPECT_EQ(root.index(0).count(), 0);    // nothing under "0"
+    EXPECT_EQ(root.index(0).count(), 0); // nothing under "0"
     EXPECT_EQ(root.count(), 1);
 
     root.AddArray("Dicts");
@@ -292,7 +294,7 @@ TEST(PlistDictErrors, SetErrorReachesTheOwningFileOnly)
     doc.root().SetError(false, "ignored when clearing");
     EXPECT_FALSE(doc.error);
     EXPECT_EQ(doc.errorMessage, "");
-    EXPECT_EQ(shown, std::vector<std::string>{"second"});
+    EXPECT_EQ(shown, std::vector<std::string> {"second"});
 
     plistDict loose; // belongs to no file: reports go nowhere
     loose.SetError(true, "nobody hears");

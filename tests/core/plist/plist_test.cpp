@@ -89,7 +89,8 @@ TEST(PlistFile, ExtraHeaderLinesAreKept)
                              "<!-- kept as it is -->\n"
                              "<!DOCTYPE plist SYSTEM \"file://localhost/plist.dtd\">\n"
                              "<!-- a comment may show <array> or\n<string>x</string> -->\n"
-                             "<plist version=\"1.0\">\n<dict>\n" + kSmallBody + "</dict>\n</plist>\n";
+                             "<plist version=\"1.0\">\n<dict>\n" +
+        kSmallBody + "</dict>\n</plist>\n";
     WriteFile(file, text);
     plist doc(file);
     EXPECT_FALSE(doc.error);
@@ -118,8 +119,9 @@ TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
     EXPECT_EQ(doc.root().count(), 0);
     doc.root().SetInteger("n", 1);
     EXPECT_TRUE(doc.Save());
-    EXPECT_EQ(ReadFile(file), "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                              "\t<key>n</key>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
+    EXPECT_EQ(ReadFile(file),
+              "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
+              "\t<key>n</key>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
 }
 
 TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
@@ -134,7 +136,8 @@ TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
         "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<array>\n\t<dict>\n\t\t<key>a</key>\n"
         "\t\t<string>1</string>\n\t</dict>\n\t<dict>\n\t\t<key>b</key>\n\t\t<string>2</string>\n"
         "\t</dict>\n</array>\n</plist>\n",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<string>top</string>\n<dict>\n</dict>\n</plist>\n",
+        "<?xml version=\"1.0\"?>\n<plist "
+        "version=\"1.0\">\n<string>top</string>\n<dict>\n</dict>\n</plist>\n",
     };
     for (const std::string& text : shapes) {
         const fs::path file = dir / "not.plist";
@@ -174,7 +177,7 @@ TEST(PlistFile, AFolderOrUnreadableFileFailsTheLoadCleanly)
         [&] {
             plist locked(secret);
             return locked.error && locked.errorMessage == "Could not read " + secret.string() &&
-                   locked.root().count() == 0 && !locked.Save();
+                locked.root().count() == 0 && !locked.Save();
         },
         true));
 }
@@ -200,7 +203,7 @@ TEST(PlistFile, AHugeFileOrAPipeIsNotReadAndNeverOverwritten)
             ::alarm(10);
             plist fromPipe(pipe);
             return fromPipe.error && fromPipe.errorMessage == "Could not read " + pipe.string() &&
-                   !fromPipe.Save();
+                !fromPipe.Save();
         },
         false));
     EXPECT_TRUE(fs::is_fifo(pipe));
@@ -215,7 +218,8 @@ TEST(PlistFile, SavingKeepsTheFilesPermissionsAndFollowsALink)
     plist doc(file);
     doc.root().SetString("Title", "new");
     EXPECT_TRUE(doc.Save());
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     const fs::path link = dir / "link.plist";
     fs::create_symlink(file, link);
@@ -234,18 +238,21 @@ TEST(PlistFile, SavingIntoAReadOnlyFolderLeavesEverythingAsItWas)
     fs::create_directory(folder);
     const fs::path existing = folder / "existing.plist";
     WriteFile(existing, DefaultFile(kSmallBody));
-    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                  fs::perms::others_read | fs::perms::others_write);
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(existing,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec);
     EXPECT_TRUE(InChild(
         [&] {
             plist over(existing);
             over.root().SetString("Title", "new");
-            const bool overFailed = !over.Save() && over.error &&
-                                    over.errorMessage == "Could not open file for saving";
+            const bool overFailed =
+                !over.Save() && over.error && over.errorMessage == "Could not open file for saving";
             plist fresh(folder / "new.plist");
-            const bool freshFailed = !fresh.Save() && fresh.errorMessage == "Could not open file for saving";
+            const bool freshFailed =
+                !fresh.Save() && fresh.errorMessage == "Could not open file for saving";
             return overFailed && freshFailed;
         },
         true));
@@ -280,13 +287,14 @@ TEST(PlistFile, AFailedWriteLeavesTheOldFileWhole)
         [&] {
             // A file-size limit makes the writes fail part-way.
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{2048, 2048};
+            const rlimit limit {2048, 2048};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return false;
             plist doc(file);
             for (int i = 0; i < 200; ++i)
                 doc.root().SetString("key " + std::to_string(i), std::string(40, 'x'));
-            return !doc.Save() && doc.error && doc.errorMessage == "Could not write " + file.string();
+            return !doc.Save() && doc.error &&
+                doc.errorMessage == "Could not write " + file.string();
         },
         false));
     EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
@@ -312,7 +320,8 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
 TEST(PlistFile, AFileWhoseNameHasTheLongestLengthIsSaved)
 {
     TempDir dir;
-    const std::string name = std::string(249, 'n') + ".plist"; // 255 bytes, the most a name may have
+    const std::string name =
+        std::string(249, 'n') + ".plist"; // 255 bytes, the most a name may have
     plist doc(dir / name);
     doc.root().SetString("Title", "old");
     EXPECT_TRUE(doc.Save()) << doc.errorMessage;

@@ -54,7 +54,9 @@ TEST(BigEndianFieldReader, AReadPastTheEndFailsForGood)
     EXPECT_FALSE(in.ReadBoolean());
     EXPECT_FALSE(in.ok());
 
-    const std::string shortText("\x05" "ab", 3);
+    const std::string shortText("\x05"
+                                "ab",
+                                3);
     BigEndianFieldReader text(shortText);
     EXPECT_EQ(text.ReadPString(), "");
     EXPECT_FALSE(text.ok());

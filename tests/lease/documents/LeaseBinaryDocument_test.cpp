@@ -24,25 +24,63 @@ LegacyFile& LeaseSlots(LegacyFile& f, std::int32_t lastSlot = 30)
     f.Header(lastSlot);
     for (std::int32_t slot = 0; slot <= lastSlot; ++slot) {
         switch (slot) {
-        case 0: f.Slot(true, 2, 8.75); break;
-        case 1: f.Slot(true, 2, 45000); break;
-        case 2: f.Slot(true, 0, 60); break;
-        case 3: f.Slot(true, 1, 0.5); break;
-        case 8: f.Slot(false, 0, 0); break;
-        case 10: f.Slot(true, 0, Day(2005, 6, 1)); break;
-        case 11: f.Slot(false, 0, 1); break;
-        case 13: f.Slot(false, 0, 12); break;
-        case 14: f.Slot(false, 0, 4); break;
-        case 15: f.Slot(false, 0, 5); break;
-        case 16: f.Slot(false, 0, 2); break;
-        case 17: f.Slot(true, 0, 7); break;  // the US rule, switched off by the reader
-        case 19: f.Slot(false, 0, 2); break;
-        case 20: f.Slot(false, 0, 4); break;
-        case 21: f.Slot(true, 0, Day(2005, 7, 1)); break;
-        case 23: f.Slot(true, 0, Day(2005, 5, 20)); break;
-        case 24: f.Slot(true, 0, 4); break;  // compute method, set to 0 by the reader
-        case 25: f.Slot(true, 0, 360); break; // year length, set to 365
-        default: f.Slot(true, 3, slot + 0.25); break; // slots that carry no meaning
+        case 0:
+            f.Slot(true, 2, 8.75);
+            break;
+        case 1:
+            f.Slot(true, 2, 45000);
+            break;
+        case 2:
+            f.Slot(true, 0, 60);
+            break;
+        case 3:
+            f.Slot(true, 1, 0.5);
+            break;
+        case 8:
+            f.Slot(false, 0, 0);
+            break;
+        case 10:
+            f.Slot(true, 0, Day(2005, 6, 1));
+            break;
+        case 11:
+            f.Slot(false, 0, 1);
+            break;
+        case 13:
+            f.Slot(false, 0, 12);
+            break;
+        case 14:
+            f.Slot(false, 0, 4);
+            break;
+        case 15:
+            f.Slot(false, 0, 5);
+            break;
+        case 16:
+            f.Slot(false, 0, 2);
+            break;
+        case 17:
+            f.Slot(true, 0, 7);
+            break; // the US rule, switched off by the reader
+        case 19:
+            f.Slot(false, 0, 2);
+            break;
+        case 20:
+            f.Slot(false, 0, 4);
+            break;
+        case 21:
+            f.Slot(true, 0, Day(2005, 7, 1));
+            break;
+        case 23:
+            f.Slot(true, 0, Day(2005, 5, 20));
+            break;
+        case 24:
+            f.Slot(true, 0, 4);
+            break; // compute method, set to 0 by the reader
+        case 25:
+            f.Slot(true, 0, 360);
+            break; // year length, set to 365
+        default:
+            f.Slot(true, 3, slot + 0.25);
+            break; // slots that carry no meaning
         }
     }
     return f;
@@ -333,15 +371,15 @@ TEST(LeaseBinaryDocument, EveryGroupHasTheSizeOfTheLayout)
 {
     const std::size_t slots = 10 + 31 * 11;
     const std::size_t advance = 13;
-    const std::size_t shortForm = slots + advance + (2 + 4 + 13 * 24) + (4 + 13 * 9) +
-                                  (2 + 4 + 13 * 24) + 26;
+    const std::size_t shortForm =
+        slots + advance + (2 + 4 + 13 * 24) + (4 + 13 * 9) + (2 + 4 + 13 * 24) + 26;
     EXPECT_EQ(CompleteLease(100).bytes().size(), shortForm);
 
     std::size_t printItems = 4;
     for (const std::size_t text : {11, 11, 0, 0, 13, 0, 0, 0, 0, 11, 0})
         printItems += 1 + 1 + text;
-    const std::size_t longForm = slots + advance + (2 + 4 + 13 * 26) + (4 + 13 * 25) +
-                                 (2 + 4 + 13 * 26) + 28 + printItems;
+    const std::size_t longForm =
+        slots + advance + (2 + 4 + 13 * 26) + (4 + 13 * 25) + (2 + 4 + 13 * 26) + 28 + printItems;
     EXPECT_EQ(CompleteLease(150).bytes().size(), longForm);
     EXPECT_EQ(CompleteLease(190).bytes().size(), longForm);
 }
@@ -363,7 +401,8 @@ TEST(LeaseBinaryDocument, AFileThatEndsEarlyIsRefusedWhereverItEnds)
         // Bytes after the last group are not read.
         CFLeaseRecord lease;
         std::int32_t v = 0;
-        EXPECT_TRUE(LeaseBinaryDocument::ReadBinaryBytes(whole + "trailing", lease, v, TestDefaults()));
+        EXPECT_TRUE(
+            LeaseBinaryDocument::ReadBinaryBytes(whole + "trailing", lease, v, TestDefaults()));
     }
 }
 
@@ -389,14 +428,30 @@ TEST(LeaseBinaryDocument, CodesDecimalsAndDaysOfTheSlotsAreChecked)
     f.Header(21);
     for (std::int32_t slot = 0; slot <= 21; ++slot) {
         switch (slot) {
-        case 0: f.Slot(true, -4, std::numeric_limits<double>::quiet_NaN()); break;
-        case 10: f.Slot(true, 0, 50); break;
-        case 11: f.Slot(false, 0, 9); break;
-        case 13: f.Slot(false, 0, 7); break;
-        case 19: f.Slot(false, 0, 15); break;
-        case 20: f.Slot(false, 0, -2); break;
-        case 21: f.Slot(true, 40, Day(2020, 2, 29)); break;
-        default: f.Slot(false, 0, 0); break;
+        case 0:
+            f.Slot(true, -4, std::numeric_limits<double>::quiet_NaN());
+            break;
+        case 10:
+            f.Slot(true, 0, 50);
+            break;
+        case 11:
+            f.Slot(false, 0, 9);
+            break;
+        case 13:
+            f.Slot(false, 0, 7);
+            break;
+        case 19:
+            f.Slot(false, 0, 15);
+            break;
+        case 20:
+            f.Slot(false, 0, -2);
+            break;
+        case 21:
+            f.Slot(true, 40, Day(2020, 2, 29));
+            break;
+        default:
+            f.Slot(false, 0, 0);
+            break;
         }
     }
     f.Advance(7, false, 20, std::numeric_limits<double>::infinity());
@@ -443,8 +498,8 @@ TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)
     EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(write("le", std::string("d\0\0\0\0\0", 6))));
     EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(write("short", std::string("\0\0d", 3))));
     EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(write("empty", "")));
-    EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(
-        LeaseDocTest::Fixture("no-lease-payments.qwkv")));
+    EXPECT_FALSE(
+        MExtendFolderitem::IsDocumentBinary(LeaseDocTest::Fixture("no-lease-payments.qwkv")));
     EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(write("bplist", "bplist00\0\0\0d")));
     EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(dir / "missing"));
     EXPECT_FALSE(MExtendFolderitem::IsDocumentBinary(dir.path()));

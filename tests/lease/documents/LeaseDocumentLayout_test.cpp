@@ -9,7 +9,8 @@ namespace {
 using LeaseDocTest::Tree;
 
 // The tree SetLeaseValues makes of a lease, in a document that held nothing.
-class Written {
+class Written
+{
 public:
     explicit Written(CFLeaseRecord lease) : lease_(std::move(lease))
     {
@@ -58,9 +59,9 @@ TEST(LeaseDocumentLayout, RootComputeOptionsAndLeaseDataHoldEveryKeyWithItsType)
 TEST(LeaseDocumentLayout, InputsThatAreNotValidAreLeftOutButTheFrequenciesAreAlwaysWritten)
 {
     CFLeaseRecord lease = RegularLease();
-    for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints,
-                                   LeaseSlot::kPayments, LeaseSlot::kLeaseDate,
-                                   LeaseSlot::kFirstPaymentDate})
+    for (const std::size_t slot :
+         {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments,
+          LeaseSlot::kLeaseDate, LeaseSlot::kFirstPaymentDate})
         lease.valid[slot] = false;
     Written w(lease);
     EXPECT_EQ(w.Section("LeaseData"), "{CPY:integer=12,PPY:integer=12}");
@@ -70,17 +71,18 @@ TEST(LeaseDocumentLayout, PrintingHoldsEveryItemAndTheDateOnlyWhileItIsValid)
 {
     CFLeaseRecord lease = RegularLease();
     lease.printit = {true, false, true, false, true, false, true, false, true, true, true};
-    lease.printingstring = {"Offer", "Ann & Bob", "<Client>", "unused", "Line 1\rLine 2",
-                            "unused", "", "", "", "", ""};
+    lease.printingstring = {
+        "Offer", "Ann & Bob", "<Client>", "unused", "Line 1\rLine 2", "unused", "", "", "", "", ""};
     lease.value[LeaseSlot::kPrintDate] = Day(2025, 3, 9);
     lease.valid[LeaseSlot::kPrintDate] = true;
     Written w(lease);
-    EXPECT_EQ(w.Section("Printing"),
-              "{Amortization:{Print:boolean=true},Date:{Print:boolean=false,Value:string=2025/03/09},"
-              "Details:{Print:boolean=false},Note:{Print:boolean=true,Value:string=Line 1\rLine 2},"
-              "PreparedBy:{Print:boolean=false,Value:string=Ann & Bob},"
-              "PreparedFor:{Print:boolean=true,Value:string=<Client>},Rate:{Print:boolean=false},"
-              "Title:{Print:boolean=true,Value:string=Offer}}");
+    EXPECT_EQ(
+        w.Section("Printing"),
+        "{Amortization:{Print:boolean=true},Date:{Print:boolean=false,Value:string=2025/03/09},"
+        "Details:{Print:boolean=false},Note:{Print:boolean=true,Value:string=Line 1\rLine 2},"
+        "PreparedBy:{Print:boolean=false,Value:string=Ann & Bob},"
+        "PreparedFor:{Print:boolean=true,Value:string=<Client>},Rate:{Print:boolean=false},"
+        "Title:{Print:boolean=true,Value:string=Offer}}");
 
     lease.valid[LeaseSlot::kPrintDate] = false;
     Written undated(lease);
@@ -165,7 +167,7 @@ TEST(LeaseDocumentLayout, StepSchedulesWriteOneRowPerStepUnderTheirOwnTypeKey)
     up.type[2] = CFStep::kFixedAmount;
     up.substeps[2] = 6;
     up.amt[2] = 250.5;
-    up.pct[2] = 75; // the other kind is not written
+    up.pct[2] = 75;                    // the other kind is not written
     up.type[3] = CFStep::kFixedAmount; // above the steps in use
     up.amt[3] = 1;
     CFStep& down = lease.options.stepdown;
@@ -225,14 +227,16 @@ TEST(LeaseDocumentLayout, LeasePaymentsHoldsTheFiveOptionsAndNothingElse)
     for (std::int32_t i = 0; i < payments.count(); ++i)
         keys.emplace_back(payments.EntryAt(i).key);
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"AdvancePmts", "Residual", "SeasonalPmts",
-                                              "StepDownPmts", "StepUpPmts"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string> {"AdvancePmts", "Residual", "SeasonalPmts", "StepDownPmts",
+                                         "StepUpPmts"}));
     std::vector<std::string> root;
     for (std::int32_t i = 0; i < w.doc().root().count(); ++i)
         root.emplace_back(w.doc().root().EntryAt(i).key);
     std::sort(root.begin(), root.end());
-    EXPECT_EQ(root, (std::vector<std::string>{"ComputeOptions", "DocVersion", "LeaseData",
-                                              "LeasePayments", "Printing"}));
+    EXPECT_EQ(root,
+              (std::vector<std::string> {"ComputeOptions", "DocVersion", "LeaseData",
+                                         "LeasePayments", "Printing"}));
 }
 
 TEST(LeaseDocumentLayout, OtherKeysSurviveInTheUpdatedSectionsAndGoFromTheRebuiltOnes)

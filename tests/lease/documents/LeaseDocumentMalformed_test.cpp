@@ -14,7 +14,8 @@ namespace {
 
 using LeaseDocTest::Kept;
 
-struct Malformed {
+struct Malformed
+{
     const char* file;
     bool refused;
     // What the read record holds; not used for a refused file.
@@ -108,9 +109,9 @@ const Malformed kFixtures[] = {
      }},
     {"not-a-plist.qwkv", false,
      [](const CFLeaseRecord& l) {
-         for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints,
-                                        LeaseSlot::kPayments, LeaseSlot::kLeaseDate,
-                                        LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
+         for (const std::size_t slot :
+              {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments,
+               LeaseSlot::kLeaseDate, LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
              EXPECT_FALSE(l.valid[slot]) << "slot " << slot;
          // No payment frequency is a code no lease can use; no compounding
          // is one that compound interest offers.
@@ -141,7 +142,8 @@ void ExpectUsable(const CFLeaseRecord& l)
     }
 }
 
-class LeaseDocumentMalformed : public ::testing::TestWithParam<Malformed> {
+class LeaseDocumentMalformed : public ::testing::TestWithParam<Malformed>
+{
 protected:
     PlistTest::TempDir dir;
 };

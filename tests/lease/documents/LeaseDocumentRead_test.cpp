@@ -10,7 +10,8 @@ namespace {
 using LeaseDocTest::TestDefaults;
 using LeaseDocTest::Tree;
 
-class LeaseDocumentRead : public ::testing::Test {
+class LeaseDocumentRead : public ::testing::Test
+{
 protected:
     plistDict& root() { return doc.root(); }
     plistDict& data() { return root().child("LeaseData"); }
@@ -18,10 +19,7 @@ protected:
     plistDict& payments(std::string_view key) { return root().child("LeasePayments").child(key); }
 
     // Reads the tree into `lease`; the read must be accepted.
-    void Read()
-    {
-        ASSERT_TRUE(LeaseDocument(lease, root()).GetLeaseValues(TestDefaults()));
-    }
+    void Read() { ASSERT_TRUE(LeaseDocument(lease, root()).GetLeaseValues(TestDefaults())); }
 
     plist doc;
     CFLeaseRecord lease;
@@ -45,13 +43,14 @@ TEST_F(LeaseDocumentRead, InputsTakeTheDecimalsTheirValuesNeed)
 // percentage decimals; an amount takes the document's amount decimals.
 TEST_F(LeaseDocumentRead, OptionValuesTakeTheDocumentsDecimals)
 {
-    struct Row {
+    struct Row
+    {
         double pct;
         std::int32_t pctDecimals;
         std::int32_t expected;
     };
-    for (const Row& row : {Row{12.125, 2, 2}, Row{12.5, 2, 1}, Row{50, 2, 0}, Row{12.5, 5, 1},
-                           Row{12.5, 0, 0}}) {
+    for (const Row& row : {Row {12.125, 2, 2}, Row {12.5, 2, 1}, Row {50, 2, 0}, Row {12.5, 5, 1},
+                           Row {12.5, 0, 0}}) {
         plist fresh;
         plistDict& r = fresh.root();
         r.child("ComputeOptions").child("Rounding").SetInteger("Percentages", row.pctDecimals);
@@ -65,7 +64,8 @@ TEST_F(LeaseDocumentRead, OptionValuesTakeTheDocumentsDecimals)
         residual.SetDouble("Value", 250.5);
         CFLeaseRecord read;
         ASSERT_TRUE(LeaseDocument(read, r).GetLeaseValues(TestDefaults()));
-        EXPECT_EQ(read.options.advance.pctprecision, row.expected) << row.pct << " " << row.pctDecimals;
+        EXPECT_EQ(read.options.advance.pctprecision, row.expected)
+            << row.pct << " " << row.pctDecimals;
         EXPECT_TRUE(read.options.advance.pctvalid);
         EXPECT_EQ(read.options.residual.amtprecision, 2);
     }
@@ -112,7 +112,8 @@ TEST_F(LeaseDocumentRead, AnEmptyDocumentGetsTheKeysItsDefaultsCameFrom)
 
 TEST_F(LeaseDocumentRead, CodesNoLeaseCanUseTakeTheNewDocumentsCodes)
 {
-    struct Case {
+    struct Case
+    {
         const char* key;
         std::int32_t stored;
         std::size_t slot;
@@ -138,12 +139,11 @@ TEST_F(LeaseDocumentRead, CodesNoLeaseCanUseTakeTheNewDocumentsCodes)
         plist fresh;
         plistDict& options = fresh.root().child("ComputeOptions");
         plistDict& target = std::string_view(c.key) == "PPY" || std::string_view(c.key) == "CPY"
-                                ? fresh.root().child("LeaseData")
-                            : std::string_view(c.key) == "Type" ||
-                                    std::string_view(c.key) == "Percentages" ||
-                                    std::string_view(c.key) == "Amounts"
-                                ? options.child("Rounding")
-                                : options;
+            ? fresh.root().child("LeaseData")
+            : std::string_view(c.key) == "Type" || std::string_view(c.key) == "Percentages" ||
+                std::string_view(c.key) == "Amounts"
+            ? options.child("Rounding")
+            : options;
         target.SetInteger(c.key, c.stored);
         CFLeaseRecord read;
         ASSERT_TRUE(LeaseDocument(read, fresh.root()).GetLeaseValues(TestDefaults()));
@@ -155,14 +155,16 @@ TEST_F(LeaseDocumentRead, CodesNoLeaseCanUseTakeTheNewDocumentsCodes)
 // default that it does not offer either gives way to monthly compounding.
 TEST_F(LeaseDocumentRead, CompoundingIsCheckedAgainstTheComputeMethod)
 {
-    struct Case {
+    struct Case
+    {
         std::int32_t method;
         std::int32_t cpy;
         std::int32_t defaultCpy;
         double expected;
     };
-    for (const Case& c : {Case{0, 0, 4, 0}, Case{1, 0, 4, 4}, Case{1, 0, 0, 12}, Case{2, 360, 2, 2},
-                          Case{5, 365, 366, 366}, Case{4, 366, 4, 366}, Case{3, 360, 4, 360}}) {
+    for (const Case& c :
+         {Case {0, 0, 4, 0}, Case {1, 0, 4, 4}, Case {1, 0, 0, 12}, Case {2, 360, 2, 2},
+          Case {5, 365, 366, 366}, Case {4, 366, 4, 366}, Case {3, 360, 4, 360}}) {
         plist fresh;
         fresh.root().child("ComputeOptions").SetInteger("ComputeMethod", c.method);
         fresh.root().child("LeaseData").SetInteger("CPY", c.cpy);
@@ -177,18 +179,17 @@ TEST_F(LeaseDocumentRead, CompoundingIsCheckedAgainstTheComputeMethod)
 
 TEST_F(LeaseDocumentRead, DatesMustBeDocumentDatesWithinTheCalendar)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool valid;
         std::int32_t day;
     };
-    for (const Case& c : {Case{"2010/05/01", true, Day(2010, 5, 1)},
-                          Case{"2010/5/1", true, Day(2010, 5, 1)},
-                          Case{"2010/13/01", true, Day(2011, 1, 1)},
-                          Case{"1905/01/01", true, Day(1905, 1, 1)},
-                          Case{"2200/12/31", true, Day(2200, 12, 31)},
-                          Case{"2010-05-01", false, 0}, Case{"1904/12/31", false, 0},
-                          Case{"2201/01/01", false, 0}, Case{"", false, 0}}) {
+    for (const Case& c :
+         {Case {"2010/05/01", true, Day(2010, 5, 1)}, Case {"2010/5/1", true, Day(2010, 5, 1)},
+          Case {"2010/13/01", true, Day(2011, 1, 1)}, Case {"1905/01/01", true, Day(1905, 1, 1)},
+          Case {"2200/12/31", true, Day(2200, 12, 31)}, Case {"2010-05-01", false, 0},
+          Case {"1904/12/31", false, 0}, Case {"2201/01/01", false, 0}, Case {"", false, 0}}) {
         plist fresh;
         fresh.root().child("LeaseData").SetString("LeaseDate", c.text);
         fresh.root().child("Printing").child("Date").SetString("Value", c.text);

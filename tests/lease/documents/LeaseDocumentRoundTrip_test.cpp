@@ -10,7 +10,8 @@
 
 namespace {
 
-struct Case {
+struct Case
+{
     const char* name;
     std::function<void(CFLeaseRecord&)> fill;
 };
@@ -144,9 +145,9 @@ const Case kCases[] = {
      }},
     {"NothingEnteredYet",
      [](CFLeaseRecord& l) {
-         for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints,
-                                        LeaseSlot::kPayments, LeaseSlot::kLeaseDate,
-                                        LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
+         for (const std::size_t slot :
+              {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments,
+               LeaseSlot::kLeaseDate, LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
              l.valid[slot] = false;
      }},
     {"LargestAmountAndFinestRate",
@@ -160,7 +161,8 @@ const Case kCases[] = {
      }},
 };
 
-class LeaseDocumentRoundTrip : public ::testing::TestWithParam<Case> {
+class LeaseDocumentRoundTrip : public ::testing::TestWithParam<Case>
+{
 protected:
     PlistTest::TempDir dir;
 };

@@ -100,8 +100,8 @@ inline std::string Kept(const CFLeaseRecord& lease)
         out << "slot " << slot << ": " << lease.value[slot] << "\n";
     out << "US rule: " << lease.valid[LeaseSlot::kUSRule] << "\n";
     for (std::size_t item = 0; item <= LeasePrintItem::kDetails; ++item)
-        out << "print " << item << ": " << lease.printit[item] << " \"" << lease.printingstring[item]
-            << "\"\n";
+        out << "print " << item << ": " << lease.printit[item] << " \""
+            << lease.printingstring[item] << "\"\n";
 
     const CFAdvance& a = lease.options.advance;
     out << "advance: " << a.paymenttype;

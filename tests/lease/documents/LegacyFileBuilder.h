@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-class LegacyFile {
+class LegacyFile
+{
 public:
     explicit LegacyFile(std::int32_t version) : version_(version) {}
 
@@ -42,7 +43,8 @@ public:
 
     // The fields a step element and the residual block begin with: a value
     // type, then an amount and a percentage, each with its flag and decimals.
-    struct Values {
+    struct Values
+    {
         std::int16_t type = 0;
         bool amtValid = false;
         std::int16_t amtDecimals = 0;
@@ -51,7 +53,8 @@ public:
         std::int16_t pctDecimals = 0;
         double pct = 0;
     };
-    struct Step {
+    struct Step
+    {
         Values values;
         std::int16_t payments = 1;
     };
@@ -68,7 +71,8 @@ public:
         return *this;
     }
 
-    struct Month {
+    struct Month
+    {
         bool selected = false;
         double pct = 0;
         bool pctValid = false;
@@ -84,13 +88,18 @@ public:
         for (const Month& m : elements) {
             Bool(m.selected).F64(m.pct);
             if (longForm())
-                Bool(m.pctValid).I16(m.pctDecimals).F64(m.amt).Bool(m.amtValid).I16(m.amtDecimals)
+                Bool(m.pctValid)
+                    .I16(m.pctDecimals)
+                    .F64(m.amt)
+                    .Bool(m.amtValid)
+                    .I16(m.amtDecimals)
                     .I16(m.type);
         }
         return *this;
     }
 
-    struct Residual {
+    struct Residual
+    {
         Values values;
         std::int16_t present = 0;
         std::int16_t occurs = 0;
@@ -103,7 +112,8 @@ public:
         return *this;
     }
 
-    struct PrintItem {
+    struct PrintItem
+    {
         bool print = false;
         std::string text;
     };
@@ -118,8 +128,13 @@ public:
 private:
     LegacyFile& ValueFields(const Values& v)
     {
-        return I16(v.type).Bool(v.amtValid).I16(v.amtDecimals).F64(v.amt).Bool(v.pctValid)
-            .I16(v.pctDecimals).F64(v.pct);
+        return I16(v.type)
+            .Bool(v.amtValid)
+            .I16(v.amtDecimals)
+            .F64(v.amt)
+            .Bool(v.pctValid)
+            .I16(v.pctDecimals)
+            .F64(v.pct);
     }
 
     LegacyFile& Big(std::uint64_t n, int count)

@@ -16,14 +16,16 @@ TEST(MacRoman, AsciiAndLineEndsStayAsTheyAre)
 
 TEST(MacRoman, HighBytesBecomeTheirCharacters)
 {
-    struct Case {
+    struct Case
+    {
         const char* macRoman;
         const char* utf8;
     };
-    for (const Case& c : {Case{"\x80", "Ä"}, Case{"\x8E", "é"}, Case{"\x9A", "ö"}, Case{"\xA5", "•"},
-                          Case{"\xA7", "ß"}, Case{"\xCA", "\u00A0"}, Case{"\xD2\xD3", "“”"},
-                          Case{"\xDB", "€"}, Case{"\xDE", "ﬁ"}, Case{"\xF0", "\uF8FF"},
-                          Case{"\xFF", "ˇ"}, Case{"Z\x9Frich", "Zürich"}})
+    for (const Case& c :
+         {Case {"\x80", "Ä"}, Case {"\x8E", "é"}, Case {"\x9A", "ö"}, Case {"\xA5", "•"},
+          Case {"\xA7", "ß"}, Case {"\xCA", "\u00A0"}, Case {"\xD2\xD3", "“”"}, Case {"\xDB", "€"},
+          Case {"\xDE", "ﬁ"}, Case {"\xF0", "\uF8FF"}, Case {"\xFF", "ˇ"},
+          Case {"Z\x9Frich", "Zürich"}})
         EXPECT_EQ(MacRoman::ToUtf8(c.macRoman), c.utf8) << c.utf8;
 }
 

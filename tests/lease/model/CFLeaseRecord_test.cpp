@@ -9,7 +9,8 @@
 TEST(CFLeaseRecord, StartsEmptyWithNoOptionInUse)
 {
     const CFLeaseRecord lease;
-    EXPECT_TRUE(std::all_of(lease.value.begin(), lease.value.end(), [](double v) { return v == 0; }));
+    EXPECT_TRUE(
+        std::all_of(lease.value.begin(), lease.value.end(), [](double v) { return v == 0; }));
     EXPECT_TRUE(std::none_of(lease.valid.begin(), lease.valid.end(), [](bool v) { return v; }));
     EXPECT_TRUE(std::all_of(lease.precision.begin(), lease.precision.end(),
                             [](std::int32_t p) { return p == 0; }));

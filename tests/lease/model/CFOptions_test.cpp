@@ -10,9 +10,10 @@ namespace {
 const std::string kNbsp = "\u00A0";
 const std::string kCR = "\r";
 
-class OptionDescriptions : public testing::Test {
+class OptionDescriptions : public testing::Test
+{
 protected:
-    NumberSeparatorsGuard separators{".", ","};
+    NumberSeparatorsGuard separators {".", ","};
 };
 
 CFStep TwoSteps()
@@ -54,8 +55,15 @@ TEST_F(OptionDescriptions, NewRecordsReadNoneAndImposeNothing)
 
 TEST_F(OptionDescriptions, Advance)
 {
-    struct Case { std::int32_t paymenttype; double pct; std::int32_t precision; std::string text;
-                  std::int32_t payments; double minimumPct; };
+    struct Case
+    {
+        std::int32_t paymenttype;
+        double pct;
+        std::int32_t precision;
+        std::string text;
+        std::int32_t payments;
+        double minimumPct;
+    };
     const Case cases[] = {
         {0, 12.5, 1, "none", 0, 0},
         {1, 0, 0, "1", 1, 0},
@@ -90,9 +98,13 @@ TEST_F(OptionDescriptions, StepsCountStepsAndPaymentsSingularAndPlural)
     single.type[1] = CFStep::kFixedAmount;
     single.amt[1] = 80;
 
-    const struct { CFStep step; std::string text; } cases[] = {
-        {TwoSteps(), "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR
-                         + "1 payment at 1,250.00"},
+    const struct
+    {
+        CFStep step;
+        std::string text;
+    } cases[] = {
+        {TwoSteps(),
+         "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR + "1 payment at 1,250.00"},
         {interestOnly, "1 step / 3 payments" + kCR + "3 interest only payments"},
         {single, "1 step / 1 payment" + kCR + "1 payment at 80"},
         {CFStep(), "none"},
@@ -107,8 +119,8 @@ TEST_F(OptionDescriptions, StepsCountStepsAndPaymentsSingularAndPlural)
 TEST_F(OptionDescriptions, StepCurrencyFollowsFixedAmountsOnly)
 {
     EXPECT_EQ(TwoSteps().description("EUR", 0),
-              "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR
-                  + "1 payment at 1,250.00EUR");
+              "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR +
+                  "1 payment at 1,250.00EUR");
 }
 
 TEST_F(OptionDescriptions, StepOfUnknownTypeGivesNoLine)
@@ -120,10 +132,10 @@ TEST_F(OptionDescriptions, StepOfUnknownTypeGivesNoLine)
 
 TEST_F(OptionDescriptions, DecimalsFollowTheUserSeparators)
 {
-    NumberSeparatorsGuard german{",", "."};
+    NumberSeparatorsGuard german {",", "."};
     EXPECT_EQ(TwoSteps().description("", 0),
-              "2 steps / 13 payments" + kCR + "12 payments at 5,5 %" + kCR
-                  + "1 payment at 1.250,00");
+              "2 steps / 13 payments" + kCR + "12 payments at 5,5 %" + kCR +
+                  "1 payment at 1.250,00");
 }
 
 TEST_F(OptionDescriptions, SeasonalMonthsInCalendarOrder)
@@ -148,7 +160,13 @@ TEST_F(OptionDescriptions, SeasonalMonthsInCalendarOrder)
 
 TEST_F(OptionDescriptions, Residual)
 {
-    struct Case { std::int32_t type; std::int32_t payments; std::int32_t occurs; std::string text; };
+    struct Case
+    {
+        std::int32_t type;
+        std::int32_t payments;
+        std::int32_t occurs;
+        std::string text;
+    };
     const Case cases[] = {
         {0, 1, 0, "10 %" + kNbsp + "of equipment cost" + kCR + "on normal end date"},
         {0, 1, 1, "10 %" + kNbsp + "of equipment cost" + kCR + "one period after last"},
@@ -166,7 +184,8 @@ TEST_F(OptionDescriptions, Residual)
         residual.pct = 10;
         residual.amt = 2500;
         residual.amtprecision = 2;
-        EXPECT_EQ(residual.description(""), c.text) << c.type << " " << c.payments << " " << c.occurs;
+        EXPECT_EQ(residual.description(""), c.text)
+            << c.type << " " << c.payments << " " << c.occurs;
     }
 }
 
@@ -205,12 +224,19 @@ TEST(OptionMinimums, StepCountsAreReadWithinTheirRange)
 
 TEST(OptionMinimums, ResidualByPaymentsAndType)
 {
-    struct Case { std::int32_t type; std::int32_t payments; double amt; double pct; int count; };
+    struct Case
+    {
+        std::int32_t type;
+        std::int32_t payments;
+        double amt;
+        double pct;
+        int count;
+    };
     const Case cases[] = {
-        {1, 0, 0, 0, 0},      // cleared: the stored amount counts for nothing
-        {1, 5, 2500, 0, 1},   // any count but 0 is one residual payment
+        {1, 0, 0, 0, 0},    // cleared: the stored amount counts for nothing
+        {1, 5, 2500, 0, 1}, // any count but 0 is one residual payment
         {0, 1, 0, 0.1, 1},
-        {99, 1, 0, 0, 0},     // neither kind: not in use
+        {99, 1, 0, 0, 0}, // neither kind: not in use
     };
     for (const Case& c : cases) {
         CFResidual residual;

@@ -4,7 +4,11 @@
 
 TEST(CalculateDuration, YearsMonthsAndDaysOfA360DayYear)
 {
-    const struct { std::int32_t days; const char* text; } cases[] = {
+    const struct
+    {
+        std::int32_t days;
+        const char* text;
+    } cases[] = {
         {0, "zero days"},
         {1, "1 day"},
         {29, "29 days"},

@@ -41,15 +41,22 @@ TEST(InputLimits, WithoutOptions)
 
 TEST(InputLimits, MinimumLeaseAmountRoundsDown)
 {
-    struct Case { double fixed; double advancePct; double residualPct; double decimals; double minimum; };
+    struct Case
+    {
+        double fixed;
+        double advancePct;
+        double residualPct;
+        double decimals;
+        double minimum;
+    };
     const Case cases[] = {
-        {1500, 15, 0, 2, 1764.70},  // 1,764.7058… rounded down, not up
+        {1500, 15, 0, 2, 1764.70}, // 1,764.7058… rounded down, not up
         {1500, 15, 0, 0, 1764},
-        {1500, 10, 5, 2, 1764.70},  // the residual's share counts as well
-        {600, 0, 0, 2, 1000},       // never below 1,000
+        {1500, 10, 5, 2, 1764.70},   // the residual's share counts as well
+        {600, 0, 0, 2, 1000},        // never below 1,000
         {1024.09, 0, 0, 2, 1024.09}, // its double lies just below 1,024.09
         {4100.3, 0, 0, 1, 4100.3},
-        {2000, 60, 50, 2, 2000},    // 110 %: not grossed up
+        {2000, 60, 50, 2, 2000}, // 110 %: not grossed up
         {500, 100, 0, 2, 1000},
         {1500, 15, 0, 12, 1764.705882352}, // decimals held at 9
     };
@@ -102,7 +109,12 @@ TEST(InputLimits, MinimumNumberOfPayments)
 
 TEST(InputLimits, FreeShareAndFreeAmountTakeTheLeaseAmountOnlyWhenValidAndAboveZero)
 {
-    struct Case { double amount; bool valid; double base; };
+    struct Case
+    {
+        double amount;
+        bool valid;
+        double base;
+    };
     const Case cases[] = {
         {20000, true, 20000},
         {20000, false, 100'000'000}, // typed but not valid

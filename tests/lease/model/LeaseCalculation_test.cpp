@@ -33,7 +33,8 @@ double AnnuityRate(double amount, double payment, std::int32_t n)
     return (low + high) / 2;
 }
 
-class LeaseCalculation : public testing::Test {
+class LeaseCalculation : public testing::Test
+{
 protected:
     LeaseCalculation() { FillRegularLease(model.lease); }
 
@@ -47,14 +48,15 @@ protected:
 
 TEST_F(LeaseCalculation, RegularLeasePaysTheAnnuityPaymentToTheCent)
 {
-    struct Case { double amount; double rate; std::int32_t n; };
+    struct Case
+    {
+        double amount;
+        double rate;
+        std::int32_t n;
+    };
     const Case cases[] = {
-        {10000, 10, 36},
-        {25000, 6.5, 60},
-        {1000, 0.5, 12},
-        {99'999'999, 12, 360},
-        {5000, 24, 1},
-        {150000, 3.75, 720},
+        {10000, 10, 36},       {25000, 6.5, 60}, {1000, 0.5, 12},
+        {99'999'999, 12, 360}, {5000, 24, 1},    {150000, 3.75, 720},
     };
     for (std::int32_t method : {0, 1}) {
         for (const Case& c : cases) {
@@ -150,7 +152,7 @@ TEST_F(LeaseCalculation, RoundingOnlyDecidesWhetherThePaymentIsRounded)
 
 TEST_F(LeaseCalculation, PaymentRoundingIgnoresTheUserNumberFormat)
 {
-    NumberSeparatorsGuard german{",", "."};
+    NumberSeparatorsGuard german {",", "."};
     model.CalculateLease();
     EXPECT_EQ(model.cf.variable(), 322.67);
 }
@@ -167,11 +169,19 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     CFSeasonal& seasonal = model.lease.options.seasonal;
     seasonal.month[2] = true;
     seasonal.monthtype[2] = CFStep::kFixedAmount;
-    const struct { std::int32_t n; double payment; double lowest; double highest; bool aprValid; } cases[] = {
-        {3, 4000, 17, 19, true},   // 12,000 for 10,000 within 25 months
-        {3, 3000, -1, -1, false},  // less than the amount: no rate
-        {3, 20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false}, // above 100 %
-        {2, 5000, 0, 0, true},     // exactly the amount: a rate of 0, a rate to show
+    const struct
+    {
+        std::int32_t n;
+        double payment;
+        double lowest;
+        double highest;
+        bool aprValid;
+    } cases[] = {
+        {3, 4000, 17, 19, true},  // 12,000 for 10,000 within 25 months
+        {3, 3000, -1, -1, false}, // less than the amount: no rate
+        {3, 20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach,
+         false},               // above 100 %
+        {2, 5000, 0, 0, true}, // exactly the amount: a rate of 0, a rate to show
     };
     for (const auto& c : cases) {
         Set(LeaseSlot::kPayments, c.n);
@@ -231,8 +241,11 @@ TEST_F(LeaseCalculation, AprOfLargeAndLongLeasesAtFewPercentageDecimals)
     // At 2 percentage decimals the rate solver's interval closes long before
     // less than 1 is left over on these leases; the APR is found all the same.
     Set(LeaseSlot::kPercentageDecimals, 2);
-    const struct { double amount; std::int32_t n; } cases[] = {
-        {250000, 120}, {250000, 720}, {2'500'000, 36}, {99'000'000, 360}};
+    const struct
+    {
+        double amount;
+        std::int32_t n;
+    } cases[] = {{250000, 120}, {250000, 720}, {2'500'000, 36}, {99'000'000, 360}};
     for (const auto& c : cases) {
         Set(LeaseSlot::kAmount, c.amount);
         Set(LeaseSlot::kPayments, c.n);

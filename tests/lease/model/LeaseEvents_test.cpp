@@ -6,7 +6,8 @@
 
 namespace {
 
-class LeaseEvents : public testing::Test {
+class LeaseEvents : public testing::Test
+{
 protected:
     LeaseEvents() { FillRegularLease(model.lease); }
 
@@ -24,7 +25,8 @@ protected:
     }
 
     // The regular payments j = first..last on positions from `position` on.
-    std::vector<EventValues> Payments(std::int32_t first, std::int32_t last, std::int32_t position) const
+    std::vector<EventValues> Payments(std::int32_t first, std::int32_t last,
+                                      std::int32_t position) const
     {
         std::vector<EventValues> events;
         for (std::int32_t j = first; j <= last; ++j)
@@ -47,9 +49,9 @@ std::vector<EventValues> Join(std::vector<EventValues> a, const std::vector<Even
 TEST_F(LeaseEvents, RegularLeaseWithPoints)
 {
     model.lease.value[LeaseSlot::kPoints] = 2;
-    const auto expected = Join({{1, 2, "lease", LeaseDate(), 10000, 1},
-                                {2, 2, "points", LeaseDate(), 200, 1}},
-                               Payments(1, 36, 0));
+    const auto expected =
+        Join({{1, 2, "lease", LeaseDate(), 10000, 1}, {2, 2, "points", LeaseDate(), 200, 1}},
+             Payments(1, 36, 0));
     EXPECT_EQ(Build(), expected);
     // The lease and the points are outflows.
     EXPECT_EQ(model.cf.data.Get(0).value, -10000);
@@ -61,9 +63,9 @@ TEST_F(LeaseEvents, NoPointsEventWithoutPoints)
     model.lease.options.advance.paymenttype = 2;
     const auto events = Build();
     ASSERT_GE(events.size(), 3u);
-    EXPECT_EQ(events[1], (EventValues{4, 62, "advance", LeaseDate(), 1, 1}));
-    EXPECT_EQ(events[2], (EventValues{5, 62, "advance", LeaseDate(), 1, 1}));
-    EXPECT_EQ(events.back(), (EventValues{234, 62, "payment", Position(33), 1, 1}));
+    EXPECT_EQ(events[1], (EventValues {4, 62, "advance", LeaseDate(), 1, 1}));
+    EXPECT_EQ(events[2], (EventValues {5, 62, "advance", LeaseDate(), 1, 1}));
+    EXPECT_EQ(events.back(), (EventValues {234, 62, "payment", Position(33), 1, 1}));
     EXPECT_EQ(model.cf.GetEvent(2), nullptr);
 }
 
@@ -74,8 +76,8 @@ TEST_F(LeaseEvents, AdvanceAsPercentageOfCostIsOneFixedPayment)
         model.lease.options.advance.pct = pct;
         const auto events = Build();
         ASSERT_EQ(events.size(), 1u + 1u + 35u);
-        EXPECT_EQ(events[1], (EventValues{3, 32, "advance", LeaseDate(), 10000 * pct / 100, 1}));
-        EXPECT_EQ(events.back(), (EventValues{235, 62, "payment", Position(34), 1, 1}));
+        EXPECT_EQ(events[1], (EventValues {3, 32, "advance", LeaseDate(), 10000 * pct / 100, 1}));
+        EXPECT_EQ(events.back(), (EventValues {235, 62, "payment", Position(34), 1, 1}));
     }
 }
 
@@ -90,7 +92,11 @@ TEST_F(LeaseEvents, ThreeAdvancePaymentsAndTheResidualPositions)
                             {5, 62, "advance", LeaseDate(), 1, 1},
                             {6, 62, "advance", LeaseDate(), 1, 1}},
                            Payments(1, 33, 0));
-    const struct { std::int32_t occurs; std::int32_t position; } cases[] = {
+    const struct
+    {
+        std::int32_t occurs;
+        std::int32_t position;
+    } cases[] = {
         {CFResidual::kOnNormalEndDate, 35},
         {CFResidual::kOnePeriodAfterLast, 33},
         {CFResidual::kOnLastPaymentDate, 32},
@@ -115,7 +121,7 @@ TEST_F(LeaseEvents, WithoutAdvanceNormalEndAndLastPaymentDateAgree)
     model.lease.options.residual.pct = 10;
     for (std::int32_t occurs : {CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate}) {
         model.lease.options.residual.occurs = occurs;
-        EXPECT_EQ(Build().back(), (EventValues{900, 32, "residual", Position(35), 1000, 1}));
+        EXPECT_EQ(Build().back(), (EventValues {900, 32, "residual", Position(35), 1000, 1}));
     }
 }
 
@@ -189,11 +195,11 @@ TEST_F(LeaseEvents, SeasonalMonthsChangeRegularPaymentsOnly)
 
     const auto events = Build();
     ASSERT_EQ(events.size(), 1u + 1u + 10u);
-    EXPECT_EQ(events[1], (EventValues{11, 64, "step up", Position(0), 0.8, 2}));
-    EXPECT_EQ(events[2], (EventValues{201, 62, "seasonal", Position(2), 1.5, 1})); // April
-    EXPECT_EQ(events[5], (EventValues{204, 32, "seasonal", Position(5), 400, 1})); // July
-    EXPECT_EQ(events[7], (EventValues{206, 42, "seasonal", Position(7), 0, 1}));   // September
-    EXPECT_EQ(events[3], (EventValues{202, 62, "payment", Position(3), 1, 1}));    // May
+    EXPECT_EQ(events[1], (EventValues {11, 64, "step up", Position(0), 0.8, 2}));
+    EXPECT_EQ(events[2], (EventValues {201, 62, "seasonal", Position(2), 1.5, 1})); // April
+    EXPECT_EQ(events[5], (EventValues {204, 32, "seasonal", Position(5), 400, 1})); // July
+    EXPECT_EQ(events[7], (EventValues {206, 42, "seasonal", Position(7), 0, 1}));   // September
+    EXPECT_EQ(events[3], (EventValues {202, 62, "payment", Position(3), 1, 1}));    // May
 }
 
 TEST_F(LeaseEvents, ResidualNotInUseAddsNoEventButKeepsItsAmount)
@@ -235,9 +241,9 @@ TEST_F(LeaseEvents, DateAdjustmentOfTheLeaseDatesEveryPayment)
     CFStep& down = model.lease.options.stepdown;
     down.steps = 1;
     down.substeps[1] = 3;
-    const std::vector<std::int32_t> monthEnds = {
-        Day(2024, 1, 31), Day(2024, 2, 29), Day(2024, 3, 31),
-        Day(2024, 4, 30), Day(2024, 5, 31), Day(2024, 6, 30)};
+    const std::vector<std::int32_t> monthEnds = {Day(2024, 1, 31), Day(2024, 2, 29),
+                                                 Day(2024, 3, 31), Day(2024, 4, 30),
+                                                 Day(2024, 5, 31), Day(2024, 6, 30)};
     Build();
     EXPECT_EQ(model.cf.adjustDates(), 1);
     std::vector<std::int32_t> days = RowDays(model.cf);

@@ -6,17 +6,19 @@
 
 TEST(SetCashFlowValues, MapsComputeMethodUSRuleAndCompounding)
 {
-    struct Case { int method; int cpy; bool checkBox; int engineMethod; bool usRule; int engineCpy; };
+    struct Case
+    {
+        int method;
+        int cpy;
+        bool checkBox;
+        int engineMethod;
+        bool usRule;
+        int engineCpy;
+    };
     const Case cases[] = {
-        {0, 12, true, 0, false, 12},
-        {1, 12, true, 1, false, 12},
-        {1, 366, false, 1, false, 366},
-        {2, 12, true, 2, true, 12},
-        {2, 12, false, 2, false, 12},
-        {3, 2, true, 3, true, 2},
-        {4, 12, true, 1, false, 12},
-        {4, 366, false, 2, false, 365},
-        {5, 366, false, 2, true, 365},
+        {0, 12, true, 0, false, 12}, {1, 12, true, 1, false, 12},    {1, 366, false, 1, false, 366},
+        {2, 12, true, 2, true, 12},  {2, 12, false, 2, false, 12},   {3, 2, true, 3, true, 2},
+        {4, 12, true, 1, false, 12}, {4, 366, false, 2, false, 365}, {5, 366, false, 2, true, 365},
         {5, 52, false, 2, true, 52},
     };
     for (const Case& c : cases) {
@@ -60,7 +62,11 @@ TEST(SetCashFlowValues, CopiesTheOtherSettings)
 
 TEST(SetCashFlowValues, HoldsTheDecimalsWithinZeroToNine)
 {
-    struct Case { double decimals; int held; };
+    struct Case
+    {
+        double decimals;
+        int held;
+    };
     const Case cases[] = {{-2, 0}, {0, 0}, {9, 9}, {10, 9}, {1e12, 9}, {4.7, 4}};
     for (const Case& c : cases) {
         LeaseModel model;

@@ -29,7 +29,8 @@ QString RenderPath(const QString& name)
 }
 
 // Scenes stacked under each other, each with its title on the left.
-class Board {
+class Board
+{
 public:
     void Add(const QString& title, const QPixmap& scene) { scenes_.push_back({title, scene}); }
 
@@ -65,7 +66,8 @@ public:
     }
 
 private:
-    struct Scene {
+    struct Scene
+    {
         QString title;
         QPixmap pixmap;
     };
@@ -75,7 +77,8 @@ private:
 void Send(QWidget* widget, QEvent::Type type, QPoint at)
 {
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -91,16 +94,17 @@ TEST(ButtonGallery, ResultButtons)
 {
     LoadedPictures pictures;
     TestWindow window({745, 49});
-    const std::array<const char*, 4> captions = {"Periodic payment:", "Amount financed:", "Total paid:",
-                                                 "Total interest:"};
+    const std::array<const char*, 4> captions = {
+        "Periodic payment:", "Amount financed:", "Total paid:", "Total interest:"};
     const std::array<const char*, 4> results = {"1,187.26", "48,500.00", "56,985.36", "8,485.36"};
-    std::array<TBBevelButtonResult*, 4> buttons{};
+    std::array<TBBevelButtonResult*, 4> buttons {};
     for (int i = 0; i < 4; ++i) {
         buttons[i] = new TBBevelButtonResult(&window); // owned by the window
         buttons[i]->setGeometry(i % 2 == 0 ? 0 : 372, i < 2 ? 0 : 24, 373, 25);
         buttons[i]->TextFont = QStringLiteral("SmallSystem");
-        QObject::connect(buttons[i], &TBButton::Open, buttons[i],
-                         [button = buttons[i], caption = captions[i]] { button->SetCaption(caption); });
+        QObject::connect(
+            buttons[i], &TBButton::Open, buttons[i],
+            [button = buttons[i], caption = captions[i]] { button->SetCaption(caption); });
     }
     ASSERT_TRUE(window.ShowActive());
 
@@ -138,8 +142,9 @@ TEST(ButtonGallery, ResultButtons)
 namespace {
 
 // The six picture buttons of a lease window's heading row.
-struct PictureRow {
-    std::array<QWButtonClass*, 6> buttons{};
+struct PictureRow
+{
+    std::array<QWButtonClass*, 6> buttons {};
 
     PictureRow(QWidget* window, int top, bool inUse)
     {
@@ -158,15 +163,16 @@ struct PictureRow {
 TEST(ButtonGallery, PictureButtonsInEveryState)
 {
     LoadedPictures pictures;
-    struct Look {
+    struct Look
+    {
         const char* title;
         bool inUse;
         int state; // as QWButtonClass: 0 normal, 1 pressed, 2 hover, 3 disabled
     };
     const Look looks[] = {
         {"normal, option not used", false, 0}, {"normal, option in use", true, 0},
-        {"hover, option in use", true, 2},      {"pressed, option not used", false, 1},
-        {"pressed, option in use", true, 1},    {"disabled, option not used", false, 3},
+        {"hover, option in use", true, 2},     {"pressed, option not used", false, 1},
+        {"pressed, option in use", true, 1},   {"disabled, option not used", false, 3},
         {"disabled, option in use", true, 3},
     };
     Board board;

@@ -30,20 +30,26 @@ inline QImage Sheet(const QString& name)
 }
 
 // Loads the generated pictures on construction and empties them again after.
-struct LoadedPictures {
+struct LoadedPictures
+{
     LoadedPictures() { MGraphics::SetupPictures(ResourcesDir()); }
     ~LoadedPictures() { MGraphics::ReleasePictures(); }
 };
 
 // Counts the alert sounds while it lives.
-struct BeepCounter {
+struct BeepCounter
+{
     int beeps = 0;
-    BeepCounter() { SystemBeep::SetHandler([this] { ++beeps; }); }
+    BeepCounter()
+    {
+        SystemBeep::SetHandler([this] { ++beeps; });
+    }
     ~BeepCounter() { SystemBeep::SetHandler({}); }
 };
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject {
+class PaintCounter : public QObject
+{
 public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int paints = 0;
@@ -80,7 +86,8 @@ inline void Click(QWidget* widget, QPoint at)
 }
 
 // A window of the given size on a plain white background, shown and active.
-class TestWindow : public QWidget {
+class TestWindow : public QWidget
+{
 public:
     explicit TestWindow(QSize size)
     {

@@ -9,12 +9,12 @@
 namespace {
 
 // Counts the Change events a pop-up raises and the ValueSet each one saw.
-struct ChangeLog {
+struct ChangeLog
+{
     explicit ChangeLog(CFPopupPeriods& popup)
     {
-        QObject::connect(&popup, &CFPopupPeriods::Change, [this](CFPopupPeriods* control) {
-            seen.push_back(control->ValueSet());
-        });
+        QObject::connect(&popup, &CFPopupPeriods::Change,
+                         [this](CFPopupPeriods* control) { seen.push_back(control->ValueSet()); });
     }
     std::vector<std::int32_t> seen;
 };
@@ -26,7 +26,7 @@ TEST(CFPopupPeriods, StartsEmptyWithOneZeroCode)
     CFPopupPeriods popup;
     EXPECT_EQ(popup.Type(), 0);
     EXPECT_EQ(popup.count(), 0);
-    EXPECT_EQ(popup.Values(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(popup.Values(), std::vector<std::int32_t> {0});
     EXPECT_EQ(popup.ValueSet(), 0);
     EXPECT_EQ(popup.DefaultIndex(), 0);
     EXPECT_EQ(popup.MainType(), 0);
@@ -50,7 +50,7 @@ TEST(CFPopupPeriods, SetupFillsRowsAndCodesAndSelectsNothingSilently)
     popup.SetDefaultIndex();
     EXPECT_EQ(popup.currentIndex(), 6);
     EXPECT_EQ(popup.ValueSet(), 12);
-    EXPECT_EQ(log.seen, std::vector<std::int32_t>{12});
+    EXPECT_EQ(log.seen, std::vector<std::int32_t> {12});
 }
 
 TEST(CFPopupPeriods, SelectsRowsByCode)
@@ -73,7 +73,7 @@ TEST(CFPopupPeriods, SelectsRowsByCode)
     popup.SetIndex(99);
     EXPECT_EQ(popup.currentText(), "none");
     EXPECT_EQ(popup.ValueSet(), 99);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{26, 0, 99}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {26, 0, 99}));
 }
 
 TEST(CFPopupPeriods, OneChangePerSelectionChange)
@@ -85,7 +85,7 @@ TEST(CFPopupPeriods, OneChangePerSelectionChange)
     popup.SetValue(2); // the row is shown already: no change
     popup.SetIndex(2);
     popup.SetValue(0);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{2, 0}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {2, 0}));
 }
 
 TEST(CFPopupPeriods, UnlistedStoredCodeIsKeptUntilARowIsChosen)
@@ -97,20 +97,20 @@ TEST(CFPopupPeriods, UnlistedStoredCodeIsKeptUntilARowIsChosen)
     EXPECT_EQ(popup.currentIndex(), 4);
     EXPECT_EQ(popup.currentText(), "monthly");
     EXPECT_EQ(popup.ValueSet(), 3);
-    EXPECT_EQ(log.seen, std::vector<std::int32_t>{3});
+    EXPECT_EQ(log.seen, std::vector<std::int32_t> {3});
 
     // Selecting by code the row that is shown replaces the kept code.
     popup.SetValue(12);
     EXPECT_EQ(popup.currentIndex(), 4);
     EXPECT_EQ(popup.ValueSet(), 12);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{3, 12}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {3, 12}));
 
     // An unlisted code while its default row is already shown: no row
     // change, but the owner hears of the new ValueSet.
     popup.SetIndex(7);
     EXPECT_EQ(popup.currentIndex(), 4);
     EXPECT_EQ(popup.ValueSet(), 7);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{3, 12, 7}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {3, 12, 7}));
 
     // SetDefaultIndex is a choice of the default row's own code.
     popup.SetDefaultIndex();
@@ -131,12 +131,12 @@ TEST(CFPopupPeriods, UserChoiceReplacesAnUnlistedCode)
     QTest::keyClick(popup.view(), Qt::Key_Return);
     EXPECT_EQ(popup.currentIndex(), 0);
     EXPECT_EQ(popup.ValueSet(), 365);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{100, 365}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {100, 365}));
 
     QTest::keyClick(&popup, Qt::Key_Down);
     EXPECT_EQ(popup.currentText(), "364");
     EXPECT_EQ(popup.ValueSet(), 364);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{100, 365, 364}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {100, 365, 364}));
 }
 
 TEST(CFPopupPeriods, SeparatorsAreNeverSelected)
@@ -174,12 +174,12 @@ TEST(CFPopupPeriods, ReSetupKeepsValueSetUntilARowIsSelected)
     popup.Setup(32);
     EXPECT_EQ(popup.currentIndex(), -1);
     EXPECT_EQ(popup.ValueSet(), 12);
-    EXPECT_EQ(log.seen, std::vector<std::int32_t>{12});
+    EXPECT_EQ(log.seen, std::vector<std::int32_t> {12});
 
     popup.SetValue(popup.ValueSet());
     EXPECT_EQ(popup.currentIndex(), 4);
     EXPECT_EQ(popup.ValueSet(), 12);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{12, 12}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {12, 12}));
 }
 
 TEST(CFPopupPeriods, ListsWithoutDefaultRowStartAtTheirFirstRow)
@@ -211,7 +211,7 @@ TEST(CFPopupPeriods, UnknownListTypeLeavesNoRowsAndNoCodes)
         popup.SetValue(12);
         EXPECT_EQ(popup.currentIndex(), -1);
         EXPECT_EQ(popup.ValueSet(), 12);
-        EXPECT_EQ(log.seen, (std::vector<std::int32_t>{365, 12}));
+        EXPECT_EQ(log.seen, (std::vector<std::int32_t> {365, 12}));
     }
 }
 
@@ -223,5 +223,5 @@ TEST(CFPopupPeriods, ClearingTheSelectionKeepsValueSetAndRaisesChange)
     popup.SetValue(2);
     popup.setCurrentIndex(-1);
     EXPECT_EQ(popup.ValueSet(), 2);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t>{2, 2}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {2, 2}));
 }

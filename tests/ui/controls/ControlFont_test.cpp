@@ -7,8 +7,13 @@
 
 TEST(ControlFont, NamesAndSizes)
 {
-    struct Case { const char* name; int size; int pixels; };
-    const Case cases[] = {{"System", 0, 13}, {"SmallSystem", 0, 11}, {"SmallSystem", 9, 9},
+    struct Case
+    {
+        const char* name;
+        int size;
+        int pixels;
+    };
+    const Case cases[] = {{"System", 0, 13},  {"SmallSystem", 0, 11}, {"SmallSystem", 9, 9},
                           {"System", -4, 13}, {"DejaVu Sans", 0, 12}, {"", 0, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

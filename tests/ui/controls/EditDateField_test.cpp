@@ -3,9 +3,9 @@
 // 31 December 2200 (day numbers 366 to 108477).
 #include "ui/controls/EditDateField.h"
 
+#include "EntryFieldTestSupport.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
-#include "EntryFieldTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +30,8 @@ constexpr std::int32_t k1Mar2010 = 38776;
 
 // The system's short date of 2 January 1904, its pattern, and the number
 // separators in force, which the date field must not care about.
-struct SystemSettings {
+struct SystemSettings
+{
     const char* name;
     const char* probeText;
     const char* pattern;
@@ -50,7 +51,8 @@ void UseShortDate(const char* probeText, const char* pattern)
     MDates::gSystemFormat = MDates::SystemFormat();
 }
 
-class EditDateFieldTest : public testing::TestWithParam<SystemSettings> {
+class EditDateFieldTest : public testing::TestWithParam<SystemSettings>
+{
 protected:
     void SetUp() override
     {
@@ -69,13 +71,16 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(
     SlashAndPeriodOrders, EditDateFieldTest,
-    testing::Values(SystemSettings{"Slash", "02/01/1904", "dd/MM/yyyy", ".", ","},
-                    SystemSettings{"Period", "02.01.04", "dd.MM.yy", ",", "."}),
-    [](const testing::TestParamInfo<SystemSettings>& info) { return std::string(info.param.name); });
+    testing::Values(SystemSettings {"Slash", "02/01/1904", "dd/MM/yyyy", ".", ","},
+                    SystemSettings {"Period", "02.01.04", "dd.MM.yy", ",", "."}),
+    [](const testing::TestParamInfo<SystemSettings>& info) {
+        return std::string(info.param.name);
+    });
 
 // --- Validation ---------------------------------------------------------
 
-struct DateCase {
+struct DateCase
+{
     const char* text;
     bool typed; // typed with keys, else set by the owner
     bool valid;
@@ -90,19 +95,19 @@ TEST_P(EditDateFieldTest, JudgesEveryTextByTheSystemOrderAndTheLimits)
         {"", true, false, false, kYellow, k1Mar2010},
         {"31/02/2010", true, false, false, kOrange, k1Mar2010}, // not a real date
         {"15/6/2010", true, true, true, kWhite, 38882},
-        {"1/1/2201", true, false, true, kOrange, 108478},       // real, after the limits
-        {"31/12/1904", true, false, true, kOrange, 365},        // real, before the limits
-        {"31/12/2200", true, true, true, kWhite, k31Dec2200},   // the limits are inclusive
+        {"1/1/2201", true, false, true, kOrange, 108478},     // real, after the limits
+        {"31/12/1904", true, false, true, kOrange, 365},      // real, before the limits
+        {"31/12/2200", true, true, true, kWhite, k31Dec2200}, // the limits are inclusive
         {"1/1/1905", true, true, true, kWhite, k1Jan1905},
         {"1/1/190", true, false, false, kWhite, k1Mar2010},     // the year is not typed yet
         {"1/1/1900", true, false, true, kOrange, -1460},        // before 1904: counted back
         {"1-2.2010", true, true, true, kWhite, 38748},          // mixed separators
         {"12/31/2010", true, false, false, kOrange, k1Mar2010}, // month 31
         {"5/6/2010", true, true, true, kWhite, 38872},
-        {"1/2/2010/5", true, false, false, kOrange, 38748},     // four parts, after 1/2/2010
+        {"1/2/2010/5", true, false, false, kOrange, 38748}, // four parts, after 1/2/2010
         {"/1/2/2010", true, false, false, kOrange, k1Mar2010},
-        {"0/1/2010", true, false, false, kOrange, k1Mar2010},   // day 0
-        {"1/0/2010", true, false, false, kOrange, k1Mar2010},   // month 0
+        {"0/1/2010", true, false, false, kOrange, k1Mar2010}, // day 0
+        {"1/0/2010", true, false, false, kOrange, k1Mar2010}, // month 0
         {"1/1/1903/", true, false, false, kOrange, -365},
         {"1a/2/2010", false, false, false, kOrange, k1Mar2010}, // a part that is no number
         {"3/x", false, false, false, kOrange, k1Mar2010},
@@ -136,12 +141,14 @@ TEST_P(EditDateFieldTest, JudgesEveryTextByTheSystemOrderAndTheLimits)
 
 TEST_P(EditDateFieldTest, ColoursEachStepOfTyping)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         QRgb background;
     } cases[] = {
-        {"3", kWhite}, {"3/", kWhite}, {"32/", kOrange}, {"3/13", kWhite}, {"3/13/", kOrange},
-        {"3/1/", kWhite}, {"3/1/2", kWhite}, {"3/1/20", kWhite}, {"3/1/201", kWhite},
+        {"3", kWhite},     {"3/", kWhite},     {"32/", kOrange},
+        {"3/13", kWhite},  {"3/13/", kOrange}, {"3/1/", kWhite},
+        {"3/1/2", kWhite}, {"3/1/20", kWhite}, {"3/1/201", kWhite},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -225,7 +232,8 @@ TEST_P(EditDateFieldTest, RevalidateRaisesTextChangeForTheSameText)
 
 TEST_P(EditDateFieldTest, KeyFilterAcceptsDigitsAndDateSeparatorsOnly)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -285,9 +293,11 @@ TEST_P(EditDateFieldTest, TheSystemSeparatorIsAcceptedWhateverItIs)
 
 TEST_P(EditDateFieldTest, KeyTextsAndInputMethodTextAreJudgedWhole)
 {
-    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QStringLiteral("1/2"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QStringLiteral("1/2"),
+                        Qt::NoModifier);
     EXPECT_EQ(field.text(), QStringLiteral("1/2"));
-    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QStringLiteral("/x"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QStringLiteral("/x"),
+                        Qt::NoModifier);
     EXPECT_EQ(field.text(), QStringLiteral("1/2"));
     EXPECT_EQ(beeps.count(), 1);
 
@@ -304,7 +314,8 @@ TEST_P(EditDateFieldTest, KeyTextsAndInputMethodTextAreJudgedWhole)
 
 // --- Paste test ---------------------------------------------------------
 
-struct PasteCase {
+struct PasteCase
+{
     const char* name;
     const char* fieldText;
     int selectFrom;
@@ -365,8 +376,8 @@ TEST_P(EditDateFieldTest, DropsGoOnlyIntoAnEmptyField)
 {
     QMimeData data;
     data.setText(QStringLiteral("1/3/2010"));
-    for (const auto& [before, ok] : {std::pair{QStringLiteral("1/2/2010"), false},
-                                     std::pair{QString(), true}}) {
+    for (const auto& [before, ok] :
+         {std::pair {QStringLiteral("1/2/2010"), false}, std::pair {QString(), true}}) {
         SCOPED_TRACE(before.toStdString());
         field.setText(before);
         field.selectAll();

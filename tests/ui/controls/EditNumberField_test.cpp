@@ -2,8 +2,8 @@
 // under both pairs of system separators.
 #include "ui/controls/EditNumberField.h"
 
-#include "core/dates/MNumberFormatting.h"
 #include "EntryFieldTestSupport.h"
+#include "core/dates/MNumberFormatting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,8 @@ constexpr QRgb kWhite = EntryField::kValidBackground;
 constexpr QRgb kOrange = EntryField::kErrorBackground;
 constexpr QRgb kYellow = EntryField::kEmptyBackground;
 
-struct Separators {
+struct Separators
+{
     const char* decimal;
     const char* thousands;
 };
@@ -36,7 +37,8 @@ std::string PrintSeparators(const testing::TestParamInfo<Separators>& info)
 
 // The tests write their texts with "." as decimal and "," as thousands
 // separator; this puts in the system's separators of the test.
-class EditNumberFieldTest : public testing::TestWithParam<Separators> {
+class EditNumberFieldTest : public testing::TestWithParam<Separators>
+{
 protected:
     void SetUp() override
     {
@@ -76,18 +78,19 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothSeparatorPairs, EditNumberFieldTest,
-                         testing::Values(Separators{".", ","}, Separators{",", "."}),
+                         testing::Values(Separators {".", ","}, Separators {",", "."}),
                          PrintSeparators);
 
 // --- Validation ---------------------------------------------------------
 
-struct ValidationCase {
+struct ValidationCase
+{
     const char* text;
     bool typed; // typed with keys, else set by the owner
     bool valid;
     bool empty;
     QRgb background;
-    double value;      // after starting from the valid text 3
+    double value; // after starting from the valid text 3
     int precision;
     int beeps;
 };
@@ -95,23 +98,23 @@ struct ValidationCase {
 TEST_P(EditNumberFieldTest, ValidatesEveryTextAgainstTheLimits)
 {
     const ValidationCase cases[] = {
-        {"1", true, true, false, kWhite, 1, 0, 0},             // the limits are inclusive
+        {"1", true, true, false, kWhite, 1, 0, 0}, // the limits are inclusive
         {"720", true, true, false, kWhite, 720, 0, 0},
-        {"721", true, false, false, kOrange, 72, 0, 0},         // above the maximum, after 72
-        {"0", true, false, false, kWhite, 3, 0, 0},             // zero below the minimum
-        {"0.5", true, false, false, kOrange, 3, 0, 0},          // not zero below the minimum
+        {"721", true, false, false, kOrange, 72, 0, 0}, // above the maximum, after 72
+        {"0", true, false, false, kWhite, 3, 0, 0},     // zero below the minimum
+        {"0.5", true, false, false, kOrange, 3, 0, 0},  // not zero below the minimum
         {"12.50", true, true, false, kWhite, 12.5, 2, 0},
         {"12.", true, true, false, kWhite, 12, 0, 0},
         {"", true, false, true, kYellow, 3, 0, 0},
-        {".", true, false, false, kWhite, 3, 0, 0},             // lone decimal separator
-        {"-", false, false, false, kWhite, 3, 0, 0},            // lone minus sign
-        {",", false, false, false, kWhite, 3, 0, 0},            // lone thousands separator
-        {"12-5", false, false, false, kOrange, 3, 0, 1},        // misplaced minus sign
-        {"-5", false, false, false, kOrange, 3, 0, 0},          // below the minimum
-        {"2.251.5", false, false, false, kOrange, 3, 0, 0},     // two decimal separators
-        {"12a", false, false, false, kOrange, 3, 0, 0},         // a stray character
-        {"1,5", false, true, false, kWhite, 15, 0, 0},          // grouping is skipped
-        {"1,234.5", false, false, false, kOrange, 3, 0, 0},     // grouped, above the maximum
+        {".", true, false, false, kWhite, 3, 0, 0},         // lone decimal separator
+        {"-", false, false, false, kWhite, 3, 0, 0},        // lone minus sign
+        {",", false, false, false, kWhite, 3, 0, 0},        // lone thousands separator
+        {"12-5", false, false, false, kOrange, 3, 0, 1},    // misplaced minus sign
+        {"-5", false, false, false, kOrange, 3, 0, 0},      // below the minimum
+        {"2.251.5", false, false, false, kOrange, 3, 0, 0}, // two decimal separators
+        {"12a", false, false, false, kOrange, 3, 0, 0},     // a stray character
+        {"1,5", false, true, false, kWhite, 15, 0, 0},      // grouping is skipped
+        {"1,234.5", false, false, false, kOrange, 3, 0, 0}, // grouped, above the maximum
         {"00012.5", false, true, false, kWhite, 12.5, 1, 0},
     };
     field.Properties(true, false, 1, 720, 2);
@@ -224,25 +227,27 @@ TEST_P(EditNumberFieldTest, HugeTextsAreNeverWithinTheLimits)
     field.setText(QString(400, QLatin1Char('9')));
     EXPECT_FALSE(field.IsValid);
     EXPECT_EQ(Background(field), kOrange);
-    field.setText(Local(QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")));
+    field.setText(
+        Local(QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")));
     EXPECT_FALSE(field.IsValid);
     EXPECT_EQ(Background(field), kWhite); // reads as zero, below the minimum
 }
 
 // --- Key filter ---------------------------------------------------------
 
-struct KeyCase {
+struct KeyCase
+{
     const char* name;
     double minimum;
     double maximum;
     bool integer;
-    const char* text;    // the field's text before the key
-    int selectFrom;      // selection start, or the insertion point
+    const char* text; // the field's text before the key
+    int selectFrom;   // selection start, or the insertion point
     int selectLength;
-    Qt::Key key;         // Qt::Key_unknown: the decimal separator; Key_F35: the thousands one
+    Qt::Key key; // Qt::Key_unknown: the decimal separator; Key_F35: the thousands one
     Qt::KeyboardModifiers modifiers;
     bool accepted;
-    const char* after;   // the text after an accepted key
+    const char* after; // the text after an accepted key
 };
 
 constexpr Qt::Key kDecimalKey = Qt::Key_unknown;
@@ -280,8 +285,8 @@ TEST_P(EditNumberFieldTest, KeyFilterAcceptsOnlyKeysOfANumberWithinTheLimits)
         {"page down", 0, 100, false, "1", 1, 0, Qt::Key_PageDown, {}, false, ""},
         {"function key", 0, 100, false, "1", 1, 0, Qt::Key_F5, {}, false, ""},
         {"control letter", 0, 100, false, "12", 2, 0, Qt::Key_K, Qt::ControlModifier, false, ""},
-        {"redo", 0, 100, false, "12", 2, 0, Qt::Key_Z,
-         Qt::ControlModifier | Qt::ShiftModifier, false, ""},
+        {"redo", 0, 100, false, "12", 2, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+         false, ""},
         {"erase left", 0, 100, false, "12", 2, 0, Qt::Key_Backspace, {}, true, "1"},
         {"erase right", 0, 100, false, "12", 0, 0, Qt::Key_Delete, {}, true, "2"},
         {"left arrow", 0, 100, false, "12", 2, 0, Qt::Key_Left, {}, true, "12"},
@@ -318,8 +323,8 @@ TEST_P(EditNumberFieldTest, KeyFilterAcceptsOnlyKeysOfANumberWithinTheLimits)
         QSignalSpy changes(&field, &EditNumberField::TextChange);
 
         const Qt::Key key = c.key == kDecimalKey ? DecimalKey()
-                          : c.key == kThousandsKey ? ThousandsKey()
-                                                   : c.key;
+            : c.key == kThousandsKey             ? ThousandsKey()
+                                                 : c.key;
         ClickKey(&field, key, c.modifiers);
 
         if (c.accepted) {
@@ -339,7 +344,8 @@ TEST_P(EditNumberFieldTest, KeyFilterAcceptsOnlyKeysOfANumberWithinTheLimits)
 TEST_P(EditNumberFieldTest, EveryCharacterOfAKeyTextIsJudged)
 {
     field.Properties(true, false, 0, 100, 0);
-    const struct {
+    const struct
+    {
         QString keyText;
         bool accepted;
         QString after;
@@ -385,7 +391,8 @@ TEST_P(EditNumberFieldTest, InputMethodTextPassesTheSameFilter)
 
 // --- Clipboard test -----------------------------------------------------
 
-struct ClipboardCase {
+struct ClipboardCase
+{
     const char* name;
     double minimum;
     double maximum;
@@ -459,7 +466,8 @@ TEST_P(EditNumberFieldTest, ContextMenuOffersPasteOnlyWhenTheClipboardPasses)
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         SetClipboardText(ok ? QStringLiteral("12") : QStringLiteral("1x"));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                field.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&field, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
@@ -479,8 +487,8 @@ TEST_P(EditNumberFieldTest, DropsAreGatedLikePastes)
 {
     field.Properties(true, true, 1, 720, 2);
     field.show();
-    for (const auto& [dropped, ok] : {std::pair{QStringLiteral("1x"), false},
-                                      std::pair{QStringLiteral("12"), true}}) {
+    for (const auto& [dropped, ok] :
+         {std::pair {QStringLiteral("1x"), false}, std::pair {QStringLiteral("12"), true}}) {
         SCOPED_TRACE(dropped.toStdString());
         field.clear();
         QMimeData data;

@@ -14,12 +14,10 @@
 #include <memory>
 #include <ostream>
 
-class BeepCounter {
+class BeepCounter
+{
 public:
-    BeepCounter()
-        : previous_(SystemBeep::SetHandler([this] { ++count_; }))
-    {
-    }
+    BeepCounter() : previous_(SystemBeep::SetHandler([this] { ++count_; })) {}
     ~BeepCounter() { SystemBeep::SetHandler(std::move(previous_)); }
     BeepCounter(const BeepCounter&) = delete;
     BeepCounter& operator=(const BeepCounter&) = delete;

@@ -21,7 +21,8 @@ namespace {
 using namespace InterfaceState;
 
 // One set of the widgets whose state a document keeps.
-struct Widgets {
+struct Widgets
+{
     Widgets()
     {
         popup.setObjectName("Frequency");
@@ -36,12 +37,12 @@ struct Widgets {
     }
 
     QWidget window;
-    QComboBox popup{&window};
-    QTreeWidget table{&window};
-    QCheckBox check{&window};
-    QRadioButton radio{&window};
-    QLineEdit edit{&window};
-    QLabel label{&window};
+    QComboBox popup {&window};
+    QTreeWidget table {&window};
+    QCheckBox check {&window};
+    QRadioButton radio {&window};
+    QLineEdit edit {&window};
+    QLabel label {&window};
 };
 
 std::vector<std::vector<QString>> Rows(const QTreeWidget& table)
@@ -70,8 +71,8 @@ TEST(InterfaceState, StoresWidgetsInAFileAndRestoresFreshOnes)
     saved.window.setGeometry(60, 70, 420, 310);
     saved.popup.addItems({"Annual", "Monthly", "Weekly"});
     saved.popup.setCurrentIndex(1);
-    for (const QStringList& cells : {QStringList{"1", "2010/03/05", "1,000.00"},
-                                     QStringList{"2", "2010/04/05", "<none> & more"}}) {
+    for (const QStringList& cells : {QStringList {"1", "2010/03/05", "1,000.00"},
+                                     QStringList {"2", "2010/04/05", "<none> & more"}}) {
         new QTreeWidgetItem(&saved.table, cells);
     }
     saved.table.setCurrentItem(saved.table.topLevelItem(1));
@@ -153,7 +154,12 @@ TEST(InterfaceState, RestoringWithoutARecordKeepsTheWidgetAndStoresIt)
 TEST(InterfaceState, AppliesOnlyUsableBoundsOnTheScreen)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    struct Case { const char* what; QRect stored; QRect applied; };
+    struct Case
+    {
+        const char* what;
+        QRect stored;
+        QRect applied;
+    };
     const Case cases[] = {
         {"on the screen", QRect(area.left() + 5, area.top() + 6, 200, 100),
          QRect(area.left() + 5, area.top() + 6, 200, 100)},
@@ -161,15 +167,16 @@ TEST(InterfaceState, AppliesOnlyUsableBoundsOnTheScreen)
          QRect(area.right() + 1 - 200, area.bottom() + 1 - 100, 200, 100)},
         {"above and left", QRect(area.left() - 300, area.top() - 300, 200, 100),
          QRect(area.left(), area.top(), 200, 100)},
-        {"larger than the screen", QRect(area.left(), area.top(), area.width() + 500, area.height() + 500),
-         area},
+        {"larger than the screen",
+         QRect(area.left(), area.top(), area.width() + 500, area.height() + 500), area},
         {"no size", QRect(0, 0, 0, 0), QRect(33, 44, 150, 120)},
         {"a negative size", QRect(10, 10, -5, 100), QRect(33, 44, 150, 120)},
     };
     for (const Case& c : cases) {
         plist doc;
-        StoreWindowRecord(doc.root(), "W", WindowState{"T", c.stored.left(), c.stored.top(),
-                                                       c.stored.width(), c.stored.height()});
+        StoreWindowRecord(doc.root(), "W",
+                          WindowState {"T", c.stored.left(), c.stored.top(), c.stored.width(),
+                                       c.stored.height()});
         QWidget window;
         window.setGeometry(33, 44, 150, 120);
         GetWindow(doc.root(), "W", window);
@@ -193,13 +200,13 @@ TEST(InterfaceState, AWindowRecordWithoutBoundsStoresZerosAndKeepsTheBounds)
 TEST(InterfaceState, PopupsChooseTheLastMatchingRowOnlyWhenAsked)
 {
     plist doc;
-    ListState state{"a", 1, {{"a"}, {"b"}, {"a"}}};
+    ListState state {"a", 1, {{"a"}, {"b"}, {"a"}}};
     StoreListRecord(doc.root(), "Choice.-1", state);
 
     QComboBox chosen;
     chosen.setObjectName("Choice");
     GetPopup(doc.root(), chosen, true);
-    EXPECT_EQ(Items(chosen), (QStringList{"a", "b", "a"}));
+    EXPECT_EQ(Items(chosen), (QStringList {"a", "b", "a"}));
     EXPECT_EQ(chosen.currentIndex(), 2);
 
     QComboBox unchosen;
@@ -212,8 +219,8 @@ TEST(InterfaceState, PopupsChooseTheLastMatchingRowOnlyWhenAsked)
 TEST(InterfaceState, AListOfFewerColumnsSkipsTheCellsBeyond)
 {
     Widgets saved;
-    new QTreeWidgetItem(&saved.table, QStringList{"a", "b", "c"});
-    new QTreeWidgetItem(&saved.table, QStringList{"d", "e", "f"});
+    new QTreeWidgetItem(&saved.table, QStringList {"a", "b", "c"});
+    new QTreeWidgetItem(&saved.table, QStringList {"d", "e", "f"});
     plist doc;
     SetListbox(doc.root(), saved.table);
 
@@ -222,7 +229,7 @@ TEST(InterfaceState, AListOfFewerColumnsSkipsTheCellsBeyond)
     narrow.setProperty(kControlIndexProperty, 2);
     narrow.setColumnCount(2);
     GetListbox(doc.root(), narrow, true);
-    EXPECT_EQ(Rows(narrow), (std::vector<std::vector<QString>>{{"a", "b"}, {"d", "e"}}));
+    EXPECT_EQ(Rows(narrow), (std::vector<std::vector<QString>> {{"a", "b"}, {"d", "e"}}));
     // No row was current when stored, so none is chosen.
     EXPECT_EQ(narrow.currentItem(), nullptr);
 }

@@ -17,9 +17,13 @@ void StartUpWith(const QLocale& locale)
     MDates::gSystemFormat = MDates::SystemFormat();
 }
 
-class LocaleAdapterTest : public testing::Test {
+class LocaleAdapterTest : public testing::Test
+{
 protected:
-    void SetUp() override { DateValue::SetClock([] { return 0.0; }); }
+    void SetUp() override
+    {
+        DateValue::SetClock([] { return 0.0; });
+    }
     void TearDown() override
     {
         DateValue::SetClock({});
@@ -34,7 +38,8 @@ protected:
 
 TEST_F(LocaleAdapterTest, ReadsTheLocaleAsGiven)
 {
-    const LocaleAdapter::LocaleSettings us = LocaleAdapter::Read(QLocale(QLocale::English, QLocale::UnitedStates));
+    const LocaleAdapter::LocaleSettings us =
+        LocaleAdapter::Read(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(us.number.decimalSeparator, ".");
     EXPECT_EQ(us.number.thousandsSeparator, ",");
     EXPECT_EQ(us.shortDate.probeText, "1/2/04");
@@ -47,7 +52,8 @@ TEST_F(LocaleAdapterTest, ReadsTheLocaleAsGiven)
 
 TEST_F(LocaleAdapterTest, UsableOrderAndSeparatorsForEveryLocale)
 {
-    struct Case {
+    struct Case
+    {
         const char* locale;
         const char* decSep;
         const char* thouSep;
@@ -79,7 +85,8 @@ TEST_F(LocaleAdapterTest, UsableOrderAndSeparatorsForEveryLocale)
         EXPECT_EQ(MDates::YearFomSystemDateString(text), 2010);
 
         const std::string amount = MNumberFormatting::FormatDoubleWP(1234567.5, 2);
-        EXPECT_EQ(amount, std::string("1") + c.thouSep + "234" + c.thouSep + "567" + c.decSep + "50");
+        EXPECT_EQ(amount,
+                  std::string("1") + c.thouSep + "234" + c.thouSep + "567" + c.decSep + "50");
         EXPECT_EQ(MNumberFormatting::PrecisionInput(amount), 2);
         EXPECT_EQ(MNumberFormatting::FormatPlistDoubleWP(1234567.5, 2), "1234567.50");
     }
@@ -91,6 +98,7 @@ TEST_F(LocaleAdapterTest, LocalesWithOtherDigitsStillGiveAnOrder)
         SCOPED_TRACE(name);
         StartUpWith(QLocale(QString::fromLatin1(name)));
         EXPECT_FALSE(MDates::DaynumberToDateString(0).empty());
-        EXPECT_EQ(MDates::DaynumberToDateString(0).find_first_not_of("0123456789/"), std::string::npos);
+        EXPECT_EQ(MDates::DaynumberToDateString(0).find_first_not_of("0123456789/"),
+                  std::string::npos);
     }
 }

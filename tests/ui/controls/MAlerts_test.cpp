@@ -16,7 +16,8 @@ std::optional<std::string> None()
     return std::nullopt;
 }
 
-struct Handled {
+struct Handled
+{
     const char* name;
     std::function<void(QWidget*)> call;
     bool windowed; // shown modally within the window passed
@@ -28,69 +29,103 @@ std::vector<Handled> HandledAlerts()
 {
     const std::string areYouSure = "\r\rAre you sure you want to do this?";
     return {
-        {"Calc 1", [](QWidget*) { MAlerts::ShowCalcAlert(1, -7); }, false,
+        {"Calc 1",
+         [](QWidget*) { MAlerts::ShowCalcAlert(1, -7); },
+         false,
          {"Error", "Invalid compounding type! Value: -7", "OK", None(), None()}},
-        {"Currencies 1", [](QWidget*) { MAlerts::ShowCurrenciesAlert(1, 404); }, false,
+        {"Currencies 1",
+         [](QWidget*) { MAlerts::ShowCurrenciesAlert(1, 404); },
+         false,
          {"A connection error occurrred", "Error Number: 404", None(), None(), None()}},
-        {"Help 2", [](QWidget*) { MAlerts::ShowHelpAlert(2, -2854); }, false,
+        {"Help 2",
+         [](QWidget*) { MAlerts::ShowHelpAlert(2, -2854); },
+         false,
          {"Error", "Help was not successfully registered.\r(OS error -2854).", "OK", None(),
           None()}},
-        {"Help 3", [](QWidget*) { MAlerts::ShowHelpAlert(3); }, false,
+        {"Help 3",
+         [](QWidget*) { MAlerts::ShowHelpAlert(3); },
+         false,
          {"Error", "Help was not successfully registered.", "OK", None(), None()}},
-        {"Prefs 1", [](QWidget*) { MAlerts::ShowPrefsAlert(1, "STR#", 12800); }, false,
+        {"Prefs 1",
+         [](QWidget*) { MAlerts::ShowPrefsAlert(1, "STR#", 12800); },
+         false,
          {"Error", "Error reading preferences. Type :STR# ID: 12800", "OK", None(), None()}},
-        {"Prefs 2", [](QWidget*) { MAlerts::ShowPrefsAlert(2); }, false,
+        {"Prefs 2",
+         [](QWidget*) { MAlerts::ShowPrefsAlert(2); },
+         false,
          {"Error",
           "The preferences are from a different version, only compatible values will be used.",
           "OK", None(), None()}},
-        {"File 0", [](QWidget*) { MAlerts::ShowFileAlert(0); }, false,
+        {"File 0",
+         [](QWidget*) { MAlerts::ShowFileAlert(0); },
+         false,
          {"Error",
           "Unable to open the document.\r\rThe file you are trying to open may have been created "
           "by a newer version of Kestrane.",
           "OK", None(), None()}},
-        {"File 1", [](QWidget*) { MAlerts::ShowFileAlert(1); }, false,
+        {"File 1",
+         [](QWidget*) { MAlerts::ShowFileAlert(1); },
+         false,
          {"Error", "Unable to create a new window.", "OK", None(), None()}},
-        {"File 2", [](QWidget*) { MAlerts::ShowFileAlert(2); }, false,
+        {"File 2",
+         [](QWidget*) { MAlerts::ShowFileAlert(2); },
+         false,
          {"Error", "Unable to display the open file dialog.", "OK", None(), None()}},
-        {"File 4", [](QWidget*) { MAlerts::ShowFileAlert(4); }, false,
+        {"File 4",
+         [](QWidget*) { MAlerts::ShowFileAlert(4); },
+         false,
          {"Error", "Error writing to unknown file.", "OK", None(), None()}},
-        {"Print 1", [](QWidget* w) { MAlerts::AskPrintAlert(1, w); }, true,
+        {"Print 1",
+         [](QWidget* w) { MAlerts::AskPrintAlert(1, w); },
+         true,
          {"Caution", "The text will not fit on the page!\rDo you want to print anyway?\r", "OK",
           "Cancel", "Page Setup..."}},
-        {"Print 2", [](QWidget* w) { MAlerts::ShowPrintAlert(2, w); }, true,
-         {"Error",
-          "Sorry, the text still won't fit. Please try again with a different page setup.",
+        {"Print 2",
+         [](QWidget* w) { MAlerts::ShowPrintAlert(2, w); },
+         true,
+         {"Error", "Sorry, the text still won't fit. Please try again with a different page setup.",
           None(), None(), None()}},
-        {"Lease 2", [](QWidget* w) { MAlerts::AskLeaseAlert(2, "", 0, w); }, true,
+        {"Lease 2",
+         [](QWidget* w) { MAlerts::AskLeaseAlert(2, "", 0, w); },
+         true,
          {"Warning!", "You are about to reset ALL payment options to none!" + areYouSure,
           "Reset Options", "Cancel", None()}},
-        {"Lease 3", [](QWidget* w) { MAlerts::AskLeaseAlert(3, "", 0, w); }, true,
+        {"Lease 3",
+         [](QWidget* w) { MAlerts::AskLeaseAlert(3, "", 0, w); },
+         true,
          {"Warning!",
-          "You are about to reset ALL payment options to none and to clear ALL option values!"
-              + areYouSure,
+          "You are about to reset ALL payment options to none and to clear ALL option values!" +
+              areYouSure,
           "Clear Options", "Cancel", None()}},
-        {"Lease 5", [](QWidget* w) { MAlerts::ShowLeaseAlert(5, w); }, true,
+        {"Lease 5",
+         [](QWidget* w) { MAlerts::ShowLeaseAlert(5, w); },
+         true,
          {"Negative last payment",
           "Please note that the specified payment setup produces a negative last payment.", "OK",
           None(), None()}},
-        {"Lease 6", [](QWidget* w) { MAlerts::AskLeaseAlert(6, "", 0, w); }, true,
+        {"Lease 6",
+         [](QWidget* w) { MAlerts::AskLeaseAlert(6, "", 0, w); },
+         true,
          {"Error!",
-          "The lease cost becomes invalid if you save the specified fixed amount values."
-              + areYouSure,
+          "The lease cost becomes invalid if you save the specified fixed amount values." +
+              areYouSure,
           "Save", "Review", None()}},
-        {"Lease 7", [](QWidget* w) { MAlerts::AskLeaseAlert(7, "", 0, w); }, true,
+        {"Lease 7",
+         [](QWidget* w) { MAlerts::AskLeaseAlert(7, "", 0, w); },
+         true,
          {"Error!",
           "The specified fixed amount values will require a lease cost that is greater than the "
-          "maximum that Kestrane can handle."
-              + areYouSure,
+          "maximum that Kestrane can handle." +
+              areYouSure,
           "Save", "Review", None()}},
     };
 }
 
-class MAlertsTest : public ::testing::Test {
+class MAlertsTest : public ::testing::Test
+{
 protected:
     RecordingAlertPresenter recorder;
-    MAlerts::ScopedPresenter scope{recorder};
+    MAlerts::ScopedPresenter scope {recorder};
     QWidget window;
 };
 
@@ -118,17 +153,17 @@ TEST_F(MAlertsTest, TooManyExtraPaymentsNamesTheKindAndTheCount)
     ASSERT_EQ(recorder.alerts.size(), 2u);
     const std::string tail = "\r\rWhat would you like to do?\r\r";
     EXPECT_EQ(recorder.alerts[0].alert,
-              (AlertText{"Too many extra payments",
-                         "Kestrane will need to change the total number of payments to accomodate "
-                         "for the extra step up payments.\r\rIf you do not want to change the "
-                         "total number of payments, you can not specify any step up payments."
-                             + tail,
-                         "Change Total", "Review Steps", None()}));
+              (AlertText {"Too many extra payments",
+                          "Kestrane will need to change the total number of payments to accomodate "
+                          "for the extra step up payments.\r\rIf you do not want to change the "
+                          "total number of payments, you can not specify any step up payments." +
+                              tail,
+                          "Change Total", "Review Steps", None()}));
     EXPECT_EQ(recorder.alerts[1].alert.explanation,
               "Kestrane will need to change the total number of payments to accomodate for the "
               "extra step down payments.\r\rIf you do not want to change the total number of "
-              "payments, there should be no more than 3 step down payments."
-                  + tail);
+              "payments, there should be no more than 3 step down payments." +
+                  tail);
 }
 
 TEST_F(MAlertsTest, TooManyAdvancePaymentsIgnoresTheText)
@@ -141,9 +176,9 @@ TEST_F(MAlertsTest, TooManyAdvancePaymentsIgnoresTheText)
                              "change the total number of payments, ";
     const std::string tail = "\r\rWhat would you like to do?\r\r";
     EXPECT_EQ(recorder.alerts[0].alert,
-              (AlertText{"Too many advance payments",
-                         head + "you can not specify any advance payments." + tail, "Change Total",
-                         "Review Advance Payments", None()}));
+              (AlertText {"Too many advance payments",
+                          head + "you can not specify any advance payments." + tail, "Change Total",
+                          "Review Advance Payments", None()}));
     EXPECT_EQ(recorder.alerts[1].alert.explanation,
               head + "there should be no more than 2 advance payments." + tail);
 }
@@ -166,13 +201,17 @@ TEST_F(MAlertsTest, UnhandledNumbersShowThePlainMessageBox)
 {
     // Show functions answer nothing; Ask functions must answer -1.
     using Call = std::function<std::optional<std::int32_t>()>;
-    struct Unhandled {
+    struct Unhandled
+    {
         Call call;
         std::string text;
     };
     QWidget* w = &window;
     const auto show = [](std::function<void()> f) -> Call {
-        return [f] { f(); return std::optional<std::int32_t>(); };
+        return [f] {
+            f();
+            return std::optional<std::int32_t>();
+        };
     };
     const std::vector<Unhandled> cases = {
         {show([] { MAlerts::ShowCalcAlert(2, 1); }), "Calc alert 2 was not handled"},
@@ -194,7 +233,7 @@ TEST_F(MAlertsTest, UnhandledNumbersShowThePlainMessageBox)
         SCOPED_TRACE(c.text);
         recorder.messages.clear();
         const std::optional<std::int32_t> result = c.call();
-        EXPECT_EQ(recorder.messages, std::vector<std::string>{c.text});
+        EXPECT_EQ(recorder.messages, std::vector<std::string> {c.text});
         if (result) {
             EXPECT_EQ(*result, -1);
         }

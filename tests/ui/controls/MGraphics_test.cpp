@@ -31,12 +31,14 @@ QRgb Opaque(QRgb pixel)
 
 // Compares a cut picture with the tile at `colour` of the sheet and the mask at
 // `mask`, every pixel.
-void ExpectMaskedTile(const QImage& picture, const QImage& sheet, QPoint colour, QPoint mask, QSize tile)
+void ExpectMaskedTile(const QImage& picture, const QImage& sheet, QPoint colour, QPoint mask,
+                      QSize tile)
 {
     ASSERT_EQ(picture.size(), tile);
     for (int y = 0; y < tile.height(); ++y) {
         for (int x = 0; x < tile.width(); ++x) {
-            const QRgb expected = Masked(sheet.pixel(colour + QPoint(x, y)), sheet.pixel(mask + QPoint(x, y)));
+            const QRgb expected =
+                Masked(sheet.pixel(colour + QPoint(x, y)), sheet.pixel(mask + QPoint(x, y)));
             ASSERT_EQ(picture.pixel(x, y), expected) << "at " << x << "," << y;
         }
     }
@@ -51,7 +53,8 @@ bool AllTransparent(const QImage& picture)
     return true;
 }
 
-class MGraphicsTest : public ::testing::Test {
+class MGraphicsTest : public ::testing::Test
+{
 protected:
     LoadedPictures pictures;
 };
@@ -60,12 +63,20 @@ protected:
 
 TEST(MGraphicsSheets, GeneratedSheetsHaveTheTileGeometryAndADoubleTwin)
 {
-    struct Expected { const char* name; QSize atLeast; };
+    struct Expected
+    {
+        const char* name;
+        QSize atLeast;
+    };
     const Expected sheets[] = {
-        {"ButtonComputeOptions.png", {4 * 37, 22}}, {"CountryFlags.png", {1, 1}},
-        {"AppIcon.png", {2 * 64, 64}},              {"PaymentTypeIcons.png", {5 * 17, 5 * 13}},
-        {"RectangleButton.png", {4 * 34, 22}},      {"RoundButton.png", {4 * 24, 23}},
-        {"ToolbarPrinter.png", {16, 16}},           {"ToolbarUpdates.png", {16, 16}},
+        {"ButtonComputeOptions.png", {4 * 37, 22}},
+        {"CountryFlags.png", {1, 1}},
+        {"AppIcon.png", {2 * 64, 64}},
+        {"PaymentTypeIcons.png", {5 * 17, 5 * 13}},
+        {"RectangleButton.png", {4 * 34, 22}},
+        {"RoundButton.png", {4 * 24, 23}},
+        {"ToolbarPrinter.png", {16, 16}},
+        {"ToolbarUpdates.png", {16, 16}},
         {"ToolbarGear.png", {16, 16}},
     };
     for (const Expected& sheet : sheets) {
@@ -82,9 +93,15 @@ TEST(MGraphicsSheets, ButtonStatesDifferAndShareAnOpaqueMiddle)
 {
     // Normal, disabled and pressed must look different; the mask must cover the
     // middle of the face and leave the corners clear.
-    struct Button { const char* name; int width; int height; };
-    for (const Button& button : {Button{"ButtonComputeOptions.png", 37, 22},
-                                 Button{"RectangleButton.png", 34, 22}, Button{"RoundButton.png", 24, 23}}) {
+    struct Button
+    {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Button& button :
+         {Button {"ButtonComputeOptions.png", 37, 22}, Button {"RectangleButton.png", 34, 22},
+          Button {"RoundButton.png", 24, 23}}) {
         const QImage sheet = Sheet(button.name);
         const QSize tile(button.width, button.height);
         const QImage normal = sheet.copy(QRect(QPoint(0, 0), tile));
@@ -101,10 +118,10 @@ TEST(MGraphicsSheets, ButtonStatesDifferAndShareAnOpaqueMiddle)
 
 TEST_F(MGraphicsTest, SetupLoadsEverySheet)
 {
-    for (const QImage* sheet : {&MGraphics::gButtonComputeOptions, &MGraphics::gFlags, &MGraphics::gAppIcon,
-                                &MGraphics::gPaymentTypeIcons, &MGraphics::gRectangleButton,
-                                &MGraphics::gRoundButton, &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng,
-                                &MGraphics::gGearPng})
+    for (const QImage* sheet :
+         {&MGraphics::gButtonComputeOptions, &MGraphics::gFlags, &MGraphics::gAppIcon,
+          &MGraphics::gPaymentTypeIcons, &MGraphics::gRectangleButton, &MGraphics::gRoundButton,
+          &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng, &MGraphics::gGearPng})
         EXPECT_FALSE(sheet->isNull());
     EXPECT_EQ(MGraphics::gGearPng.size(), QSize(32, 32));
 }
@@ -125,9 +142,10 @@ TEST_F(MGraphicsTest, EveryButtonTileIsCutFromItsStateColumn)
     const QImage round = Sheet("RoundButton.png");
     for (int state : {0, 1, 2}) {
         SCOPED_TRACE(state);
-        ExpectMaskedTile(MGraphics::GetButtonComputeOptions(state), computeOptions, {37 * state, 0}, {111, 0},
-                         {37, 22});
-        ExpectMaskedTile(MGraphics::GetRoundButton(state), round, {24 * state, 0}, {72, 0}, {24, 23});
+        ExpectMaskedTile(MGraphics::GetButtonComputeOptions(state), computeOptions, {37 * state, 0},
+                         {111, 0}, {37, 22});
+        ExpectMaskedTile(MGraphics::GetRoundButton(state), round, {24 * state, 0}, {72, 0},
+                         {24, 23});
     }
 }
 
@@ -168,19 +186,26 @@ TEST_F(MGraphicsTest, PaymentTypeIconOfAnUnusedResidualInNormalState)
 
 TEST_F(MGraphicsTest, PaymentTypeIconColumnsByStateAndUse)
 {
-    struct Case { int state; bool active; int column; };
-    const Case cases[] = {{0, true, 0}, {0, false, 3}, {1, true, 1}, {1, false, 4},
+    struct Case
+    {
+        int state;
+        bool active;
+        int column;
+    };
+    const Case cases[] = {{0, true, 0}, {0, false, 3}, {1, true, 1},  {1, false, 4},
                           {2, true, 0}, {2, false, 0}, {7, false, 0}, {-1, true, 0}};
     const QImage sheet = Sheet("PaymentTypeIcons.png");
     for (const Case& c : cases) {
         for (int option = 0; option < 5; ++option) {
-            SCOPED_TRACE(testing::Message() << "state " << c.state << " active " << c.active << " option " << option);
+            SCOPED_TRACE(testing::Message()
+                         << "state " << c.state << " active " << c.active << " option " << option);
             const QImage icon = MGraphics::GetPaymentTypeIcon(c.state, option, c.active);
             const QPoint corner(17 * c.column, 13 * option);
             for (int y = 0; y < 13; ++y) {
                 for (int x = 0; x < 17; ++x) {
                     const QRgb source = sheet.pixel(corner + QPoint(x, y));
-                    ASSERT_EQ(icon.pixel(x, y), IsWhite(source) ? qRgba(255, 255, 255, 0) : Opaque(source));
+                    ASSERT_EQ(icon.pixel(x, y),
+                              IsWhite(source) ? qRgba(255, 255, 255, 0) : Opaque(source));
                 }
             }
         }
@@ -189,7 +214,8 @@ TEST_F(MGraphicsTest, PaymentTypeIconColumnsByStateAndUse)
 
 TEST_F(MGraphicsTest, PaymentOptionsOutsideTheSheetGiveABlankIcon)
 {
-    for (int option : {5, -1, 1 << 30, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    for (int option :
+         {5, -1, 1 << 30, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         SCOPED_TRACE(option);
         const QImage icon = MGraphics::GetPaymentTypeIcon(MGraphics::kNormal, option, true, 2.0);
         EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(17, 13));
@@ -212,7 +238,8 @@ TEST_F(MGraphicsTest, PaymentOptionButtonPressedStepDown)
                 if (!IsWhite(icon))
                     colour = icon;
             }
-            ASSERT_EQ(picture.pixel(x, y), Masked(colour, buttons.pixel(102 + x, y))) << x << "," << y;
+            ASSERT_EQ(picture.pixel(x, y), Masked(colour, buttons.pixel(102 + x, y)))
+                << x << "," << y;
         }
     }
 }
@@ -255,8 +282,9 @@ TEST_F(MGraphicsTest, DoubleScaleCutsTheTwinAtTwiceThePixels)
     const QImage icons = Sheet("PaymentTypeIcons@2x.png");
     const QImage icon = MGraphics::GetPaymentTypeIcon(MGraphics::kNormal, 4, false, 2.0);
     ASSERT_EQ(icon.size(), QSize(34, 26));
-    EXPECT_EQ(icon.pixel(10, 20), IsWhite(icons.pixel(112, 124)) ? qRgba(255, 255, 255, 0)
-                                                                 : Opaque(icons.pixel(112, 124)));
+    EXPECT_EQ(icon.pixel(10, 20),
+              IsWhite(icons.pixel(112, 124)) ? qRgba(255, 255, 255, 0)
+                                             : Opaque(icons.pixel(112, 124)));
 
     const QImage option = MGraphics::GetButtonPaymentOption(MGraphics::kNormal, 1, true, 2.0);
     EXPECT_EQ(option.size(), QSize(68, 44));
@@ -303,9 +331,10 @@ TEST(MGraphicsSetup, AMissingFileLeavesItsSheetAndTheOthersLoad)
     MGraphics::SetupPictures(ImagesCopy(dir, {"RoundButton.png", "CountryFlags.png"}));
     EXPECT_EQ(MGraphics::gRoundButton, marker);
     EXPECT_EQ(MGraphics::gFlags, marker);
-    for (const QImage* sheet : {&MGraphics::gButtonComputeOptions, &MGraphics::gAppIcon,
-                                &MGraphics::gPaymentTypeIcons, &MGraphics::gRectangleButton,
-                                &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng, &MGraphics::gGearPng})
+    for (const QImage* sheet :
+         {&MGraphics::gButtonComputeOptions, &MGraphics::gAppIcon, &MGraphics::gPaymentTypeIcons,
+          &MGraphics::gRectangleButton, &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng,
+          &MGraphics::gGearPng})
         EXPECT_FALSE(sheet->isNull());
     // The flags are never cut: the buttons look the same without them.
     const QImage withoutFlags = MGraphics::GetButtonPaymentOption(0, 2, true);

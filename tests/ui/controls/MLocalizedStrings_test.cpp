@@ -22,10 +22,10 @@ std::filesystem::path PathOf(const QTemporaryDir& dir)
 }
 
 // Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
-    ScopedEnv(const char* name, const std::string& value)
-        : name_(name)
+    ScopedEnv(const char* name, const std::string& value) : name_(name)
     {
         if (const char* old = std::getenv(name))
             old_ = old;

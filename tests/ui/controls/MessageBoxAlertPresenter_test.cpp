@@ -12,8 +12,9 @@ using MAlertTexts::AlertText;
 
 namespace {
 
-const AlertText kPrint1{"Caution", "The text will not fit on the page!\rDo you want to print anyway?\r",
-                        "OK", "Cancel", "Page Setup..."};
+const AlertText kPrint1 {"Caution",
+                         "The text will not fit on the page!\rDo you want to print anyway?\r", "OK",
+                         "Cancel", "Page Setup..."};
 
 QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text)
 {
@@ -65,12 +66,13 @@ TEST(MessageBoxAlertPresenter, BuildsAWindowModalWarningWithLineBreaks)
 
 TEST(MessageBoxAlertPresenter, ApplicationModalWithThePlatformCaption)
 {
-    const AlertText alert{"Error", "Error Number: 5", std::nullopt, std::nullopt, std::nullopt};
+    const AlertText alert {"Error", "Error Number: 5", std::nullopt, std::nullopt, std::nullopt};
     const auto box = MessageBoxAlertPresenter::BuildDialog(alert, nullptr);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
     ASSERT_EQ(box->buttons().size(), 1);
     EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
-    EXPECT_EQ(MessageBoxAlertPresenter::ButtonOf(*box, box->buttons().front()), AlertButton::Action);
+    EXPECT_EQ(MessageBoxAlertPresenter::ButtonOf(*box, box->buttons().front()),
+              AlertButton::Action);
 }
 
 TEST(MessageBoxAlertPresenter, ShowAlertAnswersThePressedButton)

@@ -18,7 +18,8 @@ using namespace ButtonTestSupport;
 
 namespace {
 
-class PictureProbe : public QWButtonClass {
+class PictureProbe : public QWButtonClass
+{
 public:
     using QWButtonClass::QWButtonClass;
 
@@ -28,7 +29,8 @@ public:
 
     // When set, the pop-up shows nothing and the choice is this row.
     std::optional<int> choose;
-    struct Popup {
+    struct Popup
+    {
         QPoint at;
         int placedRow;
     };
@@ -44,7 +46,8 @@ protected:
     }
 };
 
-class PictureButtonTest : public ::testing::Test {
+class PictureButtonTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,7 +55,8 @@ protected:
         button->setGeometry(40, 30, 37, 22);
         button->ButtonStyle = 1;
         button->ButtonType = 8; // step up
-        QObject::connect(button, &QWButtonClass::Action, [this](int row) { actions.push_back(row); });
+        QObject::connect(button, &QWButtonClass::Action,
+                         [this](int row) { actions.push_back(row); });
         QObject::connect(button, &QWButtonClass::Change, [this] { ++changes; });
         QObject::connect(button, &QWButtonClass::MouseEnter, [this] { ++enters; });
         QObject::connect(button, &QWButtonClass::MouseExit, [this] { ++exits; });
@@ -80,7 +84,7 @@ protected:
     }
 
     LoadedPictures pictures;
-    TestWindow window{QSize(200, 120)};
+    TestWindow window {QSize(200, 120)};
     PictureProbe* button = nullptr;
     std::vector<int> actions;
     int changes = 0;
@@ -97,7 +101,7 @@ TEST_F(PictureButtonTest, PressAndReleaseInsideActsWithZeroAndEndsInHover)
     Press({10, 10});
     EXPECT_EQ(button->StateNow(), QWButtonClass::kPressed);
     Release({10, 10});
-    EXPECT_EQ(actions, std::vector<int>{0});
+    EXPECT_EQ(actions, std::vector<int> {0});
     EXPECT_EQ(button->StateNow(), QWButtonClass::kHover);
 }
 
@@ -108,14 +112,18 @@ TEST_F(PictureButtonTest, DraggingOutAndBackChangesNothingAndStillActs)
     EXPECT_EQ(button->StateNow(), QWButtonClass::kPressed);
     Move({12, 10});
     Release({12, 10});
-    EXPECT_EQ(actions, std::vector<int>{0});
+    EXPECT_EQ(actions, std::vector<int> {0});
 }
 
 TEST_F(PictureButtonTest, InsideIncludesTheFirstAndLastPixel)
 {
-    struct Case { QPoint at; bool acts; };
-    const Case cases[] = {{{0, 0}, true},   {{36, 21}, true},  {{37, 5}, false},
-                          {{5, 22}, false}, {{-1, 5}, false},  {{5, -1}, false}};
+    struct Case
+    {
+        QPoint at;
+        bool acts;
+    };
+    const Case cases[] = {{{0, 0}, true},   {{36, 21}, true}, {{37, 5}, false},
+                          {{5, 22}, false}, {{-1, 5}, false}, {{5, -1}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
         actions.clear();
@@ -156,11 +164,13 @@ TEST_F(PictureButtonTest, ADisabledButtonStillActsAndThenLooksNormal)
     button->IsActive = true;
     button->SetEnabled(false);
     EXPECT_EQ(button->StateNow(), QWButtonClass::kDisabled);
-    EXPECT_EQ(button->Backdrop(), MGraphics::GetButtonPaymentOption(1, 1, true, button->devicePixelRatioF()));
+    EXPECT_EQ(button->Backdrop(),
+              MGraphics::GetButtonPaymentOption(1, 1, true, button->devicePixelRatioF()));
     Click();
-    EXPECT_EQ(actions, std::vector<int>{0});
+    EXPECT_EQ(actions, std::vector<int> {0});
     EXPECT_EQ(button->StateNow(), QWButtonClass::kHover);
-    EXPECT_EQ(button->Backdrop(), MGraphics::GetButtonPaymentOption(0, 1, true, button->devicePixelRatioF()));
+    EXPECT_EQ(button->Backdrop(),
+              MGraphics::GetButtonPaymentOption(0, 1, true, button->devicePixelRatioF()));
 }
 
 TEST_F(PictureButtonTest, WithAMenuAReleaseInsideDoesNotAct)
@@ -187,7 +197,8 @@ TEST(QWButtonClassLook, BackdropByStyleTypeStateAndUse)
 {
     LoadedPictures pictures;
     enum class Drive { Enable, Disable, Press, Hover };
-    struct Case {
+    struct Case
+    {
         int style;
         int type;
         bool inUse;
@@ -195,19 +206,28 @@ TEST(QWButtonClassLook, BackdropByStyleTypeStateAndUse)
         std::function<QImage(qreal)> expected;
     };
     const Case cases[] = {
-        {1, 6, false, Drive::Enable, [](qreal s) { return MGraphics::GetButtonComputeOptions(0, s); }},
-        {1, 6, false, Drive::Disable, [](qreal s) { return MGraphics::GetButtonComputeOptions(1, s); }},
-        {1, 6, true, Drive::Press, [](qreal s) { return MGraphics::GetButtonComputeOptions(2, s); }},
-        {1, 9, true, Drive::Press, [](qreal s) { return MGraphics::GetButtonPaymentOption(2, 2, true, s); }},
-        {1, 9, false, Drive::Press, [](qreal s) { return MGraphics::GetButtonPaymentOption(2, 2, false, s); }},
-        {1, 11, false, Drive::Enable, [](qreal s) { return MGraphics::GetButtonPaymentOption(0, 4, false, s); }},
-        {1, 7, true, Drive::Hover, [](qreal s) { return MGraphics::GetButtonPaymentOption(0, 0, true, s); }},
-        {1, 10, true, Drive::Disable, [](qreal s) { return MGraphics::GetButtonPaymentOption(1, 3, true, s); }},
+        {1, 6, false, Drive::Enable,
+         [](qreal s) { return MGraphics::GetButtonComputeOptions(0, s); }},
+        {1, 6, false, Drive::Disable,
+         [](qreal s) { return MGraphics::GetButtonComputeOptions(1, s); }},
+        {1, 6, true, Drive::Press,
+         [](qreal s) { return MGraphics::GetButtonComputeOptions(2, s); }},
+        {1, 9, true, Drive::Press,
+         [](qreal s) { return MGraphics::GetButtonPaymentOption(2, 2, true, s); }},
+        {1, 9, false, Drive::Press,
+         [](qreal s) { return MGraphics::GetButtonPaymentOption(2, 2, false, s); }},
+        {1, 11, false, Drive::Enable,
+         [](qreal s) { return MGraphics::GetButtonPaymentOption(0, 4, false, s); }},
+        {1, 7, true, Drive::Hover,
+         [](qreal s) { return MGraphics::GetButtonPaymentOption(0, 0, true, s); }},
+        {1, 10, true, Drive::Disable,
+         [](qreal s) { return MGraphics::GetButtonPaymentOption(1, 3, true, s); }},
         {2, 0, false, Drive::Disable, [](qreal s) { return MGraphics::GetRoundButton(1, s); }},
         {2, 8, true, Drive::Press, [](qreal s) { return MGraphics::GetRoundButton(2, s); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "style " << c.style << " type " << c.type << " drive " << int(c.drive));
+        SCOPED_TRACE(testing::Message()
+                     << "style " << c.style << " type " << c.type << " drive " << int(c.drive));
         TestWindow window({100, 60});
         auto* button = new QWButtonClass(&window); // owned by the window
         button->setGeometry(10, 10, 37, 22);
@@ -217,11 +237,18 @@ TEST(QWButtonClassLook, BackdropByStyleTypeStateAndUse)
         ASSERT_TRUE(window.ShowActive());
         EXPECT_TRUE(button->Backdrop().isNull()); // opening alone sets none
         switch (c.drive) {
-        case Drive::Enable: button->SetEnabled(true); break;
-        case Drive::Disable: button->SetEnabled(false); break;
-        case Drive::Press: QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5)); break;
+        case Drive::Enable:
+            button->SetEnabled(true);
+            break;
+        case Drive::Disable:
+            button->SetEnabled(false);
+            break;
+        case Drive::Press:
+            QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+            break;
         case Drive::Hover: {
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(button->mapToGlobal(QPoint(5, 5))));
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5),
+                              QPointF(button->mapToGlobal(QPoint(5, 5))));
             QApplication::sendEvent(button, &enter);
             break;
         }
@@ -245,7 +272,8 @@ TEST(QWButtonClassLook, UnknownStyleOrTypeKeepsTheEarlierBackdrop)
     button->UpdateIcon();
     const QImage advance = button->Backdrop();
     ASSERT_FALSE(advance.isNull());
-    for (auto [style, type] : {std::pair{1, 5}, std::pair{1, 12}, std::pair{0, 7}, std::pair{3, 7}}) {
+    for (auto [style, type] :
+         {std::pair {1, 5}, std::pair {1, 12}, std::pair {0, 7}, std::pair {3, 7}}) {
         button->ButtonStyle = style;
         button->ButtonType = type;
         button->SetEnabled(false);
@@ -354,9 +382,9 @@ TEST_F(PictureButtonTest, TagsFollowTheirRows)
     button->AddRow("B", "b");
     button->InsertRow(1, "M", "m");
     EXPECT_EQ(button->lastIndex, 2);
-    EXPECT_EQ(button->rowTag, (QStringList{"", "a", "m", "b"}));
+    EXPECT_EQ(button->rowTag, (QStringList {"", "a", "m", "b"}));
     button->RemoveRow(2);
-    EXPECT_EQ(button->rowTag, (QStringList{"", "a", "b"}));
+    EXPECT_EQ(button->rowTag, (QStringList {"", "a", "b"}));
     EXPECT_EQ(button->List(2), "B");
 }
 
@@ -373,7 +401,7 @@ TEST_F(PictureButtonTest, TagsOutOfStepWithTheRowsCrashNothing)
     EXPECT_EQ(button->ListCount(), 1);
     EXPECT_EQ(button->List(1), "B");
     button->DeleteAllRows();
-    EXPECT_EQ(button->rowTag, QStringList{""});
+    EXPECT_EQ(button->rowTag, QStringList {""});
 }
 
 TEST_F(PictureButtonTest, SeparatorsAreRows)
@@ -419,7 +447,7 @@ TEST_F(PictureButtonTest, RowsOutsideTheMenuAreOutOfBoundsAndChangeNothing)
     // SetList makes no test of its own: a row that is not there is left alone.
     button->SetList(7, "Z");
     EXPECT_EQ(button->ListCount(), 2);
-    EXPECT_EQ(button->rowTag, (QStringList{"", "a", "b"}));
+    EXPECT_EQ(button->rowTag, (QStringList {"", "a", "b"}));
     EXPECT_EQ(button->ListIndex(), 0);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(button->lastIndex, 2);
@@ -431,7 +459,7 @@ TEST_F(PictureButtonTest, DeleteAllRowsLeavesOnlyTheFirstTag)
     button->SetListIndex(3, false);
     button->DeleteAllRows();
     EXPECT_EQ(button->ListCount(), 0);
-    EXPECT_EQ(button->rowTag, QStringList{""});
+    EXPECT_EQ(button->rowTag, QStringList {""});
     EXPECT_EQ(button->ListIndex(), 0);
 }
 
@@ -518,10 +546,10 @@ TEST_F(PictureButtonTest, ACommandMenuActsWithTheChosenRow)
     button->MenuWithoutChecks = true;
     button->choose = 2;
     Click();
-    EXPECT_EQ(actions, std::vector<int>{2});
+    EXPECT_EQ(actions, std::vector<int> {2});
     button->choose = 0;
     Click();
-    EXPECT_EQ(actions, std::vector<int>{2});
+    EXPECT_EQ(actions, std::vector<int> {2});
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(button->Row(2)->isChecked());
 }
@@ -533,7 +561,7 @@ TEST_F(PictureButtonTest, RowsBeyond255AreChosenWhole)
     button->MenuWithoutChecks = true;
     button->choose = 260;
     Click();
-    EXPECT_EQ(actions, std::vector<int>{260});
+    EXPECT_EQ(actions, std::vector<int> {260});
     button->MenuWithoutChecks = false;
     button->choose = 300;
     Click();
@@ -546,7 +574,13 @@ TEST_F(PictureButtonTest, TheMenuPopsUpBesideOrOverTheButton)
     button->HasMenu = true;
     button->SetListIndex(2, false);
     button->choose = 0;
-    struct Case { bool onRight; bool command; QPoint offset; int placed; };
+    struct Case
+    {
+        bool onRight;
+        bool command;
+        QPoint offset;
+        int placed;
+    };
     const Case cases[] = {
         {true, true, {37 + 4, 1}, 0},
         {true, false, {37 + 4, 1}, 2},
@@ -591,11 +625,11 @@ TEST_F(PictureButtonTest, ARealPopUpReportsTheChosenRow)
     button->MenuWithoutChecks = true;
     ChooseInPopup(2);
     Click();
-    EXPECT_EQ(actions, std::vector<int>{2});
+    EXPECT_EQ(actions, std::vector<int> {2});
     EXPECT_NE(button->StateNow(), QWButtonClass::kPressed);
     ChooseInPopup(0);
     Click();
-    EXPECT_EQ(actions, std::vector<int>{2});
+    EXPECT_EQ(actions, std::vector<int> {2});
 }
 
 TEST_F(PictureButtonTest, ChoosingTheMarkedRowInARealPopUpKeepsTheMark)
@@ -639,7 +673,7 @@ TEST(QWButtonClassMenu, BeforeOpeningThereIsNoMenu)
     button.SetListIndex(1, true);
     EXPECT_EQ(button.ListIndex(), 0);
     EXPECT_EQ(button.GetMenuHeight(), 0);
-    EXPECT_EQ(button.rowTag, QStringList{""});
+    EXPECT_EQ(button.rowTag, QStringList {""});
     EXPECT_EQ(button.MenuID, 0);
 }
 

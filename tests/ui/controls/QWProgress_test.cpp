@@ -45,8 +45,7 @@ TEST(QWProgress, MovesOnlyAtMultiplesOfTheTenth)
 {
     QWProgress bar;
     bar.reset(100);
-    EXPECT_EQ(MovesOver(bar, 100),
-              (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(MovesOver(bar, 100), (std::vector<int> {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 
     bar.reset(25);
     EXPECT_EQ(bar.tenth(), 2);
@@ -55,7 +54,7 @@ TEST(QWProgress, MovesOnlyAtMultiplesOfTheTenth)
     for (int max : {9, 0}) {
         bar.reset(max);
         EXPECT_EQ(bar.tenth(), 0);
-        EXPECT_EQ(MovesOver(bar, 9), std::vector<int>{0}) << max;
+        EXPECT_EQ(MovesOver(bar, 9), std::vector<int> {0}) << max;
     }
 }
 

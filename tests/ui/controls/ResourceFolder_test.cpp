@@ -9,10 +9,12 @@
 namespace {
 
 // Sets KESTRANE_RESOURCES for the life of the object, then restores it.
-class ResourcesVariable {
+class ResourcesVariable
+{
 public:
     explicit ResourcesVariable(const QByteArray& value)
-        : before_(qgetenv("KESTRANE_RESOURCES")), had_(qEnvironmentVariableIsSet("KESTRANE_RESOURCES"))
+        : before_(qgetenv("KESTRANE_RESOURCES")),
+          had_(qEnvironmentVariableIsSet("KESTRANE_RESOURCES"))
     {
         qputenv("KESTRANE_RESOURCES", value);
     }

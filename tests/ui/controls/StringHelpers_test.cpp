@@ -29,9 +29,9 @@ TEST(ResourceStrings, AboutTextHasOneEmptyLineBeforeTheWebSiteAndNoTrailingLineE
     const std::string expected =
         "Kestrane enables you to quickly set up and calculate complex leases using an intuitive "
         "and flexible interface.\r\rIts many options let you structure a lease in such a way that "
-        "almost any situation can be covered.\r\rWeb site: "
-        + std::string(ResourceStrings::kWebSite) + "\rSupport: "
-        + std::string(ResourceStrings::kSupportEmail);
+        "almost any situation can be covered.\r\rWeb site: " +
+        std::string(ResourceStrings::kWebSite) +
+        "\rSupport: " + std::string(ResourceStrings::kSupportEmail);
     EXPECT_EQ(about, expected);
     EXPECT_EQ(std::count(about.begin(), about.end(), '\r'), 5);
     EXPECT_EQ(about.find('\n'), std::string::npos);

@@ -11,10 +11,11 @@ using namespace ButtonTestSupport;
 
 namespace {
 
-class ResultProbe : public TBBevelButtonResult {
+class ResultProbe : public TBBevelButtonResult
+{
 public:
-    using TBBevelButtonResult::TBBevelButtonResult;
     using TBBevelButtonResult::PlaceTexts;
+    using TBBevelButtonResult::TBBevelButtonResult;
     using TBBevelButtonResult::TextColour;
 
     // Whether each paint showed the pressed bevel.
@@ -28,7 +29,8 @@ protected:
     }
 };
 
-class ResultButtonTest : public ::testing::Test {
+class ResultButtonTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -51,9 +53,9 @@ protected:
 
     QImage Look() { return button->grab().toImage(); }
 
-    TestWindow window{QSize(420, 60)};
+    TestWindow window {QSize(420, 60)};
     ResultProbe* button = nullptr;
-    PaintCounter paints{&window};
+    PaintCounter paints {&window};
     int actions = 0;
     int paintsAtAction = -1;
 };
@@ -149,8 +151,8 @@ TEST_F(ResultButtonTest, DragOutAndReleaseOutsideRepaintsOncePerChangeAndDoesNot
     Release({-5, 12});
     EXPECT_EQ(paints.paints, 2);
     EXPECT_EQ(actions, 0);
-    EXPECT_EQ(drags, (std::vector<std::pair<int, int>>{{60, 12}, {70, 12}, {-5, 12}}));
-    EXPECT_EQ(button->pressedAtPaint, (std::vector<bool>{true, false}));
+    EXPECT_EQ(drags, (std::vector<std::pair<int, int>> {{60, 12}, {70, 12}, {-5, 12}}));
+    EXPECT_EQ(button->pressedAtPaint, (std::vector<bool> {true, false}));
 }
 
 TEST_F(ResultButtonTest, DragOutAndBackInThenReleaseInsideActsOnce)
@@ -166,9 +168,14 @@ TEST_F(ResultButtonTest, DragOutAndBackInThenReleaseInsideActsOnce)
 
 TEST_F(ResultButtonTest, InsideIsStrictOnTheFirstRowAndColumnAndAtTheFarEdges)
 {
-    struct Case { QPoint at; bool acts; };
-    const Case cases[] = {{{0, 12}, false},   {{50, 0}, false},  {{373, 12}, false}, {{50, 25}, false},
-                          {{-1, 12}, false},  {{1, 1}, true},    {{372, 24}, true},  {{200, 12}, true}};
+    struct Case
+    {
+        QPoint at;
+        bool acts;
+    };
+    const Case cases[] = {{{0, 12}, false},  {{50, 0}, false},  {{373, 12}, false},
+                          {{50, 25}, false}, {{-1, 12}, false}, {{1, 1}, true},
+                          {{372, 24}, true}, {{200, 12}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
         actions = 0;
@@ -180,16 +187,15 @@ TEST_F(ResultButtonTest, InsideIsStrictOnTheFirstRowAndColumnAndAtTheFarEdges)
 
 TEST_F(ResultButtonTest, ButtonTypesDecideWhatAClickDoes)
 {
-    struct Case {
+    struct Case
+    {
         int type;
         std::vector<int> actionsAfter;
         std::vector<bool> valueAfter;
     };
     const Case cases[] = {
-        {0, {1, 2, 3}, {false, false, false}},
-        {1, {1, 2, 3}, {true, false, true}},
-        {2, {1, 1, 1}, {true, true, true}},
-        {5, {0, 0, 0}, {false, false, false}},
+        {0, {1, 2, 3}, {false, false, false}},  {1, {1, 2, 3}, {true, false, true}},
+        {2, {1, 1, 1}, {true, true, true}},     {5, {0, 0, 0}, {false, false, false}},
         {-1, {0, 0, 0}, {false, false, false}},
     };
     for (const Case& c : cases) {
@@ -257,7 +263,12 @@ TEST_F(ResultButtonTest, InactiveLookStillActs)
 
 TEST_F(ResultButtonTest, TextsAreBlackOnlyWhileActiveWithAResult)
 {
-    struct Case { bool enabled; const char* result; QColor colour; };
+    struct Case
+    {
+        bool enabled;
+        const char* result;
+        QColor colour;
+    };
     const Case cases[] = {{true, "", QColor(0x66, 0x66, 0x66)},
                           {true, "1,234.56", QColor(0, 0, 0)},
                           {false, "1,234.56", QColor(0x66, 0x66, 0x66)},
@@ -328,7 +339,11 @@ TEST_F(ResultButtonTest, PrefixIAndNotationPlaces)
 
 TEST_F(ResultButtonTest, BevelSizeSetsTheKindAtEveryPaint)
 {
-    struct Case { int size; int kind; };
+    struct Case
+    {
+        int size;
+        int kind;
+    };
     // Size 3 keeps whatever kind the button had.
     const Case cases[] = {{1, 8}, {2, 9}, {3, 9}, {0, 3}, {-1, 3}};
     for (const Case& c : cases) {
