@@ -29,7 +29,7 @@ function(_kestrane_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
   # Headers are included by their path under src/: "core/dates/MDates.h".
-  target_include_directories(${name} PUBLIC ${KESTRANE_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${KESTRANE_SOURCE_DIR}/src ${KESTRANE_GENERATED_INCLUDE_DIR})
   _kestrane_existing_libs(libs ${ARG_LIBS})
   target_link_libraries(${name} PUBLIC ${libs})
   _kestrane_common(${name})

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "KestraneVersion.h"
+
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
@@ -8,7 +10,7 @@
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kestrane"));
-    setApplicationVersion(QStringLiteral("2.0.1"));
+    setApplicationVersion(QStringLiteral(KESTRANE_VERSION));
 
     // Today's date first, then the user's number and date formats, which every
     // field and document text depends on.
