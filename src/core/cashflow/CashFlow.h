@@ -10,7 +10,7 @@
 #include "core/cashflow/CashFlowDataIdxFound.h"
 #include "core/cashflow/CashFlowEventsRecord.h"
 #include "core/cashflow/CashFlowGeneralRecord.h"
-#include "core/plist/QWFileRepresentation.h"
+#include "core/platform/QWFileRepresentation.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "core/cashflow/BigEndianBytes.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/cashflow/SettingsGlobals.h"
-#include "core/plist/CFileWriter.h"
-#include "core/plist/MacFileCodes.h"
+#include "core/platform/CFileWriter.h"
+#include "core/platform/MacFileCodes.h"
 
 #include <algorithm>
 #include <cmath>

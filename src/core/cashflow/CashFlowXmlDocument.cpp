@@ -3,7 +3,7 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
-#include "core/plist/MacFileCodes.h"
+#include "core/platform/MacFileCodes.h"
 #include "core/plist/plist.h"
 
 #include <algorithm>

@@ -2,21 +2,18 @@
 // Text rules shared by the property-list node, its reader and its writer:
 // key and tag comparison that ignores ASCII letter case, and the conversion
 // of texts to and from XML character data.
+#include "core/platform/AsciiText.h"
+
 #include <string>
 #include <string_view>
 
 namespace PlistText {
 
-// ASCII letters compared without regard to case; every other byte as is.
-bool SameText(std::string_view a, std::string_view b);
-// Negative, 0 or positive as `a` sorts before, with or after `b` when ASCII
-// letter case is ignored.
-int CompareText(std::string_view a, std::string_view b);
-// The text with ASCII capitals turned into small letters (the lookup form of
-// a key).
-std::string Folded(std::string_view text);
-// Whether `text` starts with `prefix`, ignoring ASCII letter case.
-bool StartsWithText(std::string_view text, std::string_view prefix);
+// Keys and tags compare without regard to ASCII letter case.
+using AsciiText::CompareText;
+using AsciiText::Folded;
+using AsciiText::SameText;
+using AsciiText::StartsWithText;
 
 // Makes a text safe between XML tags: "&", "<" and ">" become entities; tab,
 // line feed and carriage return become character references so that a value

@@ -3,7 +3,7 @@
 #include "core/plist/PlistBinary.h"
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistText.h"
-#include "core/plist/SafeFileWriter.h"
+#include "core/platform/SafeFileWriter.h"
 
 #include <cstdint>
 #include <fstream>

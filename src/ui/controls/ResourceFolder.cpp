@@ -1,6 +1,6 @@
 #include "ui/controls/ResourceFolder.h"
 
-#include "core/plist/QWCarbonReplacements.h"
+#include "core/platform/QWCarbonReplacements.h"
 
 namespace ResourceFolder {
 

@@ -133,10 +133,10 @@ void GiveOtherSettings(CashFlow& cf)
     cf.setTheme(2);
 }
 
-bool ReadDocument(OpenCashFlow& cf, const ScratchFolder& folder, const std::string& bytes)
+bool ReadDocument(OpenCashFlow& cf, const TempFolder& folder, const std::string& bytes)
 {
     const fs::path file = folder / "document.pdd";
-    WriteBytes(file, bytes);
+    WriteFile(file, bytes);
     return cf.ReadBinary(file);
 }
 
@@ -144,7 +144,7 @@ bool ReadDocument(OpenCashFlow& cf, const ScratchFolder& folder, const std::stri
 
 TEST(CashFlowBinaryDocument, EmptyCashFlowIs412BytesInTheDocumentLayout)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     cf.setTheme(1);
     cf.setVariableAutoUpdate(false); // the writer's context sets the first three flags
@@ -187,19 +187,19 @@ TEST(CashFlowBinaryDocument, EmptyCashFlowIs412BytesInTheDocumentLayout)
         "4074173333333333" + //   7.25 and 321.45
         Repeat("0000000000000000", 28) +
         "ffffffff"; // no event
-    const std::string bytes = ReadBytes(folder / "empty.pdd");
+    const std::string bytes = ReadFile(folder / "empty.pdd");
     EXPECT_EQ(bytes.size(), 412u);
     EXPECT_EQ(Hex(bytes), expected);
 }
 
 TEST(CashFlowBinaryDocument, SingleAndPeriodicRecordsHaveTheirSizes)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     cf.AddEvent(7, kSingleOutflow, "lease", "details are not stored", 0xAB36, kLeaseAmount);
     ASSERT_EQ(cf.SetDocFile(folder / "single.pdd"), 1);
     ASSERT_TRUE(cf.WriteBinary());
-    std::string bytes = ReadBytes(folder / "single.pdd");
+    std::string bytes = ReadFile(folder / "single.pdd");
     ASSERT_EQ(bytes.size(), 412u + 4 + 1 + 5 + 4 + 8);
     EXPECT_EQ(Hex(bytes.substr(408)),
               "00000000"
@@ -211,7 +211,7 @@ TEST(CashFlowBinaryDocument, SingleAndPeriodicRecordsHaveTheirSizes)
 
     ASSERT_TRUE(cf.AddEvent(8, 34, "step", "", 0xAB36, 10, 12, 3, 2, 10, 4));
     ASSERT_TRUE(cf.WriteBinary());
-    bytes = ReadBytes(folder / "single.pdd");
+    bytes = ReadFile(folder / "single.pdd");
     const std::size_t periodic = 4 + 1 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 2;
     ASSERT_EQ(bytes.size(), 412u + 22 + periodic);
     EXPECT_EQ(Hex(bytes.substr(408, 4)), "00000001");
@@ -230,7 +230,7 @@ TEST(CashFlowBinaryDocument, SingleAndPeriodicRecordsHaveTheirSizes)
 
 TEST(CashFlowBinaryDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow written;
     BuildLease(written);
     ASSERT_EQ(written.SetDocFile(folder / "lease.pdd"), 1);
@@ -298,7 +298,7 @@ TEST_P(BinaryVersion, TakesTheSettingsAndRecordsOfItsVersion)
     d.Periodic(kPeriodicUnknown, "step", 160, 1, 12, 2,
                c.changestep ? std::optional<std::int16_t>(5) : std::nullopt);
 
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     GiveOtherSettings(cf);
     const CashFlowGeneralRecord before = cf.GetGeneral();
@@ -350,7 +350,7 @@ TEST(CashFlowBinaryDocument, ShortFlagBlockReadsTheMissingFlagsAsFalse)
     Document d = DocumentWithSettings(200);
     d.flagCount = 2;
     d.flags = {true, true};
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     GiveOtherSettings(cf);
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
@@ -368,7 +368,7 @@ TEST(CashFlowBinaryDocument, LongBlocksAreReadWhole)
     d.integers.resize(45, -1);
     d.lastEvent = 0;
     d.Single(kSingleOutflow, "lease", 100, 1000);
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
     EXPECT_EQ(cf.yearLength(), 364);
@@ -381,7 +381,7 @@ TEST(CashFlowBinaryDocument, StoredChangeStepBelowOneReadsAsOne)
     d.lastEvent = 1;
     d.Periodic(kPeriodicUnknown, "zero", 100, 1, 12, 3, 0);
     d.Periodic(kPeriodicUnknown, "negative", 100, 1, 12, 3, -3);
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
     EXPECT_EQ(cf.GetEvent(0)->changestep, 1);
@@ -395,7 +395,7 @@ TEST(CashFlowBinaryDocument, RecordOfAnotherMainTypeIsConsumedAndSkipped)
     d.Single(kSingleOutflow, "lease", 100, 1000);
     d.Single(3, "odd", 110, 5); // main type 3: four fields, no series fields
     d.Single(kSingleInflow, "residual", 120, 50);
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
     EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {0, 2}));
@@ -408,7 +408,7 @@ TEST(CashFlowBinaryDocument, ReadingReplacesTheEventsAndTheirRows)
     Document d = DocumentWithSettings(200);
     d.lastEvent = 0;
     d.Single(kSingleInflow, "residual", 500, 50);
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     BuildLease(cf);
     ASSERT_TRUE(ReadDocument(cf, folder, d.Bytes()));
@@ -419,13 +419,13 @@ TEST(CashFlowBinaryDocument, ReadingReplacesTheEventsAndTheirRows)
 
 TEST(CashFlowBinaryDocument, EveryTruncationFailsAndChangesNothing)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow written;
     written.AddEvent(1, kSingleOutflow, "lease", "", 100, kLeaseAmount);
     ASSERT_TRUE(written.AddEvent(2, kPeriodicUnknown, "step", "", 130, 1, 12, 3, 0, 0, 1));
     ASSERT_EQ(written.SetDocFile(folder / "whole.pdd"), 1);
     ASSERT_TRUE(written.WriteBinary());
-    const std::string whole = ReadBytes(folder / "whole.pdd");
+    const std::string whole = ReadFile(folder / "whole.pdd");
 
     OpenCashFlow cf;
     BuildLease(cf);
@@ -458,7 +458,7 @@ TEST_P(DamagedBinaryDocument, FailsAndChangesNothing)
     d.Single(kSingleOutflow, "lease", 100, 1000);
     GetParam().damage(d);
 
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     BuildLease(cf);
     const Snapshot before(cf);
@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CashFlowBinaryDocument, TextFileAndEmptyFileAreRefused)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     BuildLease(cf);
     const Snapshot before(cf);
@@ -553,7 +553,7 @@ TEST(CashFlowBinaryDocument, LongCommentIsCutAtACharacterBoundary)
 {
     const std::string ascii(300, 'a');
     const std::string accented = std::string(254, 'a') + "\xC3\xA9" + "tail"; // é at 254..255
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     cf.AddEvent(1, kSingleOutflow, ascii, "", 100, 1);
     cf.AddEvent(2, kSingleOutflow, accented, "", 100, 1);
@@ -582,7 +582,7 @@ TEST(CashFlowBinaryDocument, WriteWithoutADocumentFileFailsAfterSettingTheContex
 
 TEST(CashFlowBinaryDocument, FailedWriteSetsNoCodesAndLeavesNoFile)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     fs::create_directory(folder / "folder.pdd");
     MacCodesRecorder codes;
     CashFlow cf;
@@ -595,13 +595,13 @@ TEST(CashFlowBinaryDocument, FailedWriteSetsNoCodesAndLeavesNoFile)
 
 TEST(CashFlowBinaryDocument, RewriteReplacesTheFileThenSetsCreatorAndType)
 {
-    ScratchFolder folder;
-    WriteBytes(folder / "old.pdd", std::string(1000, 'x'));
+    TempFolder folder;
+    WriteFile(folder / "old.pdd", std::string(1000, 'x'));
     MacCodesRecorder codes;
     CashFlow cf;
     ASSERT_EQ(cf.SetDocFile(folder / "old.pdd"), 0);
     ASSERT_TRUE(cf.WriteBinary());
-    EXPECT_EQ(ReadBytes(folder / "old.pdd").size(), 412u);
+    EXPECT_EQ(ReadFile(folder / "old.pdd").size(), 412u);
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"old.pdd"}));
     EXPECT_EQ(codes.calls,
               (std::vector<std::string> {"creator KvSf old.pdd", "type PDdc old.pdd"}));
@@ -609,8 +609,8 @@ TEST(CashFlowBinaryDocument, RewriteReplacesTheFileThenSetsCreatorAndType)
 
 TEST(CashFlowBinaryDocument, DocumentFileIsHeldFromTheFirstSetDocFile)
 {
-    ScratchFolder folder;
-    WriteBytes(folder / "exists.pdd", "x");
+    TempFolder folder;
+    WriteFile(folder / "exists.pdd", "x");
     CashFlow cf;
     EXPECT_EQ(cf.GetDocFile(), std::nullopt);
     EXPECT_EQ(cf.SetDocFile(std::nullopt), -1);
@@ -624,7 +624,7 @@ TEST(CashFlowBinaryDocument, DocumentFileIsHeldFromTheFirstSetDocFile)
 
 TEST(CashFlowBinaryDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     EXPECT_FALSE(cf.ReadBinary());
     EXPECT_FALSE(cf.ReadBinary(std::nullopt));
@@ -637,8 +637,8 @@ TEST(CashFlowBinaryDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
 
 TEST(CashFlowBinaryDocument, FailedReadKeepsTheDocumentFile)
 {
-    ScratchFolder folder;
-    WriteBytes(folder / "garbage.pdd", "garbage");
+    TempFolder folder;
+    WriteFile(folder / "garbage.pdd", "garbage");
     OpenCashFlow cf;
     cf.SetDocFile(folder / "mine.pdd");
     EXPECT_FALSE(cf.ReadBinary(folder / "garbage.pdd"));

@@ -2,12 +2,12 @@
 
 #include "core/cashflow/CashFlow.h"
 #include "core/plist/plist.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -17,34 +17,6 @@ namespace {
 // The template the build copies beside the test programs, whether or not
 // the test runner set the resources folder.
 const int kResourcesFromTheBuild = setenv("KESTRANE_RESOURCES", KESTRANE_RESOURCES_DIR, 0);
-
-// Sets or clears an environment variable for as long as it lives.
-class EnvironmentGuard
-{
-public:
-    EnvironmentGuard(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvironmentGuard()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 const fs::path kTemplate = fs::path(KESTRANE_RESOURCES_DIR) / CashFlowDocumentTemplate::kFileName;
 
@@ -106,11 +78,11 @@ TEST(CashFlowDocumentTemplate, MissingTemplateGivesAnEmptyTreeThatSaysSo)
 TEST(CashFlowDocumentTemplate, ResourcesFolderFollowsTheEnvironmentOrTheExecutable)
 {
     {
-        EnvironmentGuard environment("KESTRANE_RESOURCES", "/opt/somewhere/Resources");
+        ScopedEnvironment environment("KESTRANE_RESOURCES", "/opt/somewhere/Resources");
         EXPECT_EQ(CashFlowDocumentTemplate::ResourcesFolder(),
                   fs::path("/opt/somewhere/Resources"));
     }
-    EnvironmentGuard environment("KESTRANE_RESOURCES", nullptr);
+    ScopedEnvironment environment("KESTRANE_RESOURCES", nullptr);
     const fs::path executable = fs::read_symlink("/proc/self/exe");
     EXPECT_EQ(CashFlowDocumentTemplate::ResourcesFolder(),
               executable.parent_path().parent_path() / "Resources");

@@ -1,4 +1,4 @@
-#include "CashFlowTestSupport.h"
+#include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlowEventsRecord.h"
 

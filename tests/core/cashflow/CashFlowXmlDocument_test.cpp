@@ -101,10 +101,10 @@ std::string Series(std::int32_t ppy, std::int32_t periods, const std::string& da
                    Integer("Periods", periods));
 }
 
-bool ReadDocument(CashFlow& cf, const ScratchFolder& folder, const std::string& text)
+bool ReadDocument(CashFlow& cf, const TempFolder& folder, const std::string& text)
 {
     const fs::path file = folder / "read.qwpd";
-    WriteBytes(file, text);
+    WriteFile(file, text);
     return cf.ReadPlist(file);
 }
 
@@ -118,14 +118,14 @@ std::int32_t EventKeys(CashFlow& cf, std::int32_t n)
 
 TEST(CashFlowXmlDocument, WrittenFileIsAPropertyListThatKeepsTheTemplatesOtherKeys)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     cf.docplist = CashFlowDocumentTemplate::NewDocumentFrom(kExtrasTemplate);
     BuildLease(cf);
     ASSERT_EQ(cf.SetDocFile(folder / "lease.qwpd"), 1);
     ASSERT_TRUE(cf.WritePlist());
 
-    const LibplistDocument document(ReadBytes(folder / "lease.qwpd"));
+    const LibplistDocument document(ReadFile(folder / "lease.qwpd"));
     ASSERT_TRUE(document.IsDictionary());
     EXPECT_EQ(document.String("PallardDocVersion"), "2.1.0");
     EXPECT_EQ(document.String("Platform"), "MacOS X");
@@ -137,7 +137,7 @@ TEST(CashFlowXmlDocument, WrittenFileIsAPropertyListThatKeepsTheTemplatesOtherKe
 
 TEST(CashFlowXmlDocument, EveryWrittenFileIsAcceptedByLibplist)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow fromResources;
     fromResources.docplist = CashFlowDocumentTemplate::NewDocumentFrom(kResourcesTemplate);
     ASSERT_FALSE(fromResources.docplist->error) << fromResources.docplist->errorMessage;
@@ -153,7 +153,7 @@ TEST(CashFlowXmlDocument, EveryWrittenFileIsAcceptedByLibplist)
         const fs::path file = folder / ("document" + std::to_string(n++) + ".qwpd");
         cf->SetDocFile(file);
         ASSERT_TRUE(cf->WritePlist());
-        const LibplistDocument document(ReadBytes(file));
+        const LibplistDocument document(ReadFile(file));
         ASSERT_TRUE(document.IsDictionary());
         EXPECT_EQ(document.String("PallardDocVersion"), "2.1.0");
     }
@@ -161,7 +161,7 @@ TEST(CashFlowXmlDocument, EveryWrittenFileIsAcceptedByLibplist)
 
 TEST(CashFlowXmlDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow written;
     BuildLease(written);
     written.pane = 2;
@@ -171,7 +171,7 @@ TEST(CashFlowXmlDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
         NumberSeparatorsGuard separators(",", ".");
         ASSERT_TRUE(written.WritePlist());
     }
-    const std::string text = ReadBytes(folder / "lease.qwpd");
+    const std::string text = ReadFile(folder / "lease.qwpd");
     EXPECT_NE(text.find("<real>7.25</real>"), std::string::npos);
     EXPECT_NE(text.find("<real>12345.67</real>"), std::string::npos);
     EXPECT_NE(text.find("<string>321.45</string>"), std::string::npos);
@@ -208,7 +208,7 @@ TEST(CashFlowXmlDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
 
 TEST(CashFlowXmlDocument, SolvedPaymentIsWrittenWithTheAmountDecimals)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     cf.setVariable(1234.5);
     cf.setVariablePrecision(0); // what a lease's cash flow holds
@@ -225,7 +225,7 @@ TEST(CashFlowXmlDocument, SolvedPaymentIsWrittenWithTheAmountDecimals)
 
 TEST(CashFlowXmlDocument, SeriesCarryTwelveKeysAndSingleEventsSeven)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);
     ASSERT_TRUE(cf.AddEvent(2, kPeriodicUnknown, "step", "", 130, 1, 12, 3, 0, 0, 0));
@@ -241,20 +241,20 @@ TEST(CashFlowXmlDocument, SeriesCarryTwelveKeysAndSingleEventsSeven)
 
 TEST(CashFlowXmlDocument, SecondWriteRebuildsTheEventsAndTakesNewValues)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     BuildLease(cf);
     cf.SetDocFile(folder / "twice.qwpd");
     ASSERT_TRUE(cf.WritePlist());
-    const std::string first = ReadBytes(folder / "twice.qwpd");
+    const std::string first = ReadFile(folder / "twice.qwpd");
     ASSERT_TRUE(cf.WritePlist());
-    EXPECT_EQ(ReadBytes(folder / "twice.qwpd"), first);
+    EXPECT_EQ(ReadFile(folder / "twice.qwpd"), first);
 
     cf.setRate(8.5);
     cf.DeleteAllEvents();
     cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);
     ASSERT_TRUE(cf.WritePlist());
-    const LibplistDocument document(ReadBytes(folder / "twice.qwpd"));
+    const LibplistDocument document(ReadFile(folder / "twice.qwpd"));
     EXPECT_EQ(document.ArraySize("Events"), 1u);
     EXPECT_EQ(cf.docplist->root().child("Rate").GetReal("Value"), 8.5);
 }
@@ -273,7 +273,7 @@ TEST(CashFlowXmlDocument, WriteWithoutADocumentFileFailsAndLeavesTheTree)
 
 TEST(CashFlowXmlDocument, FailedSaveReturnsFalseAndSetsNoType)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     fs::create_directory(folder / "folder.qwpd");
     MacCodesRecorder codes;
     CashFlow cf;
@@ -285,7 +285,7 @@ TEST(CashFlowXmlDocument, FailedSaveReturnsFalseAndSetsNoType)
 
 TEST(CashFlowXmlDocument, TypeGoesToTheDocumentFileOrToTheFileGiven)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     MacCodesRecorder codes;
     CashFlow cf;
     cf.SetDocFile(folder / "doc.qwpd");
@@ -298,19 +298,19 @@ TEST(CashFlowXmlDocument, TypeGoesToTheDocumentFileOrToTheFileGiven)
 
 TEST(CashFlowXmlDocument, ReadDocumentsKeysAreKeptByTheNextWrite)
 {
-    ScratchFolder folder;
-    WriteBytes(folder / "other.qwpd", XmlDocument(String("Notes", "kept") + Events("")));
+    TempFolder folder;
+    WriteFile(folder / "other.qwpd", XmlDocument(String("Notes", "kept") + Events("")));
     CashFlow cf;
     ASSERT_TRUE(cf.ReadPlist(folder / "other.qwpd"));
     ASSERT_TRUE(cf.WritePlist());
-    const LibplistDocument document(ReadBytes(folder / "other.qwpd"));
+    const LibplistDocument document(ReadFile(folder / "other.qwpd"));
     EXPECT_EQ(document.String("Notes"), "kept");
     EXPECT_EQ(document.String("PallardDocVersion"), "2.1.0");
 }
 
 TEST(CashFlowXmlDocument, PartialDocumentTakesTheDefaultsOfTheMissingKeys)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     BuildLease(cf);
     cf.setUSRule(false);
@@ -336,7 +336,7 @@ TEST(CashFlowXmlDocument, PartialDocumentTakesTheDefaultsOfTheMissingKeys)
 
 TEST(CashFlowXmlDocument, ElementsAreNumberedByPositionAndOddOnesSkipped)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     BuildLease(cf);
     const std::string elements =
@@ -374,7 +374,7 @@ class RefusedXmlDocument : public testing::TestWithParam<RefusedCase>
 
 TEST_P(RefusedXmlDocument, FailsAndChangesNothing)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     OpenCashFlow cf;
     BuildLease(cf);
     cf.pane = 4;
@@ -394,12 +394,12 @@ std::string ManyElements(int n)
 
 std::string WrittenLeaseCut()
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     BuildLease(cf);
     cf.SetDocFile(folder / "whole.qwpd");
     EXPECT_TRUE(cf.WritePlist());
-    const std::string whole = ReadBytes(folder / "whole.qwpd");
+    const std::string whole = ReadFile(folder / "whole.qwpd");
     return whole.substr(0, whole.size() / 2);
 }
 
@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CashFlowXmlDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     CashFlow cf;
     EXPECT_FALSE(cf.ReadPlist(std::nullopt));
     EXPECT_EQ(cf.GetDocFile(), std::nullopt);

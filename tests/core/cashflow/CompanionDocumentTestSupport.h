@@ -1,12 +1,12 @@
 #pragma once
-// Helpers of the companion document tests: a scratch folder, whole-file
-// reads and writes, a lease-shaped cash flow, a snapshot of everything a
+// Helpers of the companion document tests: a lease-shaped cash flow, a snapshot of everything a
 // reader may change, and a recorder of the Mac type and creator codes.
-#include "CashFlowTestSupport.h"
+#include "support/CashFlowTestSupport.h"
+#include "support/TestFiles.h"
 
 #include "core/cashflow/CashFlow.h"
 #include "core/dates/MDatesStepping.h"
-#include "core/plist/MacFileCodes.h"
+#include "core/platform/MacFileCodes.h"
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 namespace CompanionTest {
 
 namespace fs = std::filesystem;
+using namespace TestFiles;
 
 // A cash flow that shows its protected state to the tests.
 class OpenCashFlow : public CashFlow
@@ -30,51 +31,6 @@ class OpenCashFlow : public CashFlow
 public:
     using CashFlow::docversion;
 };
-
-// A new folder for one test, removed with its content afterwards.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kestrane-companion-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    // Every name in the folder, so that a test sees a file left behind.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    fs::path path_;
-};
-
-inline std::string ReadBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 inline constexpr std::int32_t kSingleOutflow = 2;
 inline constexpr std::int32_t kSingleInflow = 32;

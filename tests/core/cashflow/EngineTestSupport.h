@@ -2,7 +2,7 @@
 // Cash flows for the engine tests: a cash flow with chosen compute settings,
 // rows added as single events on day numbers or calendar dates, the rows read
 // back, and access to the row table's private net-value walks.
-#include "CashFlowTestSupport.h"
+#include "support/CashFlowTestSupport.h"
 #include "core/cashflow/CashFlow.h"
 #include "core/cashflow/CashFlowData.h"
 

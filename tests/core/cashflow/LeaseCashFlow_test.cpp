@@ -1,7 +1,7 @@
 // A cash flow shaped as the lease calculation builds it: the lease and the
 // points on the lease date, advance payments, a step-up schedule, the regular
 // payments, a step-down schedule and a residual on the last payment day.
-#include "CashFlowTestSupport.h"
+#include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
 #include "core/dates/MDatesStepping.h"

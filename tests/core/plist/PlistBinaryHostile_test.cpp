@@ -2,7 +2,7 @@
 // stack, shared objects that expand beyond any memory, reference cycles and
 // keys that libplist cannot hold. Each is refused as no property list, and
 // the file stays as it was.
-#include "PlistTestSupport.h"
+#include "support/PlistTestSupport.h"
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/PlistXmlReader.h"
@@ -79,7 +79,7 @@ std::string NestedArrays(std::size_t levels)
 // refused file is left as it was.
 bool Loads(const std::string& bytes)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "hostile.plist";
     WriteFile(file, bytes);
     plist doc(file);
@@ -128,7 +128,7 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
     EXPECT_TRUE(Loads(sharedText(10)));
 
     // Sharing within the limits is read as the tree it spells out.
-    TempDir dir;
+    TempFolder dir;
     WriteFile(dir / "shared.plist", doubling(3));
     plist doc(dir / "shared.plist");
     ASSERT_FALSE(doc.error);

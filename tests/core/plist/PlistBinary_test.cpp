@@ -1,6 +1,6 @@
 // Binary property lists: made by libplist here, read into the tree in
 // memory, and written back as binary when saved to their own path.
-#include "PlistTestSupport.h"
+#include "support/PlistTestSupport.h"
 
 #include "core/plist/plist.h"
 
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override { plist_free(document); }
 
-    TempDir dir;
+    TempFolder dir;
     fs::path file = dir / "document.plist";
     plist_t document = nullptr;
 };

@@ -1,7 +1,7 @@
 // The fixture corpus: every file loads, without a crash, into the tree it
 // describes, and what our writer makes of it reads back the same and is
 // accepted by libplist.
-#include "PlistTestSupport.h"
+#include "support/PlistTestSupport.h"
 
 #include "core/plist/plist.h"
 
@@ -33,7 +33,7 @@ bool LibplistAccepts(const std::string& xml)
 // round, and readable by libplist.
 void ExpectStableCopy(plist& doc, const std::string& name)
 {
-    TempDir dir;
+    TempFolder dir;
     doc.savePath = dir / "copy.plist";
     ASSERT_TRUE(doc.Save()) << name << ": " << doc.errorMessage;
     const std::string first = ReadFile(doc.savePath);
@@ -50,7 +50,7 @@ TEST(PlistFixtures, TheWriterExampleIsReproducedByteForByte)
 {
     plist made;
     PlistTest::FillRateAndNames(made.root());
-    TempDir dir;
+    TempFolder dir;
     made.savePath = dir / "example.plist";
     ASSERT_TRUE(made.Save());
     EXPECT_EQ(ReadFile(made.savePath), ReadFile(Fixture("writer-example.plist")));
@@ -148,7 +148,7 @@ TEST(PlistFixtures, APlainValueWhereASectionIsExpected)
 TEST(PlistFixtures, TenThousandLevelsOfNestingStopTheRead)
 {
     const fs::path source = Fixture("deep-nesting.plist");
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "deep.plist";
     fs::copy_file(source, file);
     plist doc(file);

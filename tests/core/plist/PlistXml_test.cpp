@@ -1,6 +1,6 @@
 // The XML body: the writer's line shapes, the lenient reader, and the
 // agreement of both with each other and with libplist's own parser.
-#include "PlistTestSupport.h"
+#include "support/PlistTestSupport.h"
 
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistXmlReader.h"

@@ -1,6 +1,6 @@
 // The file object: loading with its fallbacks and failures, the header, and
 // saving through a new file that replaces the old one only when complete.
-#include "PlistTestSupport.h"
+#include "support/PlistTestSupport.h"
 
 #include "core/plist/plist.h"
 
@@ -36,7 +36,7 @@ TEST(PlistFile, ANewDocumentNeedsNoFile)
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
 
-    TempDir dir;
+    TempFolder dir;
     doc.savePath = dir / "new.plist";
     doc.root().SetString("Title", "old");
     EXPECT_TRUE(doc.Save());
@@ -49,7 +49,7 @@ TEST(PlistFile, ANewDocumentNeedsNoFile)
 
 TEST(PlistFile, AMissingFileGivesAnEmptyTreeThatSavesToIt)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "missing.plist";
     plist doc(file);
     EXPECT_TRUE(doc.error);
@@ -63,7 +63,7 @@ TEST(PlistFile, AMissingFileGivesAnEmptyTreeThatSavesToIt)
 
 TEST(PlistFile, AFallbackIsReadButTheFileAskedForIsSaved)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "prefs.plist";
     const fs::path fallback = dir / "defaults.plist";
     WriteFile(fallback, DefaultFile(kSmallBody));
@@ -83,7 +83,7 @@ TEST(PlistFile, AFallbackIsReadButTheFileAskedForIsSaved)
 
 TEST(PlistFile, ExtraHeaderLinesAreKept)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "commented.plist";
     const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<!-- kept as it is -->\n"
@@ -101,7 +101,7 @@ TEST(PlistFile, ExtraHeaderLinesAreKept)
 
 TEST(PlistFile, WhatFollowsTheRootIsReplacedByTheClosingLine)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "trailing.plist";
     WriteFile(file, DefaultFile(kSmallBody) + "<!-- trailing -->\n");
     plist doc(file);
@@ -111,7 +111,7 @@ TEST(PlistFile, WhatFollowsTheRootIsReplacedByTheClosingLine)
 
 TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "empty-root.plist";
     WriteFile(file, "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict/>\n</plist>\n");
     plist doc(file);
@@ -126,7 +126,7 @@ TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
 
 TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string shapes[] = {
         "",
         "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n",
@@ -161,7 +161,7 @@ TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
 
 TEST(PlistFile, AFolderOrUnreadableFileFailsTheLoadCleanly)
 {
-    TempDir dir;
+    TempFolder dir;
     fs::create_directory(dir / "folder.plist");
     plist doc(dir / "folder.plist");
     EXPECT_TRUE(doc.error);
@@ -184,7 +184,7 @@ TEST(PlistFile, AFolderOrUnreadableFileFailsTheLoadCleanly)
 
 TEST(PlistFile, AHugeFileOrAPipeIsNotReadAndNeverOverwritten)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path huge = dir / "huge.plist";
     WriteFile(huge, DefaultFile(kSmallBody));
     fs::resize_file(huge, (64u << 20) + 1); // sparse: no disk space taken
@@ -211,7 +211,7 @@ TEST(PlistFile, AHugeFileOrAPipeIsNotReadAndNeverOverwritten)
 
 TEST(PlistFile, SavingKeepsTheFilesPermissionsAndFollowsALink)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "kept.plist";
     WriteFile(file, DefaultFile(kSmallBody));
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -233,7 +233,7 @@ TEST(PlistFile, SavingKeepsTheFilesPermissionsAndFollowsALink)
 
 TEST(PlistFile, SavingIntoAReadOnlyFolderLeavesEverythingAsItWas)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path folder = dir / "locked";
     fs::create_directory(folder);
     const fs::path existing = folder / "existing.plist";
@@ -262,7 +262,7 @@ TEST(PlistFile, SavingIntoAReadOnlyFolderLeavesEverythingAsItWas)
 
 TEST(PlistFile, AReadOnlyFileIsNotReplaced)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "readonly.plist";
     WriteFile(file, DefaultFile(kSmallBody));
     fs::permissions(dir.path(), fs::perms::all);
@@ -280,7 +280,7 @@ TEST(PlistFile, AReadOnlyFileIsNotReplaced)
 
 TEST(PlistFile, AFailedWriteLeavesTheOldFileWhole)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir / "big.plist";
     WriteFile(file, DefaultFile(kSmallBody));
     EXPECT_TRUE(InChild(
@@ -303,7 +303,7 @@ TEST(PlistFile, AFailedWriteLeavesTheOldFileWhole)
 
 TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
 {
-    TempDir dir;
+    TempFolder dir;
     fs::create_directory(dir / "taken");
     plist doc;
     doc.savePath = dir / "taken";
@@ -319,7 +319,7 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
 
 TEST(PlistFile, AFileWhoseNameHasTheLongestLengthIsSaved)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string name =
         std::string(249, 'n') + ".plist"; // 255 bytes, the most a name may have
     plist doc(dir / name);
@@ -331,7 +331,7 @@ TEST(PlistFile, AFileWhoseNameHasTheLongestLengthIsSaved)
 
 TEST(PlistFile, SaveAsInvisibleAndCleanupAreSaveAndNothing)
 {
-    TempDir dir;
+    TempFolder dir;
     plist doc(dir / "a.plist");
     EXPECT_TRUE(doc.SaveAsInvisible(dir / "ignored.plist"));
     EXPECT_TRUE(doc.Save(true));

@@ -476,7 +476,7 @@ TEST(LeaseBinaryDocument, CodesDecimalsAndDaysOfTheSlotsAreChecked)
 
 TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)
 {
-    PlistTest::TempDir dir;
+    PlistTest::TempFolder dir;
     const auto write = [&dir](const std::string& name, const std::string& bytes) {
         PlistTest::WriteFile(dir / name, bytes);
         return dir / name;
@@ -514,7 +514,7 @@ TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)
 // the new file.
 TEST(LeaseBinaryDocument, AReadLeaseIsSavedAsAnXmlDocument)
 {
-    PlistTest::TempDir dir;
+    PlistTest::TempFolder dir;
     CFLeaseRecord lease;
     std::int32_t v = 0;
     ASSERT_TRUE(Read(CompleteLease(190), lease, v));

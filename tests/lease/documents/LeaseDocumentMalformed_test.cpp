@@ -145,7 +145,7 @@ void ExpectUsable(const CFLeaseRecord& l)
 class LeaseDocumentMalformed : public ::testing::TestWithParam<Malformed>
 {
 protected:
-    PlistTest::TempDir dir;
+    PlistTest::TempFolder dir;
 };
 
 TEST_P(LeaseDocumentMalformed, ReadsWithDefaultsOrIsRefusedWhole)
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LeaseDocumentMalformed, ::testing::ValuesIn(k
 // user's edit reaches the file, as a real.
 TEST(LeaseDocumentMalformedEdits, ARateStoredAsAnIntegerIsSavedAsTheEditedReal)
 {
-    PlistTest::TempDir dir;
+    PlistTest::TempFolder dir;
     const auto file = dir / "rate.qwkv";
     std::filesystem::copy_file(LeaseDocTest::Fixture("rate-integer.qwkv"), file);
 

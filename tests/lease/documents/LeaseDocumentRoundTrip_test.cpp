@@ -164,7 +164,7 @@ const Case kCases[] = {
 class LeaseDocumentRoundTrip : public ::testing::TestWithParam<Case>
 {
 protected:
-    PlistTest::TempDir dir;
+    PlistTest::TempFolder dir;
 };
 
 TEST_P(LeaseDocumentRoundTrip, KeepsEveryInputItHolds)

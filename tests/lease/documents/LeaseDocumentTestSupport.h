@@ -3,8 +3,8 @@
 // canonical text of everything a lease document keeps, a canonical text of a
 // tree, the check that libplist's parser accepts a written file, and the
 // fixture folder.
-#include "../../core/plist/PlistTestSupport.h"
-#include "../model/LeaseTestSupport.h"
+#include "support/PlistTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"

@@ -1,4 +1,4 @@
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include "lease/model/CFLeaseRecord.h"
 

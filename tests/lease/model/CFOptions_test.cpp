@@ -1,5 +1,5 @@
 // The payment options' descriptions, use and the minimums they impose.
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include "lease/model/CFOptions.h"
 

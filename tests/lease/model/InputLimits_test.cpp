@@ -1,6 +1,6 @@
 // The lease amount and number of payments the payment options leave room
 // for, and the parts of the base the options may still take.
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include "lease/model/MMinMax.h"
 

@@ -1,6 +1,6 @@
 // Leases calculated end to end through the model: the solved and rounded
 // payment, the row amounts, the schedule and the APR without the points.
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include <gtest/gtest.h>
 

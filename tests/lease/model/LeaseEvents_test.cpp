@@ -1,6 +1,6 @@
 // The events a lease becomes: ids, type codes, comments, days, amounts, and
 // the positions of the payments counted from the first payment date.
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include <gtest/gtest.h>
 

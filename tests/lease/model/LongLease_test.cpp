@@ -2,7 +2,7 @@
 // regular payments, so regular payment ids run into the step-down ids (801,
 // 802) and the residual id (900). Each schedule row must still be tied to
 // its own event.
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The lease's settings copied into its cash flow, with the TValue modes
 // mapped onto the engine's compute methods.
-#include "LeaseTestSupport.h"
+#include "support/LeaseTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ui/controls/MAlerts.h"
-#include "ui/controls/RecordingAlertPresenter.h"
+#include "support/RecordingAlertPresenter.h"
 
 #include <QWidget>
 

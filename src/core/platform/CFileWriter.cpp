@@ -1,0 +1,167 @@
+#include "core/platform/CFileWriter.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Room left in a file name for the new file's prefix and suffix.
+constexpr std::size_t kMaxBaseLength = 200;
+constexpr int kNameAttempts = 32;
+
+std::string RandomSuffix()
+{
+    static std::mt19937_64 generator {std::random_device {}() ^
+                                      static_cast<std::uint64_t>(::getpid())};
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix;
+    std::uint64_t bits = generator();
+    for (int i = 0; i < 12; ++i) {
+        suffix += digits[bits % 36];
+        bits /= 36;
+    }
+    return suffix;
+}
+
+// Creates a new, empty file in the folder of `destination` under a name that
+// no file there has; -1 when none can be made.
+int CreateNewFileBeside(const std::filesystem::path& destination, std::filesystem::path& created)
+{
+    std::string base = destination.filename().string().substr(0, kMaxBaseLength);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        created = destination.parent_path() / ("." + base + "-" + RandomSuffix() + ".tmp");
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+CFileWriter::CFileWriter(const std::optional<std::filesystem::path>& target)
+{
+    if (target && !target->empty())
+        file = target;
+}
+
+CFileWriter::~CFileWriter()
+{
+    if (state_ == State::Writing) {
+        stream.reset();
+        buffer_.reset();
+        RemoveTemp();
+    }
+}
+
+std::ostream* CFileWriter::Refuse(std::string message)
+{
+    errorMessage_ = std::move(message);
+    return nullptr;
+}
+
+std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
+{
+    if (state_ != State::Unopened)
+        return Refuse("The file is already being written");
+    if (!file)
+        return Refuse("No file to write");
+
+    std::error_code ec;
+    destination_ = std::filesystem::absolute(*file, ec);
+    if (ec || !destination_.has_filename())
+        return Refuse("Cannot write " + file->string());
+    if (std::filesystem::is_symlink(destination_, ec)) {
+        // Replace the file the link names and keep the link.
+        const std::filesystem::path named = std::filesystem::canonical(destination_, ec);
+        if (!ec)
+            destination_ = named;
+    }
+
+    struct stat existing
+    {
+    };
+    const bool exists = ::stat(destination_.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return Refuse(file->string() + " is not a file");
+    // The rename would replace a write-protected file too; the protection is
+    // the user's word that it stays as it is.
+    if (exists && ::access(destination_.c_str(), W_OK) != 0)
+        return Refuse("Cannot write " + file->string());
+
+    std::filesystem::path created;
+    const int fd = CreateNewFileBeside(destination_, created);
+    if (fd < 0)
+        return Refuse("Cannot create a file in " + destination_.parent_path().string());
+    temp = created;
+    buffer_ = std::make_unique<FileDescriptorBuffer>(fd);
+    // The new file keeps the permissions of the file it replaces.
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        buffer_.reset();
+        RemoveTemp();
+        return Refuse("Cannot write " + file->string());
+    }
+    stream = std::make_unique<std::ostream>(buffer_.get());
+    state_ = State::Writing;
+    errorMessage_.clear();
+    return stream.get();
+}
+
+bool CFileWriter::DoneWriting()
+{
+    if (state_ == State::Done)
+        return true;
+    if (state_ != State::Writing)
+        return Fail(state_ == State::Unopened ? "The file was not opened for writing"
+                                              : errorMessage_);
+
+    stream->flush();
+    const bool written = stream->good();
+    if (!buffer_->Close() || !written)
+        return Fail("Cannot write " + file->string());
+    if (!QWCopyTempToFile())
+        return Fail("Cannot replace " + file->string());
+    temp.reset();
+    state_ = State::Done;
+    errorMessage_.clear();
+    SyncFolder(destination_.parent_path());
+    return true;
+}
+
+bool CFileWriter::QWCopyTempToFile()
+{
+    return temp && ::rename(temp->c_str(), destination_.c_str()) == 0;
+}
+
+bool CFileWriter::Fail(std::string message)
+{
+    if (state_ == State::Writing) {
+        // The caller's stream stays usable and fails every later write.
+        stream->rdbuf(nullptr);
+        buffer_.reset();
+        RemoveTemp();
+        state_ = State::Failed;
+    }
+    errorMessage_ = std::move(message);
+    return false;
+}
+
+void CFileWriter::RemoveTemp()
+{
+    if (temp) {
+        ::unlink(temp->c_str());
+        temp.reset();
+    }
+}

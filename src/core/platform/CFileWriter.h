@@ -1,0 +1,72 @@
+#pragma once
+// Writes a file without touching the old one until the new content is whole:
+// the caller writes to a new file beside the target (same folder, a name no
+// other file has), every write is checked, and only a complete write replaces
+// the target, by rename. A write that fails or is abandoned removes the new
+// file and leaves the target as it was; the destructor never commits.
+//
+//     CFileWriter writer(target);
+//     if (std::ostream* out = writer.OpenForWriting("PallardBinary")) {
+//         *out << content;
+//         saved = writer.DoneWriting();
+//     }
+#include "core/platform/FileDescriptorBuffer.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class CFileWriter
+{
+public:
+    // No target (nullopt, or an empty path) makes every open fail.
+    explicit CFileWriter(const std::optional<std::filesystem::path>& target);
+    // Abandons an unfinished write: the new file goes, the target stays.
+    ~CFileWriter();
+    CFileWriter(const CFileWriter&) = delete;
+    CFileWriter& operator=(const CFileWriter&) = delete;
+
+    // The stream to write the new content to, or null when no target was
+    // given, the target is a folder or another thing than a plain file, a
+    // writer is already open, or no new file can be made in the target's
+    // folder. The type name is the caller's name for the kind of file; it
+    // changes nothing here (type and creator codes are the caller's).
+    std::ostream* OpenForWriting(std::string_view fileType);
+
+    // Finishes the write: flushes and syncs the new file and renames it over
+    // the target. False when nothing was opened, any write failed or the
+    // replacement failed; the target is then unchanged and the new file
+    // removed. After a successful finish a second call answers true and
+    // changes nothing.
+    bool DoneWriting();
+
+    // Why the last open or finish failed; empty after success.
+    const std::string& errorMessage() const { return errorMessage_; }
+
+protected:
+    // The replacement step of DoneWriting: the new file takes the target's
+    // place in one rename, so no moment leaves neither content in place.
+    bool QWCopyTempToFile();
+
+    std::optional<std::filesystem::path> file;
+    // The new file, from OpenForWriting until it replaced the target or was
+    // removed.
+    std::optional<std::filesystem::path> temp;
+    std::unique_ptr<std::ostream> stream;
+
+private:
+    enum class State { Unopened, Writing, Done, Failed };
+
+    std::ostream* Refuse(std::string message);
+    bool Fail(std::string message);
+    void RemoveTemp();
+
+    std::unique_ptr<FileDescriptorBuffer> buffer_;
+    // The file that is replaced: the target, or the file its link names.
+    std::filesystem::path destination_;
+    State state_ = State::Unopened;
+    std::string errorMessage_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Helpers shared by the lease model tests: a complete lease with no payment
+// options, and the events of a cash flow as comparable values.
+#include "support/CashFlowTestSupport.h"
+
+#include "core/dates/MDatesStepping.h"
+#include "lease/model/LeaseModel.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// A complete monthly lease: 10,000 over 36 payments at 10 %, no points, the
+// first payment one month after the lease date, compound interest on 30/360
+// with monthly compounding, amounts rounded to nearest at 2 decimals.
+inline void FillRegularLease(CFLeaseRecord& lease)
+{
+    auto set = [&lease](std::size_t slot, double value) {
+        lease.value[slot] = value;
+        lease.valid[slot] = true;
+    };
+    set(LeaseSlot::kRate, 10);
+    set(LeaseSlot::kAmount, 10000);
+    set(LeaseSlot::kPayments, 36);
+    set(LeaseSlot::kPoints, 0);
+    set(LeaseSlot::kLeaseDate, Day(2024, 1, 15));
+    set(LeaseSlot::kFirstPaymentDate, Day(2024, 2, 15));
+    lease.value[LeaseSlot::kAdjustDates] = 0;
+    lease.value[LeaseSlot::kDeferment] = 1;
+    lease.value[LeaseSlot::kPaymentsPerYear] = 12;
+    lease.value[LeaseSlot::kCompounding] = 12;
+    lease.value[LeaseSlot::kDaycount] = 3; // 30/360
+    lease.value[LeaseSlot::kRoundingMethod] = 1;
+    lease.value[LeaseSlot::kAmountDecimals] = 2;
+    lease.value[LeaseSlot::kPercentageDecimals] = 5;
+    lease.value[LeaseSlot::kComputeMethod] = 0;
+    lease.value[LeaseSlot::kYearLength] = 365;
+}
+
+// An event as the tests compare it.
+struct EventValues
+{
+    std::int32_t id;
+    std::int32_t type;
+    std::string comment;
+    std::int32_t day;
+    double amount;
+    std::int32_t periods;
+
+    bool operator==(const EventValues&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const EventValues& e)
+{
+    return out << "{" << e.id << ", " << e.type << ", \"" << e.comment << "\", day " << e.day
+               << ", " << e.amount << ", " << e.periods << " periods}";
+}
+
+inline std::vector<EventValues> EventsOf(const CashFlow& cf)
+{
+    std::vector<EventValues> events;
+    for (std::int32_t i = 0; i <= cf.GetEventCount(); ++i) {
+        const CashFlowEventsRecord e = cf.GetEventIndex(i);
+        events.push_back({e.id, e.type, e.comment, e.daynumber, e.amount, e.periods});
+    }
+    return events;
+}
+
+// Day of payment position k of a monthly lease without date adjustment.
+inline std::int32_t MonthlyPosition(std::int32_t firstPayment, std::int32_t k)
+{
+    return MDates::AdjustDate(firstPayment, 12, k, 0);
+}

@@ -1,0 +1,16 @@
+#include "support/RecordingAlertPresenter.h"
+
+AlertButton RecordingAlertPresenter::ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window)
+{
+    alerts.push_back(ShownAlert {alert, window});
+    if (answers.empty())
+        return defaultAnswer;
+    const AlertButton answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void RecordingAlertPresenter::ShowMessage(const std::string& text)
+{
+    messages.push_back(text);
+}

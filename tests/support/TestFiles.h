@@ -1,0 +1,81 @@
+#pragma once
+// Scratch folders and whole-file reads and writes for tests that touch the
+// file system.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace TestFiles {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The names of the entries of a folder, sorted.
+inline std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The same names as one text, each followed by a blank.
+inline std::string Listing(const fs::path& folder)
+{
+    std::string listing;
+    for (const auto& name : Names(folder))
+        listing += name + " ";
+    return listing;
+}
+
+// A fresh folder, removed with everything in it at the end (also where a
+// test took away its permissions). Readable by every user, so that an
+// unprivileged child process can work in it.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "kestrane-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no scratch folder");
+        path_ = pattern;
+        fs::permissions(path_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(path_, ec))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    // Every name in the folder, so that a test sees a file left behind.
+    std::vector<std::string> Names() const { return TestFiles::Names(path_); }
+
+private:
+    fs::path path_;
+};
+
+} // namespace TestFiles
