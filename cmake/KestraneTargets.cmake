@@ -113,3 +113,9 @@ function(kestrane_check_layers)
     endif()
   endforeach()
 endfunction()
+
+# Builds the per-test restorer of the settings globals into a test program
+# whose libraries hold them.
+function(kestrane_test_restores_settings name)
+  target_sources(${name} PRIVATE ${KESTRANE_SOURCE_DIR}/tests/support/SettingsRestorer.cpp)
+endfunction()

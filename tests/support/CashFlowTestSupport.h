@@ -1,12 +1,11 @@
 #pragma once
 // Helpers shared by the cash-flow tests: day numbers of calendar dates, the
-// rows of a cash flow as records, and a guard that restores the settings
-// globals a test changes.
+// rows of a cash flow as records, and a guard for the number separators.
 #include "core/cashflow/CashFlow.h"
-#include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/CivilCalendar.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/dates/NumberPattern.h"
+#include "support/SettingsGuard.h"
 
 #include <cstdint>
 #include <string>
@@ -56,39 +55,6 @@ inline std::vector<std::int32_t> EventIds(const CashFlow& cashFlow)
         ids.push_back(cashFlow.GetEventID(i));
     return ids;
 }
-
-// Restores every settings global a cash flow reads when it goes out of scope.
-class SettingsGlobalsGuard
-{
-public:
-    SettingsGlobalsGuard()
-        : computeMethod_(MGlobalsAndConstants::gComputeMethod),
-          dayCount_(MGlobalsAndConstants::gDayCountConvention),
-          yearLength_(MGlobalsAndConstants::gYearLength),
-          roundingType_(MGlobalsAndConstants::gRoundingType),
-          adjustDates_(MGlobalsAndConstants::gAdjustDates),
-          cpy_(MGlobalsAndConstants::gCPY),
-          amounts_(MNumberFormatting::gAmountsRounding),
-          percentages_(MNumberFormatting::gPercentageRounding)
-    {}
-    ~SettingsGlobalsGuard()
-    {
-        MGlobalsAndConstants::gComputeMethod = computeMethod_;
-        MGlobalsAndConstants::gDayCountConvention = dayCount_;
-        MGlobalsAndConstants::gYearLength = yearLength_;
-        MGlobalsAndConstants::gRoundingType = roundingType_;
-        MGlobalsAndConstants::gAdjustDates = adjustDates_;
-        MGlobalsAndConstants::gCPY = cpy_;
-        MNumberFormatting::gAmountsRounding = amounts_;
-        MNumberFormatting::gPercentageRounding = percentages_;
-    }
-    SettingsGlobalsGuard(const SettingsGlobalsGuard&) = delete;
-    SettingsGlobalsGuard& operator=(const SettingsGlobalsGuard&) = delete;
-
-private:
-    std::int32_t computeMethod_, dayCount_, yearLength_, roundingType_, adjustDates_, cpy_;
-    std::int32_t amounts_, percentages_;
-};
 
 // Gives the number formatting the user's separators for as long as it lives,
 // and the previous ones back afterwards.

@@ -1,6 +1,5 @@
 #include "core/cashflow/CashFlow.h"
 
-#include "core/cashflow/CashFlowDocumentTemplate.h"
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesStepping.h"
@@ -48,7 +47,11 @@ std::unique_ptr<CashFlowEventsRecord> NewEvent(std::int32_t id, std::int32_t typ
 
 } // namespace
 
-CashFlow::CashFlow() : data(this), docplist(CashFlowDocumentTemplate::NewDocument()) {}
+CashFlow::CashFlow(const SettingsSnapshot& settings, std::unique_ptr<plist> documentTree)
+    : data(this),
+      docplist(documentTree ? std::move(documentTree) : std::make_unique<plist>()),
+      general(settings)
+{}
 
 CashFlow::~CashFlow() = default;
 

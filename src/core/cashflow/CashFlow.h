@@ -11,6 +11,7 @@
 #include "core/cashflow/CashFlowEventsRecord.h"
 #include "core/cashflow/CashFlowGeneralRecord.h"
 #include "core/platform/QWFileRepresentation.h"
+#include "core/plist/plist.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,14 +20,16 @@
 #include <string>
 #include <vector>
 
-class plist;
 
 class CashFlow
 {
 public:
-    // A cash flow with no events, the settings defaults of the moment and a
-    // copy of the companion document template.
-    CashFlow();
+    // A cash flow with no events and the given settings. documentTree is the
+    // tree the companion XML document is written over (a copy of the
+    // template, loaded by the caller that writes such documents); without
+    // one the tree starts empty.
+    explicit CashFlow(const SettingsSnapshot& settings = {},
+                      std::unique_ptr<plist> documentTree = nullptr);
     ~CashFlow();
     CashFlow(const CashFlow&) = delete;
     CashFlow& operator=(const CashFlow&) = delete;

@@ -1,17 +1,14 @@
 #include "core/cashflow/CashFlowGeneralRecord.h"
 
-#include "core/cashflow/SettingsGlobals.h"
-#include "core/dates/MNumberFormatting.h"
-
-CashFlowGeneralRecord::CashFlowGeneralRecord()
-    : CPY(MGlobalsAndConstants::gCPY),
+CashFlowGeneralRecord::CashFlowGeneralRecord(const SettingsSnapshot& settings)
+    : CPY(settings.compounding),
       variableAutoUpdate(true),
-      daycount(MGlobalsAndConstants::gDayCountConvention),
-      roundingType(MGlobalsAndConstants::gRoundingType),
-      roundingAmt(MNumberFormatting::gAmountsRounding),
-      roundingPct(MNumberFormatting::gPercentageRounding),
+      daycount(settings.dayCount),
+      roundingType(settings.roundingType),
+      roundingAmt(settings.amountDecimals),
+      roundingPct(settings.percentageDecimals),
       compType(2),
-      computeMethod(MGlobalsAndConstants::gComputeMethod),
-      yearLength(MGlobalsAndConstants::gYearLength),
-      adjustdates(MGlobalsAndConstants::gAdjustDates)
+      computeMethod(settings.computeMethod),
+      yearLength(settings.yearLength),
+      adjustdates(settings.adjustDates)
 {}

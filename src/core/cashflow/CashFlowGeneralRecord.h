@@ -2,14 +2,16 @@
 // The general settings of one cash flow: rate, compounding, day count,
 // rounding, compute method, US rule, theme and the state of the amount to be
 // solved. A new record takes its compute and rounding defaults from the
-// settings globals as they stand at that moment.
+// settings it is given.
+#include "core/cashflow/SettingsSnapshot.h"
+
 #include <cstdint>
 #include <string>
 
 class CashFlowGeneralRecord
 {
 public:
-    CashFlowGeneralRecord();
+    explicit CashFlowGeneralRecord(const SettingsSnapshot& settings = {});
 
     double rate = 0;            // nominal annual rate in percent
     std::int32_t CPY = 0;       // compounding periods per year

@@ -1,5 +1,7 @@
 #include "core/cashflow/SettingsGlobals.h"
 
+#include "core/dates/MNumberFormatting.h"
+
 namespace MGlobalsAndConstants {
 
 std::int32_t gComputeMethod = 0;
@@ -8,7 +10,36 @@ std::int32_t gYearLength = 365;
 std::int32_t gRoundingType = 0;
 std::int32_t gAdjustDates = 1;
 std::int32_t gCPY = 12;
+std::int32_t gPPY = 12;
 
 const std::string gContext = "Kestrane";
+
+SettingsSnapshot CurrentSettings()
+{
+    SettingsSnapshot s;
+    s.computeMethod = gComputeMethod;
+    s.dayCount = gDayCountConvention;
+    s.yearLength = gYearLength;
+    s.roundingType = gRoundingType;
+    s.adjustDates = gAdjustDates;
+    s.compounding = gCPY;
+    s.paymentsPerYear = gPPY;
+    s.percentageDecimals = MNumberFormatting::gPercentageRounding;
+    s.amountDecimals = MNumberFormatting::gAmountsRounding;
+    return s;
+}
+
+void ApplySettings(const SettingsSnapshot& s)
+{
+    gComputeMethod = s.computeMethod;
+    gDayCountConvention = s.dayCount;
+    gYearLength = s.yearLength;
+    gRoundingType = s.roundingType;
+    gAdjustDates = s.adjustDates;
+    gCPY = s.compounding;
+    gPPY = s.paymentsPerYear;
+    MNumberFormatting::gPercentageRounding = s.percentageDecimals;
+    MNumberFormatting::gAmountsRounding = s.amountDecimals;
+}
 
 } // namespace MGlobalsAndConstants

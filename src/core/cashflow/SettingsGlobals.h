@@ -1,7 +1,10 @@
 #pragma once
-// The defaults that new cash flows take their compute settings from. They
-// hold their start-up values until the preference file is read, which then
-// assigns them; a cash flow reads them once, when its settings are made.
+// The user's defaults for new documents and cash flows. They hold their
+// start-up values until the preference file is read, which then assigns
+// them. Only the edges of the application read them, into a
+// SettingsSnapshot that is handed on; nothing in the calculation does.
+#include "core/cashflow/SettingsSnapshot.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,8 +16,15 @@ extern std::int32_t gYearLength;         // days
 extern std::int32_t gRoundingType;       // 0 no rounding
 extern std::int32_t gAdjustDates;        // 1 end of month
 extern std::int32_t gCPY;                // compounding periods per year
+extern std::int32_t gPPY;                // payments per year
 
 // Name of the running application context; never changes.
 extern const std::string gContext;
+
+// The settings globals (with the rounding decimals of MNumberFormatting) as
+// they stand now.
+SettingsSnapshot CurrentSettings();
+// Assigns every global the snapshot holds.
+void ApplySettings(const SettingsSnapshot& settings);
 
 } // namespace MGlobalsAndConstants

@@ -188,7 +188,7 @@ bool IsSupportedVersion(std::int32_t version)
 }
 
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const LeaseDocumentDefaults& defaults)
+                     const SettingsSnapshot& defaults)
 {
     BigEndianFieldReader header(bytes);
     const std::int32_t version = header.ReadInt32();
@@ -211,7 +211,7 @@ bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t&
 }
 
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, const LeaseDocumentDefaults& defaults)
+                std::int32_t& bindocversion, const SettingsSnapshot& defaults)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)

@@ -16,7 +16,7 @@
 // Reading is all or nothing: a file that ends early, whose counts go beyond
 // what the record holds, or whose step schedules cannot describe a lease is
 // refused and the record is left as it was. Print texts are Mac Roman.
-#include "lease/documents/LeaseDocumentDefaults.h"
+#include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,10 +32,10 @@ bool IsSupportedVersion(std::int32_t version);
 // refused; `bindocversion` holds the version field whenever the file had
 // one, also one that is refused.
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, const LeaseDocumentDefaults& defaults);
+                std::int32_t& bindocversion, const SettingsSnapshot& defaults);
 
 // The same from the bytes of a file.
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const LeaseDocumentDefaults& defaults);
+                     const SettingsSnapshot& defaults);
 
 } // namespace LeaseBinaryDocument

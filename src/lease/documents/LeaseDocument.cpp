@@ -174,7 +174,7 @@ void LeaseDocument::SetLeasePrinting()
 
 // ---- Reading ---------------------------------------------------------------------
 
-bool LeaseDocument::GetLeaseValues(const LeaseDocumentDefaults& defaults)
+bool LeaseDocument::GetLeaseValues(const SettingsSnapshot& defaults)
 {
     if (!IsReadable(root_, lease_))
         return false;
@@ -186,7 +186,7 @@ bool LeaseDocument::GetLeaseValues(const LeaseDocumentDefaults& defaults)
     return true;
 }
 
-void LeaseDocument::ReadAll(const LeaseDocumentDefaults& defaults)
+void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
 {
     // The compute options come first: the payment options take their
     // decimals from the rounding settings.
@@ -198,7 +198,7 @@ void LeaseDocument::ReadAll(const LeaseDocumentDefaults& defaults)
     GetLeasePrinting();
 }
 
-void LeaseDocument::GetLeaseComputeOptions(const LeaseDocumentDefaults& defaults)
+void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
 {
     plistDict& c = Dict(root_, kComputeOptions);
     plistDict& r = Dict(c, kRounding);

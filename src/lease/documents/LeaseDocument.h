@@ -17,7 +17,7 @@
 // was read passes the checks of LeaseReadBounds before it reaches the
 // record. Writing replaces a key that holds another kind of element than the
 // one it writes, so that no edit is silently dropped.
-#include "lease/documents/LeaseDocumentDefaults.h"
+#include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +42,7 @@ public:
     // Copies the tree into the record. False when the document is refused
     // (see IsReadable); the record and the tree are then unchanged. Reading
     // stores the defaults it takes into the tree.
-    bool GetLeaseValues(const LeaseDocumentDefaults& defaults);
+    bool GetLeaseValues(const SettingsSnapshot& defaults);
 
     // Whether the tree can be read over `lease`: each step schedule holds 0
     // to 12 steps, has a row dictionary for every step, and every step has
@@ -50,10 +50,10 @@ public:
     static bool IsReadable(const plistDict& root, const CFLeaseRecord& lease);
 
 private:
-    void ReadAll(const LeaseDocumentDefaults& defaults);
+    void ReadAll(const SettingsSnapshot& defaults);
 
     void SetLeaseComputeOptions();
-    void GetLeaseComputeOptions(const LeaseDocumentDefaults& defaults);
+    void GetLeaseComputeOptions(const SettingsSnapshot& defaults);
     void SetLeaseData(std::string_view key, std::size_t slot);
     void GetLeaseData(std::string_view key, std::size_t slot);
     void SetLeasePrinting();

@@ -109,7 +109,7 @@ void WholeWithin(CFLeaseRecord& lease, std::size_t slot, std::int32_t lo, std::i
     lease.valid[slot] = std::isfinite(v) && whole >= lo && whole <= hi;
 }
 
-void Slots(CFLeaseRecord& lease, const LeaseDocumentDefaults& d)
+void Slots(CFLeaseRecord& lease, const SettingsSnapshot& d)
 {
     Code(lease, LeaseSlot::kComputeMethod, kComputeMethods, d.computeMethod, 0);
     Code(lease, LeaseSlot::kDaycount, kDayCounts, d.dayCount, 3);
@@ -188,7 +188,7 @@ bool IsCompounding(std::int32_t code, std::int32_t computeMethod)
     return OneOf(code, CompoundingCodes(computeMethod));
 }
 
-void Apply(CFLeaseRecord& lease, const LeaseDocumentDefaults& defaults)
+void Apply(CFLeaseRecord& lease, const SettingsSnapshot& defaults)
 {
     Slots(lease, defaults);
     Advance(lease.options.advance);

@@ -16,7 +16,7 @@
 //   and not valid.
 // - An option's value type, advance type, residual type or timing that no
 //   sheet offers reads as the one a missing key gives.
-#include "lease/documents/LeaseDocumentDefaults.h"
+#include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstdint>
 
@@ -34,6 +34,6 @@ bool IsPaymentsPerYear(std::int32_t code);
 // Whether the compounding pop-up offers the code under the compute method.
 bool IsCompounding(std::int32_t code, std::int32_t computeMethod);
 
-void Apply(CFLeaseRecord& lease, const LeaseDocumentDefaults& defaults);
+void Apply(CFLeaseRecord& lease, const SettingsSnapshot& defaults);
 
 } // namespace LeaseReadBounds

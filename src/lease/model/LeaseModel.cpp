@@ -27,7 +27,7 @@ constexpr std::int32_t kMaxDecimals = 9;
 
 } // namespace
 
-LeaseModel::LeaseModel()
+LeaseModel::LeaseModel(const SettingsSnapshot& settings) : cf(settings)
 {
     for (std::size_t slot :
          {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments})

@@ -32,8 +32,9 @@ public:
     };
 
     // The records as a lease window opens: the rate, amount, points and
-    // number of payments count as not yet entered.
-    LeaseModel();
+    // number of payments count as not yet entered. The cash flow starts with
+    // the given settings.
+    explicit LeaseModel(const SettingsSnapshot& settings = {});
     LeaseModel(const LeaseModel&) = delete;
     LeaseModel& operator=(const LeaseModel&) = delete;
 

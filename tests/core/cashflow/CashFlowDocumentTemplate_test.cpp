@@ -52,8 +52,8 @@ TEST(CashFlowDocumentTemplate, HoldsEveryKeyOfTheCompanionDocument)
 
 TEST(CashFlowDocumentTemplate, EveryCashFlowHasItsOwnCopy)
 {
-    CashFlow first;
-    CashFlow second;
+    CashFlow first({}, CashFlowDocumentTemplate::NewDocument());
+    CashFlow second({}, CashFlowDocumentTemplate::NewDocument());
     ASSERT_NE(first.docplist, nullptr);
     EXPECT_FALSE(first.docplist->error) << first.docplist->errorMessage;
     EXPECT_EQ(first.docplist->root().GetString("PallardDocVersion"), "2.1.0");
@@ -62,7 +62,16 @@ TEST(CashFlowDocumentTemplate, EveryCashFlowHasItsOwnCopy)
     first.docplist->root().child("Events").AppendDict();
     EXPECT_EQ(second.docplist->root().GetInteger("Theme"), 0);
     EXPECT_EQ(second.docplist->root().child("Events").count(), 0);
-    EXPECT_EQ(CashFlow().docplist->root().GetInteger("Theme"), 0);
+    EXPECT_EQ(CashFlowDocumentTemplate::NewDocument()->root().GetInteger("Theme"), 0);
+}
+
+TEST(CashFlowDocumentTemplate, ACashFlowMadeWithoutTheTemplateReadsNoFile)
+{
+    const ScopedEnvironment nowhere("KESTRANE_RESOURCES", "/nonexistent/Resources");
+    const CashFlow cf;
+    ASSERT_NE(cf.docplist, nullptr);
+    EXPECT_FALSE(cf.docplist->error);
+    EXPECT_EQ(cf.docplist->root().count(), 0);
 }
 
 TEST(CashFlowDocumentTemplate, MissingTemplateGivesAnEmptyTreeThatSaysSo)

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-TEST(CashFlowSettings, GeneralRecordTakesTheDefaultsOfTheMoment)
+TEST(CashFlowSettings, GeneralRecordTakesTheSettingsItIsGiven)
 {
-    SettingsGlobalsGuard guard;
+    SettingsGuard guard;
     MGlobalsAndConstants::gCPY = 4;
     MGlobalsAndConstants::gDayCountConvention = 3;
     MGlobalsAndConstants::gRoundingType = 1;
@@ -18,7 +18,7 @@ TEST(CashFlowSettings, GeneralRecordTakesTheDefaultsOfTheMoment)
     MNumberFormatting::gAmountsRounding = 3;
     MNumberFormatting::gPercentageRounding = 4;
 
-    const CashFlowGeneralRecord record;
+    const CashFlowGeneralRecord record(MGlobalsAndConstants::CurrentSettings());
     EXPECT_EQ(record.CPY, 4);
     EXPECT_EQ(record.daycount, 3);
     EXPECT_EQ(record.roundingType, 1);
@@ -34,12 +34,15 @@ TEST(CashFlowSettings, GeneralRecordTakesTheDefaultsOfTheMoment)
     EXPECT_EQ(record.theme, 0);
     EXPECT_EQ(record.rate, 0);
 
-    CashFlow cf;
+    // A cash flow keeps the settings it was made with; a later change of
+    // the globals reaches only what is made from a new snapshot.
+    CashFlow cf(MGlobalsAndConstants::CurrentSettings());
     MGlobalsAndConstants::gCPY = 52;
     MNumberFormatting::gAmountsRounding = 0;
     EXPECT_EQ(cf.cpy(), 4);
     EXPECT_EQ(cf.roundingAmt(), 3);
-    EXPECT_EQ(CashFlowGeneralRecord().CPY, 52);
+    EXPECT_EQ(CashFlowGeneralRecord(MGlobalsAndConstants::CurrentSettings()).CPY, 52);
+    EXPECT_EQ(CashFlow().cpy(), 12) << "without settings a cash flow takes the initial values";
 }
 
 TEST(CashFlowSettings, StartUpDefaults)

@@ -168,7 +168,7 @@ TEST_F(LeaseDocumentRead, CompoundingIsCheckedAgainstTheComputeMethod)
         plist fresh;
         fresh.root().child("ComputeOptions").SetInteger("ComputeMethod", c.method);
         fresh.root().child("LeaseData").SetInteger("CPY", c.cpy);
-        LeaseDocumentDefaults defaults = TestDefaults();
+        SettingsSnapshot defaults = TestDefaults();
         defaults.compounding = c.defaultCpy;
         CFLeaseRecord read;
         ASSERT_TRUE(LeaseDocument(read, fresh.root()).GetLeaseValues(defaults));

@@ -8,7 +8,7 @@
 
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
-#include "lease/documents/LeaseDocumentDefaults.h"
+#include "core/cashflow/SettingsSnapshot.h"
 #include "lease/model/CFLeaseRecord.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,9 @@ inline fs::path Fixture(const std::string& name)
 
 // Defaults that differ from every code the test documents hold, so a test
 // sees which value came from where.
-inline LeaseDocumentDefaults TestDefaults()
+inline SettingsSnapshot TestDefaults()
 {
-    LeaseDocumentDefaults d;
+    SettingsSnapshot d;
     d.computeMethod = 1;
     d.dayCount = 2;
     d.yearLength = 360;
@@ -167,7 +167,7 @@ inline std::string SaveLease(const CFLeaseRecord& lease, const fs::path& file)
 
 // Reads a saved document into a new record; false when it was refused.
 inline bool OpenLease(const fs::path& file, CFLeaseRecord& lease,
-                      const LeaseDocumentDefaults& defaults = TestDefaults())
+                      const SettingsSnapshot& defaults = TestDefaults())
 {
     plist doc(file);
     return LeaseDocument(lease, doc.root()).GetLeaseValues(defaults);

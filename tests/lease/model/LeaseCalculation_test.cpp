@@ -40,7 +40,7 @@ protected:
 
     void Set(std::size_t slot, double value) { model.lease.value[slot] = value; }
 
-    SettingsGlobalsGuard globals;
+    SettingsGuard globals;
     LeaseModel model;
 };
 

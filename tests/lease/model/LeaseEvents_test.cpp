@@ -34,7 +34,7 @@ protected:
         return events;
     }
 
-    SettingsGlobalsGuard globals;
+    SettingsGuard globals;
     LeaseModel model;
 };
 

@@ -46,7 +46,7 @@ void FillLongLease(CFLeaseRecord& lease)
 
 TEST(LongLease, EveryRowIsTiedToItsOwnEvent)
 {
-    SettingsGlobalsGuard globals;
+    SettingsGuard globals;
     LeaseModel model;
     FillLongLease(model.lease);
     model.CalculateLease();
@@ -112,7 +112,7 @@ TEST(LongLease, PaymentAndResidualOfOneDayAndIdKeepTheirOwnEvents)
     // stands on the last position, where a residual on the normal end date
     // or on the last payment date falls as well. Two rows share day and id;
     // the payment, added first, comes first.
-    SettingsGlobalsGuard globals;
+    SettingsGuard globals;
     for (std::int32_t occurs : {CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate}) {
         LeaseModel model;
         FillRegularLease(model.lease);
