@@ -12,11 +12,6 @@
 
 namespace {
 
-bool IsPeriodic(std::int32_t type)
-{
-    return MCashFlow::EventMainType(type) == MCashFlow::kMainTypePeriodic;
-}
-
 // -1 for outflows, whose rows carry the amount negated; +1 for every other subtype.
 double SignFactor(std::int32_t type)
 {
@@ -25,7 +20,7 @@ double SignFactor(std::int32_t type)
 
 bool PeriodicEventAccepted(std::int32_t type, std::int32_t ppy, std::int32_t periods)
 {
-    if (!IsPeriodic(type))
+    if (!MCashFlow::IsPeriodic(type))
         return true;
     return periods >= 1 && MDates::IsKnownPaymentFrequency(ppy);
 }
@@ -92,7 +87,7 @@ bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
 
     const CashFlowDataRecord first = FirstRow(*event);
     AddData(first);
-    if (IsPeriodic(type)) {
+    if (MCashFlow::IsPeriodic(type)) {
         const double sign = SignFactor(type);
         // Widened first: the size of the most negative step does not fit 32 bits.
         const std::int64_t step = std::abs(static_cast<std::int64_t>(changestep));

@@ -2,7 +2,6 @@
 
 #include "core/cashflow/BigEndianBytes.h"
 #include "core/cashflow/MCashFlow.h"
-#include "core/cashflow/SettingsGlobals.h"
 #include "core/platform/CFileWriter.h"
 #include "core/platform/MacFileCodes.h"
 
@@ -71,11 +70,6 @@ std::int16_t ToInt16(std::int32_t value)
         value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-bool IsPeriodic(std::int32_t type)
-{
-    return MCashFlow::EventMainType(type) == MCashFlow::kMainTypePeriodic;
-}
-
 // A binary document as read, before anything of it reaches a cash flow.
 struct BinaryDocument
 {
@@ -131,7 +125,7 @@ bool ReadRecord(BigEndianReader& in, std::int32_t version, std::int32_t id,
     event.amount = *amount;
     event.periods = 1;
 
-    if (IsPeriodic(event.type)) {
+    if (MCashFlow::IsPeriodic(event.type)) {
         const auto ppy = in.Int32();
         const auto periods = in.Int32();
         const auto changetype = in.Int32();
@@ -151,7 +145,7 @@ bool ReadRecord(BigEndianReader& in, std::int32_t version, std::int32_t id,
         event.changevalue = *changevalue;
         event.changestep = changestep;
     }
-    if (event.maintype() == MCashFlow::kMainTypeSingle || IsPeriodic(event.type))
+    if (event.maintype() == MCashFlow::kMainTypeSingle || MCashFlow::IsPeriodic(event.type))
         events.push_back(std::move(event));
     return true;
 }
@@ -221,8 +215,7 @@ CashFlow::DocFile CashFlow::GetDocFile() const
 
 void CashFlow::SetContextValues()
 {
-    if (MGlobalsAndConstants::gContext != "Kestrane")
-        return;
+    // This product's context is the only one the cash flow runs in.
     general.variableAutoUpdate = true;
     general.rateValid = true;
     general.variableValid = true;
@@ -273,7 +266,7 @@ bool CashFlow::WriteBinary()
         out.ShortText(event->comment);
         out.Int32(event->daynumber);
         out.Float64(event->amount);
-        if (IsPeriodic(event->type)) {
+        if (MCashFlow::IsPeriodic(event->type)) {
             out.Int32(event->ppy);
             out.Int32(event->periods);
             out.Int32(event->changetype);

@@ -1,7 +1,7 @@
 #include "core/cashflow/CashFlowDocumentTemplate.h"
 
-#include "core/plist/PlistLineReader.h"
 #include "core/platform/QWCarbonReplacements.h"
+#include "core/plist/PlistLineReader.h"
 #include "core/plist/plist.h"
 
 #include <sstream>

@@ -7,6 +7,11 @@ std::int32_t EventMainType(std::int32_t code)
     return code % 10;
 }
 
+bool IsPeriodic(std::int32_t code)
+{
+    return EventMainType(code) == kMainTypePeriodic;
+}
+
 std::int32_t EventSubType(std::int32_t code)
 {
     return code / 10;

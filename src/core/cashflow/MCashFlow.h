@@ -20,6 +20,9 @@ inline constexpr std::int32_t kSubtypeBalanceDate = 9;
 // The code modulo 10 (truncating, as signed integer division does).
 std::int32_t EventMainType(std::int32_t code);
 
+// Whether the code is a periodic series.
+bool IsPeriodic(std::int32_t code);
+
 // The code divided by 10, fraction dropped.
 std::int32_t EventSubType(std::int32_t code);
 

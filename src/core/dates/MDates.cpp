@@ -59,6 +59,13 @@ void Daynumber(DateValue& date, std::int32_t n)
     date.SetTotalSeconds(static_cast<double>(n) * kSecondsPerDay);
 }
 
+DateValue DateFromDaynumber(std::int32_t n)
+{
+    DateValue date;
+    Daynumber(date, n);
+    return date;
+}
+
 std::int32_t DaynumberFromSeconds(double seconds)
 {
     if (std::isnan(seconds))

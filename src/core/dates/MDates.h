@@ -20,6 +20,8 @@ extern std::int32_t gToday;
 std::int32_t Daynumber(const DateValue& date);
 // Moves a date value to 00:00:00 of day number n.
 void Daynumber(DateValue& date, std::int32_t n);
+// A new date value at 00:00:00 of day number n.
+DateValue DateFromDaynumber(std::int32_t n);
 
 std::int32_t DaynumberFromSeconds(double seconds);
 // Fields outside their range carry into the neighbouring units, as for a

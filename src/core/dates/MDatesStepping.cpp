@@ -11,13 +11,6 @@ using CivilCalendar::HeldInRange;
 constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
 
-DateValue ValueOf(std::int32_t dayNumber)
-{
-    DateValue value;
-    Daynumber(value, dayNumber);
-    return value;
-}
-
 // Day `day` of the month lying `delta` months from month/year, or that month's
 // last day when the day does not exist there.
 std::int32_t DayInMonthClipped(std::int32_t day, std::int32_t month, std::int32_t year,
@@ -32,7 +25,7 @@ std::int32_t DayInMonthClipped(std::int32_t day, std::int32_t month, std::int32_
 
 std::int32_t BusinessDayRule(std::int32_t dayNumber, std::int32_t adjustment)
 {
-    const DateValue date = ValueOf(dayNumber);
+    const DateValue date = DateFromDaynumber(dayNumber);
     switch (adjustment) {
     case kAdjustPreceding:
         return PrecedingBusinessDay(date);
@@ -76,7 +69,7 @@ std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::i
 
 std::int32_t AdjustDateMonths(std::int32_t start, std::int32_t months, std::int32_t adjustment)
 {
-    const DateValue s = ValueOf(start);
+    const DateValue s = DateFromDaynumber(start);
     const std::int32_t target = DayInMonthClipped(s.Day(), s.Month(), s.Year(), months);
     if (adjustment == kAdjustEndOfMonth) {
         if (!IsLastDayOfMonth(s))
@@ -105,7 +98,7 @@ std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths,
 
 std::int32_t HalfMonthStep(std::int32_t date, std::int32_t direction)
 {
-    const DateValue d = ValueOf(date);
+    const DateValue d = DateFromDaynumber(date);
     const bool forward = direction > 0;
     if (IsLastDayOfMonth(d))
         return DayInMonthClipped(15, d.Month(), d.Year(), forward ? 1 : 0);

@@ -37,13 +37,6 @@ const Convention* Find(std::int32_t code)
     return nullptr;
 }
 
-DateValue ValueOf(std::int32_t dayNumber)
-{
-    DateValue value;
-    MDates::Daynumber(value, dayNumber);
-    return value;
-}
-
 // Calendar components of one day number, split once per call.
 struct Fields
 {
@@ -55,7 +48,7 @@ struct Fields
 
 Fields Split(std::int32_t dayNumber)
 {
-    const DateValue value = ValueOf(dayNumber);
+    const DateValue value = MDates::DateFromDaynumber(dayNumber);
     return Fields {value.Year(), value.Month(), value.Day(), MDates::IsLastDayOfFebruary(value)};
 }
 

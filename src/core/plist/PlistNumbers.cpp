@@ -1,5 +1,7 @@
 #include "core/plist/PlistNumbers.h"
 
+#include "core/dates/LeadingNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -25,11 +27,6 @@ std::string ToChars(double value, std::chars_format format, int precision)
     char buffer[512];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return std::string(buffer, result.ptr);
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 } // namespace
@@ -77,46 +74,8 @@ std::string DecimalsText(double value, std::int32_t decimals)
 
 double LeadingNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t start = i;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    // An exponent counts only when digits follow it ("12e" reads as 12).
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t k = i + 1;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-'))
-            ++k;
-        if (k < text.size() && IsDigit(text[k])) {
-            while (k < text.size() && IsDigit(text[k]))
-                ++k;
-            i = k;
-        }
-    }
-    double value = 0.0;
-    const std::string_view number = text.substr(start, i - start);
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc())
-        return 0.0;
-    return negative ? -value : value;
+    const double value = LeadingNumber::Read(text, LeadingNumber::Exponent::Read);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 std::int32_t ToInt32(double value)

@@ -4,6 +4,7 @@
 #include "lease/documents/LeaseReadBounds.h"
 #include "lease/documents/MacRoman.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/RecordIndex.h"
 
 #include <array>
 #include <fstream>
@@ -19,11 +20,6 @@ constexpr std::int32_t kLastPrintItem = static_cast<std::int32_t>(LeasePrintItem
 // A legacy document is a few kilobytes at most; nothing after its last
 // group is read.
 constexpr std::streamsize kMostBytesRead = 64 * 1024;
-
-std::size_t At(std::int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
 
 class Reader
 {

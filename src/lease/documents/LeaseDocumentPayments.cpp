@@ -10,6 +10,7 @@
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/RecordIndex.h"
 
 using namespace LeaseDocumentKeys;
 using LeaseDocumentTree::Dict;
@@ -25,11 +26,6 @@ constexpr std::string_view kOccursType = "OccursType";
 constexpr std::string_view kResidualType = "ResidualType";
 
 constexpr std::int32_t kMonths = 12;
-
-std::size_t At(std::int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
 
 } // namespace
 

@@ -7,19 +7,11 @@
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/RecordIndex.h"
 
 #include <string>
 
 using namespace LeaseDocumentKeys;
-
-namespace {
-
-std::size_t At(std::int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
-
-} // namespace
 
 void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey)
 {

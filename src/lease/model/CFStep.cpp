@@ -1,17 +1,9 @@
 #include "lease/model/CFStep.h"
 
 #include "lease/model/OptionTexts.h"
+#include "lease/model/RecordIndex.h"
 
 #include <algorithm>
-
-namespace {
-
-std::size_t At(std::int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
-
-} // namespace
 
 CFStep::CFStep()
 {

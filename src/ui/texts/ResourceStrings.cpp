@@ -4,11 +4,6 @@
 
 namespace ResourceStrings {
 
-std::string SetHelpTag(const std::string& text)
-{
-    return text;
-}
-
 std::string SetupAboutText(std::int32_t /*unused*/)
 {
     const std::string cr = MStandardStrings::sCR();

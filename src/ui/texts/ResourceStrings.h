@@ -1,5 +1,6 @@
 #pragma once
-// Texts the windows take from one place: help tags and the About text.
+// Texts the windows take from one place: the About text and the product's
+// addresses.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,10 +10,6 @@ namespace ResourceStrings {
 // The product's web site and support address, shown in the About text.
 inline constexpr std::string_view kWebSite = "https://www.kestrane.example";
 inline constexpr std::string_view kSupportEmail = "support@kestrane.example";
-
-// Every help tag passes through here before it is set on a control; the
-// text comes back unchanged.
-std::string SetHelpTag(const std::string& text);
 
 // The About window's text, lines ended by carriage returns, none after the
 // last line. The argument is not read.

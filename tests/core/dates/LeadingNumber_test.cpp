@@ -21,6 +21,29 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
         EXPECT_EQ(LeadingNumber::Read(c.text), c.value) << "'" << c.text << "'";
 }
 
+TEST(LeadingNumber, ReadsAnExponentOnlyWhereAsked)
+{
+    using LeadingNumber::Exponent;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"1e3", 1000},     {"12e", 12},
+        {"1.5E-1x", 0.15}, {"2e+2", 200},
+        {"1e999", inf},    {"-1e999", -inf},
+        {"1e-999", 0},     {"0.001e400", inf},
+        {"100e-330", 0},   {std::string(400, '9'), inf},
+        {"e5", 0},         {"-.5e1", -5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LeadingNumber::Read(c.text, Exponent::Read), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(LeadingNumber::Read(std::string(400, '9')), inf);
+    EXPECT_EQ(LeadingNumber::Read("0." + std::string(400, '0') + "1"), 0);
+}
+
 TEST(LeadingNumber, WholePartStaysWithin32Bits)
 {
     EXPECT_EQ(LeadingNumber::ReadWhole("12.99"), 12);

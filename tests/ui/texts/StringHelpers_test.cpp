@@ -13,13 +13,6 @@ TEST(MStandardStrings, CaptionsAndTheCarriageReturn)
     EXPECT_EQ(MStandardStrings::sCR()[0], 13);
 }
 
-TEST(ResourceStrings, HelpTagsPassUnchanged)
-{
-    for (const std::string& text :
-         {std::string(), std::string("Lease amount\r100,000.00"), std::string("a\0b", 3)})
-        EXPECT_EQ(ResourceStrings::SetHelpTag(text), text);
-}
-
 TEST(ResourceStrings, AboutTextHasOneEmptyLineBeforeTheWebSiteAndNoTrailingLineEnd)
 {
     const std::string about = ResourceStrings::SetupAboutText(0);
