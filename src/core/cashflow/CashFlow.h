@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-
 class CashFlow
 {
 public:
@@ -129,8 +128,10 @@ public:
     // Makes target a working copy: the calculation settings (date adjustment
     // included), then the single and periodic events renumbered by their
     // position, with empty details. The target keeps its theme. Copying a
-    // cash flow onto itself does nothing.
-    void CopyTo(CashFlow& target) const;
+    // cash flow onto itself does nothing. False when the target refused one
+    // of the events, which cannot happen to events this cash flow holds but
+    // is reported rather than dropped.
+    [[nodiscard]] bool CopyTo(CashFlow& target) const;
 
     std::int32_t roundingPct() const { return general.roundingPct; }
     void setRoundingPct(std::int32_t v) { general.roundingPct = v; }
@@ -252,6 +253,10 @@ public:
     // Holder of the document file; absent until the first SetDocFile.
     std::optional<QWFileRepresentation> document;
 
+    // Why the last read or write of a document failed; empty after one that
+    // succeeded.
+    const std::string& errorString() const { return errorString_; }
+
 protected:
     // Version of the last binary document read.
     std::int32_t docversion = 0;
@@ -268,4 +273,8 @@ private:
     bool ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
                        const CashFlowGeneralRecord& rowSettings);
     bool SaveDocumentTree();
+    // Keeps the reason of a failed read or write; always false.
+    bool Fail(std::string reason);
+
+    std::string errorString_;
 };

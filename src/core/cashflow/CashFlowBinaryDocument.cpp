@@ -223,10 +223,11 @@ void CashFlow::SetContextValues()
 
 bool CashFlow::WriteBinary()
 {
+    errorString_.clear();
     SetContextValues();
     const DocFile file = GetDocFile();
     if (!file)
-        return false;
+        return Fail("no document file was given");
 
     std::vector<bool> flags(kBlockSize, false);
     std::vector<std::int32_t> integers(kBlockSize, 0);
@@ -278,10 +279,10 @@ bool CashFlow::WriteBinary()
     CFileWriter writer(file);
     std::ostream* stream = writer.OpenForWriting(kTypeName);
     if (!stream)
-        return false;
+        return Fail(writer.errorMessage());
     stream->write(out.bytes().data(), static_cast<std::streamsize>(out.bytes().size()));
     if (!writer.DoneWriting())
-        return false;
+        return Fail(writer.errorMessage());
     MacFileCodes::SetMacCreator(*file, kCreator);
     MacFileCodes::SetMacType(*file, kFileType);
     return true;
@@ -289,8 +290,11 @@ bool CashFlow::WriteBinary()
 
 bool CashFlow::ReadBinary()
 {
+    errorString_.clear();
     const DocFile file = GetDocFile();
-    return file && ReadBinaryFrom(*file);
+    if (!file)
+        return Fail("no document file was given");
+    return ReadBinaryFrom(*file);
 }
 
 bool CashFlow::ReadBinary(const DocFile& file)
@@ -305,13 +309,13 @@ bool CashFlow::ReadBinaryFrom(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        return false;
+        return Fail(file.string() + " is not a file");
     const std::optional<std::string> bytes = ReadDocumentBytes(file);
     if (!bytes)
-        return false;
+        return Fail(file.string() + " could not be read");
     const std::optional<BinaryDocument> read = ParseBinaryDocument(*bytes);
     if (!read)
-        return false;
+        return Fail(file.string() + " is not a cash-flow document or is damaged");
     const BinaryDocument& d = *read;
 
     // The rows are built with the settings held before the read, as the

@@ -10,17 +10,24 @@
 // the events of a document, which replace the cash flow's only once every
 // one of them was accepted.
 
+bool CashFlow::Fail(std::string reason)
+{
+    errorString_ = std::move(reason);
+    return false;
+}
+
 bool CashFlow::DocFileToRead(const DocFile& file)
 {
+    errorString_.clear();
     if (!file || file->empty())
-        return false;
+        return Fail("no document file was given");
     std::error_code ec;
     if (std::filesystem::exists(*file, ec))
         return true;
     // The file becomes the document file all the same, so that a later
     // write creates it.
     SetDocFile(file);
-    return false;
+    return Fail(file->string() + " does not exist");
 }
 
 namespace {
@@ -40,31 +47,28 @@ bool IsDocumentDay(std::int32_t daynumber)
 bool CashFlow::ReplaceEvents(const std::vector<CashFlowEventsRecord>& events,
                              const CashFlowGeneralRecord& rowSettings)
 {
-    const auto isPeriodic = [](const CashFlowEventsRecord& event) {
-        return MCashFlow::EventMainType(event.type) == MCashFlow::kMainTypePeriodic;
-    };
-
     // Bounded before anything is expanded, so that a damaged count can
     // neither exhaust memory nor keep the reader busy.
     std::int64_t rows = 0;
     for (const CashFlowEventsRecord& event : events) {
+        const bool periodic = MCashFlow::IsPeriodic(event.type);
         if (!IsDocumentDay(event.daynumber))
-            return false;
-        if (isPeriodic(event) && event.periods > kMaxDocumentCount)
-            return false;
-        rows += isPeriodic(event) ? std::max(event.periods, 1) : 1;
+            return Fail("an event is dated outside the years 1 to 9999");
+        if (periodic && event.periods > kMaxDocumentCount)
+            return Fail("a series has more periods than a document may hold");
+        rows += periodic ? std::max(event.periods, 1) : 1;
     }
     if (rows > kMaxDocumentCount)
-        return false;
+        return Fail("the events have more rows than a document may hold");
 
     CashFlow staged;
     staged.general = rowSettings;
     for (const CashFlowEventsRecord& e : events) {
-        if (!isPeriodic(e)) {
+        if (!MCashFlow::IsPeriodic(e.type)) {
             staged.AddEvent(e.id, e.type, e.comment, e.details, e.daynumber, e.amount);
         } else if (!staged.AddEvent(e.id, e.type, e.comment, e.details, e.daynumber, e.amount,
                                     e.ppy, e.periods, e.changetype, e.changevalue, e.changestep)) {
-            return false;
+            return Fail("a series has a frequency or a number of periods no cash flow takes");
         }
     }
 

@@ -58,10 +58,10 @@ void CashFlow::SetGeneral(const CashFlowGeneralRecord& settings)
     general.compType = storedCompType;
 }
 
-void CashFlow::CopyTo(CashFlow& target) const
+bool CashFlow::CopyTo(CashFlow& target) const
 {
     if (&target == this)
-        return;
+        return true;
 
     CashFlowGeneralRecord& to = target.general;
     to.variableAutoUpdate = general.variableAutoUpdate;
@@ -84,6 +84,7 @@ void CashFlow::CopyTo(CashFlow& target) const
     to.adjustdates = general.adjustdates;
 
     target.DeleteAllEvents();
+    bool copied = true;
     for (std::int32_t i = 0; i <= GetEventCount(); ++i) {
         const CashFlowEventsRecord& e = EventAt(i);
         switch (e.maintype()) {
@@ -91,12 +92,13 @@ void CashFlow::CopyTo(CashFlow& target) const
             target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount);
             break;
         case MCashFlow::kMainTypePeriodic:
-            // Accepted here, so accepted there: the frequency and periods are the same.
-            (void)target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount, e.ppy, e.periods,
-                                  e.changetype, e.changevalue, e.changestep);
+            if (!target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount, e.ppy, e.periods,
+                                 e.changetype, e.changevalue, e.changestep))
+                copied = false;
             break;
         default:
             break;
         }
     }
+    return copied;
 }

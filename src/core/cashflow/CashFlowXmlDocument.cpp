@@ -113,9 +113,10 @@ std::string CashFlow::GetComputeMethodDescription() const
 
 bool CashFlow::SaveDocumentTree()
 {
+    errorString_.clear();
     const DocFile file = GetDocFile();
     if (!file)
-        return false;
+        return Fail("no document file was given");
 
     plistDict& root = docplist->root();
     root.SetString("PallardDocVersion", kDocVersion);
@@ -156,7 +157,7 @@ bool CashFlow::SaveDocumentTree()
     }
 
     docplist->savePath = *file;
-    return docplist->Save();
+    return docplist->Save() || Fail(docplist->errorMessage);
 }
 
 bool CashFlow::WritePlist()
@@ -181,8 +182,10 @@ bool CashFlow::ReadPlist(const DocFile& file)
     if (!DocFileToRead(file))
         return false;
     auto loaded = std::make_unique<plist>(*file);
-    if (loaded->error || (!loaded->isBinary && !EndsWithClosingTag(*file)))
-        return false;
+    if (loaded->error)
+        return Fail(loaded->errorMessage);
+    if (!loaded->isBinary && !EndsWithClosingTag(*file))
+        return Fail(file->string() + " ends before its last line");
 
     // Everything is read into copies; the cash flow changes only at the end.
     plistDict& root = loaded->root();
@@ -222,7 +225,7 @@ bool CashFlow::ReadPlist(const DocFile& file)
         plistDict& elements = root.child("Events");
         const std::int32_t count = elements.count();
         if (count > kMaxDocumentCount)
-            return false;
+            return Fail("the document has more events than it may hold");
         std::vector<CashFlowEventsRecord> events;
         for (std::int32_t n = 0; n < count; ++n) {
             if (auto event = ReadEvent(elements.index(n), n))

@@ -176,6 +176,14 @@ private:
     bool long_;
 };
 
+// Keeps the reason where the caller asked for one; always false.
+bool Fail(std::string* errorString, const char* reason)
+{
+    if (errorString)
+        *errorString = reason;
+    return false;
+}
+
 } // namespace
 
 bool IsSupportedVersion(std::int32_t version)
@@ -184,15 +192,17 @@ bool IsSupportedVersion(std::int32_t version)
 }
 
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const SettingsSnapshot& defaults)
+                     const SettingsSnapshot& defaults, std::string* errorString)
 {
+    if (errorString)
+        errorString->clear();
     BigEndianFieldReader header(bytes);
     const std::int32_t version = header.ReadInt32();
     if (!header.ok())
-        return false;
+        return Fail(errorString, "the file is too short to be a lease document");
     bindocversion = version;
     if (!IsSupportedVersion(version))
-        return false;
+        return Fail(errorString, "the file is no lease document of version 100, 150 or 190");
 
     // Read into a copy, so that the record changes only as a whole.
     CFLeaseRecord read = lease;
@@ -200,24 +210,25 @@ bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t&
     reader.in().ReadInt32(); // the version, read above
     reader.in().ReadInt16(); // a field nothing uses
     if (!reader.ReadAll())
-        return false;
+        return Fail(errorString, "the file ends early or holds more than a lease document does");
     LeaseReadBounds::Apply(read, defaults);
     lease = read;
     return true;
 }
 
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, const SettingsSnapshot& defaults)
+                std::int32_t& bindocversion, const SettingsSnapshot& defaults,
+                std::string* errorString)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return false;
+        return Fail(errorString, "the file could not be opened");
     std::string bytes(static_cast<std::size_t>(kMostBytesRead), '\0');
     in.read(bytes.data(), kMostBytesRead);
     if (in.bad())
-        return false;
+        return Fail(errorString, "the file could not be read");
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadBinaryBytes(bytes, lease, bindocversion, defaults);
+    return ReadBinaryBytes(bytes, lease, bindocversion, defaults, errorString);
 }
 
 } // namespace LeaseBinaryDocument

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 class CFLeaseRecord;
@@ -29,13 +30,15 @@ namespace LeaseBinaryDocument {
 bool IsSupportedVersion(std::int32_t version);
 
 // Reads the file into the record. False when it cannot be read or is
-// refused; `bindocversion` holds the version field whenever the file had
-// one, also one that is refused.
+// refused, with the reason in `errorString` when one is given;
+// `bindocversion` holds the version field whenever the file had one, also
+// one that is refused.
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, const SettingsSnapshot& defaults);
+                std::int32_t& bindocversion, const SettingsSnapshot& defaults,
+                std::string* errorString = nullptr);
 
 // The same from the bytes of a file.
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const SettingsSnapshot& defaults);
+                     const SettingsSnapshot& defaults, std::string* errorString = nullptr);
 
 } // namespace LeaseBinaryDocument

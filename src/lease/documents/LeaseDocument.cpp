@@ -176,8 +176,12 @@ void LeaseDocument::SetLeasePrinting()
 
 bool LeaseDocument::GetLeaseValues(const SettingsSnapshot& defaults)
 {
-    if (!IsReadable(root_, lease_))
+    errorString_.clear();
+    if (!IsReadable(root_, lease_)) {
+        errorString_ = "its step schedules do not describe a lease: each holds up to 12 steps "
+                       "of 1 to 12 payments";
         return false;
+    }
     // Read into a copy, so that the record changes only as a whole.
     CFLeaseRecord read = lease_;
     LeaseDocument(read, root_).ReadAll(defaults);

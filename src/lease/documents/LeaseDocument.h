@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class CFLeaseRecord;
@@ -43,6 +44,9 @@ public:
     // (see IsReadable); the record and the tree are then unchanged. Reading
     // stores the defaults it takes into the tree.
     bool GetLeaseValues(const SettingsSnapshot& defaults);
+    // Why the last GetLeaseValues refused the document; empty after one that
+    // read it.
+    const std::string& errorString() const { return errorString_; }
 
     // Whether the tree can be read over `lease`: each step schedule holds 0
     // to 12 steps, has a row dictionary for every step, and every step has
@@ -80,4 +84,5 @@ private:
 
     CFLeaseRecord& lease_;
     plistDict& root_;
+    std::string errorString_;
 };

@@ -86,7 +86,11 @@ void LeaseModel::CalculateSchedule()
 void LeaseModel::CalculateAPR()
 {
     CashFlow copy;
-    cf.CopyTo(copy);
+    if (!cf.CopyTo(copy)) {
+        // Without every event of the lease there is no rate of the lease.
+        apr = CashFlowData::kRateOutOfReach;
+        return;
+    }
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.
     for (std::int32_t i = 0; i <= copy.GetEventCount(); ++i) {

@@ -463,6 +463,7 @@ TEST_P(DamagedBinaryDocument, FailsAndChangesNothing)
     BuildLease(cf);
     const Snapshot before(cf);
     EXPECT_FALSE(ReadDocument(cf, folder, d.Bytes()));
+    EXPECT_NE(cf.errorString(), "") << "a refused document says why";
     before.ExpectUnchanged(cf);
 }
 
@@ -588,6 +589,7 @@ TEST(CashFlowBinaryDocument, FailedWriteSetsNoCodesAndLeavesNoFile)
     CashFlow cf;
     ASSERT_EQ(cf.SetDocFile(folder / "folder.pdd"), 0);
     EXPECT_FALSE(cf.WriteBinary());
+    EXPECT_NE(cf.errorString(), "") << "a failed write says why";
     EXPECT_TRUE(fs::is_directory(folder / "folder.pdd"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"folder.pdd"}));
     EXPECT_TRUE(codes.calls.empty());

@@ -199,7 +199,7 @@ TEST(CashFlowSettings, CopyToCopiesTheCalculationSettings)
     CashFlow target;
     target.setTheme(2);
     target.AddEvent(1, 2, "old", "", 10, 1);
-    source.CopyTo(target);
+    ASSERT_TRUE(source.CopyTo(target));
 
     EXPECT_EQ(target.GetEventCount(), -1);
     EXPECT_EQ(target.data.Ubound(), -1);
@@ -233,7 +233,7 @@ TEST(CashFlowSettings, CopyToRenumbersTheEventsByPosition)
     ASSERT_TRUE(source.AddEvent(201, 64, "payment", "monthly", 131, 1, 12, 3, 2, 5, 1));
 
     CashFlow target;
-    source.CopyTo(target);
+    ASSERT_TRUE(source.CopyTo(target));
     ASSERT_EQ(EventIds(target), (std::vector<std::int32_t> {0, 1, 2}));
     const char* comments[] = {"lease", "points", "payment"};
     for (std::int32_t i = 0; i <= 2; ++i) {
@@ -271,7 +271,7 @@ TEST(CashFlowSettings, CopyToSkipsEventsOfNoKnownMainTypeButKeepsTheirNumber)
     source.AddEvent(12, 32, "c", "", 120, 1);
 
     CashFlow target;
-    source.CopyTo(target);
+    ASSERT_TRUE(source.CopyTo(target));
     EXPECT_EQ(EventIds(target), (std::vector<std::int32_t> {0, 2}));
     EXPECT_EQ(target.GetEvent(2)->comment, "c");
     EXPECT_EQ(RowIds(target), (std::vector<std::int32_t> {0, 2}));
@@ -285,7 +285,7 @@ TEST(CashFlowSettings, CopyDatesItsSeriesAsTheSource)
 
     CashFlow target;
     target.setAdjustDates(1);
-    source.CopyTo(target);
+    ASSERT_TRUE(source.CopyTo(target));
     EXPECT_EQ(target.adjustDates(), 0);
     EXPECT_EQ(RowDays(target), RowDays(source));
     EXPECT_EQ(RowDays(target)[1], Day(2010, 5, 30));
@@ -295,7 +295,7 @@ TEST(CashFlowSettings, CopyOntoItselfChangesNothing)
 {
     CashFlow cf;
     cf.AddEvent(5, 2, "lease", "x", 100, 1);
-    cf.CopyTo(cf);
+    ASSERT_TRUE(cf.CopyTo(cf));
     EXPECT_EQ(EventIds(cf), std::vector<std::int32_t> {5});
     EXPECT_EQ(cf.GetEvent(5)->details, "x");
     EXPECT_EQ(RowIds(cf), std::vector<std::int32_t> {5});

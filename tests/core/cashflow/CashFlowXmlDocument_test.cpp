@@ -381,6 +381,7 @@ TEST_P(RefusedXmlDocument, FailsAndChangesNothing)
     cf.SetDocFile(folder / "mine.qwpd");
     const Snapshot before(cf);
     EXPECT_FALSE(ReadDocument(cf, folder, GetParam().text()));
+    EXPECT_FALSE(cf.errorString().empty()) << "a refused document says why";
     before.ExpectUnchanged(cf);
 }
 
@@ -436,8 +437,10 @@ TEST(CashFlowXmlDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
     EXPECT_FALSE(cf.ReadPlist(std::nullopt));
     EXPECT_EQ(cf.GetDocFile(), std::nullopt);
     EXPECT_FALSE(cf.ReadPlist(folder / "missing.qwpd"));
+    EXPECT_EQ(cf.errorString(), (folder / "missing.qwpd").string() + " does not exist");
     EXPECT_EQ(cf.GetDocFile(), folder / "missing.qwpd");
     ASSERT_TRUE(cf.WritePlist());
+    EXPECT_EQ(cf.errorString(), "");
     EXPECT_TRUE(fs::exists(folder / "missing.qwpd"));
 }
 

@@ -127,7 +127,7 @@ TEST(LeaseCashFlow, CopyWithoutThePointsKeepsEveryOtherRow)
     source.setRoundingAmt(2);
 
     CashFlow copy;
-    source.CopyTo(copy);
+    ASSERT_TRUE(source.CopyTo(copy));
     ExpectDayThenIdOrder(copy);
     EXPECT_EQ(RowComments(copy), RowComments(source));
     EXPECT_EQ(RowDays(copy), RowDays(source));

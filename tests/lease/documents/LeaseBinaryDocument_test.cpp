@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -508,6 +510,40 @@ TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)
     std::int32_t v = 0;
     EXPECT_FALSE(LeaseBinaryDocument::ReadBinary(dir / "missing", lease, v, TestDefaults()));
     EXPECT_FALSE(LeaseBinaryDocument::ReadBinary(dir.path(), lease, v, TestDefaults()));
+}
+
+// Each way a file is refused comes with its own reason, and a file read
+// leaves none.
+TEST(LeaseBinaryDocument, ARefusedFileSaysWhy)
+{
+    LegacyFile otherVersion(200);
+    otherVersion.Header(-1);
+    LegacyFile tooManySlots(150);
+    LeaseSlots(tooManySlots, 31);
+    const std::string refused[] = {std::string("\0\0", 2), otherVersion.bytes(),
+                                   tooManySlots.bytes()};
+    std::set<std::string> reasons;
+    for (const std::string& bytes : refused) {
+        CFLeaseRecord lease;
+        std::int32_t v = 0;
+        std::string reason;
+        EXPECT_FALSE(
+            LeaseBinaryDocument::ReadBinaryBytes(bytes, lease, v, TestDefaults(), &reason));
+        EXPECT_NE(reason, "");
+        reasons.insert(reason);
+    }
+    EXPECT_EQ(reasons.size(), std::size(refused));
+
+    LegacyFile whole(150);
+    LeaseSlots(whole, 30);
+    whole.Advance(0, false, 0, 0).Steps(0, {}).Seasonal({}).Steps(0, {});
+    whole.ResidualBlock({}).PrintItems({});
+    CFLeaseRecord lease;
+    std::int32_t v = 0;
+    std::string reason = "left from before";
+    EXPECT_TRUE(
+        LeaseBinaryDocument::ReadBinaryBytes(whole.bytes(), lease, v, TestDefaults(), &reason));
+    EXPECT_EQ(reason, "");
 }
 
 // A legacy lease is saved as an XML lease document: what was read reaches

@@ -160,8 +160,10 @@ TEST_P(LeaseDocumentMalformed, ReadsWithDefaultsOrIsRefusedWhole)
         FillRegularLease(lease);
     const std::string keptBefore = Kept(lease);
 
-    const bool read = LeaseDocument(lease, doc.root()).GetLeaseValues(LeaseDocTest::TestDefaults());
+    LeaseDocument document(lease, doc.root());
+    const bool read = document.GetLeaseValues(LeaseDocTest::TestDefaults());
     ASSERT_EQ(read, !m.refused);
+    EXPECT_EQ(document.errorString().empty(), read) << "a refused document, and only one, says why";
     if (m.refused) {
         EXPECT_EQ(Kept(lease), keptBefore);
         EXPECT_EQ(doc.XmlText(), treeBefore);
