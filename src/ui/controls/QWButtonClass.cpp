@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <cmath>
 #include <set>
-#include <stdexcept>
 
 namespace {
 
@@ -86,11 +85,9 @@ QAction* QWButtonClass::RowAction(int row) const
     return PMenuHandle->actions().at(row - 1);
 }
 
-void QWButtonClass::RequireRow(int row) const
+bool QWButtonClass::HasRow(int row) const
 {
-    if (row < 1 || row > ListCount())
-        throw std::out_of_range("menu row " + std::to_string(row) + " of " +
-                                std::to_string(ListCount()));
+    return row >= 1 && row <= ListCount();
 }
 
 void QWButtonClass::AddRow(const QString& text)
@@ -115,8 +112,7 @@ void QWButtonClass::InsertRow(int row, const QString& text, const QString& tag)
         return;
     }
     if (row < 0 || row > ListCount())
-        throw std::out_of_range("menu row " + std::to_string(row) + " to insert after, of " +
-                                std::to_string(ListCount()));
+        return;
     auto* action = new QAction(PMenuHandle.get()); // owned by the menu
     SetRowText(action, text);
     PMenuHandle->insertAction(RowAction(row + 1), action);
@@ -146,9 +142,8 @@ void QWButtonClass::AddSeparator()
 
 void QWButtonClass::RemoveRow(int row)
 {
-    if (!PMenuHValid)
+    if (!PMenuHValid || !HasRow(row))
         return;
-    RequireRow(row);
     QAction* action = RowAction(row);
     PMenuHandle->removeAction(action);
     delete action;
@@ -176,9 +171,8 @@ int QWButtonClass::ListCount() const
 
 QString QWButtonClass::List(int row) const
 {
-    if (!PMenuHValid)
+    if (!PMenuHValid || !HasRow(row))
         return QString();
-    RequireRow(row);
     QString text = RowAction(row)->data().toString();
     text.remove(kFileSeparator);
     return text;
@@ -202,10 +196,8 @@ int QWButtonClass::ListIndex() const
 
 void QWButtonClass::SetListIndex(int row, bool raiseChange)
 {
-    if (!PMenuHValid)
+    if (!PMenuHValid || (row != 0 && !HasRow(row)))
         return;
-    if (row != 0)
-        RequireRow(row);
     if (QAction* previous = RowAction(PListIndex))
         SetMark(previous, false);
     PListIndex = row;
@@ -217,25 +209,22 @@ void QWButtonClass::SetListIndex(int row, bool raiseChange)
 
 void QWButtonClass::EnableRow(int row)
 {
-    if (!PMenuHValid)
+    if (!PMenuHValid || !HasRow(row))
         return;
-    RequireRow(row);
     RowAction(row)->setEnabled(true);
 }
 
 void QWButtonClass::DisableRow(int row)
 {
-    if (!PMenuHValid)
+    if (!PMenuHValid || !HasRow(row))
         return;
-    RequireRow(row);
     RowAction(row)->setEnabled(false);
 }
 
 void QWButtonClass::CheckRow(int row, bool checked)
 {
-    if (!PMenuHValid)
+    if (!PMenuHValid || !HasRow(row))
         return;
-    RequireRow(row);
     SetMark(RowAction(row), checked);
 }
 

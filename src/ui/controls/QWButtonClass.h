@@ -54,8 +54,9 @@ public:
     // The button's payment option is in use.
     bool IsActive = false;
 
-    // Rows. A row number outside 1..ListCount throws std::out_of_range and
-    // changes nothing; an insertion place outside 0..ListCount does the same.
+    // Rows. A row number outside 1..ListCount changes nothing (List answers
+    // the empty text); an insertion place outside 0..ListCount does the same.
+    // Nothing here throws, as the rows are changed from event handlers.
     // Before the button has opened (no menu) the insertions beep and the other
     // row operations do nothing.
     void AddRow(const QString& text);
@@ -127,7 +128,7 @@ protected:
 
 private:
     QAction* RowAction(int row) const;
-    void RequireRow(int row) const;
+    bool HasRow(int row) const;
     void PointerCrossed(bool entered);
     void ReleaseAt(QPoint at);
 

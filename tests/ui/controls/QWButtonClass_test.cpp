@@ -429,21 +429,23 @@ TEST_F(PictureButtonTest, RowTextsAreShownLiterally)
     EXPECT_EQ(button->List(1), "QA");
 }
 
-TEST_F(PictureButtonTest, RowsOutsideTheMenuAreOutOfBoundsAndChangeNothing)
+TEST_F(PictureButtonTest, RowsOutsideTheMenuChangeNothing)
 {
     button->AddRow("A", "a");
     button->AddRow("B", "b");
     for (int row : {0, 3, -1}) {
         SCOPED_TRACE(row);
-        EXPECT_THROW(button->List(row), std::out_of_range);
-        EXPECT_THROW(button->RemoveRow(row), std::out_of_range);
-        EXPECT_THROW(button->EnableRow(row), std::out_of_range);
-        EXPECT_THROW(button->DisableRow(row), std::out_of_range);
-        EXPECT_THROW(button->CheckRow(row, true), std::out_of_range);
-        EXPECT_THROW(button->SetListIndex(row == 0 ? 3 : row, true), std::out_of_range);
+        EXPECT_EQ(button->List(row), "");
+        button->RemoveRow(row);
+        button->EnableRow(row);
+        button->DisableRow(row);
+        button->CheckRow(row, true);
+        button->SetListIndex(row == 0 ? 3 : row, true);
     }
-    EXPECT_THROW(button->InsertRow(3, "C"), std::out_of_range);
-    EXPECT_THROW(button->InsertRow(-1, "C"), std::out_of_range);
+    button->InsertRow(3, "C");
+    button->InsertRow(-1, "C");
+    EXPECT_EQ(button->List(1), "A");
+    EXPECT_EQ(button->List(2), "B");
     // SetList makes no test of its own: a row that is not there is left alone.
     button->SetList(7, "Z");
     EXPECT_EQ(button->ListCount(), 2);
