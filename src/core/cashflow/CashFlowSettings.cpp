@@ -93,7 +93,7 @@ void CashFlow::CopyTo(CashFlow& target) const
         case MCashFlow::kMainTypePeriodic:
             // Accepted here, so accepted there: the frequency and periods are the same.
             (void)target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount, e.ppy, e.periods,
-                                  e.changetype, e.changevalue, e.changestep);
+                                  e.changetype, e.changevalue, e.changestep, e.anchor);
             break;
         default:
             break;

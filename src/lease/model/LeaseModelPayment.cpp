@@ -86,6 +86,12 @@ void LeaseModel::CalculateSchedule()
 void LeaseModel::CalculateAPR()
 {
     CashFlow copy;
+    AprCashFlow(copy);
+    apr = copy.data.CalculateIRR();
+}
+
+void LeaseModel::AprCashFlow(CashFlow& copy) const
+{
     cf.CopyTo(copy);
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.
@@ -96,5 +102,4 @@ void LeaseModel::CalculateAPR()
         }
     }
     copy.data.SetAmounts(cf.variable());
-    apr = copy.data.CalculateIRR();
 }
