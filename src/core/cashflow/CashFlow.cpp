@@ -73,7 +73,8 @@ void CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
 bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& comment,
                         const std::string& details, std::int32_t daynumber, double amount,
                         std::int32_t ppy, std::int32_t periods, std::int32_t changetype,
-                        double changevalue, std::int32_t changestep)
+                        double changevalue, std::int32_t changestep,
+                        const std::optional<SeriesAnchor>& anchor)
 {
     if (!PeriodicEventAccepted(type, ppy, periods))
         return false;
@@ -84,6 +85,7 @@ bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
     event->changetype = changetype;
     event->changevalue = changevalue;
     event->changestep = changestep;
+    event->anchor = anchor;
 
     const CashFlowDataRecord first = FirstRow(*event);
     AddData(first);
@@ -92,13 +94,14 @@ bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
         // Widened first: the size of the most negative step does not fit 32 bits.
         const std::int64_t step = std::abs(static_cast<std::int64_t>(changestep));
         std::int32_t k = 1; // growth steps so far, counting the first occurrence's
-        // Occurrence i (counting from 1) is dated i - 1 steps from the first day.
+        // Occurrence i (counting from 1) is dated i - 1 steps from the first
+        // day, or from the anchor.
         for (std::int64_t i = 2; i <= periods; ++i) {
             const auto count = static_cast<std::int32_t>(i - 1);
             if (step != 0 && count % step == 0)
                 ++k;
             CashFlowDataRecord row = first;
-            row.daynumber = MDates::AdjustDate(daynumber, ppy, count, general.adjustdates);
+            row.daynumber = event->OccurrenceDay(count, general.adjustdates);
             switch (changetype) {
             case 1:
                 row.value = MCalcsFinancial::nthPaymentGeometricProgression(first.value,

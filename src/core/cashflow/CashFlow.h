@@ -41,13 +41,16 @@ public:
     // Adds an event and one row per occurrence. For a periodic type code the
     // occurrences are dated by stepping ppy times a year from daynumber under
     // the adjustDates rule, and grow by changevalue every changestep
-    // occurrences (changetype 1 geometric in percent, 2 linear). A periodic
-    // event whose frequency cannot be stepped or that has fewer than one
-    // period is refused: nothing is added and the result is false.
+    // occurrences (changetype 1 geometric in percent, 2 linear). With an
+    // anchor the occurrences after the first are stepped from the anchor
+    // instead (see SeriesAnchor). A periodic event whose frequency cannot be
+    // stepped or that has fewer than one period is refused: nothing is added
+    // and the result is false.
     [[nodiscard]] bool AddEvent(std::int32_t id, std::int32_t type, const std::string& comment,
                                 const std::string& details, std::int32_t daynumber, double amount,
                                 std::int32_t ppy, std::int32_t periods, std::int32_t changetype,
-                                double changevalue, std::int32_t changestep);
+                                double changevalue, std::int32_t changestep,
+                                const std::optional<SeriesAnchor>& anchor = std::nullopt);
     // Replaces the event with the id (the new one goes to the end of the list);
     // an id no event has is simply added.
     void EditEvent(std::int32_t id, std::int32_t type, const std::string& comment,
@@ -127,10 +130,10 @@ public:
     void SetGeneral(const CashFlowGeneralRecord& settings);
     // Makes target a working copy: the calculation settings (date adjustment
     // included), then the single and periodic events renumbered by their
-    // position, with empty details. The target keeps its theme. Copying a
-    // cash flow onto itself does nothing. False when the target refused one
-    // of the events, which cannot happen to events this cash flow holds but
-    // is reported rather than dropped.
+    // position, with empty details; a series keeps its anchor. The target
+    // keeps its theme. Copying a cash flow onto itself does nothing. False
+    // when the target refused one of the events, which cannot happen to
+    // events this cash flow holds but is reported rather than dropped.
     [[nodiscard]] bool CopyTo(CashFlow& target) const;
 
     std::int32_t roundingPct() const { return general.roundingPct; }

@@ -1,6 +1,8 @@
 #include "core/cashflow/CashFlowEventsRecord.h"
 
 #include "core/cashflow/MCashFlow.h"
+#include "core/dates/CivilCalendar.h"
+#include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/dates/NumberPattern.h"
 
@@ -45,6 +47,17 @@ std::int32_t CashFlowEventsRecord::subtype() const
 std::int32_t CashFlowEventsRecord::icon() const
 {
     return MCashFlow::EventTypeIcon(type);
+}
+
+std::int32_t CashFlowEventsRecord::OccurrenceDay(std::int32_t k, std::int32_t adjustdates) const
+{
+    if (k == 0)
+        return daynumber;
+    if (!anchor)
+        return MDates::AdjustDate(daynumber, ppy, k, adjustdates);
+    const std::int32_t count =
+        CivilCalendar::HeldInRange(static_cast<std::int64_t>(anchor->count) + k);
+    return MDates::AdjustDate(anchor->day, ppy, count, adjustdates);
 }
 
 std::string CashFlowEventsRecord::info() const

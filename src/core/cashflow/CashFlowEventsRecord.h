@@ -3,7 +3,20 @@
 // type code, first day, amount, growth rule and label. The cash flow expands
 // every event into its dated rows when the event is added.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+// Where a series is stepped from when that is not its own first day: its
+// occurrence k (0 the first) falls count + k periods after day. A lease
+// anchors its step series at its first payment date, so that a series that
+// starts on a clipped or weekend-moved date still pays on the lease's own
+// payment dates. The companion documents have no place for it: a series read
+// from one is stepped from its first day.
+struct SeriesAnchor
+{
+    std::int32_t day = 0;
+    std::int32_t count = 0;
+};
 
 class CashFlowEventsRecord
 {
@@ -20,10 +33,15 @@ public:
     std::int32_t changestep = 0; // occurrences per growth step
     std::int32_t oldid = 0;      // the id before the last sorting of the events
     std::string details;
+    // A series without an anchor is stepped from its first day.
+    std::optional<SeriesAnchor> anchor;
 
     std::int32_t maintype() const;
     std::int32_t subtype() const;
     std::int32_t icon() const;
+    // The day of occurrence k of a series (0 the first, which is daynumber
+    // itself), stepped ppy times a year under the adjustment rule.
+    std::int32_t OccurrenceDay(std::int32_t k, std::int32_t adjustdates) const;
     // One line on the event's timing and growth: "once", or for a series
     // e.g. "monthly, 3 times, no change".
     std::string info() const;

@@ -93,7 +93,7 @@ bool CashFlow::CopyTo(CashFlow& target) const
             break;
         case MCashFlow::kMainTypePeriodic:
             if (!target.AddEvent(i, e.type, e.comment, "", e.daynumber, e.amount, e.ppy, e.periods,
-                                 e.changetype, e.changevalue, e.changestep))
+                                 e.changetype, e.changevalue, e.changestep, e.anchor))
                 copied = false;
             break;
         default:

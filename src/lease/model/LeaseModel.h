@@ -65,6 +65,10 @@ public:
     void CalculateSchedule();
     // apr: the internal rate of return of the lease without its points.
     void CalculateAPR();
+    // The cash flow the APR is solved on: copy becomes a working copy of the
+    // cash flow without its first points event, its amounts filled with the
+    // solved payment. False when the copy refused one of the events.
+    bool AprCashFlow(CashFlow& copy) const;
 
     PaymentResult paymentResult() const { return paymentResult_; }
     // Whether the cash flow's variable is a payment to show (solved, or 0

@@ -4,7 +4,8 @@
 // id, type code and comment by which the schedule and the APR recognise it.
 //
 // Payments after the lease date stand on positions counted in payment
-// periods from the first payment date.
+// periods from the first payment date; every payment, a step's included, is
+// dated by its position.
 #include "lease/model/LeaseModel.h"
 
 #include "core/cashflow/MCashFlow.h"
@@ -73,10 +74,15 @@ void LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const st
         const auto at = static_cast<std::size_t>(i);
         const std::int32_t n = step.StepPayments(i);
         const Payment p = PaymentOfType(step.type[at], step.pct[at], step.amt[at]);
-        // A frequency the dates cannot be stepped by is refused and adds nothing.
+        // The series is stepped from the first payment date, as the regular
+        // payments are: stepped from its own first date, which may be clipped
+        // to a short month or moved off a weekend, it would drift off the
+        // lease's payment dates. A frequency the dates cannot be stepped by
+        // is refused and adds nothing.
+        const SeriesAnchor anchor {SlotWhole(LeaseSlot::kFirstPaymentDate), position};
         (void)cf.AddEvent(idBase + i, TypeCode(p.subtype, MCashFlow::kMainTypePeriodic), comment,
                           "", PositionDate(position), p.amount,
-                          SlotWhole(LeaseSlot::kPaymentsPerYear), n, 0, 0, 0);
+                          SlotWhole(LeaseSlot::kPaymentsPerYear), n, 0, 0, 0, anchor);
         position += n;
     }
 }
@@ -183,12 +189,8 @@ void LeaseModel::MapRowsToEvents()
         const CashFlowEventsRecord event = cf.GetEventIndex(e);
         const bool periodic = event.maintype() == MCashFlow::kMainTypePeriodic;
         const std::int32_t count = periodic ? event.periods : 1;
-        for (std::int32_t k = 0; k < count; ++k) {
-            const std::int32_t day = k == 0
-                ? event.daynumber
-                : MDates::AdjustDate(event.daynumber, event.ppy, k, cf.adjustDates());
-            occurrences.push_back({day, event.id, e});
-        }
+        for (std::int32_t k = 0; k < count; ++k)
+            occurrences.push_back({event.OccurrenceDay(k, cf.adjustDates()), event.id, e});
     }
     std::stable_sort(occurrences.begin(), occurrences.end(),
                      [](const Occurrence& a, const Occurrence& b) {

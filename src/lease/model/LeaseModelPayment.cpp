@@ -86,11 +86,18 @@ void LeaseModel::CalculateSchedule()
 void LeaseModel::CalculateAPR()
 {
     CashFlow copy;
-    if (!cf.CopyTo(copy)) {
+    if (!AprCashFlow(copy)) {
         // Without every event of the lease there is no rate of the lease.
         apr = CashFlowData::kRateOutOfReach;
         return;
     }
+    apr = copy.data.CalculateIRR();
+}
+
+bool LeaseModel::AprCashFlow(CashFlow& copy) const
+{
+    if (!cf.CopyTo(copy))
+        return false;
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.
     for (std::int32_t i = 0; i <= copy.GetEventCount(); ++i) {
@@ -100,5 +107,5 @@ void LeaseModel::CalculateAPR()
         }
     }
     copy.data.SetAmounts(cf.variable());
-    apr = copy.data.CalculateIRR();
+    return true;
 }

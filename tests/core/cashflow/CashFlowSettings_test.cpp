@@ -291,6 +291,20 @@ TEST(CashFlowSettings, CopyDatesItsSeriesAsTheSource)
     EXPECT_EQ(RowDays(target)[1], Day(2010, 5, 30));
 }
 
+TEST(CashFlowSettings, CopyKeepsTheAnchorOfASeries)
+{
+    CashFlow source;
+    source.setAdjustDates(0);
+    ASSERT_TRUE(source.AddEvent(1, 34, "", "", Day(2024, 2, 29), 100, 12, 3, 0, 0, 0,
+                                SeriesAnchor {Day(2024, 1, 31), 1}));
+
+    CashFlow target;
+    ASSERT_TRUE(source.CopyTo(target));
+    EXPECT_EQ(RowDays(target), RowDays(source));
+    EXPECT_EQ(RowDays(target),
+              (std::vector<std::int32_t> {Day(2024, 2, 29), Day(2024, 3, 31), Day(2024, 4, 30)}));
+}
+
 TEST(CashFlowSettings, CopyOntoItselfChangesNothing)
 {
     CashFlow cf;

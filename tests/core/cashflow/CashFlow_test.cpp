@@ -113,6 +113,45 @@ TEST(CashFlow, PeriodicEventsAreDatedFromTheFirstDayUnderTheAdjustmentRule)
     }
 }
 
+TEST(CashFlow, AnchoredSeriesIsSteppedFromItsAnchor)
+{
+    // A series that is position 3 of a monthly stepping from 31 January: it
+    // starts on the clipped 30 April and pays on 31 May and 30 June, where
+    // stepped from its own first day it would pay on the 30th each time.
+    // Under the following rule a series anchored at Saturday 15 June 2024
+    // goes back to the 15th after its own first day was moved to the 17th.
+    struct Case
+    {
+        std::int32_t adjust, anchorDay, count, start;
+        std::vector<std::int32_t> days;
+    };
+    const Case cases[] = {
+        {0,
+         Day(2024, 1, 31),
+         3,
+         Day(2024, 4, 30),
+         {Day(2024, 4, 30), Day(2024, 5, 31), Day(2024, 6, 30)}},
+        {3,
+         Day(2024, 6, 15),
+         0,
+         Day(2024, 6, 17),
+         {Day(2024, 6, 17), Day(2024, 7, 15), Day(2024, 8, 15)}},
+    };
+    for (const auto& c : cases) {
+        CashFlow cf;
+        cf.setAdjustDates(c.adjust);
+        ASSERT_TRUE(cf.AddEvent(1, 34, "step up", "", c.start, 100, 12, 3, 0, 0, 0,
+                                SeriesAnchor {c.anchorDay, c.count}));
+        EXPECT_EQ(RowDays(cf), c.days) << "adjust " << c.adjust;
+        const CashFlowEventsRecord* event = cf.GetEvent(1);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(event->daynumber, c.start);
+        EXPECT_EQ(event->periods, 3);
+        for (std::int32_t k = 0; k < 3; ++k)
+            EXPECT_EQ(event->OccurrenceDay(k, c.adjust), c.days[static_cast<std::size_t>(k)]);
+    }
+}
+
 TEST(CashFlow, PeriodicEventsGrowEveryChangeStep)
 {
     struct Case
