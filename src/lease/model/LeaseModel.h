@@ -29,6 +29,7 @@ public:
         TooFewRows,     // the solver's answer for fewer than two rows
         OutOfReach,     // no payment up to twice the maximum amount repays the lease
         Indeterminate,  // the lease settles whatever the payment: none was found
+        EventsRefused,  // a step series could not be dated: the lease is not all there
     };
 
     // The records as a lease window opens: the rate, amount, points and
@@ -50,8 +51,10 @@ public:
     // The settings, the events and everything EventsChanged does.
     void CalculateLease();
     // Rebuilds the events of the cash flow from the lease and its options and
-    // computes the residual amount (slot 12).
-    void AddLeaseEvents();
+    // computes the residual amount (slot 12). False when the cash flow refused
+    // a step series (a frequency its dates cannot be stepped by); the
+    // payment then counts as not solved.
+    bool AddLeaseEvents();
     // Counts the rows, solves and rounds the payment, fills the amounts, runs
     // the schedule pass and computes the APR.
     void EventsChanged();
@@ -125,13 +128,14 @@ private:
     // The lease amount when it is valid and above 0, else the maximum amount.
     double LimitBase() const;
 
-    void AddStepEvents(const CFStep& step, std::int32_t firstId, const std::string& comment,
+    bool AddStepEvents(const CFStep& step, std::int32_t firstId, const std::string& comment,
                        std::int32_t firstPosition);
     std::int32_t PositionDate(std::int32_t position) const;
     // rowEvents_ from the events, in the cash flow's row order.
     void MapRowsToEvents();
 
     PaymentResult paymentResult_ = PaymentResult::NotCalculated;
+    bool eventsRefused_ = false;
     // For each row of the cash flow, the index of its event.
     std::vector<std::int32_t> rowEvents_;
 };

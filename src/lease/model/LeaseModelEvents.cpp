@@ -66,9 +66,10 @@ std::int32_t LeaseModel::PositionDate(std::int32_t position) const
                               SlotWhole(LeaseSlot::kAdjustDates));
 }
 
-void LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const std::string& comment,
+bool LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const std::string& comment,
                                std::int32_t firstPosition)
 {
+    bool accepted = true;
     std::int32_t position = firstPosition;
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -80,15 +81,18 @@ void LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const st
         // lease's payment dates. A frequency the dates cannot be stepped by
         // is refused and adds nothing.
         const SeriesAnchor anchor {SlotWhole(LeaseSlot::kFirstPaymentDate), position};
-        (void)cf.AddEvent(idBase + i, TypeCode(p.subtype, MCashFlow::kMainTypePeriodic), comment,
-                          "", PositionDate(position), p.amount,
-                          SlotWhole(LeaseSlot::kPaymentsPerYear), n, 0, 0, 0, anchor);
+        if (!cf.AddEvent(idBase + i, TypeCode(p.subtype, MCashFlow::kMainTypePeriodic), comment, "",
+                         PositionDate(position), p.amount, SlotWhole(LeaseSlot::kPaymentsPerYear),
+                         n, 0, 0, 0, anchor))
+            accepted = false;
         position += n;
     }
+    return accepted;
 }
 
-void LeaseModel::AddLeaseEvents()
+bool LeaseModel::AddLeaseEvents()
 {
+    eventsRefused_ = false;
     cf.DeleteAllEvents();
     rowEvents_.clear();
     eventRec.reset();
@@ -121,7 +125,7 @@ void LeaseModel::AddLeaseEvents()
 
     const std::int32_t up = options.stepup.stepstotal();
     const std::int32_t down = options.stepdown.stepstotal();
-    AddStepEvents(options.stepup, kStepUpIdBase, "step up", 0);
+    eventsRefused_ |= !AddStepEvents(options.stepup, kStepUpIdBase, "step up", 0);
 
     // Regular payments, one event each; those in a seasonal month take the
     // month's payment.
@@ -142,7 +146,8 @@ void LeaseModel::AddLeaseEvents()
 
     // The step-down schedule follows the regular payments (or the step-up
     // schedule when the payments leave no room for regular ones).
-    AddStepEvents(options.stepdown, kStepDownIdBase, "step down", up + std::max(regular, 0));
+    eventsRefused_ |=
+        !AddStepEvents(options.stepdown, kStepDownIdBase, "step down", up + std::max(regular, 0));
 
     // The residual amount is kept whether or not the residual is paid; a
     // residual of neither kind has none.
@@ -170,6 +175,7 @@ void LeaseModel::AddLeaseEvents()
     }
 
     MapRowsToEvents();
+    return !eventsRefused_;
 }
 
 void LeaseModel::MapRowsToEvents()

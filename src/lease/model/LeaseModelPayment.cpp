@@ -48,6 +48,12 @@ void LeaseModel::EventsChanged()
 
 void LeaseModel::CalculateAndSetVariable()
 {
+    if (eventsRefused_) {
+        // A lease without all of its payments has no payment to show.
+        cf.setVariable(0);
+        paymentResult_ = PaymentResult::EventsRefused;
+        return;
+    }
     if (cf.GetUnknownCount() == 0) {
         // Nothing is a share of the payment: there is no payment to solve,
         // and none of an earlier calculation may stand for this one.

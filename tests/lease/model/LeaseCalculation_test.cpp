@@ -307,3 +307,29 @@ TEST_F(LeaseCalculation, AdvanceStepsSeasonalAndResidualSettleTheLease)
     EXPECT_TRUE(model.AprValid());
     EXPECT_NEAR(model.apr, 10, 0.01);
 }
+
+// A step series the cash flow refuses (payments per year its dates cannot be
+// stepped by) leaves the lease without some of its payments: the model says
+// so, and the payment counts as not solved rather than solved without them.
+TEST_F(LeaseCalculation, ARefusedStepSeriesLeavesThePaymentUnsolved)
+{
+    CFStep& up = model.lease.options.stepup;
+    up.steps = 1;
+    up.type[1] = CFStep::kPercentage;
+    up.pct[1] = 50;
+    up.substeps[1] = 3;
+    model.CalculateLease();
+    ASSERT_TRUE(model.PaymentValid());
+
+    Set(LeaseSlot::kPaymentsPerYear, 7);
+    EXPECT_FALSE(model.AddLeaseEvents());
+    model.CalculateLease();
+    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::EventsRefused);
+    EXPECT_FALSE(model.PaymentValid());
+    EXPECT_FALSE(model.AprValid());
+
+    Set(LeaseSlot::kPaymentsPerYear, 12);
+    EXPECT_TRUE(model.AddLeaseEvents());
+    model.CalculateLease();
+    EXPECT_TRUE(model.PaymentValid());
+}
