@@ -51,11 +51,6 @@ Payment PaymentOfType(std::int32_t valueType, double pct, double amt)
     }
 }
 
-std::int32_t TypeCode(std::int32_t subtype, std::int32_t mainType)
-{
-    return subtype * 10 + mainType;
-}
-
 } // namespace
 
 std::int32_t LeaseModel::PositionDate(std::int32_t position) const
@@ -74,8 +69,8 @@ void LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const st
         const std::int32_t n = step.StepPayments(i);
         const Payment p = PaymentOfType(step.type[at], step.pct[at], step.amt[at]);
         // A frequency the dates cannot be stepped by is refused and adds nothing.
-        (void)cf.AddEvent(idBase + i, TypeCode(p.subtype, MCashFlow::kMainTypePeriodic), comment,
-                          "", PositionDate(position), p.amount,
+        (void)cf.AddEvent(idBase + i, MCashFlow::EventType(p.subtype, MCashFlow::kMainTypePeriodic),
+                          comment, "", PositionDate(position), p.amount,
                           SlotWhole(LeaseSlot::kPaymentsPerYear), n, 0, 0, 0);
         position += n;
     }
@@ -90,27 +85,23 @@ void LeaseModel::AddLeaseEvents()
     const CFOptions& options = lease.options;
     const double amount = lease.value[LeaseSlot::kAmount];
     const std::int32_t leaseDate = SlotWhole(LeaseSlot::kLeaseDate);
-    const std::int32_t single = MCashFlow::kMainTypeSingle;
 
-    cf.AddEvent(kLeaseId, TypeCode(MCashFlow::kSubtypeOutflow, single), "lease", "", leaseDate,
-                amount);
+    cf.AddEvent(kLeaseId, MCashFlow::kSingleOutflow, "lease", "", leaseDate, amount);
 
     const double points = amount * lease.value[LeaseSlot::kPoints] / 100;
     if (points > 0)
-        cf.AddEvent(kPointsId, TypeCode(MCashFlow::kSubtypeOutflow, single), "points", "",
-                    leaseDate, points);
+        cf.AddEvent(kPointsId, MCashFlow::kSingleOutflow, "points", "", leaseDate, points);
 
     // Advance payments, all on the lease date.
     std::int32_t advancePayments = 0;
     if (options.advance.paymenttype == CFAdvance::kPercentOfCost) {
-        cf.AddEvent(kAdvancePercentId, TypeCode(MCashFlow::kSubtypeInflow, single), "advance", "",
-                    leaseDate, amount * options.advance.pct / 100);
+        cf.AddEvent(kAdvancePercentId, MCashFlow::kSingleInflow, "advance", "", leaseDate,
+                    amount * options.advance.pct / 100);
         advancePayments = 1;
     } else if (options.advance.paymenttype != 0) {
         advancePayments = options.advance.paymenttype;
         for (std::int32_t j = 1; j <= advancePayments; ++j)
-            cf.AddEvent(kAdvanceIdBase + j, TypeCode(MCashFlow::kSubtypeUnknown, single), "advance",
-                        "", leaseDate, 1);
+            cf.AddEvent(kAdvanceIdBase + j, MCashFlow::kSingleUnknown, "advance", "", leaseDate, 1);
     }
 
     const std::int32_t up = options.stepup.stepstotal();
@@ -130,7 +121,7 @@ void LeaseModel::AddLeaseEvents()
         const Payment p = isSeasonal
             ? PaymentOfType(seasonal.monthtype[m], seasonal.monthpct[m], seasonal.monthamt[m])
             : Payment {};
-        cf.AddEvent(kPaymentIdBase + j, TypeCode(p.subtype, single),
+        cf.AddEvent(kPaymentIdBase + j, MCashFlow::EventType(p.subtype, MCashFlow::kMainTypeSingle),
                     isSeasonal ? "seasonal" : "payment", "", day, p.amount);
     }
 
@@ -159,7 +150,7 @@ void LeaseModel::AddLeaseEvents()
             position = payments - 1;
         else if (residual.occurs == CFResidual::kOnePeriodAfterLast)
             position = payments - advancePayments;
-        cf.AddEvent(kResidualId, TypeCode(MCashFlow::kSubtypeInflow, single), "residual", "",
+        cf.AddEvent(kResidualId, MCashFlow::kSingleInflow, "residual", "",
                     PositionDate(WholeNumber(position)), residualAmount);
     }
 
