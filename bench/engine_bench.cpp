@@ -3,7 +3,11 @@
 // of 36, 360 and 720 monthly payments in arrears under compute methods 0
 // (compound interest), 1 (actuarial) and 2 (simple interest).
 #include "core/cashflow/CashFlow.h"
+#include "core/cashflow/MCashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/CivilCalendar.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,15 +29,16 @@ std::unique_ptr<CashFlow> Lease(int payments, std::int32_t computeMethod)
     auto cf = std::make_unique<CashFlow>();
     cf->setRate(kRate);
     cf->setComputeMethod(computeMethod);
-    cf->setDaycount(0);
+    cf->setDaycount(MDaycount::kDaycountAct365F);
     cf->setCpy(12);
     cf->setYearLength(365);
-    cf->setRoundingType(1);
+    cf->setRoundingType(MNumberFormatting::kRoundToNearest);
     cf->setRoundingAmt(2);
     cf->setRoundingPct(5);
-    cf->AddEvent(1, 2, "lease", "", FirstOfMonth(2024, 1), 250'000);
+    cf->AddEvent(1, MCashFlow::kSingleOutflow, "lease", "", FirstOfMonth(2024, 1), 250'000);
     for (int k = 1; k <= payments; ++k)
-        cf->AddEvent(200 + k, 62, "payment", "", FirstOfMonth(2024, 1 + k), 1);
+        cf->AddEvent(200 + k, MCashFlow::kSingleUnknown, "payment", "", FirstOfMonth(2024, 1 + k),
+                     1);
     return cf;
 }
 
@@ -70,14 +75,17 @@ void BM_SolveRate(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FullSolve)
-    ->ArgsProduct({{36, 360, 720}, {0, 1, 2}})
+    ->ArgsProduct({{36, 360, 720},
+                   {ComputeMethod::kCompound, ComputeMethod::kActuarial, ComputeMethod::kSimple}})
     ->ArgNames({"payments", "method"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolvePayment)
-    ->ArgsProduct({{720}, {0, 1, 2}})
+    ->ArgsProduct({{720},
+                   {ComputeMethod::kCompound, ComputeMethod::kActuarial, ComputeMethod::kSimple}})
     ->ArgNames({"payments", "method"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveRate)
-    ->ArgsProduct({{720}, {0, 1, 2}})
+    ->ArgsProduct({{720},
+                   {ComputeMethod::kCompound, ComputeMethod::kActuarial, ComputeMethod::kSimple}})
     ->ArgNames({"payments", "method"})
     ->Unit(benchmark::kMicrosecond);

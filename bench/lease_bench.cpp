@@ -1,7 +1,10 @@
 // The full calculation of a lease: its events, the solved and rounded
 // payment, the row amounts, the schedule pass and the APR, for monthly
 // leases of 36, 360 and 720 payments that use every payment option.
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/CivilCalendar.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseModel.h"
 
 #include <benchmark/benchmark.h>
@@ -23,11 +26,11 @@ void FillLease(CFLeaseRecord& lease, std::int32_t payments)
         static_cast<double>(CivilCalendar::DaysFromCivil(2024, 2, 15)));
     lease.value[LeaseSlot::kPaymentsPerYear] = 12;
     lease.value[LeaseSlot::kCompounding] = 12;
-    lease.value[LeaseSlot::kDaycount] = 3;
-    lease.value[LeaseSlot::kRoundingMethod] = 1;
+    lease.value[LeaseSlot::kDaycount] = MDaycount::kDaycount30_360;
+    lease.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundToNearest;
     lease.value[LeaseSlot::kAmountDecimals] = 2;
     lease.value[LeaseSlot::kPercentageDecimals] = 5;
-    lease.value[LeaseSlot::kComputeMethod] = 1;
+    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kActuarial;
     lease.value[LeaseSlot::kYearLength] = 365;
 
     CFOptions& o = lease.options;

@@ -3,7 +3,10 @@
 // options, and the events of a cash flow as comparable values.
 #include "support/CashFlowTestSupport.h"
 
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDatesStepping.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseModel.h"
 
 #include <cstdint>
@@ -31,11 +34,11 @@ inline void FillRegularLease(CFLeaseRecord& lease)
     lease.value[LeaseSlot::kDeferment] = 1;
     lease.value[LeaseSlot::kPaymentsPerYear] = 12;
     lease.value[LeaseSlot::kCompounding] = 12;
-    lease.value[LeaseSlot::kDaycount] = 3; // 30/360
-    lease.value[LeaseSlot::kRoundingMethod] = 1;
+    lease.value[LeaseSlot::kDaycount] = MDaycount::kDaycount30_360;
+    lease.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundToNearest;
     lease.value[LeaseSlot::kAmountDecimals] = 2;
     lease.value[LeaseSlot::kPercentageDecimals] = 5;
-    lease.value[LeaseSlot::kComputeMethod] = 0;
+    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kCompound;
     lease.value[LeaseSlot::kYearLength] = 365;
 }
 

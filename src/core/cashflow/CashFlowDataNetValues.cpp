@@ -120,12 +120,12 @@ double CashFlowData::CalculateNPVForIndex(double amount, double rate, std::int32
     const double effective = PassSettings::Of(cashFlow).Effective(rate);
     double years = 0;
     switch (cashFlow.computeMethod()) {
-    case 0:
+    case ComputeMethod::kCompound:
         years = MDaycount::Daycount(cashFlow.daycount(), daynumbers.front(), GetDaynumber(index));
         break;
-    case 1:
-    case 2:
-    case 3:
+    case ComputeMethod::kActuarial:
+    case ComputeMethod::kSimple:
+    case ComputeMethod::kCanadian:
         years = ActuarialDaycount().YearFraction(daynumbers.front(), GetDaynumber(index),
                                                  cashFlow.cpy(), cashFlow.daysPerYear());
         break;
@@ -158,5 +158,5 @@ double CashFlowData::CalculateNPV(double rate)
 
 bool CashFlowData::HasUSRuleConditions() const
 {
-    return Owner().cpy() == 0;
+    return Owner().cpy() == Compounding::kNone;
 }

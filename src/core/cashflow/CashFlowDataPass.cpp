@@ -49,7 +49,7 @@ void CashFlowData::SetFractions()
     // zero periods and odd days, which every row then takes.
     ActuarialDaycount split;
     for (std::size_t i = 1; i < ids.size(); ++i) {
-        if (method == 0) {
+        if (method == ComputeMethod::kCompound) {
             fraction[i] = MDaycount::Daycount(daycount, daynumbers[i - 1], daynumbers[i]);
         } else {
             split.CalculateDaycount(daynumbers[i - 1], daynumbers[i], cpy);

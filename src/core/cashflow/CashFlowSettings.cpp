@@ -4,24 +4,25 @@
 
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/cashflow/MCashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDaycount.h"
 
 double CashFlow::ear() const
 {
     const double r = rate() / 100;
-    if (cpy() == 0)
+    if (cpy() == Compounding::kNone)
         return r;
     return MCalcsFinancial::iper(r, cpy(), 1, MCalcsFinancial::kCompound);
 }
 
 std::int32_t CashFlow::compType() const
 {
-    return cpy() != 0 ? MCalcsFinancial::kCompound : MCalcsFinancial::kSimple;
+    return cpy() != Compounding::kNone ? MCalcsFinancial::kCompound : MCalcsFinancial::kSimple;
 }
 
 std::int32_t CashFlow::daysPerYear() const
 {
-    if (computeMethod() != 0)
+    if (computeMethod() != ComputeMethod::kCompound)
         return yearLength();
     return MDaycount::DaycountDaysPerYear(daycount());
 }

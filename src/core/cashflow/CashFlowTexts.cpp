@@ -2,6 +2,7 @@
 #include "core/cashflow/CashFlow.h"
 
 #include "core/cashflow/MCalcsFinancial.h"
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDaycount.h"
 #include "core/dates/MNumberFormatting.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 bool IsYearLengthMethod(std::int32_t computeMethod)
 {
-    return computeMethod >= 1 && computeMethod <= 3;
+    return computeMethod >= ComputeMethod::kActuarial && computeMethod <= ComputeMethod::kCanadian;
 }
 
 // A rate in percent as the screen shows it; "?" when it cannot be computed
@@ -27,7 +28,7 @@ std::string RateText(double percent, std::int32_t decimals)
 
 std::string CashFlow::GetDaycountDescription() const
 {
-    if (computeMethod() == 0)
+    if (computeMethod() == ComputeMethod::kCompound)
         return MDaycount::DaycountDescription(daycount());
     if (IsYearLengthMethod(computeMethod()))
         return std::to_string(yearLength()) + " day year";
@@ -36,7 +37,7 @@ std::string CashFlow::GetDaycountDescription() const
 
 std::string CashFlow::GetDaycountDescriptionLabel() const
 {
-    if (computeMethod() == 0)
+    if (computeMethod() == ComputeMethod::kCompound)
         return "Day count convention:";
     if (IsYearLengthMethod(computeMethod()))
         return "Year length:";
@@ -48,29 +49,29 @@ std::string CashFlow::GetDisplayText() const
     std::string method;
     const std::string year = std::to_string(yearLength()) + " day year, ";
     switch (computeMethod()) {
-    case 0:
+    case ComputeMethod::kCompound:
         method = "Compound interest, " + MDaycount::DaycountDescription(daycount()) + ", ";
         break;
-    case 1:
+    case ComputeMethod::kActuarial:
         method = "Actuarial interest, " + year;
         break;
-    case 2:
+    case ComputeMethod::kSimple:
         method = "Simple interest, " + year;
         break;
-    case 3:
+    case ComputeMethod::kCanadian:
         method = "Canadian semiannual, " + year;
         break;
     default:
         break;
     }
     switch (roundingType()) {
-    case 0:
+    case MNumberFormatting::kRoundNone:
         return method + "~";
-    case 1:
+    case MNumberFormatting::kRoundToNearest:
         return method + "-/+";
-    case 2:
+    case MNumberFormatting::kRoundUp:
         return method + "+";
-    case 3:
+    case MNumberFormatting::kRoundDown:
         return method + "-";
     default:
         return method;
@@ -85,8 +86,8 @@ std::string CashFlow::GetDailyRateLabel() const
 std::string CashFlow::GetDailyRate(std::int32_t decimals) const
 {
     double percent = 0;
-    if (computeMethod() == 0) {
-        if (cpy() == 0 || cpy() == 999)
+    if (computeMethod() == ComputeMethod::kCompound) {
+        if (cpy() == Compounding::kNone || cpy() == Compounding::kContinuous)
             percent = rate() / daysPerYear();
         else
             percent = 100 * MCalcsFinancial::iper(rate() / 100, cpy(), daysPerYear(), compType());
@@ -98,7 +99,7 @@ std::string CashFlow::GetDailyRate(std::int32_t decimals) const
 
 std::string CashFlow::GetPeriodicRate(std::int32_t decimals) const
 {
-    if (cpy() == 0 || cpy() == 999)
+    if (cpy() == Compounding::kNone || cpy() == Compounding::kContinuous)
         return "not applicable";
     if (IsYearLengthMethod(computeMethod()) && cpy() == 365)
         return RateText(rate() / daysPerYear(), decimals);

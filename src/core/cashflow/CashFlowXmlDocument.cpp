@@ -1,6 +1,7 @@
 #include "core/cashflow/CashFlow.h"
 
 #include "core/cashflow/MCashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/MacFileCodes.h"
@@ -100,11 +101,11 @@ bool EndsWithClosingTag(const std::filesystem::path& file)
 std::string CashFlow::GetComputeMethodDescription() const
 {
     switch (general.computeMethod) {
-    case 0:
+    case ComputeMethod::kCompound:
         return "compound interest";
-    case 1:
+    case ComputeMethod::kActuarial:
         return "actuarial interest";
-    case 2:
+    case ComputeMethod::kSimple:
         return "simple interest";
     default:
         return {};

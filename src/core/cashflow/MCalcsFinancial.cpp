@@ -1,5 +1,7 @@
 #include "core/cashflow/MCalcsFinancial.h"
 
+#include "core/dates/ActuarialDaycount.h"
+
 #include <cmath>
 #include <utility>
 
@@ -27,9 +29,9 @@ void SetCalcAlertHook(CalcAlertHook hook)
 
 double iper(double r, std::int32_t a, std::int32_t b, std::int32_t /*unused*/)
 {
-    if (a == 0)
+    if (a == Compounding::kNone)
         return r;
-    if (a == 999)
+    if (a == Compounding::kContinuous)
         return std::exp(r / b) - 1;
     const double e = static_cast<double>(a) / b;
     return std::pow(1 + r / (e * b), e) - 1;

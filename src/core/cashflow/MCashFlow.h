@@ -17,6 +17,31 @@ inline constexpr std::int32_t kSubtypeUnknown = 6;
 inline constexpr std::int32_t kSubtypeRateChange = 7;
 inline constexpr std::int32_t kSubtypeBalanceDate = 9;
 
+// The code of an event of the subtype and main type.
+constexpr std::int32_t EventType(std::int32_t subtype, std::int32_t mainType)
+{
+    return 10 * subtype + mainType;
+}
+
+inline constexpr std::int32_t kSingleOutflow = EventType(kSubtypeOutflow, kMainTypeSingle);
+inline constexpr std::int32_t kSingleInflow = EventType(kSubtypeInflow, kMainTypeSingle);
+inline constexpr std::int32_t kSingleInterestOnly =
+    EventType(kSubtypeInterestOnly, kMainTypeSingle);
+inline constexpr std::int32_t kSingleFixedPrincipal =
+    EventType(kSubtypeFixedPrincipal, kMainTypeSingle);
+inline constexpr std::int32_t kSingleUnknown = EventType(kSubtypeUnknown, kMainTypeSingle);
+inline constexpr std::int32_t kSingleRateChange = EventType(kSubtypeRateChange, kMainTypeSingle);
+inline constexpr std::int32_t kSingleBalanceDate = EventType(kSubtypeBalanceDate, kMainTypeSingle);
+inline constexpr std::int32_t kPeriodicOutflow = EventType(kSubtypeOutflow, kMainTypePeriodic);
+inline constexpr std::int32_t kPeriodicInflow = EventType(kSubtypeInflow, kMainTypePeriodic);
+inline constexpr std::int32_t kPeriodicInterestOnly =
+    EventType(kSubtypeInterestOnly, kMainTypePeriodic);
+inline constexpr std::int32_t kPeriodicFixedPrincipal =
+    EventType(kSubtypeFixedPrincipal, kMainTypePeriodic);
+inline constexpr std::int32_t kPeriodicUnknown = EventType(kSubtypeUnknown, kMainTypePeriodic);
+inline constexpr std::int32_t kPeriodicBalanceDate =
+    EventType(kSubtypeBalanceDate, kMainTypePeriodic);
+
 // The code modulo 10 (truncating, as signed integer division does).
 std::int32_t EventMainType(std::int32_t code);
 

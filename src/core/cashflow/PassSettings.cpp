@@ -7,13 +7,6 @@
 
 #include <limits>
 
-namespace {
-
-constexpr std::int32_t kComputeCompound = 0;
-constexpr std::int32_t kComputeSimple = 2;
-
-} // namespace
-
 PassSettings PassSettings::Of(const CashFlow& cashFlow)
 {
     PassSettings s;
@@ -25,7 +18,7 @@ PassSettings PassSettings::Of(const CashFlow& cashFlow)
     s.roundingType = cashFlow.roundingType();
     s.roundingAmt = cashFlow.roundingAmt();
     s.compType = cashFlow.compType();
-    s.usRule = cashFlow.USRule() && s.computeMethod == kComputeSimple;
+    s.usRule = cashFlow.USRule() && s.computeMethod == ComputeMethod::kSimple;
     return s;
 }
 
@@ -37,7 +30,7 @@ double PassSettings::Effective(double ratePercent) const
 double PassSettings::Factor(double ratePercent, double effective, double fraction,
                             std::int32_t periods, std::int32_t oddDays) const
 {
-    if (computeMethod == kComputeCompound) {
+    if (computeMethod == ComputeMethod::kCompound) {
         // The cash flow only ever gives a known compounding type; should it
         // not, the pass is not finite and the solvers report their failure.
         return MCalcsFinancial::factorFV(effective, fraction, compType)

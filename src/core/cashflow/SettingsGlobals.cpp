@@ -1,13 +1,15 @@
 #include "core/cashflow/SettingsGlobals.h"
 
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
 #include "core/dates/MNumberFormatting.h"
 
 namespace MGlobalsAndConstants {
 
-std::int32_t gComputeMethod = 0;
-std::int32_t gDayCountConvention = 0;
+std::int32_t gComputeMethod = ComputeMethod::kCompound;
+std::int32_t gDayCountConvention = MDaycount::kDaycountAct365F;
 std::int32_t gYearLength = 365;
-std::int32_t gRoundingType = 0;
+std::int32_t gRoundingType = MNumberFormatting::kRoundNone;
 std::int32_t gAdjustDates = 1;
 std::int32_t gCPY = 12;
 std::int32_t gPPY = 12;

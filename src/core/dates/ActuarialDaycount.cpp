@@ -21,7 +21,7 @@ bool IsDayBased(std::int32_t frequency)
 
 bool HasNoPeriods(std::int32_t frequency)
 {
-    return frequency == 365 || frequency == 999;
+    return frequency == 365 || frequency == Compounding::kContinuous;
 }
 
 // x / divisor; a divisor of 0 makes the term add nothing instead of an
@@ -130,21 +130,21 @@ double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std:
     };
 
     switch (method) {
-    case 1: // actuarial
+    case ComputeMethod::kActuarial:
         if (IsMonthBased(f) || f == 24 || IsDayBased(f)) {
             compoundThenSimple();
         } else if (f == 365) {
             g = D == 0 ? 0.0 : std::pow(1 + r / D, d) - 1;
-        } else if (f == 999) {
+        } else if (f == Compounding::kContinuous) {
             g = D == 0 ? 0.0 : std::pow((std::exp(r) - 1) + 1, d / D) - 1;
         }
         break;
-    case 2: // simple
+    case ComputeMethod::kSimple:
         if (f != 365)
             g = Over(r * n, f);
         h = Over(r * d, D);
         break;
-    case 3: // Canadian
+    case ComputeMethod::kCanadian:
         if (flag) {
             compoundThenSimple();
         } else if (f != 0) {

@@ -8,6 +8,33 @@
 // 52 (14 and 7 days), 365 and 999 (no whole periods: daily and continuous).
 #include <cstdint>
 
+// Compute method codes of a cash flow. The interest factor knows the
+// actuarial, simple and Canadian methods; under compound interest a cash flow
+// takes its year fractions from the day-count conventions (MDaycount)
+// instead. The two TValue modes are the lease's own: the lease turns them
+// into the actuarial or the simple method before a cash flow gets them.
+namespace ComputeMethod {
+enum : std::int32_t {
+    kCompound = 0,
+    kActuarial = 1,
+    kSimple = 2,
+    kCanadian = 3, // semiannual
+    kTValueNormal = 4,
+    kTValueUSRule = 5,
+};
+} // namespace ComputeMethod
+
+// Compounding codes (periods per year) that mean more than a count of
+// periods; every other code is the plain number of compoundings a year.
+namespace Compounding {
+enum : std::int32_t {
+    kNone = 0,
+    kDaily360 = 360,  // daily on a 360-day year
+    kExactDays = 366, // the lease's TValue modes: daily on exact days
+    kContinuous = 999,
+};
+} // namespace Compounding
+
 class ActuarialDaycount
 {
 public:

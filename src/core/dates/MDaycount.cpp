@@ -17,17 +17,23 @@ struct Convention
 };
 
 constexpr Convention kConventions[] = {
-    {0, "act/365 F", 365},       {1, "act/360", 360},     {2, "act/act", 365},
-    {3, "30/360", 360},          {4, "30E/360", 360},     {5, "30E+/360", 360},
-    {6, "30/360 ISDA", 360},     {7, "30/360 IT", 360},   {8, "30E/360 ISDA", 360},
-    {9, "30/360 US", 360},       {10, "30/360 SIA", 360}, {11, "30/360 BMA", 360},
-    {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365}, {22, "act/act EUR", 365},
-    {23, "act/365 L", 365},
+    {kDaycountAct365F, "act/365 F", 365},
+    {kDaycountAct360, "act/360", 360},
+    {kDaycountActAct, "act/act", 365},
+    {kDaycount30_360, "30/360", 360},
+    {kDaycount30E_360, "30E/360", 360},
+    {kDaycount30EPlus_360, "30E+/360", 360},
+    {kDaycount30_360ISDA, "30/360 ISDA", 360},
+    {kDaycount30_360IT, "30/360 IT", 360},
+    {kDaycount30E_360ISDA, "30E/360 ISDA", 360},
+    {kDaycount30_360US, "30/360 US", 360},
+    {kDaycount30_360SIA, "30/360 SIA", 360},
+    {kDaycount30_360BMA, "30/360 BMA", 360},
+    {kDaycount30_360USBond, "30/360 US Bond", 360},
+    {kDaycountAct365NL, "act/365 NL", 365},
+    {kDaycountActActEUR, "act/act EUR", 365},
+    {kDaycountAct365L, "act/365 L", 365},
 };
-
-// Code without a name or a year fraction that still counts 360 days a year
-// without complaint.
-constexpr std::int32_t kSilent360 = 50;
 
 const Convention* Find(std::int32_t code)
 {
@@ -138,19 +144,19 @@ Counted CountedDays(std::int32_t method, const Fields& a, const Fields& b)
     Counted c {a.day, b.day, b.month};
     const bool bothLastOfFebruary = a.lastOfFebruary && b.lastOfFebruary;
     switch (method) {
-    case 3: // "30/360"
+    case kDaycount30_360:
         if (a.day == 31)
             c.day1 = 30;
         if (b.day == 31 && a.day >= 30)
             c.day2 = 30;
         break;
-    case 4: // "30E/360"
+    case kDaycount30E_360:
         if (a.day == 31)
             c.day1 = 30;
         if (b.day == 31)
             c.day2 = 30;
         break;
-    case 5: // "30E+/360": an end on the 31st counts as the 1st of the next month
+    case kDaycount30EPlus_360: // an end on the 31st counts as the 1st of the next month
         if (a.day == 31)
             c.day1 = 30;
         if (b.day == 31) {
@@ -158,43 +164,43 @@ Counted CountedDays(std::int32_t method, const Fields& a, const Fields& b)
             c.month2 = b.month + 1;
         }
         break;
-    case 6: // "30/360 ISDA"
+    case kDaycount30_360ISDA:
         if (a.day == 31)
             c.day1 = 30;
         if (b.day == 31 && c.day1 == 30)
             c.day2 = 30;
         break;
-    case 7: // "30/360 IT": the 28th and the 29th of February count as the 30th
+    case kDaycount30_360IT: // the 28th and the 29th of February count as the 30th
         if ((a.month == 2 && a.day > 27) || a.day == 31)
             c.day1 = 30;
         if ((b.month == 2 && b.day > 27) || b.day == 31)
             c.day2 = 30;
         break;
-    case 8: // "30E/360 ISDA"
+    case kDaycount30E_360ISDA:
         if (a.day == 31 || a.lastOfFebruary)
             c.day1 = 30;
         if (b.day == 31 || b.lastOfFebruary)
             c.day2 = 30;
         break;
-    case 9: // "30/360 US": an end on the 31st is the 30th whatever the start
+    case kDaycount30_360US: // an end on the 31st is the 30th whatever the start
         if (a.day == 31 || a.lastOfFebruary)
             c.day1 = 30;
         if (b.day == 31 || bothLastOfFebruary)
             c.day2 = 30;
         break;
-    case 10: // "30/360 SIA"
+    case kDaycount30_360SIA:
         if (a.day == 31 || a.lastOfFebruary)
             c.day1 = 30;
         if (bothLastOfFebruary || (c.day1 == 30 && b.day == 31))
             c.day2 = 30;
         break;
-    case 11: // "30/360 BMA"
+    case kDaycount30_360BMA:
         if (a.day == 31 || a.lastOfFebruary)
             c.day1 = 30;
         if (c.day1 == 30 && b.day == 31)
             c.day2 = 30;
         break;
-    case 12: // "30/360 US Bond": an end on the 31st stays the 31st after a start on the 30th
+    case kDaycount30_360USBond: // an end on the 31st stays the 31st after a start on the 30th
         if (a.day == 31)
             c.day1 = 30;
         if (b.day == 31 && c.day1 < 30) {
@@ -213,7 +219,7 @@ double Thirty360(std::int32_t method, std::int32_t d1, std::int32_t d2)
     const Fields a = Split(d1);
     const Fields b = Split(d2);
     const Counted c = CountedDays(method, a, b);
-    if (method == 3) {
+    if (method == kDaycount30_360) {
         // "30/360" forms the whole number of days first and divides once.
         const std::int64_t days = 360 * (static_cast<std::int64_t>(b.year) - a.year) +
             30 * (b.month - a.month) + (c.day2 - c.day1);
@@ -232,20 +238,20 @@ double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2)
     if (day1 == day2)
         return 0.0;
     switch (method) {
-    case 0:
+    case kDaycountAct365F:
         return static_cast<double>(static_cast<std::int64_t>(day2) - day1) / 365;
-    case 1:
+    case kDaycountAct360:
         return static_cast<double>(static_cast<std::int64_t>(day2) - day1) / 360;
-    case 2:
+    case kDaycountActAct:
         return ActAct(day1, day2);
-    case 21:
+    case kDaycountAct365NL:
         return Act365NoLeap(day1, day2);
-    case 22:
+    case kDaycountActActEUR:
         return ActActEuro(day1, day2);
-    case 23:
+    case kDaycountAct365L:
         return Act365Leap(day1, day2);
     default:
-        if (method >= 3 && method <= 12)
+        if (method >= kDaycount30_360 && method <= kDaycount30_360USBond)
             return Thirty360(method, day1, day2);
         return 0.0;
     }
@@ -261,7 +267,7 @@ std::int32_t DaycountDaysPerYear(std::int32_t method)
 {
     if (const Convention* c = Find(method))
         return c->daysPerYear;
-    if (method != kSilent360 && gNotifier)
+    if (method != kDaycountSilent360 && gNotifier)
         gNotifier->Notify(kUnknownDaycountMessage);
     return 360;
 }

@@ -11,6 +11,29 @@ class DaycountNotifier;
 
 namespace MDaycount {
 
+// Day-count method codes, each named after its short name.
+enum : std::int32_t {
+    kDaycountAct365F = 0,       // "act/365 F"
+    kDaycountAct360 = 1,        // "act/360"
+    kDaycountActAct = 2,        // "act/act"
+    kDaycount30_360 = 3,        // "30/360"
+    kDaycount30E_360 = 4,       // "30E/360"
+    kDaycount30EPlus_360 = 5,   // "30E+/360"
+    kDaycount30_360ISDA = 6,    // "30/360 ISDA"
+    kDaycount30_360IT = 7,      // "30/360 IT"
+    kDaycount30E_360ISDA = 8,   // "30E/360 ISDA"
+    kDaycount30_360US = 9,      // "30/360 US"
+    kDaycount30_360SIA = 10,    // "30/360 SIA"
+    kDaycount30_360BMA = 11,    // "30/360 BMA"
+    kDaycount30_360USBond = 12, // "30/360 US Bond"
+    kDaycountAct365NL = 21,     // "act/365 NL"
+    kDaycountActActEUR = 22,    // "act/act EUR"
+    kDaycountAct365L = 23,      // "act/365 L"
+    // No convention: no name and no year fraction, but 360 days a year
+    // without complaint.
+    kDaycountSilent360 = 50,
+};
+
 // The message shown when a day-count code is not known.
 inline constexpr const char* kUnknownDaycountMessage =
     "Unknown daycount method, assuming 360 based";

@@ -60,11 +60,11 @@ double RoundValue(double value, std::int32_t decimals, std::int32_t method)
     if (!std::isfinite(scaled))
         return value; // too large to carry decimals: already whole at this scale
     switch (method) {
-    case 1:
+    case kRoundToNearest:
         return std::round(scaled) / f;
-    case 2:
+    case kRoundUp:
         return std::ceil(scaled) / f;
-    case 3:
+    case kRoundDown:
         return std::floor(scaled) / f;
     default:
         return value;
@@ -131,13 +131,13 @@ std::int32_t PrecisionValue(double value)
 std::string FormatLongRoundingMethodString(std::int32_t method)
 {
     switch (method) {
-    case 0:
+    case kRoundNone:
         return "no rounding";
-    case 1:
+    case kRoundToNearest:
         return "round to nearest";
-    case 2:
+    case kRoundUp:
         return "round up";
-    case 3:
+    case kRoundDown:
         return "round down";
     default:
         return {};

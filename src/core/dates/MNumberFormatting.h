@@ -23,9 +23,16 @@ extern std::array<std::string, 10> gDecimalsChoices;
 extern std::int32_t gPercentageRounding;
 extern std::int32_t gAmountsRounding;
 
-// Rounding methods: 0 none, 1 to nearest (halves away from zero), 2 up
-// (toward plus infinity), 3 down (toward minus infinity). Plain double
-// arithmetic on value × 10^decimals: 1.005 to 2 decimals is 1.00.
+// Rounding method codes.
+enum : std::int32_t {
+    kRoundNone = 0,
+    kRoundToNearest = 1, // halves away from zero
+    kRoundUp = 2,        // toward plus infinity
+    kRoundDown = 3,      // toward minus infinity
+};
+
+// Rounds by one of the rounding methods. Plain double arithmetic on
+// value × 10^decimals: 1.005 to 2 decimals is 1.00.
 // Decimals are held within 0..15; another method leaves the value as it is.
 double RoundValue(double value, std::int32_t decimals, std::int32_t method);
 

@@ -1,5 +1,7 @@
 #include "lease/documents/LeaseBinaryDocument.h"
 
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
 #include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseReadBounds.h"
 #include "lease/documents/MacRoman.h"
@@ -58,9 +60,9 @@ private:
         }
         if (!long_) {
             lease_.value[LeaseSlot::kAdjustDates] = 1; // end of month
-            lease_.value[LeaseSlot::kDaycount] = 3;    // 30/360
+            lease_.value[LeaseSlot::kDaycount] = MDaycount::kDaycount30_360;
         }
-        lease_.value[LeaseSlot::kComputeMethod] = 0; // compound interest
+        lease_.value[LeaseSlot::kComputeMethod] = ComputeMethod::kCompound;
         lease_.valid[LeaseSlot::kUSRule] = false;
         lease_.value[LeaseSlot::kYearLength] = 365;
         return in_.ok();

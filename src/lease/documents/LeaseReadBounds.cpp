@@ -1,5 +1,8 @@
 #include "lease/documents/LeaseReadBounds.h"
 
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/WholeNumber.h"
 
@@ -13,25 +16,38 @@ namespace {
 
 using Codes = std::span<const std::int32_t>;
 
-constexpr std::array<std::int32_t, 6> kComputeMethods = {0, 1, 2, 3, 4, 5};
-constexpr std::array<std::int32_t, 16> kDayCounts = {0, 1, 2,  3,  4,  5,  6,  7,
-                                                     8, 9, 10, 11, 12, 21, 22, 23};
+constexpr std::array<std::int32_t, 6> kComputeMethods = {
+    ComputeMethod::kCompound, ComputeMethod::kActuarial,    ComputeMethod::kSimple,
+    ComputeMethod::kCanadian, ComputeMethod::kTValueNormal, ComputeMethod::kTValueUSRule};
+constexpr std::array<std::int32_t, 16> kDayCounts = {
+    MDaycount::kDaycountAct365F,      MDaycount::kDaycountAct360,
+    MDaycount::kDaycountActAct,       MDaycount::kDaycount30_360,
+    MDaycount::kDaycount30E_360,      MDaycount::kDaycount30EPlus_360,
+    MDaycount::kDaycount30_360ISDA,   MDaycount::kDaycount30_360IT,
+    MDaycount::kDaycount30E_360ISDA,  MDaycount::kDaycount30_360US,
+    MDaycount::kDaycount30_360SIA,    MDaycount::kDaycount30_360BMA,
+    MDaycount::kDaycount30_360USBond, MDaycount::kDaycountAct365NL,
+    MDaycount::kDaycountActActEUR,    MDaycount::kDaycountAct365L};
 constexpr std::array<std::int32_t, 3> kYearLengths = {360, 364, 365};
 constexpr std::array<std::int32_t, 6> kAdjustDates = {0, 1, 2, 3, 4, 5};
-constexpr std::array<std::int32_t, 4> kRoundingMethods = {0, 1, 2, 3};
+constexpr std::array<std::int32_t, 4> kRoundingMethods = {
+    MNumberFormatting::kRoundNone, MNumberFormatting::kRoundToNearest, MNumberFormatting::kRoundUp,
+    MNumberFormatting::kRoundDown};
 constexpr std::array<std::int32_t, 4> kDeferments = {0, 1, 2, 3};
 constexpr std::array<std::int32_t, 8> kPaymentsPerYear = {1, 2, 4, 6, 12, 24, 26, 52};
 
 // The choices of the compounding pop-up under each compute method. The
 // Canadian method has no list of its own and keeps the compound-interest one.
-constexpr std::array<std::int32_t, 12> kCompoundCompounding = {0,  1,  2,  4,   6,   12,
-                                                               24, 26, 52, 360, 365, 999};
-constexpr std::array<std::int32_t, 10> kActuarialCompounding = {1,  2,  4,  6,   12,
-                                                                24, 26, 52, 365, 999};
+constexpr std::array<std::int32_t, 12> kCompoundCompounding = {
+    Compounding::kNone,      1, 2, 4, 6, 12, 24, 26, 52, Compounding::kDaily360, 365,
+    Compounding::kContinuous};
+constexpr std::array<std::int32_t, 10> kActuarialCompounding = {
+    1, 2, 4, 6, 12, 24, 26, 52, 365, Compounding::kContinuous};
 constexpr std::array<std::int32_t, 9> kSimpleCompounding = {1, 2, 4, 6, 12, 24, 26, 52, 365};
-constexpr std::array<std::int32_t, 11> kNormalCompounding = {1,  2,  4,   6,   12, 24,
-                                                             26, 52, 365, 366, 999};
-constexpr std::array<std::int32_t, 9> kUSRuleCompounding = {1, 2, 4, 6, 12, 24, 26, 52, 366};
+constexpr std::array<std::int32_t, 11> kNormalCompounding = {
+    1, 2, 4, 6, 12, 24, 26, 52, 365, Compounding::kExactDays, Compounding::kContinuous};
+constexpr std::array<std::int32_t, 9> kUSRuleCompounding = {
+    1, 2, 4, 6, 12, 24, 26, 52, Compounding::kExactDays};
 
 constexpr std::array<std::int32_t, 3> kValueTypes = {CFStep::kPercentage, CFStep::kFixedAmount,
                                                      CFStep::kInterestOnly};
@@ -50,13 +66,13 @@ bool OneOf(std::int32_t code, Codes codes)
 Codes CompoundingCodes(std::int32_t computeMethod)
 {
     switch (computeMethod) {
-    case 1:
+    case ComputeMethod::kActuarial:
         return kActuarialCompounding;
-    case 2:
+    case ComputeMethod::kSimple:
         return kSimpleCompounding;
-    case 4:
+    case ComputeMethod::kTValueNormal:
         return kNormalCompounding;
-    case 5:
+    case ComputeMethod::kTValueUSRule:
         return kUSRuleCompounding;
     default:
         return kCompoundCompounding;
@@ -111,11 +127,13 @@ void WholeWithin(CFLeaseRecord& lease, std::size_t slot, std::int32_t lo, std::i
 
 void Slots(CFLeaseRecord& lease, const SettingsSnapshot& d)
 {
-    Code(lease, LeaseSlot::kComputeMethod, kComputeMethods, d.computeMethod, 0);
-    Code(lease, LeaseSlot::kDaycount, kDayCounts, d.dayCount, 3);
+    Code(lease, LeaseSlot::kComputeMethod, kComputeMethods, d.computeMethod,
+         ComputeMethod::kCompound);
+    Code(lease, LeaseSlot::kDaycount, kDayCounts, d.dayCount, MDaycount::kDaycount30_360);
     Code(lease, LeaseSlot::kYearLength, kYearLengths, d.yearLength, 365);
     Code(lease, LeaseSlot::kAdjustDates, kAdjustDates, d.adjustDates, 0);
-    Code(lease, LeaseSlot::kRoundingMethod, kRoundingMethods, d.roundingType, 1);
+    Code(lease, LeaseSlot::kRoundingMethod, kRoundingMethods, d.roundingType,
+         MNumberFormatting::kRoundToNearest);
     Code(lease, LeaseSlot::kPaymentsPerYear, kPaymentsPerYear, d.paymentsPerYear, 12);
     Code(lease, LeaseSlot::kCompounding,
          CompoundingCodes(WholeNumber(lease.value[LeaseSlot::kComputeMethod])), d.compounding, 12);

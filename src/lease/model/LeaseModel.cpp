@@ -2,6 +2,7 @@
 // lookups.
 #include "lease/model/LeaseModel.h"
 
+#include "core/dates/ActuarialDaycount.h"
 #include "lease/model/MMinMax.h"
 #include "lease/model/WholeNumber.h"
 
@@ -10,17 +11,7 @@
 
 namespace {
 
-// Lease compute methods (slot 24) that the engine does not know: the two
-// TValue modes.
-constexpr std::int32_t kTValueNormal = 4;
-constexpr std::int32_t kTValueUSRule = 5;
-
-// Engine compute methods.
-constexpr std::int32_t kActuarial = 1;
-constexpr std::int32_t kSimple = 2;
-
-// Compounding on exact days, which the TValue modes compute on 365 days.
-constexpr std::int32_t kExactDays = 366;
+// Daily compounding, on which the TValue modes compute exact days.
 constexpr std::int32_t kDays365 = 365;
 
 constexpr std::int32_t kMaxDecimals = 9;
@@ -74,21 +65,22 @@ void LeaseModel::SetCashFlowValues()
     // rule; both compute exact-day compounding on 365 days. Only compute
     // method 2 of its own takes the US rule from the lease's check box.
     switch (method) {
-    case 0:
-    case 1:
+    case ComputeMethod::kCompound:
+    case ComputeMethod::kActuarial:
         cf.setComputeMethod(method);
         cf.setUSRule(false);
         cf.setCpy(compounding);
         break;
-    case kTValueNormal:
-        cf.setComputeMethod(compounding == kExactDays ? kSimple : kActuarial);
+    case ComputeMethod::kTValueNormal:
+        cf.setComputeMethod(compounding == Compounding::kExactDays ? ComputeMethod::kSimple
+                                                                   : ComputeMethod::kActuarial);
         cf.setUSRule(false);
-        cf.setCpy(compounding == kExactDays ? kDays365 : compounding);
+        cf.setCpy(compounding == Compounding::kExactDays ? kDays365 : compounding);
         break;
-    case kTValueUSRule:
-        cf.setComputeMethod(kSimple);
+    case ComputeMethod::kTValueUSRule:
+        cf.setComputeMethod(ComputeMethod::kSimple);
         cf.setUSRule(true);
-        cf.setCpy(compounding == kExactDays ? kDays365 : compounding);
+        cf.setCpy(compounding == Compounding::kExactDays ? kDays365 : compounding);
         break;
     default:
         cf.setComputeMethod(method);

@@ -52,11 +52,6 @@ Payment PaymentOfType(std::int32_t valueType, double pct, double amt)
     }
 }
 
-std::int32_t TypeCode(std::int32_t subtype, std::int32_t mainType)
-{
-    return subtype * 10 + mainType;
-}
-
 } // namespace
 
 std::int32_t LeaseModel::PositionDate(std::int32_t position) const
@@ -81,9 +76,9 @@ bool LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const st
         // lease's payment dates. A frequency the dates cannot be stepped by
         // is refused and adds nothing.
         const SeriesAnchor anchor {SlotWhole(LeaseSlot::kFirstPaymentDate), position};
-        if (!cf.AddEvent(idBase + i, TypeCode(p.subtype, MCashFlow::kMainTypePeriodic), comment, "",
-                         PositionDate(position), p.amount, SlotWhole(LeaseSlot::kPaymentsPerYear),
-                         n, 0, 0, 0, anchor))
+        if (!cf.AddEvent(idBase + i, MCashFlow::EventType(p.subtype, MCashFlow::kMainTypePeriodic),
+                         comment, "", PositionDate(position), p.amount,
+                         SlotWhole(LeaseSlot::kPaymentsPerYear), n, 0, 0, 0, anchor))
             accepted = false;
         position += n;
     }
@@ -100,27 +95,23 @@ bool LeaseModel::AddLeaseEvents()
     const CFOptions& options = lease.options;
     const double amount = lease.value[LeaseSlot::kAmount];
     const std::int32_t leaseDate = SlotWhole(LeaseSlot::kLeaseDate);
-    const std::int32_t single = MCashFlow::kMainTypeSingle;
 
-    cf.AddEvent(kLeaseId, TypeCode(MCashFlow::kSubtypeOutflow, single), "lease", "", leaseDate,
-                amount);
+    cf.AddEvent(kLeaseId, MCashFlow::kSingleOutflow, "lease", "", leaseDate, amount);
 
     const double points = amount * lease.value[LeaseSlot::kPoints] / 100;
     if (points > 0)
-        cf.AddEvent(kPointsId, TypeCode(MCashFlow::kSubtypeOutflow, single), "points", "",
-                    leaseDate, points);
+        cf.AddEvent(kPointsId, MCashFlow::kSingleOutflow, "points", "", leaseDate, points);
 
     // Advance payments, all on the lease date.
     std::int32_t advancePayments = 0;
     if (options.advance.paymenttype == CFAdvance::kPercentOfCost) {
-        cf.AddEvent(kAdvancePercentId, TypeCode(MCashFlow::kSubtypeInflow, single), "advance", "",
-                    leaseDate, amount * options.advance.pct / 100);
+        cf.AddEvent(kAdvancePercentId, MCashFlow::kSingleInflow, "advance", "", leaseDate,
+                    amount * options.advance.pct / 100);
         advancePayments = 1;
     } else if (options.advance.paymenttype != 0) {
         advancePayments = options.advance.paymenttype;
         for (std::int32_t j = 1; j <= advancePayments; ++j)
-            cf.AddEvent(kAdvanceIdBase + j, TypeCode(MCashFlow::kSubtypeUnknown, single), "advance",
-                        "", leaseDate, 1);
+            cf.AddEvent(kAdvanceIdBase + j, MCashFlow::kSingleUnknown, "advance", "", leaseDate, 1);
     }
 
     const std::int32_t up = options.stepup.stepstotal();
@@ -140,7 +131,7 @@ bool LeaseModel::AddLeaseEvents()
         const Payment p = isSeasonal
             ? PaymentOfType(seasonal.monthtype[m], seasonal.monthpct[m], seasonal.monthamt[m])
             : Payment {};
-        cf.AddEvent(kPaymentIdBase + j, TypeCode(p.subtype, single),
+        cf.AddEvent(kPaymentIdBase + j, MCashFlow::EventType(p.subtype, MCashFlow::kMainTypeSingle),
                     isSeasonal ? "seasonal" : "payment", "", day, p.amount);
     }
 
@@ -170,7 +161,7 @@ bool LeaseModel::AddLeaseEvents()
             position = payments - 1;
         else if (residual.occurs == CFResidual::kOnePeriodAfterLast)
             position = payments - advancePayments;
-        cf.AddEvent(kResidualId, TypeCode(MCashFlow::kSubtypeInflow, single), "residual", "",
+        cf.AddEvent(kResidualId, MCashFlow::kSingleInflow, "residual", "",
                     PositionDate(WholeNumber(position)), residualAmount);
     }
 

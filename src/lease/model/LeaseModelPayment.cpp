@@ -72,7 +72,7 @@ void LeaseModel::CalculateAndSetVariable()
         paymentResult_ = PaymentResult::Solved;
     // The rounding method decides only whether the payment is rounded; it is
     // always rounded to nearest.
-    if (cf.roundingType() != 0)
+    if (cf.roundingType() != MNumberFormatting::kRoundNone)
         payment = RoundPayment(payment, AmountDecimals());
     cf.setVariable(payment);
 }

@@ -1,5 +1,9 @@
 #include "ui/texts/CodedLists.h"
 
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -62,17 +66,17 @@ std::vector<List> BuildLists()
 {
     const auto compoundingActuarial = [](std::int32_t type) {
         return Builder(type).Frequencies().Add(
-            {Text("daily", 365), Separator(), Text("continuously", 999)});
+            {Text("daily", 365), Separator(), Text("continuously", Compounding::kContinuous)});
     };
     const std::initializer_list<Row> valueTypes = {Text("percentage", 0), Text("fixed amount", 1),
                                                    Text("interest only", 2)};
 
     std::vector<List> lists;
     lists.push_back(Builder(8)
-                        .Add({Text("none", 0), Separator()})
+                        .Add({Text("none", Compounding::kNone), Separator()})
                         .Frequencies()
-                        .Add({Text("daily (360)", 360), Text("daily (365)", 365), Separator(),
-                              Text("continuously", 999)})
+                        .Add({Text("daily (360)", Compounding::kDaily360), Text("daily (365)", 365),
+                              Separator(), Text("continuously", Compounding::kContinuous)})
                         .Default(6));
     lists.push_back(Builder(9).Frequencies().Default(4));
     lists.push_back(Builder(10).Numbers(12, 120, 6).Default(8));
@@ -108,37 +112,47 @@ std::vector<List> BuildLists()
                               Text("following weekday", 3), Text("following modified", 5)})
                         .Default(0));
     lists.push_back(Builder(24)
-                        .Add({Text("round to nearest", 1), Text("round up", 2),
-                              Text("round down", 3), Text("no rounding", 0)})
+                        .Add({Text("round to nearest", MNumberFormatting::kRoundToNearest),
+                              Text("round up", MNumberFormatting::kRoundUp),
+                              Text("round down", MNumberFormatting::kRoundDown),
+                              Text("no rounding", MNumberFormatting::kRoundNone)})
                         .Default(0));
-    lists.push_back(
-        Builder(25)
-            .Add({Text("30/360", 3), Text("30E/360", 4), Text("30E+/360", 5), Text("actual/360", 1),
-                  Text("actual/365", 0), Text("actual/actual", 2)})
-            .Default(0));
+    lists.push_back(Builder(25)
+                        .Add({Text("30/360", MDaycount::kDaycount30_360),
+                              Text("30E/360", MDaycount::kDaycount30E_360),
+                              Text("30E+/360", MDaycount::kDaycount30EPlus_360),
+                              Text("actual/360", MDaycount::kDaycountAct360),
+                              Text("actual/365", MDaycount::kDaycountAct365F),
+                              Text("actual/actual", MDaycount::kDaycountActAct)})
+                        .Default(0));
     lists.push_back(Builder(27)
                         .Add({Text("on normal end date", 0), Text("one period after last", 1),
                               Text("on last payment date", 2)})
                         .Default(0));
     lists.push_back(Builder(28).Add(valueTypes).Default(0));
     lists.push_back(Builder(29).Numbers(1, 12).Default(0));
-    lists.push_back(
-        Builder(30)
-            .Add({Text("compound interest", 0), Text("actuarial interest", 1),
-                  Text("simple interest", 2), Separator(), Text("normal", 4), Text("US rule", 5)})
-            .NoDefault());
+    lists.push_back(Builder(30)
+                        .Add({Text("compound interest", ComputeMethod::kCompound),
+                              Text("actuarial interest", ComputeMethod::kActuarial),
+                              Text("simple interest", ComputeMethod::kSimple), Separator(),
+                              Text("normal", ComputeMethod::kTValueNormal),
+                              Text("US rule", ComputeMethod::kTValueUSRule)})
+                        .NoDefault());
     lists.push_back(
         Builder(31).Add({Text("365", 365), Text("364", 364), Text("360", 360)}).Default(0));
     lists.push_back(compoundingActuarial(32).Default(4));
     lists.push_back(Builder(33).Frequencies().Add({Text("daily", 365)}).Default(4));
     lists.push_back(compoundingActuarial(34).NoDefault());
-    lists.push_back(Builder(35)
-                        .Frequencies()
-                        .Add({Text("daily", 365), Separator(), Text("exact days", 366),
-                              Text("continuously", 999)})
-                        .Default(4));
     lists.push_back(
-        Builder(36).Frequencies().Add({Separator(), Text("exact days", 366)}).Default(4));
+        Builder(35)
+            .Frequencies()
+            .Add({Text("daily", 365), Separator(), Text("exact days", Compounding::kExactDays),
+                  Text("continuously", Compounding::kContinuous)})
+            .Default(4));
+    lists.push_back(Builder(36)
+                        .Frequencies()
+                        .Add({Separator(), Text("exact days", Compounding::kExactDays)})
+                        .Default(4));
     lists.push_back(Builder(37).Frequencies().Default(4));
     return lists;
 }
@@ -162,15 +176,15 @@ const List* Find(std::int32_t type)
 std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t computeMethod)
 {
     switch (computeMethod) {
-    case 0:
+    case ComputeMethod::kCompound:
         return 8;
-    case 1:
+    case ComputeMethod::kActuarial:
         return 32;
-    case 2:
+    case ComputeMethod::kSimple:
         return 33;
-    case 4:
+    case ComputeMethod::kTValueNormal:
         return 35;
-    case 5:
+    case ComputeMethod::kTValueUSRule:
         return 36;
     default:
         return std::nullopt;

@@ -9,7 +9,7 @@ namespace {
 // The worked example: 1000 lent, 1050 back a year later.
 std::unique_ptr<CashFlow> LoanOfOneYear()
 {
-    return YearlyRows({{kOutflow, 1000}, {kInflow, 1050}});
+    return YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 1050}});
 }
 
 // Simple interest at 12 % a year compounded monthly: 1 % a month, under the
@@ -18,11 +18,11 @@ std::unique_ptr<CashFlow> MonthlySimpleInterest(bool usRule)
 {
     EngineSettings s;
     s.rate = 12;
-    s.computeMethod = 2;
+    s.computeMethod = ComputeMethod::kSimple;
     s.cpy = 12;
     s.usRule = usRule;
     auto cf = MakeCashFlow(s);
-    AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
+    AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), 1000);
     return cf;
 }
 
@@ -38,7 +38,7 @@ TEST(AmortizationPass, EmptyTableReturnsMinusOneAndClearsTheFlag)
 
 TEST(AmortizationPass, SingleOutflowRowIsItsOwnBalance)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}});
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), -1000);
     const CashFlowDataRecord row = RowOf(*cf, 0);
     EXPECT_EQ(row.screeninterest, 0);
@@ -74,7 +74,7 @@ TEST(AmortizationPass, RateModeRoundsButWritesNoScheduleColumn)
 
 TEST(AmortizationPass, UnknownModeRoundsTheInterestButNotTheBalance)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kUnknown, 1}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleUnknown, 1}});
     cf->data.SetFractions();
 
     const double trial = 100.123456;
@@ -111,13 +111,13 @@ TEST_P(PassRounding, RoundsInterestAndBalanceByTheMethod)
     EngineSettings s;
     s.roundingType = GetParam().roundingType;
     auto cf = MakeCashFlow(s);
-    AddRow(*cf, kOutflow, kDay0, 1000.004);
-    AddRow(*cf, kInflow, kDay0 + 100, 0);
+    AddRow(*cf, kSingleOutflow, kDay0, 1000.004);
+    AddRow(*cf, kSingleInflow, kDay0 + 100, 0);
     cf->data.SetAmounts(0);
     cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule);
     EXPECT_DOUBLE_EQ(RowOf(*cf, 1).screeninterest, GetParam().interest);
     const double balance = RowOf(*cf, 0).screenbalance;
-    if (s.roundingType == 0) {
+    if (s.roundingType == MNumberFormatting::kRoundNone) {
         EXPECT_EQ(balance, -1000.004);
     } else {
         EXPECT_DOUBLE_EQ(balance * 100, std::round(balance * 100));
@@ -127,14 +127,15 @@ TEST_P(PassRounding, RoundsInterestAndBalanceByTheMethod)
 const double kExactInterest = -1000.004 * (std::pow(1.05, 100.0 / 365) - 1);
 
 INSTANTIATE_TEST_SUITE_P(Methods, PassRounding,
-                         testing::Values(RoundingCase {0, kExactInterest},
-                                         RoundingCase {1, -13.46},   // nearest
-                                         RoundingCase {2, -13.45},   // up
-                                         RoundingCase {3, -13.46})); // down
+                         testing::Values(RoundingCase {MNumberFormatting::kRoundNone,
+                                                       kExactInterest},
+                                         RoundingCase {MNumberFormatting::kRoundToNearest, -13.46},
+                                         RoundingCase {MNumberFormatting::kRoundUp, -13.45},
+                                         RoundingCase {MNumberFormatting::kRoundDown, -13.46}));
 
 TEST(AmortizationPass, InterestOnlyRowPaysTheInterestDueAndKeepsTheBalance)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kInterestOnly, 0}, {kInflow, 1050}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleInterestOnly, 0}, {kSingleInflow, 1050}});
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0);
     const CashFlowDataRecord row = RowOf(*cf, 1);
     EXPECT_EQ(row.screenpayment, 50);
@@ -145,7 +146,7 @@ TEST(AmortizationPass, InterestOnlyRowPaysTheInterestDueAndKeepsTheBalance)
 
 TEST(AmortizationPass, FixedPrincipalRowMovesTheBalanceByItsAmount)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kFixedPrincipal, 400}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleFixedPrincipal, 400}});
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), -600);
     const CashFlowDataRecord row = RowOf(*cf, 1);
     EXPECT_EQ(row.screenprincipal, 400);
@@ -155,7 +156,7 @@ TEST(AmortizationPass, FixedPrincipalRowMovesTheBalanceByItsAmount)
 
 TEST(AmortizationPass, RateChangeAccruesAtTheOldRateAndThenTheNew)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 10}, {kInflow, 1155}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleRateChange, 10}, {kSingleInflow, 1155}});
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0);
     const CashFlowDataRecord change = RowOf(*cf, 1);
     EXPECT_EQ(change.screenpayment, 0);
@@ -172,11 +173,11 @@ TEST(AmortizationPass, RateModeBooksTheInterestUpToARateChangeButKeepsItsTrialRa
 {
     // The rate change names the very rate tried, so the search must see the
     // same cash flow as the schedule: interest booked at the change included.
-    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 5}, {kInflow, 1102.5}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleRateChange, 5}, {kSingleInflow, 1102.5}});
     cf->data.SetFractions();
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeRate), 0);
     // A change to 50 % does not reach the rate search's second year.
-    AddRow(*cf, kRateChange, kDay0 + 365, 50);
+    AddRow(*cf, kSingleRateChange, kDay0 + 365, 50);
     cf->data.SetAmounts(0);
     cf->data.SetFractions();
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeRate), 0);
@@ -185,8 +186,8 @@ TEST(AmortizationPass, RateModeBooksTheInterestUpToARateChangeButKeepsItsTrialRa
 TEST(AmortizationPass, ShortfallWithoutUSRuleIsAddedToTheBalance)
 {
     auto cf = MonthlySimpleInterest(false);
-    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
-    AddRow(*cf, kInflow, Day(2023, 3, 1), 20);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 5);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), 20);
     cf->data.SetAmounts(0);
     EXPECT_FALSE(CashFlowDataEngineAccess::ApplyUSRule(cf->data));
     EXPECT_DOUBLE_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -995.05);
@@ -201,7 +202,7 @@ TEST(AmortizationPass, ShortfallWithoutUSRuleIsAddedToTheBalance)
 TEST(AmortizationPass, ShortfallUnderUSRuleIsHeldApart)
 {
     auto cf = MonthlySimpleInterest(true);
-    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 5);
     cf->data.SetAmounts(0);
     EXPECT_TRUE(CashFlowDataEngineAccess::ApplyUSRule(cf->data));
     // The result includes the unpaid interest.
@@ -214,7 +215,7 @@ TEST(AmortizationPass, ShortfallUnderUSRuleIsHeldApart)
 
     // The next row's interest due includes the unpaid interest; the balance
     // itself kept accruing on 1000.
-    AddRow(*cf, kInflow, Day(2023, 3, 1), 20);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), 20);
     cf->data.SetAmounts(0);
     EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -995);
     EXPECT_EQ(RowOf(*cf, 2).screeninterest, -10);
@@ -224,23 +225,23 @@ TEST(AmortizationPass, ShortfallUnderUSRuleIsHeldApart)
 
 TEST(AmortizationPass, UnderUSRuleInterestOnlyAndFixedPrincipalRowsPayTheUnpaidInterest)
 {
-    for (const std::int32_t type : {kInterestOnly, kFixedPrincipal}) {
+    for (const std::int32_t type : {kSingleInterestOnly, kSingleFixedPrincipal}) {
         auto cf = MonthlySimpleInterest(true);
-        AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+        AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 5);
         AddRow(*cf, type, Day(2023, 3, 1), 100);
         cf->data.SetAmounts(0);
         const double owed = cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
         const CashFlowDataRecord row = RowOf(*cf, 2);
         EXPECT_EQ(row.screenescrow, 0) << type;
-        EXPECT_EQ(row.screenpayment, (type == kInterestOnly ? 0 : 100) + 15) << type;
-        EXPECT_EQ(owed, type == kInterestOnly ? -1000 : -900) << type;
+        EXPECT_EQ(row.screenpayment, (type == kSingleInterestOnly ? 0 : 100) + 15) << type;
+        EXPECT_EQ(owed, type == kSingleInterestOnly ? -1000 : -900) << type;
     }
 }
 
 TEST(AmortizationPass, UnderUSRuleAnOutflowMovesTheInterestDueApart)
 {
     auto cf = MonthlySimpleInterest(true);
-    AddRow(*cf, kOutflow, Day(2023, 2, 1), 500);
+    AddRow(*cf, kSingleOutflow, Day(2023, 2, 1), 500);
     cf->data.SetAmounts(0);
     EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -1510);
     const CashFlowDataRecord row = RowOf(*cf, 1);
@@ -253,8 +254,8 @@ TEST(AmortizationPass, UnderUSRuleAnOutflowMovesTheInterestDueApart)
 TEST(AmortizationPass, UnderUSRuleARateChangeKeepsItsInterestApart)
 {
     auto cf = MonthlySimpleInterest(true);
-    AddRow(*cf, kRateChange, Day(2023, 2, 1), 24);
-    AddRow(*cf, kInflow, Day(2023, 3, 1), 30);
+    AddRow(*cf, kSingleRateChange, Day(2023, 2, 1), 24);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), 30);
     cf->data.SetAmounts(0);
     EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -1000);
     EXPECT_EQ(RowOf(*cf, 1).screenescrow, -10);
@@ -264,8 +265,9 @@ TEST(AmortizationPass, UnderUSRuleARateChangeKeepsItsInterestApart)
 
 TEST(AmortizationPass, ShortfallOnTheFirstRowIsNeitherFlaggedNorHeldApart)
 {
-    auto cf = MakeCashFlow(EngineSettings {.computeMethod = 2, .cpy = 12, .usRule = true});
-    AddRow(*cf, kInflow, kDay0, -100);
+    auto cf = MakeCashFlow(
+        EngineSettings {.computeMethod = ComputeMethod::kSimple, .cpy = 12, .usRule = true});
+    AddRow(*cf, kSingleInflow, kDay0, -100);
     cf->data.SetAmounts(0);
     EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -100);
     EXPECT_EQ(RowOf(*cf, 0).screenprincipal, -100);
@@ -276,7 +278,7 @@ TEST(AmortizationPass, ShortfallOnTheFirstRowIsNeitherFlaggedNorHeldApart)
 TEST(AmortizationPass, FlagIsClearedAtTheStartOfEveryPass)
 {
     auto cf = MonthlySimpleInterest(false);
-    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 5);
     cf->data.SetAmounts(0);
     cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
     ASSERT_TRUE(cf->data.hasNegativeAmortization);
@@ -299,11 +301,11 @@ TEST_P(PassComputeMethods, AccrueWholePeriodsAndOddDays)
     EngineSettings s;
     s.computeMethod = GetParam().computeMethod;
     s.cpy = 12;
-    s.roundingType = 0;
+    s.roundingType = MNumberFormatting::kRoundNone;
     auto cf = MakeCashFlow(s);
-    AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
-    AddRow(*cf, kInflow, Day(2023, 2, 1), 0);
-    AddRow(*cf, kInflow, Day(2023, 3, 16), 0);
+    AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), 1000);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 0);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 16), 0);
     cf->data.SetAmounts(0);
     cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
     EXPECT_EQ(RowOf(*cf, 1).fractionP, 1);
@@ -314,9 +316,10 @@ TEST_P(PassComputeMethods, AccrueWholePeriodsAndOddDays)
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, PassComputeMethods,
-    testing::Values(MethodCase {1, 1.01 * (1 + 0.12 * 15 / 365)},
-                    MethodCase {2, 1 + 0.12 / 12 + 0.12 * 15 / 365},
-                    MethodCase {3, std::pow(std::pow(1.01, 12), 1.0 / 12 + 15.0 / 365)}));
+    testing::Values(MethodCase {ComputeMethod::kActuarial, 1.01 * (1 + 0.12 * 15 / 365)},
+                    MethodCase {ComputeMethod::kSimple, 1 + 0.12 / 12 + 0.12 * 15 / 365},
+                    MethodCase {ComputeMethod::kCanadian,
+                                std::pow(std::pow(1.01, 12), 1.0 / 12 + 15.0 / 365)}));
 
 TEST(AmortizationPass, CompoundInterestFollowsTheCompoundingFrequency)
 {
@@ -326,17 +329,17 @@ TEST(AmortizationPass, CompoundInterestFollowsTheCompoundingFrequency)
         std::int32_t cpy;
         double factor;
     } cases[] = {
-        {0, 1 + 0.12 * fraction},
+        {Compounding::kNone, 1 + 0.12 * fraction},
         {12, std::pow(1.01, 12 * fraction)},
-        {999, std::exp(0.12 * fraction)},
+        {Compounding::kContinuous, std::exp(0.12 * fraction)},
     };
     for (const auto& c : cases) {
         EngineSettings s;
         s.cpy = c.cpy;
-        s.roundingType = 0;
+        s.roundingType = MNumberFormatting::kRoundNone;
         auto cf = MakeCashFlow(s);
-        AddRow(*cf, kOutflow, kDay0, 1000);
-        AddRow(*cf, kInflow, kDay0 + 100, 0);
+        AddRow(*cf, kSingleOutflow, kDay0, 1000);
+        AddRow(*cf, kSingleInflow, kDay0 + 100, 0);
         cf->data.SetAmounts(0);
         cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
         EXPECT_NEAR(RowOf(*cf, 1).screeninterest, -1000 * (c.factor - 1), 1e-9) << c.cpy;
@@ -345,10 +348,11 @@ TEST(AmortizationPass, CompoundInterestFollowsTheCompoundingFrequency)
 
 TEST(AmortizationPass, NoCompoundingUnderSimpleAndCanadianMethodsStaysFinite)
 {
-    for (const std::int32_t method : {2, 3}) {
-        auto cf = MakeCashFlow(EngineSettings {.rate = 8, .computeMethod = method, .cpy = 0});
-        AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
-        AddRow(*cf, kUnknown, Day(2023, 7, 1), 1);
+    for (const std::int32_t method : {ComputeMethod::kSimple, ComputeMethod::kCanadian}) {
+        auto cf = MakeCashFlow(
+            EngineSettings {.rate = 8, .computeMethod = method, .cpy = Compounding::kNone});
+        AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), 1000);
+        AddRow(*cf, kSingleUnknown, Day(2023, 7, 1), 1);
         cf->data.SetAmounts(600);
         EXPECT_TRUE(std::isfinite(cf->data.CalculateCashflow(8, CashFlowData::kModeSchedule)));
         EXPECT_TRUE(std::isfinite(cf->data.CalculateVarFV())) << method;
@@ -386,12 +390,12 @@ protected:
         const BookingCase& c = GetParam();
         EngineSettings s;
         s.rate = 10;
-        s.computeMethod = c.usRule ? 2 : 0;
+        s.computeMethod = c.usRule ? ComputeMethod::kSimple : ComputeMethod::kCompound;
         s.usRule = c.usRule;
         auto cf = MakeCashFlow(s);
-        AddRow(*cf, kOutflow, kDay0, 1000);
+        AddRow(*cf, kSingleOutflow, kDay0, 1000);
         AddRow(*cf, c.type, kDay0 + 365, c.value);
-        AddRow(*cf, kInflow, kDay0 + 730, 2000);
+        AddRow(*cf, kSingleInflow, kDay0 + 730, 2000);
         cf->data.SetAmounts(c.x);
         return cf;
     }
@@ -412,7 +416,7 @@ protected:
 TEST_P(BookingTable, BooksTheRowBySubtypeInEveryMode)
 {
     const BookingCase& c = GetParam();
-    const bool interestOnly = c.type == kInterestOnly;
+    const bool interestOnly = c.type == kSingleInterestOnly;
 
     auto schedule = Make();
     EXPECT_EQ(schedule->data.CalculateCashflow(10, CashFlowData::kModeSchedule), c.result);
@@ -442,34 +446,42 @@ TEST_P(BookingTable, BooksTheRowBySubtypeInEveryMode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Subtypes, BookingTable,
-    testing::Values(
-        //           name            US     type            value  x    pay   princ  bal    esc rate
-        //           flag  result  mode 2
-        BookingCase {"inflow", false, kInflow, 400, 0, 400, 300, -700, 0, 10, false, 1230, 1230},
-        BookingCase {"unknown", false, kUnknown, 1, 400, 400, 300, -700, 0, 10, false, 1230, 1230},
-        BookingCase {"short inflow", false, kInflow, 50, 0, 50, -50, -1050, 0, 10, true, 845, 845},
-        BookingCase {"outflow", false, kOutflow, 400, 0, -400, -500, -1500, 0, 10, false, 350, 350},
-        BookingCase {"balance date", false, kBalanceDate, 7, 0, 0, -100, -1100, 0, 10, true, 790,
-                     790},
-        BookingCase {"interest only", false, kInterestOnly, 0, 0, 100, 0, -1000, 0, 10, false, 900,
-                     900},
-        BookingCase {"fixed", false, kFixedPrincipal, 400, 0, 500, 400, -600, 0, 10, false, 1340,
-                     1340},
-        BookingCase {"rate change", false, kRateChange, 20, 0, 0, -100, -1100, 0, 20, true, 680,
-                     790},
-        BookingCase {"US inflow", true, kInflow, 400, 0, 400, 300, -700, 0, 10, false, 1230, 1230},
-        BookingCase {"US short", true, kInflow, 50, 0, 50, 0, -950, -50, 10, true, 850, 850},
-        BookingCase {"US unknown", true, kUnknown, 1, 50, 50, 0, -950, -50, 10, true, 850, 850},
-        BookingCase {"US outflow", true, kOutflow, 400, 0, -400, -400, -1300, -100, 10, false, 360,
-                     360},
-        BookingCase {"US balance", true, kBalanceDate, 7, 0, 0, 0, -900, -100, 10, true, 800, 800},
-        BookingCase {"US int. only", true, kInterestOnly, 0, 0, 100, 0, -1000, 0, 10, false, 900,
-                     900},
-        BookingCase {"US fixed", true, kFixedPrincipal, 400, 0, 500, 400, -600, 0, 10, false, 1340,
-                     1340},
-        BookingCase {"US rate", true, kRateChange, 20, 0, 0, 0, -900, -100, 20, true, 700, 800}));
+INSTANTIATE_TEST_SUITE_P(Subtypes, BookingTable,
+                         testing::Values(
+                             //           name            US     type            value  x    pay
+                             //           princ  bal    esc rate flag  result  mode 2
+                             BookingCase {"inflow", false, kSingleInflow, 400, 0, 400, 300, -700, 0,
+                                          10, false, 1230, 1230},
+                             BookingCase {"unknown", false, kSingleUnknown, 1, 400, 400, 300, -700,
+                                          0, 10, false, 1230, 1230},
+                             BookingCase {"short inflow", false, kSingleInflow, 50, 0, 50, -50,
+                                          -1050, 0, 10, true, 845, 845},
+                             BookingCase {"outflow", false, kSingleOutflow, 400, 0, -400, -500,
+                                          -1500, 0, 10, false, 350, 350},
+                             BookingCase {"balance date", false, kSingleBalanceDate, 7, 0, 0, -100,
+                                          -1100, 0, 10, true, 790, 790},
+                             BookingCase {"interest only", false, kSingleInterestOnly, 0, 0, 100, 0,
+                                          -1000, 0, 10, false, 900, 900},
+                             BookingCase {"fixed", false, kSingleFixedPrincipal, 400, 0, 500, 400,
+                                          -600, 0, 10, false, 1340, 1340},
+                             BookingCase {"rate change", false, kSingleRateChange, 20, 0, 0, -100,
+                                          -1100, 0, 20, true, 680, 790},
+                             BookingCase {"US inflow", true, kSingleInflow, 400, 0, 400, 300, -700,
+                                          0, 10, false, 1230, 1230},
+                             BookingCase {"US short", true, kSingleInflow, 50, 0, 50, 0, -950, -50,
+                                          10, true, 850, 850},
+                             BookingCase {"US unknown", true, kSingleUnknown, 1, 50, 50, 0, -950,
+                                          -50, 10, true, 850, 850},
+                             BookingCase {"US outflow", true, kSingleOutflow, 400, 0, -400, -400,
+                                          -1300, -100, 10, false, 360, 360},
+                             BookingCase {"US balance", true, kSingleBalanceDate, 7, 0, 0, 0, -900,
+                                          -100, 10, true, 800, 800},
+                             BookingCase {"US int. only", true, kSingleInterestOnly, 0, 0, 100, 0,
+                                          -1000, 0, 10, false, 900, 900},
+                             BookingCase {"US fixed", true, kSingleFixedPrincipal, 400, 0, 500, 400,
+                                          -600, 0, 10, false, 1340, 1340},
+                             BookingCase {"US rate", true, kSingleRateChange, 20, 0, 0, 0, -900,
+                                          -100, 20, true, 700, 800}));
 
 TEST(AmortizationPass, SignCountsZeroAsPositive)
 {
@@ -482,10 +494,10 @@ TEST(AmortizationPass, SignCountsZeroAsPositive)
 TEST(SetAmounts, PutsTheAmountIntoUnknownRowsAndSkipsBalanceDates)
 {
     auto cf = MakeCashFlow();
-    AddRow(*cf, kOutflow, kDay0, 1000);
-    AddRow(*cf, kUnknown, kDay0 + 30, 1);
-    AddRow(*cf, kBalanceDate, kDay0 + 40, 7);
-    AddRow(*cf, kUnknown, kDay0 + 60, 0.5);
+    AddRow(*cf, kSingleOutflow, kDay0, 1000);
+    AddRow(*cf, kSingleUnknown, kDay0 + 30, 1);
+    AddRow(*cf, kSingleBalanceDate, kDay0 + 40, 7);
+    AddRow(*cf, kSingleUnknown, kDay0 + 60, 0.5);
     CashFlowDataRecord dated = cf->data.Get(2);
     dated.amount = 3;
     cf->data.Set(2, dated);
@@ -502,9 +514,9 @@ TEST(SetAmounts, PutsTheAmountIntoUnknownRowsAndSkipsBalanceDates)
 TEST(SetAmounts, CountsSignChangesOfTheRunningTotal)
 {
     auto cf = MakeCashFlow();
-    AddRow(*cf, kOutflow, kDay0, 100);
-    AddRow(*cf, kInflow, kDay0 + 1, 150);
-    AddRow(*cf, kOutflow, kDay0 + 1, 100);
+    AddRow(*cf, kSingleOutflow, kDay0, 100);
+    AddRow(*cf, kSingleInflow, kDay0 + 1, 150);
+    AddRow(*cf, kSingleOutflow, kDay0 + 1, 100);
     cf->data.SetAmounts(0);
     EXPECT_EQ(cf->data.signchanges, 2);
     // Trial amounts count no change between rows of one day.
@@ -513,8 +525,8 @@ TEST(SetAmounts, CountsSignChangesOfTheRunningTotal)
 
     // A total that reaches exactly 0 from above keeps its sign.
     auto even = MakeCashFlow();
-    AddRow(*even, kInflow, kDay0, 100);
-    AddRow(*even, kOutflow, kDay0 + 1, 100);
+    AddRow(*even, kSingleInflow, kDay0, 100);
+    AddRow(*even, kSingleOutflow, kDay0 + 1, 100);
     even->data.SetAmounts(0);
     EXPECT_EQ(even->data.signchanges, 0);
 }
@@ -522,8 +534,8 @@ TEST(SetAmounts, CountsSignChangesOfTheRunningTotal)
 TEST(SetVarAmounts, LeavesTheMultipliersAlone)
 {
     auto cf = MakeCashFlow();
-    AddRow(*cf, kUnknown, kDay0, 2);
-    AddRow(*cf, kOutflow, kDay0 + 1, 100);
+    AddRow(*cf, kSingleUnknown, kDay0, 2);
+    AddRow(*cf, kSingleOutflow, kDay0 + 1, 100);
     CashFlowDataEngineAccess::SetVarAmounts(cf->data, 30);
     EXPECT_EQ(RowOf(*cf, 0).varamount, 60);
     EXPECT_EQ(RowOf(*cf, 1).varamount, -100);

@@ -122,11 +122,11 @@ void GiveOtherSettings(CashFlow& cf)
     cf.setRatePrecision(1);
     cf.setVariablePrecision(1);
     cf.setCpy(1);
-    cf.setDaycount(1);
-    cf.setRoundingType(1);
+    cf.setDaycount(MDaycount::kDaycountAct360);
+    cf.setRoundingType(MNumberFormatting::kRoundToNearest);
     cf.setRoundingPct(1);
     cf.setRoundingAmt(1);
-    cf.setComputeMethod(1);
+    cf.setComputeMethod(ComputeMethod::kActuarial);
     cf.setYearLength(1);
     cf.setRate(1);
     cf.setVariable(1);
@@ -153,11 +153,11 @@ TEST(CashFlowBinaryDocument, EmptyCashFlowIs412BytesInTheDocumentLayout)
     cf.setRatePrecision(2);
     cf.setVariablePrecision(3);
     cf.setCpy(12);
-    cf.setDaycount(9);
-    cf.setRoundingType(1);
+    cf.setDaycount(MDaycount::kDaycount30_360US);
+    cf.setRoundingType(MNumberFormatting::kRoundToNearest);
     cf.setRoundingPct(4);
     cf.setRoundingAmt(5);
-    cf.setComputeMethod(1);
+    cf.setComputeMethod(ComputeMethod::kActuarial);
     cf.setYearLength(360);
     cf.setRate(kRate);
     cf.setVariable(kPayment);
@@ -209,7 +209,8 @@ TEST(CashFlowBinaryDocument, SingleAndPeriodicRecordsHaveTheirSizes)
               "0000ab36"
               "40c81cd5c28f5c29");
 
-    ASSERT_TRUE(cf.AddEvent(8, 34, "step", "", 0xAB36, 10, 12, 3, 2, 10, 4));
+    ASSERT_TRUE(
+        cf.AddEvent(8, MCashFlow::kPeriodicInflow, "step", "", 0xAB36, 10, 12, 3, 2, 10, 4));
     ASSERT_TRUE(cf.WriteBinary());
     bytes = ReadFile(folder / "single.pdd");
     const std::size_t periodic = 4 + 1 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 2;
@@ -315,12 +316,12 @@ TEST_P(BinaryVersion, TakesTheSettingsAndRecordsOfItsVersion)
     EXPECT_EQ(cf.cpy(), 4);
     EXPECT_EQ(cf.rate(), kRate);
     EXPECT_EQ(cf.variable(), kPayment);
-    EXPECT_EQ(cf.daycount(), c.daycount ? 9 : before.daycount);
-    EXPECT_EQ(cf.roundingType(), c.daycount ? 3 : before.roundingType);
+    EXPECT_EQ(cf.daycount(), c.daycount ? MDaycount::kDaycount30_360US : before.daycount);
+    EXPECT_EQ(cf.roundingType(), c.daycount ? MNumberFormatting::kRoundDown : before.roundingType);
     EXPECT_EQ(cf.USRule(), c.rounding ? true : before.USRule);
     EXPECT_EQ(cf.roundingPct(), c.rounding ? 6 : before.roundingPct);
     EXPECT_EQ(cf.roundingAmt(), c.rounding ? 3 : before.roundingAmt);
-    EXPECT_EQ(cf.computeMethod(), c.computeMethod ? 2 : before.computeMethod);
+    EXPECT_EQ(cf.computeMethod(), c.computeMethod ? ComputeMethod::kSimple : before.computeMethod);
     EXPECT_EQ(cf.yearLength(), c.computeMethod ? 364 : before.yearLength);
 
     const std::vector<std::int32_t> ids =

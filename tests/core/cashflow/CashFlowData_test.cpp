@@ -1,5 +1,7 @@
 #include "core/cashflow/CashFlowData.h"
 
+#include "core/cashflow/MCashFlow.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +16,7 @@ CashFlowDataRecord Row(std::int32_t id, std::int32_t day, double value = 0)
     r.id = id;
     r.daynumber = day;
     r.value = value;
-    r.type = 2;
+    r.type = MCashFlow::kSingleOutflow;
     r.variable = 1;
     return r;
 }
@@ -26,7 +28,7 @@ CashFlowDataRecord FullRow(int n)
     r.id = n;
     r.daynumber = 1000 + n;
     r.value = n + 0.5;
-    r.type = 62;
+    r.type = MCashFlow::kSingleUnknown;
     r.variable = n + 0.25;
     r.amount = n + 1.5;
     r.pv = n + 2.5;

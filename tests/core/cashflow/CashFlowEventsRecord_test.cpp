@@ -1,8 +1,11 @@
 #include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlowEventsRecord.h"
+#include "core/cashflow/MCashFlow.h"
 
 #include <gtest/gtest.h>
+
+using namespace MCashFlow;
 
 namespace {
 
@@ -25,7 +28,7 @@ TEST(CashFlowEventsRecord, NewRecordIsAnOutflowOfNoKnownMainType)
 {
     const CashFlowEventsRecord e;
     EXPECT_EQ(e.maintype(), 0);
-    EXPECT_EQ(e.subtype(), 0);
+    EXPECT_EQ(e.subtype(), kSubtypeOutflow);
     EXPECT_EQ(e.icon(), 128);
     EXPECT_EQ(e.typeinfo(), "outflow");
     EXPECT_EQ(e.info(), "");
@@ -33,9 +36,9 @@ TEST(CashFlowEventsRecord, NewRecordIsAnOutflowOfNoKnownMainType)
 
 TEST(CashFlowEventsRecord, SingleEventsAreOnce)
 {
-    CashFlowEventsRecord e = Series(62, 12, 2, 5, 1);
-    EXPECT_EQ(e.maintype(), 2);
-    EXPECT_EQ(e.subtype(), 6);
+    CashFlowEventsRecord e = Series(kSingleUnknown, 12, 2, 5, 1);
+    EXPECT_EQ(e.maintype(), kMainTypeSingle);
+    EXPECT_EQ(e.subtype(), kSubtypeUnknown);
     EXPECT_EQ(e.icon(), 132);
     EXPECT_EQ(e.typeinfo(), "unknown");
     EXPECT_EQ(e.info(), "once");
@@ -56,7 +59,7 @@ TEST(CashFlowEventsRecord, SubtypeWords)
                            ""};
     for (std::int32_t subtype = 0; subtype <= 10; ++subtype) {
         CashFlowEventsRecord e;
-        e.type = subtype * 10 + 2;
+        e.type = EventType(subtype, kMainTypeSingle);
         EXPECT_EQ(e.typeinfo(), words[subtype]) << subtype;
     }
 }
@@ -72,7 +75,8 @@ TEST(CashFlowEventsRecord, FrequencyWords)
         {0, ""},
     };
     for (const auto& [ppy, word] : cases)
-        EXPECT_EQ(Series(34, ppy, 0, 0, 0).info(), std::string(word) + ", 3 times, no change")
+        EXPECT_EQ(Series(kPeriodicInflow, ppy, 0, 0, 0).info(),
+                  std::string(word) + ", 3 times, no change")
             << ppy;
 }
 
@@ -87,17 +91,17 @@ TEST(CashFlowEventsRecord, GrowthPartOfTheDescription)
         const char* info;
     };
     const Case cases[] = {
-        {34, 0, 5, 2, "monthly, 3 times, no change"},
-        {34, 1, 0, 12, "monthly, 3 times, 0% , Step size:12"},
-        {34, 1, 2.5, 12, "monthly, 3 times, +2.5% , Step size:12"},
-        {34, 1, -2.5, 1, "monthly, 3 times, -2.5% , Step size:1"},
-        {34, 1, 10, 0, "monthly, 3 times, +10% , Step size:0"},
-        {34, 2, 100, 5, "monthly, 3 times, +100.00, Step size:5"},
-        {4, 2, 1234.5, 0, "monthly, 3 times, +1,234.50, Step size:0"},
-        {34, 2, -20, 2, "monthly, 3 times, -20.00, Step size:2"},
-        {34, 3, 10, 1, "monthly, 3 times"},
-        {94, 1, 10, 1, "monthly, 3 times"},
-        {94, 0, 0, 0, "monthly, 3 times"},
+        {kPeriodicInflow, 0, 5, 2, "monthly, 3 times, no change"},
+        {kPeriodicInflow, 1, 0, 12, "monthly, 3 times, 0% , Step size:12"},
+        {kPeriodicInflow, 1, 2.5, 12, "monthly, 3 times, +2.5% , Step size:12"},
+        {kPeriodicInflow, 1, -2.5, 1, "monthly, 3 times, -2.5% , Step size:1"},
+        {kPeriodicInflow, 1, 10, 0, "monthly, 3 times, +10% , Step size:0"},
+        {kPeriodicInflow, 2, 100, 5, "monthly, 3 times, +100.00, Step size:5"},
+        {kPeriodicOutflow, 2, 1234.5, 0, "monthly, 3 times, +1,234.50, Step size:0"},
+        {kPeriodicInflow, 2, -20, 2, "monthly, 3 times, -20.00, Step size:2"},
+        {kPeriodicInflow, 3, 10, 1, "monthly, 3 times"},
+        {kPeriodicBalanceDate, 1, 10, 1, "monthly, 3 times"},
+        {kPeriodicBalanceDate, 0, 0, 0, "monthly, 3 times"},
     };
     for (const auto& c : cases) {
         const CashFlowEventsRecord e =
@@ -109,7 +113,9 @@ TEST(CashFlowEventsRecord, GrowthPartOfTheDescription)
 TEST(CashFlowEventsRecord, GrowthAmountInTheSystemSeparators)
 {
     NumberSeparatorsGuard separators(",", ".");
-    EXPECT_EQ(Series(34, 52, 2, 1234.5, 4).info(), "weekly, 3 times, +1.234,50, Step size:4");
+    EXPECT_EQ(Series(kPeriodicInflow, 52, 2, 1234.5, 4).info(),
+              "weekly, 3 times, +1.234,50, Step size:4");
     // The percentage is written the same way whatever the user's separators.
-    EXPECT_EQ(Series(34, 52, 1, 2.5, 4).info(), "weekly, 3 times, +2.5% , Step size:4");
+    EXPECT_EQ(Series(kPeriodicInflow, 52, 1, 2.5, 4).info(),
+              "weekly, 3 times, +2.5% , Step size:4");
 }

@@ -1,15 +1,18 @@
 #include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
+#include "core/cashflow/MCashFlow.h"
 
 #include <gtest/gtest.h>
+
+using namespace MCashFlow;
 
 TEST(CashFlowOrdering, SortEventsRenumbersEventsAndRows)
 {
     CashFlow cf;
-    cf.AddEvent(7, 32, "thirty", "c", 30, 3);
-    cf.AddEvent(8, 32, "ten", "a", 10, 1);
-    cf.AddEvent(9, 32, "twenty", "b", 20, 2);
+    cf.AddEvent(7, kSingleInflow, "thirty", "c", 30, 3);
+    cf.AddEvent(8, kSingleInflow, "ten", "a", 10, 1);
+    cf.AddEvent(9, kSingleInflow, "twenty", "b", 20, 2);
     cf.SortEvents();
 
     const std::vector<std::int32_t> days = {10, 20, 30};
@@ -33,8 +36,9 @@ TEST(CashFlowOrdering, SortEventsRenumbersEventsAndRows)
 TEST(CashFlowOrdering, SortEventsCarriesNewIdsToEveryRowOfASeries)
 {
     CashFlow cf;
-    ASSERT_TRUE(cf.AddEvent(50, 34, "later", "", 20, 5, 365, 3, 0, 0, 0));  // days 20, 21, 22
-    ASSERT_TRUE(cf.AddEvent(60, 34, "earlier", "", 10, 6, 52, 3, 0, 0, 0)); // days 10, 17, 24
+    // Days 20, 21, 22, and days 10, 17, 24.
+    ASSERT_TRUE(cf.AddEvent(50, kPeriodicInflow, "later", "", 20, 5, 365, 3, 0, 0, 0));
+    ASSERT_TRUE(cf.AddEvent(60, kPeriodicInflow, "earlier", "", 10, 6, 52, 3, 0, 0, 0));
     cf.SortEvents();
     EXPECT_EQ(cf.GetEventIndex(0).comment, "earlier");
     EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 2}));
@@ -48,9 +52,9 @@ TEST(CashFlowOrdering, SortEventsCarriesNewIdsToEveryRowOfASeries)
 TEST(CashFlowOrdering, OnOneDayOutflowsComeFirst)
 {
     CashFlow cf;
-    cf.AddEvent(1, 32, "inflow", "", 100, 5);
-    cf.AddEvent(2, 2, "outflow", "", 100, 5);
-    cf.AddEvent(3, 72, "rate", "", 100, 6);
+    cf.AddEvent(1, kSingleInflow, "inflow", "", 100, 5);
+    cf.AddEvent(2, kSingleOutflow, "outflow", "", 100, 5);
+    cf.AddEvent(3, kSingleRateChange, "rate", "", 100, 6);
     cf.SortEvents();
     EXPECT_EQ(cf.GetEventIndex(0).comment, "outflow");
     EXPECT_EQ(cf.GetEventIndex(1).comment, "inflow");
@@ -64,7 +68,7 @@ TEST(CashFlowOrdering, SortingManyEventsOrdersEveryone)
     const std::int32_t days[] = {50, 3, 41, 3, 77, 12, 12, 9, 100, 1, 64};
     std::int32_t id = 300;
     for (std::int32_t day : days)
-        cf.AddEvent(id--, 32, "", "", day, day);
+        cf.AddEvent(id--, kSingleInflow, "", "", day, day);
     cf.SortEvents();
     for (std::int32_t i = 1; i <= cf.GetEventCount(); ++i)
         EXPECT_LE(cf.GetEventIndex(i - 1).daynumber, cf.GetEventIndex(i).daynumber);
@@ -82,14 +86,14 @@ TEST(CashFlowOrdering, CompareEventByDayThenSubtype)
     CashFlowEventsRecord b;
     a.daynumber = 10;
     b.daynumber = 10;
-    a.type = 32;
-    b.type = 2;
+    a.type = kSingleInflow;
+    b.type = kSingleOutflow;
     EXPECT_TRUE(cf.CompareEvent(&a, &b));
     EXPECT_FALSE(cf.CompareEvent(&b, &a));
-    b.type = 32;
+    b.type = kSingleInflow;
     EXPECT_FALSE(cf.CompareEvent(&a, &b));
     b.daynumber = 9;
-    b.type = 92;
+    b.type = kSingleBalanceDate;
     EXPECT_TRUE(cf.CompareEvent(&a, &b));
     EXPECT_FALSE(cf.CompareEvent(&a, nullptr));
     EXPECT_FALSE(cf.CompareEvent(nullptr, &b));
@@ -98,12 +102,12 @@ TEST(CashFlowOrdering, CompareEventByDayThenSubtype)
 TEST(CashFlowOrdering, SetEventIndexWritesEveryFieldIntoTheStoredEvent)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "lease", "", 10, 1);
+    cf.AddEvent(1, kSingleOutflow, "lease", "", 10, 1);
     CashFlowEventsRecord* stored = cf.GetEvent(1);
 
     CashFlowEventsRecord record;
     record.id = 4;
-    record.type = 64;
+    record.type = kPeriodicUnknown;
     record.daynumber = 44;
     record.amount = 4.5;
     record.periods = 6;
@@ -118,7 +122,7 @@ TEST(CashFlowOrdering, SetEventIndexWritesEveryFieldIntoTheStoredEvent)
 
     EXPECT_EQ(cf.GetEvent(4), stored);
     const CashFlowEventsRecord copy = cf.GetEventIndex(0);
-    EXPECT_EQ(copy.type, 64);
+    EXPECT_EQ(copy.type, kPeriodicUnknown);
     EXPECT_EQ(copy.daynumber, 44);
     EXPECT_EQ(copy.amount, 4.5);
     EXPECT_EQ(copy.periods, 6);

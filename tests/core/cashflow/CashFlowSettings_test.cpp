@@ -1,6 +1,10 @@
 #include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
+#include "core/cashflow/MCashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +14,20 @@ TEST(CashFlowSettings, GeneralRecordTakesTheSettingsItIsGiven)
 {
     SettingsGuard guard;
     MGlobalsAndConstants::gCPY = 4;
-    MGlobalsAndConstants::gDayCountConvention = 3;
-    MGlobalsAndConstants::gRoundingType = 1;
+    MGlobalsAndConstants::gDayCountConvention = MDaycount::kDaycount30_360;
+    MGlobalsAndConstants::gRoundingType = MNumberFormatting::kRoundToNearest;
     MGlobalsAndConstants::gAdjustDates = 0;
-    MGlobalsAndConstants::gComputeMethod = 2;
+    MGlobalsAndConstants::gComputeMethod = ComputeMethod::kSimple;
     MGlobalsAndConstants::gYearLength = 360;
     MNumberFormatting::gAmountsRounding = 3;
     MNumberFormatting::gPercentageRounding = 4;
 
     const CashFlowGeneralRecord record(MGlobalsAndConstants::CurrentSettings());
     EXPECT_EQ(record.CPY, 4);
-    EXPECT_EQ(record.daycount, 3);
-    EXPECT_EQ(record.roundingType, 1);
+    EXPECT_EQ(record.daycount, MDaycount::kDaycount30_360);
+    EXPECT_EQ(record.roundingType, MNumberFormatting::kRoundToNearest);
     EXPECT_EQ(record.adjustdates, 0);
-    EXPECT_EQ(record.computeMethod, 2);
+    EXPECT_EQ(record.computeMethod, ComputeMethod::kSimple);
     EXPECT_EQ(record.yearLength, 360);
     EXPECT_EQ(record.roundingAmt, 3);
     EXPECT_EQ(record.roundingPct, 4);
@@ -49,10 +53,10 @@ TEST(CashFlowSettings, StartUpDefaults)
 {
     const CashFlowGeneralRecord record;
     EXPECT_EQ(record.CPY, 12);
-    EXPECT_EQ(record.daycount, 0);
-    EXPECT_EQ(record.roundingType, 0);
+    EXPECT_EQ(record.daycount, MDaycount::kDaycountAct365F);
+    EXPECT_EQ(record.roundingType, MNumberFormatting::kRoundNone);
     EXPECT_EQ(record.adjustdates, 1);
-    EXPECT_EQ(record.computeMethod, 0);
+    EXPECT_EQ(record.computeMethod, ComputeMethod::kCompound);
     EXPECT_EQ(record.yearLength, 365);
     EXPECT_EQ(record.roundingAmt, 2);
     EXPECT_EQ(record.roundingPct, 5);
@@ -68,9 +72,9 @@ TEST(CashFlowSettings, EffectiveRateAndCompoundingType)
         std::int32_t compType;
     };
     const Case cases[] = {
-        {0, 0.12, 1},
+        {Compounding::kNone, 0.12, 1},
         {12, 0.1268250301319698, 2},
-        {999, 0.1274968515793757, 2},
+        {Compounding::kContinuous, 0.1274968515793757, 2},
         {1, 0.12, 2},
         {365, std::pow(1 + 0.12 / 365, 365) - 1, 2},
     };
@@ -90,8 +94,13 @@ TEST(CashFlowSettings, DaysPerYearByComputeMethod)
         std::int32_t method, daycount, yearLength, days;
     };
     const Case cases[] = {
-        {0, 1, 364, 360}, {0, 0, 364, 365}, {0, 3, 364, 360}, {0, 2, 360, 365},
-        {1, 1, 364, 364}, {2, 0, 360, 360}, {3, 3, 365, 365},
+        {ComputeMethod::kCompound, MDaycount::kDaycountAct360, 364, 360},
+        {ComputeMethod::kCompound, MDaycount::kDaycountAct365F, 364, 365},
+        {ComputeMethod::kCompound, MDaycount::kDaycount30_360, 364, 360},
+        {ComputeMethod::kCompound, MDaycount::kDaycountActAct, 360, 365},
+        {ComputeMethod::kActuarial, MDaycount::kDaycountAct360, 364, 364},
+        {ComputeMethod::kSimple, MDaycount::kDaycountAct365F, 360, 360},
+        {ComputeMethod::kCanadian, MDaycount::kDaycount30_360, 365, 365},
     };
     for (const auto& c : cases) {
         CashFlow cf;
@@ -116,7 +125,7 @@ TEST(CashFlowSettings, ThemeNames)
 TEST(CashFlowSettings, GetGeneralIsASeparateCopyWithTheDerivedValues)
 {
     CashFlow cf;
-    cf.setCpy(0);
+    cf.setCpy(Compounding::kNone);
     cf.setTheme(1);
     cf.setRate(6.5);
     CashFlowGeneralRecord record = cf.GetGeneral();
@@ -142,11 +151,11 @@ TEST(CashFlowSettings, SetGeneralTakesEverySettingOfAnother)
     source.setVariableAutoUpdate(false);
     source.setSortOrder(3);
     source.setTheme(2);
-    source.setDaycount(4);
+    source.setDaycount(MDaycount::kDaycount30E_360);
     source.setRoundingAmt(1);
     source.setRoundingPct(3);
-    source.setRoundingType(2);
-    source.setComputeMethod(1);
+    source.setRoundingType(MNumberFormatting::kRoundUp);
+    source.setComputeMethod(ComputeMethod::kActuarial);
     source.setYearLength(364);
     source.setAdjustDates(5);
     source.setUSRule(true);
@@ -163,11 +172,11 @@ TEST(CashFlowSettings, SetGeneralTakesEverySettingOfAnother)
     EXPECT_FALSE(target.variableAutoUpdate());
     EXPECT_EQ(target.sortOrder(), 3);
     EXPECT_EQ(target.theme(), 2);
-    EXPECT_EQ(target.daycount(), 4);
+    EXPECT_EQ(target.daycount(), MDaycount::kDaycount30E_360);
     EXPECT_EQ(target.roundingAmt(), 1);
     EXPECT_EQ(target.roundingPct(), 3);
-    EXPECT_EQ(target.roundingType(), 2);
-    EXPECT_EQ(target.computeMethod(), 1);
+    EXPECT_EQ(target.roundingType(), MNumberFormatting::kRoundUp);
+    EXPECT_EQ(target.computeMethod(), ComputeMethod::kActuarial);
     EXPECT_EQ(target.yearLength(), 364);
     EXPECT_EQ(target.adjustDates(), 5);
     EXPECT_TRUE(target.USRule());
@@ -185,20 +194,20 @@ TEST(CashFlowSettings, CopyToCopiesTheCalculationSettings)
     source.setRatePrecision(3);
     source.setVariablePrecision(4);
     source.setCpy(2);
-    source.setDaycount(5);
+    source.setDaycount(MDaycount::kDaycount30EPlus_360);
     source.setRate(8.125);
     source.setVariable(455.5);
-    source.setRoundingType(3);
+    source.setRoundingType(MNumberFormatting::kRoundDown);
     source.setRoundingPct(1);
     source.setRoundingAmt(0);
-    source.setComputeMethod(2);
+    source.setComputeMethod(ComputeMethod::kSimple);
     source.setYearLength(360);
     source.setAdjustDates(0);
     source.setTheme(0);
 
     CashFlow target;
     target.setTheme(2);
-    target.AddEvent(1, 2, "old", "", 10, 1);
+    target.AddEvent(1, MCashFlow::kSingleOutflow, "old", "", 10, 1);
     ASSERT_TRUE(source.CopyTo(target));
 
     EXPECT_EQ(target.GetEventCount(), -1);
@@ -211,13 +220,13 @@ TEST(CashFlowSettings, CopyToCopiesTheCalculationSettings)
     EXPECT_EQ(target.ratePrecision(), 3);
     EXPECT_EQ(target.variablePrecision(), 4);
     EXPECT_EQ(target.cpy(), 2);
-    EXPECT_EQ(target.daycount(), 5);
+    EXPECT_EQ(target.daycount(), MDaycount::kDaycount30EPlus_360);
     EXPECT_EQ(target.rate(), 8.125);
     EXPECT_EQ(target.variable(), 455.5);
-    EXPECT_EQ(target.roundingType(), 3);
+    EXPECT_EQ(target.roundingType(), MNumberFormatting::kRoundDown);
     EXPECT_EQ(target.roundingPct(), 1);
     EXPECT_EQ(target.roundingAmt(), 0);
-    EXPECT_EQ(target.computeMethod(), 2);
+    EXPECT_EQ(target.computeMethod(), ComputeMethod::kSimple);
     EXPECT_EQ(target.yearLength(), 360);
     EXPECT_EQ(target.adjustDates(), 0);
     // The target keeps its own theme.
@@ -228,9 +237,10 @@ TEST(CashFlowSettings, CopyToRenumbersTheEventsByPosition)
 {
     CashFlow source;
     source.setVariable(250);
-    source.AddEvent(1, 2, "lease", "the car", 100, 10000);
-    source.AddEvent(2, 2, "points", "", 100, 100);
-    ASSERT_TRUE(source.AddEvent(201, 64, "payment", "monthly", 131, 1, 12, 3, 2, 5, 1));
+    source.AddEvent(1, MCashFlow::kSingleOutflow, "lease", "the car", 100, 10000);
+    source.AddEvent(2, MCashFlow::kSingleOutflow, "points", "", 100, 100);
+    ASSERT_TRUE(source.AddEvent(201, MCashFlow::kPeriodicUnknown, "payment", "monthly", 131, 1, 12,
+                                3, 2, 5, 1));
 
     CashFlow target;
     ASSERT_TRUE(source.CopyTo(target));
@@ -266,9 +276,9 @@ TEST(CashFlowSettings, CopyToRenumbersTheEventsByPosition)
 TEST(CashFlowSettings, CopyToSkipsEventsOfNoKnownMainTypeButKeepsTheirNumber)
 {
     CashFlow source;
-    source.AddEvent(10, 2, "a", "", 100, 1);
+    source.AddEvent(10, MCashFlow::kSingleOutflow, "a", "", 100, 1);
     source.AddEvent(11, 3, "b", "", 110, 1);
-    source.AddEvent(12, 32, "c", "", 120, 1);
+    source.AddEvent(12, MCashFlow::kSingleInflow, "c", "", 120, 1);
 
     CashFlow target;
     ASSERT_TRUE(source.CopyTo(target));
@@ -281,7 +291,8 @@ TEST(CashFlowSettings, CopyDatesItsSeriesAsTheSource)
 {
     CashFlow source;
     source.setAdjustDates(0);
-    ASSERT_TRUE(source.AddEvent(1, 34, "", "", Day(2010, 4, 30), 100, 12, 4, 0, 0, 0));
+    ASSERT_TRUE(source.AddEvent(1, MCashFlow::kPeriodicInflow, "", "", Day(2010, 4, 30), 100, 12, 4,
+                                0, 0, 0));
 
     CashFlow target;
     target.setAdjustDates(1);
@@ -308,7 +319,7 @@ TEST(CashFlowSettings, CopyKeepsTheAnchorOfASeries)
 TEST(CashFlowSettings, CopyOntoItselfChangesNothing)
 {
     CashFlow cf;
-    cf.AddEvent(5, 2, "lease", "x", 100, 1);
+    cf.AddEvent(5, MCashFlow::kSingleOutflow, "lease", "x", 100, 1);
     ASSERT_TRUE(cf.CopyTo(cf));
     EXPECT_EQ(EventIds(cf), std::vector<std::int32_t> {5});
     EXPECT_EQ(cf.GetEvent(5)->details, "x");

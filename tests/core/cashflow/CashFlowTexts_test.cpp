@@ -1,17 +1,24 @@
 #include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 
 #include <gtest/gtest.h>
+
+using namespace ComputeMethod;
+using namespace MDaycount;
+using namespace MNumberFormatting;
 
 namespace {
 
 struct Settings
 {
-    std::int32_t computeMethod = 0;
-    std::int32_t daycount = 0;
+    std::int32_t computeMethod = kCompound;
+    std::int32_t daycount = kDaycountAct365F;
     std::int32_t yearLength = 365;
-    std::int32_t roundingType = 0;
+    std::int32_t roundingType = kRoundNone;
     std::int32_t cpy = 12;
     double rate = 12;
 };
@@ -38,13 +45,18 @@ TEST(CashFlowTexts, ComputeSettingsTexts)
         const char* label;
     };
     const Case cases[] = {
-        {0, 3, 365, 1, "Compound interest, 30/360, -/+", "30/360", "Day count convention:"},
-        {0, 0, 365, 7, "Compound interest, act/365 F, ", "act/365 F", "Day count convention:"},
-        {1, 3, 365, 0, "Actuarial interest, 365 day year, ~", "365 day year", "Year length:"},
-        {2, 0, 360, 2, "Simple interest, 360 day year, +", "360 day year", "Year length:"},
-        {3, 0, 364, 3, "Canadian semiannual, 364 day year, -", "364 day year", "Year length:"},
-        {5, 3, 365, 7, "", "", ""},
-        {5, 3, 365, 1, "-/+", "", ""},
+        {kCompound, kDaycount30_360, 365, kRoundToNearest, "Compound interest, 30/360, -/+",
+         "30/360", "Day count convention:"},
+        {kCompound, kDaycountAct365F, 365, 7, "Compound interest, act/365 F, ", "act/365 F",
+         "Day count convention:"},
+        {kActuarial, kDaycount30_360, 365, kRoundNone, "Actuarial interest, 365 day year, ~",
+         "365 day year", "Year length:"},
+        {kSimple, kDaycountAct365F, 360, kRoundUp, "Simple interest, 360 day year, +",
+         "360 day year", "Year length:"},
+        {kCanadian, kDaycountAct365F, 364, kRoundDown, "Canadian semiannual, 364 day year, -",
+         "364 day year", "Year length:"},
+        {kTValueUSRule, kDaycount30_360, 365, 7, "", "", ""},
+        {kTValueUSRule, kDaycount30_360, 365, kRoundToNearest, "-/+", "", ""},
     };
     for (const auto& c : cases) {
         CashFlow cf;
@@ -59,7 +71,7 @@ TEST(CashFlowTexts, RateTexts)
 {
     NumberSeparatorsGuard separators(".", ",");
     CashFlow cf;
-    Apply(cf, {0, 0, 365, 1, 12, 12});
+    Apply(cf, {kCompound, kDaycountAct365F, 365, kRoundToNearest, 12, 12});
     EXPECT_EQ(cf.GetNAR(2), "12.00 %");
     EXPECT_EQ(cf.GetEAR(2), "12.68 %");
     EXPECT_EQ(cf.GetEAR(6), "12.682503 %");
@@ -69,7 +81,7 @@ TEST(CashFlowTexts, RateTexts)
 
     cf.setRate(7.5);
     EXPECT_EQ(cf.GetPeriodicRate(3), "0.625 %");
-    cf.setComputeMethod(1);
+    cf.setComputeMethod(kActuarial);
     cf.setCpy(365);
     cf.setYearLength(360);
     EXPECT_EQ(cf.GetPeriodicRate(5), "0.02083 %");
@@ -82,10 +94,10 @@ TEST(CashFlowTexts, RateTexts)
 
 TEST(CashFlowTexts, PeriodicRateWithoutPeriods)
 {
-    for (std::int32_t cpy : {0, 999}) {
+    for (std::int32_t cpy : {Compounding::kNone, Compounding::kContinuous}) {
         for (std::int32_t decimals : {0, 2, 5}) {
             CashFlow cf;
-            Apply(cf, {0, 0, 365, 1, cpy, 12});
+            Apply(cf, {kCompound, kDaycountAct365F, 365, kRoundToNearest, cpy, 12});
             EXPECT_EQ(cf.GetPeriodicRate(decimals), "not applicable");
         }
     }
@@ -102,14 +114,32 @@ TEST(CashFlowTexts, DailyRateByComputeMethod)
         const char* rate;
     };
     const Case cases[] = {
-        {{0, 0, 365, 1, 0, 12}, 5, "Daily rate (365)", "0.03288 %"},
-        {{0, 0, 365, 1, 999, 12}, 5, "Daily rate (365)", "0.03288 %"},
-        {{0, 1, 365, 1, 0, 12}, 4, "Daily rate (360)", "0.0333 %"},
-        {{2, 0, 360, 1, 12, 12}, 4, "Daily rate (360)", "0.0333 %"},
-        {{1, 3, 365, 1, 365, 12}, 5, "Daily rate (365)", "0.03288 %"},
-        {{5, 0, 365, 1, 12, 12}, 2, "Daily rate (365)", "0.00 %"},
+        {{kCompound, kDaycountAct365F, 365, kRoundToNearest, Compounding::kNone, 12},
+         5,
+         "Daily rate (365)",
+         "0.03288 %"},
+        {{kCompound, kDaycountAct365F, 365, kRoundToNearest, Compounding::kContinuous, 12},
+         5,
+         "Daily rate (365)",
+         "0.03288 %"},
+        {{kCompound, kDaycountAct360, 365, kRoundToNearest, Compounding::kNone, 12},
+         4,
+         "Daily rate (360)",
+         "0.0333 %"},
+        {{kSimple, kDaycountAct365F, 360, kRoundToNearest, 12, 12},
+         4,
+         "Daily rate (360)",
+         "0.0333 %"},
+        {{kActuarial, kDaycount30_360, 365, kRoundToNearest, 365, 12},
+         5,
+         "Daily rate (365)",
+         "0.03288 %"},
+        {{kTValueUSRule, kDaycountAct365F, 365, kRoundToNearest, 12, 12},
+         2,
+         "Daily rate (365)",
+         "0.00 %"},
         // A year of no days has no daily rate.
-        {{1, 0, 0, 1, 12, 12}, 2, "Daily rate (0)", "?"},
+        {{kActuarial, kDaycountAct365F, 0, kRoundToNearest, 12, 12}, 2, "Daily rate (0)", "?"},
     };
     for (const auto& c : cases) {
         CashFlow cf;

@@ -97,8 +97,8 @@ std::string Events(const std::string& elements)
 
 std::string Series(std::int32_t ppy, std::int32_t periods, const std::string& date = "2024/01/31")
 {
-    return Element(Integer("Type", 64) + String("DateYMD", date) + Integer("PeriodsPerYear", ppy) +
-                   Integer("Periods", periods));
+    return Element(Integer("Type", kPeriodicUnknown) + String("DateYMD", date) +
+                   Integer("PeriodsPerYear", ppy) + Integer("Periods", periods));
 }
 
 bool ReadDocument(CashFlow& cf, const TempFolder& folder, const std::string& text)
@@ -145,7 +145,8 @@ TEST(CashFlowXmlDocument, EveryWrittenFileIsAcceptedByLibplist)
     withoutTemplate.docplist = std::make_unique<plist>();
     CashFlow oddTexts;
     oddTexts.AddEvent(1, kSingleOutflow, "a < b & c > d", "\"quoted\" 'text'", 0, -0.0);
-    ASSERT_TRUE(oddTexts.AddEvent(2, 44, "", "", -1000, 1e300, 52, 3, 1, -2.5, 7));
+    ASSERT_TRUE(oddTexts.AddEvent(2, MCashFlow::kPeriodicInterestOnly, "", "", -1000, 1e300, 52, 3,
+                                  1, -2.5, 7));
 
     std::int32_t n = 0;
     for (CashFlow* cf : {&fromResources, &withoutTemplate, &oddTexts}) {
@@ -234,8 +235,8 @@ TEST(CashFlowXmlDocument, SeriesCarryTwelveKeysAndSingleEventsSeven)
     EXPECT_EQ(EventKeys(cf, 0), 7);
     EXPECT_EQ(EventKeys(cf, 1), 12);
     plistDict& series = cf.docplist->root().child("Events").index(1);
-    EXPECT_EQ(series.GetInteger("MainType"), 4);
-    EXPECT_EQ(series.GetInteger("Subtype"), 6);
+    EXPECT_EQ(series.GetInteger("MainType"), MCashFlow::kMainTypePeriodic);
+    EXPECT_EQ(series.GetInteger("Subtype"), MCashFlow::kSubtypeUnknown);
     EXPECT_EQ(series.GetString("DateYMD"), MDates::DaynumberToPlistDate(130));
 }
 
@@ -340,11 +341,12 @@ TEST(CashFlowXmlDocument, ElementsAreNumberedByPositionAndOddOnesSkipped)
     OpenCashFlow cf;
     BuildLease(cf);
     const std::string elements =
-        Element(Integer("Type", 2) + String("Comment", "lease") + String("Details", "d") +
-                String("DateYMD", "2024/01/31") + "<key>Value</key><real>12345.67</real>\n") +
+        Element(Integer("Type", kSingleOutflow) + String("Comment", "lease") +
+                String("Details", "d") + String("DateYMD", "2024/01/31") +
+                "<key>Value</key><real>12345.67</real>\n") +
         Element(Integer("Type", 3) + String("DateYMD", "2024/01/31")) +
-        Element(Integer("Type", 32) + "<key>Value</key><string>50.5</string>\n") +
-        Element(Integer("Type", 34) + String("DateYMD", "2024/02/29") +
+        Element(Integer("Type", kSingleInflow) + "<key>Value</key><string>50.5</string>\n") +
+        Element(Integer("Type", MCashFlow::kPeriodicInflow) + String("DateYMD", "2024/02/29") +
                 Integer("PeriodsPerYear", 12) + Integer("Periods", 2) + Integer("ChangeStep", 0) +
                 "<key>Value</key><integer>10</integer>\n");
     ASSERT_TRUE(ReadDocument(cf, folder, XmlDocument(Events(elements))));
@@ -389,7 +391,7 @@ std::string ManyElements(int n)
 {
     std::string elements;
     for (int i = 0; i < n; ++i)
-        elements += Element(Integer("Type", 2));
+        elements += Element(Integer("Type", kSingleOutflow));
     return elements;
 }
 
@@ -425,8 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return XmlDocument(Events(Series(365, 3, "99999999/12/31"))); }},
         RefusedCase {"SingleEventOfAYearBeyondTheCalendar",
                      [] {
-                         return XmlDocument(Events(
-                             Element(Integer("Type", 2) + String("DateYMD", "10000/01/01"))));
+                         return XmlDocument(Events(Element(Integer("Type", kSingleOutflow) +
+                                                           String("DateYMD", "10000/01/01"))));
                      }}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
@@ -446,11 +448,12 @@ TEST(CashFlowXmlDocument, ReadingAMissingFileFailsButMakesItTheDocumentFile)
 
 TEST(CashFlowXmlDocument, ComputeMethodDescriptions)
 {
-    const std::vector<std::pair<std::int32_t, std::string>> cases = {{0, "compound interest"},
-                                                                     {1, "actuarial interest"},
-                                                                     {2, "simple interest"},
-                                                                     {3, ""},
-                                                                     {-1, ""}};
+    const std::vector<std::pair<std::int32_t, std::string>> cases = {
+        {ComputeMethod::kCompound, "compound interest"},
+        {ComputeMethod::kActuarial, "actuarial interest"},
+        {ComputeMethod::kSimple, "simple interest"},
+        {ComputeMethod::kCanadian, ""},
+        {-1, ""}};
     for (const auto& [method, text] : cases) {
         CashFlow cf;
         cf.setComputeMethod(method);

@@ -1,12 +1,15 @@
 #include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
+#include "core/cashflow/MCashFlow.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+using namespace MCashFlow;
 
 namespace {
 
@@ -15,7 +18,7 @@ void AddSingles(CashFlow& cf, const std::vector<std::int32_t>& days)
 {
     std::int32_t id = 1;
     for (std::int32_t day : days)
-        cf.AddEvent(id++, 2, "", "", day, 1);
+        cf.AddEvent(id++, kSingleOutflow, "", "", day, 1);
 }
 
 } // namespace
@@ -49,13 +52,13 @@ TEST(CashFlow, SingleEventsGiveOneSignedRow)
         double amount, value, variable;
     };
     const Case cases[] = {
-        {2, 1000, -1000, 1}, // outflow: negated
-        {2, -50, 50, 1},     // a negative outflow turns positive
-        {32, 1000, 1000, 1}, // inflow
-        {42, 0, 0, 1},       // interest only
-        {52, 300, 300, 1},   // fixed principal
-        {62, 1, 1, 250},     // unknown: the multiplier, times the solved amount
-        {72, 7.5, 7.5, 1},   // rate change: the new rate
+        {kSingleOutflow, 1000, -1000, 1},     // outflow: negated
+        {kSingleOutflow, -50, 50, 1},         // a negative outflow turns positive
+        {kSingleInflow, 1000, 1000, 1},       // inflow
+        {kSingleInterestOnly, 0, 0, 1},       // interest only
+        {kSingleFixedPrincipal, 300, 300, 1}, // fixed principal
+        {kSingleUnknown, 1, 1, 250},          // unknown: the multiplier, times the solved amount
+        {kSingleRateChange, 7.5, 7.5, 1},     // rate change: the new rate
     };
     for (const auto& c : cases) {
         CashFlow cf;
@@ -105,7 +108,7 @@ TEST(CashFlow, PeriodicEventsAreDatedFromTheFirstDayUnderTheAdjustmentRule)
         CashFlow cf;
         cf.setAdjustDates(c.adjust);
         const auto periods = static_cast<std::int32_t>(c.days.size());
-        ASSERT_TRUE(cf.AddEvent(1, 34, "", "", c.start, 100, c.ppy, periods, 0, 0, 0));
+        ASSERT_TRUE(cf.AddEvent(1, kPeriodicInflow, "", "", c.start, 100, c.ppy, periods, 0, 0, 0));
         EXPECT_EQ(RowDays(cf), c.days) << "ppy " << c.ppy << " adjust " << c.adjust;
         EXPECT_EQ(RowValues(cf), std::vector<double>(c.days.size(), 100));
         EXPECT_EQ(cf.GetEvent(1)->periods, periods);
@@ -163,22 +166,28 @@ TEST(CashFlow, PeriodicEventsGrowEveryChangeStep)
         std::vector<double> values;
     };
     const Case cases[] = {
-        {"constant", 34, 3, 0, 10, 1, {100, 100, 100}},
-        {"linear outflow", 4, 4, 2, 10, 1, {-100, -110, -120, -130}},
-        {"linear inflow by twos", 34, 5, 2, 10, 2, {100, 100, 110, 110, 120}},
-        {"geometric", 34, 4, 1, 10, 1, {100, 110, 121, 133.1}},
-        {"geometric outflow", 4, 3, 1, 10, 1, {-100, -110, -121}},
-        {"negative step counts like its size", 34, 5, 2, 10, -2, {100, 100, 110, 110, 120}},
+        {"constant", kPeriodicInflow, 3, 0, 10, 1, {100, 100, 100}},
+        {"linear outflow", kPeriodicOutflow, 4, 2, 10, 1, {-100, -110, -120, -130}},
+        {"linear inflow by twos", kPeriodicInflow, 5, 2, 10, 2, {100, 100, 110, 110, 120}},
+        {"geometric", kPeriodicInflow, 4, 1, 10, 1, {100, 110, 121, 133.1}},
+        {"geometric outflow", kPeriodicOutflow, 3, 1, 10, 1, {-100, -110, -121}},
+        {"negative step counts like its size",
+         kPeriodicInflow,
+         5,
+         2,
+         10,
+         -2,
+         {100, 100, 110, 110, 120}},
         // A step read from a damaged document: its size is beyond any count.
         {"most negative step",
-         34,
+         kPeriodicInflow,
          3,
          2,
          10,
          std::numeric_limits<std::int32_t>::min(),
          {100, 100, 100}},
-        {"step 0 never grows", 34, 3, 1, 10, 0, {100, 100, 100}},
-        {"unknown growth rule", 34, 3, 3, 10, 1, {100, 100, 100}},
+        {"step 0 never grows", kPeriodicInflow, 3, 1, 10, 0, {100, 100, 100}},
+        {"unknown growth rule", kPeriodicInflow, 3, 3, 10, 1, {100, 100, 100}},
     };
     for (const auto& c : cases) {
         CashFlow cf;
@@ -194,7 +203,7 @@ TEST(CashFlow, PeriodicEventsGrowEveryChangeStep)
 TEST(CashFlow, GeometricGrowthByTheYear)
 {
     CashFlow cf;
-    ASSERT_TRUE(cf.AddEvent(1, 34, "", "", Day(2020, 1, 1), 100, 12, 36, 1, 10, 12));
+    ASSERT_TRUE(cf.AddEvent(1, kPeriodicInflow, "", "", Day(2020, 1, 1), 100, 12, 36, 1, 10, 12));
     const std::vector<double> values = RowValues(cf);
     ASSERT_EQ(values.size(), 36u);
     for (std::size_t i = 0; i < 36; ++i)
@@ -205,10 +214,11 @@ TEST(CashFlow, UnknownRowsOfASeriesTakeTheSolvedAmount)
 {
     CashFlow cf;
     cf.setVariable(321.5);
-    ASSERT_TRUE(cf.AddEvent(11, 64, "step up", "", Day(2020, 1, 15), 0.5, 12, 3, 0, 0, 0));
+    ASSERT_TRUE(
+        cf.AddEvent(11, kPeriodicUnknown, "step up", "", Day(2020, 1, 15), 0.5, 12, 3, 0, 0, 0));
     for (const auto& row : RowsOf(cf)) {
         EXPECT_EQ(row.id, 11);
-        EXPECT_EQ(row.type, 64);
+        EXPECT_EQ(row.type, kPeriodicUnknown);
         EXPECT_EQ(row.value, 0.5);
         EXPECT_EQ(row.variable, 321.5);
     }
@@ -218,11 +228,11 @@ TEST(CashFlow, UnknownRowsOfASeriesTakeTheSolvedAmount)
 TEST(CashFlow, PeriodicFormWithFewOccurrencesOrASingleType)
 {
     CashFlow cf;
-    ASSERT_TRUE(cf.AddEvent(1, 34, "", "", 500, 100, 12, 1, 0, 0, 0));
+    ASSERT_TRUE(cf.AddEvent(1, kPeriodicInflow, "", "", 500, 100, 12, 1, 0, 0, 0));
     // A single-amount code through the periodic form is one row, and its
     // frequency and periods are not looked at.
-    ASSERT_TRUE(cf.AddEvent(2, 32, "", "", 600, 100, 12, 24, 0, 0, 0));
-    ASSERT_TRUE(cf.AddEvent(3, 2, "", "", 700, 100, 3, 0, 0, 0, 0));
+    ASSERT_TRUE(cf.AddEvent(2, kSingleInflow, "", "", 600, 100, 12, 24, 0, 0, 0));
+    ASSERT_TRUE(cf.AddEvent(3, kSingleOutflow, "", "", 700, 100, 3, 0, 0, 0, 0));
     EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2, 3}));
     EXPECT_EQ(cf.GetEvent(2)->periods, 24);
 }
@@ -237,15 +247,15 @@ TEST(CashFlow, PeriodicEventThatCannotBeDatedIsRefused)
                           {-12, 12}, {12, 0}, {12, -3},  {3, 1}};
     for (const auto& c : cases) {
         CashFlow cf;
-        cf.AddEvent(1, 2, "lease", "", 100, 1000);
-        EXPECT_FALSE(cf.AddEvent(2, 34, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0))
+        cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);
+        EXPECT_FALSE(cf.AddEvent(2, kPeriodicInflow, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0))
             << c.ppy << " " << c.periods;
         EXPECT_EQ(cf.GetEventCount(), 0);
         EXPECT_EQ(RowIds(cf), std::vector<std::int32_t> {1});
 
         // Editing an event into one that cannot be dated keeps the event.
-        ASSERT_TRUE(cf.AddEvent(3, 34, "", "", 200, 50, 12, 2, 0, 0, 0));
-        EXPECT_FALSE(cf.EditEvent(3, 34, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0));
+        ASSERT_TRUE(cf.AddEvent(3, kPeriodicInflow, "", "", 200, 50, 12, 2, 0, 0, 0));
+        EXPECT_FALSE(cf.EditEvent(3, kPeriodicInflow, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0));
         EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 3}));
         EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 3, 3}));
     }
@@ -254,12 +264,12 @@ TEST(CashFlow, PeriodicEventThatCannotBeDatedIsRefused)
 TEST(CashFlow, RowsStandInDayThenIdOrder)
 {
     CashFlow cf;
-    cf.AddEvent(7, 2, "", "", 100, 1);
-    cf.AddEvent(5, 2, "", "", 100, 1);
-    cf.AddEvent(150, 2, "", "", 100, 1);
-    cf.AddEvent(20, 2, "", "", 101, 1);
-    cf.AddEvent(6, 2, "", "", 100, 1);
-    cf.AddEvent(1, 2, "", "", 99, 1);
+    cf.AddEvent(7, kSingleOutflow, "", "", 100, 1);
+    cf.AddEvent(5, kSingleOutflow, "", "", 100, 1);
+    cf.AddEvent(150, kSingleOutflow, "", "", 100, 1);
+    cf.AddEvent(20, kSingleOutflow, "", "", 101, 1);
+    cf.AddEvent(6, kSingleOutflow, "", "", 100, 1);
+    cf.AddEvent(1, kSingleOutflow, "", "", 99, 1);
     EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 5, 6, 7, 150, 20}));
     EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {99, 100, 100, 100, 100, 101}));
 }
@@ -267,9 +277,9 @@ TEST(CashFlow, RowsStandInDayThenIdOrder)
 TEST(CashFlow, RowsOfOneEventAndDayKeepTheirAddingOrder)
 {
     CashFlow cf;
-    cf.AddEvent(4, 2, "", "", 100, 1);
-    cf.AddEvent(4, 32, "", "", 100, 2);
-    cf.AddEvent(4, 2, "", "", 100, 3);
+    cf.AddEvent(4, kSingleOutflow, "", "", 100, 1);
+    cf.AddEvent(4, kSingleInflow, "", "", 100, 2);
+    cf.AddEvent(4, kSingleOutflow, "", "", 100, 3);
     EXPECT_EQ(RowValues(cf), (std::vector<double> {-1, 2, -3}));
 }
 
@@ -313,10 +323,10 @@ TEST(CashFlow, FindDayIndexHalvesTheRows)
 TEST(CashFlow, FindDayIdGivesThePlaceInDayThenIdOrder)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "", "", 10, 1);
-    cf.AddEvent(5, 2, "", "", 10, 1);
-    cf.AddEvent(9, 2, "", "", 10, 1);
-    cf.AddEvent(30, 2, "", "", 20, 1);
+    cf.AddEvent(1, kSingleOutflow, "", "", 10, 1);
+    cf.AddEvent(5, kSingleOutflow, "", "", 10, 1);
+    cf.AddEvent(9, kSingleOutflow, "", "", 10, 1);
+    cf.AddEvent(30, kSingleOutflow, "", "", 20, 1);
     struct Case
     {
         std::int32_t day, id, index;
@@ -333,10 +343,12 @@ TEST(CashFlow, FindDayIdGivesThePlaceInDayThenIdOrder)
 TEST(CashFlow, DeleteEventRemovesTheEventAndExactlyItsRows)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "lease", "", Day(2020, 1, 1), 1000);
-    ASSERT_TRUE(cf.AddEvent(2, 34, "payment", "", Day(2020, 2, 1), 100, 12, 3, 0, 0, 0));
-    ASSERT_TRUE(cf.AddEvent(3, 34, "payment", "", Day(2020, 2, 15), 50, 12, 3, 0, 0, 0));
-    cf.AddEvent(4, 32, "residual", "", Day(2020, 4, 15), 10);
+    cf.AddEvent(1, kSingleOutflow, "lease", "", Day(2020, 1, 1), 1000);
+    ASSERT_TRUE(
+        cf.AddEvent(2, kPeriodicInflow, "payment", "", Day(2020, 2, 1), 100, 12, 3, 0, 0, 0));
+    ASSERT_TRUE(
+        cf.AddEvent(3, kPeriodicInflow, "payment", "", Day(2020, 2, 15), 50, 12, 3, 0, 0, 0));
+    cf.AddEvent(4, kSingleInflow, "residual", "", Day(2020, 4, 15), 10);
     EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2, 3, 2, 3, 2, 3, 4}));
 
     EXPECT_TRUE(cf.DeleteEvent(2));
@@ -352,8 +364,8 @@ TEST(CashFlow, DeleteEventRemovesTheEventAndExactlyItsRows)
 TEST(CashFlow, EventsWithOneIdAreFoundAndDeletedFirstFirst)
 {
     CashFlow cf;
-    cf.AddEvent(5, 2, "first", "", 10, 1);
-    cf.AddEvent(5, 32, "second", "", 20, 1);
+    cf.AddEvent(5, kSingleOutflow, "first", "", 10, 1);
+    cf.AddEvent(5, kSingleInflow, "second", "", 20, 1);
     EXPECT_EQ(cf.GetEvent(5)->comment, "first");
     // Both events' rows carry the id, so both go with the first event.
     EXPECT_TRUE(cf.DeleteEvent(5));
@@ -364,7 +376,7 @@ TEST(CashFlow, EventsWithOneIdAreFoundAndDeletedFirstFirst)
 TEST(CashFlow, GetEventHandsOutTheStoredEvent)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "lease", "", 10, 1000);
+    cf.AddEvent(1, kSingleOutflow, "lease", "", 10, 1000);
     cf.GetEvent(1)->comment = "changed";
     EXPECT_EQ(cf.GetEventIndex(0).comment, "changed");
     EXPECT_EQ(cf.data.Get(0).value, -1000);
@@ -373,17 +385,17 @@ TEST(CashFlow, GetEventHandsOutTheStoredEvent)
 TEST(CashFlow, EditEventReplacesTheEventAtTheEnd)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "lease", "", 10, 1000);
-    cf.AddEvent(2, 32, "payment", "", 20, 100);
-    cf.AddEvent(3, 32, "payment", "", 30, 100);
+    cf.AddEvent(1, kSingleOutflow, "lease", "", 10, 1000);
+    cf.AddEvent(2, kSingleInflow, "payment", "", 20, 100);
+    cf.AddEvent(3, kSingleInflow, "payment", "", 30, 100);
 
-    ASSERT_TRUE(cf.EditEvent(1, 4, "lease", "", 15, 500, 365, 2, 0, 0, 0));
+    ASSERT_TRUE(cf.EditEvent(1, kPeriodicOutflow, "lease", "", 15, 500, 365, 2, 0, 0, 0));
     EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {2, 3, 1}));
     EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 1, 2, 3}));
     EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {15, 16, 20, 30}));
     EXPECT_EQ(cf.data.Get(0).value, -500);
 
-    cf.EditEvent(9, 32, "new", "", 40, 1);
+    cf.EditEvent(9, kSingleInflow, "new", "", 40, 1);
     EXPECT_EQ(cf.GetEventCount(), 3);
     EXPECT_EQ(cf.GetEventID(3), 9);
 }
@@ -391,15 +403,15 @@ TEST(CashFlow, EditEventReplacesTheEventAtTheEnd)
 TEST(CashFlow, CountsAndTestsLookAtTheSubtypes)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "", "", 10, 1);
+    cf.AddEvent(1, kSingleOutflow, "", "", 10, 1);
     EXPECT_FALSE(cf.HasInterestOnlyEvents());
-    cf.AddEvent(2, 62, "", "", 20, 1);
-    ASSERT_TRUE(cf.AddEvent(3, 64, "", "", 30, 1, 12, 2, 0, 0, 0));
-    ASSERT_TRUE(cf.AddEvent(4, 44, "", "", 40, 0, 12, 2, 0, 0, 0));
+    cf.AddEvent(2, kSingleUnknown, "", "", 20, 1);
+    ASSERT_TRUE(cf.AddEvent(3, kPeriodicUnknown, "", "", 30, 1, 12, 2, 0, 0, 0));
+    ASSERT_TRUE(cf.AddEvent(4, kPeriodicInterestOnly, "", "", 40, 0, 12, 2, 0, 0, 0));
     EXPECT_EQ(cf.GetUnknownCount(), 2);
     EXPECT_TRUE(cf.HasInterestOnlyEvents());
     EXPECT_FALSE(cf.HasRateChangeEvents());
-    cf.AddEvent(5, 72, "", "", 50, 6.5);
+    cf.AddEvent(5, kSingleRateChange, "", "", 50, 6.5);
     EXPECT_TRUE(cf.HasRateChangeEvents());
 }
 
@@ -408,8 +420,8 @@ TEST(CashFlow, DeleteAllEventsKeepsTheSettings)
     CashFlow cf;
     cf.setRate(7.25);
     cf.setVariable(99);
-    cf.AddEvent(1, 2, "", "", 10, 1);
-    ASSERT_TRUE(cf.AddEvent(2, 34, "", "", 20, 1, 12, 4, 0, 0, 0));
+    cf.AddEvent(1, kSingleOutflow, "", "", 10, 1);
+    ASSERT_TRUE(cf.AddEvent(2, kPeriodicInflow, "", "", 20, 1, 12, 4, 0, 0, 0));
     EXPECT_TRUE(cf.DeleteAllEvents());
     EXPECT_EQ(cf.GetEventCount(), -1);
     EXPECT_EQ(cf.data.Ubound(), -1);
@@ -420,7 +432,7 @@ TEST(CashFlow, DeleteAllEventsKeepsTheSettings)
 TEST(CashFlow, EventAccessOutsideTheListThrows)
 {
     CashFlow cf;
-    cf.AddEvent(1, 2, "", "", 10, 1);
+    cf.AddEvent(1, kSingleOutflow, "", "", 10, 1);
     EXPECT_EQ(cf.GetEventID(0), 1);
     EXPECT_THROW(cf.GetEventID(1), std::out_of_range);
     EXPECT_THROW(cf.GetEventID(-1), std::out_of_range);

@@ -5,7 +5,11 @@
 #include "support/TestFiles.h"
 
 #include "core/cashflow/CashFlow.h"
+#include "core/cashflow/MCashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDatesStepping.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 #include "core/platform/MacFileCodes.h"
 #include "core/plist/plist.h"
 
@@ -32,10 +36,10 @@ public:
     using CashFlow::docversion;
 };
 
-inline constexpr std::int32_t kSingleOutflow = 2;
-inline constexpr std::int32_t kSingleInflow = 32;
-inline constexpr std::int32_t kSingleUnknown = 62;
-inline constexpr std::int32_t kPeriodicUnknown = 64;
+using MCashFlow::kPeriodicUnknown;
+using MCashFlow::kSingleInflow;
+using MCashFlow::kSingleOutflow;
+using MCashFlow::kSingleUnknown;
 inline constexpr double kLeaseAmount = 12345.67;
 inline constexpr double kRate = 7.25;
 inline constexpr double kPayment = 321.45;
@@ -49,11 +53,11 @@ inline constexpr double kPayment = 321.45;
 inline void BuildLease(CashFlow& cf)
 {
     cf.setTheme(1);
-    cf.setComputeMethod(1);
+    cf.setComputeMethod(ComputeMethod::kActuarial);
     cf.setCpy(12);
-    cf.setDaycount(3);
+    cf.setDaycount(MDaycount::kDaycount30_360);
     cf.setYearLength(360);
-    cf.setRoundingType(1);
+    cf.setRoundingType(MNumberFormatting::kRoundToNearest);
     cf.setRoundingAmt(2);
     cf.setRoundingPct(4);
     cf.setRate(kRate);
@@ -119,7 +123,7 @@ inline void ExpectSameEventsAndRows(const CashFlow& read, const CashFlow& writte
         EXPECT_EQ(readEvents[i].id, static_cast<std::int32_t>(i));
         // Readers raise a series' change step to at least 1.
         CashFlowEventsRecord expected = writtenEvents[i];
-        if (expected.maintype() == 4)
+        if (expected.maintype() == MCashFlow::kMainTypePeriodic)
             expected.changestep = std::max(expected.changestep, 1);
         ExpectSameEvent(readEvents[i], expected);
         positionOfId.emplace(writtenEvents[i].id, static_cast<std::int32_t>(i));
@@ -141,7 +145,7 @@ inline std::vector<double> UnknownRowVariables(const CashFlow& cf)
 {
     std::vector<double> variables;
     for (const auto& row : RowsOf(cf)) {
-        if (row.type / 10 == 6)
+        if (MCashFlow::EventSubType(row.type) == MCashFlow::kSubtypeUnknown)
             variables.push_back(row.variable);
     }
     return variables;

@@ -2,9 +2,13 @@
 // Cash flows for the engine tests: a cash flow with chosen compute settings,
 // rows added as single events on day numbers or calendar dates, the rows read
 // back, and access to the row table's private net-value walks.
-#include "support/CashFlowTestSupport.h"
 #include "core/cashflow/CashFlow.h"
 #include "core/cashflow/CashFlowData.h"
+#include "core/cashflow/MCashFlow.h"
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
+#include "support/CashFlowTestSupport.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,24 +16,24 @@
 #include <vector>
 
 // Event type codes of single events.
-inline constexpr std::int32_t kOutflow = 2;
-inline constexpr std::int32_t kInflow = 32;
-inline constexpr std::int32_t kInterestOnly = 42;
-inline constexpr std::int32_t kFixedPrincipal = 52;
-inline constexpr std::int32_t kUnknown = 62;
-inline constexpr std::int32_t kRateChange = 72;
-inline constexpr std::int32_t kBalanceDate = 92;
+using MCashFlow::kSingleBalanceDate;
+using MCashFlow::kSingleFixedPrincipal;
+using MCashFlow::kSingleInflow;
+using MCashFlow::kSingleInterestOnly;
+using MCashFlow::kSingleOutflow;
+using MCashFlow::kSingleRateChange;
+using MCashFlow::kSingleUnknown;
 
 // Compute settings of a test cash flow; the defaults are the worked example:
 // compound interest, act/365 F, yearly compounding, rounded to the cent.
 struct EngineSettings
 {
     double rate = 5;
-    std::int32_t computeMethod = 0;
-    std::int32_t daycount = 0;
+    std::int32_t computeMethod = ComputeMethod::kCompound;
+    std::int32_t daycount = MDaycount::kDaycountAct365F;
     std::int32_t cpy = 1;
     std::int32_t yearLength = 365;
-    std::int32_t roundingType = 1;
+    std::int32_t roundingType = MNumberFormatting::kRoundToNearest;
     std::int32_t roundingAmt = 2;
     std::int32_t roundingPct = 5;
     bool usRule = false;

@@ -4,6 +4,7 @@
 #include "support/CashFlowTestSupport.h"
 
 #include "core/cashflow/CashFlow.h"
+#include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesStepping.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@
 
 namespace {
 
-constexpr std::int32_t kSingleOutflow = 2;
-constexpr std::int32_t kSingleInflow = 32;
-constexpr std::int32_t kSingleUnknown = 62;
-constexpr std::int32_t kPeriodicUnknown = 64;
+using MCashFlow::kPeriodicUnknown;
+using MCashFlow::kSingleInflow;
+using MCashFlow::kSingleOutflow;
+using MCashFlow::kSingleUnknown;
 
 struct Lease
 {

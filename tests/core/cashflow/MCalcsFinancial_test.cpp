@@ -1,5 +1,7 @@
 #include "core/cashflow/MCalcsFinancial.h"
 
+#include "core/dates/ActuarialDaycount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,10 +31,10 @@ public:
 
 TEST(MCalcsFinancial, IperTurnsANominalRateIntoThePeriodRate)
 {
-    EXPECT_DOUBLE_EQ(iper(0.12, 0, 1, 2), 0.12);
-    EXPECT_DOUBLE_EQ(iper(0.12, 0, 365, 2), 0.12);
+    EXPECT_DOUBLE_EQ(iper(0.12, Compounding::kNone, 1, 2), 0.12);
+    EXPECT_DOUBLE_EQ(iper(0.12, Compounding::kNone, 365, 2), 0.12);
     EXPECT_NEAR(iper(0.12, 12, 1, 2), 0.1268250301319698, 1e-15);
-    EXPECT_NEAR(iper(0.12, 999, 1, 2), 0.1274968515793757, 1e-15);
+    EXPECT_NEAR(iper(0.12, Compounding::kContinuous, 1, 2), 0.1274968515793757, 1e-15);
     // Daily rate of 12 % compounded monthly on a 365-day year.
     EXPECT_NEAR(iper(0.12, 12, 365, 2), std::pow(1.01, 12.0 / 365) - 1, 1e-17);
     for (std::int32_t a : {1, 2, 4, 12, 52, 365})

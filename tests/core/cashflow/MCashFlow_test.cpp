@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace MCashFlow;
+
 TEST(MCashFlow, SplitsTypeCodes)
 {
     struct Case
@@ -9,9 +11,20 @@ TEST(MCashFlow, SplitsTypeCodes)
         std::int32_t code, main, sub, icon;
     };
     const Case cases[] = {
-        {0, 0, 0, 128},  {2, 2, 0, 130},  {32, 2, 3, 131}, {62, 2, 6, 132},   {42, 2, 4, 130},
-        {4, 4, 0, 140},  {34, 4, 3, 141}, {64, 4, 6, 142}, {44, 4, 4, 140},   {94, 4, 9, 140},
-        {31, 1, 3, 129}, {63, 3, 6, 130}, {75, 5, 7, 128}, {123, 3, 12, 128},
+        {0, 0, 0, 128},
+        {kSingleOutflow, kMainTypeSingle, kSubtypeOutflow, 130},
+        {kSingleInflow, kMainTypeSingle, kSubtypeInflow, 131},
+        {kSingleUnknown, kMainTypeSingle, kSubtypeUnknown, 132},
+        {kSingleInterestOnly, kMainTypeSingle, kSubtypeInterestOnly, 130},
+        {kPeriodicOutflow, kMainTypePeriodic, kSubtypeOutflow, 140},
+        {kPeriodicInflow, kMainTypePeriodic, kSubtypeInflow, 141},
+        {kPeriodicUnknown, kMainTypePeriodic, kSubtypeUnknown, 142},
+        {kPeriodicInterestOnly, kMainTypePeriodic, kSubtypeInterestOnly, 140},
+        {kPeriodicBalanceDate, kMainTypePeriodic, kSubtypeBalanceDate, 140},
+        {31, 1, 3, 129},
+        {63, 3, 6, 130},
+        {75, 5, 7, 128},
+        {123, 3, 12, 128},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MCashFlow::EventMainType(c.code), c.main) << c.code;

@@ -13,7 +13,7 @@ using Access = CashFlowDataEngineAccess;
 // 1000 lent, 1050 back a year later (compound, act/365 F, yearly, cents).
 std::unique_ptr<CashFlow> LoanOfOneYear()
 {
-    return YearlyRows({{kOutflow, 1000}, {kInflow, 1050}});
+    return YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 1050}});
 }
 
 TEST(NetValues, EmptyTableGivesMinusOne)
@@ -31,12 +31,13 @@ TEST(NetValues, EmptyTableGivesMinusOne)
 
 TEST(NetValues, OneRowIsWorthItsOwnAmount)
 {
-    for (const std::int32_t type : {kOutflow, kInflow, kFixedPrincipal, kUnknown}) {
+    for (const std::int32_t type :
+         {kSingleOutflow, kSingleInflow, kSingleFixedPrincipal, kSingleUnknown}) {
         auto cf = MakeCashFlow();
         AddRow(*cf, type, kDay0, 123.456);
         cf->data.SetAmounts(1);
         const double amount = cf->data.Get(0).amount;
-        const double rounded = type == kOutflow ? -123.46 : 123.46;
+        const double rounded = type == kSingleOutflow ? -123.46 : 123.46;
         EXPECT_DOUBLE_EQ(Access::CalculateNFV(cf->data, 5), rounded) << type;
         EXPECT_FALSE(cf->data.hasNegativeAmortization);
         EXPECT_DOUBLE_EQ(Access::CalculateNFVirr(cf->data, 5), rounded) << type;
@@ -64,7 +65,7 @@ TEST(NetValues, WorkedExampleAtTenAndFivePercent)
 
 TEST(NetValues, InterestOnlyRowPaysTheInterestDue)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kInterestOnly, 0}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleInterestOnly, 0}});
     EXPECT_EQ(Access::CalculateNFV(cf->data, 5), -1000);
     EXPECT_EQ(cf->data.Get(1).amount, 50);
     EXPECT_EQ(cf->data.Get(1).screenprincipal, 0);
@@ -77,14 +78,14 @@ TEST(NetValues, InterestOnlyRowPaysTheInterestDue)
 
 TEST(NetValues, FixedPrincipalRowPaysItsAmountAndTheInterestDue)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kFixedPrincipal, 400}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleFixedPrincipal, 400}});
     EXPECT_EQ(Access::CalculateNFV(cf->data, 5), -600);
     EXPECT_EQ(cf->data.Get(1).screenpayment, 450);
 }
 
 TEST(NetValues, RateChangeAccruesAtTheOldRateThenTheNew)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 10}, {kInflow, 1155}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleRateChange, 10}, {kSingleInflow, 1155}});
     EXPECT_EQ(Access::CalculateNFV(cf->data, 5), 0);
     const CashFlowDataRecord change = cf->data.Get(1);
     EXPECT_EQ(change.screenpayment, 0);
@@ -102,7 +103,7 @@ TEST(NetValues, RateChangeAccruesAtTheOldRateThenTheNew)
 
 TEST(NetValues, TrialAmountWalkClearsAndSetsTheFlagOfItsOwnPass)
 {
-    auto cf = YearlyRows({{kOutflow, 1000}, {kUnknown, 1}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleUnknown, 1}});
     cf->data.SetFractions();
     cf->data.hasNegativeAmortization = true;
     EXPECT_EQ(Access::CalculateVarNFV(cf->data, 100), -950);
@@ -114,17 +115,17 @@ TEST(NetValues, TrialAmountWalkClearsAndSetsTheFlagOfItsOwnPass)
 // 1000 lent at 12 % simple interest, 1 % a month, under the US rule.
 std::unique_ptr<CashFlow> UnderUSRule()
 {
-    auto cf =
-        MakeCashFlow(EngineSettings {.rate = 12, .computeMethod = 2, .cpy = 12, .usRule = true});
-    AddRow(*cf, kOutflow, Day(2023, 1, 1), 1000);
+    auto cf = MakeCashFlow(EngineSettings {
+        .rate = 12, .computeMethod = ComputeMethod::kSimple, .cpy = 12, .usRule = true});
+    AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), 1000);
     return cf;
 }
 
 TEST(NetValues, UnderUSRuleAShortfallIsHeldApart)
 {
     auto cf = UnderUSRule();
-    AddRow(*cf, kInflow, Day(2023, 2, 1), 5);
-    AddRow(*cf, kInflow, Day(2023, 3, 1), 5);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 5);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), 5);
     cf->data.SetAmounts(0);
     // The second shortfall replaces the unpaid interest by what is left of
     // the interest due.
@@ -140,7 +141,7 @@ TEST(NetValues, UnderUSRuleAShortfallIsHeldApart)
 TEST(NetValues, UnderUSRuleALaterOutflowKeepsTheInterestDueApart)
 {
     auto cf = UnderUSRule();
-    AddRow(*cf, kOutflow, Day(2023, 2, 1), 500);
+    AddRow(*cf, kSingleOutflow, Day(2023, 2, 1), 500);
     cf->data.SetAmounts(0);
     EXPECT_EQ(Access::CalculateNFV(cf->data, 12), -1510);
     EXPECT_EQ(cf->data.Get(1).screenescrow, -10);
@@ -157,12 +158,12 @@ TEST(CalculateNPVForIndex, DiscountsToTheFirstRowsDay)
     EXPECT_EQ(cf->data.CalculateNPVForIndex(500, 10, 2), -1);
     EXPECT_THROW(cf->data.CalculateNPVForIndex(500, 10, -1), std::out_of_range);
 
-    cf->setComputeMethod(4);
+    cf->setComputeMethod(ComputeMethod::kTValueNormal);
     EXPECT_EQ(cf->data.CalculateNPVForIndex(550, 10, 1), 550);
     EXPECT_EQ(cf->data.CalculateNPVForIndex(550, 10, -1), 550);
 
     // Whole periods and odd days: one year of 12 months.
-    cf->setComputeMethod(1);
+    cf->setComputeMethod(ComputeMethod::kActuarial);
     cf->setCpy(12);
     EXPECT_NEAR(cf->data.CalculateNPVForIndex(1000, 12, 1), 1000 / std::pow(1.01, 12), 1e-9);
 }
@@ -173,7 +174,7 @@ TEST(CalculateNPV, RunsTheSchedulePassOnlyForInterestOnlyEvents)
     plain->data.CalculateNPV(10);
     EXPECT_EQ(plain->data.Get(1).screeninterest, 0);
 
-    auto cf = YearlyRows({{kOutflow, 1000}, {kInterestOnly, 0}, {kInflow, 1100}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleInterestOnly, 0}, {kSingleInflow, 1100}});
     EXPECT_NEAR(cf->data.CalculateNPV(10), -1000 + 100 / 1.1 + 1100 / 1.21, 1e-9);
     EXPECT_EQ(cf->data.Get(1).amount, 100);
     EXPECT_EQ(cf->data.Get(1).screeninterest, -100);
@@ -183,7 +184,7 @@ TEST(HasUSRuleConditions, HoldsOnlyWithoutCompounding)
 {
     auto cf = MakeCashFlow();
     const std::pair<std::int32_t, bool> cases[] = {
-        {0, true}, {1, false}, {365, false}, {999, false}};
+        {Compounding::kNone, true}, {1, false}, {365, false}, {Compounding::kContinuous, false}};
     for (const auto& [cpy, expected] : cases) {
         cf->setCpy(cpy);
         EXPECT_EQ(cf->data.HasUSRuleConditions(), expected) << cpy;

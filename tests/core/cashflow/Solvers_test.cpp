@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace {
 // 1000 lent and one unknown payment a year later.
 std::unique_ptr<CashFlow> OnePaymentLoan(const EngineSettings& s = {})
 {
-    return YearlyRows({{kOutflow, 1000}, {kUnknown, 1}}, s);
+    return YearlyRows({{kSingleOutflow, 1000}, {kSingleUnknown, 1}}, s);
 }
 
 TEST(CalculateVarFV, SettlesTheWorkedExampleWithinItsTolerance)
@@ -34,7 +35,7 @@ TEST(Solvers, OneRowOrNoneGivesTheReservedResults)
     EXPECT_EQ(empty->data.CalculateIRR(), CashFlowData::kRateNoRows);
 
     auto one = MakeCashFlow();
-    AddRow(*one, kUnknown, kDay0, 1);
+    AddRow(*one, kSingleUnknown, kDay0, 1);
     one->data.SetAmounts(100);
     EXPECT_EQ(one->data.CalculateVarFV(), 0);
     EXPECT_EQ(one->data.CalculateIRR(), -101);
@@ -42,14 +43,15 @@ TEST(Solvers, OneRowOrNoneGivesTheReservedResults)
 
 TEST(CalculateVarFV, AmountBeyondTwiceTheMaximumIsOutOfReach)
 {
-    auto cf = YearlyRows({{kOutflow, 300'000'000}, {kUnknown, 1}});
+    auto cf = YearlyRows({{kSingleOutflow, 300'000'000}, {kSingleUnknown, 1}});
     EXPECT_EQ(cf->data.CalculateVarFV(), 100'000'001);
     EXPECT_EQ(CashFlowData::kUnknownOutOfReach, 100'000'001);
 }
 
 TEST(CalculateVarFV, TwiceTheMaximumSettlingExactlyIsReturnedAsIs)
 {
-    auto cf = YearlyRows({{kOutflow, 200'000'000}, {kUnknown, 1}}, EngineSettings {.rate = 0});
+    auto cf = YearlyRows({{kSingleOutflow, 200'000'000}, {kSingleUnknown, 1}},
+                         EngineSettings {.rate = 0});
     EXPECT_EQ(cf->data.CalculateVarFV(), 200'000'000);
 }
 
@@ -63,19 +65,22 @@ TEST(CalculateVarFV, ResultIsTheUnroundedTrialThatMetTheTolerance)
 
 TEST(CalculateIRR, AmountsThatLeaveADebtWithoutInterestGiveMinusOne)
 {
-    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 400}})->data.CalculateIRR(),
+    EXPECT_EQ(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 400}, {kSingleInflow, 400}})
+                  ->data.CalculateIRR(),
               -1);
-    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 400}, {kInflow, 600}})->data.CalculateIRR(),
+    EXPECT_EQ(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 400}, {kSingleInflow, 600}})
+                  ->data.CalculateIRR(),
               0);
 }
 
 TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)
 {
-    EXPECT_EQ(YearlyRows({{kOutflow, 1000}, {kInflow, 2500}})->data.CalculateIRR(), -11);
+    EXPECT_EQ(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 2500}})->data.CalculateIRR(),
+              -11);
     // Just below 100 % is still found.
-    const double rate =
-        YearlyRows({{kOutflow, 1000}, {kInflow, 1990}}, EngineSettings {.roundingType = 0})
-            ->data.CalculateIRR();
+    const double rate = YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 1990}},
+                                   EngineSettings {.roundingType = MNumberFormatting::kRoundNone})
+                            ->data.CalculateIRR();
     EXPECT_NEAR(rate, 99, 1e-6);
 }
 
@@ -84,10 +89,11 @@ TEST(CalculateIRR, FindsTheRateOfALargeLongLease)
     // 100,000,000 over 720 monthly payments: a step of the rate as small as
     // the tolerance still moves what is left over by more than 1, yet the
     // search has closed in on the rate put in.
-    auto cf = MakeCashFlow(EngineSettings {.rate = 7.5, .daycount = 3, .cpy = 12});
-    AddRow(*cf, kOutflow, Day(2024, 1, 1), 100'000'000);
+    auto cf = MakeCashFlow(
+        EngineSettings {.rate = 7.5, .daycount = MDaycount::kDaycount30_360, .cpy = 12});
+    AddRow(*cf, kSingleOutflow, Day(2024, 1, 1), 100'000'000);
     for (int k = 1; k <= 720; ++k)
-        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 1, k), 1);
+        AddRow(*cf, kSingleUnknown, MonthsLater(2024, 1, 1, k), 1);
     const double payment = cf->data.CalculateVarFV();
     cf->data.SetAmounts(std::round(payment * 100) / 100);
     EXPECT_NEAR(cf->data.CalculateIRR(), 7.5, 1e-4);
@@ -128,7 +134,7 @@ TEST_P(RateTolerance, FollowsThePercentageDecimals)
 {
     // Unrounded, so that the rate settling the cash flow is exactly 5 %.
     EngineSettings s;
-    s.roundingType = 0;
+    s.roundingType = MNumberFormatting::kRoundNone;
     s.roundingPct = GetParam().decimals;
     auto cf = OnePaymentLoan(s);
     cf->data.SetAmounts(1050);
@@ -147,15 +153,17 @@ TEST(CalculateIRR, AgreesWithTheScheduleOfACashFlowWithARateChange)
 {
     // A change to the same 6 %: the rate search must see the interest booked
     // at the change and find 6 %.
-    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 6}, {kInflow, 1123.6}},
-                         EngineSettings {.rate = 6, .roundingType = 0, .roundingPct = 4});
+    auto cf =
+        YearlyRows({{kSingleOutflow, 1000}, {kSingleRateChange, 6}, {kSingleInflow, 1123.6}},
+                   EngineSettings {
+                       .rate = 6, .roundingType = MNumberFormatting::kRoundNone, .roundingPct = 4});
     EXPECT_NEAR(cf->data.CalculateIRR(), 6, 1e-6);
 }
 
 TEST(CalculateVarFV, SolvesAcrossARateChange)
 {
     // 50 interest at 5 %, then 105 at 10 % on 1050.
-    auto cf = YearlyRows({{kOutflow, 1000}, {kRateChange, 10}, {kUnknown, 1}});
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleRateChange, 10}, {kSingleUnknown, 1}});
     EXPECT_NEAR(cf->data.CalculateVarFV(), 1155, 1e-4);
 }
 
@@ -164,12 +172,13 @@ TEST(Solvers, PassesThatAreNotFiniteGiveTheFailureValues)
     // A rate below -100 % compounded yearly has no real growth factor over
     // part of a year.
     auto negative = MakeCashFlow(EngineSettings {.rate = -150});
-    AddRow(*negative, kOutflow, kDay0, 1000);
-    AddRow(*negative, kUnknown, kDay0 + 100, 1);
+    AddRow(*negative, kSingleOutflow, kDay0, 1000);
+    AddRow(*negative, kSingleUnknown, kDay0 + 100, 1);
     EXPECT_EQ(negative->data.CalculateVarFV(), CashFlowData::kUnknownOutOfReach);
 
     // Amounts that overflow the balance.
-    auto huge = YearlyRows({{kOutflow, 1000}, {kInflow, 1e308}, {kInflow, 1e308}});
+    auto huge =
+        YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 1e308}, {kSingleInflow, 1e308}});
     EXPECT_EQ(huge->data.CalculateIRR(), CashFlowData::kRateOutOfReach);
 
     auto unknownNaN = OnePaymentLoan();
@@ -182,16 +191,16 @@ TEST(Solvers, NaNHiddenByAnInterestOnlyRowStillFails)
     // The interest-only row pays the non-finite interest due, which leaves
     // the final balance finite; the search must not trust it.
     auto cf = MakeCashFlow(EngineSettings {.rate = -150});
-    AddRow(*cf, kOutflow, kDay0, 1000);
-    AddRow(*cf, kInterestOnly, kDay0 + 100, 0);
-    AddRow(*cf, kUnknown, kDay0 + 100, 1);
+    AddRow(*cf, kSingleOutflow, kDay0, 1000);
+    AddRow(*cf, kSingleInterestOnly, kDay0 + 100, 0);
+    AddRow(*cf, kSingleUnknown, kDay0 + 100, 1);
     EXPECT_EQ(cf->data.CalculateVarFV(), CashFlowData::kUnknownOutOfReach);
 }
 
 TEST(VarPrecision, IsTheAmountDecimalsOnlyWithAnUnknownEvent)
 {
-    auto without =
-        YearlyRows({{kOutflow, 1000}, {kInflow, 1050}}, EngineSettings {.roundingAmt = 3});
+    auto without = YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 1050}},
+                              EngineSettings {.roundingAmt = 3});
     EXPECT_EQ(without->data.VarPrecision(), 1);
     auto with = OnePaymentLoan(EngineSettings {.roundingAmt = 3});
     EXPECT_EQ(with->data.VarPrecision(), 3);
@@ -218,13 +227,13 @@ TEST_P(ClosedFormAnnuity, SolvedPaymentAndRateMatchTheFormula)
 {
     const AnnuityCase c = GetParam();
     auto cf = MakeCashFlow(EngineSettings {.rate = c.rate,
-                                           .daycount = 3,
+                                           .daycount = MDaycount::kDaycount30_360,
                                            .cpy = 12,
                                            .roundingType = c.roundingType,
                                            .roundingPct = 4});
-    AddRow(*cf, kOutflow, Day(2024, 1, 1), c.amount);
+    AddRow(*cf, kSingleOutflow, Day(2024, 1, 1), c.amount);
     for (int k = 0; k < c.payments; ++k)
-        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 1, c.advance ? k : k + 1), 1);
+        AddRow(*cf, kSingleUnknown, MonthsLater(2024, 1, 1, c.advance ? k : k + 1), 1);
 
     const double i = c.rate / 1200;
     double closedForm = c.amount * i / (1 - std::pow(1 + i, -c.payments));
@@ -239,42 +248,50 @@ TEST_P(ClosedFormAnnuity, SolvedPaymentAndRateMatchTheFormula)
     // tolerance (4 decimals + 2); rounding each interest to the cent moves it
     // a little further.
     cf->data.SetAmounts(closedForm);
-    EXPECT_NEAR(cf->data.CalculateIRR(), c.rate, c.roundingType == 0 ? 1e-6 : 1e-3);
+    EXPECT_NEAR(cf->data.CalculateIRR(), c.rate,
+                c.roundingType == MNumberFormatting::kRoundNone ? 1e-6 : 1e-3);
     // The solved payment is itself off by up to its own tolerance (1e-4),
     // which moves the rate by up to about 1e-5 for these leases.
     cf->data.SetAmounts(payment);
-    EXPECT_NEAR(cf->data.CalculateIRR(), c.rate, c.roundingType == 0 ? 1e-4 : 1e-3);
+    EXPECT_NEAR(cf->data.CalculateIRR(), c.rate,
+                c.roundingType == MNumberFormatting::kRoundNone ? 1e-4 : 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(RegularLeases, ClosedFormAnnuity,
-                         testing::Values(AnnuityCase {10'000, 6, 36, false, 0},
-                                         AnnuityCase {10'000, 6, 36, true, 0},
-                                         AnnuityCase {250'000, 4.5, 360, false, 0},
-                                         AnnuityCase {250'000, 4.5, 360, true, 0},
-                                         AnnuityCase {1'000'000, 9.75, 720, false, 0},
-                                         AnnuityCase {35'000, 11.9, 60, true, 0},
-                                         AnnuityCase {10'000, 6, 36, false, 1},
-                                         AnnuityCase {250'000, 4.5, 360, true, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    RegularLeases, ClosedFormAnnuity,
+    testing::Values(AnnuityCase {10'000, 6, 36, false, MNumberFormatting::kRoundNone},
+                    AnnuityCase {10'000, 6, 36, true, MNumberFormatting::kRoundNone},
+                    AnnuityCase {250'000, 4.5, 360, false, MNumberFormatting::kRoundNone},
+                    AnnuityCase {250'000, 4.5, 360, true, MNumberFormatting::kRoundNone},
+                    AnnuityCase {1'000'000, 9.75, 720, false, MNumberFormatting::kRoundNone},
+                    AnnuityCase {35'000, 11.9, 60, true, MNumberFormatting::kRoundNone},
+                    AnnuityCase {10'000, 6, 36, false, MNumberFormatting::kRoundToNearest},
+                    AnnuityCase {250'000, 4.5, 360, true, MNumberFormatting::kRoundToNearest}));
 
 // Every compute method with every compounding frequency, with and without
 // the US rule and rounding: a lease with an interest-only payment, a rate
 // change and twelve monthly payments. No result is ever NaN.
 TEST(Engine, NoSettingsGiveANaNResult)
 {
-    for (const std::int32_t method : {0, 1, 2, 3, 4})
-        for (const std::int32_t cpy : {0, 1, 2, 4, 6, 12, 24, 26, 52, 360, 365, 366, 999})
+    for (const std::int32_t method :
+         {ComputeMethod::kCompound, ComputeMethod::kActuarial, ComputeMethod::kSimple,
+          ComputeMethod::kCanadian, ComputeMethod::kTValueNormal})
+        for (const std::int32_t cpy : std::initializer_list<std::int32_t> {
+                 Compounding::kNone, 1, 2, 4, 6, 12, 24, 26, 52, Compounding::kDaily360, 365,
+                 Compounding::kExactDays, Compounding::kContinuous})
             for (const bool usRule : {false, true})
-                for (const std::int32_t roundingType : {0, 1}) {
+                for (const std::int32_t roundingType :
+                     {MNumberFormatting::kRoundNone, MNumberFormatting::kRoundToNearest}) {
                     auto cf = MakeCashFlow(EngineSettings {.rate = 9,
                                                            .computeMethod = method,
                                                            .cpy = cpy,
                                                            .roundingType = roundingType,
                                                            .usRule = usRule});
-                    AddRow(*cf, kOutflow, Day(2024, 1, 15), 20'000);
-                    AddRow(*cf, kInterestOnly, Day(2024, 2, 15), 0);
-                    AddRow(*cf, kRateChange, Day(2024, 3, 1), 11);
+                    AddRow(*cf, kSingleOutflow, Day(2024, 1, 15), 20'000);
+                    AddRow(*cf, kSingleInterestOnly, Day(2024, 2, 15), 0);
+                    AddRow(*cf, kSingleRateChange, Day(2024, 3, 1), 11);
                     for (int k = 2; k <= 13; ++k)
-                        AddRow(*cf, kUnknown, MonthsLater(2024, 1, 15, k), 1);
+                        AddRow(*cf, kSingleUnknown, MonthsLater(2024, 1, 15, k), 1);
                     const std::string where = "method " + std::to_string(method) + ", cpy " +
                         std::to_string(cpy) + (usRule ? ", US rule" : "");
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::int32_t kKnownFrequencies[] = {1, 2, 4, 6, 12, 24, 26, 52, 365, 999};
+constexpr std::int32_t kKnownFrequencies[] = {1,  2,  4,  6,   12,
+                                              24, 26, 52, 365, Compounding::kContinuous};
 
 struct SplitCase
 {
@@ -53,7 +54,7 @@ TEST(ActuarialDaycount, SplitsIntoPeriodsAndOddDays)
         {Day(2011, 1, 1), Day(2011, 4, 11), 52, 14, 2},
         {Day(2011, 1, 1), Day(2011, 4, 11), 26, 7, 2},
         {Day(2011, 1, 1), Day(2011, 4, 11), 365, 0, 100},
-        {Day(2011, 1, 1), Day(2011, 4, 11), 999, 0, 100},
+        {Day(2011, 1, 1), Day(2011, 4, 11), Compounding::kContinuous, 0, 100},
     };
     for (const SplitCase& c : cases) {
         for (bool swapped : {false, true}) {
@@ -120,7 +121,8 @@ TEST(ActuarialDaycount, EqualDaysGiveNothing)
         EXPECT_TRUE(split.CalculateDaycount(day, day, f)) << f;
         EXPECT_EQ(split.fullPeriods, 0) << f;
         EXPECT_EQ(split.oddDays, 0) << f;
-        for (std::int32_t method = 1; method <= 3; ++method)
+        for (std::int32_t method = ComputeMethod::kActuarial; method <= ComputeMethod::kCanadian;
+             ++method)
             for (bool flag : {false, true})
                 EXPECT_EQ(split.InterestFactor(0.12, 0, 0, f, 365, method, flag), 1.0)
                     << f << " " << method;
@@ -129,7 +131,9 @@ TEST(ActuarialDaycount, EqualDaysGiveNothing)
 
 TEST(ActuarialDaycount, UnknownFrequencyChangesNothing)
 {
-    for (std::int32_t f : {3, 0, 360, 366, -12}) {
+    const std::int32_t unknown[] = {3, Compounding::kNone, Compounding::kDaily360,
+                                    Compounding::kExactDays, -12};
+    for (std::int32_t f : unknown) {
         ActuarialDaycount split;
         EXPECT_FALSE(split.CalculateDaycount(Day(2011, 1, 1), Day(2011, 4, 11), f)) << f;
         EXPECT_EQ(split.fullPeriods, 0);
@@ -179,7 +183,7 @@ TEST(ActuarialDaycount, DaysBetween)
     EXPECT_EQ(split.DaysBetween(Day(2011, 1, 1), Day(2011, 4, 11), 52), 14 * 7 + 2);
     EXPECT_EQ(split.DaysBetween(Day(2011, 1, 1), Day(2011, 4, 11), 26), 7 * 14 + 2);
     EXPECT_EQ(split.DaysBetween(Day(2011, 1, 1), Day(2011, 4, 11), 365), 100);
-    EXPECT_EQ(split.DaysBetween(Day(2011, 4, 11), Day(2011, 1, 1), 999), 100);
+    EXPECT_EQ(split.DaysBetween(Day(2011, 4, 11), Day(2011, 1, 1), Compounding::kContinuous), 100);
     // The fields keep the split of the last call.
     EXPECT_EQ(split.oddDays, 100);
 }
@@ -206,7 +210,9 @@ TEST(ActuarialDaycount, YearFraction)
     EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2011, 2, 17), 26, 365),
                      6.0 / 52 * (364.0 / 365) + 5.0 / 365);
     EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2011, 4, 11), 365, 365), 100.0 / 365);
-    EXPECT_DOUBLE_EQ(split.YearFraction(Day(2011, 1, 1), Day(2011, 4, 11), 999, 360), 100.0 / 360);
+    EXPECT_DOUBLE_EQ(
+        split.YearFraction(Day(2011, 1, 1), Day(2011, 4, 11), Compounding::kContinuous, 360),
+        100.0 / 360);
 }
 
 TEST(ActuarialDaycount, InterestFactorUnderEachMethod)
@@ -214,29 +220,36 @@ TEST(ActuarialDaycount, InterestFactorUnderEachMethod)
     const ActuarialDaycount a;
     const double r = 0.12;
     // Two months and 15 odd days at 12 %.
-    const double actuarial = a.InterestFactor(r, 2, 15, 12, 365, 1, false);
+    const double actuarial = a.InterestFactor(r, 2, 15, 12, 365, ComputeMethod::kActuarial, false);
     EXPECT_NEAR(actuarial, 1.01 * 1.01 * (1 + 15 * 0.12 / 365), 1e-10);
     EXPECT_NEAR(actuarial, 1.0251306, 1e-7);
-    const double simple = a.InterestFactor(r, 2, 15, 12, 365, 2, false);
+    const double simple = a.InterestFactor(r, 2, 15, 12, 365, ComputeMethod::kSimple, false);
     EXPECT_NEAR(simple, 1 + 0.02 + 15 * 0.12 / 365, 1e-10);
     EXPECT_NEAR(simple, 1.0249315, 1e-7);
-    const double canadian = a.InterestFactor(r, 2, 15, 12, 365, 3, false);
+    const double canadian = a.InterestFactor(r, 2, 15, 12, 365, ComputeMethod::kCanadian, false);
     EXPECT_NEAR(canadian, std::pow(std::pow(1.01, 12), 2.0 / 12 + 15.0 / 365), 1e-10);
     EXPECT_NEAR(canadian, 1.0251179, 1e-7);
     // Canadian with the flag compounds as the actuarial method does.
-    EXPECT_NEAR(a.InterestFactor(r, 2, 15, 12, 365, 3, true), actuarial, 1e-15);
+    EXPECT_NEAR(a.InterestFactor(r, 2, 15, 12, 365, ComputeMethod::kCanadian, true), actuarial,
+                1e-15);
     // Daily and continuous compounding.
-    EXPECT_NEAR(a.InterestFactor(0.0365, 0, 10, 365, 365, 1, false), std::pow(1.0001, 10), 1e-10);
-    EXPECT_NEAR(a.InterestFactor(0.1, 0, 73, 999, 365, 1, false), std::exp(0.02), 1e-10);
+    EXPECT_NEAR(a.InterestFactor(0.0365, 0, 10, 365, 365, ComputeMethod::kActuarial, false),
+                std::pow(1.0001, 10), 1e-10);
+    EXPECT_NEAR(a.InterestFactor(0.1, 0, 73, Compounding::kContinuous, 365,
+                                 ComputeMethod::kActuarial, false),
+                std::exp(0.02), 1e-10);
     // Simple daily interest reads the odd days only.
-    EXPECT_NEAR(a.InterestFactor(0.0365, 3, 10, 365, 365, 2, false), 1.001, 1e-10);
+    EXPECT_NEAR(a.InterestFactor(0.0365, 3, 10, 365, 365, ComputeMethod::kSimple, false), 1.001,
+                1e-10);
     // Unknown frequencies under method 1 and unknown methods give 1.
-    EXPECT_EQ(a.InterestFactor(r, 2, 15, 3, 365, 1, false), 1.0);
-    EXPECT_EQ(a.InterestFactor(r, 2, 15, 360, 365, 1, false), 1.0);
-    EXPECT_EQ(a.InterestFactor(r, 2, 15, 12, 365, 0, false), 1.0);
-    EXPECT_EQ(a.InterestFactor(r, 2, 15, 12, 365, 4, true), 1.0);
+    EXPECT_EQ(a.InterestFactor(r, 2, 15, 3, 365, ComputeMethod::kActuarial, false), 1.0);
+    EXPECT_EQ(
+        a.InterestFactor(r, 2, 15, Compounding::kDaily360, 365, ComputeMethod::kActuarial, false),
+        1.0);
+    EXPECT_EQ(a.InterestFactor(r, 2, 15, 12, 365, ComputeMethod::kCompound, false), 1.0);
+    EXPECT_EQ(a.InterestFactor(r, 2, 15, 12, 365, ComputeMethod::kTValueNormal, true), 1.0);
     // Simple interest takes any frequency.
-    EXPECT_NEAR(a.InterestFactor(r, 3, 0, 3, 365, 2, false), 1.12, 1e-12);
+    EXPECT_NEAR(a.InterestFactor(r, 3, 0, 3, 365, ComputeMethod::kSimple, false), 1.12, 1e-12);
 }
 
 TEST(ActuarialDaycount, InterestFactorForEveryPeriodFrequency)
@@ -245,16 +258,20 @@ TEST(ActuarialDaycount, InterestFactorForEveryPeriodFrequency)
     const double r = 0.08;
     for (std::int32_t f : {1, 2, 4, 6, 12, 24, 26, 52}) {
         const double expected = std::pow(1 + r / f, 3) * (1 + 5 * r / 360);
-        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 1, false), expected, 1e-10) << f;
-        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 2, false), 1 + r * 3 / f + r * 5 / 360, 1e-10)
+        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, ComputeMethod::kActuarial, false), expected,
+                    1e-10)
             << f;
-        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, 3, false),
+        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, ComputeMethod::kSimple, false),
+                    1 + r * 3 / f + r * 5 / 360, 1e-10)
+            << f;
+        EXPECT_NEAR(a.InterestFactor(r, 3, 5, f, 360, ComputeMethod::kCanadian, false),
                     std::pow(std::pow(1 + r / f, f), 3.0 / f + 5.0 / 360), 1e-10)
             << f;
     }
     // One whole year of monthly compounding under the Canadian method is the
     // effective annual rate.
-    EXPECT_NEAR(a.InterestFactor(r, 12, 0, 12, 365, 3, false), std::pow(1 + r / 12, 12), 1e-12);
+    EXPECT_NEAR(a.InterestFactor(r, 12, 0, 12, 365, ComputeMethod::kCanadian, false),
+                std::pow(1 + r / 12, 12), 1e-12);
 }
 
 TEST(ActuarialDaycount, InterestFactorWithADivisorOfZeroStaysFinite)
@@ -268,18 +285,19 @@ TEST(ActuarialDaycount, InterestFactorWithADivisorOfZeroStaysFinite)
         double expected;
     };
     const Case cases[] = {
-        {2, 15, 0, 365, 2, false, 1 + 15 * r / 365}, // no compounding: only the odd days
-        {2, 15, 0, 365, 3, true, 1 + 15 * r / 365},
-        {2, 15, 0, 365, 3, false, 1.0},
-        {2, 15, 0, 365, 1, false, 1.0},
-        {2, 15, 12, 0, 1, false, 1.01 * 1.01},
-        {0, 15, 365, 0, 1, false, 1.0},
-        {0, 15, 999, 0, 1, false, 1.0},
-        {2, 15, 12, 0, 2, false, 1.02},
-        {0, 15, 365, 0, 2, false, 1.0},
-        {2, 15, 12, 0, 3, false, std::pow(1.01, 2)},
-        {2, 15, 12, 0, 3, true, 1.01 * 1.01},
-        {2, 15, 0, 0, 2, false, 1.0},
+        // No compounding: only the odd days.
+        {2, 15, Compounding::kNone, 365, ComputeMethod::kSimple, false, 1 + 15 * r / 365},
+        {2, 15, Compounding::kNone, 365, ComputeMethod::kCanadian, true, 1 + 15 * r / 365},
+        {2, 15, Compounding::kNone, 365, ComputeMethod::kCanadian, false, 1.0},
+        {2, 15, Compounding::kNone, 365, ComputeMethod::kActuarial, false, 1.0},
+        {2, 15, 12, 0, ComputeMethod::kActuarial, false, 1.01 * 1.01},
+        {0, 15, 365, 0, ComputeMethod::kActuarial, false, 1.0},
+        {0, 15, Compounding::kContinuous, 0, ComputeMethod::kActuarial, false, 1.0},
+        {2, 15, 12, 0, ComputeMethod::kSimple, false, 1.02},
+        {0, 15, 365, 0, ComputeMethod::kSimple, false, 1.0},
+        {2, 15, 12, 0, ComputeMethod::kCanadian, false, std::pow(1.01, 2)},
+        {2, 15, 12, 0, ComputeMethod::kCanadian, true, 1.01 * 1.01},
+        {2, 15, Compounding::kNone, 0, ComputeMethod::kSimple, false, 1.0},
     };
     for (const Case& c : cases) {
         const double factor =

@@ -2,6 +2,7 @@
 
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MDaycount.h"
 
 #include "TestDays.h"
 
@@ -105,13 +106,23 @@ TEST(MDatesNames, DayCounts)
         const char* name;
         int days;
     };
-    const Case cases[] = {{0, "actual/365", 365}, {1, "actual/360", 360}, {2, "actual/actual", 365},
-                          {3, "30/360", 360},     {4, "30E/360", 360},    {5, "30E+/360", 360}};
+    const Case cases[] = {{MDaycount::kDaycountAct365F, "actual/365", 365},
+                          {MDaycount::kDaycountAct360, "actual/360", 360},
+                          {MDaycount::kDaycountActAct, "actual/actual", 365},
+                          {MDaycount::kDaycount30_360, "30/360", 360},
+                          {MDaycount::kDaycount30E_360, "30E/360", 360},
+                          {MDaycount::kDaycount30EPlus_360, "30E+/360", 360}};
     for (const Case& c : cases) {
         EXPECT_EQ(DayCountString(c.code), c.name);
         EXPECT_EQ(DaysInYearForDaycountMethod(c.code), c.days);
     }
-    for (int code : {6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 50, -1}) {
+    const int others[] = {MDaycount::kDaycount30_360ISDA,   MDaycount::kDaycount30_360IT,
+                          MDaycount::kDaycount30E_360ISDA,  MDaycount::kDaycount30_360US,
+                          MDaycount::kDaycount30_360SIA,    MDaycount::kDaycount30_360BMA,
+                          MDaycount::kDaycount30_360USBond, MDaycount::kDaycountAct365NL,
+                          MDaycount::kDaycountActActEUR,    MDaycount::kDaycountAct365L,
+                          MDaycount::kDaycountSilent360,    -1};
+    for (int code : others) {
         EXPECT_EQ(DayCountString(code), "") << code;
         EXPECT_EQ(DaysInYearForDaycountMethod(code), 0) << code;
     }

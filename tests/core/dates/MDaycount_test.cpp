@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
-using MDaycount::Daycount;
+using namespace MDaycount;
 
 namespace {
 
-constexpr std::int32_t kAllCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23};
-constexpr std::int32_t kUnknownCodes[] = {13, 20, 24, 50, -1, 999};
+constexpr std::int32_t kAllCodes[] = {
+    kDaycountAct365F,      kDaycountAct360,      kDaycountActAct,     kDaycount30_360,
+    kDaycount30E_360,      kDaycount30EPlus_360, kDaycount30_360ISDA, kDaycount30_360IT,
+    kDaycount30E_360ISDA,  kDaycount30_360US,    kDaycount30_360SIA,  kDaycount30_360BMA,
+    kDaycount30_360USBond, kDaycountAct365NL,    kDaycountActActEUR,  kDaycountAct365L};
+constexpr std::int32_t kUnknownCodes[] = {13, 20, 24, kDaycountSilent360, -1, 999};
 
 struct FractionCase
 {
@@ -66,12 +70,22 @@ TEST(MDaycount, NamesAndDaysPerYear)
         std::int32_t daysPerYear;
     };
     const Case cases[] = {
-        {0, "act/365 F", 365},       {1, "act/360", 360},     {2, "act/act", 365},
-        {3, "30/360", 360},          {4, "30E/360", 360},     {5, "30E+/360", 360},
-        {6, "30/360 ISDA", 360},     {7, "30/360 IT", 360},   {8, "30E/360 ISDA", 360},
-        {9, "30/360 US", 360},       {10, "30/360 SIA", 360}, {11, "30/360 BMA", 360},
-        {12, "30/360 US Bond", 360}, {21, "act/365 NL", 365}, {22, "act/act EUR", 365},
-        {23, "act/365 L", 365},
+        {kDaycountAct365F, "act/365 F", 365},
+        {kDaycountAct360, "act/360", 360},
+        {kDaycountActAct, "act/act", 365},
+        {kDaycount30_360, "30/360", 360},
+        {kDaycount30E_360, "30E/360", 360},
+        {kDaycount30EPlus_360, "30E+/360", 360},
+        {kDaycount30_360ISDA, "30/360 ISDA", 360},
+        {kDaycount30_360IT, "30/360 IT", 360},
+        {kDaycount30E_360ISDA, "30E/360 ISDA", 360},
+        {kDaycount30_360US, "30/360 US", 360},
+        {kDaycount30_360SIA, "30/360 SIA", 360},
+        {kDaycount30_360BMA, "30/360 BMA", 360},
+        {kDaycount30_360USBond, "30/360 US Bond", 360},
+        {kDaycountAct365NL, "act/365 NL", 365},
+        {kDaycountActActEUR, "act/act EUR", 365},
+        {kDaycountAct365L, "act/365 L", 365},
     };
     RecordingNotifier notifier;
     BoundNotifier bound(&notifier);
@@ -102,8 +116,8 @@ TEST(MDaycount, UnknownCodeMessageOncePerCalculation)
     BoundNotifier bound(&notifier);
 
     // Code 50 and the known codes are silent.
-    EXPECT_EQ(MDaycount::DaycountDaysPerYear(50), 360);
-    EXPECT_EQ(MDaycount::DaycountDaysPerYear(3), 360);
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(kDaycountSilent360), 360);
+    EXPECT_EQ(MDaycount::DaycountDaysPerYear(kDaycount30_360), 360);
     EXPECT_TRUE(notifier.shown.empty());
 
     // One calculation meets the unknown code on every row: one message.
@@ -145,48 +159,49 @@ TEST(MDaycount, ThirtyThreeSixtyFamily)
     const std::int32_t mar31 = Day(2011, 3, 31);
     const FractionCase cases[] = {
         // 31 January to 31 March 2011.
-        {3, jan31, mar31, 60.0 / 360},
-        {4, jan31, mar31, 60.0 / 360},
-        {9, jan31, mar31, 60.0 / 360},
-        {5, jan31, mar31, 61.0 / 360},
-        {12, jan31, mar31, 61.0 / 360},
-        {6, jan31, mar31, 60.0 / 360},
-        {10, jan31, mar31, 60.0 / 360},
-        {11, jan31, mar31, 60.0 / 360},
+        {kDaycount30_360, jan31, mar31, 60.0 / 360},
+        {kDaycount30E_360, jan31, mar31, 60.0 / 360},
+        {kDaycount30_360US, jan31, mar31, 60.0 / 360},
+        {kDaycount30EPlus_360, jan31, mar31, 61.0 / 360},
+        {kDaycount30_360USBond, jan31, mar31, 61.0 / 360},
+        {kDaycount30_360ISDA, jan31, mar31, 60.0 / 360},
+        {kDaycount30_360SIA, jan31, mar31, 60.0 / 360},
+        {kDaycount30_360BMA, jan31, mar31, 60.0 / 360},
         // 15 January to 31 March 2011: only "30/360 US" drops the 31st.
-        {9, jan15, mar31, 75.0 / 360},
-        {6, jan15, mar31, 76.0 / 360},
-        {10, jan15, mar31, 76.0 / 360},
-        {11, jan15, mar31, 76.0 / 360},
-        {5, jan15, mar31, 76.0 / 360},
-        {12, jan15, mar31, 76.0 / 360},
-        {3, jan15, mar31, 76.0 / 360},
-        {4, jan15, mar31, 75.0 / 360},
-        {8, jan15, mar31, 75.0 / 360},
+        {kDaycount30_360US, jan15, mar31, 75.0 / 360},
+        {kDaycount30_360ISDA, jan15, mar31, 76.0 / 360},
+        {kDaycount30_360SIA, jan15, mar31, 76.0 / 360},
+        {kDaycount30_360BMA, jan15, mar31, 76.0 / 360},
+        {kDaycount30EPlus_360, jan15, mar31, 76.0 / 360},
+        {kDaycount30_360USBond, jan15, mar31, 76.0 / 360},
+        {kDaycount30_360, jan15, mar31, 76.0 / 360},
+        {kDaycount30E_360, jan15, mar31, 75.0 / 360},
+        {kDaycount30E_360ISDA, jan15, mar31, 75.0 / 360},
         // 30 January to 31 March: "30/360 US Bond" keeps the 31st.
-        {3, Day(2011, 1, 30), mar31, 60.0 / 360},
-        {12, Day(2011, 1, 30), mar31, 61.0 / 360},
-        {5, Day(2011, 1, 30), mar31, 61.0 / 360},
+        {kDaycount30_360, Day(2011, 1, 30), mar31, 60.0 / 360},
+        {kDaycount30_360USBond, Day(2011, 1, 30), mar31, 61.0 / 360},
+        {kDaycount30EPlus_360, Day(2011, 1, 30), mar31, 61.0 / 360},
         // "30/360 IT": the 28th and 29th of February count as the 30th.
-        {7, jan15, Day(2011, 2, 28), 45.0 / 360},
-        {7, Day(2012, 1, 15), Day(2012, 2, 28), 45.0 / 360},
-        {7, Day(2012, 2, 28), Day(2012, 3, 31), 30.0 / 360},
-        {7, jan31, mar31, 60.0 / 360},
+        {kDaycount30_360IT, jan15, Day(2011, 2, 28), 45.0 / 360},
+        {kDaycount30_360IT, Day(2012, 1, 15), Day(2012, 2, 28), 45.0 / 360},
+        {kDaycount30_360IT, Day(2012, 2, 28), Day(2012, 3, 31), 30.0 / 360},
+        {kDaycount30_360IT, jan31, mar31, 60.0 / 360},
         // The last day of February.
-        {8, Day(2011, 2, 28), Day(2011, 8, 31), 0.5},
-        {8, Day(2012, 2, 28), Day(2012, 3, 31), 32.0 / 360}, // not the last day in 2012
-        {9, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
-        {10, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
-        {11, Day(2011, 2, 28), Day(2012, 2, 29), 359.0 / 360},
-        {8, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
-        {4, Day(2011, 2, 28), Day(2012, 2, 29), 361.0 / 360},
-        {9, Day(2011, 2, 28), Day(2011, 3, 31), 30.0 / 360},
-        {10, Day(2011, 2, 28), Day(2011, 3, 31), 30.0 / 360},
-        {10, Day(2011, 2, 15), Day(2011, 2, 28), 13.0 / 360},
+        {kDaycount30E_360ISDA, Day(2011, 2, 28), Day(2011, 8, 31), 0.5},
+        // 28 February is not the last day in 2012.
+        {kDaycount30E_360ISDA, Day(2012, 2, 28), Day(2012, 3, 31), 32.0 / 360},
+        {kDaycount30_360US, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
+        {kDaycount30_360SIA, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
+        {kDaycount30_360BMA, Day(2011, 2, 28), Day(2012, 2, 29), 359.0 / 360},
+        {kDaycount30E_360ISDA, Day(2011, 2, 28), Day(2012, 2, 29), 1.0},
+        {kDaycount30E_360, Day(2011, 2, 28), Day(2012, 2, 29), 361.0 / 360},
+        {kDaycount30_360US, Day(2011, 2, 28), Day(2011, 3, 31), 30.0 / 360},
+        {kDaycount30_360SIA, Day(2011, 2, 28), Day(2011, 3, 31), 30.0 / 360},
+        {kDaycount30_360SIA, Day(2011, 2, 15), Day(2011, 2, 28), 13.0 / 360},
         // Reversed pairs: the day rules apply by position.
-        {4, mar31, jan31, -60.0 / 360},
-        {12, mar31, Day(2011, 1, 15), -75.0 / 360},
-        {5, mar31, jan31, -59.0 / 360}, // the end on the 31st is 1 February
+        {kDaycount30E_360, mar31, jan31, -60.0 / 360},
+        {kDaycount30_360USBond, mar31, Day(2011, 1, 15), -75.0 / 360},
+        {kDaycount30EPlus_360, mar31, jan31, -59.0 / 360}, // the end on the 31st is 1 February
     };
     ExpectFractions(std::begin(cases), std::end(cases));
 }
@@ -197,37 +212,40 @@ TEST(MDaycount, ThirtyThreeSixtyFormsTheSumAsItsRuleSays)
     // same day rule but adds years, months and days as fractions.
     const std::int32_t from = Day(2011, 1, 1);
     const std::int32_t to = Day(2013, 3, 2);
-    EXPECT_EQ(Daycount(3, from, to), 781.0 / 360);
-    EXPECT_EQ(Daycount(6, from, to), 2.0 + 2.0 / 12 + 1.0 / 360);
-    EXPECT_EQ(Daycount(5, Day(2011, 1, 31), Day(2011, 3, 31)), 0.0 + 3.0 / 12 + -29.0 / 360);
+    EXPECT_EQ(Daycount(kDaycount30_360, from, to), 781.0 / 360);
+    EXPECT_EQ(Daycount(kDaycount30_360ISDA, from, to), 2.0 + 2.0 / 12 + 1.0 / 360);
+    EXPECT_EQ(Daycount(kDaycount30EPlus_360, Day(2011, 1, 31), Day(2011, 3, 31)),
+              0.0 + 3.0 / 12 + -29.0 / 360);
 }
 
 TEST(MDaycount, ActualFamily)
 {
     const FractionCase cases[] = {
-        {0, Day(2012, 2, 1), Day(2012, 3, 1), 29.0 / 365},
-        {1, Day(2012, 2, 1), Day(2012, 3, 1), 29.0 / 360},
-        {21, Day(2012, 2, 1), Day(2012, 3, 1), 28.0 / 365},
-        {0, Day(2012, 3, 1), Day(2012, 2, 1), -29.0 / 365},
-        {1, Day(2012, 3, 1), Day(2012, 2, 1), -29.0 / 360},
+        {kDaycountAct365F, Day(2012, 2, 1), Day(2012, 3, 1), 29.0 / 365},
+        {kDaycountAct360, Day(2012, 2, 1), Day(2012, 3, 1), 29.0 / 360},
+        {kDaycountAct365NL, Day(2012, 2, 1), Day(2012, 3, 1), 28.0 / 365},
+        {kDaycountAct365F, Day(2012, 3, 1), Day(2012, 2, 1), -29.0 / 365},
+        {kDaycountAct360, Day(2012, 3, 1), Day(2012, 2, 1), -29.0 / 360},
         // act/act: each date's position within its year.
-        {2, Day(2012, 1, 1), Day(2012, 12, 31), 365.0 / 366},
-        {2, Day(2011, 7, 1), Day(2012, 7, 1), 184.0 / 365 + 182.0 / 366},
-        {2, Day(2011, 1, 1), Day(2013, 1, 1), 2.0},
+        {kDaycountActAct, Day(2012, 1, 1), Day(2012, 12, 31), 365.0 / 366},
+        {kDaycountActAct, Day(2011, 7, 1), Day(2012, 7, 1), 184.0 / 365 + 182.0 / 366},
+        {kDaycountActAct, Day(2011, 1, 1), Day(2013, 1, 1), 2.0},
         // act/365 L: the divisor comes from the year of the second date.
-        {23, Day(2011, 7, 1), Day(2012, 7, 1), 1.0},
-        {23, Day(2011, 7, 1), Day(2011, 12, 31), 183.0 / 365},
-        {23, Day(2012, 7, 1), Day(2013, 7, 1), 365.0 / 365},
-        {23, Day(2012, 7, 1), Day(2011, 7, 1), -366.0 / 365},
+        {kDaycountAct365L, Day(2011, 7, 1), Day(2012, 7, 1), 1.0},
+        {kDaycountAct365L, Day(2011, 7, 1), Day(2011, 12, 31), 183.0 / 365},
+        {kDaycountAct365L, Day(2012, 7, 1), Day(2013, 7, 1), 365.0 / 365},
+        {kDaycountAct365L, Day(2012, 7, 1), Day(2011, 7, 1), -366.0 / 365},
         // act/act EUR: whole years back from the end, then the stub.
-        {22, Day(2011, 6, 30), Day(2013, 6, 30), 2.0},
-        {22, Day(2012, 1, 1), Day(2012, 12, 31), 365.0 / 366},
-        {22, Day(2011, 11, 1), Day(2013, 5, 1), 1 + 182.0 / 366},
-        {22, Day(2013, 5, 1), Day(2011, 11, 1), -547.0 / 365},
-        {22, Day(2012, 2, 1), Day(2013, 1, 1), 335.0 / 366}, // the leap day of the start's year
-        {22, Day(2012, 3, 1), Day(2013, 2, 1), 337.0 / 365},
-        {22, Day(2011, 3, 1), Day(2012, 2, 29), 1.0},  // 29 February goes back to 1 March
-        {22, Day(2008, 2, 29), Day(2009, 2, 28), 1.0}, // 28 February goes back to 29 February
+        {kDaycountActActEUR, Day(2011, 6, 30), Day(2013, 6, 30), 2.0},
+        {kDaycountActActEUR, Day(2012, 1, 1), Day(2012, 12, 31), 365.0 / 366},
+        {kDaycountActActEUR, Day(2011, 11, 1), Day(2013, 5, 1), 1 + 182.0 / 366},
+        {kDaycountActActEUR, Day(2013, 5, 1), Day(2011, 11, 1), -547.0 / 365},
+        // The leap day of the start's year.
+        {kDaycountActActEUR, Day(2012, 2, 1), Day(2013, 1, 1), 335.0 / 366},
+        {kDaycountActActEUR, Day(2012, 3, 1), Day(2013, 2, 1), 337.0 / 365},
+        // 29 February goes back to 1 March, 28 February to 29 February.
+        {kDaycountActActEUR, Day(2011, 3, 1), Day(2012, 2, 29), 1.0},
+        {kDaycountActActEUR, Day(2008, 2, 29), Day(2009, 2, 28), 1.0},
     };
     ExpectFractions(std::begin(cases), std::end(cases));
 }
@@ -236,7 +254,7 @@ TEST(MDaycount, ActActReversedIsTheNegative)
 {
     const std::int32_t a = Day(2011, 7, 1);
     const std::int32_t b = Day(2013, 2, 14);
-    EXPECT_NEAR(Daycount(2, b, a), -Daycount(2, a, b), 1e-14);
+    EXPECT_NEAR(Daycount(kDaycountActAct, b, a), -Daycount(kDaycountActAct, a, b), 1e-14);
 }
 
 TEST(MDaycount, Act365NoLeapCountsEachLeapDayOnce)
@@ -244,20 +262,20 @@ TEST(MDaycount, Act365NoLeapCountsEachLeapDayOnce)
     // A 29 February counts when it lies on the start, never on the end, in one
     // year and across years alike.
     const FractionCase cases[] = {
-        {21, Day(2012, 2, 1), Day(2012, 2, 29), 28.0 / 365},
-        {21, Day(2012, 2, 29), Day(2012, 3, 1), 0.0},
-        {21, Day(2007, 3, 1), Day(2008, 2, 29), 365.0 / 365},
-        {21, Day(2008, 2, 29), Day(2009, 3, 1), 365.0 / 365},
-        {21, Day(2008, 2, 29), Day(2012, 2, 29), 1460.0 / 365},
-        {21, Day(2001, 1, 1), Day(2009, 1, 1), 2920.0 / 365},
-        {21, Day(2011, 1, 1), Day(2011, 12, 31), 364.0 / 365},
-        {21, Day(1999, 6, 1), Day(2001, 6, 1), 730.0 / 365}, // 2000 is a leap year
-        {21, Day(2099, 6, 1), Day(2101, 6, 1), 730.0 / 365}, // 2100 is not
+        {kDaycountAct365NL, Day(2012, 2, 1), Day(2012, 2, 29), 28.0 / 365},
+        {kDaycountAct365NL, Day(2012, 2, 29), Day(2012, 3, 1), 0.0},
+        {kDaycountAct365NL, Day(2007, 3, 1), Day(2008, 2, 29), 365.0 / 365},
+        {kDaycountAct365NL, Day(2008, 2, 29), Day(2009, 3, 1), 365.0 / 365},
+        {kDaycountAct365NL, Day(2008, 2, 29), Day(2012, 2, 29), 1460.0 / 365},
+        {kDaycountAct365NL, Day(2001, 1, 1), Day(2009, 1, 1), 2920.0 / 365},
+        {kDaycountAct365NL, Day(2011, 1, 1), Day(2011, 12, 31), 364.0 / 365},
+        {kDaycountAct365NL, Day(1999, 6, 1), Day(2001, 6, 1), 730.0 / 365}, // 2000 is a leap year
+        {kDaycountAct365NL, Day(2099, 6, 1), Day(2101, 6, 1), 730.0 / 365}, // 2100 is not
         // A reversed pair takes its leap days off the negative difference as
         // it comes, so it lies one day further from zero per leap day.
-        {21, Day(2012, 3, 1), Day(2012, 2, 1), -30.0 / 365},
-        {21, Day(2012, 2, 29), Day(2008, 2, 29), -1462.0 / 365},
-        {21, Day(2011, 12, 31), Day(2011, 1, 1), -364.0 / 365},
+        {kDaycountAct365NL, Day(2012, 3, 1), Day(2012, 2, 1), -30.0 / 365},
+        {kDaycountAct365NL, Day(2012, 2, 29), Day(2008, 2, 29), -1462.0 / 365},
+        {kDaycountAct365NL, Day(2011, 12, 31), Day(2011, 1, 1), -364.0 / 365},
     };
     ExpectFractions(std::begin(cases), std::end(cases));
 }
@@ -298,7 +316,8 @@ TEST(MDaycount, RowFractionsAddUpOverSchedules)
     // row of the schedule.
     for (const std::vector<std::int32_t>& dates : Schedules()) {
         ASSERT_GT(dates.size(), 80u);
-        for (std::int32_t code : {0, 1, 2, 21}) {
+        for (std::int32_t code :
+             {kDaycountAct365F, kDaycountAct360, kDaycountActAct, kDaycountAct365NL}) {
             double sum = 0.0;
             for (std::size_t i = 1; i < dates.size(); ++i) {
                 sum += Daycount(code, dates[i - 1], dates[i]);
@@ -326,8 +345,9 @@ TEST(MDaycount, RowFractionsOfYearLengthConventions)
             }
             const bool endsInLeapYear =
                 CivilCalendar::IsLeapYear(CivilCalendar::CivilFromDays(to).year);
-            EXPECT_EQ(Daycount(22, from, to), days / (holdsLeapDay ? 366 : 365)) << ShowDay {from};
-            EXPECT_EQ(Daycount(23, from, to), days / (endsInLeapYear ? 366 : 365))
+            EXPECT_EQ(Daycount(kDaycountActActEUR, from, to), days / (holdsLeapDay ? 366 : 365))
+                << ShowDay {from};
+            EXPECT_EQ(Daycount(kDaycountAct365L, from, to), days / (endsInLeapYear ? 366 : 365))
                 << ShowDay {from};
         }
     }
@@ -339,7 +359,7 @@ TEST(MDaycount, FractionsAcrossTheWholeDayRange)
     // the difference of two such days does not fit 32 bits.
     const std::int32_t first = std::numeric_limits<std::int32_t>::min();
     const double days = -2147483648.0 - 108477.0;
-    EXPECT_EQ(Daycount(22, 108477, first), days / 365);
-    EXPECT_EQ(Daycount(0, 108477, first), days / 365);
-    EXPECT_LT(Daycount(21, 108477, first), days / 365); // less its leap days
+    EXPECT_EQ(Daycount(kDaycountActActEUR, 108477, first), days / 365);
+    EXPECT_EQ(Daycount(kDaycountAct365F, 108477, first), days / 365);
+    EXPECT_LT(Daycount(kDaycountAct365NL, 108477, first), days / 365); // less its leap days
 }

@@ -154,24 +154,24 @@ TEST(MNumberFormattingRound, RoundValueTable)
         double expected;
     };
     const Case cases[] = {
-        {1.005, 2, 1, 1.00}, // the product is 100.49999999999999
-        {1.1, 2, 2, 1.11},   // the product is 110.00000000000001
-        {0.29, 2, 3, 0.28},  // the product is 28.999999999999996
-        {1.234, 2, 0, 1.234},
-        {2.5, 0, 1, 3},
-        {-2.5, 0, 1, -3},
-        {0.125, 2, 1, 0.13},
-        {1.231, 2, 2, 1.24},
-        {-1.239, 2, 2, -1.23},
-        {1.239, 2, 3, 1.23},
-        {-1.231, 2, 3, -1.24},
-        {-1.236, 2, 1, -1.24},
-        {1234.5678, 0, 1, 1235},
-        {1234.5678, 9, 1, 1234.5678},
-        {0.1234567890123456, 15, 1, 0.123456789012346}, // 15 decimals work in double
-        {0.1234567890123456, 20, 1, 0.123456789012346}, // above 15 is held at 15
-        {1.6, -2, 1, 2},                                // below 0 is held at 0
-        {1.234, 2, 7, 1.234},                           // unknown method: unchanged
+        {1.005, 2, kRoundToNearest, 1.00}, // the product is 100.49999999999999
+        {1.1, 2, kRoundUp, 1.11},          // the product is 110.00000000000001
+        {0.29, 2, kRoundDown, 0.28},       // the product is 28.999999999999996
+        {1.234, 2, kRoundNone, 1.234},
+        {2.5, 0, kRoundToNearest, 3},
+        {-2.5, 0, kRoundToNearest, -3},
+        {0.125, 2, kRoundToNearest, 0.13},
+        {1.231, 2, kRoundUp, 1.24},
+        {-1.239, 2, kRoundUp, -1.23},
+        {1.239, 2, kRoundDown, 1.23},
+        {-1.231, 2, kRoundDown, -1.24},
+        {-1.236, 2, kRoundToNearest, -1.24},
+        {1234.5678, 0, kRoundToNearest, 1235},
+        {1234.5678, 9, kRoundToNearest, 1234.5678},
+        {0.1234567890123456, 15, kRoundToNearest, 0.123456789012346}, // 15 decimals work in double
+        {0.1234567890123456, 20, kRoundToNearest, 0.123456789012346}, // above 15 is held at 15
+        {1.6, -2, kRoundToNearest, 2},                                // below 0 is held at 0
+        {1.234, 2, 7, 1.234},                                         // unknown method: unchanged
         {1.234, 2, -1, 1.234},
     };
     for (const Case& c : cases)
@@ -181,17 +181,18 @@ TEST(MNumberFormattingRound, RoundValueTable)
 
 TEST(MNumberFormattingRound, HugeValuesStayFinite)
 {
-    EXPECT_EQ(RoundValue(1e300, 15, 1), 1e300);
-    EXPECT_EQ(RoundValue(-1e300, 15, 3), -1e300);
-    EXPECT_TRUE(std::isnan(RoundValue(std::numeric_limits<double>::quiet_NaN(), 2, 1)));
+    EXPECT_EQ(RoundValue(1e300, 15, kRoundToNearest), 1e300);
+    EXPECT_EQ(RoundValue(-1e300, 15, kRoundDown), -1e300);
+    EXPECT_TRUE(
+        std::isnan(RoundValue(std::numeric_limits<double>::quiet_NaN(), 2, kRoundToNearest)));
 }
 
 TEST(MNumberFormattingNames, RoundingMethodNames)
 {
-    EXPECT_EQ(FormatLongRoundingMethodString(0), "no rounding");
-    EXPECT_EQ(FormatLongRoundingMethodString(1), "round to nearest");
-    EXPECT_EQ(FormatLongRoundingMethodString(2), "round up");
-    EXPECT_EQ(FormatLongRoundingMethodString(3), "round down");
+    EXPECT_EQ(FormatLongRoundingMethodString(kRoundNone), "no rounding");
+    EXPECT_EQ(FormatLongRoundingMethodString(kRoundToNearest), "round to nearest");
+    EXPECT_EQ(FormatLongRoundingMethodString(kRoundUp), "round up");
+    EXPECT_EQ(FormatLongRoundingMethodString(kRoundDown), "round down");
     EXPECT_EQ(FormatLongRoundingMethodString(4), "");
     EXPECT_EQ(FormatLongRoundingMethodString(-1), "");
 }

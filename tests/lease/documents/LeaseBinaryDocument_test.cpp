@@ -159,7 +159,7 @@ TEST(LeaseBinaryDocument, Version150ReadsEveryGroupIntoTheRecord)
     EXPECT_EQ(lease.value[LeaseSlot::kPrintDate], Day(2005, 5, 20));
     EXPECT_EQ(lease.value[LeaseSlot::kDeferment], 1);
     EXPECT_EQ(lease.value[LeaseSlot::kAdjustDates], 0);
-    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], 5);
+    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], MDaycount::kDaycount30EPlus_360);
     EXPECT_EQ(lease.value[LeaseSlot::kCompounding], 4);
     EXPECT_EQ(lease.value[LeaseSlot::kPercentageDecimals], 4);
     // Slots that carry no meaning are stored as the file holds them.
@@ -167,7 +167,7 @@ TEST(LeaseBinaryDocument, Version150ReadsEveryGroupIntoTheRecord)
     EXPECT_EQ(lease.value[30], 30.25);
     EXPECT_EQ(lease.precision[30], 3);
     // Set by the reader whatever the file held.
-    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], 0);
+    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], ComputeMethod::kCompound);
     EXPECT_FALSE(lease.valid[LeaseSlot::kUSRule]);
     EXPECT_EQ(lease.value[LeaseSlot::kYearLength], 365);
 
@@ -254,8 +254,8 @@ TEST(LeaseBinaryDocument, Version100TakesTheOldDefaultsAndElementZero)
     ASSERT_TRUE(Read(f, lease, version));
     EXPECT_EQ(version, 100);
     EXPECT_EQ(lease.value[LeaseSlot::kAdjustDates], 1);
-    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], 3);
-    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], 0);
+    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], MDaycount::kDaycount30_360);
+    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], ComputeMethod::kCompound);
     EXPECT_EQ(lease.value[LeaseSlot::kYearLength], 365);
     EXPECT_FALSE(lease.valid[LeaseSlot::kUSRule]);
 

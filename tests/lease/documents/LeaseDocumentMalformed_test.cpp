@@ -67,8 +67,8 @@ const Malformed kFixtures[] = {
      [](const CFLeaseRecord& l) {
          CommonData(l);
          // The codes of the record the document was read into, a new one.
-         EXPECT_EQ(l.value[LeaseSlot::kComputeMethod], 0);
-         EXPECT_EQ(l.value[LeaseSlot::kDaycount], 0);
+         EXPECT_EQ(l.value[LeaseSlot::kComputeMethod], ComputeMethod::kCompound);
+         EXPECT_EQ(l.value[LeaseSlot::kDaycount], MDaycount::kDaycountAct365F);
          EXPECT_FALSE(l.valid[LeaseSlot::kUSRule]);
          // Codes that a new record holds but no lease can use take the
          // defaults; so do the decimals.
@@ -116,7 +116,7 @@ const Malformed kFixtures[] = {
          // No payment frequency is a code no lease can use; no compounding
          // is one that compound interest offers.
          EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 4);
-         EXPECT_EQ(l.value[LeaseSlot::kCompounding], 0);
+         EXPECT_EQ(l.value[LeaseSlot::kCompounding], Compounding::kNone);
          NoPaymentOptions(l);
      }},
 };
@@ -217,7 +217,7 @@ TEST(LeaseDocumentMalformedEdits, ComputeOptionsAsAStringIsSavedAsADictionary)
     plist doc(LeaseDocTest::Fixture("compute-options-string.qwkv"));
     CFLeaseRecord lease;
     ASSERT_TRUE(LeaseDocument(lease, doc.root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
-    lease.value[LeaseSlot::kComputeMethod] = 2;
+    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kSimple;
     LeaseDocument(lease, doc.root()).SetLeaseValues();
     EXPECT_EQ(doc.root().GetType("ComputeOptions"), "dict");
     EXPECT_EQ(doc.root().child("ComputeOptions").GetValue("ComputeMethod"), "2");

@@ -73,24 +73,24 @@ TEST_F(LeaseDocumentRead, OptionValuesTakeTheDocumentsDecimals)
 
 TEST_F(LeaseDocumentRead, MissingComputeOptionsKeepTheRecordsCodesAndStoreThemInTheTree)
 {
-    lease.value[LeaseSlot::kComputeMethod] = 4;
-    lease.value[LeaseSlot::kDaycount] = 5;
+    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kTValueNormal;
+    lease.value[LeaseSlot::kDaycount] = MDaycount::kDaycount30EPlus_360;
     lease.value[LeaseSlot::kYearLength] = 364;
     lease.value[LeaseSlot::kAdjustDates] = 1;
-    lease.value[LeaseSlot::kRoundingMethod] = 3;
+    lease.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundDown;
     lease.valid[LeaseSlot::kUSRule] = true;
-    data().SetInteger("CPY", 366);
+    data().SetInteger("CPY", Compounding::kExactDays);
     data().SetInteger("PPY", 52);
     Read();
-    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], 4);
-    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], 5);
+    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], ComputeMethod::kTValueNormal);
+    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], MDaycount::kDaycount30EPlus_360);
     EXPECT_EQ(lease.value[LeaseSlot::kYearLength], 364);
     EXPECT_EQ(lease.value[LeaseSlot::kAdjustDates], 1);
-    EXPECT_EQ(lease.value[LeaseSlot::kRoundingMethod], 3);
+    EXPECT_EQ(lease.value[LeaseSlot::kRoundingMethod], MNumberFormatting::kRoundDown);
     EXPECT_TRUE(lease.valid[LeaseSlot::kUSRule]);
     EXPECT_EQ(lease.value[LeaseSlot::kPercentageDecimals], 3);
     EXPECT_EQ(lease.value[LeaseSlot::kAmountDecimals], 1);
-    EXPECT_EQ(lease.value[LeaseSlot::kCompounding], 366);
+    EXPECT_EQ(lease.value[LeaseSlot::kCompounding], Compounding::kExactDays);
     EXPECT_EQ(Tree(root().child("ComputeOptions")),
               "{AdjustDates:integer=1,ComputeMethod:integer=4,DayCountConvention:integer=5,"
               "Rounding:{Amounts:integer=1,Percentages:integer=3,Type:integer=3},"
@@ -125,13 +125,14 @@ TEST_F(LeaseDocumentRead, CodesNoLeaseCanUseTakeTheNewDocumentsCodes)
         {"PPY", 0, LeaseSlot::kPaymentsPerYear, 4},
         {"PPY", 26, LeaseSlot::kPaymentsPerYear, 26},
         {"CPY", 13, LeaseSlot::kCompounding, 4},
-        {"CPY", 999, LeaseSlot::kCompounding, 999},
+        {"CPY", Compounding::kContinuous, LeaseSlot::kCompounding, Compounding::kContinuous},
         {"YearLength", 300, LeaseSlot::kYearLength, 360},
-        {"ComputeMethod", 7, LeaseSlot::kComputeMethod, 1},
-        {"DayCountConvention", 13, LeaseSlot::kDaycount, 2},
-        {"DayCountConvention", 22, LeaseSlot::kDaycount, 22},
+        {"ComputeMethod", 7, LeaseSlot::kComputeMethod, ComputeMethod::kActuarial},
+        {"DayCountConvention", 13, LeaseSlot::kDaycount, MDaycount::kDaycountActAct},
+        {"DayCountConvention", MDaycount::kDaycountActActEUR, LeaseSlot::kDaycount,
+         MDaycount::kDaycountActActEUR},
         {"AdjustDates", -1, LeaseSlot::kAdjustDates, 1},
-        {"Type", 4, LeaseSlot::kRoundingMethod, 2},
+        {"Type", 4, LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundUp},
         {"Percentages", 12, LeaseSlot::kPercentageDecimals, 9},
         {"Amounts", -3, LeaseSlot::kAmountDecimals, 0},
     };
@@ -163,8 +164,14 @@ TEST_F(LeaseDocumentRead, CompoundingIsCheckedAgainstTheComputeMethod)
         double expected;
     };
     for (const Case& c :
-         {Case {0, 0, 4, 0}, Case {1, 0, 4, 4}, Case {1, 0, 0, 12}, Case {2, 360, 2, 2},
-          Case {5, 365, 366, 366}, Case {4, 366, 4, 366}, Case {3, 360, 4, 360}}) {
+         {Case {ComputeMethod::kCompound, Compounding::kNone, 4, Compounding::kNone},
+          Case {ComputeMethod::kActuarial, Compounding::kNone, 4, 4},
+          Case {ComputeMethod::kActuarial, Compounding::kNone, Compounding::kNone, 12},
+          Case {ComputeMethod::kSimple, Compounding::kDaily360, 2, 2},
+          Case {ComputeMethod::kTValueUSRule, 365, Compounding::kExactDays,
+                Compounding::kExactDays},
+          Case {ComputeMethod::kTValueNormal, Compounding::kExactDays, 4, Compounding::kExactDays},
+          Case {ComputeMethod::kCanadian, Compounding::kDaily360, 4, Compounding::kDaily360}}) {
         plist fresh;
         fresh.root().child("ComputeOptions").SetInteger("ComputeMethod", c.method);
         fresh.root().child("LeaseData").SetInteger("CPY", c.cpy);

@@ -110,27 +110,27 @@ const Case kCases[] = {
      }},
     {"USRuleMethodWithExactDays",
      [](CFLeaseRecord& l) {
-         l.value[LeaseSlot::kComputeMethod] = 5;
+         l.value[LeaseSlot::kComputeMethod] = ComputeMethod::kTValueUSRule;
          l.valid[LeaseSlot::kUSRule] = true;
-         l.value[LeaseSlot::kCompounding] = 366;
-         l.value[LeaseSlot::kDaycount] = 23;
+         l.value[LeaseSlot::kCompounding] = Compounding::kExactDays;
+         l.value[LeaseSlot::kDaycount] = MDaycount::kDaycountAct365L;
          l.value[LeaseSlot::kYearLength] = 360;
          l.value[LeaseSlot::kAdjustDates] = 1;
-         l.value[LeaseSlot::kRoundingMethod] = 3;
+         l.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundDown;
          l.value[LeaseSlot::kAmountDecimals] = 0;
          l.value[LeaseSlot::kPercentageDecimals] = 9;
      }},
     {"SimpleInterestDailyWeeklyPayments",
      [](CFLeaseRecord& l) {
-         l.value[LeaseSlot::kComputeMethod] = 2;
+         l.value[LeaseSlot::kComputeMethod] = ComputeMethod::kSimple;
          l.value[LeaseSlot::kCompounding] = 365;
          l.value[LeaseSlot::kPaymentsPerYear] = 52;
          l.value[LeaseSlot::kYearLength] = 364;
-         l.value[LeaseSlot::kRoundingMethod] = 0;
+         l.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundNone;
      }},
     {"NoCompoundingBiweekly",
      [](CFLeaseRecord& l) {
-         l.value[LeaseSlot::kCompounding] = 0;
+         l.value[LeaseSlot::kCompounding] = Compounding::kNone;
          l.value[LeaseSlot::kPaymentsPerYear] = 26;
      }},
     {"PrintItemsWithTextsAndDate",

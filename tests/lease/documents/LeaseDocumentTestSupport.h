@@ -3,12 +3,12 @@
 // canonical text of everything a lease document keeps, a canonical text of a
 // tree, the check that libplist's parser accepts a written file, and the
 // fixture folder.
-#include "support/PlistTestSupport.h"
 #include "support/LeaseTestSupport.h"
+#include "support/PlistTestSupport.h"
 
+#include "core/cashflow/SettingsSnapshot.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
-#include "core/cashflow/SettingsSnapshot.h"
 #include "lease/model/CFLeaseRecord.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +33,10 @@ inline fs::path Fixture(const std::string& name)
 inline SettingsSnapshot TestDefaults()
 {
     SettingsSnapshot d;
-    d.computeMethod = 1;
-    d.dayCount = 2;
+    d.computeMethod = ComputeMethod::kActuarial;
+    d.dayCount = MDaycount::kDaycountActAct;
     d.yearLength = 360;
-    d.roundingType = 2;
+    d.roundingType = MNumberFormatting::kRoundUp;
     d.adjustDates = 1;
     d.compounding = 4;
     d.paymentsPerYear = 4;

@@ -2,6 +2,8 @@
 // payment, the row amounts, the schedule and the APR without the points.
 #include "support/LeaseTestSupport.h"
 
+#include "core/cashflow/MCashFlow.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,7 +60,7 @@ TEST_F(LeaseCalculation, RegularLeasePaysTheAnnuityPaymentToTheCent)
         {10000, 10, 36},       {25000, 6.5, 60}, {1000, 0.5, 12},
         {99'999'999, 12, 360}, {5000, 24, 1},    {150000, 3.75, 720},
     };
-    for (std::int32_t method : {0, 1}) {
+    for (std::int32_t method : {ComputeMethod::kCompound, ComputeMethod::kActuarial}) {
         for (const Case& c : cases) {
             Set(LeaseSlot::kComputeMethod, method);
             Set(LeaseSlot::kAmount, c.amount);
@@ -105,7 +107,7 @@ TEST_F(LeaseCalculation, PointsRaiseTheAprAboveTheRate)
     // The rate at which these payments repay 10,000 alone: exactly so when
     // neither the payment nor the balances are rounded.
     EXPECT_NEAR(model.apr, AnnuityRate(10000, payment, 36), 1e-3);
-    Set(LeaseSlot::kRoundingMethod, 0);
+    Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundNone);
     model.CalculateLease();
     EXPECT_NEAR(model.apr, AnnuityRate(10000, model.cf.variable(), 36), 1e-6);
     // The window's cash flow keeps its points.
@@ -114,8 +116,9 @@ TEST_F(LeaseCalculation, PointsRaiseTheAprAboveTheRate)
 
 TEST_F(LeaseCalculation, WithoutPointsTheAprIsTheRate)
 {
-    Set(LeaseSlot::kRoundingMethod, 0); // the payment keeps all its digits
-    for (std::int32_t method : {0, 1}) {
+    // The payment keeps all its digits.
+    Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundNone);
+    for (std::int32_t method : {ComputeMethod::kCompound, ComputeMethod::kActuarial}) {
         for (double rate : {4.25, 10.0, 18.0}) {
             Set(LeaseSlot::kComputeMethod, method);
             Set(LeaseSlot::kRate, rate);
@@ -130,7 +133,8 @@ TEST_F(LeaseCalculation, WithoutPointsTheAprIsTheRate)
 
 TEST_F(LeaseCalculation, RoundingOnlyDecidesWhetherThePaymentIsRounded)
 {
-    for (std::int32_t method : {1, 2, 3}) {
+    for (std::int32_t method : {MNumberFormatting::kRoundToNearest, MNumberFormatting::kRoundUp,
+                                MNumberFormatting::kRoundDown}) {
         Set(LeaseSlot::kRoundingMethod, method);
         model.CalculateLease();
         const double rounded = model.cf.variable();
@@ -139,12 +143,12 @@ TEST_F(LeaseCalculation, RoundingOnlyDecidesWhetherThePaymentIsRounded)
         const double solved = model.cf.data.CalculateVarFV();
         EXPECT_EQ(rounded, Cents(solved)) << "rounding method " << method << ": " << solved;
     }
-    Set(LeaseSlot::kRoundingMethod, 0);
+    Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundNone);
     model.CalculateLease();
     EXPECT_NEAR(model.cf.variable(), AnnuityPayment(10000, 10, 36), 1e-3);
     EXPECT_NE(model.cf.variable(), Cents(model.cf.variable()));
 
-    Set(LeaseSlot::kRoundingMethod, 1);
+    Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundToNearest);
     Set(LeaseSlot::kAmountDecimals, 0);
     model.CalculateLease();
     EXPECT_EQ(model.cf.variable(), 323);
@@ -265,11 +269,11 @@ TEST_F(LeaseCalculation, AprDropsTheFirstPointsEventWhereverItsRowsStand)
     const double rate = model.apr;
     ASSERT_NEAR(rate, 10, 0.01);
 
-    model.cf.AddEvent(2, 2, "POINTS", "", Day(2026, 12, 1), 500);
+    model.cf.AddEvent(2, MCashFlow::kSingleOutflow, "POINTS", "", Day(2026, 12, 1), 500);
     model.CalculateAPR();
     EXPECT_NEAR(model.apr, rate, 1e-9);
 
-    model.cf.AddEvent(3, 2, "points", "", Day(2024, 1, 15), 200);
+    model.cf.AddEvent(3, MCashFlow::kSingleOutflow, "points", "", Day(2024, 1, 15), 200);
     model.CalculateAPR();
     // The second one is kept: 200 more lent for the same payments.
     EXPECT_LT(model.apr, rate - 0.5);

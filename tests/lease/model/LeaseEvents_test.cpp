@@ -2,7 +2,11 @@
 // the positions of the payments counted from the first payment date.
 #include "support/LeaseTestSupport.h"
 
+#include "core/cashflow/MCashFlow.h"
+
 #include <gtest/gtest.h>
+
+using namespace MCashFlow;
 
 namespace {
 
@@ -30,7 +34,8 @@ protected:
     {
         std::vector<EventValues> events;
         for (std::int32_t j = first; j <= last; ++j)
-            events.push_back({200 + j, 62, "payment", Position(position + j - first), 1, 1});
+            events.push_back(
+                {200 + j, kSingleUnknown, "payment", Position(position + j - first), 1, 1});
         return events;
     }
 
@@ -49,9 +54,9 @@ std::vector<EventValues> Join(std::vector<EventValues> a, const std::vector<Even
 TEST_F(LeaseEvents, RegularLeaseWithPoints)
 {
     model.lease.value[LeaseSlot::kPoints] = 2;
-    const auto expected =
-        Join({{1, 2, "lease", LeaseDate(), 10000, 1}, {2, 2, "points", LeaseDate(), 200, 1}},
-             Payments(1, 36, 0));
+    const auto expected = Join({{1, kSingleOutflow, "lease", LeaseDate(), 10000, 1},
+                                {2, kSingleOutflow, "points", LeaseDate(), 200, 1}},
+                               Payments(1, 36, 0));
     EXPECT_EQ(Build(), expected);
     // The lease and the points are outflows.
     EXPECT_EQ(model.cf.data.Get(0).value, -10000);
@@ -63,9 +68,9 @@ TEST_F(LeaseEvents, NoPointsEventWithoutPoints)
     model.lease.options.advance.paymenttype = 2;
     const auto events = Build();
     ASSERT_GE(events.size(), 3u);
-    EXPECT_EQ(events[1], (EventValues {4, 62, "advance", LeaseDate(), 1, 1}));
-    EXPECT_EQ(events[2], (EventValues {5, 62, "advance", LeaseDate(), 1, 1}));
-    EXPECT_EQ(events.back(), (EventValues {234, 62, "payment", Position(33), 1, 1}));
+    EXPECT_EQ(events[1], (EventValues {4, kSingleUnknown, "advance", LeaseDate(), 1, 1}));
+    EXPECT_EQ(events[2], (EventValues {5, kSingleUnknown, "advance", LeaseDate(), 1, 1}));
+    EXPECT_EQ(events.back(), (EventValues {234, kSingleUnknown, "payment", Position(33), 1, 1}));
     EXPECT_EQ(model.cf.GetEvent(2), nullptr);
 }
 
@@ -76,8 +81,10 @@ TEST_F(LeaseEvents, AdvanceAsPercentageOfCostIsOneFixedPayment)
         model.lease.options.advance.pct = pct;
         const auto events = Build();
         ASSERT_EQ(events.size(), 1u + 1u + 35u);
-        EXPECT_EQ(events[1], (EventValues {3, 32, "advance", LeaseDate(), 10000 * pct / 100, 1}));
-        EXPECT_EQ(events.back(), (EventValues {235, 62, "payment", Position(34), 1, 1}));
+        EXPECT_EQ(events[1],
+                  (EventValues {3, kSingleInflow, "advance", LeaseDate(), 10000 * pct / 100, 1}));
+        EXPECT_EQ(events.back(),
+                  (EventValues {235, kSingleUnknown, "payment", Position(34), 1, 1}));
     }
 }
 
@@ -87,10 +94,10 @@ TEST_F(LeaseEvents, ThreeAdvancePaymentsAndTheResidualPositions)
     model.lease.options.residual.payments = 1;
     model.lease.options.residual.type = CFResidual::kFixedAmount;
     model.lease.options.residual.amt = 1500;
-    const auto head = Join({{1, 2, "lease", LeaseDate(), 10000, 1},
-                            {4, 62, "advance", LeaseDate(), 1, 1},
-                            {5, 62, "advance", LeaseDate(), 1, 1},
-                            {6, 62, "advance", LeaseDate(), 1, 1}},
+    const auto head = Join({{1, kSingleOutflow, "lease", LeaseDate(), 10000, 1},
+                            {4, kSingleUnknown, "advance", LeaseDate(), 1, 1},
+                            {5, kSingleUnknown, "advance", LeaseDate(), 1, 1},
+                            {6, kSingleUnknown, "advance", LeaseDate(), 1, 1}},
                            Payments(1, 33, 0));
     const struct
     {
@@ -104,7 +111,8 @@ TEST_F(LeaseEvents, ThreeAdvancePaymentsAndTheResidualPositions)
     };
     for (const auto& c : cases) {
         model.lease.options.residual.occurs = c.occurs;
-        EXPECT_EQ(Build(), Join(head, {{900, 32, "residual", Position(c.position), 1500, 1}}))
+        EXPECT_EQ(Build(),
+                  Join(head, {{900, kSingleInflow, "residual", Position(c.position), 1500, 1}}))
             << "occurs " << c.occurs;
         EXPECT_EQ(model.lease.value[LeaseSlot::kResidualAmount], 1500);
     }
@@ -121,7 +129,8 @@ TEST_F(LeaseEvents, WithoutAdvanceNormalEndAndLastPaymentDateAgree)
     model.lease.options.residual.pct = 10;
     for (std::int32_t occurs : {CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate}) {
         model.lease.options.residual.occurs = occurs;
-        EXPECT_EQ(Build().back(), (EventValues {900, 32, "residual", Position(35), 1000, 1}));
+        EXPECT_EQ(Build().back(),
+                  (EventValues {900, kSingleInflow, "residual", Position(35), 1000, 1}));
     }
 }
 
@@ -136,9 +145,9 @@ TEST_F(LeaseEvents, StepUpSeriesBeforeTheRegularPayments)
     up.substeps[2] = 6;
     up.type[2] = CFStep::kFixedAmount;
     up.amt[2] = 200;
-    const auto expected = Join({{1, 2, "lease", LeaseDate(), 10000, 1},
-                                {11, 64, "step up", Position(0), 0.5, 3},
-                                {12, 34, "step up", Position(3), 200, 6}},
+    const auto expected = Join({{1, kSingleOutflow, "lease", LeaseDate(), 10000, 1},
+                                {11, kPeriodicUnknown, "step up", Position(0), 0.5, 3},
+                                {12, kPeriodicInflow, "step up", Position(3), 200, 6}},
                                Payments(1, 15, 9));
     EXPECT_EQ(Build(), expected);
     const CashFlowEventsRecord step = model.cf.GetEventIndex(1);
@@ -164,12 +173,12 @@ TEST_F(LeaseEvents, StepDownSeriesAfterTheRegularPayments)
     down.substeps[2] = 1;
     down.type[2] = CFStep::kInterestOnly;
     // 20 payments: 1 advance, 2 step up, 12 regular, 5 step down.
-    const auto expected = Join(Join({{1, 2, "lease", LeaseDate(), 10000, 1},
-                                     {4, 62, "advance", LeaseDate(), 1, 1},
-                                     {11, 44, "step up", Position(0), 0, 2}},
+    const auto expected = Join(Join({{1, kSingleOutflow, "lease", LeaseDate(), 10000, 1},
+                                     {4, kSingleUnknown, "advance", LeaseDate(), 1, 1},
+                                     {11, kPeriodicInterestOnly, "step up", Position(0), 0, 2}},
                                     Payments(1, 12, 2)),
-                               {{801, 64, "step down", Position(14), 0.75, 4},
-                                {802, 44, "step down", Position(18), 0, 1}});
+                               {{801, kPeriodicUnknown, "step down", Position(14), 0.75, 4},
+                                {802, kPeriodicInterestOnly, "step down", Position(18), 0, 1}});
     EXPECT_EQ(Build(), expected);
 }
 
@@ -195,11 +204,14 @@ TEST_F(LeaseEvents, SeasonalMonthsChangeRegularPaymentsOnly)
 
     const auto events = Build();
     ASSERT_EQ(events.size(), 1u + 1u + 10u);
-    EXPECT_EQ(events[1], (EventValues {11, 64, "step up", Position(0), 0.8, 2}));
-    EXPECT_EQ(events[2], (EventValues {201, 62, "seasonal", Position(2), 1.5, 1})); // April
-    EXPECT_EQ(events[5], (EventValues {204, 32, "seasonal", Position(5), 400, 1})); // July
-    EXPECT_EQ(events[7], (EventValues {206, 42, "seasonal", Position(7), 0, 1}));   // September
-    EXPECT_EQ(events[3], (EventValues {202, 62, "payment", Position(3), 1, 1}));    // May
+    EXPECT_EQ(events[1], (EventValues {11, kPeriodicUnknown, "step up", Position(0), 0.8, 2}));
+    EXPECT_EQ(events[2],
+              (EventValues {201, kSingleUnknown, "seasonal", Position(2), 1.5, 1})); // April
+    EXPECT_EQ(events[5],
+              (EventValues {204, kSingleInflow, "seasonal", Position(5), 400, 1})); // July
+    EXPECT_EQ(events[7],
+              (EventValues {206, kSingleInterestOnly, "seasonal", Position(7), 0, 1})); // September
+    EXPECT_EQ(events[3], (EventValues {202, kSingleUnknown, "payment", Position(3), 1, 1})); // May
 }
 
 TEST_F(LeaseEvents, ResidualNotInUseAddsNoEventButKeepsItsAmount)
@@ -226,7 +238,8 @@ TEST_F(LeaseEvents, EveryCalculationStartsFromNoEvents)
     Build();
     model.lease.value[LeaseSlot::kPoints] = 0;
     model.lease.value[LeaseSlot::kPayments] = 3;
-    const auto expected = Join({{1, 2, "lease", LeaseDate(), 10000, 1}}, Payments(1, 3, 0));
+    const auto expected =
+        Join({{1, kSingleOutflow, "lease", LeaseDate(), 10000, 1}}, Payments(1, 3, 0));
     EXPECT_EQ(Build(), expected);
     EXPECT_EQ(model.cf.data.Ubound(), 3);
 }

@@ -4,6 +4,8 @@
 // its own event.
 #include "support/LeaseTestSupport.h"
 
+#include "core/cashflow/MCashFlow.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,10 +139,10 @@ TEST(LongLease, PaymentAndResidualOfOneDayAndIdKeepTheirOwnEvents)
 
         ASSERT_TRUE(model.GetEventForRow(last - 1));
         EXPECT_EQ(model.eventRec->comment, "payment") << "occurs " << occurs;
-        EXPECT_EQ(model.eventRec->type, 62);
+        EXPECT_EQ(model.eventRec->type, MCashFlow::kSingleUnknown);
         ASSERT_TRUE(model.GetEventForRow(last));
         EXPECT_EQ(model.eventRec->comment, "residual") << "occurs " << occurs;
-        EXPECT_EQ(model.eventRec->type, 32);
+        EXPECT_EQ(model.eventRec->type, MCashFlow::kSingleInflow);
         EXPECT_EQ(model.eventRec->amount, 1000);
     }
 }

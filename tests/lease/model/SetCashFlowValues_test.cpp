@@ -16,10 +16,19 @@ TEST(SetCashFlowValues, MapsComputeMethodUSRuleAndCompounding)
         int engineCpy;
     };
     const Case cases[] = {
-        {0, 12, true, 0, false, 12}, {1, 12, true, 1, false, 12},    {1, 366, false, 1, false, 366},
-        {2, 12, true, 2, true, 12},  {2, 12, false, 2, false, 12},   {3, 2, true, 3, true, 2},
-        {4, 12, true, 1, false, 12}, {4, 366, false, 2, false, 365}, {5, 366, false, 2, true, 365},
-        {5, 52, false, 2, true, 52},
+        {ComputeMethod::kCompound, 12, true, ComputeMethod::kCompound, false, 12},
+        {ComputeMethod::kActuarial, 12, true, ComputeMethod::kActuarial, false, 12},
+        {ComputeMethod::kActuarial, Compounding::kExactDays, false, ComputeMethod::kActuarial,
+         false, Compounding::kExactDays},
+        {ComputeMethod::kSimple, 12, true, ComputeMethod::kSimple, true, 12},
+        {ComputeMethod::kSimple, 12, false, ComputeMethod::kSimple, false, 12},
+        {ComputeMethod::kCanadian, 2, true, ComputeMethod::kCanadian, true, 2},
+        {ComputeMethod::kTValueNormal, 12, true, ComputeMethod::kActuarial, false, 12},
+        {ComputeMethod::kTValueNormal, Compounding::kExactDays, false, ComputeMethod::kSimple,
+         false, 365},
+        {ComputeMethod::kTValueUSRule, Compounding::kExactDays, false, ComputeMethod::kSimple, true,
+         365},
+        {ComputeMethod::kTValueUSRule, 52, false, ComputeMethod::kSimple, true, 52},
     };
     for (const Case& c : cases) {
         LeaseModel model;
@@ -43,18 +52,18 @@ TEST(SetCashFlowValues, CopiesTheOtherSettings)
     FillRegularLease(model.lease);
     model.lease.value[LeaseSlot::kRate] = 7.123456789;
     model.lease.precision[LeaseSlot::kRate] = 4;
-    model.lease.value[LeaseSlot::kDaycount] = 2;
+    model.lease.value[LeaseSlot::kDaycount] = MDaycount::kDaycountActAct;
     model.lease.value[LeaseSlot::kYearLength] = 360;
-    model.lease.value[LeaseSlot::kRoundingMethod] = 3;
+    model.lease.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundDown;
     model.lease.value[LeaseSlot::kAmountDecimals] = 3;
     model.lease.value[LeaseSlot::kPercentageDecimals] = 4;
     model.lease.value[LeaseSlot::kAdjustDates] = 1;
     model.SetCashFlowValues();
     EXPECT_EQ(model.cf.rate(), 7.123456789);
     EXPECT_EQ(model.cf.ratePrecision(), 4);
-    EXPECT_EQ(model.cf.daycount(), 2);
+    EXPECT_EQ(model.cf.daycount(), MDaycount::kDaycountActAct);
     EXPECT_EQ(model.cf.yearLength(), 360);
-    EXPECT_EQ(model.cf.roundingType(), 3);
+    EXPECT_EQ(model.cf.roundingType(), MNumberFormatting::kRoundDown);
     EXPECT_EQ(model.cf.roundingAmt(), 3);
     EXPECT_EQ(model.cf.roundingPct(), 4);
     EXPECT_EQ(model.cf.adjustDates(), 1);

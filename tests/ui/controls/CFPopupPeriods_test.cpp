@@ -1,5 +1,9 @@
 #include "ui/controls/CFPopupPeriods.h"
 
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
+
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,16 +68,16 @@ TEST(CFPopupPeriods, SelectsRowsByCode)
     EXPECT_EQ(popup.ValueSet(), 26);
 
     popup.Setup(25);
-    popup.SetValue(0);
+    popup.SetValue(MDaycount::kDaycountAct365F);
     EXPECT_EQ(popup.currentIndex(), 4);
     EXPECT_EQ(popup.currentText(), "actual/365");
-    EXPECT_EQ(popup.ValueSet(), 0);
+    EXPECT_EQ(popup.ValueSet(), MDaycount::kDaycountAct365F);
 
     popup.Setup(16);
     popup.SetIndex(99);
     EXPECT_EQ(popup.currentText(), "none");
     EXPECT_EQ(popup.ValueSet(), 99);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {26, 0, 99}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {26, MDaycount::kDaycountAct365F, 99}));
 }
 
 TEST(CFPopupPeriods, OneChangePerSelectionChange)
@@ -81,11 +85,13 @@ TEST(CFPopupPeriods, OneChangePerSelectionChange)
     CFPopupPeriods popup;
     ChangeLog log(popup);
     popup.Setup(24);
-    popup.SetValue(2);
-    popup.SetValue(2); // the row is shown already: no change
-    popup.SetIndex(2);
-    popup.SetValue(0);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {2, 0}));
+    popup.SetValue(MNumberFormatting::kRoundUp);
+    popup.SetValue(MNumberFormatting::kRoundUp); // the row is shown already: no change
+    popup.SetIndex(MNumberFormatting::kRoundUp);
+    popup.SetValue(MNumberFormatting::kRoundNone);
+    EXPECT_EQ(
+        log.seen,
+        (std::vector<std::int32_t> {MNumberFormatting::kRoundUp, MNumberFormatting::kRoundNone}));
 }
 
 TEST(CFPopupPeriods, UnlistedStoredCodeIsKeptUntilARowIsChosen)
@@ -156,7 +162,7 @@ TEST(CFPopupPeriods, SeparatorsAreNeverSelected)
 
     // The keyboard steps over a separator too.
     popup.Setup(8);
-    popup.SetValue(0);
+    popup.SetValue(Compounding::kNone);
     ASSERT_EQ(popup.currentIndex(), 0);
     QTest::keyClick(&popup, Qt::Key_Down);
     EXPECT_EQ(popup.currentIndex(), 2);
@@ -188,9 +194,9 @@ TEST(CFPopupPeriods, ListsWithoutDefaultRowStartAtTheirFirstRow)
     popup.Setup(8); // default row 6; list 30 has only six rows
     popup.Setup(30);
     EXPECT_EQ(popup.DefaultIndex(), 0);
-    popup.SetValue(3); // list 30 has no compute method 3
+    popup.SetValue(ComputeMethod::kCanadian); // list 30 has no compute method 3
     EXPECT_EQ(popup.currentText(), "compound interest");
-    EXPECT_EQ(popup.ValueSet(), 3);
+    EXPECT_EQ(popup.ValueSet(), ComputeMethod::kCanadian);
 }
 
 TEST(CFPopupPeriods, UnknownListTypeLeavesNoRowsAndNoCodes)

@@ -1,7 +1,10 @@
 #include "ui/texts/CodedLists.h"
 
+#include "core/dates/ActuarialDaycount.h"
+
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -119,11 +122,11 @@ TEST(CodedLists, NumbersOutsideTheTableAreNoListType)
 
 TEST(CodedLists, EachComputeMethodHasItsCompoundingList)
 {
-    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(0), 8);
-    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(1), 32);
-    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(2), 33);
-    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(4), 35);
-    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(5), 36);
-    for (int method : {-1, 3, 6})
+    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kCompound), 8);
+    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kActuarial), 32);
+    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kSimple), 33);
+    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kTValueNormal), 35);
+    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kTValueUSRule), 36);
+    for (int method : std::initializer_list<int> {-1, ComputeMethod::kCanadian, 6})
         EXPECT_FALSE(CodedLists::CompoundingListForComputeMethod(method).has_value()) << method;
 }
