@@ -1,8 +1,9 @@
 #pragma once
 // The application object: starts Kestrane and opens its first window.
 #include <QApplication>
-#include <QMainWindow>
 #include <memory>
+
+class WLease;
 
 class App : public QApplication
 {
@@ -15,5 +16,5 @@ public:
     int Run();
 
 private:
-    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<WLease> window_;
 };

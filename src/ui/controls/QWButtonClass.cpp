@@ -307,6 +307,48 @@ void QWButtonClass::UpdateIcon()
     PRenderControl();
 }
 
+void QWButtonClass::SetActive(bool active)
+{
+    IsActive = active;
+    PRenderControl();
+}
+
+void QWButtonClass::SetButtonStyle(int style)
+{
+    ButtonStyle = style;
+    PRenderControl();
+}
+
+void QWButtonClass::SetButtonType(int type)
+{
+    ButtonType = type;
+    PRenderControl();
+}
+
+void QWButtonClass::SetCaption(const QString& caption)
+{
+    Caption = caption;
+    update();
+}
+
+void QWButtonClass::SetCaptionBold(bool bold)
+{
+    CaptionBold = bold;
+    update();
+}
+
+void QWButtonClass::SetCaptionCentered(bool centered)
+{
+    CaptionCentered = centered;
+    update();
+}
+
+void QWButtonClass::SetCaptionTextSize(int size)
+{
+    CaptionTextSize = size;
+    update();
+}
+
 const QImage& QWButtonClass::Backdrop() const
 {
     return backdrop_;

@@ -88,6 +88,16 @@ public:
     // A new backdrop, after IsActive, ButtonType or ButtonStyle changed.
     void UpdateIcon();
 
+    // Set the field of that name and show the change: a new backdrop for the
+    // first three, a repaint of the caption for the others.
+    void SetActive(bool active);
+    void SetButtonStyle(int style);
+    void SetButtonType(int type);
+    void SetCaption(const QString& caption);
+    void SetCaptionBold(bool bold);
+    void SetCaptionCentered(bool centered);
+    void SetCaptionTextSize(int size);
+
     // The picture drawn at the top-left corner at its own size.
     const QImage& Backdrop() const;
 

@@ -23,6 +23,30 @@ int Whole(qreal value)
 
 TBBevelButtonResult::TBBevelButtonResult(QWidget* parent) : TBButton(parent) {}
 
+void TBBevelButtonResult::SetButtonType(int type)
+{
+    ButtonType = type;
+    update();
+}
+
+void TBBevelButtonResult::SetBevelSize(int size)
+{
+    BevelSize = size;
+    update();
+}
+
+void TBBevelButtonResult::SetCaptionDelta(int pixels)
+{
+    CaptionDelta = pixels;
+    update();
+}
+
+void TBBevelButtonResult::SetResultDelta(int pixels)
+{
+    ResultDelta = pixels;
+    update();
+}
+
 QString TBBevelButtonResult::Result() const
 {
     return result_;

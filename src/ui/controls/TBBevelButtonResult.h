@@ -22,6 +22,12 @@ public:
     // Pixels between the end of the result and the right edge.
     int ResultDelta = 10;
 
+    // Set the field of that name and repaint.
+    void SetButtonType(int type);
+    void SetBevelSize(int size);
+    void SetCaptionDelta(int pixels);
+    void SetResultDelta(int pixels);
+
     // The setters store the text and repaint.
     QString Result() const;
     void SetResult(const QString& result);

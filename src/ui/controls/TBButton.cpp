@@ -58,6 +58,24 @@ void TBButton::SetButtonEnabled(bool enabled)
     repaint();
 }
 
+void TBButton::SetTextFont(const QString& font)
+{
+    TextFont = font;
+    update();
+}
+
+void TBButton::SetTextSize(int size)
+{
+    TextSize = size;
+    update();
+}
+
+void TBButton::SetButtonValue(bool value)
+{
+    ButtonValue = value;
+    update();
+}
+
 void TBButton::SetCaption(const QString& caption)
 {
     caption_ = caption;

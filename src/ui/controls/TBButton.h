@@ -44,6 +44,10 @@ public:
     void SetButtonID(int kind);
     // Sets ButtonEnabled and repaints.
     void SetButtonEnabled(bool enabled);
+    // Set the field of that name and repaint.
+    void SetTextFont(const QString& font);
+    void SetTextSize(int size);
+    void SetButtonValue(bool value);
     // The caption; the setter repaints.
     void SetCaption(const QString& caption);
     QString Caption() const;

@@ -708,3 +708,30 @@ TEST(QWButtonClassMenu, MenuIdsAreTheFirstFreeFrom1000AndCloseComesFirst)
     third->show();
     EXPECT_EQ(third->MenuID, 1000);
 }
+
+TEST(QWButtonClassLook, SettersShowTheChangeAtOnce)
+{
+    LoadedPictures pictures;
+    TestWindow window({100, 60});
+    auto* button = new QWButtonClass(&window); // owned by the window
+    ASSERT_TRUE(window.ShowActive());
+    const qreal scale = button->devicePixelRatioF();
+    button->SetButtonStyle(1);
+    button->SetButtonType(9);
+    EXPECT_EQ(button->Backdrop(), MGraphics::GetButtonPaymentOption(0, 2, false, scale));
+    button->SetActive(true);
+    EXPECT_TRUE(button->IsActive);
+    EXPECT_EQ(button->Backdrop(), MGraphics::GetButtonPaymentOption(0, 2, true, scale));
+
+    PaintCounter paints(button);
+    button->SetCaption("Go");
+    button->SetCaptionBold(true);
+    button->SetCaptionCentered(true);
+    button->SetCaptionTextSize(12);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.paints, 0);
+    EXPECT_EQ(button->Caption, "Go");
+    EXPECT_TRUE(button->CaptionBold);
+    EXPECT_TRUE(button->CaptionCentered);
+    EXPECT_EQ(button->CaptionTextSize, 12);
+}

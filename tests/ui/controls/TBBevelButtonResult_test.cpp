@@ -366,3 +366,32 @@ TEST_F(ResultButtonTest, AnUnknownKindBeepsAtEachPaintAndDrawsNoBevel)
     // Nothing but the window's white shows through.
     EXPECT_EQ(Look().pixel(200, 2), qRgb(255, 255, 255));
 }
+
+TEST_F(ResultButtonTest, FieldSettersShowTheirChange)
+{
+    button->SetCaption("Total paid:");
+    QCoreApplication::processEvents();
+    const auto before = InkColumns(Look(), QRect(0, 4, 120, 17), 0x80);
+    paints.paints = 0;
+    button->SetCaptionDelta(40);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.paints, 0);
+    const auto after = InkColumns(Look(), QRect(0, 4, 160, 17), 0x80);
+    EXPECT_EQ(after.first - before.first, 30);
+
+    paints.paints = 0;
+    button->SetTextSize(16);
+    button->SetTextFont("System");
+    button->SetBevelSize(1);
+    button->SetResultDelta(20);
+    button->SetButtonType(1);
+    button->SetButtonValue(true);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.paints, 0);
+    EXPECT_EQ(button->TextSize, 16);
+    EXPECT_EQ(button->TextFont, "System");
+    EXPECT_EQ(button->BevelSize, 1);
+    EXPECT_EQ(button->ResultDelta, 20);
+    EXPECT_EQ(button->ButtonType, 1);
+    EXPECT_TRUE(button->ButtonValue);
+}

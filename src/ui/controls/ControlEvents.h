@@ -1,0 +1,30 @@
+#pragma once
+// The focus and pointer events of any control as signals of their own, for
+// owners that bind handlers to them: GotFocus and LostFocus when the keyboard
+// focus arrives and leaves, MouseEnter and MouseExit when the pointer enters
+// and leaves. Focus that moves only because a pop-up menu opened or the
+// window was deactivated is no change of the control's focus and raises
+// nothing.
+#include <QObject>
+
+class QWidget;
+
+class ControlEvents : public QObject
+{
+    Q_OBJECT
+public:
+    // The events of `control`, made on first use as a child of the control.
+    static ControlEvents* Of(QWidget* control);
+
+signals:
+    void GotFocus();
+    void LostFocus();
+    void MouseEnter();
+    void MouseExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit ControlEvents(QWidget* control);
+};

@@ -1,0 +1,115 @@
+#include "ui/controls/TextArea.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <climits>
+
+namespace {
+
+// The first `count` characters of a text, without half a surrogate pair.
+QString Leading(const QString& text, int count)
+{
+    if (count <= 0)
+        return QString();
+    if (count < text.length() && text.at(count).isLowSurrogate())
+        --count;
+    return text.left(count);
+}
+
+} // namespace
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
+{
+    connect(document(), &QTextDocument::contentsChange, this, &TextArea::NoteChange);
+    connect(this, &QTextEdit::textChanged, this, &TextArea::KeepLimit);
+}
+
+void TextArea::SetLimitText(int characters)
+{
+    limit_ = characters < 0 ? 0 : characters;
+    lastInsertEnd_ = -1;
+    KeepLimit();
+}
+
+int TextArea::Room() const
+{
+    if (limit_ == 0)
+        return INT_MAX;
+    const QTextCursor cursor = textCursor();
+    const int selected = cursor.selectionEnd() - cursor.selectionStart();
+    return limit_ - (toPlainText().length() - selected);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event)
+{
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    const bool newline = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = newline ? QStringLiteral("\n") : event->text();
+    const bool inserts = !command && !typed.isEmpty() && (newline || typed.at(0).isPrint());
+    if (inserts && typed.length() > Room()) {
+        event->accept(); // refused: the area is full
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    const int room = Room();
+    if (event->commitString().length() > room) {
+        QInputMethodEvent fitting(event->preeditString(), event->attributes());
+        fitting.setCommitString(Leading(event->commitString(), room), event->replacementStart(),
+                                event->replacementLength());
+        QTextEdit::inputMethodEvent(&fitting);
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (limit_ == 0 || !source || !source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData fitting;
+    fitting.setText(Leading(source->text(), Room()));
+    QTextEdit::insertFromMimeData(&fitting);
+}
+
+void TextArea::NoteChange(int position, int, int added)
+{
+    lastInsertEnd_ = added > 0 ? position + added : -1;
+}
+
+void TextArea::KeepLimit()
+{
+    if (cutting_)
+        return;
+    const QString text = toPlainText();
+    const int length = text.length();
+    if (limit_ > 0 && length > limit_) {
+        int excess = length - limit_;
+        // Cut from the end of what was just inserted, or else from the end.
+        const int end =
+            lastInsertEnd_ >= excess && lastInsertEnd_ <= length ? lastInsertEnd_ : length;
+        // Never leave half a surrogate pair.
+        if (text.at(end - excess).isLowSurrogate())
+            ++excess;
+        {
+            const QScopedValueRollback cutting(cutting_, true);
+            QTextCursor cursor(document());
+            cursor.setPosition(end - excess);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        lastInsertEnd_ = -1;
+    }
+    emit TextChange();
+}

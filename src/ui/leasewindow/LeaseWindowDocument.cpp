@@ -1,0 +1,65 @@
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include "core/plist/QWFileRepresentation.h"
+#include "core/plist/plist.h"
+
+#include <QScopedValueRollback>
+
+// The one place where a lease window's model is made.
+LeaseWindowDocument::LeaseWindowDocument(QObject* parent) : QObject(parent), model_() {}
+
+LeaseWindowDocument::~LeaseWindowDocument() = default;
+
+void LeaseWindowDocument::SetDirty(bool modified)
+{
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified_);
+    emit changed();
+}
+
+LeaseWindowDocument::UpdateScope::UpdateScope(LeaseWindowDocument& document)
+    : document_(document), previous_(document.doingupdate())
+{
+    document_.SetDoingUpdate(true);
+}
+
+LeaseWindowDocument::UpdateScope::~UpdateScope()
+{
+    document_.SetDoingUpdate(previous_);
+}
+
+bool LeaseWindowDocument::CalculateLease()
+{
+    if (calculating_)
+        return false;
+    {
+        const QScopedValueRollback guard(calculating_, true);
+        emit calculationStarting();
+        model_.CalculateLease();
+    }
+    emit calculated();
+    emit changed();
+    return true;
+}
+
+void LeaseWindowDocument::NewDocumentTree()
+{
+    leaseplist_ = std::make_unique<plist>();
+    emit changed();
+}
+
+std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem::path>& file)
+{
+    if (!document_)
+        document_ = std::make_unique<QWFileRepresentation>();
+    const std::int32_t result = document_->SetFile(file);
+    emit changed();
+    return result;
+}
+
+std::optional<std::filesystem::path> LeaseWindowDocument::GetDocFile() const
+{
+    return document_ ? document_->GetFile() : std::nullopt;
+}

@@ -1,0 +1,551 @@
+#pragma once
+// WLease: the window of one lease document. It builds its 62 controls from
+// the window's design (LeaseWindowDesign), places them with their anchors,
+// binds their events to its handlers, and forwards everything that is not a
+// widget to its document object (LeaseWindowDocument), which owns the lease
+// model, the modified state and the calculation guard.
+//
+// The window is built in this order: its document object first, so that no
+// handler can ever reach a lease that is not there; then its own settings
+// and menu bar (Layout); then its controls (CreateControls); then the menu
+// handlers (AddMenuHandlers); then every control's Open handler in the order
+// of creation; then its own Open event, which shows it.
+//
+// Operations whose bodies are not built yet report to UnbuiltOperations.
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/EventBindings.h"
+
+#include <QMainWindow>
+#include <QRegion>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AnchorLayout;
+class CFPopupPeriods;
+class Canvas;
+class CashFlow;
+class CFLeaseRecord;
+class ControlTimer;
+class EditDateField;
+class EditNumberField;
+class EditTextField;
+class LeaseWindowDocument;
+class ListBox;
+class PopupArrow;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class QPainter;
+class QWButtonClass;
+class QWFileRepresentation;
+class QWProgress;
+class TabPanel;
+class TBBevelButtonResult;
+class TextArea;
+struct ListDragItem;
+namespace LeaseWindowDesign {
+struct Control;
+}
+
+class WLease : public QMainWindow
+{
+    Q_OBJECT
+    friend struct WLeaseProbe; // the tests' access to the window's own operations
+
+public:
+    // A window with the given menu bar (taken over; none for a window without
+    // menus), open and shown.
+    explicit WLease(QMenuBar* menuBar = nullptr);
+    ~WLease() override;
+
+    // --- The document side ---------------------------------------------------------
+
+    LeaseWindowDocument& windowDocument() { return *document_; }
+    const LeaseWindowDocument& windowDocument() const { return *document_; }
+    CashFlow& cf();
+    CFLeaseRecord& lease();
+    // The holder of the document's file; none until the document first gets one.
+    const QWFileRepresentation* document() const;
+    const std::string& screencur() const;
+    const std::string& screenpct() const;
+    std::int32_t curprecision() const;
+    bool needsUpdating() const;
+    void setNeedsUpdating(bool needs);
+    bool sheetshown() const;
+    void setSheetshown(bool shown);
+    double maxPercentage() const;
+    double maxAmounts() const;
+
+    // --- The layout layer ------------------------------------------------------------
+
+    const ControlRegistry& Registry() const { return registry_; }
+    const EventBindings& Bindings() const { return bindings_; }
+    // The menu items bound by AddMenuHandlers: item name and handler name.
+    struct MenuBinding
+    {
+        QString item;
+        QString handler;
+    };
+    const std::vector<MenuBinding>& MenuBindings() const { return menuBindings_; }
+    // The window's content area, whose coordinates the design uses.
+    QWidget* ContentArea() const { return area_; }
+    // Where a control is now, in content-area coordinates.
+    QRect PlaceInArea(const QWidget* control) const;
+
+    // --- Layout and controls -----------------------------------------------------------
+
+    void Layout();
+    void CreateControls();
+    void CreateControls0(); // controls 1 to 30
+    void CreateControls1(); // controls 31 to 60
+    void CreateControls2(); // controls 61 and 62
+
+    // --- Control accessors -------------------------------------------------------------
+
+    EditDateField* EditLeaseDate() const;
+    EditDateField* EditLeaseFirstPmtDate() const;
+    TabPanel* TabPanelLease() const;
+    ListBox* ListSchedule() const;
+    ListBox* ListInfo() const;
+    QLabel* StaticText3() const;
+    QCheckBox* CheckPrintDetails() const;
+    QCheckBox* CheckPrintPreparedBy() const;
+    QLabel* StaticText4() const;
+    QCheckBox* CheckPrintPreparedFor() const;
+    QCheckBox* CheckPrintNote() const;
+    EditTextField* EditPrintTitle() const;
+    EditDateField* EditPrintDate() const;
+    EditTextField* EditPrintBy() const;
+    EditTextField* EditPrintFor() const;
+    TextArea* EditPrintNote() const;
+    QLabel* StaticText8() const;
+    QCheckBox* CheckPrintAmortization() const;
+    QLabel* LabelNoteCharsLeft() const;
+    QCheckBox* CheckPrintRate() const;
+    QCheckBox* CheckPrintTitle() const;
+    QCheckBox* CheckPrintDate() const;
+    QLabel* LabelLeaseCPY() const;
+    QLabel* LabelLease(std::int32_t index) const;
+    QLabel* LabelFlow(std::int32_t index) const;
+    QLabel* LabelISO(std::int32_t index) const;
+    ControlTimer* TimerCalculateInput() const;
+    Canvas* CanvasTextWidth() const;
+    CFPopupPeriods* PopupCPY() const;
+    CFPopupPeriods* PopupPPY() const;
+    QWProgress* ProgressCalculating() const;
+    PopupArrow* PopupFirstDate() const;
+    QFrame* Separators(std::int32_t index) const;
+    QLabel* LabelNegative() const;
+    QLabel* StaticText1() const;
+    QLabel* TimeToDisplay() const;
+    TextArea* AsTextField() const;
+    TBBevelButtonResult* BevelButtonResult(std::int32_t index) const;
+    QWButtonClass* QWButtonOptions() const;
+    QWButtonClass* QWButtonAdvance() const;
+    QWButtonClass* QWButtonStepUp() const;
+    QWButtonClass* QWButtonSeasonal() const;
+    QWButtonClass* QWButtonStepDown() const;
+    QWButtonClass* QWButtonResidual() const;
+    QLabel* OptionsDisplay() const;
+    EditNumberField* EditLeaseAmount() const;
+    EditNumberField* EditLeasePoints() const;
+    EditNumberField* EditLeasePmts() const;
+    EditNumberField* EditLeaseRate() const;
+    Canvas* CanvasTValueCompatibility() const;
+    QCheckBox* CheckUSRule() const;
+
+    // --- Menu-item accessors: the item of that name in the window's menu bar
+    // (a menu by its menu action), or null when the bar has none. ---------------
+
+    QAction* HelpMenu() const;
+    QAction* WindowMenu() const;
+    QAction* MenuTools() const;
+    QAction* ViewInfoPrint() const;
+    QAction* ViewDetails() const;
+    QAction* ViewAmortization() const;
+    QAction* ToolsSwitchto() const;
+    QAction* UntitledMenu3() const;
+    QAction* ToolsClearPaymentOptions() const;
+    QAction* ToolsResetPaymentOptions() const;
+    QAction* UntitledMenu4() const;
+    QAction* ToolsResidualPayment() const;
+    QAction* ToolsStepDownPayments() const;
+    QAction* ToolsSeasonalPayments() const;
+    QAction* ToolsStepUpPayments() const;
+    QAction* ToolsAdvancePayments() const;
+    QAction* ToolsPaymentOptions() const;
+    QAction* UntitledMenu5() const;
+    QAction* ToolsComputeOptions() const;
+    QAction* MenuEdit() const;
+    QAction* EditEnterCurrentDate() const;
+    QAction* UntitledMenu6() const;
+    QAction* EditSelectAll() const;
+    QAction* EditClear() const;
+    QAction* EditPaste() const;
+    QAction* EditCopyUp() const;
+    QAction* EditCopyDown() const;
+    QAction* EditCopy() const;
+    QAction* EditCut() const;
+    QAction* UntitledMenu7() const;
+    QAction* EditUndo() const;
+    QAction* FileMenu() const;
+    QAction* FileQuit() const;
+    QAction* EditPreferences() const;
+    QAction* UntitledSeparator() const;
+    QAction* AppleCheckForUpdates() const;
+    QAction* AppleAbout() const;
+    QAction* UntitledMenu9() const;
+    QAction* FilePrint() const;
+    QAction* FilePageSetup() const;
+    QAction* UntitledMenu11() const;
+    QAction* FileExport() const;
+    QAction* FileSaveAsPallard() const;
+    QAction* FileSaveAs() const;
+    QAction* FileSave() const;
+    QAction* FileClose() const;
+    QAction* UntitledMenu12() const;
+    QAction* FileOpenRecent() const;
+    QAction* FileOpen() const;
+    QAction* FileNewLease() const;
+    QAction* AppleMenu() const;
+
+    // Binds the window's 20 menu handlers to the items of its menu bar by
+    // item name; an item the bar lacks is left out.
+    void AddMenuHandlers();
+
+    // --- Public methods ------------------------------------------------------------------
+
+    bool ShowMe(const std::filesystem::path& file);
+    bool ShowMe(const QString& title);
+    void Save(const std::filesystem::path& file);
+    void Save();
+    void SetTheme(std::int32_t theme);
+    std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
+    std::optional<std::filesystem::path> GetDocFile() const;
+    void UpdatePaymentOption(std::int32_t option);
+    void CancelQuit();
+    void SetupPopupCPY(std::int32_t computeMethod);
+    void CheckEditLeasePmtsProperties();
+    void CheckEditLeaseAmountProperties();
+
+protected:
+    // --- Control event handlers ------------------------------------------------------------
+
+    void EditLeaseDate_LostFocus(EditDateField* control);
+    void EditLeaseDate_MouseEnter(EditDateField* control);
+    void EditLeaseDate_GotFocus(EditDateField* control);
+    void EditLeaseDate_Open(EditDateField* control);
+    void EditLeaseDate_TextChange(EditDateField* control);
+    void EditLeaseFirstPmtDate_MouseEnter(EditDateField* control);
+    void EditLeaseFirstPmtDate_LostFocus(EditDateField* control);
+    void EditLeaseFirstPmtDate_GotFocus(EditDateField* control);
+    void EditLeaseFirstPmtDate_Open(EditDateField* control);
+    void EditLeaseFirstPmtDate_TextChange(EditDateField* control);
+    void TabPanelLease_Change(TabPanel* control);
+    void ListSchedule_LostFocus(ListBox* control);
+    bool ListSchedule_DragRow(ListBox* control, ListDragItem& drag, int row);
+    void ListSchedule_GotFocus(ListBox* control);
+    bool ListSchedule_CellBackgroundPaint(ListBox* control, QPainter& g, int row, int column);
+    void ListSchedule_Open(ListBox* control);
+    bool ListSchedule_MouseDown(ListBox* control, int x, int y);
+    void ListInfo_LostFocus(ListBox* control);
+    bool ListInfo_DragRow(ListBox* control, ListDragItem& drag, int row);
+    bool ListInfo_CellBackgroundPaint(ListBox* control, QPainter& g, int row, int column);
+    void ListInfo_GotFocus(ListBox* control);
+    void ListInfo_Open(ListBox* control);
+    bool ListInfo_MouseDown(ListBox* control, int x, int y);
+    void CheckPrintDetails_Action(QCheckBox* control);
+    void CheckPrintPreparedBy_Action(QCheckBox* control);
+    void CheckPrintPreparedFor_Action(QCheckBox* control);
+    void CheckPrintNote_Action(QCheckBox* control);
+    void EditPrintTitle_LostFocus(EditTextField* control);
+    void EditPrintTitle_GotFocus(EditTextField* control);
+    void EditPrintTitle_TextChange(EditTextField* control);
+    void EditPrintDate_GotFocus(EditDateField* control);
+    void EditPrintDate_LostFocus(EditDateField* control);
+    void EditPrintDate_Open(EditDateField* control);
+    void EditPrintDate_TextChange(EditDateField* control);
+    void EditPrintBy_GotFocus(EditTextField* control);
+    void EditPrintBy_LostFocus(EditTextField* control);
+    void EditPrintBy_TextChange(EditTextField* control);
+    void EditPrintFor_LostFocus(EditTextField* control);
+    void EditPrintFor_GotFocus(EditTextField* control);
+    void EditPrintFor_TextChange(EditTextField* control);
+    void EditPrintNote_TextChange(TextArea* control);
+    void EditPrintNote_Open(TextArea* control);
+    void EditPrintNote_GotFocus(TextArea* control);
+    void EditPrintNote_LostFocus(TextArea* control);
+    void CheckPrintAmortization_Action(QCheckBox* control);
+    void CheckPrintRate_Action(QCheckBox* control);
+    void CheckPrintTitle_Action(QCheckBox* control);
+    void CheckPrintDate_Action(QCheckBox* control);
+    void TimerCalculateInput_Action(ControlTimer* control);
+    void CanvasTextWidth_Paint(Canvas* control, QPainter& g, const QRegion& areas);
+    void PopupCPY_Open(CFPopupPeriods* control);
+    void PopupCPY_MouseEnter(CFPopupPeriods* control);
+    void PopupCPY_Change(CFPopupPeriods* control);
+    void PopupPPY_Open(CFPopupPeriods* control);
+    void PopupPPY_MouseEnter(CFPopupPeriods* control);
+    void PopupPPY_Change(CFPopupPeriods* control);
+    void ProgressCalculating_Open(QWProgress* control);
+    bool PopupFirstDate_MouseDown(PopupArrow* control, int x, int y);
+    void PopupFirstDate_Open(PopupArrow* control);
+    bool PopupFirstDate_ContextualMenuAction(PopupArrow* control, QAction* item);
+    void PopupFirstDate_MouseUp(PopupArrow* control, int x, int y);
+    void AsTextField_GotFocus(TextArea* control);
+    void BevelButtonResult_Open(TBBevelButtonResult* control);
+    void BevelButtonResult_MouseEnter(TBBevelButtonResult* control);
+    void BevelButtonResult_Action(TBBevelButtonResult* control);
+    void QWButtonOptions_Open(QWButtonClass* control);
+    void QWButtonOptions_Action(QWButtonClass* control, std::int32_t index);
+    void QWButtonOptions_MouseEnter(QWButtonClass* control);
+    void QWButtonAdvance_Open(QWButtonClass* control);
+    void QWButtonAdvance_MouseEnter(QWButtonClass* control);
+    void QWButtonAdvance_Action(QWButtonClass* control, std::int32_t index);
+    void QWButtonStepUp_Open(QWButtonClass* control);
+    void QWButtonStepUp_MouseEnter(QWButtonClass* control);
+    void QWButtonStepUp_Action(QWButtonClass* control, std::int32_t index);
+    void QWButtonSeasonal_Open(QWButtonClass* control);
+    void QWButtonSeasonal_MouseEnter(QWButtonClass* control);
+    void QWButtonSeasonal_Action(QWButtonClass* control, std::int32_t index);
+    void QWButtonStepDown_Open(QWButtonClass* control);
+    void QWButtonStepDown_MouseEnter(QWButtonClass* control);
+    void QWButtonStepDown_Action(QWButtonClass* control, std::int32_t index);
+    void QWButtonResidual_Open(QWButtonClass* control);
+    void QWButtonResidual_MouseEnter(QWButtonClass* control);
+    void QWButtonResidual_Action(QWButtonClass* control, std::int32_t index);
+    void EditLeaseAmount_GotFocus(EditNumberField* control);
+    void EditLeaseAmount_MouseEnter(EditNumberField* control);
+    void EditLeaseAmount_LostFocus(EditNumberField* control);
+    void EditLeaseAmount_TextChange(EditNumberField* control);
+    void EditLeaseAmount_Open(EditNumberField* control);
+    void EditLeasePoints_GotFocus(EditNumberField* control);
+    void EditLeasePoints_MouseEnter(EditNumberField* control);
+    void EditLeasePoints_LostFocus(EditNumberField* control);
+    void EditLeasePoints_TextChange(EditNumberField* control);
+    void EditLeasePoints_Open(EditNumberField* control);
+    void EditLeasePmts_GotFocus(EditNumberField* control);
+    void EditLeasePmts_MouseEnter(EditNumberField* control);
+    void EditLeasePmts_LostFocus(EditNumberField* control);
+    void EditLeasePmts_TextChange(EditNumberField* control);
+    void EditLeasePmts_Open(EditNumberField* control);
+    void EditLeaseRate_GotFocus(EditNumberField* control);
+    void EditLeaseRate_MouseEnter(EditNumberField* control);
+    void EditLeaseRate_LostFocus(EditNumberField* control);
+    void EditLeaseRate_TextChange(EditNumberField* control);
+    void EditLeaseRate_Open(EditNumberField* control);
+    void CanvasTValueCompatibility_Open(Canvas* control);
+    void CheckUSRule_Action(QCheckBox* control);
+
+    // --- Window events ----------------------------------------------------------------
+
+    void Event_Deactivate();
+    void Event_EnableMenuItems();
+    void Event_Activate();
+    void Event_Open();
+    // True keeps the window open.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Resizing();
+    void Event_Resized();
+
+    // --- Menu handlers: true when the command was handled ---------------------------------
+
+    bool EditSelectAll_Action();
+    bool FileSaveAs_Action();
+    bool ViewDetails_Action();
+    bool ViewAmortization_Action();
+    bool FileClose_Action();
+    bool FilePrint_Action();
+    bool ToolsAdvancePayments_Action();
+    bool ToolsStepUpPayments_Action();
+    bool ToolsSeasonalPayments_Action();
+    bool ToolsStepDownPayments_Action();
+    bool ToolsResidualPayment_Action();
+    bool ToolsClearPaymentOptions_Action();
+    bool ToolsResetPaymentOptions_Action();
+    bool ToolsComputeOptions_Action();
+    bool EditEnterCurrentDate_Action();
+    bool EditClear_Action();
+    bool FileSave_Action();
+    bool ViewInfoPrint_Action();
+    bool FileExport_Action();
+    bool FileSaveAsPallard_Action();
+
+    // --- The window's own methods ---------------------------------------------------------
+
+    void EventsChanged();
+    void SetDirty(bool modified);
+    void GetEvent(std::int32_t eventNumber);
+    void ListInfoDates();
+    void SetCPYIndex(std::int32_t compounding);
+    bool InputFilled();
+    void ClipBoardCopy(bool sound, std::int32_t result);
+    void CalculateAmounts();
+    void CalculateAndSetVariable();
+    QString CalculateDuration(std::int32_t days) const;
+    void MenuCurrencyChange();
+    void UpdateRead();
+    void SaveChanges(bool saveAs);
+    void AskSaveFile();
+    void ListInfoRates();
+    void CalculateLease();
+    void UpdateSeasonal();
+    void SetOptimumSizes();
+    void ShowSeasonal();
+    void UpdateResults();
+    void InputChanged();
+    bool ReadBinary();
+    bool ReadBinary(const std::filesystem::path& file);
+    void ShowStepUps();
+    void UpdateStepUp();
+    std::int32_t CheckTestStringWidth(const QString& text);
+    QString ShortenString(const QString& text);
+    void UpdateStepDown();
+    void UpdateAdvance();
+    void ShowAdvance();
+    void ShowStepDowns();
+    void SetEditLeaseAmountProperties();
+    void ShowResidual();
+    void UpdateResidual();
+    void OptionsSetInfo(std::int32_t option);
+    void OptionsResetAll();
+    bool OptionsUsed() const;
+    void ClearResults();
+    void ShowSheet(std::int32_t option);
+    void ResetInputDate();
+    void ResetInputValues();
+    void SetEditLeasePmtsProperties();
+    void OptionsClearAll();
+    bool GetDocFileLocked();
+    void ShowLeaseOptions();
+    void DateProperties(const QString& changed);
+    void ListInfoGeneralOptions();
+    void ListInfoPaymentOptions();
+    void ListInfoPoints();
+    bool InputDatesFilled();
+    void ListInfoResidual();
+    void SelectAllList(std::int32_t list);
+    void SetDateContents(std::int32_t field, const QString& text, bool select);
+    bool AskSaveChanges(const QString& title, bool quitting);
+    void ListInfoSetup();
+    bool ReadPlist(const std::filesystem::path& file);
+    void SynchronizeControls();
+    void SetCashFlowValues();
+    void UpdateOptionButtons();
+    void DoDefermentClick();
+    void ListInfoUpdateAll();
+    void AskSavePallardBinary();
+    void CalculateAPR();
+    void ListInfoAPR();
+
+    // --- Platform window events ---------------------------------------------------------
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OpenBinary(const std::filesystem::path& file);
+    void UpdateListScheduleAndResults();
+    void PrintCountPages(QPainter& g);
+    void PrintResults();
+    bool IsPayment(const QString& comment);
+    double MinimumLeaseAmount() const;
+    void UpdatePercentagesRounding();
+    void RefreshFieldsAndListBoxes();
+    void PrintTitle(QPainter& g);
+    void PrintHeaders(QPainter& g);
+    std::int32_t PrintCountInfoLines();
+    void AdjustColumnsListSchedule();
+    bool IsEscrowColumnShown();
+    bool IsRateColumnShown();
+    void SetupColumnsListSchedule();
+    bool IsSpecialPayment(const QString& comment);
+    bool IsRegularPayment(const QString& comment);
+    void SetLeaseValues();
+    void GetLeaseValues();
+    bool OpenPlist(const std::filesystem::path& file);
+    QString DaycountDescription();
+    QString DaycountDescriptionLabel();
+    QString ComputeMethodDescription(std::int32_t computeMethod);
+    QString DisplayText(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
+    void GetLeaseData(const QString& key, std::int32_t slot);
+    void SetLeaseData(const QString& key, std::int32_t slot);
+    void SetLeasePayments(const QString& key);
+    void GetLeasePayments(const QString& key);
+    void GetLeasePrinting();
+    void SetLeasePrinting();
+    void SetLeaseComputeOptions();
+    void GetLeaseComputeOptions();
+    void UpdateAmountsRounding();
+    std::int32_t CheckTValueCompatibilityCPY(std::int32_t compounding);
+    std::int32_t CheckTValueCompatibilityCM();
+    std::int32_t CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear);
+    void UpdateCanvasTValueCompatibility();
+    void ExportDialog();
+    void ExportWord(const std::filesystem::path& file);
+    void ExportExcel(const std::filesystem::path& file);
+    void ExportText(const std::filesystem::path& file);
+    void ExportTextSetup();
+    void ExportPallardPlist(const std::filesystem::path& file);
+    std::int32_t MinimumNumberOfPayments() const;
+    void SetDefaultValues();
+
+    // --- Building ---------------------------------------------------------------------
+
+    using Design = LeaseWindowDesign::Control;
+    // Creates the control of that place in the order of creation, registers
+    // it, places it and gives it its design settings.
+    QObject* CreateControl(int order);
+    template <class T> T* Create(int order) { return static_cast<T*>(CreateControl(order)); }
+    void ApplyTextSettings(QWidget* control, const Design& design) const;
+    void ChainTabOrder();
+
+    // The binding helpers: each records the binding and makes every call of
+    // the handler go through Dispatch.
+    template <class C>
+    std::function<void()> Bound(C* control, const QString& event, const QString& handler,
+                                void (WLease::*method)(C*));
+    void Record(QObject* control, const QString& event, const QString& handler,
+                std::function<void()> raise);
+    // The list events whose handlers answer the list.
+    void BindDragRow(ListBox* list, const QString& handler,
+                     bool (WLease::*method)(ListBox*, ListDragItem&, int));
+    void BindCellBackgroundPaint(ListBox* list, const QString& handler,
+                                 bool (WLease::*method)(ListBox*, QPainter&, int, int));
+    void BindMouseDown(ListBox* list, const QString& handler,
+                       bool (WLease::*method)(ListBox*, int, int));
+    // Whether a bound handler may run now: not while the window is being
+    // taken down.
+    bool Dispatch(const QObject* control, const QString& handler) const;
+
+    // Shows the modified state in the title bar.
+    void ShowModified(bool modified);
+
+    QAction* MenuItem(const char* name) const;
+    void BindMenuItem(const char* name, bool (WLease::*handler)(), const char* handlerName);
+
+    QWidget* ControlParent(int page) const;
+    template <class T>
+    T* FindControl(const char* name, std::int32_t index = ControlRegistry::kNoIndex) const
+    {
+        return static_cast<T*>(registry_.Find(QString::fromLatin1(name), index));
+    }
+
+    // Made first and released last: every handler may rely on it.
+    std::unique_ptr<LeaseWindowDocument> document_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* area_ = nullptr; // the content area, owned by the window
+    std::unique_ptr<AnchorLayout> layout_;
+    ControlRegistry registry_;
+    EventBindings bindings_;
+    std::vector<MenuBinding> menuBindings_;
+    bool handlersHeld_ = false;
+};

@@ -1,0 +1,681 @@
+// The lease window's handlers of its controls' events, of its own window
+// events and of its menu commands. The bodies that later work builds report
+// to UnbuiltOperations and do nothing else.
+#include "ui/leasewindow/WLease.h"
+
+#include "ui/leasewindow/UnbuiltOperations.h"
+
+// ---- Handlers without behaviour --------------------------------------------------
+// The compounding pop-up gets its help tag from its set-up, the deferment
+// arrow and the compatibility mark need nothing when they open.
+
+void WLease::PopupCPY_MouseEnter(CFPopupPeriods*) {}
+
+void WLease::PopupFirstDate_Open(PopupArrow*) {}
+
+void WLease::CanvasTValueCompatibility_Open(Canvas*) {}
+
+// ---- Control event handlers
+
+void WLease::EditLeaseDate_LostFocus(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseDate_MouseEnter(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseDate_GotFocus(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseDate_Open(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseDate_TextChange(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseFirstPmtDate_MouseEnter(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseFirstPmtDate_LostFocus(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseFirstPmtDate_GotFocus(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseFirstPmtDate_Open(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseFirstPmtDate_TextChange(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::TabPanelLease_Change(TabPanel*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListSchedule_LostFocus(ListBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ListSchedule_DragRow(ListBox*, ListDragItem&, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ListSchedule_GotFocus(ListBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ListSchedule_CellBackgroundPaint(ListBox*, QPainter&, int, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ListSchedule_Open(ListBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ListSchedule_MouseDown(ListBox*, int, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ListInfo_LostFocus(ListBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ListInfo_DragRow(ListBox*, ListDragItem&, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ListInfo_CellBackgroundPaint(ListBox*, QPainter&, int, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ListInfo_GotFocus(ListBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfo_Open(ListBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ListInfo_MouseDown(ListBox*, int, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::CheckPrintDetails_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintPreparedBy_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintPreparedFor_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintNote_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintTitle_LostFocus(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintTitle_GotFocus(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintTitle_TextChange(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintDate_GotFocus(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintDate_LostFocus(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintDate_Open(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintDate_TextChange(EditDateField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintBy_GotFocus(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintBy_LostFocus(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintBy_TextChange(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintFor_LostFocus(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintFor_GotFocus(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintFor_TextChange(EditTextField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintNote_TextChange(TextArea*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintNote_Open(TextArea*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintNote_GotFocus(TextArea*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditPrintNote_LostFocus(TextArea*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintAmortization_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintRate_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintTitle_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckPrintDate_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::TimerCalculateInput_Action(ControlTimer*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CanvasTextWidth_Paint(Canvas*, QPainter&, const QRegion&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PopupCPY_Open(CFPopupPeriods*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PopupCPY_Change(CFPopupPeriods*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PopupPPY_Open(CFPopupPeriods*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PopupPPY_MouseEnter(CFPopupPeriods*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PopupPPY_Change(CFPopupPeriods*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ProgressCalculating_Open(QWProgress*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::PopupFirstDate_MouseDown(PopupArrow*, int, int)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::PopupFirstDate_ContextualMenuAction(PopupArrow*, QAction*)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::PopupFirstDate_MouseUp(PopupArrow*, int, int)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::AsTextField_GotFocus(TextArea*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::BevelButtonResult_Open(TBBevelButtonResult*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::BevelButtonResult_MouseEnter(TBBevelButtonResult*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::BevelButtonResult_Action(TBBevelButtonResult*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonOptions_Open(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonOptions_Action(QWButtonClass*, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonOptions_MouseEnter(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonAdvance_Open(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonAdvance_MouseEnter(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonAdvance_Action(QWButtonClass*, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonStepUp_Open(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonStepUp_MouseEnter(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonStepUp_Action(QWButtonClass*, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonSeasonal_Open(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonSeasonal_MouseEnter(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonSeasonal_Action(QWButtonClass*, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonStepDown_Open(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonStepDown_MouseEnter(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonStepDown_Action(QWButtonClass*, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonResidual_Open(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonResidual_MouseEnter(QWButtonClass*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::QWButtonResidual_Action(QWButtonClass*, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseAmount_GotFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseAmount_MouseEnter(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseAmount_LostFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseAmount_TextChange(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseAmount_Open(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePoints_GotFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePoints_MouseEnter(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePoints_LostFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePoints_TextChange(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePoints_Open(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePmts_GotFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePmts_MouseEnter(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePmts_LostFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePmts_TextChange(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeasePmts_Open(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseRate_GotFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseRate_MouseEnter(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseRate_LostFocus(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseRate_TextChange(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::EditLeaseRate_Open(EditNumberField*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckUSRule_Action(QCheckBox*)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+// ---- Window events
+
+void WLease::Event_Deactivate()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::Event_EnableMenuItems()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::Event_Activate()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::Event_CancelClose(bool)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+// ---- Menu handlers
+
+bool WLease::EditSelectAll_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::FileSaveAs_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ViewDetails_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ViewAmortization_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::FileClose_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::FilePrint_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsAdvancePayments_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsStepUpPayments_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsSeasonalPayments_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsStepDownPayments_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsResidualPayment_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsClearPaymentOptions_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsResetPaymentOptions_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ToolsComputeOptions_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::EditEnterCurrentDate_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::EditClear_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::FileSave_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ViewInfoPrint_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::FileExport_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::FileSaveAsPallard_Action()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}

@@ -1,0 +1,646 @@
+// The lease window's own methods. What touches no widget is the document's
+// and its model's; the window forwards to them. The bodies that later work
+// builds report to UnbuiltOperations and do nothing else.
+#include "ui/leasewindow/WLease.h"
+
+#include "ui/controls/SystemBeep.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/leasewindow/UnbuiltOperations.h"
+
+#include <algorithm>
+
+// ---- Built: forwarding to the document and its model -----------------------------
+
+void WLease::SetDirty(bool modified)
+{
+    document_->SetDirty(modified);
+}
+
+void WLease::GetEvent(std::int32_t eventNumber)
+{
+    document_->model().GetEvent(eventNumber);
+}
+
+void WLease::CalculateAmounts()
+{
+    document_->model().CalculateAmounts();
+}
+
+void WLease::CalculateAndSetVariable()
+{
+    document_->model().CalculateAndSetVariable();
+}
+
+QString WLease::CalculateDuration(std::int32_t days) const
+{
+    return QString::fromStdString(LeaseModel::CalculateDuration(days));
+}
+
+void WLease::SetTheme(std::int32_t theme)
+{
+    document_->model().SetTheme(theme);
+}
+
+void WLease::SetCashFlowValues()
+{
+    document_->model().SetCashFlowValues();
+}
+
+void WLease::CalculateAPR()
+{
+    document_->model().CalculateAPR();
+}
+
+double WLease::MinimumLeaseAmount() const
+{
+    return document_->model().MinimumLeaseAmount();
+}
+
+std::int32_t WLease::MinimumNumberOfPayments() const
+{
+    return document_->model().MinimumNumberOfPayments();
+}
+
+std::int32_t WLease::SetDocFile(const std::optional<std::filesystem::path>& file)
+{
+    return document_->SetDocFile(file);
+}
+
+std::optional<std::filesystem::path> WLease::GetDocFile() const
+{
+    return document_->GetDocFile();
+}
+
+bool WLease::OptionsUsed() const
+{
+    const auto& used = document_->state.optionused;
+    return std::any_of(used.begin(), used.begin() + 5, [](bool inUse) { return inUse; });
+}
+
+void WLease::CancelQuit()
+{
+    SystemBeep::Beep();
+    raise();
+    activateWindow();
+}
+
+// ---- Built: operations without behaviour ---------------------------------------------
+// Called while the menus are enabled, when the window opens, and by nothing.
+
+void WLease::MenuCurrencyChange() {}
+
+void WLease::SetOptimumSizes() {}
+
+void WLease::SynchronizeControls() {}
+
+// ---- Public methods
+
+bool WLease::ShowMe(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ShowMe(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::Save(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::Save()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdatePaymentOption(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetupPopupCPY(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckEditLeasePmtsProperties()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CheckEditLeaseAmountProperties()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+// ---- The window's own methods
+
+void WLease::EventsChanged()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoDates()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetCPYIndex(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::InputFilled()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ClipBoardCopy(bool, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateRead()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SaveChanges(bool)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::AskSaveFile()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoRates()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::CalculateLease()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateSeasonal()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ShowSeasonal()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateResults()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::InputChanged()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ReadBinary()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::ReadBinary(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ShowStepUps()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateStepUp()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+std::int32_t WLease::CheckTestStringWidth(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return 0;
+}
+
+QString WLease::ShortenString(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return QString();
+}
+
+void WLease::UpdateStepDown()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateAdvance()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ShowAdvance()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ShowStepDowns()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetEditLeaseAmountProperties()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ShowResidual()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateResidual()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::OptionsSetInfo(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::OptionsResetAll()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ClearResults()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ShowSheet(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ResetInputDate()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ResetInputValues()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetEditLeasePmtsProperties()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::OptionsClearAll()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::GetDocFileLocked()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ShowLeaseOptions()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::DateProperties(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoGeneralOptions()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoPaymentOptions()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoPoints()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::InputDatesFilled()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ListInfoResidual()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SelectAllList(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetDateContents(std::int32_t, const QString&, bool)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::AskSaveChanges(const QString&, bool)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::ListInfoSetup()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::ReadPlist(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::UpdateOptionButtons()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::DoDefermentClick()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoUpdateAll()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::AskSavePallardBinary()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ListInfoAPR()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+// ---- Private methods
+
+bool WLease::OpenBinary(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::UpdateListScheduleAndResults()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PrintCountPages(QPainter&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PrintResults()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::IsPayment(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::UpdatePercentagesRounding()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::RefreshFieldsAndListBoxes()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PrintTitle(QPainter&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::PrintHeaders(QPainter&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+std::int32_t WLease::PrintCountInfoLines()
+{
+    UnbuiltOperations::Reached(__func__);
+    return 0;
+}
+
+void WLease::AdjustColumnsListSchedule()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::IsEscrowColumnShown()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::IsRateColumnShown()
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::SetupColumnsListSchedule()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::IsSpecialPayment(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+bool WLease::IsRegularPayment(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+void WLease::SetLeaseValues()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::GetLeaseValues()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+bool WLease::OpenPlist(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+    return false;
+}
+
+QString WLease::DaycountDescription()
+{
+    UnbuiltOperations::Reached(__func__);
+    return QString();
+}
+
+QString WLease::DaycountDescriptionLabel()
+{
+    UnbuiltOperations::Reached(__func__);
+    return QString();
+}
+
+QString WLease::ComputeMethodDescription(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+    return QString();
+}
+
+QString WLease::DisplayText(std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+    return QString();
+}
+
+void WLease::GetLeaseData(const QString&, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetLeaseData(const QString&, std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetLeasePayments(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::GetLeasePayments(const QString&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::GetLeasePrinting()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetLeasePrinting()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetLeaseComputeOptions()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::GetLeaseComputeOptions()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::UpdateAmountsRounding()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+std::int32_t WLease::CheckTValueCompatibilityCPY(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+    return 0;
+}
+
+std::int32_t WLease::CheckTValueCompatibilityCM()
+{
+    UnbuiltOperations::Reached(__func__);
+    return 0;
+}
+
+std::int32_t WLease::CheckTValueCompatibilityPPY(std::int32_t)
+{
+    UnbuiltOperations::Reached(__func__);
+    return 0;
+}
+
+void WLease::UpdateCanvasTValueCompatibility()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ExportDialog()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ExportWord(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ExportExcel(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ExportText(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ExportTextSetup()
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::ExportPallardPlist(const std::filesystem::path&)
+{
+    UnbuiltOperations::Reached(__func__);
+}
+
+void WLease::SetDefaultValues()
+{
+    UnbuiltOperations::Reached(__func__);
+}

@@ -1,0 +1,42 @@
+// Focus and pointer events of any control as signals; focus that moves only
+// for a pop-up or a window switch is no change.
+#include "ui/controls/ControlEvents.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(ControlEvents, FocusAndPointerBecomeSignals)
+{
+    QLineEdit field;
+    ControlEvents* events = ControlEvents::Of(&field);
+    EXPECT_EQ(ControlEvents::Of(&field), events); // one per control
+    QSignalSpy got(events, &ControlEvents::GotFocus);
+    QSignalSpy lost(events, &ControlEvents::LostFocus);
+    QSignalSpy enter(events, &ControlEvents::MouseEnter);
+    QSignalSpy exit(events, &ControlEvents::MouseExit);
+
+    struct Case
+    {
+        QEvent::Type type;
+        Qt::FocusReason reason;
+    };
+    for (const Case& c :
+         {Case {QEvent::FocusIn, Qt::TabFocusReason}, Case {QEvent::FocusOut, Qt::PopupFocusReason},
+          Case {QEvent::FocusIn, Qt::ActiveWindowFocusReason},
+          Case {QEvent::FocusOut, Qt::MouseFocusReason}}) {
+        QFocusEvent event(c.type, c.reason);
+        QApplication::sendEvent(&field, &event);
+    }
+    EXPECT_EQ(got.count(), 1);
+    EXPECT_EQ(lost.count(), 1);
+
+    QEnterEvent in(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&field, &in);
+    QEvent out(QEvent::Leave);
+    QApplication::sendEvent(&field, &out);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(exit.count(), 1);
+}
