@@ -1,12 +1,18 @@
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
-#include "core/plist/QWFileRepresentation.h"
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/QWFileRepresentation.h"
 #include "core/plist/plist.h"
 
 #include <QScopedValueRollback>
 
-// The one place where a lease window's model is made.
-LeaseWindowDocument::LeaseWindowDocument(QObject* parent) : QObject(parent), model_() {}
+// The one place where a lease window's model is made: the window is an edge
+// of the application, so it reads the user's settings as they stand now and
+// hands them to the model.
+LeaseWindowDocument::LeaseWindowDocument(QObject* parent)
+    : QObject(parent), model_(MGlobalsAndConstants::CurrentSettings())
+{
+}
 
 LeaseWindowDocument::~LeaseWindowDocument() = default;
 

@@ -2,7 +2,7 @@
 // and the binding of its menu handlers.
 #include "ui/leasewindow/WLease.h"
 
-#include "core/plist/QWFileRepresentation.h"
+#include "core/platform/QWFileRepresentation.h"
 #include "ui/controls/AnchorLayout.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/leasewindow/LeaseWindowDesign.h"

@@ -3,7 +3,7 @@
 // the values a new window starts with.
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
-#include "core/plist/QWFileRepresentation.h"
+#include "core/platform/QWFileRepresentation.h"
 #include "core/plist/plist.h"
 
 #include <QSignalSpy>
