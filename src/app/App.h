@@ -1,5 +1,7 @@
 #pragma once
 // The application object: starts Kestrane and opens its first window.
+#include "app/PreferencesAlerts.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <memory>
@@ -15,5 +17,6 @@ public:
     int Run();
 
 private:
+    PreferencesAlerts preferencesAlerts_;
     std::unique_ptr<QMainWindow> window_;
 };
