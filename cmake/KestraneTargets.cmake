@@ -119,3 +119,11 @@ endfunction()
 function(kestrane_test_restores_settings name)
   target_sources(${name} PRIVATE ${KESTRANE_SOURCE_DIR}/tests/support/SettingsRestorer.cpp)
 endfunction()
+
+# Builds the per-test restorer of the preferences' own globals (the update
+# state, the loaded preference file, the recent list) into a test program
+# that links the preferences; the settings globals need
+# kestrane_test_restores_settings as well.
+function(kestrane_test_restores_preferences name)
+  target_sources(${name} PRIVATE ${KESTRANE_SOURCE_DIR}/tests/support/PreferencesRestorer.cpp)
+endfunction()

@@ -5,9 +5,15 @@
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "core/platform/QWCarbonReplacements.h"
+#include "prefs/MPreferences.h"
+#include "prefs/PrefsPanePrint.h"
 #include "ui/controls/DesktopLook.h"
 #include "ui/controls/LocaleAdapter.h"
 #include "ui/leasewindow/WLease.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -23,9 +29,23 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     MDates::gSystemFormat = MDates::SystemFormat();
     MDates::gLastSystemFormat = MDates::gSystemFormat;
     MDates::gLastSystemDateFields = MDates::gSystemDateFields;
+
+    // The user's settings: the print defaults first, since the preference
+    // file keeps only the print selections it names. The file is written
+    // back at quit.
+    MPreferences::SetReporter(&preferencesAlerts_);
+    PrefsPanePrint::SetupDefaultsPrint();
+    MPreferences::ReadPreferences(
+        {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
+         QWCarbonReplacements::QWBundleResourceFolder(),
+         (QDir::homePath() + QStringLiteral("/Library/Preferences")).toStdString()});
+    connect(this, &QCoreApplication::aboutToQuit, [] { MPreferences::WritePreferences(); });
 }
 
-App::~App() = default;
+App::~App()
+{
+    MPreferences::SetReporter(nullptr);
+}
 
 int App::Run()
 {

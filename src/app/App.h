@@ -1,5 +1,7 @@
 #pragma once
 // The application object: starts Kestrane and opens its first window.
+#include "app/PreferencesAlerts.h"
+
 #include <QApplication>
 #include <memory>
 
@@ -16,5 +18,6 @@ public:
     int Run();
 
 private:
+    PreferencesAlerts preferencesAlerts_;
     std::unique_ptr<WLease> window_;
 };

@@ -3,16 +3,34 @@
 // Each test program that reaches the settings installs one around every test
 // (SettingsRestorer.cpp), so no test leaks a setting into the next; a test
 // may still make its own to scope a change.
+#include "core/cashflow/PrintSelections.h"
 #include "core/cashflow/SettingsGlobals.h"
 
 class SettingsGuard
 {
 public:
-    SettingsGuard() : saved_(MGlobalsAndConstants::CurrentSettings()) {}
-    ~SettingsGuard() { MGlobalsAndConstants::ApplySettings(saved_); }
+    SettingsGuard()
+        : saved_(MGlobalsAndConstants::CurrentSettings()),
+          usRule_(MGlobalsAndConstants::gUSRule),
+          copyFormat_(MGlobalsAndConstants::gCopyFormat),
+          print_(MPrinting::gPrint),
+          printString_(MPrinting::gPrintString)
+    {}
+    ~SettingsGuard()
+    {
+        MGlobalsAndConstants::ApplySettings(saved_);
+        MGlobalsAndConstants::gUSRule = usRule_;
+        MGlobalsAndConstants::gCopyFormat = copyFormat_;
+        MPrinting::gPrint = print_;
+        MPrinting::gPrintString = printString_;
+    }
     SettingsGuard(const SettingsGuard&) = delete;
     SettingsGuard& operator=(const SettingsGuard&) = delete;
 
 private:
     SettingsSnapshot saved_;
+    bool usRule_;
+    std::int32_t copyFormat_;
+    decltype(MPrinting::gPrint) print_;
+    decltype(MPrinting::gPrintString) printString_;
 };

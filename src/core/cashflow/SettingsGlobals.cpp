@@ -13,6 +13,8 @@ std::int32_t gRoundingType = MNumberFormatting::kRoundNone;
 std::int32_t gAdjustDates = 1;
 std::int32_t gCPY = 12;
 std::int32_t gPPY = 12;
+bool gUSRule = false;
+std::int32_t gCopyFormat = 0;
 
 const std::string gContext = "Kestrane";
 

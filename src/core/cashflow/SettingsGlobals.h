@@ -1,8 +1,9 @@
 #pragma once
-// The user's defaults for new documents and cash flows. They hold their
-// start-up values until the preference file is read, which then assigns
-// them. Only the edges of the application read them, into a
-// SettingsSnapshot that is handed on; nothing in the calculation does.
+// The user's defaults for new documents and cash flows, and the clipboard
+// form of a copied result. They hold their start-up values until the
+// preference file is read, which then assigns them. Only the edges of the
+// application read them, into a SettingsSnapshot that is handed on; nothing
+// in the calculation does.
 #include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstdint>
@@ -17,6 +18,12 @@ extern std::int32_t gRoundingType;       // 0 no rounding
 extern std::int32_t gAdjustDates;        // 1 end of month
 extern std::int32_t gCPY;                // compounding periods per year
 extern std::int32_t gPPY;                // payments per year
+// The US-rule flag of the preferences; kept in the preference file only.
+extern bool gUSRule;
+// Form of a result copied to the clipboard, 0 to 5: 0 the result alone,
+// 1 with its sign after it, 2 with its sign before it, 3 to 5 the same three
+// after the result's label.
+extern std::int32_t gCopyFormat;
 
 // Name of the running application context; never changes.
 extern const std::string gContext;

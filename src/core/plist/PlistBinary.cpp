@@ -1,6 +1,7 @@
 #include "core/plist/PlistBinary.h"
 
 #include "core/dates/MDates.h"
+#include "core/platform/Base64.h"
 #include "core/plist/PlistBinaryShape.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
@@ -27,64 +28,6 @@ using PlistPtr = std::unique_ptr<void, PlistFree>;
 double SecondsFrom1904To2001()
 {
     return MDates::DaynumberFromDayMonthYear(1, 1, 2001) * 86400.0;
-}
-
-constexpr std::string_view kBase64 =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string Base64Encode(std::string_view bytes)
-{
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const auto n = (static_cast<unsigned char>(bytes[i]) << 16) |
-            (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-            static_cast<unsigned char>(bytes[i + 2]);
-        out += kBase64[(n >> 18) & 63];
-        out += kBase64[(n >> 12) & 63];
-        out += kBase64[(n >> 6) & 63];
-        out += kBase64[n & 63];
-    }
-    if (i < bytes.size()) {
-        const bool two = i + 1 < bytes.size();
-        const auto n = (static_cast<unsigned char>(bytes[i]) << 16) |
-            (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0);
-        out += kBase64[(n >> 18) & 63];
-        out += kBase64[(n >> 12) & 63];
-        out += two ? kBase64[(n >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
-
-// Blanks and line ends are skipped and the final padding may be missing;
-// false for any other character.
-bool Base64Decode(std::string_view text, std::string& out)
-{
-    std::uint32_t buffer = 0;
-    int bits = 0;
-    bool padding = false;
-    std::size_t symbols = 0;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        if (c == '=') {
-            padding = true;
-            continue;
-        }
-        const std::size_t v = kBase64.find(c);
-        if (v == std::string_view::npos || padding)
-            return false;
-        ++symbols;
-        buffer = (buffer << 6) | static_cast<std::uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((buffer >> bits) & 0xFF);
-        }
-    }
-    return symbols % 4 != 1;
 }
 
 // A whole number from its text; a text that is not one reads as its leading
@@ -134,7 +77,7 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
     }
     if (is(plistDict::kData)) {
         std::string bytes;
-        if (Base64Decode(value, bytes))
+        if (Base64::Decode(value, bytes))
             return PlistPtr(plist_new_data(bytes.data(), bytes.size()));
         problem = "the data of " + std::string(entry.key) + " is not Base64";
         return nullptr;
@@ -204,8 +147,9 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
     case PLIST_DATA: {
         uint64_t length = 0;
         const char* bytes = plist_get_data_ptr(item, &length);
-        node.StoreValue(key, plistDict::kData,
-                        Base64Encode(bytes ? std::string_view(bytes, length) : std::string_view()));
+        node.StoreValue(
+            key, plistDict::kData,
+            Base64::Encode(bytes ? std::string_view(bytes, length) : std::string_view()));
         return true;
     }
     case PLIST_DICT:

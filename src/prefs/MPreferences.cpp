@@ -1,0 +1,168 @@
+// The start-up load and the writes of the preference file, and the reports of
+// what went wrong with it.
+#include "prefs/MPreferences.h"
+
+#include "core/dates/LeadingNumber.h"
+#include "core/platform/AsciiText.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace MPreferences {
+
+std::unique_ptr<plist> prefsPlist;
+std::string gPrefsVersion;
+std::int32_t gLastPrefsPane = 0;
+bool gPreferencesWindowVisible = false;
+bool gWriteFailureReported = false;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+PreferencesReporter* gReporter = nullptr;
+std::string gErrorString;
+
+// How many kept-aside copies may pile up before the next one is not kept.
+constexpr int kMostKeptAside = 100;
+
+// Whether the loaded list is the whole file: it was read without error and,
+// in XML, ends with the closing tag, since the reader takes what stands
+// before a cut as the whole list.
+bool IsWhole(const plist& loaded, const fs::path& file)
+{
+    if (loaded.error)
+        return false;
+    if (loaded.isBinary)
+        return true;
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    constexpr std::string_view kClosing = "</plist>";
+    return end != std::string::npos && end + 1 >= kClosing.size() &&
+        AsciiText::SameText(
+               std::string_view(text).substr(end + 1 - kClosing.size(), kClosing.size()), kClosing);
+}
+
+// Renames an unreadable preference file to a name no file has; the new
+// path, or nothing when it could not be moved.
+std::optional<fs::path> KeepAside(const fs::path& file)
+{
+    for (int n = 1; n <= kMostKeptAside; ++n) {
+        fs::path kept = file;
+        kept += std::string(kUnreadableSuffix) + (n > 1 ? "-" + std::to_string(n) : "");
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(kept, ec)))
+            continue;
+        fs::rename(file, kept, ec);
+        return ec ? std::nullopt : std::optional<fs::path>(kept);
+    }
+    return std::nullopt;
+}
+
+void ShowMessage(const std::string& text)
+{
+    if (gReporter)
+        gReporter->ShowMessage(text);
+}
+
+// Saves the tree; a failure is reported unless the one before was, and not
+// since cleared by a success. A tree without a save path belongs to a run
+// that leaves an unreadable file alone, which was said at start-up.
+bool SaveTree()
+{
+    if (prefsPlist->savePath.empty())
+        return false;
+    if (prefsPlist->Save()) {
+        gErrorString.clear();
+        gWriteFailureReported = false;
+        return true;
+    }
+    gErrorString = prefsPlist->errorMessage;
+    if (!gWriteFailureReported) {
+        gWriteFailureReported = true;
+        ShowMessage("The preferences could not be saved.\r" + gErrorString);
+    }
+    return false;
+}
+
+} // namespace
+
+void ReadPreferences(const PreferenceFolders& folders)
+{
+    std::error_code ec;
+    fs::create_directories(folders.dataFolder, ec);
+    const fs::path file = folders.dataFolder / kPreferencesFileName;
+    const fs::path fallback = folders.resourcesFolder / kDefaultPreferencesFileName;
+    const bool existed = fs::exists(fs::symlink_status(file, ec));
+
+    prefsPlist = std::make_unique<plist>(file, fallback);
+    if (existed && !IsWhole(*prefsPlist, file)) {
+        if (const std::optional<fs::path> kept = KeepAside(file)) {
+            ShowMessage("The preferences could not be read. They were kept as \"" +
+                        kept->filename().string() + "\", and the default settings are used.");
+            prefsPlist = std::make_unique<plist>(file, fallback);
+        } else {
+            // The run goes on from the defaults and never writes over the
+            // file; that no write can succeed is said now, once.
+            prefsPlist = std::make_unique<plist>(fallback);
+            prefsPlist->savePath.clear();
+            gErrorString = "The preferences could not be read and are left as they are; "
+                           "changes to the settings are not saved.";
+            ShowMessage(gErrorString);
+        }
+    }
+    // On a first start this makes the file a copy of the default file.
+    SaveTree();
+
+    const fs::path legacy = folders.legacyFolder / kLegacyPreferencesFileName;
+    if (!existed && !folders.legacyFolder.empty() && fs::is_regular_file(legacy, ec)) {
+        ReadResourceforkPrefs(legacy);
+        SavePrefsToPlist();
+    }
+    SavePlistToPrefs();
+}
+
+bool WritePreferences()
+{
+    if (!prefsPlist) {
+        gErrorString = "The preferences were not read, so there is nothing to save";
+        return false;
+    }
+    SavePrefsToPlist();
+    return SaveTree();
+}
+
+const std::string& errorString()
+{
+    return gErrorString;
+}
+
+std::int32_t VersionStringToNumber(std::string_view text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c != '.')
+            digits += c;
+    }
+    if (digits.size() == 1)
+        digits += "00";
+    else if (digits.size() == 2)
+        digits += "0";
+    return LeadingNumber::ReadWhole(digits);
+}
+
+PreferencesReporter* SetReporter(PreferencesReporter* reporter)
+{
+    PreferencesReporter* previous = gReporter;
+    gReporter = reporter;
+    return previous;
+}
+
+PreferencesReporter* Reporter()
+{
+    return gReporter;
+}
+
+} // namespace MPreferences

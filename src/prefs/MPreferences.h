@@ -1,0 +1,104 @@
+#pragma once
+// The preference file: the settings and the Open Recent list between runs.
+//
+// "KestranePreferences.plist" in the application's data folder is read once
+// at start-up ("DefaultPreferences.plist" from the resources stands in when
+// it is missing) and saved at once; the loaded tree stays in memory and is
+// written back from the settings when the preferences window closes and at
+// quit. Keys the program does not know stay in the tree and are saved back.
+//
+// Nothing in the file is trusted. A value of the wrong type, or outside what
+// its setting can hold, is replaced by the setting's default, in the
+// settings and in the tree. A file that exists but cannot be read whole is
+// never written over: it is kept aside under its name and ".unreadable", and
+// the run starts from the defaults. A failed write is reported once, and
+// again only after a write has succeeded in between.
+//
+// At a start that finds no preference file, the first version's preference
+// file ("Kestrane Preferences", a Mac resource fork) is imported when it is
+// there.
+#include "core/plist/plist.h"
+#include "prefs/PreferencesReporter.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ResourceFork;
+
+namespace MPreferences {
+
+inline constexpr std::string_view kPreferencesFileName = "KestranePreferences.plist";
+inline constexpr std::string_view kDefaultPreferencesFileName = "DefaultPreferences.plist";
+inline constexpr std::string_view kLegacyPreferencesFileName = "Kestrane Preferences";
+// The version every written preference file carries.
+inline constexpr std::string_view kPrefsVersion = "2.0.0";
+// Added to the name of a preference file that could not be read, to keep it.
+inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
+
+// Where the files are.
+struct PreferenceFolders
+{
+    std::filesystem::path dataFolder; // made when missing
+    std::filesystem::path resourcesFolder;
+    // Where the first version's preference file may be; empty for nowhere.
+    std::filesystem::path legacyFolder;
+};
+
+// The preference file as loaded, for the whole run.
+extern std::unique_ptr<plist> prefsPlist;
+// The "PrefsVersion" the file held (or the first version's file).
+extern std::string gPrefsVersion;
+// The pane the preferences window showed last: 0 General, 1 Print,
+// 2 Software Update.
+extern std::int32_t gLastPrefsPane;
+// Whether the preferences window is open.
+extern bool gPreferencesWindowVisible;
+// Whether the failed write that last happened has been reported; cleared by
+// a write that succeeds.
+extern bool gWriteFailureReported;
+
+// The start-up load: makes the data folder, loads the preference file (or the
+// default file), saves it, imports the first version's file when no
+// preference file was there, and assigns every setting.
+void ReadPreferences(const PreferenceFolders& folders);
+// Copies the settings into the tree and saves it. False, with errorString(),
+// when the file could not be written (the settings stay in force).
+bool WritePreferences();
+// Why the last write failed; empty after one that succeeded.
+const std::string& errorString();
+
+// Tree to settings, repairing the tree where a value is missing, of the
+// wrong type or out of range; then the recent list, when the tree has one.
+void SavePlistToPrefs();
+// Settings to tree, in memory only.
+void SavePrefsToPlist();
+
+// "1.5.1" as 151: the dots removed, a text of one or two characters filled
+// up to three with zeros, then its leading number (0 when it has none).
+std::int32_t VersionStringToNumber(std::string_view text);
+
+// ---- The first version's preference file ----------------------------------
+
+// Imports the settings the file's version holds. Reports through the
+// reporter what it could not read, and never stops the start-up.
+void ReadResourceforkPrefs(const std::filesystem::path& legacyFile);
+// Hands the bytes of one resource to its parser; a missing or empty resource
+// changes nothing.
+void ReadResource(const ResourceFork& fork, std::string_view type, std::int16_t number);
+// Each applies the effect of the resource `number` of its type; false, with
+// nothing changed, when the bytes do not hold what the resource must.
+bool ParseResourceString(std::string_view bytes, std::int32_t number);
+bool ParseResourceBoolean(std::string_view bytes, std::int32_t number);
+bool ParseResourceInteger(std::string_view bytes, std::int32_t number);
+
+// ---- Reports ------------------------------------------------------------------
+
+// The reporter (none: nothing is shown); answers the one it replaces. The
+// caller keeps ownership.
+PreferencesReporter* SetReporter(PreferencesReporter* reporter);
+PreferencesReporter* Reporter();
+
+} // namespace MPreferences

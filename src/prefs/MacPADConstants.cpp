@@ -1,0 +1,17 @@
+#include "prefs/MacPADConstants.h"
+
+namespace MacPADConstants {
+
+bool gCheckForUpdates = true;
+std::int32_t gCheckForUpdatesCode = kNeverChecked;
+double gCheckForUpdatesDateTime = 0;
+std::string gCheckForUpdatesNewVersion;
+std::string gCheckForUpdatesNewVersionURL;
+std::string gCheckForUpdatesNewVersionSize;
+
+bool IsCheckForUpdatesCode(std::int32_t code)
+{
+    return (code >= kUpToDate && code <= kNewerVersion) || code == kNeverChecked;
+}
+
+} // namespace MacPADConstants

@@ -1,0 +1,43 @@
+#pragma once
+// The documents opened or saved lately, newest first, at most ten: the list
+// behind File > Open Recent. The preference file keeps it between runs; the
+// menu is built from it elsewhere.
+//
+// An entry is the saved form of a file: its absolute path as it was given
+// (links not followed), so that the entry names the file the user chose. Two
+// entries are the same file when their canonical paths are equal.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace RecentMenu {
+
+inline constexpr std::size_t kMaxItems = 10;
+
+// Index 0 is the newest.
+extern std::vector<std::string> List;
+
+void ListRemoveAll();
+// Puts an existing file that is not listed yet at the top, then cuts the list
+// to kMaxItems. A file that is listed keeps its place; an empty path or a
+// file that does not exist changes nothing.
+void AddRecentMenuItem(const std::filesystem::path& file);
+// Cuts the list to its first kMaxItems entries.
+void ListOverflowCheck();
+// Whether an entry resolves to the same file; entries that do not resolve
+// are passed over.
+bool ListItemExists(const std::filesystem::path& file);
+// Removes entry `index`; an index outside the list does nothing.
+void ListRemoveItem(std::int32_t index);
+
+// The saved form of a file.
+std::string SaveInfo(const std::filesystem::path& file);
+// The file a saved form names, when it is an absolute path to something that
+// exists; nothing otherwise.
+std::optional<std::filesystem::path> Resolve(std::string_view saveInfo);
+
+} // namespace RecentMenu

@@ -1,0 +1,351 @@
+// The preference file: the first start, every key written and read back, and
+// a file that holds what it should not.
+#include "PrefsTestSupport.h"
+
+#include "prefs/RecentMenuList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PrefsTest;
+using TestFiles::ReadFile;
+using TestFiles::WriteFile;
+
+// Gives every setting a value it may hold that is none of the defaults, and
+// answers the settings.
+std::map<std::string, std::string> SetOtherValues()
+{
+    using namespace MGlobalsAndConstants;
+    using namespace MacPADConstants;
+    MPreferences::gLastPrefsPane = 2;
+    gCopyFormat = 5;
+    gCheckForUpdates = false;
+    gCheckForUpdatesCode = kNewerVersion;
+    gCheckForUpdatesDateTime = 3786825600.5;
+    gCheckForUpdatesNewVersion = "2.1 <beta> & more";
+    gCheckForUpdatesNewVersionURL = "https://example.org/kestrane-2.1.tar.gz";
+    gCheckForUpdatesNewVersionSize = "4.2 MB";
+    gComputeMethod = 2;
+    gDayCountConvention = 23;
+    gYearLength = 360;
+    gAdjustDates = 5;
+    gUSRule = true;
+    gCPY = 52;
+    gPPY = 4;
+    MNumberFormatting::gPercentageRounding = 0;
+    MNumberFormatting::gAmountsRounding = 4;
+    gRoundingType = 3;
+    for (bool& print : MPrinting::gPrint)
+        print = !print;
+    return Settings();
+}
+
+class PreferenceFile : public PreferencesTest
+{
+};
+
+TEST_F(PreferenceFile, FirstStartWithoutAnyFileTakesTheDefaultsAndWritesTheFile)
+{
+    StartUp();
+    EXPECT_EQ(Settings(), MissingKeySettings());
+    EXPECT_TRUE(RecentMenu::List.empty());
+    EXPECT_TRUE(fs::exists(PrefsFile()));
+    EXPECT_TRUE(reporter.shown.empty());
+}
+
+TEST_F(PreferenceFile, FirstStartCopiesTheDefaultFileAndQuitWritesEveryKey)
+{
+    ShipDefaultFile();
+    StartUp();
+    // The start-up save is a copy of what was loaded, in the engine's own form.
+    EXPECT_EQ(ReadFile(PrefsFile()),
+              ReadFile(resources.path() / MPreferences::kDefaultPreferencesFileName));
+    EXPECT_EQ(Settings(), MissingKeySettings());
+
+    ASSERT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
+    plist written(PrefsFile());
+    ASSERT_FALSE(written.error);
+    for (const auto& [path, value] : MissingKeySettings()) {
+        const std::size_t slash = path.rfind('/');
+        plistDict& node = slash == std::string::npos
+            ? written.root()
+            : NodeAt(written.root(), path.substr(0, slash));
+        EXPECT_TRUE(node.Exists(path.substr(slash + 1))) << path;
+    }
+    EXPECT_TRUE(NodeAt(written.root(), "Printing/Title").Exists("Value"));
+    EXPECT_EQ(written.root().GetType("RecentMenuItems"), "array");
+}
+
+TEST_F(PreferenceFile, TheShippedDefaultFileHoldsEveryKeyWithItsMissingKeyValue)
+{
+    ShipDefaultFile();
+    StartUp();
+    const std::string loaded = MPreferences::prefsPlist->XmlText();
+    // Reading added nothing, and writing the defaults back changes nothing.
+    EXPECT_EQ(loaded, ReadFile(PrefsFile()));
+    MPreferences::SavePrefsToPlist();
+    EXPECT_EQ(MPreferences::prefsPlist->XmlText(), loaded);
+}
+
+TEST_F(PreferenceFile, EveryKeyIsWrittenAndReadBack)
+{
+    StartUp();
+    const fs::path document = data.path() / "lease.qwkv";
+    TestFiles::WriteFile(document, "lease");
+    RecentMenu::AddRecentMenuItem(document);
+    const std::map<std::string, std::string> written = SetOtherValues();
+    ASSERT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
+
+    // A new run: every global starts over from its value at program load.
+    ResetToProgramLoad();
+    StartUp();
+
+    EXPECT_EQ(Settings(), written);
+    EXPECT_EQ(RecentMenu::List, std::vector<std::string> {document.string()});
+    EXPECT_TRUE(reporter.shown.empty());
+}
+
+TEST_F(PreferenceFile, KeysItDoesNotKnowStayInTheFile)
+{
+    WritePrefsFile([](plistDict& root) {
+        root.child("General").SetString("Theme", "dark");
+        root.child("Plugins").AddArray("Enabled");
+        root.child("Plugins").child("Enabled").AppendString("amortization-chart");
+    });
+    StartUp();
+    ASSERT_TRUE(MPreferences::WritePreferences());
+
+    plist written(PrefsFile());
+    EXPECT_EQ(written.root().child("General").GetString("Theme"), "dark");
+    EXPECT_EQ(written.root().child("Plugins").child("Enabled").GetString("0"),
+              "amortization-chart");
+}
+
+TEST_F(PreferenceFile, AValueOfTheWrongKindOrOutOfRangeTakesItsDefault)
+{
+    struct Case
+    {
+        const char* path; // the key's dictionary, "" for the root
+        const char* key;
+        std::function<void(plistDict&, const char*)> spoil;
+        std::vector<std::string> defaulted; // the settings that take their default
+    };
+    const auto text = [](const char* t) {
+        return [t](plistDict& node, const char* key) {
+            node.Remove(key);
+            node.SetString(key, t);
+        };
+    };
+    const auto whole = [](double n) {
+        return [n](plistDict& node, const char* key) {
+            node.Remove(key);
+            node.SetInteger(key, n);
+        };
+    };
+    const auto real = [](double x) {
+        return [x](plistDict& node, const char* key) { node.SetDouble(key, x); };
+    };
+    const auto folder = [](plistDict& node, const char* key) {
+        node.Remove(key);
+        node.AddArray(key);
+    };
+    const Case cases[] = {
+        {"", "PrefsVersion", whole(2), {"PrefsVersion"}},
+        {"General", "LastPrefsPane", whole(3), {"General/LastPrefsPane"}},
+        {"General", "CopyFormat", whole(6), {"General/CopyFormat"}},
+        {"General", "CopyFormat", text("2"), {"General/CopyFormat"}},
+        {"", "General", text("none"), {"General/LastPrefsPane", "General/CopyFormat"}},
+        {"Updates", "CheckForUpdates", text("false"), {"Updates/CheckForUpdates"}},
+        {"Updates", "CheckForUpdatesCode", whole(6), {"Updates/CheckForUpdatesCode"}},
+        {"Updates", "CheckForUpdatesDateTime", real(-1), {"Updates/CheckForUpdatesDateTime"}},
+        {"Updates", "CheckForUpdatesDateTime", real(1e300), {"Updates/CheckForUpdatesDateTime"}},
+        {"Updates", "CheckForUpdatesDateTime", whole(60), {"Updates/CheckForUpdatesDateTime"}},
+        {"Updates", "CheckForUpdatesNewVersion", whole(3), {"Updates/CheckForUpdatesNewVersion"}},
+        {"Updates",
+         "CheckForUpdatesNewVersionURL",
+         folder,
+         {"Updates/CheckForUpdatesNewVersionURL"}},
+        {"ComputeOptions", "ComputeMethod", whole(3), {"ComputeOptions/ComputeMethod"}},
+        {"ComputeOptions", "DayCountConvention", whole(13), {"ComputeOptions/DayCountConvention"}},
+        {"ComputeOptions",
+         "DayCountConvention",
+         whole(1e12),
+         {"ComputeOptions/DayCountConvention"}},
+        {"ComputeOptions", "YearLength", whole(366), {"ComputeOptions/YearLength"}},
+        {"ComputeOptions", "AdjustDates", whole(-1), {"ComputeOptions/AdjustDates"}},
+        {"ComputeOptions", "USRule", whole(1), {"ComputeOptions/USRule"}},
+        // Simple interest offers no compounding of 999.
+        {"ComputeOptions", "CPY", whole(999), {"ComputeOptions/CPY"}},
+        {"ComputeOptions", "PPY", whole(365), {"ComputeOptions/PPY"}},
+        {"ComputeOptions", "PPY", text("4"), {"ComputeOptions/PPY"}},
+        {"ComputeOptions/Rounding",
+         "Percentages",
+         whole(6),
+         {"ComputeOptions/Rounding/Percentages"}},
+        {"ComputeOptions/Rounding", "Amounts", whole(5), {"ComputeOptions/Rounding/Amounts"}},
+        {"ComputeOptions/Rounding", "Type", whole(4), {"ComputeOptions/Rounding/Type"}},
+        {"Printing/Rate", "Print", text("yes"), {"Printing/Rate/Print"}},
+        {"Printing", "Note", whole(1), {"Printing/Note/Print"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + "/" + c.key);
+        fs::remove_all(Folders().dataFolder);
+        StartUp();
+        std::map<std::string, std::string> expected = SetOtherValues();
+        ASSERT_TRUE(MPreferences::WritePreferences());
+        {
+            plist file(PrefsFile());
+            c.spoil(NodeAt(file.root(), c.path), c.key);
+            ASSERT_TRUE(file.Save());
+        }
+        StartUp();
+        for (const std::string& setting : c.defaulted)
+            expected[setting] = MissingKeySettings()[setting];
+        EXPECT_EQ(Settings(), expected);
+
+        // The tree is repaired at once: the next start reads the same.
+        ASSERT_TRUE(MPreferences::WritePreferences());
+        StartUp();
+        EXPECT_EQ(Settings(), expected);
+    }
+}
+
+TEST_F(PreferenceFile, ANumberWithTextAfterItIsNoNumber)
+{
+    fs::create_directories(Folders().dataFolder);
+    WriteFile(
+        PrefsFile(),
+        ReadFile(fs::path(KESTRANE_RESOURCES_DIR) / MPreferences::kDefaultPreferencesFileName));
+    std::string text = ReadFile(PrefsFile());
+    const std::string ppy = "<key>PPY</key>\n\t\t<integer>12</integer>";
+    ASSERT_NE(text.find(ppy), std::string::npos);
+    text.replace(text.find(ppy), ppy.size(), "<key>PPY</key>\n\t\t<integer>4 per year</integer>");
+    WriteFile(PrefsFile(), text);
+    StartUp();
+    EXPECT_EQ(MGlobalsAndConstants::gPPY, 12);
+}
+
+TEST_F(PreferenceFile, AFileWithoutPrintingKeepsThePrintDefaultsAndTheNextWriteStoresThem)
+{
+    WritePrefsFile([](plistDict& root) { root.SetString("PrefsVersion", "1.9.9"); });
+    StartUp();
+    EXPECT_EQ(MPreferences::gPrefsVersion, "1.9.9");
+    std::map<std::string, std::string> expected = MissingKeySettings();
+    expected["PrefsVersion"] = "1.9.9";
+    EXPECT_EQ(Settings(), expected);
+
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    plist written(PrefsFile());
+    EXPECT_EQ(written.root().GetString("PrefsVersion"), "2.0.0");
+    EXPECT_TRUE(NodeAt(written.root(), "Printing/Rate").GetBoolean("Print", false));
+    EXPECT_FALSE(NodeAt(written.root(), "Printing/Note").GetBoolean("Print", true));
+}
+
+TEST_F(PreferenceFile, AFileThatCannotBeReadWholeIsKeptAsideAndNeverWrittenOver)
+{
+    StartUp();
+    SetOtherValues();
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    const std::string whole = ReadFile(PrefsFile());
+
+    const std::pair<const char*, std::string> damaged[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"cut before its closing tag", whole.substr(0, whole.rfind("</plist>"))},
+        {"empty", ""},
+        {"not a property list", "PK\3\4 this is a zip archive"},
+        {"a binary list cut short", std::string("bplist00\xd1\x01\x02", 11)},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
+        fs::remove_all(Folders().dataFolder);
+        fs::create_directories(Folders().dataFolder);
+        WriteFile(PrefsFile(), bytes);
+        reporter.shown.clear();
+        StartUp();
+
+        const fs::path kept = Folders().dataFolder / "KestranePreferences.plist.unreadable";
+        ASSERT_TRUE(fs::exists(kept));
+        EXPECT_EQ(ReadFile(kept), bytes);
+        EXPECT_EQ(Settings(), MissingKeySettings());
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        EXPECT_NE(reporter.shown[0].find("KestranePreferences.plist.unreadable"),
+                  std::string::npos);
+        // The run goes on with a file of its own.
+        EXPECT_TRUE(MPreferences::WritePreferences());
+        EXPECT_EQ(ReadFile(kept), bytes);
+    }
+}
+
+TEST_F(PreferenceFile, ASecondUnreadableFileDoesNotReplaceTheFirstKept)
+{
+    fs::create_directories(Folders().dataFolder);
+    WriteFile(PrefsFile(), "first");
+    StartUp();
+    WriteFile(PrefsFile(), "second");
+    StartUp();
+    EXPECT_EQ(ReadFile(Folders().dataFolder / "KestranePreferences.plist.unreadable"), "first");
+    EXPECT_EQ(ReadFile(Folders().dataFolder / "KestranePreferences.plist.unreadable-2"), "second");
+}
+
+TEST_F(PreferenceFile, AnUnreadableFileThatCannotBeKeptAsideIsLeftAlone)
+{
+    fs::create_directories(Folders().dataFolder);
+    WriteFile(Folders().dataFolder / "KestranePreferences.plist.unreadable", "kept");
+    for (int n = 2; n <= 100; ++n)
+        WriteFile(Folders().dataFolder /
+                      ("KestranePreferences.plist.unreadable-" + std::to_string(n)),
+                  "kept");
+    WriteFile(PrefsFile(), "damaged");
+    ShipDefaultFile();
+    StartUp();
+    EXPECT_EQ(Settings(), MissingKeySettings());
+    ASSERT_EQ(reporter.shown.size(), 1u);
+
+    EXPECT_FALSE(MPreferences::WritePreferences());
+    EXPECT_EQ(MPreferences::errorString(), reporter.shown[0]);
+    EXPECT_EQ(ReadFile(PrefsFile()), "damaged");
+    EXPECT_EQ(reporter.shown.size(), 1u);
+}
+
+TEST_F(PreferenceFile, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
+{
+    StartUp();
+    ASSERT_TRUE(reporter.shown.empty());
+
+    fs::remove_all(Folders().dataFolder);
+    EXPECT_FALSE(MPreferences::WritePreferences());
+    EXPECT_FALSE(MPreferences::errorString().empty());
+    EXPECT_FALSE(MPreferences::WritePreferences());
+    ASSERT_EQ(reporter.shown.size(), 1u);
+    EXPECT_EQ(reporter.shown[0].rfind("The preferences could not be saved.\r", 0), 0u);
+
+    fs::create_directories(Folders().dataFolder);
+    EXPECT_TRUE(MPreferences::WritePreferences());
+    EXPECT_TRUE(MPreferences::errorString().empty());
+    fs::remove_all(Folders().dataFolder);
+    EXPECT_FALSE(MPreferences::WritePreferences());
+    EXPECT_EQ(reporter.shown.size(), 2u);
+}
+
+TEST_F(PreferenceFile, WritingBeforeReadingFailsWithoutACrash)
+{
+    EXPECT_FALSE(MPreferences::WritePreferences());
+    EXPECT_FALSE(MPreferences::errorString().empty());
+}
+
+TEST_F(PreferenceFile, ValuesPutInByHandThatNoWindowEditsSurviveEverySave)
+{
+    WritePrefsFile([](plistDict& root) {
+        root.child("ComputeOptions").SetInteger("PPY", 26);
+        root.child("ComputeOptions").SetBoolean("USRule", true);
+    });
+    StartUp();
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    StartUp();
+    EXPECT_EQ(MGlobalsAndConstants::gPPY, 26);
+    EXPECT_TRUE(MGlobalsAndConstants::gUSRule);
+}
+
+} // namespace
