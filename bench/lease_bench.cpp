@@ -1,60 +1,12 @@
 // The full calculation of a lease: its events, the solved and rounded
 // payment, the row amounts, the schedule pass and the APR, for monthly
 // leases of 36, 360 and 720 payments that use every payment option.
-#include "core/dates/ActuarialDaycount.h"
-#include "core/dates/CivilCalendar.h"
-#include "core/dates/MDaycount.h"
-#include "core/dates/MNumberFormatting.h"
+#include "BenchLease.h"
 #include "lease/model/LeaseModel.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void FillLease(CFLeaseRecord& lease, std::int32_t payments)
-{
-    auto set = [&lease](std::size_t slot, double value) {
-        lease.value[slot] = value;
-        lease.valid[slot] = true;
-    };
-    set(LeaseSlot::kRate, 8.5);
-    set(LeaseSlot::kAmount, 250000);
-    set(LeaseSlot::kPayments, payments);
-    set(LeaseSlot::kPoints, 1.5);
-    set(LeaseSlot::kLeaseDate, static_cast<double>(CivilCalendar::DaysFromCivil(2024, 1, 15)));
-    set(LeaseSlot::kFirstPaymentDate,
-        static_cast<double>(CivilCalendar::DaysFromCivil(2024, 2, 15)));
-    lease.value[LeaseSlot::kPaymentsPerYear] = 12;
-    lease.value[LeaseSlot::kCompounding] = 12;
-    lease.value[LeaseSlot::kDaycount] = MDaycount::kDaycount30_360;
-    lease.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundToNearest;
-    lease.value[LeaseSlot::kAmountDecimals] = 2;
-    lease.value[LeaseSlot::kPercentageDecimals] = 5;
-    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kActuarial;
-    lease.value[LeaseSlot::kYearLength] = 365;
-
-    CFOptions& o = lease.options;
-    o.advance.paymenttype = 2;
-    o.stepup.steps = 3;
-    for (std::size_t i = 1; i <= 3; ++i) {
-        o.stepup.substeps[i] = 4;
-        o.stepup.pct[i] = 25.0 * static_cast<double>(i);
-    }
-    o.seasonal.month[1] = true;
-    o.seasonal.monthpct[1] = 50;
-    o.seasonal.month[8] = true;
-    o.seasonal.monthtype[8] = CFStep::kInterestOnly;
-    o.stepdown.steps = 2;
-    o.stepdown.substeps[1] = 6;
-    o.stepdown.pct[1] = 75;
-    o.stepdown.substeps[2] = 6;
-    o.stepdown.type[2] = CFStep::kFixedAmount;
-    o.stepdown.amt[2] = 500;
-    o.residual.payments = 1;
-    o.residual.type = CFResidual::kPercentOfCost;
-    o.residual.pct = 10;
-    o.residual.occurs = CFResidual::kOnNormalEndDate;
-}
 
 void BM_CalculateLease(benchmark::State& state)
 {

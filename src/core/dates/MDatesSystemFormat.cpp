@@ -264,7 +264,12 @@ std::string SystemDateFormat()
 
 std::string DaynumberToDateString(std::int32_t daynumber)
 {
-    const std::optional<OrderSnapshot> snapshot = ParseOrderText(gSystemFormat);
+    return DaynumberToDateString(daynumber, gSystemFormat);
+}
+
+std::string DaynumberToDateString(std::int32_t daynumber, std::string_view systemFormat)
+{
+    const std::optional<OrderSnapshot> snapshot = ParseOrderText(systemFormat);
     if (!snapshot)
         return {};
     DateValue date;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace MDates {
 
@@ -40,6 +41,9 @@ std::string SystemDateFormat();
 // two digits, the year in plain decimal, ASCII digits. Empty while
 // gSystemFormat holds no order.
 std::string DaynumberToDateString(std::int32_t daynumber);
+// The same in a given order text (as gSystemFormat holds it); empty for a
+// text that names none of the six orders.
+std::string DaynumberToDateString(std::int32_t daynumber, std::string_view systemFormat);
 std::string DateStringFromSeconds(double seconds);
 
 // The day, month and year of a typed screen date under a fresh detection;

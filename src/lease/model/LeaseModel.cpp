@@ -120,17 +120,22 @@ bool LeaseModel::GetEvent(std::int32_t id)
 bool LeaseModel::GetEventForRow(std::int32_t row)
 {
     eventRec.reset();
+    const std::int32_t index = EventIndexForRow(row);
+    if (index < 0)
+        return false;
+    eventRec = cf.GetEventIndex(index);
+    return true;
+}
+
+std::int32_t LeaseModel::EventIndexForRow(std::int32_t row) const
+{
     if (row < 0 || row > cf.data.Ubound() ||
         rowEvents_.size() != static_cast<std::size_t>(cf.data.Ubound() + 1))
-        return false;
+        return -1;
     const std::int32_t index = rowEvents_[static_cast<std::size_t>(row)];
-    if (index > cf.GetEventCount())
-        return false;
-    CashFlowEventsRecord event = cf.GetEventIndex(index);
     // The events changed since the rows were mapped: answer nothing rather
     // than another event.
-    if (event.id != cf.data.GetID(row))
-        return false;
-    eventRec = std::move(event);
-    return true;
+    if (index > cf.GetEventCount() || cf.GetEventID(index) != cf.data.GetID(row))
+        return -1;
+    return index;
 }

@@ -23,7 +23,7 @@ class LeaseModel
 public:
     // What the last solve of the regular payment came to.
     enum class PaymentResult {
-        NotCalculated,  // no calculation yet
+        NotCalculated,  // no calculation yet, or its results were cleared
         Solved,         // the solver found the payment
         NothingToSolve, // no event is a share of the payment; the payment is 0
         TooFewRows,     // the solver's answer for fewer than two rows
@@ -74,6 +74,10 @@ public:
     bool AprCashFlow(CashFlow& copy) const;
 
     PaymentResult paymentResult() const { return paymentResult_; }
+    // Forgets the results of the last calculation once an input changed:
+    // until the next calculation the payment, the schedule and the APR count
+    // as not calculated, so nothing shows them as the lease's.
+    void ClearResults() { paymentResult_ = PaymentResult::NotCalculated; }
     // Whether the cash flow's variable is a payment to show (solved, or 0
     // with nothing to solve) rather than one of the solver's reserved answers.
     bool PaymentValid() const;
@@ -88,6 +92,9 @@ public:
     // Unlike a lookup by id this is unique also where a lease's ids repeat
     // (more than 599 regular payments).
     bool GetEventForRow(std::int32_t row);
+    // The position in the cash flow's event list of the event row `row`
+    // belongs to, or -1 when the rows and events no longer match.
+    std::int32_t EventIndexForRow(std::int32_t row) const;
 
     // --- Input limits ------------------------------------------------------
 

@@ -148,6 +148,15 @@ TEST_F(SystemFormatTest, ScreenDatesOfKnownDays)
     EXPECT_EQ(DaynumberToDateString(0), "1904-01-01");
 }
 
+TEST_F(SystemFormatTest, ScreenDateInAnOrderHandedIn)
+{
+    StartWith("02/01/1904");
+    EXPECT_EQ(DaynumberToDateString(Day(2010, 3, 5), "[mm-dd-yyyy]"), "03-05-2010");
+    EXPECT_EQ(DaynumberToDateString(Day(2010, 3, 5), "[yyyy.mm.dd]"), "2010.03.05");
+    EXPECT_EQ(DaynumberToDateString(Day(2010, 3, 5), "[dd/mm/]"), "");
+    EXPECT_EQ(gSystemFormat, "[dd/mm/yyyy]");
+}
+
 TEST_F(SystemFormatTest, NoOrderYetWritesNothing)
 {
     EXPECT_EQ(DaynumberToDateString(0), "");

@@ -1,0 +1,307 @@
+#include "lease/results/LeaseSchedule.h"
+
+#include "core/cashflow/MCashFlow.h"
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
+#include "lease/results/ListText.h"
+#include "lease/results/ScheduleRounding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t kNegativeLastPaymentAlert = 5;
+constexpr const char* kNegativeLastPaymentLabel = "Negative last payment!";
+constexpr std::int32_t kRoundToNearest = 1;
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part)
+{
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    const auto it = std::search(text.begin(), text.end(), part.begin(), part.end(),
+                                [&](char a, char b) { return lower(a) == lower(b); });
+    return it != text.end();
+}
+
+struct ColumnLayout
+{
+    const char* normal;
+    const char* escrow;
+    const char* width;       // normal layout
+    const char* escrowWidth; // escrow layout
+};
+
+constexpr std::array<ColumnLayout, LeaseSchedule::kColumnCount> kColumns = {{
+    {"Date", "Date", "80", "80"},
+    {"ID", "ID", "80", "80"},
+    {"Payment", "Payment", "75*", "75*"},
+    {"Interest", "Interest", "75*", "75*"},
+    {"Interest paid", "Interest paid", "0", "75*"},
+    {"Principal", "Principal paid", "75*", "75*"},
+    {"Interest due", "Interest due", "0", "75*"},
+    {"Balance", "Principal due", "80*", "80*"},
+}};
+
+// The engine's simple interest, under which the US rule may hold interest apart.
+constexpr std::int32_t kEngineSimpleInterest = 2;
+
+// Rows whose payment is shown also when it is zero: interest only, fixed
+// principal and balance dates.
+bool ShowsPaymentAlways(std::int32_t subtype)
+{
+    return subtype == MCashFlow::kSubtypeInterestOnly ||
+        subtype == MCashFlow::kSubtypeFixedPrincipal || subtype == MCashFlow::kSubtypeBalanceDate;
+}
+
+// The solved payments and fixed inflows show a payment that is not zero.
+bool ShowsPaymentUnlessZero(std::int32_t subtype)
+{
+    return subtype == MCashFlow::kSubtypeUnknown || subtype == MCashFlow::kSubtypeInflow;
+}
+
+bool IsColumn(std::int32_t column)
+{
+    return column >= 0 && column < LeaseSchedule::kColumnCount;
+}
+
+} // namespace
+
+LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
+    : model_(model), settings_(std::move(settings))
+{
+    const CashFlow& cf = model_.cf;
+    if (model_.paymentResult() == LeaseModel::PaymentResult::NotCalculated)
+        return;
+    decimals_ = cf.roundingAmt();
+    rounding_ = cf.roundingType();
+    escrow_ = cf.computeMethod() == kEngineSimpleInterest && cf.USRule() &&
+        cf.data.hasNegativeAmortization;
+    paymentShown_ = model_.PaymentValid();
+
+    const std::int32_t last = cf.data.Ubound();
+    rows_.reserve(static_cast<std::size_t>(last + 1));
+    firstUnknownRow_ = last + 1;
+    std::int32_t counter = 0;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const CashFlowDataRecord row = cf.data.Get(i);
+        RowInfo info;
+        info.subtype = MCashFlow::EventSubType(row.type);
+        const std::int32_t event = model_.EventIndexForRow(i);
+        if (event >= 0)
+            info.comment = cf.GetEventIndex(event).comment;
+        if (IsRegularPayment(info.comment))
+            info.kind = Kind::kRegular;
+        else if (IsSpecialPayment(info.comment))
+            info.kind = Kind::kSpecial;
+        if (info.kind != Kind::kOther)
+            ++counter;
+        info.counter = counter;
+        if (info.subtype == MCashFlow::kSubtypeUnknown)
+            firstUnknownRow_ = std::min(firstUnknownRow_, i);
+        if (row.screenpayment > 0)
+            totalPaid_ += row.screenpayment;
+        rows_.push_back(std::move(info));
+    }
+    texts_.resize(rows_.size());
+    if (rows_.empty())
+        return;
+    CloseLastRow();
+    CheckLastPayment();
+}
+
+std::int32_t LeaseSchedule::RowCount() const
+{
+    return static_cast<std::int32_t>(rows_.size());
+}
+
+std::string LeaseSchedule::Header(std::int32_t column) const
+{
+    if (!IsColumn(column))
+        return {};
+    const ColumnLayout& layout = kColumns[static_cast<std::size_t>(column)];
+    return escrow_ ? layout.escrow : layout.normal;
+}
+
+std::string LeaseSchedule::ColumnWidths() const
+{
+    std::string text;
+    for (const ColumnLayout& layout : kColumns) {
+        if (!text.empty())
+            text += ", ";
+        text += escrow_ ? layout.escrowWidth : layout.width;
+    }
+    return text;
+}
+
+bool LeaseSchedule::IsColumnShown(std::int32_t column) const
+{
+    if (!IsColumn(column))
+        return false;
+    const ColumnLayout& layout = kColumns[static_cast<std::size_t>(column)];
+    return std::string_view(escrow_ ? layout.escrowWidth : layout.width) != "0";
+}
+
+std::vector<std::int32_t> LeaseSchedule::ShownColumns() const
+{
+    std::vector<std::int32_t> columns;
+    for (std::int32_t c = 0; c < kColumnCount; ++c)
+        if (IsColumnShown(c))
+            columns.push_back(c);
+    return columns;
+}
+
+bool LeaseSchedule::IsRightAligned(std::int32_t column)
+{
+    return column >= kPayment && column < kColumnCount;
+}
+
+std::string LeaseSchedule::Cell(std::int32_t row, std::int32_t column) const
+{
+    if (row < 0 || row >= RowCount() || !IsColumn(column))
+        return {};
+    std::optional<RowTexts>& texts = texts_[static_cast<std::size_t>(row)];
+    if (!texts)
+        texts = FormatRow(row);
+    return (*texts)[static_cast<std::size_t>(column)];
+}
+
+std::int32_t LeaseSchedule::PaymentNumber(std::int32_t row) const
+{
+    if (row < 0 || row >= RowCount())
+        return 0;
+    return rows_[static_cast<std::size_t>(row)].counter;
+}
+
+bool LeaseSchedule::IsHighlighted(std::int32_t row) const
+{
+    return row >= 0 && row == lastPayment_.highlightedRow;
+}
+
+std::string LeaseSchedule::DragText(const std::vector<std::int32_t>& selectedRows) const
+{
+    return ListText::RowsAsText(selectedRows, RowCount(), ShownColumns(),
+                                [this](std::int32_t r, std::int32_t c) { return Cell(r, c); });
+}
+
+bool LeaseSchedule::IsRegularPayment(std::string_view comment)
+{
+    return ContainsIgnoringCase(comment, "payment");
+}
+
+bool LeaseSchedule::IsSpecialPayment(std::string_view comment)
+{
+    for (std::string_view kind : {"advance", "step up", "seasonal", "step down"})
+        if (ContainsIgnoringCase(comment, kind))
+            return true;
+    return false;
+}
+
+bool LeaseSchedule::IsPayment(std::string_view comment)
+{
+    return IsRegularPayment(comment) || IsSpecialPayment(comment);
+}
+
+std::string LeaseSchedule::Shown(double value) const
+{
+    return MNumberFormatting::FormatDoubleWP(value, decimals_);
+}
+
+bool LeaseSchedule::Unknown(std::int32_t row) const
+{
+    return !paymentShown_ && row >= firstUnknownRow_;
+}
+
+double LeaseSchedule::ShownPayment(std::int32_t row, double payment) const
+{
+    const std::int32_t subtype = rows_[static_cast<std::size_t>(row)].subtype;
+    return ShowsPaymentAlways(subtype) || ShowsPaymentUnlessZero(subtype) ? payment : 0;
+}
+
+LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
+{
+    const RowInfo& info = rows_[static_cast<std::size_t>(row)];
+    const CashFlowDataRecord r = model_.cf.data.Get(row);
+    RowTexts texts;
+
+    texts[kDate] = MDates::DaynumberToDateString(r.daynumber, settings_.dateFormat);
+    const std::string counter = MNumberFormatting::FormatDoubleWP(info.counter, 0);
+    switch (info.kind) {
+    case Kind::kRegular:
+        texts[kID] = counter;
+        break;
+    case Kind::kSpecial:
+        texts[kID] = counter + " " + info.comment;
+        break;
+    case Kind::kOther:
+        texts[kID] = info.comment;
+        break;
+    }
+
+    if (Unknown(row)) {
+        for (std::size_t c = kPayment; c < texts.size(); ++c)
+            texts[c] = "?";
+        return texts;
+    }
+
+    const double p = r.screenpayment;
+    const double i = r.screeninterest;
+    const bool outflow = info.subtype == MCashFlow::kSubtypeOutflow;
+    if (ShowsPaymentAlways(info.subtype) || (ShowsPaymentUnlessZero(info.subtype) && p != 0))
+        texts[kPayment] = Shown(p);
+    if (i != 0)
+        texts[kInterest] = Shown(-i);
+    // The smaller of the interest and the payment.
+    const double paid = -std::max(i, -p);
+    if (paid != 0 && !outflow)
+        texts[kInterestPaid] = Shown(paid);
+    if (r.screenprincipal != 0 && !outflow)
+        texts[kPrincipal] = Shown(r.screenprincipal);
+    if (r.screenescrow != 0 && !outflow)
+        texts[kInterestDue] = Shown(-r.screenescrow);
+    texts[kBalance] = Shown(
+        -MNumberFormatting::RoundValue(r.screenbalance + r.screenescrow, decimals_, rounding_));
+
+    if (row == RowCount() - 1 && lastRowClosed_) {
+        // The leftover of the rounding goes into the interest, so that
+        // interest and principal add up to the payment and nothing is owed.
+        const double principal = p + i - r.screenbalance;
+        const double interest = p - principal;
+        const double balance = (p - interest) - principal;
+        texts[kInterest] = Shown(interest);
+        texts[kInterestPaid] = Shown(interest);
+        texts[kPrincipal] = Shown(principal);
+        texts[kBalance] = Shown(balance);
+    }
+    return texts;
+}
+
+void LeaseSchedule::CloseLastRow()
+{
+    const std::int32_t last = RowCount() - 1;
+    if (Unknown(last))
+        return;
+    const double left = std::abs(ScheduleRounding::Owed(model_.cf.data.Get(last)));
+    lastRowClosed_ = left <= ScheduleRounding::SettlementTolerance(model_.cf.data, decimals_);
+}
+
+void LeaseSchedule::CheckLastPayment()
+{
+    const std::int32_t last = RowCount() - 1;
+    // The payment as the cell shows it, judged on its value; a payment that
+    // is not known raises nothing.
+    double shown = 0;
+    if (!Unknown(last))
+        shown = MNumberFormatting::RoundValue(
+            ShownPayment(last, model_.cf.data.Get(last).screenpayment), decimals_, kRoundToNearest);
+    if (shown < 0) {
+        lastPayment_.negative = true;
+        lastPayment_.labelText = kNegativeLastPaymentLabel;
+        lastPayment_.scrollToRow = last;
+        lastPayment_.highlightedRow = last;
+        lastPayment_.leaseAlert = kNegativeLastPaymentAlert;
+    }
+}

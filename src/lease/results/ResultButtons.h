@@ -1,0 +1,48 @@
+#pragma once
+// The four results of a calculated lease as the result buttons show them
+// (periodic payment, amount financed, total paid, total interest), and the
+// text a click copies to the clipboard in one of the six copy forms.
+#include "lease/model/LeaseModel.h"
+#include "lease/results/FieldValidity.h"
+#include "lease/results/LeaseSchedule.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class ResultButtons
+{
+public:
+    static constexpr std::int32_t kCount = 4;
+    static constexpr std::int32_t kPeriodicPayment = 0;
+    static constexpr std::int32_t kAmountFinanced = 1;
+    static constexpr std::int32_t kTotalPaid = 2;
+    static constexpr std::int32_t kTotalInterest = 3;
+
+    // The results are empty while the input is incomplete or the model holds
+    // no calculated results; a result that depends on a payment the model
+    // does not report as valid is "?". The schedule is the model's.
+    ResultButtons(const LeaseModel& model, const LeaseSchedule& schedule,
+                  const FieldValidity& fields);
+
+    // The caption of the periodic payment names the payment frequency
+    // ("Monthly payment:"); the others are fixed. Empty outside 0..3.
+    const std::string& Caption(std::int32_t index) const;
+    const std::string& Result(std::int32_t index) const;
+
+    // The clipboard text of a button in the copy form (0 to 5; any other
+    // form copies as 0), or nothing when the result is empty or "?": then
+    // nothing is copied and no sound plays.
+    std::optional<std::string> ClipBoardCopy(std::int32_t index, std::int32_t copyFormat) const;
+
+private:
+    std::array<std::string, kCount> captions_;
+    std::array<std::string, kCount> results_;
+};
+
+// One result as copied in a form: the caption, the value and the unit, if
+// the value carries the percentage or currency unit text.
+std::string ClipboardText(const std::string& caption, const std::string& value,
+                          std::int32_t copyFormat, const std::string& currencyUnit = {},
+                          const std::string& percentageUnit = {});

@@ -1,0 +1,244 @@
+// The information list's sections: rates, dates, points, residual, payment
+// options, the "?" of inputs that are not valid, bold titles and dragging.
+#include "ResultsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Cells of the value column 1 and column 3.
+constexpr std::int32_t kNominal = 7;
+constexpr std::int32_t kCompounding = 8;
+constexpr std::int32_t kEffective = 9;
+constexpr std::int32_t kPeriodic = 10;
+constexpr std::int32_t kDaily = 11;
+constexpr std::int32_t kStart = 1;
+constexpr std::int32_t kEnd = 2;
+constexpr std::int32_t kDuration = 3;
+
+class Info : public testing::Test
+{
+protected:
+    Info() { lease.Set(LeaseSlot::kRate, 8); }
+
+    // The list for the lease's inputs as they stand (no calculation needed).
+    InfoList List(const FieldValidity& fields) const
+    {
+        return InfoList(lease.model, fields, kDayMonthYear);
+    }
+    InfoList List() const { return List(FieldValidity::FromRecord(lease.model.lease)); }
+
+    CalculatedLease lease;
+    CFOptions& options = lease.model.lease.options;
+};
+
+} // namespace
+
+TEST_F(Info, RatesByComputeMethodAndCompounding)
+{
+    const struct
+    {
+        std::int32_t method;
+        std::int32_t compounding;
+        std::int32_t daycount;
+        std::int32_t yearLength;
+        std::int32_t decimals;
+        const char* caption;
+        const char* choice;
+        const char* nominal;
+        const char* effective;
+        const char* periodic;
+        const char* daily;
+    } cases[] = {
+        {0, 12, 0, 365, 2, "Compounding period:", "monthly", "8.00 %", "8.30 %", "0.67 %",
+         "0.02 %"},
+        {0, 12, 0, 365, 5, "Compounding period:", "monthly", "8.00000 %", "8.29995 %", "0.66667 %",
+         "0.02192 %"},
+        {0, 12, 3, 365, 5, "Compounding period:", "monthly", "8.00000 %", "8.29995 %", "0.66667 %",
+         "0.02222 %"},
+        {0, 999, 0, 365, 5, "Compounding period:", "continuously", "8.00000 %", "8.32871 %",
+         "not applicable", "0.02192 %"},
+        {0, 0, 0, 365, 5, "Compounding period:", "none", "8.00000 %", "8.00000 %", "not applicable",
+         "0.02192 %"},
+        // A day count without nominal days per year has no daily rate.
+        {0, 12, 6, 365, 5, "Compounding period:", "monthly", "8.00000 %", "8.29995 %", "0.66667 %",
+         "not applicable"},
+        {1, 999, 0, 365, 5, "Compounding period:", "continuously", "8.00000 %", "8.32871 %",
+         "not applicable", "0.02192 %"},
+        {1, 12, 0, 0, 5, "Compounding period:", "monthly", "8.00000 %", "8.29995 %", "0.66667 %",
+         "not applicable"},
+        {2, 12, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "not applicable",
+         "0.66667 %", "0.02222 %"},
+        {2, 999, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "not applicable",
+         "not applicable", "0.02222 %"}, // 999 is not in the list: the default row
+        {4, 366, 0, 365, 5, "Compounding period:", "exact days", "8.00000 %", "8.32776 %",
+         "0.02186 %", "0.02192 %"},
+        {5, 366, 0, 364, 5, "Day count period:", "exact days", "8.00000 %", "not applicable",
+         "0.02186 %", "0.02198 %"},
+        {3, 2, 0, 365, 5, "Compounding period:", "semianually", "8.00000 %", "", "", "0.02192 %"},
+    };
+    for (const auto& c : cases) {
+        lease.Set(LeaseSlot::kComputeMethod, c.method);
+        lease.Set(LeaseSlot::kCompounding, c.compounding);
+        lease.Set(LeaseSlot::kDaycount, c.daycount);
+        lease.Set(LeaseSlot::kYearLength, c.yearLength);
+        lease.Set(LeaseSlot::kPercentageDecimals, c.decimals);
+        const InfoList info = List();
+        const std::string at =
+            "method " + std::to_string(c.method) + ", compounding " + std::to_string(c.compounding);
+        EXPECT_EQ(info.Cell(kCompounding, 0), c.caption) << at;
+        EXPECT_EQ(info.Cell(kCompounding, 1), c.choice) << at;
+        EXPECT_EQ(info.Cell(kNominal, 1), c.nominal) << at;
+        EXPECT_EQ(info.Cell(kEffective, 1), c.effective) << at;
+        EXPECT_EQ(info.Cell(kPeriodic, 1), c.periodic) << at;
+        EXPECT_EQ(info.Cell(kDaily, 1), c.daily) << at;
+    }
+}
+
+TEST_F(Info, InputsThatAreNotValidShowUnknown)
+{
+    FieldValidity fields = FieldValidity::FromRecord(lease.model.lease);
+    fields.rate = false;
+    InfoList info = List(fields);
+    for (std::int32_t row : {kNominal, kEffective, kPeriodic, kDaily})
+        EXPECT_EQ(info.Cell(row, 1), "?") << row;
+    EXPECT_EQ(info.Cell(kCompounding, 1), "monthly");
+    EXPECT_EQ(info.Cell(kStart, 3), "15/01/2024");
+
+    fields = FieldValidity::FromRecord(lease.model.lease);
+    fields.firstPaymentDate = false;
+    info = List(fields);
+    for (std::int32_t row : {kStart, kEnd, kDuration})
+        EXPECT_EQ(info.Cell(row, 3), "?") << row;
+    EXPECT_EQ(info.Cell(7, 3), "?"); // the APR needs the dates
+    EXPECT_EQ(info.Cell(6, 3), "none");
+
+    fields = FieldValidity::FromRecord(lease.model.lease);
+    fields.amount = false;
+    info = List(fields);
+    EXPECT_EQ(info.Cell(6, 3), "?");
+    EXPECT_EQ(info.Cell(7, 3), "?");
+}
+
+TEST_F(Info, EndDayAndDurationFollowTheResidualTiming)
+{
+    // 36 monthly payments from 1 February 2010, lease date 1 January 2010.
+    lease.Set(LeaseSlot::kLeaseDate, Day(2010, 1, 1));
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2010, 2, 1));
+    const struct
+    {
+        std::int32_t advance;
+        std::int32_t occurs;
+        const char* end;
+        const char* duration;
+    } cases[] = {
+        {0, CFResidual::kOnNormalEndDate, "01/01/2013", "3 years"},
+        {0, CFResidual::kOnLastPaymentDate, "01/01/2013", "3 years"},
+        {0, CFResidual::kOnePeriodAfterLast, "01/02/2013", "3 years, 1 month"},
+        {2, CFResidual::kOnNormalEndDate, "01/01/2013", "3 years"},
+        {2, CFResidual::kOnePeriodAfterLast, "01/12/2012", "2 years, 11 months"},
+        {2, CFResidual::kOnLastPaymentDate, "01/11/2012", "2 years, 10 months"},
+    };
+    for (const auto& c : cases) {
+        options.advance.paymenttype = c.advance;
+        options.residual.occurs = c.occurs; // with or without a residual paid
+        const InfoList info = List();
+        EXPECT_EQ(info.Cell(kStart, 3), "01/01/2010");
+        EXPECT_EQ(info.Cell(kEnd, 3), c.end) << c.advance << " advance, occurs " << c.occurs;
+        EXPECT_EQ(info.Cell(kDuration, 3), c.duration) << c.advance << ", " << c.occurs;
+    }
+
+    // The screen dates follow the order handed in.
+    options.advance.paymenttype = 0;
+    options.residual.occurs = CFResidual::kOnePeriodAfterLast;
+    const InfoList american(lease.model, FieldValidity::FromRecord(lease.model.lease),
+                            DisplaySettings {"[mm/dd/yyyy]"});
+    EXPECT_EQ(american.Cell(kEnd, 3), "02/01/2013");
+
+    // One payment on the lease date: the lease ends the day it starts.
+    lease.Set(LeaseSlot::kPayments, 1);
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2010, 1, 1));
+    options.residual.occurs = CFResidual::kOnNormalEndDate;
+    EXPECT_EQ(List().Cell(kDuration, 3), "zero days");
+}
+
+TEST_F(Info, PointsAndResidual)
+{
+    EXPECT_EQ(List().Cell(6, 3), "none");
+    EXPECT_EQ(List().Cell(10, 3), "none");
+    EXPECT_EQ(List().Cell(11, 3), "");
+
+    lease.Set(LeaseSlot::kPoints, 2);
+    options.residual.payments = 1;
+    options.residual.type = CFResidual::kPercentOfCost;
+    options.residual.pct = 10;
+    options.residual.occurs = CFResidual::kOnePeriodAfterLast;
+    InfoList info = List();
+    EXPECT_EQ(info.Cell(6, 3), "200.00");
+    EXPECT_EQ(info.Cell(10, 3), "10 %\u00A0of equipment cost");
+    EXPECT_EQ(info.Cell(11, 3), "one period after last");
+
+    options.residual.type = CFResidual::kFixedAmount;
+    options.residual.amt = 1500;
+    options.residual.occurs = CFResidual::kOnLastPaymentDate;
+    info = List();
+    EXPECT_EQ(info.Cell(10, 3), "1,500.00");
+    EXPECT_EQ(info.Cell(11, 3), "on last payment date");
+}
+
+TEST_F(Info, PaymentOptionRowsGrowAndShrinkWithTheSummaries)
+{
+    InfoList info = List();
+    EXPECT_EQ(info.RowCount(), 16);
+    for (std::int32_t column = 0; column < 4; ++column)
+        EXPECT_EQ(info.Cell(15, column), "none");
+
+    CFStep& up = options.stepup;
+    up.steps = 12;
+    for (std::size_t i = 1; i <= 12; ++i) {
+        up.substeps[i] = 1;
+        up.pct[i] = 50;
+    }
+    info = List();
+    EXPECT_EQ(info.RowCount(), 28);
+    EXPECT_EQ(info.Cell(15, 1), "12 steps / 12 payments");
+    EXPECT_EQ(info.Cell(27, 1), "1 payment at 50 %");
+    EXPECT_EQ(info.Cell(16, 0), "");
+
+    // Shrunk to two steps while the step down still reaches row 27.
+    options.stepdown = up;
+    up.steps = 2;
+    info = List();
+    EXPECT_EQ(info.RowCount(), 28);
+    EXPECT_EQ(info.Cell(17, 1), "1 payment at 50 %");
+    EXPECT_EQ(info.Cell(18, 1), "");
+    EXPECT_EQ(info.Cell(27, 1), "");
+    EXPECT_EQ(info.Cell(27, 3), "1 payment at 50 %");
+
+    options.stepdown.steps = 0;
+    EXPECT_EQ(List().RowCount(), 18);
+    EXPECT_EQ(List().Cell(18, 1), ""); // outside the list
+}
+
+TEST_F(Info, TheTenSectionTitlesAreBold)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> bold;
+    for (std::int32_t row = 0; row < InfoList::kMaxRowCount; ++row)
+        for (std::int32_t column = 0; column < InfoList::kColumnCount; ++column)
+            if (InfoList::IsBold(row, column))
+                bold.emplace_back(row, column);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> titles = {
+        {0, 0}, {0, 2}, {6, 0}, {6, 2}, {10, 2}, {13, 0}, {14, 0}, {14, 1}, {14, 2}, {14, 3}};
+    EXPECT_EQ(bold, titles);
+}
+
+TEST_F(Info, DraggedRowsCarryFourCellsEach)
+{
+    lease.Calculate();
+    const InfoList& info = *lease.info;
+    ASSERT_EQ(info.Cell(7, 3), "7.99914 %");
+    EXPECT_EQ(info.DragText({7, 6}),
+              "Rates\t\tPoints\tnone\rNominal annual rate:\t8.00000 %\tAPR:\t7.99914 %\r");
+    EXPECT_EQ(info.DragText({5}), "\t\t\t\r");
+    EXPECT_EQ(info.DragText({}), "");
+}

@@ -1,0 +1,222 @@
+// The schedule list's texts beyond the golden files: the payment counter,
+// the "?" of a payment the model could not settle, the closing of the last
+// row, the negative last payment, dragged rows and the cleared state.
+#include "ResultsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kCR = "\r";
+
+class Schedule : public testing::Test
+{
+protected:
+    CalculatedLease lease;
+    CFOptions& options = lease.model.lease.options;
+
+    std::string Cell(std::int32_t row, std::int32_t column) const
+    {
+        return lease.schedule->Cell(row, column);
+    }
+};
+
+} // namespace
+
+TEST(ScheduleComments, RowsAreClassifiedByTheirCommentIgnoringCase)
+{
+    const struct
+    {
+        const char* comment;
+        bool regular;
+        bool special;
+    } cases[] = {
+        {"payment", true, false}, {"Payment", true, false},   {"advance", false, true},
+        {"step up", false, true}, {"STEP DOWN", false, true}, {"seasonal", false, true},
+        {"lease", false, false},  {"points", false, false},   {"residual", false, false},
+        {"", false, false},       {"stepup", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeaseSchedule::IsRegularPayment(c.comment), c.regular) << c.comment;
+        EXPECT_EQ(LeaseSchedule::IsSpecialPayment(c.comment), c.special) << c.comment;
+        EXPECT_EQ(LeaseSchedule::IsPayment(c.comment), c.regular || c.special) << c.comment;
+    }
+}
+
+TEST_F(Schedule, AdvancePaymentsCountAsPayments)
+{
+    options.advance.paymenttype = 2;
+    lease.Calculate();
+    EXPECT_EQ(Cell(0, LeaseSchedule::kID), "lease");
+    EXPECT_EQ(Cell(1, LeaseSchedule::kID), "1 advance");
+    EXPECT_EQ(Cell(2, LeaseSchedule::kID), "2 advance");
+    EXPECT_EQ(Cell(3, LeaseSchedule::kID), "3");
+    EXPECT_EQ(lease.schedule->PaymentNumber(lease.LastRow()), 36);
+    EXPECT_EQ(Cell(lease.LastRow(), LeaseSchedule::kID), "36");
+}
+
+TEST_F(Schedule, CounterOfALongLeaseFollowsTheRowsNotTheIds)
+{
+    // 720 payments: regular payment ids run into the step-down and residual
+    // ids, so a row is tied to its event by position.
+    lease.Set(LeaseSlot::kPayments, 720);
+    options.advance.paymenttype = 3;
+    options.stepdown.steps = 1;
+    options.stepdown.substeps[1] = 4;
+    options.stepdown.pct[1] = 50;
+    options.residual.payments = 1;
+    options.residual.type = CFResidual::kFixedAmount;
+    options.residual.amt = 1000;
+    options.residual.occurs = CFResidual::kOnLastPaymentDate;
+    lease.Calculate();
+    ASSERT_TRUE(lease.model.PaymentValid());
+    const std::int32_t last = lease.LastRow();
+    EXPECT_EQ(Cell(last, LeaseSchedule::kID), "residual");
+    EXPECT_EQ(Cell(last - 1, LeaseSchedule::kID), "720 step down");
+    EXPECT_EQ(Cell(last - 5, LeaseSchedule::kID), "716");
+    // Regular payment 700 has the residual's id.
+    ASSERT_EQ(lease.model.cf.data.GetID(703), 900);
+    EXPECT_EQ(Cell(703, LeaseSchedule::kID), "703");
+    EXPECT_TRUE(lease.schedule->IsLastRowClosed());
+    EXPECT_EQ(Cell(last, LeaseSchedule::kBalance), "0.00");
+}
+
+TEST_F(Schedule, PaymentTheModelCouldNotSettleShowsAsUnknown)
+{
+    // No payment up to twice the maximum amount repays 100,000,000 at 100 %
+    // with two yearly payments from ten years on.
+    lease.Set(LeaseSlot::kAmount, 100'000'000);
+    lease.Set(LeaseSlot::kRate, 100);
+    lease.Set(LeaseSlot::kPayments, 2);
+    lease.Set(LeaseSlot::kPaymentsPerYear, 1);
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2034, 1, 15));
+    lease.Calculate();
+    ASSERT_EQ(lease.model.paymentResult(), LeaseModel::PaymentResult::OutOfReach);
+
+    // The lease row does not depend on the payment.
+    EXPECT_EQ(Cell(0, LeaseSchedule::kBalance), "100,000,000.00");
+    for (std::int32_t row = 1; row <= lease.LastRow(); ++row) {
+        EXPECT_EQ(Cell(row, LeaseSchedule::kDate).size(), 10u);
+        for (std::int32_t c = LeaseSchedule::kPayment; c < LeaseSchedule::kColumnCount; ++c)
+            EXPECT_EQ(Cell(row, c), "?") << row << ", " << c;
+    }
+    EXPECT_FALSE(lease.schedule->IsLastRowClosed());
+    EXPECT_FALSE(lease.schedule->LastPayment().negative);
+
+    const ResultButtons& results = *lease.results;
+    EXPECT_EQ(results.Result(ResultButtons::kPeriodicPayment), "?");
+    EXPECT_EQ(results.Result(ResultButtons::kAmountFinanced), "100,000,000.00");
+    EXPECT_EQ(results.Result(ResultButtons::kTotalPaid), "?");
+    EXPECT_EQ(results.Result(ResultButtons::kTotalInterest), "?");
+    EXPECT_EQ(results.ClipBoardCopy(ResultButtons::kPeriodicPayment, 0), std::nullopt);
+    EXPECT_EQ(lease.info->Cell(7, 3), "?"); // the APR
+}
+
+TEST_F(Schedule, LeaseLeftUnsettledIsNotShownSettled)
+{
+    // Three fixed yearly payments of 3,000 and nothing to solve: 9,000 does
+    // not repay 10,000 at 10 %.
+    lease.Set(LeaseSlot::kPaymentsPerYear, 1);
+    lease.Set(LeaseSlot::kPayments, 3);
+    options.seasonal.month[2] = true;
+    options.seasonal.monthtype[2] = CFStep::kFixedAmount;
+    options.seasonal.monthamt[2] = 3000;
+    lease.Calculate();
+    ASSERT_EQ(lease.model.paymentResult(), LeaseModel::PaymentResult::NothingToSolve);
+    const std::int32_t last = lease.LastRow();
+    const CashFlowDataRecord row = lease.model.cf.data.Get(last);
+
+    EXPECT_FALSE(lease.schedule->IsLastRowClosed());
+    EXPECT_EQ(Cell(last, LeaseSchedule::kBalance),
+              MNumberFormatting::FormatDoubleWP(-row.screenbalance, 2));
+    EXPECT_NE(Cell(last, LeaseSchedule::kBalance), "0.00");
+    EXPECT_EQ(Cell(last, LeaseSchedule::kInterest),
+              MNumberFormatting::FormatDoubleWP(-row.screeninterest, 2));
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPrincipal),
+              MNumberFormatting::FormatDoubleWP(row.screenprincipal, 2));
+}
+
+TEST_F(Schedule, LastRowTakesTheRoundingLeftOver)
+{
+    lease.Calculate();
+    const std::int32_t last = lease.LastRow();
+    const CashFlowDataRecord row = lease.model.cf.data.Get(last);
+    ASSERT_NE(row.screenbalance, 0); // the rounded payment leaves a little
+    ASSERT_LT(std::abs(row.screenbalance), 1);
+
+    EXPECT_TRUE(lease.schedule->IsLastRowClosed());
+    EXPECT_EQ(Cell(last, LeaseSchedule::kBalance), "0.00");
+    EXPECT_EQ(Cell(last, LeaseSchedule::kInterest), Cell(last, LeaseSchedule::kInterestPaid));
+    EXPECT_EQ(Cell(last, LeaseSchedule::kInterest),
+              MNumberFormatting::FormatDoubleWP(-row.screeninterest + row.screenbalance, 2));
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPrincipal),
+              MNumberFormatting::FormatDoubleWP(
+                  row.screenpayment + row.screeninterest - row.screenbalance, 2));
+}
+
+TEST_F(Schedule, NegativeLastPaymentIsReported)
+{
+    // A step up of three fixed payments of 4,000 repays more than the lease:
+    // the solved regular payments, the last row among them, are negative.
+    lease.Set(LeaseSlot::kPayments, 12);
+    options.stepup.steps = 1;
+    options.stepup.substeps[1] = 3;
+    options.stepup.type[1] = CFStep::kFixedAmount;
+    options.stepup.amt[1] = 4000;
+    lease.Calculate();
+    ASSERT_TRUE(lease.model.PaymentValid());
+    ASSERT_LT(lease.model.cf.variable(), 0);
+
+    const std::int32_t last = lease.LastRow();
+    const LeaseSchedule::LastPaymentCheck& check = lease.schedule->LastPayment();
+    EXPECT_TRUE(check.negative);
+    EXPECT_EQ(check.labelText, "Negative last payment!");
+    EXPECT_EQ(check.scrollToRow, last);
+    EXPECT_EQ(check.highlightedRow, last);
+    EXPECT_EQ(check.leaseAlert, 5);
+    EXPECT_TRUE(lease.schedule->IsHighlighted(last));
+    EXPECT_FALSE(lease.schedule->IsHighlighted(last - 1));
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPayment).front(), '-');
+    EXPECT_EQ(lease.results->Result(ResultButtons::kPeriodicPayment).front(), '-');
+
+    // The next calculation without one clears the label and scrolls to the top.
+    options.stepup.steps = 0;
+    lease.Calculate();
+    EXPECT_EQ(lease.schedule->LastPayment(), LeaseSchedule::LastPaymentCheck {});
+    EXPECT_FALSE(lease.schedule->IsHighlighted(lease.LastRow()));
+}
+
+TEST_F(Schedule, DraggedRowsCarryTheShownColumnsInListOrder)
+{
+    lease.Set(LeaseSlot::kPoints, 2);
+    lease.Calculate();
+    EXPECT_EQ(lease.schedule->ShownColumns(), (std::vector<std::int32_t> {0, 1, 2, 3, 5, 7}));
+    EXPECT_EQ(lease.schedule->DragText({5, 2, 3, 2}),
+              "15/02/2024\t1\t329.13\t85.00\t244.13\t9,955.87" + kCR +
+                  "15/03/2024\t2\t329.13\t82.97\t246.16\t9,709.71" + kCR +
+                  "15/05/2024\t4\t329.13\t78.85\t250.28\t9,211.21" + kCR);
+    // Empty cells keep their tabs; rows outside the list are left out.
+    EXPECT_EQ(lease.schedule->DragText({0, 99, -1}), "15/01/2024\tlease\t\t\t\t10,000.00" + kCR);
+    EXPECT_EQ(lease.schedule->DragText({}), "");
+}
+
+TEST_F(Schedule, ClearedResultsShowNothing)
+{
+    lease.Calculate();
+    ASSERT_GT(lease.schedule->RowCount(), 0);
+    lease.model.ClearResults();
+    lease.Refresh();
+    EXPECT_EQ(lease.schedule->RowCount(), 0);
+    EXPECT_EQ(lease.schedule->Cell(0, 0), "");
+    EXPECT_EQ(lease.schedule->LastPayment(), LeaseSchedule::LastPaymentCheck {});
+    for (std::int32_t i = 0; i < ResultButtons::kCount; ++i) {
+        EXPECT_EQ(lease.results->Result(i), "") << i;
+        EXPECT_FALSE(lease.results->ClipBoardCopy(i, 0)) << i;
+    }
+    EXPECT_EQ(lease.results->Caption(0), "Monthly payment:");
+    EXPECT_EQ(lease.info->Cell(7, 3), ""); // the APR goes with the other results
+    EXPECT_EQ(lease.info->Cell(7, 1), "10.00000 %");
+
+    lease.Calculate();
+    EXPECT_EQ(lease.results->Result(0), "322.67");
+}

@@ -1,0 +1,92 @@
+// The result buttons' captions and texts, and the clipboard text of a click
+// in each copy form.
+#include "ResultsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(ResultButtons, CaptionOfThePeriodicPaymentNamesTheFrequency)
+{
+    CalculatedLease lease;
+    const struct
+    {
+        std::int32_t payments;
+        const char* caption;
+    } cases[] = {{12, "Monthly payment:"},
+                 {4, "Quarterly payment:"},
+                 {52, "Weekly payment:"},
+                 {365, "Periodic payment:"}};
+    for (const auto& c : cases) {
+        lease.Set(LeaseSlot::kPaymentsPerYear, c.payments);
+        lease.Refresh();
+        EXPECT_EQ(lease.results->Caption(0), c.caption);
+    }
+    EXPECT_EQ(lease.results->Caption(1), "Amount financed:");
+    EXPECT_EQ(lease.results->Caption(2), "Total paid:");
+    EXPECT_EQ(lease.results->Caption(3), "Total interest:");
+    EXPECT_EQ(lease.results->Caption(4), "");
+}
+
+TEST(ResultButtons, EveryCopyFormOfAResult)
+{
+    CalculatedLease lease;
+    lease.Calculate();
+    const struct
+    {
+        std::int32_t form;
+        const char* text;
+    } cases[] = {
+        {0, "322.67"},
+        {1, "322.67"},
+        {2, "322.67"},
+        {3, "Monthly payment: 322.67"},
+        {4, "Monthly payment: 322.67"},
+        {5, "Monthly payment: 322.67"},
+        {6, "322.67"}, // an unknown form copies as form 0
+        {-1, "322.67"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lease.results->ClipBoardCopy(0, c.form), c.text) << c.form;
+    EXPECT_EQ(lease.results->ClipBoardCopy(4, 0), std::nullopt);
+}
+
+TEST(ResultButtons, NegativeTotalInterestKeepsItsSignAndTheUsersSeparators)
+{
+    // Three fixed yearly payments of 3,000 on 10,000: less is paid than financed.
+    CalculatedLease lease;
+    lease.Set(LeaseSlot::kPaymentsPerYear, 1);
+    lease.Set(LeaseSlot::kPayments, 3);
+    CFSeasonal& seasonal = lease.model.lease.options.seasonal;
+    seasonal.month[2] = true;
+    seasonal.monthtype[2] = CFStep::kFixedAmount;
+    seasonal.monthamt[2] = 3000;
+    NumberSeparatorsGuard german {",", "."};
+    lease.Calculate();
+    EXPECT_EQ(lease.results->Result(ResultButtons::kPeriodicPayment), "0,00");
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid), "9.000,00");
+    EXPECT_EQ(lease.results->ClipBoardCopy(ResultButtons::kTotalInterest, 3),
+              "Total interest: -1.000,00");
+}
+
+TEST(ResultButtons, IncompleteInputShowsNoResults)
+{
+    CalculatedLease lease;
+    lease.Calculate();
+    FieldValidity fields = FieldValidity::FromRecord(lease.model.lease);
+    fields.payments = false;
+    const ResultButtons results(lease.model, *lease.schedule, fields);
+    for (std::int32_t i = 0; i < ResultButtons::kCount; ++i) {
+        EXPECT_EQ(results.Result(i), "") << i;
+        EXPECT_EQ(results.ClipBoardCopy(i, 3), std::nullopt) << i;
+    }
+}
+
+TEST(ClipboardText, UnitTextsMoveBehindOrBeforeTheNumber)
+{
+    EXPECT_EQ(ClipboardText("Total paid:", "1,234.00 EUR", 1, " EUR"), "1,234.00 EUR");
+    EXPECT_EQ(ClipboardText("Total paid:", "1,234.00 EUR", 2, " EUR"), "EUR 1,234.00");
+    EXPECT_EQ(ClipboardText("Total paid:", "1,234.00 EUR", 4, " EUR"), "Total paid: 1,234.00 EUR");
+    EXPECT_EQ(ClipboardText("Total paid:", "1,234.00 EUR", 5, " EUR"), "Total paid: EUR 1,234.00");
+    EXPECT_EQ(ClipboardText("Total paid:", "1,234.00 EUR", 0, " EUR"), "1,234.00");
+    EXPECT_EQ(ClipboardText("APR:", "5.00 %", 2, " EUR", " %"), "% 5.00");
+    EXPECT_EQ(ClipboardText("APR:", "5.00", 5, " EUR", " %"), "APR: 5.00");
+}
