@@ -1,56 +1,336 @@
+// The application object: construction, activation, the reopen event, the
+// menu handlers and quitting.
 #include "app/App.h"
 
 #include "KestraneVersion.h"
 
-#include "core/dates/MDates.h"
+#include "app/UnbuiltShellOperations.h"
+#include "app/WAbout.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/QWCarbonReplacements.h"
 #include "prefs/MPreferences.h"
-#include "prefs/PrefsPanePrint.h"
 #include "ui/controls/DesktopLook.h"
 #include "ui/controls/LocaleAdapter.h"
+#include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/WLease.h"
+#include "ui/shell/MCarbonDeclares.h"
+#include "ui/shell/Menu.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/QuitState.h"
+#include "ui/shell/WindowOrder.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace MGlobalsAndConstants {
+bool gDeactivated = false;
+} // namespace MGlobalsAndConstants
+
+namespace {
+
+// The application's handlers, by item name.
+struct MenuHandler
+{
+    const char* item;
+    bool (App::*handler)();
+};
+
+// Notes the first paint of anything in one window.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget* window, std::function<void()> painted)
+        : window_(window), painted_(std::move(painted))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            std::exchange(painted_, {})();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::function<void()> painted_;
+};
+
+constexpr MenuHandler kMenuHandlers[] = {
+    {"AppleAbout", &App::AppleAbout_Action},
+    {"FileNewLease", &App::FileNewLease_Action},
+    {"FileOpen", &App::FileOpen_Action},
+    {"FileQuit", &App::FileQuit_Action},
+    {"EditPreferences", &App::EditPreferences_Action},
+    {"FilePageSetup", &App::FilePageSetup_Action},
+    {"AppleCheckForUpdates", &App::AppleCheckForUpdates_Action},
+};
+
+} // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kestrane"));
     setApplicationVersion(QStringLiteral(KESTRANE_VERSION));
+    setDesktopFileName(QStringLiteral("kestrane"));
     DesktopLook::Apply();
+    WindowOrder::Install();
+    MGlobalsAndConstants::gDeactivated = false;
 
-    // Today's date first, then the user's number and date formats, which every
-    // field and document text depends on.
-    MDates::SetupToday();
-    LocaleAdapter::Apply();
-    MNumberFormatting::SetupNumberFormatting();
-    MDates::gSystemFormat = MDates::SystemFormat();
-    MDates::gLastSystemFormat = MDates::gSystemFormat;
-    MDates::gLastSystemDateFields = MDates::gSystemDateFields;
+    // The menu model exists before any event, so the start-up can fill its
+    // Help menu; the quit item's own action quits once every handler of it
+    // has let the command go on.
+    Menu::Shared().ForEachMenu(QStringLiteral("FileMenu"), [](QMenu& file) {
+        for (QAction* item : file.actions()) {
+            if (item->objectName() == QLatin1String("FileQuit"))
+                MenuCommands::SetOwnAction(item, [] {
+                    App* app = App::Instance();
+                    return app && app->QuitApplication();
+                });
+        }
+    });
+    BindMenuHandlers();
 
-    // The user's settings: the print defaults first, since the preference
-    // file keeps only the print selections it names. The file is written
-    // back at quit.
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QGuiApplication::lastWindowClosed, this, &App::OnLastWindowClosed);
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+    connect(this, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    Event_Activate();
+                else if (state == Qt::ApplicationInactive)
+                    Event_Deactivate();
+            });
     MPreferences::SetReporter(&preferencesAlerts_);
-    PrefsPanePrint::SetupDefaultsPrint();
-    MPreferences::ReadPreferences(
-        {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
-         QWCarbonReplacements::QWBundleResourceFolder(),
-         (QDir::homePath() + QStringLiteral("/Library/Preferences")).toStdString()});
-    connect(this, &QCoreApplication::aboutToQuit, [] { MPreferences::WritePreferences(); });
 }
 
 App::~App()
 {
+    // The windows that were to delete themselves when closed go while the
+    // application object and its menus still exist.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : topLevelWidgets()) {
+        if (!window->parentWidget() && window->testAttribute(Qt::WA_DeleteOnClose))
+            windows.emplace_back(window);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    UnbindMenuHandlers();
+    Menu::ReleaseShared();
     MPreferences::SetReporter(nullptr);
+}
+
+App* App::Instance()
+{
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+void App::BindMenuHandlers()
+{
+    for (const MenuHandler& entry : kMenuHandlers)
+        MenuCommands::BindApplicationHandler(
+            QString::fromLatin1(entry.item),
+            [this, handler = entry.handler] { return (this->*handler)(); });
+}
+
+void App::UnbindMenuHandlers()
+{
+    for (const MenuHandler& entry : kMenuHandlers)
+        MenuCommands::UnbindApplicationHandler(QString::fromLatin1(entry.item));
 }
 
 int App::Run()
 {
-    // One untitled lease window until the application shell opens documents.
-    window_ = std::make_unique<WLease>();
-    window_->setWindowTitle(QStringLiteral("untitled"));
+    Event_Open();
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    std::vector<std::filesystem::path> documents;
+    bool probe = false;
+    bool options = true;
+    for (const QString& argument : arguments) {
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+        } else if (options && argument == QLatin1String("--startup-probe")) {
+            probe = true;
+        } else if (!options || !argument.startsWith(QLatin1Char('-'))) {
+            documents.emplace_back(QFile::encodeName(argument).toStdString());
+        }
+    }
+    if (documents.empty()) {
+        Event_NewDocument();
+    } else {
+        for (const std::filesystem::path& document : documents)
+            Event_OpenDocument(document);
+    }
+    // Without a window the program would run on unseen.
+    if (WindowOrder::Windows().empty()) {
+        Event_Close();
+        return 0;
+    }
+    if (probe)
+        ProbeFirstWindow();
     return exec();
+}
+
+// ---- Activation ------------------------------------------------------------------
+
+void App::SetLocaleSource(std::function<QLocale()> source)
+{
+    localeSource_ = std::move(source);
+}
+
+void App::ReadLocale()
+{
+    LocaleAdapter::Apply(localeSource_ ? localeSource_() : QLocale::system());
+}
+
+void App::Event_Deactivate()
+{
+    MGlobalsAndConstants::gDeactivated = true;
+}
+
+void App::Event_Activate()
+{
+    // Only a return from the background can find the user's formats
+    // changed; the windows compare them with their own copies when they are
+    // activated themselves.
+    if (MGlobalsAndConstants::gDeactivated) {
+        ReadLocale();
+        const std::string format = MDates::SystemFormat();
+        if (format != MDates::gLastSystemFormat) {
+            MDates::gSystemFormat = format;
+            MDates::gLastSystemFormat = format;
+            MDates::gLastSystemDateFields = MDates::gSystemDateFields;
+        }
+        MNumberFormatting::SetDecSep();
+    }
+    MGlobalsAndConstants::gDeactivated = false;
+    // The items' enabled states are worked out anew whenever a menu opens.
+    UnbuiltShellOperations::Reached("RecentMenu.BuildRecentMenu");
+}
+
+bool App::Event_HandleAppleEvent(const QString& /*eventClass*/, const QString& eventID)
+{
+    if (eventID.compare(QLatin1String("rapp"), Qt::CaseInsensitive) != 0 ||
+        !WindowOrder::Windows().empty())
+        return false;
+    MakeNewLeaseDocument();
+    return true;
+}
+
+// ---- Menu handlers -------------------------------------------------------------------
+
+bool App::AppleAbout_Action()
+{
+    MCarbonDeclares::CDSelectWindow(WAbout::Instance());
+    return true;
+}
+
+bool App::FileNewLease_Action()
+{
+    MakeNewLeaseDocument();
+    return true;
+}
+
+bool App::FileOpen_Action()
+{
+    OpenNewDocument(std::nullopt);
+    return true;
+}
+
+bool App::FileQuit_Action()
+{
+    // Quitting under an option sheet would take the sheet's lease window
+    // away from under it: the window comes forward instead, and the
+    // application stays.
+    for (WLease* window : LeaseWindows()) {
+        if (window->sheetshown()) {
+            SystemBeep::Beep();
+            MCarbonDeclares::CDSelectWindow(window);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool App::EditPreferences_Action()
+{
+    UnbuiltShellOperations::Reached("WPrefs.ShowMe");
+    SystemBeep::Beep();
+    return true;
+}
+
+bool App::FilePageSetup_Action()
+{
+    UnbuiltShellOperations::Reached("MPrinting.DoPageSetup");
+    SystemBeep::Beep();
+    return true;
+}
+
+bool App::AppleCheckForUpdates_Action()
+{
+    UnbuiltShellOperations::Reached("WCheckForUpdates.OpenAndCheck");
+    SystemBeep::Beep();
+    return true;
+}
+
+// ---- Quitting ----------------------------------------------------------------------
+
+bool App::QuitApplication()
+{
+    const QuitState::Scope quitting;
+    for (QWidget* window : WindowOrder::Windows()) {
+        // A window whose save prompt was cancelled stays, and so does the
+        // application.
+        if (!window->close())
+            return false;
+    }
+    quit();
+    return true;
+}
+
+void App::ProbeFirstWindow()
+{
+    std::printf("resources: %s\n", QWCarbonReplacements::QWBundleResourceFolder().c_str());
+    std::fflush(stdout);
+    auto* probe = new FirstPaint(WindowOrder::Front(), [this] { // owned by the application
+        std::printf("first-window-shown\n");
+        std::fflush(stdout);
+        QTimer::singleShot(0, this, [this] { quit(); });
+    });
+    probe->setParent(this);
+    installEventFilter(probe);
+}
+
+void App::OnLastWindowClosed()
+{
+    if (activeModalWidget())
+        return;
+    quit();
+}
+
+void App::Event_Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    MPreferences::WritePreferences();
+}
+
+std::vector<WLease*> App::LeaseWindows() const
+{
+    std::vector<WLease*> windows;
+    for (QWidget* window : WindowOrder::Windows()) {
+        if (auto* lease = qobject_cast<WLease*>(window))
+            windows.push_back(lease);
+    }
+    return windows;
 }

@@ -1,11 +1,36 @@
 #pragma once
-// The application object: starts Kestrane and opens its first window.
+// App: the application object of Kestrane. It runs the ordered start-up that
+// prepares every application-wide setting before the first window shows,
+// reacts to the application's activation and deactivation, owns the
+// application's menu commands (About, New, Open, Quit, Preferences, Page
+// Setup, Check for Updates), creates the lease windows, and writes the
+// preferences at shut-down.
+//
+// The platform's application events map as follows: the documents given on
+// the command line are the open-document event, and without any the
+// new-document event opens one untitled window; the reopen event is kept as
+// a function (Event_HandleAppleEvent). The application quits when its last
+// window closes, unless a sheet or a prompt is up.
 #include "app/PreferencesAlerts.h"
 
 #include <QApplication>
-#include <memory>
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 class WLease;
+
+namespace MGlobalsAndConstants {
+// Set when the application went to the background; tested and cleared when
+// it comes to the front again.
+extern bool gDeactivated;
+} // namespace MGlobalsAndConstants
 
 class App : public QApplication
 {
@@ -14,10 +39,81 @@ public:
     App(int& argc, char** argv);
     ~App() override;
 
-    // Opens the first window and runs the event loop.
+    // The running application object, or null.
+    static App* Instance();
+
+    // The start-up, the documents of the command line (or one untitled
+    // window), then the event loop. Returns the exit code.
     int Run();
 
+    // How many untitled lease windows were made in this run; numbers the
+    // next untitled title. It only grows.
+    std::int32_t CreatedDocumentCount = 0;
+
+    // --- Application events ------------------------------------------------------
+
+    void Event_OpenDocument(const std::filesystem::path& file);
+    void Event_Deactivate();
+    void Event_Activate();
+    // The reopen event ("rapp", any class): a new untitled window when no
+    // window is open. True when handled.
+    bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
+    void Event_NewDocument();
+    // Shut-down: writes the preferences.
+    void Event_Close();
+    // The start-up sequence.
+    void Event_Open();
+
+    // --- Menu handlers: true when the command was handled --------------------------
+
+    bool AppleAbout_Action();
+    bool FileNewLease_Action();
+    bool FileOpen_Action();
+    // The quit check: false, so that quitting goes on, unless a lease
+    // window shows a sheet.
+    bool FileQuit_Action();
+    bool EditPreferences_Action();
+    bool FilePageSetup_Action();
+    bool AppleCheckForUpdates_Action();
+
+    // --- Methods ---------------------------------------------------------------------
+
+    void SetupSystemDateFormat();
+    void SetupArrays();
+    void MakeNewLeaseDocument();
+    // Nothing: ask the user for a file.
+    void OpenNewDocument(const std::optional<std::filesystem::path>& file);
+    // The program's folder in the user's data folder, made when missing.
+    std::filesystem::path DataFolder() const;
+
+    // --- Linux ----------------------------------------------------------------------
+
+    // The quit item's own action: asks every window, frontmost first, to
+    // close; a window that stays open (its save prompt cancelled) stops the
+    // quit. True when the application quits.
+    bool QuitApplication();
+    // The open lease windows, frontmost first.
+    std::vector<WLease*> LeaseWindows() const;
+    // The steps of the last start-up, by name, in the order they ran.
+    const std::vector<std::string>& StartupTrace() const { return startupTrace_; }
+    // Where the user's number and date formats come from (the system's
+    // locale unless replaced).
+    void SetLocaleSource(std::function<QLocale()> source);
+
+protected:
+    void SetupHelpMenu();
+
 private:
+    void BindMenuHandlers();
+    void UnbindMenuHandlers();
+    void ReadLocale();
+    void OnLastWindowClosed();
+    // Prints a line on standard output once the first window has been
+    // painted, then quits: how the start-up benchmark times a launch.
+    void ProbeFirstWindow();
+
     PreferencesAlerts preferencesAlerts_;
-    std::unique_ptr<WLease> window_;
+    std::function<QLocale()> localeSource_;
+    std::vector<std::string> startupTrace_;
+    bool closed_ = false;
 };

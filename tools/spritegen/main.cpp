@@ -1,6 +1,8 @@
 // Draws the interface pictures of Kestrane into the folder given on the command
 // line: each sheet at normal resolution ("Name.png") and at double resolution
-// ("Name@2x.png", the same layout with every length doubled).
+// ("Name@2x.png", the same layout with every length doubled). Given a second
+// folder, it also draws the application's icon there for the desktop, one
+// "<size>/kestrane.png" per icon size.
 //
 // Button sheets are one row of tiles: normal, disabled, pressed, then the mask
 // (black opaque, white transparent) that all three share. The payment-option
@@ -80,6 +82,28 @@ QImage Whole(QSize size, int scale, void (*icon)(QPainter&))
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+// The application picture alone, on a transparent ground, at the desktop's
+// usual icon sizes: drawn at 64, 128 and 256 pixels, the small sizes scaled
+// down from 128.
+bool SaveDesktopIcons(const QDir& folder)
+{
+    bool ok = true;
+    for (int size : {32, 48, 64, 128, 256}) {
+        const int scale = size >= 64 ? size / 64 : 2;
+        QImage icon = Canvas::Draw({64, 64}, scale, IconArt::AppIcon);
+        icon.setDevicePixelRatio(1);
+        if (icon.width() != size)
+            icon = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString sizeFolder = QStringLiteral("%1x%1").arg(size);
+        const QString file = folder.filePath(sizeFolder + QStringLiteral("/kestrane.png"));
+        if (!QDir().mkpath(folder.filePath(sizeFolder)) || !icon.save(file, "PNG")) {
+            std::fprintf(stderr, "spritegen: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool Save(const QDir& folder, const QString& name, int scale, const QImage& image)
 {
     const QString file =
@@ -94,8 +118,8 @@ bool Save(const QDir& folder, const QString& name, int scale, const QImage& imag
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> [<icon folder>]\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -117,5 +141,7 @@ int main(int argc, char** argv)
         ok &= Save(folder, "ToolbarUpdates", scale, Whole({32, 32}, scale, IconArt::Updates));
         ok &= Save(folder, "ToolbarGear", scale, Whole({32, 32}, scale, IconArt::Gear));
     }
+    if (argc == 3)
+        ok &= SaveDesktopIcons(QDir(QString::fromLocal8Bit(argv[2])));
     return ok ? 0 : 1;
 }

@@ -6,7 +6,13 @@ namespace QWCarbonReplacements {
 
 std::filesystem::path ResourceFolderOf(const std::filesystem::path& executable)
 {
-    return executable.parent_path().parent_path() / "Resources";
+    const std::filesystem::path prefix = executable.parent_path().parent_path();
+    const std::filesystem::path built = prefix / "Resources";
+    const std::filesystem::path installed = prefix / "share" / "kestrane";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(built, ec) && std::filesystem::is_directory(installed, ec))
+        return installed;
+    return built;
 }
 
 std::filesystem::path QWBundleResourceFolder()

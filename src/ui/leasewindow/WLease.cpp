@@ -7,6 +7,8 @@
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/leasewindow/LeaseWindowDesign.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/QuitState.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -134,7 +136,7 @@ void WLease::changeEvent(QEvent* event)
 
 void WLease::closeEvent(QCloseEvent* event)
 {
-    if (!handlersHeld_ && Event_CancelClose(false)) {
+    if (!handlersHeld_ && Event_CancelClose(QuitState::Quitting())) {
         event->ignore();
         return;
     }
@@ -175,9 +177,10 @@ void WLease::BindMenuItem(const char* name, bool (WLease::*handler)(), const cha
     if (!item)
         return;
     const QString handlerText = QString::fromLatin1(handlerName);
-    connect(item, &QAction::triggered, this, [this, handler, handlerText] {
-        if (Dispatch(this, handlerText))
-            (this->*handler)();
+    // The window's answer decides whether the application's handler of the
+    // same item runs after it.
+    MenuCommands::BindWindowHandler(item, this, [this, handler, handlerText] {
+        return Dispatch(this, handlerText) && (this->*handler)();
     });
     menuBindings_.push_back({QString::fromLatin1(name), handlerText});
 }

@@ -2,6 +2,7 @@
 #include "core/platform/QWCarbonReplacements.h"
 
 #include "support/ScopedEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,21 @@ TEST(QWCarbonReplacements, FindsTheResourcesOfTheBuildTree)
     const fs::path program = resources.parent_path() / "bin" / "kestrane";
     EXPECT_EQ(QWCarbonReplacements::ResourceFolderOf(program), resources);
     EXPECT_TRUE(fs::is_regular_file(resources / "Sounds" / "Pop.wav"));
+}
+
+TEST(QWCarbonReplacements, FindsTheResourcesOfAnInstalledTree)
+{
+    // Installed: <prefix>/bin/kestrane and <prefix>/share/kestrane; a
+    // "Resources" folder beside bin/, where there is one, still wins.
+    const TestFiles::TempFolder prefix;
+    const fs::path program = prefix.path() / "bin" / "kestrane";
+    fs::create_directories(prefix.path() / "bin");
+    EXPECT_EQ(QWCarbonReplacements::ResourceFolderOf(program), prefix.path() / "Resources");
+    fs::create_directories(prefix.path() / "share" / "kestrane");
+    EXPECT_EQ(QWCarbonReplacements::ResourceFolderOf(program),
+              prefix.path() / "share" / "kestrane");
+    fs::create_directories(prefix.path() / "Resources");
+    EXPECT_EQ(QWCarbonReplacements::ResourceFolderOf(program), prefix.path() / "Resources");
 }
 
 TEST(QWCarbonReplacements, FollowsTheRunningProgramWithoutAnOverride)

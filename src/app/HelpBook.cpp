@@ -1,0 +1,99 @@
+#include "app/HelpBook.h"
+
+#include "app/HelpWindow.h"
+#include "core/platform/QWCarbonReplacements.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/shell/MCarbonDeclares.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+#include <optional>
+
+namespace HelpBook {
+namespace {
+
+// Anchor to page, once registered.
+std::optional<std::map<QString, std::filesystem::path>>& Anchors()
+{
+    static std::optional<std::map<QString, std::filesystem::path>> anchors;
+    return anchors;
+}
+
+// The pages are ours and small; anything past this size is not a page of
+// the book.
+constexpr qint64 kMaxPageSize = 1 << 20;
+
+} // namespace
+
+std::filesystem::path Folder()
+{
+    return QWCarbonReplacements::QWBundleResourceFolder() / "help";
+}
+
+bool IsRegistered()
+{
+    return Anchors().has_value();
+}
+
+std::filesystem::path PageOf(const QString& anchor)
+{
+    const auto& anchors = Anchors();
+    if (!anchors)
+        return {};
+    const auto found = anchors->find(anchor);
+    return found == anchors->end() ? std::filesystem::path() : found->second;
+}
+
+void Unregister()
+{
+    Anchors().reset();
+}
+
+} // namespace HelpBook
+
+namespace MCarbonDeclares {
+
+bool AppleHelpRegisterHelpBook()
+{
+    namespace fs = std::filesystem;
+    HelpBook::Unregister();
+    const fs::path folder = HelpBook::Folder();
+    std::error_code ec;
+    if (!fs::is_regular_file(folder / HelpBook::kIndexPage, ec)) {
+        MAlerts::ShowHelpAlert(3);
+        return false;
+    }
+    static const QRegularExpression anchorPattern(
+        QStringLiteral(R"re((?:\bname|\bid)\s*=\s*"([^"]+)")re"));
+    std::map<QString, fs::path> anchors;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        if (entry->path().extension() != ".html" || !entry->is_regular_file(ec))
+            continue;
+        QFile page(QFile::decodeName(entry->path().c_str()));
+        if (page.size() > HelpBook::kMaxPageSize)
+            continue;
+        if (!page.open(QIODevice::ReadOnly)) {
+            MAlerts::ShowHelpAlert(2, static_cast<std::int32_t>(page.error()));
+            return false;
+        }
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const QRegularExpressionMatch& match : anchorPattern.globalMatch(text))
+            anchors.emplace(match.captured(1), entry->path());
+    }
+    HelpBook::Anchors() = std::move(anchors);
+    return true;
+}
+
+void AppleHelpLookupAnchor(const QString& anchor)
+{
+    const std::filesystem::path page = HelpBook::PageOf(anchor);
+    if (page.empty())
+        return;
+    HelpWindow* window = HelpWindow::Instance();
+    window->ShowAnchor(page, anchor);
+    CDSelectWindow(window);
+}
+
+} // namespace MCarbonDeclares

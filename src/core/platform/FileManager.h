@@ -1,0 +1,30 @@
+#pragma once
+// A reference to a file that finds the file again after it was given another
+// name in its folder: the path it was made from together with the file's
+// device and inode numbers. A window's proxy document and anything else that
+// must follow a document the user renames keep one of these.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace FileManager {
+
+struct FSRef
+{
+    std::filesystem::path path; // absolute
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0; // 0: the file could not be examined when the reference was made
+};
+
+// The reference of a file: its absolute path, and its device and inode when
+// the file can be examined.
+FSRef GetFSRefFromFolderItem(const std::filesystem::path& file);
+
+// The file a reference stands for now: its path when that still names the
+// same file; otherwise the entry of the same folder that is the same file
+// (the file was renamed); nothing when neither exists. A reference made of a
+// file that could not be examined resolves to its path while something
+// exists there.
+std::optional<std::filesystem::path> GetFolderItemFromFSRef(const FSRef& reference);
+
+} // namespace FileManager

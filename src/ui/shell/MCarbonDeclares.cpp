@@ -1,0 +1,108 @@
+#include "ui/shell/MCarbonDeclares.h"
+
+#include "core/platform/FileManager.h"
+#include "ui/shell/WindowManager.h"
+#include "ui/shell/WindowOrder.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QToolBar>
+
+namespace MCarbonDeclares {
+
+void CDSetControlOptimumSize(QWidget* control)
+{
+    if (!control)
+        return;
+    const QSize best = control->sizeHint();
+    if (best.isValid())
+        control->resize(best);
+}
+
+void CDSelectWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    WindowOrder::BringToFront(window);
+}
+
+void CDSmoothMovement(QWidget* window, int top, int left, int width, int height)
+{
+    if (!window)
+        return;
+    window->setGeometry(left, top, width, height);
+    window->update();
+}
+
+void CDSetWindowCloseWidget(QWidget* window, bool show)
+{
+    if (!window)
+        return;
+    Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::CustomizeWindowHint) &&
+        flags.testFlag(Qt::WindowCloseButtonHint) == show)
+        return;
+    if (!flags.testFlag(Qt::CustomizeWindowHint)) {
+        // Customising drops the platform's default buttons: keep the ones
+        // the window had.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+            Qt::WindowCloseButtonHint;
+        if (window->windowType() == Qt::Window)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    flags.setFlag(Qt::WindowCloseButtonHint, show);
+    // New flags take the window off the screen; it comes back where it was.
+    const bool visible = window->isVisible();
+    const QRect place = window->geometry();
+    window->setWindowFlags(flags);
+    if (visible) {
+        window->setGeometry(place);
+        window->show();
+    }
+}
+
+void CDSetWindowToolBarWidget(QWidget* window, bool show)
+{
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main)
+        return;
+    for (QToolBar* toolbar : main->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        toolbar->toggleViewAction()->setVisible(show);
+        toolbar->setMovable(show);
+        if (!show)
+            toolbar->show();
+    }
+}
+
+void CDSetProxyIcon(QWidget* window, const QString& creator, const QString& type)
+{
+    if (!window)
+        return;
+    const bool lease = creator == QLatin1String("KvSe") && type == QLatin1String("KVdc");
+    const QString themeName = lease ? QStringLiteral("application-x-kestrane-lease")
+                                    : QStringLiteral("application-octet-stream");
+    window->setWindowIcon(QIcon::fromTheme(themeName, QApplication::windowIcon()));
+}
+
+void CDSetProxyIcon(QWidget* window, const std::filesystem::path& file)
+{
+    if (!window)
+        return;
+    // The title goes first: once the window has a file path, a title equal
+    // to the one Qt derives from that path would not be kept as the window's
+    // own.
+    const std::optional<std::filesystem::path> resolved =
+        FileManager::GetFolderItemFromFSRef(FileManager::GetFSRefFromFolderItem(file));
+    if (resolved)
+        window->setWindowTitle(QString::fromStdString(resolved->filename().string()) +
+                               QStringLiteral("[*]"));
+    WindowManager::SetDocumentFile(window, file);
+}
+
+} // namespace MCarbonDeclares

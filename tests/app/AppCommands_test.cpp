@@ -1,0 +1,267 @@
+// The application's menu commands and the routing of the shortcuts.
+#include "AppTestSupport.h"
+
+#include "app/HelpBook.h"
+#include "app/HelpWindow.h"
+#include "app/WAbout.h"
+#include "ui/controls/EventBindings.h"
+#include "ui/controls/MGraphics.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/QuitState.h"
+#include "ui/shell/WindowOrder.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+namespace {
+
+TEST_F(AppTest, ShortcutsThatDifferInTheirModifiersReachDifferentHandlers)
+{
+    StartApp();
+    WLease* window = app->LeaseWindows().front();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::vector<std::string> handlers;
+    EventBindings::SetObserver([&handlers](const QObject*, const QString& handler) {
+        handlers.push_back(handler.toStdString());
+    });
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EventBindings::SetObserver({});
+    std::vector<std::string> menuHandlers;
+    for (const std::string& handler : handlers) {
+        if (handler.ends_with("_Action"))
+            menuHandlers.push_back(handler);
+    }
+    EXPECT_EQ(menuHandlers,
+              (std::vector<std::string> {"FileSave_Action", "FileSaveAs_Action",
+                                         "ToolsSeasonalPayments_Action"}));
+}
+
+TEST_F(AppTest, TheApplicationsCommandsWorkFromEveryWindow)
+{
+    StartApp();
+    WLease* lease = app->LeaseWindows().front();
+    Item(lease, "FileNewLease")->trigger();
+    ASSERT_EQ(app->LeaseWindows().size(), 2u);
+    EXPECT_EQ(Title(app->LeaseWindows().front()), "untitled 2");
+
+    // From the About window too, which binds nothing of its own.
+    Item(lease, "AppleAbout")->trigger();
+    WAbout* about = WAbout::Open();
+    ASSERT_NE(about, nullptr);
+    Item(about, "FileNewLease")->trigger();
+    EXPECT_EQ(app->LeaseWindows().size(), 3u);
+    EXPECT_EQ(app->CreatedDocumentCount, 3);
+}
+
+TEST_F(AppTest, AboutTwiceGivesOneWindowInFront)
+{
+    StartApp();
+    EXPECT_TRUE(app->AppleAbout_Action());
+    WAbout* first = WAbout::Open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(app->AppleAbout_Action());
+    EXPECT_EQ(WAbout::Open(), first);
+    int abouts = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        abouts += qobject_cast<WAbout*>(window) != nullptr;
+    EXPECT_EQ(abouts, 1);
+    EXPECT_EQ(WindowOrder::Front(), first);
+
+    // Closed, it is made again with the same content.
+    const QString text = first->EditInfo()->toPlainText();
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(WAbout::Open(), nullptr);
+    app->AppleAbout_Action();
+    ASSERT_NE(WAbout::Open(), nullptr);
+    EXPECT_EQ(WAbout::Open()->EditInfo()->toPlainText(), text);
+}
+
+TEST_F(AppTest, TheAboutWindowDoesWithoutItsPicture)
+{
+    StartApp();
+    MGraphics::ReleasePictures();
+    app->AppleAbout_Action();
+    WAbout* about = WAbout::Open();
+    ASSERT_NE(about, nullptr);
+    const QImage shown = about->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    // A window of the design's size, with a close box and nothing else.
+    EXPECT_EQ(about->centralWidget()->size(), QSize(WAbout::kWidth, WAbout::kHeight));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(about->EditInfo()->isReadOnly());
+
+    // It binds no command: the application's work, the lease window's do not.
+    QMenu* file = Menu::LookupMenu(about->menuBar(), "FileMenu");
+    MenuCommands::EnablingPass(file);
+    EXPECT_TRUE(Item(about, "FileNewLease")->isEnabled());
+    EXPECT_TRUE(Item(about, "FileQuit")->isEnabled());
+    EXPECT_FALSE(Item(about, "FileClose")->isEnabled());
+    EXPECT_FALSE(Item(about, "FileSave")->isEnabled());
+    EXPECT_FALSE(Item(about, "FilePrint")->isEnabled());
+}
+
+TEST_F(AppTest, EachHelpItemOpensTheHelpWindowAtItsSection)
+{
+    StartApp();
+    WLease* lease = app->LeaseWindows().front();
+    const struct
+    {
+        const char* item;
+        const char* anchor;
+        const char* page;
+    } sections[] = {
+        {"HelpGettingStarted", "stToc", "start.html"},
+        {"HelpSetup", "inToc", "setup.html"},
+        {"HelpResults", "outToc", "results.html"},
+        {"HelpCurrencies", "cuToc", "currencies.html"},
+        {"HelpMenus", "mnToc", "menus.html"},
+        {"HelpVersionHistory", "vhToc", "history.html"},
+    };
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section.item);
+        Item(lease, section.item)->trigger();
+        HelpWindow* help = HelpWindow::Open();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->Source().fragment(), section.anchor);
+        EXPECT_EQ(help->Source().fileName(), section.page);
+        // The page shown is the book's, and holds its section.
+        EXPECT_FALSE(help->Browser()->toPlainText().isEmpty());
+        EXPECT_EQ(WindowOrder::Front(), help);
+    }
+    int helpWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        helpWindows += qobject_cast<HelpWindow*>(window) != nullptr;
+    EXPECT_EQ(helpWindows, 1);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AppTest, SupportAndWebSiteOpenOutsideTheProgram)
+{
+    StartApp();
+    WLease* lease = app->LeaseWindows().front();
+    Item(lease, "HelpEmailSupport")->trigger();
+    Item(lease, "HelpWebSite")->trigger();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].toString(), "mailto:support@kestrane.example?subject=Kestrane");
+    EXPECT_EQ(opened[1].toString(), "https://www.kestrane.example");
+    EXPECT_EQ(HelpWindow::Open(), nullptr);
+}
+
+TEST_F(AppTest, QuitUnderAnOptionSheetBringsItsWindowForwardAndStays)
+{
+    StartApp();
+    app->MakeNewLeaseDocument();
+    app->MakeNewLeaseDocument();
+    const std::vector<WLease*> windows = app->LeaseWindows(); // untitled 3, 2, untitled
+    ASSERT_EQ(windows.size(), 3u);
+    windows[1]->setSheetshown(true);
+    windows[2]->setSheetshown(true);
+    Item(windows[0], "FileQuit")->trigger();
+    EXPECT_EQ(beeps, 1);
+    // The frontmost of the two, and nothing closed.
+    EXPECT_EQ(WindowOrder::Front(), windows[1]);
+    EXPECT_EQ(app->LeaseWindows().size(), 3u);
+}
+
+// A document window whose save prompt the user cancels while it is
+// modified; it notes whether the prompt would say "quitting".
+class PromptingWindow : public QMainWindow
+{
+public:
+    bool modified = true;
+    std::vector<bool> prompts; // quitting, per prompt
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (modified) {
+            prompts.push_back(QuitState::Quitting());
+            event->ignore();
+        }
+    }
+};
+
+TEST_F(AppTest, QuittingAsksEveryWindowFrontmostFirstAndStopsAtOneThatStays)
+{
+    StartApp();
+    PromptingWindow modified;
+    modified.setMenuBar(Menu::Shared().NewMenuBar());
+    modified.show();
+    app->MakeNewLeaseDocument(); // in front of it
+    ASSERT_EQ(WindowOrder::Windows().size(), 3u);
+
+    EXPECT_FALSE(app->QuitApplication());
+    EXPECT_EQ(modified.prompts, std::vector<bool> {true});
+    EXPECT_TRUE(modified.isVisible());
+    EXPECT_FALSE(QuitState::Quitting());
+    // Closed on its own, the same window prompts for closing.
+    modified.close();
+    EXPECT_EQ(modified.prompts, (std::vector<bool> {true, false}));
+    // The window in front of it has closed; the one behind it is still open.
+    EXPECT_EQ(WindowOrder::Windows().size(), 2u);
+
+    modified.modified = false;
+    EXPECT_TRUE(app->QuitApplication());
+    EXPECT_TRUE(WindowOrder::Windows().empty());
+}
+
+TEST_F(AppTest, QuittingWithAModifiedLeaseWindowAsksItToSave)
+{
+    StartApp();
+    WLease* window = app->LeaseWindows().front();
+    window->windowDocument().SetDirty(true);
+    alerts.defaultAnswer = AlertButton::Cancel;
+    if (UnbuiltOperations::IsListed("Event_CancelClose")) {
+        // The window's prompt is not built yet: the quit reaches the place
+        // where the window asks.
+        const std::size_t before = UnbuiltOperations::TimesReached("Event_CancelClose");
+        app->QuitApplication();
+        EXPECT_GT(UnbuiltOperations::TimesReached("Event_CancelClose"), before);
+    } else {
+        // The prompt says "quitting"; Cancel keeps the window and the
+        // application.
+        EXPECT_FALSE(app->QuitApplication());
+        ASSERT_FALSE(alerts.alerts.empty());
+        EXPECT_EQ(alerts.alerts.back().alert.message, "Save changes before quitting");
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(AppTest, TheReopenEventOpensAWindowOnlyWhenNoneIsOpen)
+{
+    StartApp();
+    EXPECT_FALSE(app->Event_HandleAppleEvent("aevt", "rapp"));
+    EXPECT_EQ(app->LeaseWindows().size(), 1u);
+    app->LeaseWindows().front()->close();
+    EXPECT_FALSE(app->Event_HandleAppleEvent("aevt", "odoc"));
+    // Any class, any letter case.
+    EXPECT_TRUE(app->Event_HandleAppleEvent("misc", "RAPP"));
+    ASSERT_EQ(app->LeaseWindows().size(), 1u);
+    EXPECT_EQ(Title(app->LeaseWindows().front()), "untitled 2");
+}
+
+TEST_F(AppTest, TheCommandsOfWindowsNotBuiltYetAreListed)
+{
+    StartApp();
+    WLease* lease = app->LeaseWindows().front();
+    Item(lease, "EditPreferences")->trigger();
+    Item(lease, "FilePageSetup")->trigger();
+    Item(lease, "AppleCheckForUpdates")->trigger();
+    EXPECT_EQ(UnbuiltShellOperations::TimesReached("WPrefs.ShowMe"), 1u);
+    EXPECT_EQ(UnbuiltShellOperations::TimesReached("MPrinting.DoPageSetup"), 1u);
+    EXPECT_EQ(UnbuiltShellOperations::TimesReached("WCheckForUpdates.OpenAndCheck"), 1u);
+    EXPECT_EQ(beeps, 3);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The application object for one test: a scratch home and data folder, the
+// alerts, beeps and opened addresses recorded, the user's formats fixed to
+// British English, and every window gone at the end.
+#include "app/App.h"
+#include "app/UnbuiltShellOperations.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/SystemBeep.h"
+#include "ui/leasewindow/UnbuiltOperations.h"
+#include "ui/leasewindow/WLease.h"
+#include "ui/shell/Menu.h"
+#include "ui/shell/UrlOpener.h"
+
+#include "support/RecordingAlertPresenter.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestFiles.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppTest : public ::testing::Test
+{
+protected:
+    AppTest()
+        : home_("HOME", folder.path().c_str()),
+          data_("XDG_DATA_HOME", (folder.path() / "data").c_str()),
+          config_("XDG_CONFIG_HOME", (folder.path() / "config").c_str()),
+          presenter_(alerts)
+    {
+        UnbuiltShellOperations::ResetCounts();
+        UnbuiltOperations::ResetCounts();
+        previousBeep_ = SystemBeep::SetHandler([this] { ++beeps; });
+        previousOpener_ = UrlOpener::SetHandler([this](const QUrl& address) {
+            opened.push_back(address);
+            return true;
+        });
+    }
+    ~AppTest() override
+    {
+        app.reset();
+        SystemBeep::SetHandler(previousBeep_);
+        UrlOpener::SetHandler(previousOpener_);
+    }
+
+    // Makes the application object, with `arguments` after the program name.
+    App& MakeApp(std::vector<std::string> arguments = {})
+    {
+        arguments_ = {"kestrane"};
+        arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
+        argv_.clear();
+        for (std::string& argument : arguments_)
+            argv_.push_back(argument.data());
+        argv_.push_back(nullptr);
+        argc_ = static_cast<int>(arguments_.size());
+        app = std::make_unique<App>(argc_, argv_.data());
+        app->SetLocaleSource([] { return QLocale(QLocale::English, QLocale::UnitedKingdom); });
+        return *app;
+    }
+
+    // The start-up and the first window, as Run makes them, without the
+    // event loop.
+    App& StartApp()
+    {
+        MakeApp();
+        app->Event_Open();
+        app->Event_NewDocument();
+        return *app;
+    }
+
+    // Runs the application until `inside` has run from its event loop and
+    // quit it. Answers Run's exit code.
+    int RunApp(std::function<void()> inside)
+    {
+        QTimer::singleShot(0, app.get(), [this, inside] {
+            inside();
+            app->quit();
+        });
+        return app->Run();
+    }
+
+    static QAction* Item(QWidget* window, const char* name)
+    {
+        auto* main = qobject_cast<QMainWindow*>(window);
+        return main ? Menu::Lookup(main->menuBar(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    static QString Title(const QWidget* window)
+    {
+        return window->windowTitle().remove(QStringLiteral("[*]"));
+    }
+
+    TestFiles::TempFolder folder;
+    RecordingAlertPresenter alerts;
+    int beeps = 0;
+    std::vector<QUrl> opened;
+    std::unique_ptr<App> app;
+
+private:
+    ScopedEnvironment home_;
+    ScopedEnvironment data_;
+    ScopedEnvironment config_;
+    MAlerts::ScopedPresenter presenter_;
+    std::function<void()> previousBeep_;
+    std::function<bool(const QUrl&)> previousOpener_;
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
+    int argc_ = 0;
+};
