@@ -18,6 +18,7 @@
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/QuitState.h"
+#include "ui/shell/RecentMenu.h"
 #include "ui/shell/WindowOrder.h"
 
 #include <QAction>
@@ -98,6 +99,10 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
         }
     });
     BindMenuHandlers();
+    RecentMenu::SetOpenHandler([](const std::filesystem::path& file) {
+        if (App* app = App::Instance())
+            app->OpenNewDocument(file);
+    });
 
     setQuitOnLastWindowClosed(false);
     connect(this, &QGuiApplication::lastWindowClosed, this, &App::OnLastWindowClosed);
@@ -124,6 +129,7 @@ App::~App()
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
     UnbindMenuHandlers();
+    RecentMenu::SetOpenHandler({});
     Menu::ReleaseShared();
     MPreferences::SetReporter(nullptr);
 }
@@ -213,8 +219,9 @@ void App::Event_Activate()
         MNumberFormatting::SetDecSep();
     }
     MGlobalsAndConstants::gDeactivated = false;
-    // The items' enabled states are worked out anew whenever a menu opens.
-    UnbuiltShellOperations::Reached("RecentMenu.BuildRecentMenu");
+    // The items' enabled states are worked out anew whenever a menu opens;
+    // Open Recent drops what went away or into the trash meanwhile.
+    RecentMenu::BuildRecentMenu();
 }
 
 bool App::Event_HandleAppleEvent(const QString& /*eventClass*/, const QString& eventID)

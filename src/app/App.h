@@ -52,6 +52,7 @@ public:
 
     // --- Application events ------------------------------------------------------
 
+    // Opens a lease document; any other file is ignored.
     void Event_OpenDocument(const std::filesystem::path& file);
     void Event_Deactivate();
     void Event_Activate();
@@ -81,7 +82,9 @@ public:
     void SetupSystemDateFormat();
     void SetupArrays();
     void MakeNewLeaseDocument();
-    // Nothing: ask the user for a file.
+    // Opens the file in a new lease window, or brings forward the window that
+    // shows it already (compared by canonical path); nothing asks the user
+    // for a file. A file that is no lease document is left alone.
     void OpenNewDocument(const std::optional<std::filesystem::path>& file);
     // The program's folder in the user's data folder, made when missing.
     std::filesystem::path DataFolder() const;

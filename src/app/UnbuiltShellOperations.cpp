@@ -7,7 +7,7 @@
 namespace UnbuiltShellOperations {
 namespace {
 
-constexpr std::array<std::string_view, 8> kNames = {
+constexpr std::array<std::string_view, 6> kNames = {
     // The silent update check at start-up, and the visible one of
     // Help > Check for Updates...
     "WCheckForUpdates.Check",
@@ -16,14 +16,12 @@ constexpr std::array<std::string_view, 8> kNames = {
     "WPrefs.ShowMe",
     // File > Page Setup...
     "MPrinting.DoPageSetup",
-    // The lease window's ShowMe for a new document, while the window
-    // reports it unbuilt: the shell titles and shows the window itself.
+    // The lease window's ShowMe for a new document and for a document file,
+    // while the window reports them unbuilt: the shell titles and shows the
+    // window itself, and for a file checks it with the document's reader and
+    // gives the window the file (not yet its values).
     "WLease.ShowMe(title)",
-    // Opening documents: File > Open..., documents given on the command line,
-    // and the Open Recent menu rebuilt at every activation.
-    "App.OpenNewDocument",
-    "App.Event_OpenDocument",
-    "RecentMenu.BuildRecentMenu",
+    "WLease.ShowMe(file)",
 };
 
 // Times reached, by the name's place in the list.

@@ -1,8 +1,8 @@
 #pragma once
 // What the application shell calls on that is not built yet: the windows and
 // operations that other parts of Kestrane provide (the preferences window,
-// the update check, the page setup) and the lease window's own document
-// operations while they report themselves unbuilt. Each place that would
+// the update check, the page setup) and the lease window's own ShowMe while
+// it reports itself unbuilt. Each place that would
 // call one reports here instead, so that it never passes for finished work:
 // the list names them all, and a test prints it and reaches each one.
 #include <cstddef>

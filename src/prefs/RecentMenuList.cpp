@@ -1,18 +1,11 @@
 #include "prefs/RecentMenuList.h"
 
+#include "core/platform/FileManager.h"
+
 namespace RecentMenu {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> Canonical(const fs::path& file)
-{
-    std::error_code ec;
-    fs::path canonical = fs::canonical(file, ec);
-    if (ec)
-        return std::nullopt;
-    return canonical;
-}
 
 } // namespace
 
@@ -41,12 +34,12 @@ void ListOverflowCheck()
 
 bool ListItemExists(const fs::path& file)
 {
-    const std::optional<fs::path> wanted = Canonical(file);
+    const std::optional<fs::path> wanted = FileManager::CanonicalPath(file);
     if (!wanted)
         return false;
     for (const std::string& entry : List) {
         const std::optional<fs::path> listed = Resolve(entry);
-        if (listed && Canonical(*listed) == wanted)
+        if (listed && FileManager::CanonicalPath(*listed) == wanted)
             return true;
     }
     return false;

@@ -3,7 +3,11 @@
 // alerts, beeps and opened addresses recorded, the user's formats fixed to
 // British English, and every window gone at the end.
 #include "app/App.h"
+#include "app/OpenFileDialog.h"
 #include "app/UnbuiltShellOperations.h"
+#include "core/plist/plist.h"
+#include "lease/documents/LeaseDocument.h"
+#include "lease/model/CFLeaseRecord.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/UnbuiltOperations.h"
@@ -11,6 +15,7 @@
 #include "ui/shell/Menu.h"
 #include "ui/shell/UrlOpener.h"
 
+#include "support/LeaseTestSupport.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestFiles.h"
@@ -41,12 +46,32 @@ protected:
             opened.push_back(address);
             return true;
         });
+        previousDialog_ =
+            OpenFileDialog::SetHandler([this](const QString& title, const QString& filter) {
+                asked.push_back((title + " | " + filter).toStdString());
+                return chosen;
+            });
     }
     ~AppTest() override
     {
         app.reset();
         SystemBeep::SetHandler(previousBeep_);
         UrlOpener::SetHandler(previousOpener_);
+        OpenFileDialog::SetHandler(previousDialog_);
+    }
+
+    // A lease saved as Kestrane saves it, at `relative` in the test's folder.
+    std::filesystem::path SaveLease(const std::string& relative)
+    {
+        const std::filesystem::path file = folder.path() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        CFLeaseRecord lease;
+        FillRegularLease(lease);
+        plist document;
+        LeaseDocument(lease, document.root()).SetLeaseValues();
+        document.savePath = file;
+        EXPECT_TRUE(document.Save());
+        return file;
     }
 
     // Makes the application object, with `arguments` after the program name.
@@ -100,6 +125,9 @@ protected:
     RecordingAlertPresenter alerts;
     int beeps = 0;
     std::vector<QUrl> opened;
+    // What the open dialog answers, and what it was asked.
+    std::optional<std::filesystem::path> chosen;
+    std::vector<std::string> asked;
     std::unique_ptr<App> app;
 
 private:
@@ -109,6 +137,7 @@ private:
     MAlerts::ScopedPresenter presenter_;
     std::function<void()> previousBeep_;
     std::function<bool(const QUrl&)> previousOpener_;
+    OpenFileDialog::Handler previousDialog_;
     std::vector<std::string> arguments_;
     std::vector<char*> argv_;
     int argc_ = 0;

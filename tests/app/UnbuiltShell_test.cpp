@@ -17,12 +17,9 @@ TEST_F(AppTest, TheListNamesEveryUnbuiltShellOperationAndNoOther)
     MakeApp();
     RunApp([this] {
         WLease* lease = app->LeaseWindows().front();
-        for (const char* item :
-             {"FileOpen", "EditPreferences", "FilePageSetup", "AppleCheckForUpdates"})
+        for (const char* item : {"EditPreferences", "FilePageSetup", "AppleCheckForUpdates"})
             Item(lease, item)->trigger();
-        app->Event_OpenDocument(folder.path() / "a.qwkv");
-        app->Event_Deactivate();
-        app->Event_Activate();
+        app->Event_OpenDocument(SaveLease("a.qwkv"));
     });
 
     std::set<std::string> reached;
@@ -32,12 +29,15 @@ TEST_F(AppTest, TheListNamesEveryUnbuiltShellOperationAndNoOther)
     }
     std::set<std::string> listed(UnbuiltShellOperations::Names().begin(),
                                  UnbuiltShellOperations::Names().end());
-    // The stand-in for the window's ShowMe runs only while the window reports
-    // it unbuilt; once the window builds it, the stand-in and its entry go.
-    EXPECT_EQ(reached.count("WLease.ShowMe(title)") > 0, UnbuiltOperations::IsListed("ShowMe"))
-        << "the lease window builds ShowMe now: remove the shell's stand-in";
-    listed.erase("WLease.ShowMe(title)");
-    reached.erase("WLease.ShowMe(title)");
+    // The stand-ins for the window's ShowMe run only while the window reports
+    // it unbuilt; once the window builds it, the stand-ins and their entries
+    // go.
+    for (const char* standIn : {"WLease.ShowMe(title)", "WLease.ShowMe(file)"}) {
+        EXPECT_EQ(reached.count(standIn) > 0, UnbuiltOperations::IsListed("ShowMe"))
+            << "the lease window builds ShowMe now: remove the shell's stand-in " << standIn;
+        listed.erase(standIn);
+        reached.erase(standIn);
+    }
     EXPECT_EQ(reached, listed);
 }
 

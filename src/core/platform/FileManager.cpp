@@ -65,4 +65,13 @@ std::optional<fs::path> GetFolderItemFromFSRef(const FSRef& reference)
     return std::nullopt;
 }
 
+std::optional<fs::path> CanonicalPath(const fs::path& file)
+{
+    std::error_code ec;
+    fs::path canonical = fs::canonical(file, ec);
+    if (ec)
+        return std::nullopt;
+    return canonical;
+}
+
 } // namespace FileManager

@@ -27,4 +27,9 @@ FSRef GetFSRefFromFolderItem(const std::filesystem::path& file);
 // exists there.
 std::optional<std::filesystem::path> GetFolderItemFromFSRef(const FSRef& reference);
 
+// The file's canonical path (absolute, links and "." and ".." resolved), or
+// nothing when the file does not exist. Two paths name the same file when
+// their canonical paths are equal, exactly: file names tell letter case apart.
+std::optional<std::filesystem::path> CanonicalPath(const std::filesystem::path& file);
+
 } // namespace FileManager

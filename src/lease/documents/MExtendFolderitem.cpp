@@ -1,5 +1,7 @@
 #include "lease/documents/MExtendFolderitem.h"
 
+#include "core/platform/AsciiText.h"
+#include "core/platform/MExtendString.h"
 #include "core/plist/PlistBinary.h"
 #include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseBinaryDocument.h"
@@ -33,6 +35,9 @@ bool StartsAsLegacyDocument(std::string_view firstBytes)
 
 bool IsDocumentBinary(const std::filesystem::path& file)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
@@ -40,6 +45,16 @@ bool IsDocumentBinary(const std::filesystem::path& file)
     in.read(bytes.data(), bytes.size());
     return StartsAsLegacyDocument(
         std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
+}
+
+bool IsDocumentPlist(const std::filesystem::path& file)
+{
+    return AsciiText::SameText(MExtendString::FileExtension(file.filename().string()), ".qwkv");
+}
+
+bool IsDocumentFile(const std::filesystem::path& file)
+{
+    return IsDocumentBinary(file) || IsDocumentPlist(file);
 }
 
 } // namespace MExtendFolderitem

@@ -2,6 +2,7 @@
 #include "ui/shell/Menu.h"
 
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/WindowMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -40,6 +41,7 @@ Menu::Menu()
     Untitled4();
     Untitled5();
     PlaceApplicationItems();
+    ForEachMenu(QStringLiteral("WindowMenu"), [](QMenu& menu) { WindowMenu::Attach(menu); });
 }
 
 Menu::~Menu() = default;
@@ -128,10 +130,15 @@ QAction* Menu::MakeAction(const Item& item, QMenu* menu)
 
 void Menu::FillSubmenu(QMenu* submenu, const std::vector<Item>& items)
 {
+    // An entry may be the one being chosen right now (Clear Menu, or an
+    // entry whose document opens): the old entries go once it has returned,
+    // and their names go at once.
     for (QAction* old : submenu->actions()) {
         submenu->removeAction(old);
-        if (old->parent() == submenu)
-            delete old;
+        if (old->parent() == submenu) {
+            old->setObjectName(QString());
+            old->deleteLater();
+        }
     }
     for (const Item& item : items)
         submenu->addAction(MakeAction(item, submenu));

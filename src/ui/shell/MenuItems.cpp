@@ -105,7 +105,8 @@ void Menu::Untitled3()
 
 void Menu::Untitled4()
 {
-    // Its items are the Window menu's own, added to every bar as it is made.
+    // Its items are the Window menu's own (WindowMenu), added to every bar as
+    // it is made.
     AddMenu({QStringLiteral("WindowMenu"), QStringLiteral("Window"), {}, {}});
 }
 

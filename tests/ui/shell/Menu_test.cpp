@@ -114,12 +114,16 @@ TEST_F(MenuTest, OptionsMenuIndentsTheItemsUnderItsHeadings)
               }));
 }
 
-TEST_F(MenuTest, HelpMenuEndsWithUpdatesAndAbout)
+TEST_F(MenuTest, HelpMenuEndsWithUpdatesAndAboutWindowMenuHoldsItsCommands)
 {
     EXPECT_EQ(Dump(MenuNamed("HelpMenu")),
               (std::vector<std::string> {"AppleCheckForUpdates \"Check for Updates...\"",
                                          "AppleAbout \"About Kestrane\""}));
-    EXPECT_TRUE(MenuNamed("WindowMenu").actions().isEmpty());
+    EXPECT_EQ(Dump(MenuNamed("WindowMenu")),
+              (std::vector<std::string> {"WindowMinimize \"Minimize\" Ctrl+M",
+                                         "WindowZoom \"Zoom\"", "WindowSeparatorCommands -",
+                                         "WindowBringAllToFront \"Bring All to Front\"",
+                                         "WindowSeparatorWindows -"}));
 }
 
 TEST_F(MenuTest, EveryNameIsUniqueAndFound)
@@ -133,7 +137,7 @@ TEST_F(MenuTest, EveryNameIsUniqueAndFound)
         names.push_back(submenu->objectName());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    EXPECT_EQ(names.size(), 50u); // 5 menus and 45 items, Open Recent a submenu
+    EXPECT_EQ(names.size(), 55u); // 5 menus, 45 items (Open Recent a submenu), 5 of Window
     for (const QString& name : names)
         EXPECT_NE(Menu::Lookup(bar.get(), name), nullptr) << name.toStdString();
     EXPECT_EQ(Menu::Lookup(bar.get(), "NoSuchItem"), nullptr);

@@ -1,0 +1,32 @@
+#include "app/OpenFileDialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+namespace OpenFileDialog {
+namespace {
+
+Handler& Installed()
+{
+    static Handler handler;
+    return handler;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> Ask(const QString& title, const QString& filter)
+{
+    if (const Handler& handler = Installed())
+        return handler(title, filter);
+    const QString chosen = QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+Handler SetHandler(Handler handler)
+{
+    return std::exchange(Installed(), std::move(handler));
+}
+
+} // namespace OpenFileDialog

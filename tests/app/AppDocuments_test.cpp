@@ -1,0 +1,233 @@
+// New and opened lease documents: untitled numbering, the already-open
+// check, the document kinds, Open Recent and the Window menu.
+#include "AppTestSupport.h"
+
+#include "prefs/RecentMenuList.h"
+#include "ui/shell/WindowMenu.h"
+#include "ui/shell/WindowOrder.h"
+
+#include <QMenu>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppDocuments : public AppTest
+{
+protected:
+    // The windows, frontmost first: each by its document's file name, or
+    // its title while it has no file.
+    std::vector<std::string> Titles()
+    {
+        std::vector<std::string> titles;
+        for (WLease* window : app->LeaseWindows()) {
+            const std::optional<fs::path> file = window->GetDocFile();
+            titles.push_back(file ? file->filename().string() : Title(window).toStdString());
+        }
+        return titles;
+    }
+
+    std::vector<std::string> RecentCaptions()
+    {
+        std::vector<std::string> captions;
+        QMenu* recent = Menu::LookupMenu(app->LeaseWindows().front()->menuBar(), "FileOpenRecent");
+        for (const QAction* item : recent->actions())
+            captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+        return captions;
+    }
+};
+
+TEST_F(AppDocuments, UntitledNumbersAreNotTakenTwice)
+{
+    StartApp();
+    app->MakeNewLeaseDocument();
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"untitled 2", "untitled"}));
+    app->LeaseWindows().front()->close();
+    app->MakeNewLeaseDocument();
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"untitled 3", "untitled"}));
+}
+
+TEST_F(AppDocuments, TheSameDocumentTwiceOnTheCommandLineOpensOnceAndBeeps)
+{
+    const fs::path a = SaveLease("a.qwkv");
+    const fs::path b = SaveLease("b.qwkv");
+    MakeApp({a.string(), b.string(), a.string()});
+    std::vector<std::string> titles;
+    RunApp([&] { titles = Titles(); });
+    // a came to the front again.
+    EXPECT_EQ(titles, (std::vector<std::string> {"a.qwkv", "b.qwkv"}));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(AppDocuments, AnotherPathToAnOpenDocumentIsTheSameDocument)
+{
+    const fs::path a = SaveLease("a.qwkv");
+    fs::create_directory_symlink(folder.path(), folder.path() / "link");
+    StartApp();
+    app->OpenNewDocument(a);
+    app->OpenNewDocument(folder.path() / "link" / "." / "a.qwkv");
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"a.qwkv", "untitled"}));
+    EXPECT_EQ(beeps, 1);
+    // Letter case makes another file here.
+    fs::copy_file(a, folder.path() / "A.qwkv");
+    app->OpenNewDocument(folder.path() / "A.qwkv");
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"A.qwkv", "a.qwkv", "untitled"}));
+}
+
+TEST_F(AppDocuments, OnlyLeaseDocumentsAreOpened)
+{
+    StartApp();
+    TestFiles::WriteFile(folder.path() / "notes.txt", "not a lease");
+    app->Event_OpenDocument(folder.path() / "notes.txt");
+    EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_TRUE(alerts.messages.empty());
+
+    // An upper-case extension is still a lease document.
+    const fs::path upper = SaveLease("Upper.QWKV");
+    app->Event_OpenDocument(upper);
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"Upper.QWKV", "untitled"}));
+}
+
+TEST_F(AppDocuments, ADocumentTheReaderRefusesLeavesNoWindow)
+{
+    StartApp();
+    fs::copy_file(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "not-a-plist.qwkv",
+                  folder.path() / "broken.qwkv");
+    app->OpenNewDocument(folder.path() / "broken.qwkv");
+    ASSERT_FALSE(alerts.alerts.empty());
+    EXPECT_EQ(alerts.alerts.back().alert.explanation,
+              "Unable to open the document.\r\rThe file you are trying to open may have been "
+              "created by a newer version of Kestrane.");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
+    EXPECT_TRUE(RecentMenu::List.empty());
+}
+
+TEST_F(AppDocuments, APipeNamedLikeADocumentIsRefusedWithoutWaiting)
+{
+    StartApp();
+    const fs::path pipe = folder.path() / "pipe.qwkv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    app->Event_OpenDocument(pipe);
+    app->OpenNewDocument(pipe);
+    EXPECT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
+}
+
+TEST_F(AppDocuments, FileOpenAsksForADocument)
+{
+    StartApp();
+    WLease* window = app->LeaseWindows().front();
+    Item(window, "FileOpen")->trigger(); // cancelled
+    EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), "Select a file | Kestrane Document (*.qwkv);;All files (*)");
+
+    chosen = SaveLease("chosen.qwkv");
+    Item(window, "FileOpen")->trigger();
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"chosen.qwkv", "untitled"}));
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string> {"chosen.qwkv", "-", "Clear Menu"}));
+}
+
+TEST_F(AppDocuments, ElevenOpensKeepTheTenNewest)
+{
+    StartApp();
+    for (int i = 1; i <= 11; ++i)
+        app->OpenNewDocument(SaveLease("lease" + std::to_string(i) + ".qwkv"));
+    ASSERT_EQ(RecentMenu::List.size(), 10u);
+    const std::vector<std::string> captions = RecentCaptions();
+    ASSERT_EQ(captions.size(), 12u);
+    EXPECT_EQ(captions.front(), "lease11.qwkv");
+    EXPECT_EQ(captions[9], "lease2.qwkv");
+    EXPECT_EQ(captions[11], "Clear Menu");
+}
+
+TEST_F(AppDocuments, EqualNamesInOpenRecentShowTheirFolders)
+{
+    StartApp();
+    app->OpenNewDocument(SaveLease("work/Lease.qwkv"));
+    app->OpenNewDocument(SaveLease("home/Lease.qwkv"));
+    app->OpenNewDocument(SaveLease("Other.qwkv"));
+    EXPECT_EQ(RecentCaptions(),
+              (std::vector<std::string> {"Other.qwkv", "Lease.qwkv - home", "Lease.qwkv - work",
+                                         "-", "Clear Menu"}));
+}
+
+TEST_F(AppDocuments, ATrashedDocumentLeavesOpenRecentAtTheNextActivation)
+{
+    StartApp();
+    const fs::path kept = SaveLease("kept.qwkv");
+    const fs::path trashed = SaveLease("trashed.qwkv");
+    app->OpenNewDocument(kept);
+    app->OpenNewDocument(trashed);
+    const fs::path trash = folder.path() / "data" / "Trash" / "files";
+    fs::create_directories(trash);
+    fs::rename(trashed, trash / "trashed.qwkv");
+    EXPECT_EQ(RecentMenu::List.size(), 2u);
+    app->Event_Deactivate();
+    app->Event_Activate();
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string> {"kept.qwkv", "-", "Clear Menu"}));
+}
+
+TEST_F(AppDocuments, ChoosingARecentDocumentOpensItOrBringsItForward)
+{
+    StartApp();
+    const fs::path a = SaveLease("a.qwkv");
+    app->OpenNewDocument(a);
+    app->LeaseWindows().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMenu* recent = Menu::LookupMenu(app->LeaseWindows().front()->menuBar(), "FileOpenRecent");
+    recent->actions().front()->trigger();
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"a.qwkv", "untitled"}));
+    recent = Menu::LookupMenu(app->LeaseWindows().back()->menuBar(), "FileOpenRecent");
+    recent->actions().front()->trigger();
+    EXPECT_EQ(Titles().size(), 2u);
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(AppDocuments, TheWindowMenuListsTheWindowsWithTheirMarks)
+{
+    StartApp();
+    WLease* first = app->LeaseWindows().front();
+    QMenu* windows = Menu::LookupMenu(first->menuBar(), "WindowMenu");
+    const auto dump = [windows] {
+        emit windows->aboutToShow();
+        std::vector<std::string> lines;
+        for (const QAction* item : windows->actions()) {
+            const QVariant mark = item->property("mark");
+            if (item->isSeparator())
+                lines.push_back("-");
+            else if (!mark.isValid())
+                lines.push_back(item->text().toStdString());
+            else
+                lines.push_back((mark.toInt() == WindowMenu::kCheckMark         ? "v "
+                                     : mark.toInt() == WindowMenu::kDiamondMark ? "<> "
+                                                                                : ". ") +
+                                item->text().toStdString());
+        }
+        return lines;
+    };
+    const std::vector<std::string> commands {"Minimize", "Zoom", "-", "Bring All to Front", "-"};
+    auto with = [&commands](std::vector<std::string> items) {
+        std::vector<std::string> lines = commands;
+        lines.insert(lines.end(), items.begin(), items.end());
+        return lines;
+    };
+    EXPECT_EQ(dump(), with({"v untitled"}));
+    app->MakeNewLeaseDocument();
+    EXPECT_EQ(dump(), with({"v untitled 2", ". untitled"}));
+    app->MakeNewLeaseDocument();
+    app->AppleAbout_Action();
+    // Two windows since the last pass: the one further back goes on top.
+    EXPECT_EQ(dump(), with({". untitled 3", "v About Kestrane", ". untitled 2", ". untitled"}));
+    const std::vector<WLease*> leases = app->LeaseWindows(); // untitled 3, 2, untitled
+    leases[1]->showMinimized();
+    leases[0]->close();
+    EXPECT_EQ(dump(), with({"v About Kestrane", "<> untitled 2", ". untitled"}));
+}
+
+} // namespace
