@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -69,32 +68,6 @@ std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n
     }
 }
 
-// Whether an XML file ends with the closing tag of a property list: a file
-// cut short would otherwise read as a document that lacks its last keys.
-bool EndsWithClosingTag(const std::filesystem::path& file)
-{
-    static constexpr std::string_view kClosing = "</plist>";
-    static constexpr std::streamoff kTail = 256;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff size = in.tellg();
-    const std::streamoff start = std::max<std::streamoff>(0, size - kTail);
-    std::string tail(static_cast<std::size_t>(size - start), '\0');
-    in.seekg(start);
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (!in)
-        return false;
-    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back())))
-        tail.pop_back();
-    if (tail.size() < kClosing.size())
-        return false;
-    const std::string_view end = std::string_view(tail).substr(tail.size() - kClosing.size());
-    return std::equal(end.begin(), end.end(), kClosing.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
 } // namespace
 
 std::string CashFlow::GetComputeMethodDescription() const
@@ -140,9 +113,11 @@ bool CashFlow::SaveDocumentTree()
     plistDict& variable = root.child("Variable");
     variable.SetBoolean("Valid", general.variableValid);
     variable.SetBoolean("AutoUpdate", general.variableAutoUpdate);
-    // The solved payment is an amount: its text carries the amount decimals.
+    // The text carries the variable's own decimals, which the reader takes
+    // back with it from "Precision".
     variable.SetString(
-        "Value", MNumberFormatting::FormatPlistDoubleWP(general.variable, general.roundingAmt));
+        "Value",
+        MNumberFormatting::FormatPlistDoubleWP(general.variable, general.variablePrecision));
     variable.SetReal("ValueReal", general.variable);
     variable.SetInteger("Precision", general.variablePrecision);
 
@@ -181,7 +156,7 @@ bool CashFlow::ReadPlist(const DocFile& file)
     if (!DocFileToRead(file))
         return false;
     auto loaded = std::make_unique<plist>(*file);
-    if (loaded->error || (!loaded->isBinary && !EndsWithClosingTag(*file)))
+    if (loaded->error || !loaded->EndsProperly())
         return false;
 
     // Everything is read into copies; the cash flow changes only at the end.

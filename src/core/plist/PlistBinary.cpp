@@ -4,12 +4,14 @@
 #include "core/plist/PlistBinaryShape.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/PlistXmlReader.h"
 #include "core/plist/plistDict.h"
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -190,7 +192,8 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
     case PLIST_STRING: {
         uint64_t length = 0;
         const char* text = plist_get_string_ptr(item, &length);
-        node.StoreValue(key, plistDict::kString, text ? std::string(text, length) : std::string());
+        node.StoreValue(key, plistDict::kString,
+                        PlistText::CleanText(text ? std::string_view(text, length) : ""));
         return true;
     }
     case PLIST_DATE: {
@@ -241,7 +244,7 @@ bool PlistBinary::FillNode(void* container, plistDict& node, int depth)
             std::free(key);
             break;
         }
-        ok = StoreItem(node, key ? std::string(key) : std::string(), item, depth);
+        ok = StoreItem(node, PlistText::CleanText(key ? key : ""), item, depth);
         std::free(key);
     }
     std::free(iter);
@@ -257,7 +260,14 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root)
 {
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
         return false;
-    if (!PlistBinaryShape::Acceptable(bytes, {PlistXmlReader::kMaxDepth, kMaxObjects, kMaxBytes}))
+    // The memory the tree may take grows with the file, as for an XML file.
+    const std::uint64_t budget = PlistReadBudget::For(bytes.size());
+    const PlistBinaryShape::Limits limits {
+        PlistXmlReader::kMaxDepth,
+        std::min(kMaxObjects, budget / PlistReadBudget::kEntryCost),
+        std::min(kMaxBytes, budget),
+    };
+    if (!PlistBinaryShape::Acceptable(bytes, limits))
         return false;
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);

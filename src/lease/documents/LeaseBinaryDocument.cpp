@@ -1,12 +1,13 @@
 #include "lease/documents/LeaseBinaryDocument.h"
 
+#include "core/plist/PlistText.h"
+#include "core/plist/RegularFile.h"
 #include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseReadBounds.h"
 #include "lease/documents/MacRoman.h"
 #include "lease/model/CFLeaseRecord.h"
 
 #include <array>
-#include <fstream>
 #include <string>
 
 namespace LeaseBinaryDocument {
@@ -18,7 +19,7 @@ constexpr std::int32_t kLastPrintItem = static_cast<std::int32_t>(LeasePrintItem
 
 // A legacy document is a few kilobytes at most; nothing after its last
 // group is read.
-constexpr std::streamsize kMostBytesRead = 64 * 1024;
+constexpr std::uintmax_t kMostBytesRead = 64 * 1024;
 
 std::size_t At(std::int32_t i)
 {
@@ -169,7 +170,11 @@ private:
             return false;
         for (std::int32_t i = 0; i <= n; ++i) {
             lease_.printit[At(i)] = in_.ReadBoolean();
-            lease_.printingstring[At(i)] = MacRoman::ToUtf8(in_.ReadPString());
+            // Control characters other than the note's line ends are no text
+            // a lease document can hold: left out here, as the XML writer
+            // would leave them out, the window shows what a save keeps.
+            lease_.printingstring[At(i)] =
+                PlistText::CleanText(MacRoman::ToUtf8(in_.ReadPString()));
         }
         return in_.ok();
     }
@@ -213,15 +218,9 @@ bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t&
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
                 std::int32_t& bindocversion, const LeaseDocumentDefaults& defaults)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::string bytes(static_cast<std::size_t>(kMostBytesRead), '\0');
-    in.read(bytes.data(), kMostBytesRead);
-    if (in.bad())
-        return false;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadBinaryBytes(bytes, lease, bindocversion, defaults);
+    std::string bytes;
+    return RegularFile::ReadStart(file, kMostBytesRead, bytes) == RegularFile::Outcome::Read &&
+        ReadBinaryBytes(bytes, lease, bindocversion, defaults);
 }
 
 } // namespace LeaseBinaryDocument

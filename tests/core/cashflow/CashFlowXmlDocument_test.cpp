@@ -206,21 +206,39 @@ TEST(CashFlowXmlDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
     EXPECT_EQ(read.GetDocFile(), folder / "lease.qwpd");
 }
 
-TEST(CashFlowXmlDocument, SolvedPaymentIsWrittenWithTheAmountDecimals)
+// "Variable" / "Value" carries the variable's own decimals ("Precision"),
+// whatever the amounts are rounded to, so that the document reads back the
+// value it was written with.
+TEST(CashFlowXmlDocument, TheVariableIsWrittenWithItsOwnDecimals)
 {
-    ScratchFolder folder;
-    OpenCashFlow cf;
-    cf.setVariable(1234.5);
-    cf.setVariablePrecision(0); // what a lease's cash flow holds
-    cf.setRoundingAmt(3);
-    cf.setVariableValid(true);
-    cf.SetDocFile(folder / "payment.qwpd");
-    ASSERT_TRUE(cf.WritePlist());
-    EXPECT_EQ(cf.docplist->root().child("Variable").GetString("Value"), "1234.500");
+    struct Case
+    {
+        double variable;
+        std::int32_t precision;
+        std::int32_t amountDecimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {879.16, 2, 0, "879.16"},
+        {1234.5, 3, 2, "1234.500"},
+        {1234.5, 0, 3, "1235"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        OpenCashFlow cf;
+        cf.setVariable(c.variable);
+        cf.setVariablePrecision(c.precision);
+        cf.setRoundingAmt(c.amountDecimals);
+        cf.setVariableValid(true);
+        cf.SetDocFile(folder / "payment.qwpd");
+        ASSERT_TRUE(cf.WritePlist());
+        EXPECT_EQ(cf.docplist->root().child("Variable").GetString("Value"), c.text) << c.text;
 
-    OpenCashFlow read;
-    ASSERT_TRUE(read.ReadPlist(folder / "payment.qwpd"));
-    EXPECT_EQ(read.variable(), 1234.5);
+        OpenCashFlow read;
+        ASSERT_TRUE(read.ReadPlist(folder / "payment.qwpd"));
+        EXPECT_EQ(read.variable(), std::stod(c.text)) << c.text;
+        EXPECT_EQ(read.variablePrecision(), c.precision) << c.text;
+    }
 }
 
 TEST(CashFlowXmlDocument, SeriesCarryTwelveKeysAndSingleEventsSeven)

@@ -1,9 +1,10 @@
 #pragma once
 // Helpers of the property-list tests: the example tree of the file format, a
-// scratch folder, whole-file reads and writes, the fixture folder, and a
-// child process for the checks that need an unprivileged user or a limited
-// file size.
+// scratch folder, whole-file reads and writes, libplist's verdict on a text, the fixture folder,
+// and a child process for the checks that need an unprivileged user or a limited file size.
 #include "core/plist/plistDict.h"
+
+#include <plist/plist.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,18 @@ namespace fs = std::filesystem;
 inline fs::path Fixture(const std::string& name)
 {
     return fs::path(KESTRANE_FIXTURES_DIR) / "plist" / name;
+}
+
+// Whether libplist's own parser takes the text as a property list whose top
+// is a dictionary.
+inline bool LibplistAccepts(const std::string& xml)
+{
+    plist_t parsed = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &parsed);
+    const bool ok = parsed != nullptr && plist_get_node_type(parsed) == PLIST_DICT;
+    if (parsed)
+        plist_free(parsed);
+    return ok;
 }
 
 inline std::string ReadFile(const fs::path& file)

@@ -2,6 +2,8 @@
 // payment, the row amounts, the schedule and the APR without the points.
 #include "LeaseTestSupport.h"
 
+#include "core/dates/MNumberFormatting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,6 +150,19 @@ TEST_F(LeaseCalculation, RoundingOnlyDecidesWhetherThePaymentIsRounded)
     Set(LeaseSlot::kAmountDecimals, 0);
     model.CalculateLease();
     EXPECT_EQ(model.cf.variable(), 323);
+}
+
+// The payment's decimals go with it into the cash flow, whose companion
+// documents write the payment with them.
+TEST_F(LeaseCalculation, ThePaymentCarriesItsDecimals)
+{
+    Set(LeaseSlot::kAmountDecimals, 3);
+    model.CalculateLease();
+    EXPECT_EQ(model.cf.variablePrecision(), 3);
+    Set(LeaseSlot::kRoundingMethod, 0);
+    model.CalculateLease();
+    EXPECT_EQ(model.cf.variablePrecision(), MNumberFormatting::PrecisionValue(model.cf.variable()));
+    EXPECT_GT(model.cf.variablePrecision(), 3);
 }
 
 TEST_F(LeaseCalculation, PaymentRoundingIgnoresTheUserNumberFormat)
