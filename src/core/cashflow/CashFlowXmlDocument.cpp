@@ -4,10 +4,13 @@
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/plist/MacFileCodes.h"
+#include "core/plist/PlistNodes.h"
+#include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 
 #include <algorithm>
-#include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -39,6 +42,59 @@ void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event)
         element.SetReal("ChangeValue", event.changevalue);
         element.SetInteger("ChangeStep", event.changestep);
     }
+}
+
+// The variable and its decimals from "Variable". "Value" is written with the
+// variable's decimals, so a value that holds more decimals than "Precision"
+// says (at most 10 are taken) raises the decimals, and the variable is the
+// value its text will carry: what is read is what a save writes back.
+void ReadVariable(plistDict& variable, CashFlowGeneralRecord& settings)
+{
+    const double value = variable.GetReal("Value");
+    settings.variablePrecision =
+        std::max(variable.GetInteger("Precision"), MNumberFormatting::PrecisionValue(value));
+    const std::string text =
+        MNumberFormatting::FormatPlistDoubleWP(value, settings.variablePrecision);
+    settings.variable = PlistNumbers::LeadingNumber(text);
+}
+
+// A document made by other means may hold another kind of element under a
+// key than the writer puts there. Before anything is read, such a key gives
+// way: a settings dictionary that is none becomes an empty one ("Rate",
+// "Variable" and "Events", which are read only when present, count as
+// missing), and a nested node where the writer writes a value is removed. So
+// reading takes each key's default, and a save writes what was read instead
+// of adding to an array or dropping a value it cannot store.
+void ShapeAsWritten(plistDict& root)
+{
+    struct Group
+    {
+        std::string_view key;
+        std::initializer_list<std::string_view> values;
+        bool readWhenPresent;
+    };
+    static const Group kGroups[] = {
+        {"Panes", {"Pane"}, false},
+        {"CompoundInterest", {"DayCountConvention", "USRule"}, false},
+        {"Rounding", {"Type", "Percentages", "Amounts"}, false},
+        {"Rate", {"Valid", "Value", "Precision"}, true},
+        {"Variable", {"Valid", "AutoUpdate", "Value", "ValueReal", "Precision"}, true},
+    };
+    for (const std::string_view key : {"PallardDocVersion", "Platform", "Theme", "ComputeMethod",
+                                       "YearLength", "CompoundingPerYear"})
+        PlistNodes::ForValue(root, key);
+    for (const Group& group : kGroups) {
+        const bool isDict = PlistText::SameText(root.GetType(group.key), plistDict::kDict);
+        if (group.readWhenPresent && !isDict) {
+            root.Remove(group.key);
+            continue;
+        }
+        plistDict& dict = PlistNodes::Dict(root, group.key);
+        for (const std::string_view value : group.values)
+            PlistNodes::ForValue(dict, value);
+    }
+    if (!PlistText::SameText(root.GetType("Events"), plistDict::kArray))
+        root.Remove("Events");
 }
 
 // The event of an "Events" element, numbered n; nothing for a main type
@@ -161,6 +217,7 @@ bool CashFlow::ReadPlist(const DocFile& file)
 
     // Everything is read into copies; the cash flow changes only at the end.
     plistDict& root = loaded->root();
+    ShapeAsWritten(root);
     CashFlowGeneralRecord settings = general;
     settings.theme = root.GetInteger("Theme");
     settings.computeMethod = root.GetInteger("ComputeMethod");
@@ -188,8 +245,7 @@ bool CashFlow::ReadPlist(const DocFile& file)
         settings.variableValid = variable.GetBoolean("Valid");
         if (settings.variableValid) {
             settings.variableAutoUpdate = variable.GetBoolean("AutoUpdate");
-            settings.variable = variable.GetReal("Value");
-            settings.variablePrecision = variable.GetInteger("Precision");
+            ReadVariable(variable, settings);
         }
     }
 

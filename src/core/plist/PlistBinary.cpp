@@ -109,6 +109,17 @@ std::int64_t IntegerOf(std::string_view text)
                         : static_cast<std::int64_t>(number);
 }
 
+// A real from its text: the text the reader made of a binary real, "nan" and
+// "inf" included, reads back exactly; any other text as its leading number.
+double RealOf(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc() && result.ptr == text.data() + text.size())
+        return value;
+    return PlistNumbers::LeadingNumber(text);
+}
+
 PlistPtr MakeContainer(const plistDict& node, std::string& problem);
 
 PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
@@ -122,7 +133,7 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
     if (is(plistDict::kInteger))
         return PlistPtr(plist_new_uint(static_cast<uint64_t>(IntegerOf(value))));
     if (is(plistDict::kReal))
-        return PlistPtr(plist_new_real(PlistNumbers::LeadingNumber(value)));
+        return PlistPtr(plist_new_real(RealOf(value)));
     if (is(plistDict::kBoolean))
         return PlistPtr(plist_new_bool(PlistText::SameText(value, "true") ? 1 : 0));
     if (is(plistDict::kDate)) {

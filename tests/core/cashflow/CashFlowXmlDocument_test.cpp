@@ -472,3 +472,49 @@ TEST(CashFlowXmlDocument, ComputeMethodDescriptions)
         EXPECT_EQ(cf.GetComputeMethodDescription(), text) << "method " << method;
     }
 }
+
+// Documents of other writers read as they save: the text a save writes
+// reads back to the same text, whatever kind of element a key held.
+TEST(CashFlowXmlDocument, WhatIsReadIsWhatASaveWritesBack)
+{
+    struct Case
+    {
+        const char* what;
+        std::string entries;
+    };
+    const Case cases[] = {
+        {"a value with more decimals than its precision",
+         "<key>Variable</key><dict><key>Valid</key><true/>"
+         "<key>Value</key><string>321.45</string><key>Precision</key><integer>0</integer></"
+         "dict>\n"},
+        {"settings dictionaries that are arrays",
+         "<key>Panes</key><array><integer>2</integer></array>\n"
+         "<key>Rate</key><array><true/></array>\n"
+         "<key>Rounding</key><array/>\n"},
+        {"settings that are plain values",
+         String("CompoundInterest", "x") + String("Variable", "y")},
+        {"values that are dictionaries",
+         "<key>Theme</key><dict/><key>Rounding</key><dict><key>Type</key><array/></dict>\n"},
+        {"events that are a dictionary", "<key>Events</key><dict><key>0</key><dict/></dict>\n"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        OpenCashFlow read;
+        ASSERT_TRUE(ReadDocument(read, folder, XmlDocument(c.entries))) << c.what;
+        read.SetDocFile(folder / "first.qwpd");
+        ASSERT_TRUE(read.WritePlist()) << c.what;
+        const std::string first = ReadBytes(folder / "first.qwpd");
+        OpenCashFlow again;
+        ASSERT_TRUE(again.ReadPlist(folder / "first.qwpd")) << c.what;
+        EXPECT_EQ(again.variable(), read.variable()) << c.what;
+        again.SetDocFile(folder / "second.qwpd");
+        ASSERT_TRUE(again.WritePlist()) << c.what;
+        EXPECT_EQ(ReadBytes(folder / "second.qwpd"), first) << c.what;
+    }
+
+    ScratchFolder folder;
+    OpenCashFlow cf;
+    ASSERT_TRUE(ReadDocument(cf, folder, XmlDocument(cases[0].entries)));
+    EXPECT_EQ(cf.variable(), 321.45);
+    EXPECT_EQ(cf.variablePrecision(), 2);
+}

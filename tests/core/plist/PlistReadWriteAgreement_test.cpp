@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace PlistTest;
 
 namespace {
@@ -144,4 +146,28 @@ TEST(PlistReadWriteAgreement, OnlyTheElementNamesTheWriterKnowsAreWritten)
                   "\t<key>b</key>\n\t<string>2</string>\n"
                   "\t<key>c</key>\n\t<array>\n\t\t<string></string>\n"
                   "\t</array>\n</dict>\n</plist>\n");
+}
+
+TEST(PlistReadWriteAgreement, ARealThatIsNoNumberKeepsItsTextThroughTheBinaryForm)
+{
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "nan", plist_new_real(std::numeric_limits<double>::quiet_NaN()));
+    plist_dict_set_item(dict, "inf", plist_new_real(-std::numeric_limits<double>::infinity()));
+    char* out = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dict, &out, &length);
+    plist_free(dict);
+    ASSERT_NE(out, nullptr);
+    const std::string bytes(out, length);
+    plist_to_bin_free(out);
+
+    plist read;
+    ASSERT_TRUE(PlistBinary::Read(bytes, read.root()));
+    std::string written;
+    std::string problem;
+    ASSERT_TRUE(PlistBinary::Write(read.root(), written, problem)) << problem;
+    plist again;
+    ASSERT_TRUE(PlistBinary::Read(written, again.root()));
+    EXPECT_EQ(again.XmlText(), read.XmlText());
+    EXPECT_EQ(again.root().GetString("inf"), "-inf");
 }
