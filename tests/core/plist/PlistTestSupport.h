@@ -2,9 +2,9 @@
 // Helpers of the property-list tests: the example tree of the file format, a
 // scratch folder, whole-file reads and writes, libplist's verdict on a text, the fixture folder,
 // and a child process for the checks that need an unprivileged user or a limited file size.
-#include "core/plist/plistDict.h"
+#include "LibplistVerdict.h"
 
-#include <plist/plist.h>
+#include "core/plist/plistDict.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,17 +26,7 @@ inline fs::path Fixture(const std::string& name)
     return fs::path(KESTRANE_FIXTURES_DIR) / "plist" / name;
 }
 
-// Whether libplist's own parser takes the text as a property list whose top
-// is a dictionary.
-inline bool LibplistAccepts(const std::string& xml)
-{
-    plist_t parsed = nullptr;
-    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &parsed);
-    const bool ok = parsed != nullptr && plist_get_node_type(parsed) == PLIST_DICT;
-    if (parsed)
-        plist_free(parsed);
-    return ok;
-}
+using ::LibplistAccepts;
 
 inline std::string ReadFile(const fs::path& file)
 {
