@@ -183,8 +183,9 @@ public:
 
     // Makes this node the node that the stream's next lines describe, up to
     // its closing tag; with `read` false the node stays empty. False, with a
-    // report, when the nesting goes deeper than the reader allows; the node
-    // then holds what was read before.
+    // report, when the nesting goes deeper than the reader allows or the tree
+    // would take more memory than the size of the text allows
+    // (PlistReadBudget); the node then holds what was read before.
     bool Load(PlistLineReader& stream, std::string_view name, bool isArray, plistDict* parent,
               plist* owner, bool read);
     // Writes the node's entries, one element per line, `level` tabs before

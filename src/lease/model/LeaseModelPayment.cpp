@@ -72,9 +72,14 @@ void LeaseModel::CalculateAndSetVariable()
         paymentResult_ = PaymentResult::Solved;
     // The rounding method decides only whether the payment is rounded; it is
     // always rounded to nearest.
-    if (cf.roundingType() != MNumberFormatting::kRoundNone)
+    const bool rounded = cf.roundingType() != MNumberFormatting::kRoundNone;
+    if (rounded)
         payment = RoundPayment(payment, AmountDecimals());
     cf.setVariable(payment);
+    // The decimals of the payment, with which the companion documents write
+    // it: those it was rounded to, or those it needs.
+    cf.setVariablePrecision(rounded ? AmountDecimals()
+                                    : MNumberFormatting::PrecisionValue(payment));
 }
 
 void LeaseModel::CalculateAmounts()

@@ -39,6 +39,12 @@ struct SystemSettings
     const char* thousandsSeparator;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const SystemSettings& settings, std::ostream* out)
+{
+    *out << settings.name;
+}
+
 // A date text written with "/" in the system separator.
 QString InSystemSeparator(QString text)
 {
@@ -65,6 +71,8 @@ protected:
 
     void Type(const QString& text) { TypeOver(field, text); }
 
+    // First, so that it puts the format back after everything else is gone.
+    ScopedNumberAndDateFormat savedFormat;
     BeepCounter beeps;
     EditDateField field;
 };

@@ -30,6 +30,12 @@ struct Separators
     const char* thousands;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const Separators& separators, std::ostream* out)
+{
+    *out << "decimal " << separators.decimal << " thousands " << separators.thousands;
+}
+
 std::string PrintSeparators(const testing::TestParamInfo<Separators>& info)
 {
     return std::string(info.param.decimal) == "." ? "PointDecimal" : "CommaDecimal";
@@ -73,6 +79,8 @@ protected:
 
     void Type(const QString& text) { TypeOver(field, Local(text)); }
 
+    // First, so that it puts the format back after everything else is gone.
+    ScopedNumberAndDateFormat savedFormat;
     BeepCounter beeps;
     EditNumberField field;
 };
