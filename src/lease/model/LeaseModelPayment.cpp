@@ -85,14 +85,15 @@ void LeaseModel::CalculateSchedule()
 
 void LeaseModel::CalculateAPR()
 {
-    CashFlow copy;
-    AprCashFlow(copy);
-    apr = copy.data.CalculateIRR();
+    AprCashFlow(aprCashFlow_);
+    apr = aprCashFlow_.data.CalculateIRR();
 }
 
 void LeaseModel::AprCashFlow(CashFlow& copy) const
 {
-    cf.CopyTo(copy);
+    // The rows are mapped to their events: the copy takes them as they are
+    // rather than stepping every series again.
+    cf.CopyTo(copy, rowEvents_);
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.
     for (std::int32_t i = 0; i <= copy.GetEventCount(); ++i) {
