@@ -135,6 +135,13 @@ public:
     // when the target refused one of the events, which cannot happen to
     // events this cash flow holds but is reported rather than dropped.
     [[nodiscard]] bool CopyTo(CashFlow& target) const;
+    // The same copy, made without stepping the series' dates again: the rows
+    // are taken from this cash flow's rows, rowEvents giving the list index of
+    // each row's event, and stand in the target as the events' own rows
+    // would. The rows must be those the events expanded to, as a mapping of
+    // rows to events finds them; without a mapping of every row to an event
+    // of its id the copy is made as CopyTo makes it.
+    [[nodiscard]] bool CopyTo(CashFlow& target, const std::vector<std::int32_t>& rowEvents) const;
 
     std::int32_t roundingPct() const { return general.roundingPct; }
     void setRoundingPct(std::int32_t v) { general.roundingPct = v; }
@@ -198,6 +205,8 @@ protected:
 
 private:
     CashFlowDataRecord FirstRow(const CashFlowEventsRecord& event) const;
+    // The calculation settings of a working copy (CopyTo).
+    void CopySettingsTo(CashFlow& target) const;
     // The event at a list position; throws std::out_of_range outside the list.
     CashFlowEventsRecord& EventAt(std::int32_t index);
     const CashFlowEventsRecord& EventAt(std::int32_t index) const;

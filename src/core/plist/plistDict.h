@@ -179,6 +179,13 @@ public:
     void AppendDict();
     void AppendArray();
 
+    // ---- Copying ---------------------------------------------------------------
+
+    // Makes this node hold copies of the entries of source, nested nodes and
+    // their order included, as reading the same text again would; the node
+    // keeps its own name and its place in its own tree.
+    void CopyFrom(const plistDict& source);
+
     // ---- XML --------------------------------------------------------------------
 
     // Makes this node the node that the stream's next lines describe, up to

@@ -96,18 +96,19 @@ void LeaseModel::CalculateSchedule()
 
 void LeaseModel::CalculateAPR()
 {
-    CashFlow copy;
-    if (!AprCashFlow(copy)) {
+    if (!AprCashFlow(aprCashFlow_)) {
         // Without every event of the lease there is no rate of the lease.
         apr = CashFlowData::kRateOutOfReach;
         return;
     }
-    apr = copy.data.CalculateIRR();
+    apr = aprCashFlow_.data.CalculateIRR();
 }
 
 bool LeaseModel::AprCashFlow(CashFlow& copy) const
 {
-    if (!cf.CopyTo(copy))
+    // The rows are mapped to their events: the copy takes them as they are
+    // rather than stepping every series again.
+    if (!cf.CopyTo(copy, rowEvents_))
         return false;
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.
