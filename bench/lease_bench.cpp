@@ -5,6 +5,9 @@
 // and for every calculation the counter "per_pass": how many such passes
 // its time would buy. The two solvers run about 75 passes between them, so
 // a ratio near that says the calculation costs its passes and little else.
+// The pass is also measured with the rounding method "none": a row waits for
+// the rounded balance of the row before, and the difference is what the two
+// roundings of a row (a division each) add to that wait.
 #include "BenchLease.h"
 #include "lease/model/LeaseModel.h"
 
@@ -49,6 +52,7 @@ void BM_OnePass(benchmark::State& state)
     LeaseModel model;
     FillLease(model.lease, static_cast<std::int32_t>(state.range(0)),
               static_cast<std::int32_t>(state.range(1)));
+    model.lease.value[LeaseSlot::kRoundingMethod] = static_cast<double>(state.range(2));
     model.CalculateLease();
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -65,6 +69,7 @@ BENCHMARK(BM_CalculateLease)
     ->ArgNames({"payments", "method"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnePass)
-    ->ArgsProduct({{36, 360, 720}, {0, 1, 2}})
-    ->ArgNames({"payments", "method"})
+    ->ArgsProduct({{36, 360, 720}, {0, 1, 2}, {1}})
+    ->ArgsProduct({{720}, {0, 1, 2}, {0}})
+    ->ArgNames({"payments", "method", "rounding"})
     ->Unit(benchmark::kMicrosecond);
