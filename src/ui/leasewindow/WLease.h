@@ -54,6 +54,15 @@ namespace LeaseWindowDesign {
 struct Control;
 }
 
+// The results display: the lists' table models and what they are made from.
+class InfoTableModel;
+class ScheduleTableModel;
+struct DisplaySettings;
+struct FieldValidity;
+namespace InfoListSections {
+enum class Section : std::uint8_t;
+}
+
 class WLease : public QMainWindow
 {
     Q_OBJECT
@@ -548,4 +557,22 @@ private:
     EventBindings bindings_;
     std::vector<MenuBinding> menuBindings_;
     bool handlersHeld_ = false;
+
+    // --- The results display ---------------------------------------------------------
+    friend struct WLeaseResultsProbe; // the results tests' access to the fill pass
+    // The models of the schedule list and of the information list, made on
+    // first use and owned by the window.
+    ScheduleTableModel* ScheduleTable();
+    InfoTableModel* InfoTable();
+    // Whether each of the six input fields holds a valid value, as the
+    // fields themselves say.
+    FieldValidity InputFieldValidity() const;
+    // The user's date order, in which the lists show dates.
+    DisplaySettings ScreenDisplaySettings() const;
+    // Writes one section of the information list from the lease as it stands.
+    void ShowInfoSection(InfoListSections::Section section);
+    // Empties the schedule list (no rows; the headings stay).
+    void ClearListSchedule();
+    ScheduleTableModel* scheduleTable_ = nullptr;
+    InfoTableModel* infoTable_ = nullptr;
 };

@@ -67,77 +67,6 @@ void WLease::EditLeaseFirstPmtDate_TextChange(EditDateField*)
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::TabPanelLease_Change(TabPanel*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListSchedule_LostFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListSchedule_DragRow(ListBox*, ListDragItem&, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListSchedule_GotFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListSchedule_CellBackgroundPaint(ListBox*, QPainter&, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListSchedule_Open(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListSchedule_MouseDown(ListBox*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListInfo_LostFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListInfo_DragRow(ListBox*, ListDragItem&, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ListInfo_CellBackgroundPaint(ListBox*, QPainter&, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListInfo_GotFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfo_Open(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListInfo_MouseDown(ListBox*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::CheckPrintDetails_Action(QCheckBox*)
 {
     UnbuiltOperations::Reached(__func__);
@@ -316,26 +245,6 @@ bool WLease::PopupFirstDate_ContextualMenuAction(PopupArrow*, QAction*)
 }
 
 void WLease::PopupFirstDate_MouseUp(PopupArrow*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::AsTextField_GotFocus(TextArea*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::BevelButtonResult_Open(TBBevelButtonResult*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::BevelButtonResult_MouseEnter(TBBevelButtonResult*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::BevelButtonResult_Action(TBBevelButtonResult*)
 {
     UnbuiltOperations::Reached(__func__);
 }

@@ -144,11 +144,6 @@ void WLease::EventsChanged()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ListInfoDates()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::SetCPYIndex(std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
@@ -158,11 +153,6 @@ bool WLease::InputFilled()
 {
     UnbuiltOperations::Reached(__func__);
     return false;
-}
-
-void WLease::ClipBoardCopy(bool, std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
 }
 
 void WLease::UpdateRead()
@@ -180,11 +170,6 @@ void WLease::AskSaveFile()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ListInfoRates()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::CalculateLease()
 {
     UnbuiltOperations::Reached(__func__);
@@ -196,11 +181,6 @@ void WLease::UpdateSeasonal()
 }
 
 void WLease::ShowSeasonal()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateResults()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -335,35 +315,10 @@ void WLease::DateProperties(const QString&)
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ListInfoGeneralOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoPaymentOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoPoints()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 bool WLease::InputDatesFilled()
 {
     UnbuiltOperations::Reached(__func__);
     return false;
-}
-
-void WLease::ListInfoResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SelectAllList(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
 }
 
 void WLease::SetDateContents(std::int32_t, const QString&, bool)
@@ -375,11 +330,6 @@ bool WLease::AskSaveChanges(const QString&, bool)
 {
     UnbuiltOperations::Reached(__func__);
     return false;
-}
-
-void WLease::ListInfoSetup()
-{
-    UnbuiltOperations::Reached(__func__);
 }
 
 bool WLease::ReadPlist(const std::filesystem::path&)
@@ -398,17 +348,7 @@ void WLease::DoDefermentClick()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ListInfoUpdateAll()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::AskSavePallardBinary()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoAPR()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -421,11 +361,6 @@ bool WLease::OpenBinary(const std::filesystem::path&)
     return false;
 }
 
-void WLease::UpdateListScheduleAndResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::PrintCountPages(QPainter&)
 {
     UnbuiltOperations::Reached(__func__);
@@ -434,12 +369,6 @@ void WLease::PrintCountPages(QPainter&)
 void WLease::PrintResults()
 {
     UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::IsPayment(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
 }
 
 void WLease::UpdatePercentagesRounding()
@@ -468,35 +397,7 @@ std::int32_t WLease::PrintCountInfoLines()
     return 0;
 }
 
-void WLease::AdjustColumnsListSchedule()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::IsEscrowColumnShown()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 bool WLease::IsRateColumnShown()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::SetupColumnsListSchedule()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::IsSpecialPayment(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::IsRegularPayment(const QString&)
 {
     UnbuiltOperations::Reached(__func__);
     return false;
@@ -516,30 +417,6 @@ bool WLease::OpenPlist(const std::filesystem::path&)
 {
     UnbuiltOperations::Reached(__func__);
     return false;
-}
-
-QString WLease::DaycountDescription()
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-QString WLease::DaycountDescriptionLabel()
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-QString WLease::ComputeMethodDescription(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-QString WLease::DisplayText(std::int32_t, std::int32_t, std::int32_t, std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
 }
 
 void WLease::GetLeaseData(const QString&, std::int32_t)

@@ -26,8 +26,53 @@ struct ScratchPainter
 
 // The window events and handlers that are built.
 const std::set<std::string> kBuiltHandlers = {
+    // clang-format off
     "PopupCPY_MouseEnter", "PopupFirstDate_Open", "CanvasTValueCompatibility_Open",
-    "Event_Open",          "Event_Resizing",      "Event_Resized"};
+    "Event_Open",          "Event_Resizing",      "Event_Resized",
+    // The results display: the schedule and information lists, the result
+    // buttons and the clipboard, the compute options in words.
+    "TabPanelLease_Change",
+    "ListSchedule_LostFocus",
+    "ListSchedule_DragRow",
+    "ListSchedule_GotFocus",
+    "ListSchedule_CellBackgroundPaint",
+    "ListSchedule_Open",
+    "ListSchedule_MouseDown",
+    "ListInfo_LostFocus",
+    "ListInfo_DragRow",
+    "ListInfo_CellBackgroundPaint",
+    "ListInfo_GotFocus",
+    "ListInfo_Open",
+    "ListInfo_MouseDown",
+    "AsTextField_GotFocus",
+    "BevelButtonResult_Open",
+    "BevelButtonResult_MouseEnter",
+    "BevelButtonResult_Action",
+    "ListInfoDates",
+    "ClipBoardCopy",
+    "ListInfoRates",
+    "UpdateResults",
+    "ListInfoGeneralOptions",
+    "ListInfoPaymentOptions",
+    "ListInfoPoints",
+    "ListInfoResidual",
+    "SelectAllList",
+    "ListInfoSetup",
+    "ListInfoUpdateAll",
+    "ListInfoAPR",
+    "UpdateListScheduleAndResults",
+    "IsPayment",
+    "AdjustColumnsListSchedule",
+    "IsEscrowColumnShown",
+    "SetupColumnsListSchedule",
+    "IsSpecialPayment",
+    "IsRegularPayment",
+    "DaycountDescription",
+    "DaycountDescriptionLabel",
+    "ComputeMethodDescription",
+    "DisplayText",
+    // clang-format on
+};
 
 } // namespace
 
