@@ -1,0 +1,47 @@
+#include "ui/prefs/UpdateCheckTexts.h"
+
+#include "prefs/MacPADConstants.h"
+#include "ui/texts/MStandardStrings.h"
+
+namespace UpdateCheckTexts {
+namespace {
+
+std::string WithVersion(const std::string& pattern, const std::string& version)
+{
+    std::string text = pattern;
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, version);
+    return text;
+}
+
+} // namespace
+
+std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent,
+                                                  const std::string& runningVersion,
+                                                  const std::string& newVersion,
+                                                  const std::string& newVersionSize)
+{
+    const std::string cr = MStandardStrings::sCR();
+    if (code == MacPADConstants::kNewerVersion) {
+        return MAlertTexts::AlertText {
+            "Update available",
+            WithVersion("A new version of Kestrane (%1) is available for download.", newVersion) +
+                cr + "File size: " + newVersionSize,
+            "Download", "Close", "More info"};
+    }
+    if (silent)
+        return std::nullopt;
+    if (code == MacPADConstants::kUpToDate) {
+        return MAlertTexts::AlertText {
+            "Your software is up to date",
+            WithVersion("This version of Kestrane (%1) is the current version.", runningVersion),
+            "OK", std::nullopt, std::nullopt};
+    }
+    return MAlertTexts::AlertText {"Check failed",
+                                   "Kestrane could not connect to the Internet." + cr +
+                                       "Error code: " + std::to_string(code) + ".",
+                                   "OK", std::nullopt, std::nullopt};
+}
+
+} // namespace UpdateCheckTexts
