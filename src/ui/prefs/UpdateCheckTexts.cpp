@@ -4,18 +4,13 @@
 #include "ui/texts/MStandardStrings.h"
 
 namespace UpdateCheckTexts {
-namespace {
-
-std::string WithVersion(const std::string& pattern, const std::string& version)
+std::string WithVersion(std::string pattern, const std::string& version)
 {
-    std::string text = pattern;
-    const std::size_t at = text.find("%1");
+    const std::size_t at = pattern.find("%1");
     if (at != std::string::npos)
-        text.replace(at, 2, version);
-    return text;
+        pattern.replace(at, 2, version);
+    return pattern;
 }
-
-} // namespace
 
 std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent,
                                                   const std::string& runningVersion,

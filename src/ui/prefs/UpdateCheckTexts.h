@@ -9,6 +9,9 @@
 
 namespace UpdateCheckTexts {
 
+// The text with its "%1" replaced by a version.
+std::string WithVersion(std::string pattern, const std::string& version);
+
 // The dialog that reports the stored outcome `code`: "Update available" in
 // both modes, "Your software is up to date" and "Check failed" only when the
 // check was asked for (not silent). Nothing when no dialog shows.

@@ -3,6 +3,7 @@
 #include "KestraneVersion.h"
 
 #include "core/dates/DateValue.h"
+#include "prefs/MPreferences.h"
 #include "prefs/MacPADConstants.h"
 #include "prefs/UpdateServer.h"
 #include "ui/controls/ControlFont.h"
@@ -11,6 +12,7 @@
 #include "ui/prefs/QtHttpTransport.h"
 #include "ui/prefs/UpdateCheckTexts.h"
 #include "ui/prefs/VersionSocketControl.h"
+#include "ui/prefs/WPrefs.h"
 #include "ui/prefs/WebBrowser.h"
 
 #include <QCloseEvent>
@@ -223,6 +225,13 @@ void WCheckForUpdates::VersionSocket_Finished(MacPADVersionCheckSocket& socket, 
     }
 
     ShowCheckForUpdateResults();
+
+    // The open preferences window shows the new result at once; a closed
+    // one shows it when it next opens.
+    if (MPreferences::gPreferencesWindowVisible) {
+        if (WPrefs* preferences = WPrefs::Existing())
+            preferences->ShowCheckForUpdateResults();
+    }
 }
 
 void WCheckForUpdates::ShowCheckForUpdateResults()

@@ -69,12 +69,11 @@ private:
         pending_.remove(socket);
         disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
 
-        Answer answer;
         if (!answers_.empty()) {
-            answer = answers_.front();
-            if (answers_.size() > 1)
-                answers_.pop_front();
+            last_ = answers_.front();
+            answers_.pop_front();
         }
+        const Answer answer = last_;
         if (answer.hold) {
             held_ << socket;
             return;
@@ -90,6 +89,7 @@ private:
 
     QTcpServer server_;
     std::deque<Answer> answers_;
+    Answer last_;
     QStringList paths_;
     QHash<QTcpSocket*, QByteArray> pending_;
     QList<QPointer<QTcpSocket>> held_;

@@ -25,7 +25,7 @@
 
 namespace UpdateCheckSupport {
 
-inline constexpr double kNow = 3786825600.0; // 1 January 2024, 00:00
+inline constexpr double kNow = 3786912000.0; // 1 January 2024, 00:00
 inline constexpr std::int64_t kCap = 64 * 1024;
 
 inline QByteArray VersionFile(const QByteArray& version, const QByteArray& more = {})
