@@ -1,0 +1,123 @@
+// Every sheet over its lease window: each text fits its control, and a
+// picture of the sheet over the window goes to the build's renders folder
+// for people to look at. With KESTRANE_SCREENSHOT_DIR set (a run on a real
+// display), the whole screen is also taken with ImageMagick's import.
+#include "SheetTestSupport.h"
+
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/leasewindow/WLease.h"
+#include "ui/sheets/WAdvance.h"
+#include "ui/sheets/WLeaseOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+
+using SheetTestSupport::ShowWithScript;
+
+namespace {
+
+// Whether the texts of every control the sheet shows fit their controls.
+void ExpectTextsFit(const QWidget& sheet)
+{
+    for (const QLabel* label : sheet.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&sheet) || label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString();
+        EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
+    }
+    for (const QPushButton* button : sheet.findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(&sheet)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        }
+    }
+    for (const QCheckBox* box : sheet.findChildren<QCheckBox*>()) {
+        if (box->isVisibleTo(&sheet)) {
+            EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
+        }
+    }
+    for (const QComboBox* popup : sheet.findChildren<QComboBox*>()) {
+        if (popup->isVisibleTo(&sheet)) {
+            EXPECT_LE(popup->sizeHint().width(), popup->width())
+                << popup->currentText().toStdString();
+        }
+    }
+}
+
+// The window with the sheet drawn where it stands over it.
+void SavePicture(WLease& window, QWidget& sheet, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    QImage picture = window.grab().toImage();
+    {
+        QPainter g(&picture);
+        const QPoint at = sheet.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+        g.drawImage(at, sheet.grab().toImage());
+    }
+    picture.save(QStringLiteral(KESTRANE_RENDERS_DIR "/sheet-%1.png").arg(name));
+
+    const QString screens = qEnvironmentVariable("KESTRANE_SCREENSHOT_DIR");
+    if (!screens.isEmpty()) {
+        QTest::qWait(300); // let the window system draw both windows
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           QStringLiteral("%1/sheet-%2.png").arg(screens, name)});
+    }
+}
+
+class SheetGallery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillRegularLease(window.lease());
+        window.resize(800, 560);
+    }
+
+    template <class Sheet>
+    void Picture(Sheet* sheet, const QString& name, std::function<void(Sheet&)> prepare,
+                 std::function<void(Sheet&)> show)
+    {
+        ShowWithScript<Sheet>(
+            sheet,
+            [this, name, prepare](Sheet& s) {
+                prepare(s);
+                QCoreApplication::processEvents();
+                ExpectTextsFit(s);
+                SavePicture(window, s, name);
+            },
+            show);
+    }
+
+    NumberSeparatorsGuard separators {".", ","};
+    WLease window;
+};
+
+} // namespace
+
+TEST_F(SheetGallery, ComputeOptions)
+{
+    const auto reader = WLeaseOptions::SetOptionKeyReader([] { return true; });
+    Picture<WLeaseOptions>(
+        new WLeaseOptions, QStringLiteral("compute-options"), [](WLeaseOptions&) {},
+        [this](WLeaseOptions& s) { s.ShowMe(window); });
+    WLeaseOptions::SetOptionKeyReader(reader);
+}
+
+TEST_F(SheetGallery, AdvancePayments)
+{
+    window.lease().options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    Picture<WAdvance>(
+        new WAdvance, QStringLiteral("advance"),
+        [](WAdvance& s) { QTest::keyClicks(s.EditCostPct(), QStringLiteral("12.5")); },
+        [this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); });
+}

@@ -1,0 +1,122 @@
+// The sheets on a real lease window: attached and modal to it, the option
+// taken in through the window's own UpdatePaymentOption, the document
+// marked modified, and one recalculation of the window's lease. The window's
+// activation after a sheet is not built yet; the test window stands in for
+// it with what the sheets rely on: when needsUpdating is set, the lease is
+// calculated once and the flag cleared.
+#include "SheetTestSupport.h"
+
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/QWButtonClass.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/leasewindow/UnbuiltOperations.h"
+#include "ui/leasewindow/WLease.h"
+#include "ui/sheets/WAdvance.h"
+#include "ui/sheets/WLeaseOptions.h"
+
+#include <QPushButton>
+
+using SheetTestSupport::ShowWithScript;
+
+namespace {
+
+class ActivatingLease : public WLease
+{
+public:
+    void SheetClosed() override
+    {
+        ++activations;
+        if (needsUpdating()) {
+            windowDocument().CalculateLease();
+            ++recalculations;
+            setNeedsUpdating(false);
+        }
+    }
+    int activations = 0;
+    int recalculations = 0;
+};
+
+class SheetsOnLeaseWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillRegularLease(window.lease());
+        window.windowDocument().CalculateLease();
+        payment = window.cf().variable();
+        window.windowDocument().SetDirty(false);
+    }
+
+    NumberSeparatorsGuard separators {".", ","};
+    ActivatingLease window;
+    double payment = 0;
+};
+
+} // namespace
+
+TEST_F(SheetsOnLeaseWindow, AnAdvanceOKTakesTheOptionInAndRecalculatesOnce)
+{
+    const std::size_t paymentsChecks =
+        UnbuiltOperations::TimesReached("CheckEditLeasePmtsProperties");
+    EXPECT_TRUE(ShowWithScript<WAdvance>(
+        new WAdvance,
+        [this](WAdvance& s) {
+            EXPECT_TRUE(window.sheetshown());
+            EXPECT_EQ(s.parentWidget(), &window);
+            EXPECT_EQ(s.windowModality(), Qt::WindowModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), &s);
+            s.PopupPaymentsAdvance()->SetValue(2);
+            QTest::keyClick(s.PopupPaymentsAdvance(), Qt::Key_Return);
+        },
+        [this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); }));
+
+    EXPECT_FALSE(window.sheetshown());
+    EXPECT_EQ(window.lease().options.advance.paymenttype, 2);
+    EXPECT_EQ(window.activations, 1);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_FALSE(window.needsUpdating());
+    EXPECT_NE(window.cf().variable(), payment);
+    EXPECT_TRUE(window.windowDocument().IsModified());
+    EXPECT_TRUE(window.QWButtonAdvance()->IsActive);
+    EXPECT_EQ(window.windowDocument().state.optioninfo[0], "2");
+    EXPECT_EQ(UnbuiltOperations::TimesReached("CheckEditLeasePmtsProperties"), paymentsChecks + 1);
+}
+
+TEST_F(SheetsOnLeaseWindow, CancellingAnAdvanceChangesNothing)
+{
+    ShowWithScript<WAdvance>(
+        new WAdvance,
+        [](WAdvance& s) {
+            s.PopupPaymentsAdvance()->SetValue(3);
+            QTest::keyClick(s.PopupPaymentsAdvance(), Qt::Key_Escape);
+        },
+        [this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); });
+    EXPECT_EQ(window.lease().options.advance.paymenttype, 0);
+    EXPECT_EQ(window.recalculations, 0);
+    EXPECT_FALSE(window.windowDocument().IsModified());
+    EXPECT_FALSE(window.QWButtonAdvance()->IsActive);
+    EXPECT_EQ(window.cf().variable(), payment);
+}
+
+TEST_F(SheetsOnLeaseWindow, ComputeOptionsRecalculateOnlyAfterAChange)
+{
+    window.lease().value[LeaseSlot::kAdjustDates] = 1;
+    const auto show = [this](WLeaseOptions& s) { s.ShowMe(window); };
+    ShowWithScript<WLeaseOptions>(
+        new WLeaseOptions, [](WLeaseOptions& s) { s.buttonSave()->click(); }, show);
+    EXPECT_EQ(window.recalculations, 0);
+    EXPECT_FALSE(window.needsUpdating());
+
+    ShowWithScript<WLeaseOptions>(
+        new WLeaseOptions,
+        [](WLeaseOptions& s) {
+            s.PopupDayCount()->SetValue(1); // actual/360
+            s.buttonSave()->click();
+        },
+        show);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 1);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_EQ(window.activations, 2);
+    EXPECT_NE(window.cf().variable(), payment);
+}
