@@ -1,7 +1,7 @@
 #include "ui/sheets/OptionLimits.h"
 
 #include "core/dates/MNumberFormatting.h"
-#include "lease/model/CFResidual.h"
+#include "lease/model/CFOptions.h"
 
 #include <algorithm>
 
@@ -20,6 +20,12 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
     const double limit = MNumberFormatting::RoundValue(
         std::min(kMaxAdvancePct, left), percentageDecimals, MNumberFormatting::kRoundToNearest);
     return std::max(0.0, limit);
+}
+
+double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction)
+{
+    const CFStep& other = direction == 0 ? options.stepdown : options.stepup;
+    return maxAmounts - other.MinimumAmt() - options.residual.MinimumAmt();
 }
 
 } // namespace OptionLimits

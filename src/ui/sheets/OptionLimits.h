@@ -6,6 +6,7 @@
 // percentage options) and the option records.
 #include <cstdint>
 
+class CFOptions;
 class CFResidual;
 
 namespace OptionLimits {
@@ -16,5 +17,11 @@ namespace OptionLimits {
 // whole cost, only an advance of 0 % fits.
 double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
                      std::int32_t percentageDecimals);
+
+// The cap on the total of one step schedule's fixed amounts (amount times
+// payments): maxAmounts less the other schedule's and the residual's fixed
+// amounts; direction 0 is the step-up schedule, 1 the step-down one. Not
+// rounded and not held at 0.
+double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction);
 
 } // namespace OptionLimits

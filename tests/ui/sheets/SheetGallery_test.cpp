@@ -10,6 +10,7 @@
 #include "ui/leasewindow/WLease.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
+#include "ui/sheets/WSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,4 +121,26 @@ TEST_F(SheetGallery, AdvancePayments)
         new WAdvance, QStringLiteral("advance"),
         [](WAdvance& s) { QTest::keyClicks(s.EditCostPct(), QStringLiteral("12.5")); },
         [this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); });
+}
+
+TEST_F(SheetGallery, StepPayments)
+{
+    CFStep& steps = window.lease().options.stepup;
+    steps.steps = 3;
+    for (std::size_t i = 1; i <= 12; ++i) {
+        steps.type[i] = static_cast<std::int32_t>(i % 3);
+        steps.substeps[i] = static_cast<std::int32_t>(i);
+        steps.pct[i] = 10.0 * static_cast<double>(i);
+        steps.pctvalid[i] = true;
+        steps.pctprecision[i] = 1;
+        steps.amt[i] = 100;
+        steps.amtvalid[i] = true;
+        steps.amtprecision[i] = 2;
+    }
+    const auto show = [this](WSteps& s) { s.ShowMe(window, window.lease().options.stepup, 0); };
+    Picture<WSteps>(
+        new WSteps, QStringLiteral("steps-3"), [](WSteps&) {}, show);
+    steps.steps = 12;
+    Picture<WSteps>(
+        new WSteps, QStringLiteral("steps-12"), [](WSteps&) {}, show);
 }

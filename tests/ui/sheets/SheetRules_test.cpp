@@ -65,6 +65,17 @@ TEST(OptionLimits, TheAdvanceLimitIsRoundedToNearestAndNeverNegative)
     EXPECT_EQ(OptionLimits::MaxAdvancePct(0.05, Residual(CFResidual::kPercentOfCost, 8), 2), 0);
 }
 
+TEST(OptionLimits, AStepScheduleLeavesRoomForTheOtherScheduleAndAFixedResidual)
+{
+    CFOptions options;
+    options.stepdown = FixedSteps({{200, 3}});
+    options.residual = Residual(CFResidual::kFixedAmount, 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(50000, options, 0), 50000 - 600 - 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(50000, options, 1), 50000 - 0 - 500);
+    // Not held at zero.
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(1000, options, 0), -100);
+}
+
 TEST(SheetNumbers, TypedPercentagesAreRoundedAndKeepTheirDecimals)
 {
     struct Case

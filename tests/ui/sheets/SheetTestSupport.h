@@ -3,7 +3,9 @@
 // the sheets ask of it, and scripts that act on a sheet while its ShowMe
 // waits for it to close.
 #include "lease/model/LeaseModel.h"
+#include "lease/model/RecordIndex.h"
 #include "support/CashFlowTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
 #include "ui/sheets/OptionSheet.h"
 #include "ui/sheets/SheetOwner.h"
 
@@ -98,10 +100,31 @@ bool ShowWithScript(Sheet* sheet, std::function<void(Sheet&)> script,
     return guard.isNull();
 }
 
-// The text of a widget as a std::string.
-inline std::string Text(const QString& text)
+// Step i of a schedule: its type, payments and the value of its type.
+inline void SetStep(CFStep& s, std::int32_t i, std::int32_t type, std::int32_t payments,
+                    double value, bool valid = true, std::int32_t decimals = 2)
 {
-    return text.toStdString();
+    s.type[At(i)] = type;
+    s.substeps[At(i)] = payments;
+    if (type == CFStep::kFixedAmount) {
+        s.amt[At(i)] = value;
+        s.amtvalid[At(i)] = valid;
+        s.amtprecision[At(i)] = decimals;
+    } else if (type == CFStep::kPercentage) {
+        s.pct[At(i)] = value;
+        s.pctvalid[At(i)] = valid;
+        s.pctprecision[At(i)] = decimals;
+    }
+}
+
+// Chooses a row of a pop-up with the arrow keys, as the keyboard does.
+inline void ChooseByKeys(CFPopupPeriods* popup, int row)
+{
+    popup->setFocus();
+    while (popup->currentIndex() < row)
+        QTest::keyClick(popup, Qt::Key_Down);
+    while (popup->currentIndex() > row)
+        QTest::keyClick(popup, Qt::Key_Up);
 }
 
 } // namespace SheetTestSupport

@@ -8,15 +8,18 @@
 
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/UnbuiltOperations.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
+#include "ui/sheets/WSteps.h"
 
 #include <QPushButton>
 
+using SheetTestSupport::ChooseByKeys;
 using SheetTestSupport::ShowWithScript;
 
 namespace {
@@ -119,4 +122,61 @@ TEST_F(SheetsOnLeaseWindow, ComputeOptionsRecalculateOnlyAfterAChange)
     EXPECT_EQ(window.recalculations, 1);
     EXPECT_EQ(window.activations, 2);
     EXPECT_NE(window.cf().variable(), payment);
+}
+
+namespace {
+
+// Two steps typed in: 12 payments at 50 %, then 2 fixed payments of 250.
+void TypeTwoSteps(WSteps& s)
+{
+    ChooseByKeys(s.PopupStepup(), 2);
+    ChooseByKeys(s.PopupNumberSteps(1), 11);
+    QTest::keyClicks(s.EditStepup(1), QStringLiteral("50"));
+    ChooseByKeys(s.PopupStepType(2), 1);
+    ChooseByKeys(s.PopupNumberSteps(2), 1);
+    QTest::keyClicks(s.EditStepup(2), QStringLiteral("250"));
+}
+
+} // namespace
+
+TEST_F(SheetsOnLeaseWindow, TwoStepsUpRecalculateThePaymentOnce)
+{
+    window.lease().value[LeaseSlot::kPayments] = 48;
+    window.windowDocument().CalculateLease();
+    payment = window.cf().variable();
+    EXPECT_TRUE(ShowWithScript<WSteps>(
+        new WSteps,
+        [](WSteps& s) {
+            TypeTwoSteps(s);
+            ASSERT_TRUE(s.ButtonSave()->isEnabled());
+            QTest::keyClick(s.EditStepup(2), Qt::Key_Return);
+        },
+        [this](WSteps& s) { s.ShowMe(window, window.lease().options.stepup, 0); }));
+
+    const CFStep& steps = window.lease().options.stepup;
+    EXPECT_EQ(steps.steps, 2);
+    EXPECT_EQ(steps.stepstotal(), 14);
+    EXPECT_DOUBLE_EQ(steps.MinimumAmt(), 500);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_NE(window.cf().variable(), payment);
+    EXPECT_TRUE(window.windowDocument().IsModified());
+    EXPECT_TRUE(window.QWButtonStepUp()->IsActive);
+    EXPECT_FALSE(window.QWButtonStepDown()->IsActive);
+    EXPECT_FALSE(window.sheetshown());
+}
+
+TEST_F(SheetsOnLeaseWindow, CancelledStepsChangeNothing)
+{
+    ShowWithScript<WSteps>(
+        new WSteps,
+        [](WSteps& s) {
+            TypeTwoSteps(s);
+            s.ButtonCancel()->click();
+        },
+        [this](WSteps& s) { s.ShowMe(window, window.lease().options.stepdown, 1); });
+    EXPECT_EQ(window.lease().options.stepdown.steps, 0);
+    EXPECT_EQ(window.recalculations, 0);
+    EXPECT_EQ(window.cf().variable(), payment);
+    EXPECT_FALSE(window.windowDocument().IsModified());
+    EXPECT_FALSE(window.QWButtonStepDown()->IsActive);
 }
