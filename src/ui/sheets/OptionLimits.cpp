@@ -2,6 +2,7 @@
 
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFOptions.h"
+#include "lease/model/MMinMax.h"
 
 #include <algorithm>
 
@@ -26,6 +27,26 @@ double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t
 {
     const CFStep& other = direction == 0 ? options.stepdown : options.stepup;
     return maxAmounts - other.MinimumAmt() - options.residual.MinimumAmt();
+}
+
+double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options)
+{
+    return maxAmounts - options.stepup.MinimumAmt() - options.stepdown.MinimumAmt() -
+        options.residual.MinimumAmt();
+}
+
+double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals)
+{
+    const double left = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct()) -
+        options.stepup.MinimumAmt() - options.stepdown.MinimumAmt();
+    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown);
+}
+
+double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,
+                             std::int32_t percentageDecimals)
+{
+    return MNumberFormatting::RoundValue((maxPercentage - options.advance.MinimumPct()) * 100,
+                                         percentageDecimals, MNumberFormatting::kRoundToNearest);
 }
 
 } // namespace OptionLimits

@@ -24,4 +24,18 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 // rounded and not held at 0.
 double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction);
 
+// The largest fixed amount of a seasonal month: maxAmounts less the fixed
+// amounts of both step schedules and of the residual. Not rounded, not held at 0.
+double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options);
+
+// The largest fixed residual: the maximum lease amount less the advance's
+// share and the step schedules' fixed amounts, rounded down at the amount
+// decimals. Not held at 0.
+double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals);
+
+// The largest residual in percent of the cost: maxPercentage less the
+// advance's share, rounded to nearest at the percentage decimals. Not held at 0.
+double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,
+                             std::int32_t percentageDecimals);
+
 } // namespace OptionLimits

@@ -331,11 +331,25 @@ void OptionSheet::WriteText(EditNumberField* field, const std::string& text)
         field->setText(value);
 }
 
-void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t decimals)
+void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t valueType,
+                               std::int32_t percentageDecimals, std::int32_t amountDecimals)
 {
-    if (field->IsValid)
-        field->setText(
-            QString::fromStdString(MNumberFormatting::FormatDoubleWP(field->Value, decimals)));
+    if (!field->IsValid || (valueType != kPercentageValue && valueType != kAmountValue))
+        return;
+    const std::int32_t decimals =
+        valueType == kPercentageValue ? percentageDecimals : amountDecimals;
+    field->setText(
+        QString::fromStdString(MNumberFormatting::FormatDoubleWP(field->Value, decimals)));
+}
+
+void OptionSheet::RememberDecimalSeparator()
+{
+    lastdecsep = MNumberFormatting::gDecSep;
+}
+
+bool OptionSheet::DecimalSeparatorChanged() const
+{
+    return MNumberFormatting::gDecSep != lastdecsep;
 }
 
 void OptionSheet::DrawOptionIcon(QPainter& g, std::int32_t option) const

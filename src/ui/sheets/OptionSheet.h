@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class AnchorLayout;
@@ -86,6 +87,9 @@ public:
     static constexpr int kButtonsAboveBottom = 40;
     // The colour a value field starts with, that of an empty field.
     static constexpr QRgb kEmptyFieldColour = 0xFFFFB0;
+    // Value types of a step row or a seasonal month.
+    static constexpr std::int32_t kPercentageValue = 0;
+    static constexpr std::int32_t kAmountValue = 1;
 
     ~OptionSheet() override;
 
@@ -114,6 +118,11 @@ public:
     virtual void Event_Deactivate();
     // Quit while a sheet is up: beeps and leaves the command unhandled.
     virtual bool _FileQuit_Action();
+
+    // The system's decimal separator at the sheet's last deactivation;
+    // empty before the first. The sheets with number fields compare it at
+    // activation and write their values again when it changed.
+    std::string lastdecsep;
 
 protected:
     // A sheet of the designed size, titled for the title bar.
@@ -174,8 +183,13 @@ protected:
     // current limits, also when it holds that text already.
     static void WriteText(EditNumberField* field, const std::string& text);
     // Leaving a value field: a valid entry is written again with the decimals
-    // it is shown with; an invalid text stays as typed.
-    static void RewriteValid(EditNumberField* field, std::int32_t decimals);
+    // of its value type (0 a percentage, 1 an amount; interest only has
+    // none); an invalid text stays as typed.
+    static void RewriteValid(EditNumberField* field, std::int32_t valueType,
+                             std::int32_t percentageDecimals, std::int32_t amountDecimals);
+    // Deactivation: remember the decimal separator; activation: has it changed?
+    void RememberDecimalSeparator();
+    bool DecimalSeparatorChanged() const;
     // Draws the 17 x 13 icon of a payment option at the top-left corner.
     void DrawOptionIcon(QPainter& g, std::int32_t option) const;
 

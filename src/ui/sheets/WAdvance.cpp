@@ -270,12 +270,12 @@ void WAdvance::CancelSheet()
 
 void WAdvance::Event_Deactivate()
 {
-    lastdecsep = MNumberFormatting::gDecSep;
+    RememberDecimalSeparator();
 }
 
 void WAdvance::Event_Activate()
 {
-    if (MNumberFormatting::gDecSep != lastdecsep)
+    if (DecimalSeparatorChanged())
         ResetValue();
 }
 

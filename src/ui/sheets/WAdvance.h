@@ -13,8 +13,6 @@
 // for a recalculation.
 #include "ui/sheets/OptionSheet.h"
 
-#include <string>
-
 class Canvas;
 class CFAdvance;
 class CFPopupPeriods;
@@ -60,8 +58,6 @@ public:
     bool pctvalid = false;
     // The largest percentage the field accepts; set by ShowMe.
     double maxadvancepct = 0;
-    // The decimal separator at the last deactivation; empty before the first.
-    std::string lastdecsep;
 
     void Event_Activate() override;
     void Event_Deactivate() override;

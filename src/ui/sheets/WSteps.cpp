@@ -236,12 +236,12 @@ void WSteps::SetOptimumSizes()
 void WSteps::Event_Deactivate()
 {
     wasdeactivated = true;
-    lastdecsep = MNumberFormatting::gDecSep;
+    RememberDecimalSeparator();
 }
 
 void WSteps::Event_Activate()
 {
-    if (wasdeactivated && MNumberFormatting::gDecSep != lastdecsep)
+    if (wasdeactivated && DecimalSeparatorChanged())
         ResetValues();
 }
 

@@ -18,8 +18,6 @@
 #include "lease/model/CFStep.h"
 #include "ui/sheets/OptionSheet.h"
 
-#include <string>
-
 class Canvas;
 class CFPopupPeriods;
 class EditNumberField;
@@ -71,7 +69,6 @@ public:
     CFStep schedule;
     // The cap on the total of the schedule's fixed amounts; set by ShowMe.
     double maxamounts = 0;
-    std::string lastdecsep;
     bool wasdeactivated = false;
     // The fixed-amount total of the summary line, as SetInfo last found it.
     double totalfixed = 0;

@@ -233,16 +233,8 @@ void WSteps::EditStepup_GotFocus(EditNumberField* control)
 void WSteps::EditStepup_LostFocus(EditNumberField* control)
 {
     const std::int32_t row = RowOf(control);
-    switch (PopupStepType(row)->ValueSet()) {
-    case CFStep::kPercentage:
-        RewriteValid(control, schedule.pctprecision[At(row)]);
-        break;
-    case CFStep::kFixedAmount:
-        RewriteValid(control, AmountDecimals());
-        break;
-    default:
-        break;
-    }
+    RewriteValid(control, PopupStepType(row)->ValueSet(), schedule.pctprecision[At(row)],
+                 AmountDecimals());
     control->HasFocus = false;
     Event_EnableMenuItems();
 }

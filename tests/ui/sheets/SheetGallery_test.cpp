@@ -10,6 +10,8 @@
 #include "ui/leasewindow/WLease.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
+#include "ui/sheets/WResidual.h"
+#include "ui/sheets/WSeasonal.h"
 #include "ui/sheets/WSteps.h"
 
 #include <QCheckBox>
@@ -143,4 +145,35 @@ TEST_F(SheetGallery, StepPayments)
     steps.steps = 12;
     Picture<WSteps>(
         new WSteps, QStringLiteral("steps-12"), [](WSteps&) {}, show);
+}
+
+TEST_F(SheetGallery, SeasonalPayments)
+{
+    CFSeasonal& seasonal = window.lease().options.seasonal;
+    for (std::size_t m : {1, 7, 8, 12}) {
+        seasonal.month[m] = true;
+        seasonal.monthtype[m] = static_cast<std::int32_t>(m % 3);
+        seasonal.monthpct[m] = 50;
+        seasonal.monthpctvalid[m] = true;
+        seasonal.monthamt[m] = 1250;
+        seasonal.monthamtvalid[m] = true;
+        seasonal.monthamtprecision[m] = 2;
+    }
+    Picture<WSeasonal>(
+        new WSeasonal, QStringLiteral("seasonal"), [](WSeasonal&) {},
+        [this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); });
+}
+
+TEST_F(SheetGallery, ResidualPayment)
+{
+    CFResidual& residual = window.lease().options.residual;
+    residual.payments = 1;
+    residual.type = CFResidual::kPercentOfCost;
+    residual.pct = 12.5;
+    residual.pctvalid = true;
+    residual.pctprecision = 1;
+    residual.occurs = CFResidual::kOnePeriodAfterLast;
+    Picture<WResidual>(
+        new WResidual, QStringLiteral("residual"), [](WResidual&) {},
+        [this](WResidual& s) { s.ShowMe(window, window.lease().options.residual); });
 }

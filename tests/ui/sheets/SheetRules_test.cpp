@@ -76,6 +76,39 @@ TEST(OptionLimits, AStepScheduleLeavesRoomForTheOtherScheduleAndAFixedResidual)
     EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(1000, options, 0), -100);
 }
 
+TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
+{
+    CFOptions options;
+    options.stepup = FixedSteps({{100, 2}});
+    options.stepdown = FixedSteps({{50, 1}});
+    options.residual = Residual(CFResidual::kFixedAmount, 1000);
+    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(10000, options), 8750);
+    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(1000, options), -250);
+}
+
+TEST(OptionLimits, TheResidualAmountIsCappedFromTheMaximumLeaseAmount)
+{
+    CFOptions options;
+    options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    options.advance.pct = 10;
+    options.stepup = FixedSteps({{1234.567, 1}});
+    // Nine tenths of 100,000,000 less the steps, rounded down at 2 decimals.
+    EXPECT_DOUBLE_EQ(OptionLimits::ResidualMaxAmounts(options, 2), 89998765.43);
+}
+
+TEST(OptionLimits, TheResidualPercentageCountsTheFixedResidualStillInTheLease)
+{
+    LeaseModel model;
+    FillRegularLease(model.lease);
+    model.lease.value[LeaseSlot::kAmount] = 100000;
+    model.lease.options.stepup = FixedSteps({{12500, 2}});
+    EXPECT_DOUBLE_EQ(
+        OptionLimits::ResidualMaxPercentage(model.maxPercentage(), model.lease.options, 2), 75);
+    model.lease.options.residual = Residual(CFResidual::kFixedAmount, 10000);
+    EXPECT_DOUBLE_EQ(
+        OptionLimits::ResidualMaxPercentage(model.maxPercentage(), model.lease.options, 2), 65);
+}
+
 TEST(SheetNumbers, TypedPercentagesAreRoundedAndKeepTheirDecimals)
 {
     struct Case

@@ -15,8 +15,11 @@
 #include "ui/leasewindow/WLease.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
+#include "ui/sheets/WResidual.h"
+#include "ui/sheets/WSeasonal.h"
 #include "ui/sheets/WSteps.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 using SheetTestSupport::ChooseByKeys;
@@ -179,4 +182,50 @@ TEST_F(SheetsOnLeaseWindow, CancelledStepsChangeNothing)
     EXPECT_EQ(window.cf().variable(), payment);
     EXPECT_FALSE(window.windowDocument().IsModified());
     EXPECT_FALSE(window.QWButtonStepDown()->IsActive);
+}
+
+TEST_F(SheetsOnLeaseWindow, SeasonalMonthsRecalculateThePaymentOnce)
+{
+    EXPECT_TRUE(ShowWithScript<WSeasonal>(
+        new WSeasonal,
+        [](WSeasonal& s) {
+            s.CheckMonth(6)->click(); // July
+            QTest::keyClicks(s.EditSeasonal(6), QStringLiteral("50"));
+            s.CheckMonth(7)->click(); // August
+            s.PopupSeasonalType(7)->SetValue(CFStep::kInterestOnly);
+            QTest::keyClick(s.EditSeasonal(6), Qt::Key_Return);
+        },
+        [this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); }));
+
+    const CFSeasonal& seasonal = window.lease().options.seasonal;
+    EXPECT_TRUE(seasonal.month[7]);
+    EXPECT_DOUBLE_EQ(seasonal.monthpct[7], 50);
+    EXPECT_EQ(seasonal.monthtype[8], CFStep::kInterestOnly);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_NE(window.cf().variable(), payment);
+    EXPECT_TRUE(window.windowDocument().IsModified());
+    EXPECT_TRUE(window.QWButtonSeasonal()->IsActive);
+    EXPECT_FALSE(window.sheetshown());
+}
+
+TEST_F(SheetsOnLeaseWindow, AResidualRecalculatesThePaymentOnce)
+{
+    EXPECT_TRUE(ShowWithScript<WResidual>(
+        new WResidual,
+        [](WResidual& s) {
+            s.PopupResidual()->SetIndex(CFResidual::kPercentOfCost);
+            QTest::keyClicks(s.EditResidual(), QStringLiteral("10"));
+            QTest::keyClick(s.EditResidual(), Qt::Key_Return);
+        },
+        [this](WResidual& s) { s.ShowMe(window, window.lease().options.residual); }));
+
+    const CFResidual& residual = window.lease().options.residual;
+    EXPECT_EQ(residual.payments, 1);
+    EXPECT_EQ(residual.type, CFResidual::kPercentOfCost);
+    EXPECT_DOUBLE_EQ(residual.pct, 10);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_LT(window.cf().variable(), payment); // a residual lowers the payments
+    EXPECT_TRUE(window.windowDocument().IsModified());
+    EXPECT_TRUE(window.QWButtonResidual()->IsActive);
+    EXPECT_FALSE(window.sheetshown());
 }
