@@ -14,6 +14,7 @@
 // Operations whose bodies are not built yet report to UnbuiltOperations.
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
+#include "ui/sheets/SheetOwner.h"
 
 #include <QMainWindow>
 #include <QRegion>
@@ -63,7 +64,7 @@ namespace InfoListSections {
 enum class Section : std::uint8_t;
 }
 
-class WLease : public QMainWindow
+class WLease : public QMainWindow, public SheetOwner
 {
     Q_OBJECT
     friend struct WLeaseProbe; // the tests' access to the window's own operations
@@ -79,18 +80,18 @@ public:
     LeaseWindowDocument& windowDocument() { return *document_; }
     const LeaseWindowDocument& windowDocument() const { return *document_; }
     CashFlow& cf();
-    CFLeaseRecord& lease();
+    CFLeaseRecord& lease() override;
     // The holder of the document's file; none until the document first gets one.
     const QWFileRepresentation* document() const;
-    const std::string& screencur() const;
+    const std::string& screencur() const override;
     const std::string& screenpct() const;
     std::int32_t curprecision() const;
-    bool needsUpdating() const;
-    void setNeedsUpdating(bool needs);
-    bool sheetshown() const;
-    void setSheetshown(bool shown);
-    double maxPercentage() const;
-    double maxAmounts() const;
+    bool needsUpdating() const override;
+    void setNeedsUpdating(bool needs) override;
+    bool sheetshown() const override;
+    void setSheetshown(bool shown) override;
+    double maxPercentage() const override;
+    double maxAmounts() const override;
 
     // --- The layout layer ------------------------------------------------------------
 
@@ -238,11 +239,17 @@ public:
     void SetTheme(std::int32_t theme);
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     std::optional<std::filesystem::path> GetDocFile() const;
-    void UpdatePaymentOption(std::int32_t option);
+    void UpdatePaymentOption(std::int32_t option) override;
     void CancelQuit();
     void SetupPopupCPY(std::int32_t computeMethod);
-    void CheckEditLeasePmtsProperties();
-    void CheckEditLeaseAmountProperties();
+    void CheckEditLeasePmtsProperties() override;
+    void CheckEditLeaseAmountProperties() override;
+
+    // --- The option sheets' owner: the window a sheet is attached to, and its
+    // activation once the sheet has closed ---------------------------------------
+
+    QWidget* SheetParent() override;
+    void SheetClosed() override;
 
 protected:
     // --- Control event handlers ------------------------------------------------------------

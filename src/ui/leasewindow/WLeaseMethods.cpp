@@ -117,11 +117,6 @@ void WLease::Save()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::UpdatePaymentOption(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::SetupPopupCPY(std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
@@ -175,11 +170,6 @@ void WLease::CalculateLease()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::UpdateSeasonal()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowSeasonal()
 {
     UnbuiltOperations::Reached(__func__);
@@ -207,11 +197,6 @@ void WLease::ShowStepUps()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::UpdateStepUp()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 std::int32_t WLease::CheckTestStringWidth(const QString&)
 {
     UnbuiltOperations::Reached(__func__);
@@ -222,16 +207,6 @@ QString WLease::ShortenString(const QString&)
 {
     UnbuiltOperations::Reached(__func__);
     return QString();
-}
-
-void WLease::UpdateStepDown()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateAdvance()
-{
-    UnbuiltOperations::Reached(__func__);
 }
 
 void WLease::ShowAdvance()
@@ -250,16 +225,6 @@ void WLease::SetEditLeaseAmountProperties()
 }
 
 void WLease::ShowResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::OptionsSetInfo(std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
 }
