@@ -9,7 +9,7 @@
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/controls/SystemBeep.h"
-#include "ui/sheets/PagePanel.h"
+#include "ui/controls/PagePanel.h"
 #include "ui/sheets/SheetOwner.h"
 
 #include <QAction>
@@ -111,7 +111,8 @@ QWidget* OptionSheet::CreateControl(const Design& design)
         control = new Canvas(parent);
         break;
     case Kind::PagePanel:
-        pages_ = new PagePanel(2, parent);
+        pages_ = new PagePanel(parent);
+        pages_->SetPageCount(2);
         control = pages_;
         break;
     }

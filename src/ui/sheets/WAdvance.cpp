@@ -7,7 +7,7 @@
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/sheets/OptionLimits.h"
-#include "ui/sheets/PagePanel.h"
+#include "ui/controls/PagePanel.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 

@@ -8,7 +8,7 @@
 #include "lease/model/RecordIndex.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
-#include "ui/sheets/PagePanel.h"
+#include "ui/controls/PagePanel.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 #include "ui/sheets/StepSchedule.h"

@@ -5,7 +5,7 @@
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
-#include "ui/sheets/PagePanel.h"
+#include "ui/controls/PagePanel.h"
 #include "ui/sheets/WResidual.h"
 
 #include <QLabel>
