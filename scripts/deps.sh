@@ -1,5 +1,5 @@
 # Sourced by run.sh and test.sh: installs the Debian packages Kestrane needs.
-KESTRANE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libplist-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache"
+KESTRANE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libplist-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache poppler-utils unrtf"
 
 kestrane_install_deps() {
     local missing=""

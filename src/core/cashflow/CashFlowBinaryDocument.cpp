@@ -216,8 +216,21 @@ void CashFlow::SetContextValues()
 
 bool CashFlow::WriteBinary()
 {
-    errorString_.clear();
     SetContextValues();
+    return WriteBinaryDocument();
+}
+
+bool CashFlow::WriteBinary(bool rateValid, bool variableValid)
+{
+    SetContextValues();
+    general.rateValid = rateValid;
+    general.variableValid = variableValid;
+    return WriteBinaryDocument();
+}
+
+bool CashFlow::WriteBinaryDocument()
+{
+    errorString_.clear();
     const DocFile file = GetDocFile();
     if (!file)
         return Fail("no document file was given");
