@@ -14,7 +14,8 @@ public:
           usRule_(MGlobalsAndConstants::gUSRule),
           copyFormat_(MGlobalsAndConstants::gCopyFormat),
           print_(MPrinting::gPrint),
-          printString_(MPrinting::gPrintString)
+          printString_(MPrinting::gPrintString),
+          saveAsFolder_(MGlobalsAndConstants::gSaveAsInitialDirectory)
     {}
     ~SettingsGuard()
     {
@@ -23,6 +24,7 @@ public:
         MGlobalsAndConstants::gCopyFormat = copyFormat_;
         MPrinting::gPrint = print_;
         MPrinting::gPrintString = printString_;
+        MGlobalsAndConstants::gSaveAsInitialDirectory = saveAsFolder_;
     }
     SettingsGuard(const SettingsGuard&) = delete;
     SettingsGuard& operator=(const SettingsGuard&) = delete;
@@ -33,4 +35,5 @@ private:
     std::int32_t copyFormat_;
     decltype(MPrinting::gPrint) print_;
     decltype(MPrinting::gPrintString) printString_;
+    std::optional<std::filesystem::path> saveAsFolder_;
 };

@@ -7,6 +7,8 @@
 #include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace MGlobalsAndConstants {
@@ -24,6 +26,11 @@ extern bool gUSRule;
 // 1 with its sign after it, 2 with its sign before it, 3 to 5 the same three
 // after the result's label.
 extern std::int32_t gCopyFormat;
+
+// The folder the Save As dialog of a lease window opens in: none until a
+// file was chosen in a save dialog, then that file's folder. Not a setting:
+// it lasts as long as the application runs and is never stored.
+extern std::optional<std::filesystem::path> gSaveAsInitialDirectory;
 
 // Name of the running application context; never changes.
 extern const std::string gContext;
