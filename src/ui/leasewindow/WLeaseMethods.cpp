@@ -95,44 +95,12 @@ void WLease::SynchronizeControls() {}
 
 // ---- Public methods
 
-bool WLease::ShowMe(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ShowMe(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::Save(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::Save()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::UpdatePaymentOption(std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
 }
 
 void WLease::SetupPopupCPY(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CheckEditLeasePmtsProperties()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CheckEditLeaseAmountProperties()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -154,38 +122,12 @@ void WLease::SetCPYIndex(std::int32_t)
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::InputFilled()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ClipBoardCopy(bool, std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::UpdateRead()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SaveChanges(bool)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::AskSaveFile()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ListInfoRates()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CalculateLease()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -203,23 +145,6 @@ void WLease::ShowSeasonal()
 void WLease::UpdateResults()
 {
     UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::InputChanged()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ReadBinary()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ReadBinary(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
 }
 
 void WLease::ShowStepUps()
@@ -264,11 +189,6 @@ void WLease::ShowStepDowns()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::SetEditLeaseAmountProperties()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowResidual()
 {
     UnbuiltOperations::Reached(__func__);
@@ -289,27 +209,7 @@ void WLease::OptionsResetAll()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ClearResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowSheet(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ResetInputDate()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ResetInputValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetEditLeasePmtsProperties()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -319,18 +219,7 @@ void WLease::OptionsClearAll()
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::GetDocFileLocked()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ShowLeaseOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::DateProperties(const QString&)
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -350,12 +239,6 @@ void WLease::ListInfoPoints()
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::InputDatesFilled()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ListInfoResidual()
 {
     UnbuiltOperations::Reached(__func__);
@@ -366,34 +249,12 @@ void WLease::SelectAllList(std::int32_t)
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::SetDateContents(std::int32_t, const QString&, bool)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::AskSaveChanges(const QString&, bool)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ListInfoSetup()
 {
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::ReadPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::UpdateOptionButtons()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::DoDefermentClick()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -415,12 +276,6 @@ void WLease::ListInfoAPR()
 
 // ---- Private methods
 
-bool WLease::OpenBinary(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::UpdateListScheduleAndResults()
 {
     UnbuiltOperations::Reached(__func__);
@@ -440,16 +295,6 @@ bool WLease::IsPayment(const QString&)
 {
     UnbuiltOperations::Reached(__func__);
     return false;
-}
-
-void WLease::UpdatePercentagesRounding()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::RefreshFieldsAndListBoxes()
-{
-    UnbuiltOperations::Reached(__func__);
 }
 
 void WLease::PrintTitle(QPainter&)
@@ -497,22 +342,6 @@ bool WLease::IsSpecialPayment(const QString&)
 }
 
 bool WLease::IsRegularPayment(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::SetLeaseValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::GetLeaseValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::OpenPlist(const std::filesystem::path&)
 {
     UnbuiltOperations::Reached(__func__);
     return false;
@@ -582,11 +411,6 @@ void WLease::GetLeaseComputeOptions()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::UpdateAmountsRounding()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 std::int32_t WLease::CheckTValueCompatibilityCPY(std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
@@ -636,11 +460,6 @@ void WLease::ExportTextSetup()
 }
 
 void WLease::ExportPallardPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetDefaultValues()
 {
     UnbuiltOperations::Reached(__func__);
 }
