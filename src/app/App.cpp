@@ -51,6 +51,6 @@ int App::Run()
 {
     // One untitled lease window until the application shell opens documents.
     window_ = std::make_unique<WLease>();
-    window_->setWindowTitle(QStringLiteral("untitled"));
+    window_->ShowMe(QStringLiteral("untitled"));
     return exec();
 }

@@ -68,6 +68,8 @@ class WLease : public QMainWindow, public SheetOwner
 {
     Q_OBJECT
     friend struct WLeaseProbe; // the tests' access to the window's own operations
+    // The same for the tests of typing a lease and of its documents.
+    friend struct WLeaseInputProbe;
 
 public:
     // A window with the given menu bar (taken over; none for a window without
@@ -582,4 +584,24 @@ private:
     void ClearListSchedule();
     ScheduleTableModel* scheduleTable_ = nullptr;
     InfoTableModel* infoTable_ = nullptr;
+
+    // --- Typing the lease and the window's document ------------------------------------
+
+    // Applies an item of the deferment menu ("lease date", "1 month", ...).
+    void ApplyDeferment(const QString& item);
+    // Judges the amount and number-of-payments fields by their limits again,
+    // without a report, and has the lease take what they then show.
+    void RevalidateLimitedFields();
+    void StoreLimitedFields();
+    // A percentage slot as a field shows it: with the decimals the value
+    // has, at most the lease's percentage decimals.
+    QString PercentageText(std::size_t slot) const;
+    // The title without the modified mark; a title set with the mark's place.
+    QString DocumentTitle() const;
+    void SetDocumentTitle(const QString& title);
+    // The title bar names the document's file and stands for it.
+    void ShowDocumentFile(const std::filesystem::path& file);
+    // Set while DateProperties re-validates the date fields, so that the
+    // change handlers it sets off do not come back into it.
+    bool datesRevalidating_ = false;
 };

@@ -95,39 +95,7 @@ void WLease::SynchronizeControls() {}
 
 // ---- Public methods
 
-bool WLease::ShowMe(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ShowMe(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::Save(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::Save()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::SetupPopupCPY(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CheckEditLeasePmtsProperties()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CheckEditLeaseAmountProperties()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -144,52 +112,9 @@ void WLease::SetCPYIndex(std::int32_t)
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::InputFilled()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::UpdateRead()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SaveChanges(bool)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::AskSaveFile()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CalculateLease()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowSeasonal()
 {
     UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::InputChanged()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ReadBinary()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ReadBinary(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
 }
 
 void WLease::ShowStepUps()
@@ -219,11 +144,6 @@ void WLease::ShowStepDowns()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::SetEditLeaseAmountProperties()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowResidual()
 {
     UnbuiltOperations::Reached(__func__);
@@ -234,27 +154,7 @@ void WLease::OptionsResetAll()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ClearResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowSheet(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ResetInputDate()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ResetInputValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetEditLeasePmtsProperties()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -264,51 +164,12 @@ void WLease::OptionsClearAll()
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::GetDocFileLocked()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ShowLeaseOptions()
 {
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::DateProperties(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::InputDatesFilled()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::SetDateContents(std::int32_t, const QString&, bool)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::AskSaveChanges(const QString&, bool)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ReadPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::UpdateOptionButtons()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::DoDefermentClick()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -320,28 +181,12 @@ void WLease::AskSavePallardBinary()
 
 // ---- Private methods
 
-bool WLease::OpenBinary(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::PrintCountPages(QPainter&)
 {
     UnbuiltOperations::Reached(__func__);
 }
 
 void WLease::PrintResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdatePercentagesRounding()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::RefreshFieldsAndListBoxes()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -363,22 +208,6 @@ std::int32_t WLease::PrintCountInfoLines()
 }
 
 bool WLease::IsRateColumnShown()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::SetLeaseValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::GetLeaseValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::OpenPlist(const std::filesystem::path&)
 {
     UnbuiltOperations::Reached(__func__);
     return false;
@@ -420,11 +249,6 @@ void WLease::SetLeaseComputeOptions()
 }
 
 void WLease::GetLeaseComputeOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateAmountsRounding()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -478,11 +302,6 @@ void WLease::ExportTextSetup()
 }
 
 void WLease::ExportPallardPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetDefaultValues()
 {
     UnbuiltOperations::Reached(__func__);
 }

@@ -15,8 +15,8 @@
 using namespace LeaseDocTest;
 using PlistTest::InChild;
 using PlistTest::ReadFile;
-using TestFiles::TempFolder;
 using PlistTest::WriteFile;
+using TestFiles::TempFolder;
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(LeaseDocumentFile, RefusesWhatIsNoPropertyListOrNoRegularFile)
     std::string error;
     EXPECT_FALSE(
         LeaseDocumentFile::OpenPlist(dir / "missing.qwkv", lease, TestDefaults(), doc, error));
-    EXPECT_EQ(error, (dir / "missing.qwkv").string() + " does not exist");
+    EXPECT_EQ(error, "\"missing.qwkv\" does not exist.");
     EXPECT_FALSE(Open(Fixture("not-a-plist.qwkv"), lease, doc));
     EXPECT_FALSE(Open(dir.path(), lease, doc));
     EXPECT_FALSE(doc);
@@ -214,4 +214,38 @@ TEST(LeaseDocumentFile, StrayBytesReadAsTheReplacementCharacter)
     std::unique_ptr<plist> doc;
     ASSERT_TRUE(Open(file, lease, doc));
     EXPECT_EQ(lease.printingstring[LeasePrintItem::kTitle], "Caf\xEF\xBF\xBD \xEF\xBF\xBD");
+}
+
+TEST(LeaseDocumentFile, RefusedFilesChangeNothingAndNameTheFile)
+{
+    TestFiles::TempFolder folder;
+    const std::string whole = TestFiles::ReadFile(Fixture("no-lease-payments.qwkv"));
+    // Cut right after the root's "<dict>" line, and in the middle of the lease data.
+    const std::size_t afterRoot = whole.find("<dict>") + std::string("<dict>\n").size();
+    TestFiles::WriteFile(folder / "root-only.qwkv", whole.substr(0, afterRoot));
+    TestFiles::WriteFile(folder / "half.qwkv", whole.substr(0, whole.find("<key>Points</key>")));
+    // Without its closing tag but with the root closed.
+    TestFiles::WriteFile(folder / "no-plist-end.qwkv",
+                         whole.substr(0, whole.rfind("</plist>")) + "\n\n");
+    TestFiles::WriteFile(folder / "empty.qwkv", "");
+    ASSERT_EQ(::mkfifo((folder / "pipe.qwkv").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.qwkv");
+
+    const std::filesystem::path refused[] = {
+        folder / "root-only.qwkv", folder / "half.qwkv",        folder / "no-plist-end.qwkv",
+        folder / "empty.qwkv",     folder / "pipe.qwkv",        folder / "folder.qwkv",
+        folder / "missing.qwkv",   Fixture("not-a-plist.qwkv"), Fixture("steps-thirteen.qwkv")};
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.string());
+        CFLeaseRecord lease;
+        lease.value[LeaseSlot::kRate] = 7;
+        lease.valid[LeaseSlot::kRate] = true;
+        const std::string before = Kept(lease);
+        std::unique_ptr<plist> document;
+        std::string error;
+        EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), document, error));
+        EXPECT_EQ(document, nullptr);
+        EXPECT_EQ(Kept(lease), before);
+        EXPECT_NE(error.find("\"" + file.filename().string() + "\""), std::string::npos) << error;
+    }
 }

@@ -265,7 +265,9 @@ TEST_P(EditDateFieldTest, KeyFilterAcceptsDigitsAndDateSeparatorsOnly)
         {"comma", Qt::Key_Comma, {}, false, ""},
         {"help", Qt::Key_Help, {}, false, ""},
         {"escape", Qt::Key_Escape, {}, false, ""},
-        {"home", Qt::Key_Home, {}, false, ""},
+        {"home", Qt::Key_Home, {}, true, "1/2"},
+        {"end", Qt::Key_End, Qt::ShiftModifier, true, "1/2"},
+        {"control end", Qt::Key_End, Qt::ControlModifier, false, ""},
         {"control letter", Qt::Key_J, Qt::ControlModifier, false, ""},
     };
     for (const auto& c : cases) {

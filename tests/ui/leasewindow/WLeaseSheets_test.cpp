@@ -3,6 +3,7 @@
 // (asked for, except for the seasonal months) and the modified state.
 #include "LeaseWindowTestSupport.h"
 
+#include "ui/controls/EditNumberField.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/UnbuiltOperations.h"
@@ -50,7 +51,9 @@ TEST(LeaseWindowSheets, TakingAnOptionInRenewsItsSummaryButtonAndModifiedState)
     for (std::int32_t option = 0; option < 5; ++option) {
         SCOPED_TRACE(option);
         window.windowDocument().SetDirty(false);
-        const std::size_t limits = UnbuiltOperations::TimesReached("SetEditLeaseAmountProperties");
+        // A limit no pass would set shows whether the amount's limits were set again.
+        constexpr double kUntouched = -1234.5;
+        window.EditLeaseAmount()->Minimum = kUntouched;
         window.UpdatePaymentOption(option);
         const LeaseWindowState& state = window.windowDocument().state;
         EXPECT_EQ(state.optioninfo[static_cast<std::size_t>(option)],
@@ -59,8 +62,7 @@ TEST(LeaseWindowSheets, TakingAnOptionInRenewsItsSummaryButtonAndModifiedState)
         EXPECT_TRUE(OptionButton(window, option)->IsActive);
         EXPECT_TRUE(window.windowDocument().IsModified());
         // The seasonal months impose no minimum lease amount.
-        EXPECT_EQ(UnbuiltOperations::TimesReached("SetEditLeaseAmountProperties") - limits,
-                  option == 2 ? 0u : 1u);
+        EXPECT_EQ(window.EditLeaseAmount()->Minimum == kUntouched, option == 2);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "ui/leasewindow/UnbuiltOperations.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
@@ -63,8 +62,7 @@ protected:
 
 TEST_F(SheetsOnLeaseWindow, AnAdvanceOKTakesTheOptionInAndRecalculatesOnce)
 {
-    const std::size_t paymentsChecks =
-        UnbuiltOperations::TimesReached("CheckEditLeasePmtsProperties");
+    const double paymentsMinimum = window.EditLeasePmts()->Minimum;
     EXPECT_TRUE(ShowWithScript<WAdvance>(
         new WAdvance,
         [this](WAdvance& s) {
@@ -86,7 +84,8 @@ TEST_F(SheetsOnLeaseWindow, AnAdvanceOKTakesTheOptionInAndRecalculatesOnce)
     EXPECT_TRUE(window.windowDocument().IsModified());
     EXPECT_TRUE(window.QWButtonAdvance()->IsActive);
     EXPECT_EQ(window.windowDocument().state.optioninfo[0], "2");
-    EXPECT_EQ(UnbuiltOperations::TimesReached("CheckEditLeasePmtsProperties"), paymentsChecks + 1);
+    // Two payments in advance raise the least number of payments.
+    EXPECT_GT(window.EditLeasePmts()->Minimum, paymentsMinimum);
 }
 
 TEST_F(SheetsOnLeaseWindow, CancellingAnAdvanceChangesNothing)
