@@ -1,6 +1,7 @@
 #pragma once
 // The lease the benchmarks calculate: 250,000 at 8.5 % with 1.5 points,
-// monthly payments under actuarial interest, and every payment option.
+// monthly payments (under actuarial interest unless another compute method
+// is given), and every payment option.
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/CivilCalendar.h"
 #include "core/dates/MDaycount.h"
@@ -9,7 +10,8 @@
 
 #include <cstdint>
 
-inline void FillLease(CFLeaseRecord& lease, std::int32_t payments)
+inline void FillLease(CFLeaseRecord& lease, std::int32_t payments,
+                      std::int32_t computeMethod = ComputeMethod::kActuarial)
 {
     auto set = [&lease](std::size_t slot, double value) {
         lease.value[slot] = value;
@@ -28,7 +30,7 @@ inline void FillLease(CFLeaseRecord& lease, std::int32_t payments)
     lease.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundToNearest;
     lease.value[LeaseSlot::kAmountDecimals] = 2;
     lease.value[LeaseSlot::kPercentageDecimals] = 5;
-    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kActuarial;
+    lease.value[LeaseSlot::kComputeMethod] = computeMethod;
     lease.value[LeaseSlot::kYearLength] = 365;
 
     CFOptions& o = lease.options;

@@ -6,7 +6,11 @@
 #
 # Sources are the *.cpp / *.h files of the calling folder.
 
+include(GoogleTest)
+
 set(KESTRANE_WARNINGS -Wall -Wextra -Werror)
+# Seconds a test case may take, under the sanitizers on a slow machine.
+set(KESTRANE_TEST_TIMEOUT 300)
 # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at
 # -O2/-O3 (GCC bug 105329); our code is not involved, so the check is off there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
@@ -80,9 +84,14 @@ function(kestrane_test name)
     KESTRANE_RESOURCES_DIR="${KESTRANE_BINARY_DIR}/Resources")
   _kestrane_common(${name})
   add_dependencies(${name} kestrane_resources)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KESTRANE_RESOURCES=${KESTRANE_BINARY_DIR}/Resources;TZ=UTC;LC_ALL=C.UTF-8")
+  # One ctest test per test case, so that a failure names its case; the
+  # cases are listed when ctest runs, not at build time. A case that hangs
+  # is stopped by its timeout.
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${KESTRANE_TEST_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KESTRANE_RESOURCES=${KESTRANE_BINARY_DIR}/Resources;TZ=UTC;LC_ALL=C.UTF-8")
 endfunction()
 
 # Fails the configuration when a plain-C++ library reaches Qt, directly or

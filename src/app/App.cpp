@@ -4,16 +4,18 @@
 
 #include "KestraneVersion.h"
 
-#include "app/UnbuiltShellOperations.h"
 #include "app/WAbout.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/QWCarbonReplacements.h"
+#include "output/qt/QtPrintJobHost.h"
 #include "prefs/MPreferences.h"
 #include "ui/controls/DesktopLook.h"
 #include "ui/controls/LocaleAdapter.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/WLease.h"
+#include "ui/prefs/WCheckForUpdates.h"
+#include "ui/prefs/WPrefs.h"
 #include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
@@ -99,6 +101,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
         }
     });
     BindMenuHandlers();
+    // The preferences window carries the menus too, as every window does.
+    WPrefs::SetMenuBarFactory([] { return Menu::Shared().NewMenuBar(); });
     RecentMenu::SetOpenHandler([](const std::filesystem::path& file) {
         if (App* app = App::Instance())
             app->OpenNewDocument(file);
@@ -129,6 +133,7 @@ App::~App()
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
     UnbindMenuHandlers();
+    WPrefs::SetMenuBarFactory(nullptr);
     RecentMenu::SetOpenHandler({});
     Menu::ReleaseShared();
     MPreferences::SetReporter(nullptr);
@@ -187,6 +192,11 @@ int App::Run()
 }
 
 // ---- Activation ------------------------------------------------------------------
+
+void App::SetPageSetup(std::function<bool()> pageSetup)
+{
+    pageSetup_ = std::move(pageSetup);
+}
 
 void App::SetLocaleSource(std::function<QLocale()> source)
 {
@@ -270,22 +280,22 @@ bool App::FileQuit_Action()
 
 bool App::EditPreferences_Action()
 {
-    UnbuiltShellOperations::Reached("WPrefs.ShowMe");
-    SystemBeep::Beep();
+    WPrefs::Instance()->ShowMe();
     return true;
 }
 
 bool App::FilePageSetup_Action()
 {
-    UnbuiltShellOperations::Reached("MPrinting.DoPageSetup");
-    SystemBeep::Beep();
+    if (pageSetup_)
+        pageSetup_();
+    else
+        MPrinting::DoPageSetup();
     return true;
 }
 
 bool App::AppleCheckForUpdates_Action()
 {
-    UnbuiltShellOperations::Reached("WCheckForUpdates.OpenAndCheck");
-    SystemBeep::Beep();
+    WCheckForUpdates::Instance()->OpenAndCheck();
     return true;
 }
 

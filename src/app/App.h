@@ -102,6 +102,8 @@ public:
     // Where the user's number and date formats come from (the system's
     // locale unless replaced).
     void SetLocaleSource(std::function<QLocale()> source);
+    // Replaces the page-setup dialog (an empty function restores it).
+    void SetPageSetup(std::function<bool()> pageSetup);
 
 protected:
     void SetupHelpMenu();
@@ -117,6 +119,8 @@ private:
 
     PreferencesAlerts preferencesAlerts_;
     std::function<QLocale()> localeSource_;
+    // Stands in for the page-setup dialog when set (tests answer it).
+    std::function<bool()> pageSetup_;
     std::vector<std::string> startupTrace_;
     bool closed_ = false;
 };

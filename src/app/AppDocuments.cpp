@@ -3,7 +3,6 @@
 
 #include "app/KestraneDocumentTypes.h"
 #include "app/OpenFileDialog.h"
-#include "app/UnbuiltShellOperations.h"
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/platform/FileManager.h"
 #include "core/plist/plist.h"
@@ -45,53 +44,6 @@ WLease* NewLeaseWindow()
     }
 }
 
-// The window's ShowMe for a new document. While the window reports that
-// operation unbuilt, the shell stands in for it: it titles the window and
-// shows it, so the application can be used meanwhile.
-bool ShowNewDocument(WLease& window, const QString& title)
-{
-    const std::size_t before = UnbuiltOperations::TimesReached("ShowMe");
-    const bool shown = window.ShowMe(title);
-    if (UnbuiltOperations::TimesReached("ShowMe") == before)
-        return shown;
-    UnbuiltShellOperations::Reached("WLease.ShowMe(title)");
-    window.setWindowTitle(title);
-    window.show();
-    return true;
-}
-
-// Whether the document's reader takes the file, read into a scratch record.
-bool Readable(const fs::path& file)
-{
-    const SettingsSnapshot settings = MGlobalsAndConstants::CurrentSettings();
-    CFLeaseRecord lease;
-    if (MExtendFolderitem::IsDocumentBinary(file)) {
-        std::int32_t version = 0;
-        return LeaseBinaryDocument::ReadBinary(file, lease, version, settings);
-    }
-    plist document(file);
-    return !document.error && LeaseDocument(lease, document.root()).GetLeaseValues(settings);
-}
-
-// The window's ShowMe for a document file. While the window reports that
-// operation unbuilt, the shell stands in for it: the file must pass its
-// reader, and the window takes the file and its name, though not yet its
-// values.
-bool ShowDocument(WLease& window, const fs::path& file)
-{
-    const std::size_t before = UnbuiltOperations::TimesReached("ShowMe");
-    const bool shown = window.ShowMe(file);
-    if (UnbuiltOperations::TimesReached("ShowMe") == before)
-        return shown;
-    UnbuiltShellOperations::Reached("WLease.ShowMe(file)");
-    window.show();
-    if (!Readable(file))
-        return false;
-    window.SetDocFile(file);
-    MCarbonDeclares::CDSetProxyIcon(&window, file);
-    return true;
-}
-
 } // namespace
 
 void App::Event_NewDocument()
@@ -111,7 +63,7 @@ void App::MakeNewLeaseDocument()
     const QString title = CreatedDocumentCount == 1
         ? QStringLiteral("untitled")
         : QStringLiteral("untitled %1").arg(CreatedDocumentCount);
-    if (!ShowNewDocument(*window, title)) {
+    if (!window->ShowMe(title)) {
         MAlerts::Presenter().ShowMessage("Unable to create a new document.");
         window->close();
     }
@@ -162,8 +114,8 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
         MAlerts::ShowFileAlert(1);
         return;
     }
-    if (!ShowDocument(*window, *file)) {
-        MAlerts::ShowFileAlert(0);
+    // A refused document is reported by the window, which names the file.
+    if (!window->ShowMe(*file)) {
         window->close();
         return;
     }

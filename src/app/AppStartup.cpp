@@ -2,7 +2,6 @@
 #include "app/App.h"
 
 #include "app/HelpBook.h"
-#include "app/UnbuiltShellOperations.h"
 #include "core/cashflow/PrintSelections.h"
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
@@ -13,6 +12,7 @@
 #include "prefs/MacPADConstants.h"
 #include "prefs/PrefsPanePrint.h"
 #include "ui/controls/MGraphics.h"
+#include "ui/prefs/WCheckForUpdates.h"
 #include "ui/texts/MLocalizedStrings.h"
 
 #include <QDir>
@@ -60,8 +60,7 @@ void App::Event_Open()
     step("MCarbonDeclares.AppleHelpRegisterHelpBook",
          [] { MCarbonDeclares::AppleHelpRegisterHelpBook(); });
     if (MacPADConstants::gCheckForUpdates)
-        step("WCheckForUpdates.Check",
-             [] { UnbuiltShellOperations::Reached("WCheckForUpdates.Check"); });
+        step("WCheckForUpdates.Check", [] { WCheckForUpdates::Instance()->Check(); });
 }
 
 void App::SetupArrays()

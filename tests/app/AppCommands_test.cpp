@@ -251,17 +251,26 @@ TEST_F(AppTest, TheReopenEventOpensAWindowOnlyWhenNoneIsOpen)
     EXPECT_EQ(Title(app->LeaseWindows().front()), "untitled 2");
 }
 
-TEST_F(AppTest, TheCommandsOfWindowsNotBuiltYetAreListed)
+TEST_F(AppTest, PreferencesPageSetupAndTheUpdateCheckOpenTheirWindows)
 {
     StartApp();
+    int pageSetups = 0;
+    app->SetPageSetup([&pageSetups] {
+        ++pageSetups;
+        return false;
+    });
+    const int requestsAtStart = updateRequests;
     WLease* lease = app->LeaseWindows().front();
     Item(lease, "EditPreferences")->trigger();
     Item(lease, "FilePageSetup")->trigger();
     Item(lease, "AppleCheckForUpdates")->trigger();
-    EXPECT_EQ(UnbuiltShellOperations::TimesReached("WPrefs.ShowMe"), 1u);
-    EXPECT_EQ(UnbuiltShellOperations::TimesReached("MPrinting.DoPageSetup"), 1u);
-    EXPECT_EQ(UnbuiltShellOperations::TimesReached("WCheckForUpdates.OpenAndCheck"), 1u);
-    EXPECT_EQ(beeps, 3);
+    ASSERT_NE(WPrefs::Existing(), nullptr);
+    EXPECT_TRUE(WPrefs::Existing()->isVisible());
+    EXPECT_EQ(pageSetups, 1);
+    ASSERT_NE(WCheckForUpdates::Existing(), nullptr);
+    EXPECT_TRUE(WCheckForUpdates::Existing()->isVisible());
+    EXPECT_EQ(updateRequests, requestsAtStart + 1);
+    EXPECT_EQ(beeps, 0);
 }
 
 } // namespace

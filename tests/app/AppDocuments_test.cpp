@@ -99,9 +99,11 @@ TEST_F(AppDocuments, ADocumentTheReaderRefusesLeavesNoWindow)
                   folder.path() / "broken.qwkv");
     app->OpenNewDocument(folder.path() / "broken.qwkv");
     ASSERT_FALSE(alerts.alerts.empty());
-    EXPECT_EQ(alerts.alerts.back().alert.explanation,
-              "Unable to open the document.\r\rThe file you are trying to open may have been "
-              "created by a newer version of Kestrane.");
+    // One alert, from the window, naming the file.
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    const std::string& explanation = alerts.alerts.back().alert.explanation;
+    EXPECT_EQ(explanation.rfind("Unable to open the document.", 0), 0u) << explanation;
+    EXPECT_NE(explanation.find("\"broken.qwkv\""), std::string::npos) << explanation;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
     EXPECT_TRUE(RecentMenu::List.empty());

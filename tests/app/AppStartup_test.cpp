@@ -77,7 +77,7 @@ TEST_F(AppTest, StartsInTheOrderOfItsStepsAndOpensOneUntitledWindow)
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(title, "untitled");
     EXPECT_EQ(app->CreatedDocumentCount, 1);
-    EXPECT_EQ(UnbuiltShellOperations::TimesReached("WCheckForUpdates.Check"), 1u);
+    EXPECT_EQ(updateRequests, 1);
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_TRUE(alerts.messages.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(AppTest, ThePreferenceFileOverridesThePrintDefaults)
     EXPECT_FALSE(MPrinting::gPrint[LeasePrintItem::kPreparedBy]);
     // With the update check off, the start-up ends with the help book.
     EXPECT_EQ(app->StartupTrace().back(), "MCarbonDeclares.AppleHelpRegisterHelpBook");
-    EXPECT_EQ(UnbuiltShellOperations::TimesReached("WCheckForUpdates.Check"), 0u);
+    EXPECT_EQ(updateRequests, 0);
 }
 
 TEST_F(AppTest, TheStartUpPreparesTheUsersFormatsAndTheHelp)

@@ -4,14 +4,16 @@
 // British English, and every window gone at the end.
 #include "app/App.h"
 #include "app/OpenFileDialog.h"
-#include "app/UnbuiltShellOperations.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "prefs/HttpTransport.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/UnbuiltOperations.h"
 #include "ui/leasewindow/WLease.h"
+#include "ui/prefs/WCheckForUpdates.h"
+#include "ui/prefs/WPrefs.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/UrlOpener.h"
 
@@ -30,6 +32,18 @@
 #include <string>
 #include <vector>
 
+// A transport that counts its requests and never answers them.
+class CountingTransport : public HttpTransport
+{
+public:
+    explicit CountingTransport(int& requests) : requests_(requests) {}
+    void Get(const std::string&, PageHandler, ErrorHandler) override { ++requests_; }
+    void Close() override {}
+
+private:
+    int& requests_;
+};
+
 class AppTest : public ::testing::Test
 {
 protected:
@@ -37,9 +51,14 @@ protected:
         : home_("HOME", folder.path().c_str()),
           data_("XDG_DATA_HOME", (folder.path() / "data").c_str()),
           config_("XDG_CONFIG_HOME", (folder.path() / "config").c_str()),
+          // The built resources, whatever the test runner's environment says.
+          resources_("KESTRANE_RESOURCES", KESTRANE_RESOURCES_DIR),
           presenter_(alerts)
     {
-        UnbuiltShellOperations::ResetCounts();
+        // The update check asks no server: its requests are counted and
+        // never answered.
+        WCheckForUpdates::SetTransportFactory(
+            [this] { return std::make_unique<CountingTransport>(updateRequests); });
         UnbuiltOperations::ResetCounts();
         previousBeep_ = SystemBeep::SetHandler([this] { ++beeps; });
         previousOpener_ = UrlOpener::SetHandler([this](const QUrl& address) {
@@ -54,7 +73,11 @@ protected:
     }
     ~AppTest() override
     {
+        for (QWidget* window : {static_cast<QWidget*>(WCheckForUpdates::Existing()),
+                                static_cast<QWidget*>(WPrefs::Existing())})
+            delete window;
         app.reset();
+        WCheckForUpdates::SetTransportFactory(nullptr);
         SystemBeep::SetHandler(previousBeep_);
         UrlOpener::SetHandler(previousOpener_);
         OpenFileDialog::SetHandler(previousDialog_);
@@ -124,6 +147,7 @@ protected:
     TestFiles::TempFolder folder;
     RecordingAlertPresenter alerts;
     int beeps = 0;
+    int updateRequests = 0;
     std::vector<QUrl> opened;
     // What the open dialog answers, and what it was asked.
     std::optional<std::filesystem::path> chosen;
@@ -134,6 +158,7 @@ private:
     ScopedEnvironment home_;
     ScopedEnvironment data_;
     ScopedEnvironment config_;
+    ScopedEnvironment resources_;
     MAlerts::ScopedPresenter presenter_;
     std::function<void()> previousBeep_;
     std::function<bool(const QUrl&)> previousOpener_;

@@ -42,6 +42,31 @@ inline void FillRegularLease(CFLeaseRecord& lease)
     lease.value[LeaseSlot::kYearLength] = 365;
 }
 
+// The regular lease made one that no payment repays: 100,000,000 at 100 %
+// with two yearly payments from ten years on, which no payment up to twice
+// the maximum amount settles.
+inline void MakePaymentOutOfReach(CFLeaseRecord& lease)
+{
+    lease.value[LeaseSlot::kAmount] = 100'000'000;
+    lease.value[LeaseSlot::kRate] = 100;
+    lease.value[LeaseSlot::kPayments] = 2;
+    lease.value[LeaseSlot::kPaymentsPerYear] = 1;
+    lease.value[LeaseSlot::kFirstPaymentDate] = Day(2034, 1, 15);
+}
+
+// The regular lease over 12 payments, the first three a step up of fixed
+// payments of 4,000 that repay more than the lease: the solved regular
+// payments, the last row among them, are negative.
+inline void MakeLastPaymentNegative(CFLeaseRecord& lease)
+{
+    lease.value[LeaseSlot::kPayments] = 12;
+    CFStep& up = lease.options.stepup;
+    up.steps = 1;
+    up.substeps[1] = 3;
+    up.type[1] = CFStep::kFixedAmount;
+    up.amt[1] = 4000;
+}
+
 // An event as the tests compare it.
 struct EventValues
 {

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers of the property-list tests: the example tree of the file format,
-// the fixture folder, and a child process for the checks that need an
+// libplist's verdict on a text, the fixture folder, and a child process for the checks that need an
 // unprivileged user or a limited file size.
 #include "core/plist/plistDict.h"
+#include "support/LibplistVerdict.h"
 #include "support/TestFiles.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace PlistTest {
 
 namespace fs = std::filesystem;
 using namespace TestFiles;
+using ::LibplistAccepts;
 
 inline fs::path Fixture(const std::string& name)
 {

@@ -4,6 +4,7 @@
 // (SettingsRestorer.cpp), so no test leaks a setting into the next; a test
 // may still make its own to scope a change.
 #include "core/cashflow/PrintSelections.h"
+#include "core/cashflow/SaveAsInitialDirectory.h"
 #include "core/cashflow/SettingsGlobals.h"
 
 class SettingsGuard
@@ -14,7 +15,8 @@ public:
           usRule_(MGlobalsAndConstants::gUSRule),
           copyFormat_(MGlobalsAndConstants::gCopyFormat),
           print_(MPrinting::gPrint),
-          printString_(MPrinting::gPrintString)
+          printString_(MPrinting::gPrintString),
+          saveAsFolder_(MGlobalsAndConstants::gSaveAsInitialDirectory)
     {}
     ~SettingsGuard()
     {
@@ -23,6 +25,7 @@ public:
         MGlobalsAndConstants::gCopyFormat = copyFormat_;
         MPrinting::gPrint = print_;
         MPrinting::gPrintString = printString_;
+        MGlobalsAndConstants::gSaveAsInitialDirectory = saveAsFolder_;
     }
     SettingsGuard(const SettingsGuard&) = delete;
     SettingsGuard& operator=(const SettingsGuard&) = delete;
@@ -33,4 +36,5 @@ private:
     std::int32_t copyFormat_;
     decltype(MPrinting::gPrint) print_;
     decltype(MPrinting::gPrintString) printString_;
+    std::optional<std::filesystem::path> saveAsFolder_;
 };

@@ -260,9 +260,13 @@ CashFlowDataIdxFound CashFlow::FindDay(std::int32_t day) const
 CashFlowDataIdxFound CashFlow::FindDayID(std::int32_t day, std::int32_t id) const
 {
     // The first row that comes after (day, id): rows of the same day and id
-    // stay in the order they were added.
+    // stay in the order they were added. Rows mostly arrive in that order,
+    // so the end is tried first.
+    const std::int32_t last = data.Ubound();
+    if (last < 0 || std::pair(data.GetDaynumber(last), data.GetID(last)) <= std::pair(day, id))
+        return {last + 1, false};
     std::int32_t lo = 0;
-    std::int32_t hi = data.Ubound() + 1;
+    std::int32_t hi = last;
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
         if (std::pair(data.GetDaynumber(mid), data.GetID(mid)) <= std::pair(day, id))

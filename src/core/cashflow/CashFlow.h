@@ -135,6 +135,13 @@ public:
     // when the target refused one of the events, which cannot happen to
     // events this cash flow holds but is reported rather than dropped.
     [[nodiscard]] bool CopyTo(CashFlow& target) const;
+    // The same copy, made without stepping the series' dates again: the rows
+    // are taken from this cash flow's rows, rowEvents giving the list index of
+    // each row's event, and stand in the target as the events' own rows
+    // would. The rows must be those the events expanded to, as a mapping of
+    // rows to events finds them; without a mapping of every row to an event
+    // of its id the copy is made as CopyTo makes it.
+    [[nodiscard]] bool CopyTo(CashFlow& target, const std::vector<std::int32_t>& rowEvents) const;
 
     std::int32_t roundingPct() const { return general.roundingPct; }
     void setRoundingPct(std::int32_t v) { general.roundingPct = v; }
@@ -198,6 +205,8 @@ protected:
 
 private:
     CashFlowDataRecord FirstRow(const CashFlowEventsRecord& event) const;
+    // The calculation settings of a working copy (CopyTo).
+    void CopySettingsTo(CashFlow& target) const;
     // The event at a list position; throws std::out_of_range outside the list.
     CashFlowEventsRecord& EventAt(std::int32_t index);
     const CashFlowEventsRecord& EventAt(std::int32_t index) const;
@@ -230,6 +239,10 @@ public:
     // file. True only when the whole document replaced the file; otherwise
     // an old file is left whole.
     bool WriteBinary();
+    // The same, stating whether the rate and the variable are results to
+    // read back (the context would mark both valid): a lease whose payment
+    // or APR could not be settled is saved with them marked not valid.
+    bool WriteBinary(bool rateValid, bool variableValid);
     // Reads the binary document file: the events get their record numbers as
     // ids, theme becomes 0, and the settings that the document's version
     // carries are taken. False, with nothing changed, for a missing, short
@@ -269,6 +282,8 @@ private:
     // does not exist yet, which becomes the document file all the same.
     bool DocFileToRead(const DocFile& file);
     bool ReadBinaryFrom(const std::filesystem::path& file);
+    // The binary document of the settings as they stand.
+    bool WriteBinaryDocument();
     // Replaces the events and the rows by `events`, whose rows are built with
     // the settings `rowSettings`. False, with nothing changed, when the
     // events hold more rows than the limit, an event dated outside the years

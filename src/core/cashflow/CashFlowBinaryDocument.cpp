@@ -4,10 +4,10 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/platform/CFileWriter.h"
 #include "core/platform/MacFileCodes.h"
+#include "core/platform/RegularFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -180,20 +180,13 @@ std::optional<BinaryDocument> ParseBinaryDocument(std::string_view bytes)
     return document;
 }
 
-// The first kLongestDocument bytes of a file; nothing when it cannot be read.
+// The first kLongestDocument bytes of a file; nothing when it cannot be read
+// or is no regular file.
 std::optional<std::string> ReadDocumentBytes(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in)
+    std::string bytes;
+    if (RegularFile::ReadStart(file, kLongestDocument, bytes) != RegularFile::Outcome::Read)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kLongestDocument)),
-                      '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
@@ -223,8 +216,21 @@ void CashFlow::SetContextValues()
 
 bool CashFlow::WriteBinary()
 {
-    errorString_.clear();
     SetContextValues();
+    return WriteBinaryDocument();
+}
+
+bool CashFlow::WriteBinary(bool rateValid, bool variableValid)
+{
+    SetContextValues();
+    general.rateValid = rateValid;
+    general.variableValid = variableValid;
+    return WriteBinaryDocument();
+}
+
+bool CashFlow::WriteBinaryDocument()
+{
+    errorString_.clear();
     const DocFile file = GetDocFile();
     if (!file)
         return Fail("no document file was given");
@@ -307,9 +313,6 @@ bool CashFlow::ReadBinary(const DocFile& file)
 
 bool CashFlow::ReadBinaryFrom(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return Fail(file.string() + " is not a file");
     const std::optional<std::string> bytes = ReadDocumentBytes(file);
     if (!bytes)
         return Fail(file.string() + " could not be read");

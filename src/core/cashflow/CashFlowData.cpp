@@ -85,8 +85,11 @@ CashFlowDataRecord CashFlowData::Get(std::int32_t index) const
 
 void CashFlowData::Insert(std::int32_t index, const CashFlowDataRecord& row)
 {
-    if (index != Ubound() + 1)
-        CheckIndex(index);
+    if (index == Ubound() + 1) {
+        Append(row);
+        return;
+    }
+    CheckIndex(index);
     ForEachColumn([index](auto& column) {
         using Value = typename std::decay_t<decltype(column)>::value_type;
         column.insert(column.begin() + index, Value {});
@@ -96,7 +99,8 @@ void CashFlowData::Insert(std::int32_t index, const CashFlowDataRecord& row)
 
 void CashFlowData::Append(const CashFlowDataRecord& row)
 {
-    Insert(Ubound() + 1, row);
+    ForEachColumn([](auto& column) { column.emplace_back(); });
+    SetIdentity(Ubound(), row);
 }
 
 void CashFlowData::RemoveIndex(std::int32_t index)
@@ -112,16 +116,19 @@ std::int32_t CashFlowData::Ubound() const
 
 void CashFlowData::Remove(std::int32_t id)
 {
-    std::vector<bool> keep(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        keep[i] = ids[i] != id;
-    ForEachColumn([&keep](auto& column) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < column.size(); ++i) {
-            if (keep[i])
-                column[kept++] = column[i];
-        }
-        column.resize(kept);
+    std::vector<std::size_t> kept;
+    kept.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] != id)
+            kept.push_back(i);
+    }
+    if (kept.size() == ids.size())
+        return;
+    // Every kept row moves down to its place among the kept rows.
+    ForEachColumn([&kept](auto& column) {
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            column[k] = column[kept[k]];
+        column.resize(kept.size());
     });
 }
 

@@ -211,14 +211,18 @@ private:
                         double balance, double unpaid, double rate);
 
     const CashFlow& Owner() const;
-    // The amortization pass; finite is false when any interest or balance
-    // went NaN or infinite. memo, when given, keeps the factors measured
-    // from one pass to the next (a solve of the unknown amount).
+    // The amortization pass over rows whose fraction columns are set;
+    // finite is false when any interest or balance went NaN or infinite.
+    // factors, made from the fraction columns, keeps the factors measured
+    // from one pass to the next while the rate stays (a solve of the unknown
+    // amount).
     struct PassResult
     {
         double value;
         bool finite;
     };
-    struct FactorMemo;
-    PassResult Pass(double x, std::int32_t mode, FactorMemo* memo);
+    struct RowFactors;
+    PassResult Pass(double x, std::int32_t mode, RowFactors& factors);
+    // The amount column a pass mode reads and writes; none for another mode.
+    std::vector<double>* AmountColumn(std::int32_t mode);
 };

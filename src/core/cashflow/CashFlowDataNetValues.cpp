@@ -6,7 +6,7 @@
 #include "core/cashflow/CashFlowData.h"
 
 #include "core/cashflow/CashFlow.h"
-#include "core/cashflow/CashFlowDataFactorMemo.h"
+#include "core/cashflow/CashFlowDataRowFactors.h"
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/cashflow/PassSettings.h"
@@ -48,7 +48,8 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
     const bool atRate = mode == kModeSchedule;
     double rate = startRate;
     double effective = settings.Effective(rate);
-    FactorMemo factors;
+    RowFactors factors(*this);
+    factors.MeasureAt(settings, rate, effective);
     double balance = 0; // B
     double unpaid = 0;  // S, held apart under the US rule
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -66,10 +67,7 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
             newRate = payment;
             payment = 0;
         }
-        const double factor = factors.Get(rate, fraction[i], fractionP[i], fractionD[i], [&] {
-            return settings.Factor(rate, effective, fraction[i], fractionP[i], fractionD[i]);
-        });
-        const double due = settings.Round(balance * (factor - 1)) + unpaid; // T
+        const double due = settings.Round(balance * (factors.Of(i) - 1)) + unpaid; // T
         if (subtype == MCashFlow::kSubtypeInterestOnly) {
             payment = -due;
             SetAmountAtIndex(row, payment, mode);
@@ -104,6 +102,7 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
         if (rateChange) {
             rate = newRate;
             effective = settings.Effective(newRate);
+            factors.MeasureAt(settings, rate, effective);
         }
         if (atRate)
             SetScheduleRow(i, payment, due, principal, balance, unpaid, rate);

@@ -4,7 +4,7 @@
 #include "core/cashflow/CashFlowData.h"
 
 #include "core/cashflow/CashFlow.h"
-#include "core/cashflow/CashFlowDataFactorMemo.h"
+#include "core/cashflow/CashFlowDataRowFactors.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/cashflow/PassSettings.h"
 #include "core/dates/ActuarialDaycount.h"
@@ -122,24 +122,37 @@ void CashFlowData::SetScheduleRow(std::size_t row, double payment, double intere
 
 double CashFlowData::CalculateCashflow(double x, std::int32_t mode)
 {
-    return Pass(x, mode, nullptr).value;
+    if (mode == kModeSchedule)
+        SetFractions();
+    RowFactors factors(*this);
+    return Pass(x, mode, factors).value;
 }
 
-CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorMemo* memo)
+std::vector<double>* CashFlowData::AmountColumn(std::int32_t mode)
+{
+    switch (mode) {
+    case kModeSchedule:
+    case kModeRate:
+        return &amounts;
+    case kModeUnknown:
+        return &varamounts;
+    default:
+        return nullptr;
+    }
+}
+
+CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFactors& factors)
 {
     const PassSettings settings = PassSettings::Of(Owner());
     double rate = 0;
     switch (mode) {
     case kModeSchedule:
+    case kModeRate:
         rate = x;
-        SetFractions();
         break;
     case kModeUnknown:
         rate = settings.rate;
         SetVarAmounts(x);
-        break;
-    case kModeRate:
-        rate = x;
         break;
     default:
         break;
@@ -148,23 +161,20 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorM
     hasNegativeAmortization = false;
     if (ids.empty())
         return {-1, true};
+    factors.MeasureAt(settings, rate, effective);
 
     const bool usRule = settings.usRule;
     const bool schedule = mode == kModeSchedule || mode == kModeUnknown;
-    FactorMemo passMemo;
-    FactorMemo& factors = memo != nullptr ? *memo : passMemo;
+    // Rows of a mode without an amount column have no amount, and keep none.
+    std::vector<double>* const amountColumn = AmountColumn(mode);
     double balance = 0;
     double unpaid = 0;
     bool finite = true;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const auto row = static_cast<std::int32_t>(i);
         const bool later = i > 0;
-        const double factor = factors.Get(rate, fraction[i], fractionP[i], fractionD[i], [&] {
-            return settings.Factor(rate, effective, fraction[i], fractionP[i], fractionD[i]);
-        });
-        const double interest = settings.Round((factor - 1) * balance);
+        const double interest = settings.Round((factors.Of(i) - 1) * balance);
         const double due = unpaid + interest;
-        const double amount = GetAmountAtIndex(row, mode);
+        const double amount = amountColumn != nullptr ? (*amountColumn)[i] : 0.0;
         const std::int32_t subtype = SubtypeOf(types[i]);
 
         double payment = 0;
@@ -188,7 +198,8 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorM
             break;
         case MCashFlow::kSubtypeInterestOnly:
             payment = -due;
-            SetAmountAtIndex(row, payment, mode);
+            if (amountColumn != nullptr)
+                (*amountColumn)[i] = payment;
             principal = 0;
             unpaid = 0;
             break;
@@ -231,6 +242,7 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, FactorM
             if (subtype == MCashFlow::kSubtypeRateChange) {
                 rate = newRate;
                 effective = settings.Effective(newRate);
+                factors.MeasureAt(settings, rate, effective);
             }
             SetScheduleRow(i, payment, interest, principal, balance, unpaid, rate);
         }

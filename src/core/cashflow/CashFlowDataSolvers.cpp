@@ -5,7 +5,7 @@
 #include "core/cashflow/CashFlowData.h"
 
 #include "core/cashflow/CashFlow.h"
-#include "core/cashflow/CashFlowDataFactorMemo.h"
+#include "core/cashflow/CashFlowDataRowFactors.h"
 
 #include <cmath>
 
@@ -38,9 +38,9 @@ double CashFlowData::CalculateVarFV()
     SetFractions();
     // The periods and the rate stay as they are through every trial, and so
     // do the factors.
-    FactorMemo factors;
+    RowFactors factors(*this);
 
-    const PassResult atHigh = Pass(high, kModeUnknown, &factors);
+    const PassResult atHigh = Pass(high, kModeUnknown, factors);
     if (!atHigh.finite || atHigh.value < 0)
         return kUnknownOutOfReach;
     if (atHigh.value == 0)
@@ -51,7 +51,7 @@ double CashFlowData::CalculateVarFV()
     for (int round = 0; round < kRounds; ++round) {
         width = width / 2;
         trial = high - width;
-        const PassResult f = Pass(trial, kModeUnknown, &factors);
+        const PassResult f = Pass(trial, kModeUnknown, factors);
         if (!f.finite)
             return kUnknownOutOfReach;
         if (f.value > 0)
@@ -70,8 +70,10 @@ double CashFlowData::CalculateIRR()
         return kRateNoRows;
     const double tolerance = Tolerance(Owner().roundingPct(), accuracy_adjustment);
     SetFractions();
+    // Measured anew for every trial rate, once per distinct period.
+    RowFactors factors(*this);
 
-    const PassResult atZero = Pass(0, kModeRate, nullptr);
+    const PassResult atZero = Pass(0, kModeRate, factors);
     if (!atZero.finite)
         return kRateOutOfReach;
     if (atZero.value < 0)
@@ -87,7 +89,7 @@ double CashFlowData::CalculateIRR()
     for (int round = 0; round < kRounds; ++round) {
         width = width / 2;
         const double trial = high - width;
-        const PassResult f = Pass(trial, kModeRate, nullptr);
+        const PassResult f = Pass(trial, kModeRate, factors);
         if (!f.finite)
             return kRateOutOfReach;
         if (!(f.value > 0)) {
@@ -100,7 +102,7 @@ double CashFlowData::CalculateIRR()
             // A search that found a debt on its way has closed in on a rate
             // that settles the cash flow, however much a step of the width
             // moves a large or long balance, so its trial stands.
-            const PassResult check = Pass(trial, kModeRate, nullptr);
+            const PassResult check = Pass(trial, kModeRate, factors);
             if (!check.finite || (check.value > 1 && !bracketed))
                 return kRateOutOfReach;
             return trial;

@@ -38,6 +38,16 @@ std::unique_ptr<plist> Instantiate(const Template& source)
     return document;
 }
 
+// A new tree holding a copy of a tree read before, and its outcome.
+std::unique_ptr<plist> Copy(const plist& source)
+{
+    auto document = std::make_unique<plist>();
+    document->root().CopyFrom(source.root());
+    document->error = source.error;
+    document->errorMessage = source.errorMessage;
+    return document;
+}
+
 } // namespace
 
 std::filesystem::path ResourcesFolder()
@@ -47,8 +57,10 @@ std::filesystem::path ResourcesFolder()
 
 std::unique_ptr<plist> NewDocument()
 {
-    static const Template processTemplate = Read(ResourcesFolder() / kFileName);
-    return Instantiate(processTemplate);
+    // Read once per process; every companion document copies the tree in memory.
+    static const std::unique_ptr<plist> processTemplate =
+        Instantiate(Read(ResourcesFolder() / kFileName));
+    return Copy(*processTemplate);
 }
 
 std::unique_ptr<plist> NewDocumentFrom(const std::filesystem::path& templateFile)

@@ -5,11 +5,13 @@
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/MacFileCodes.h"
+#include "core/plist/PlistNodes.h"
+#include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -43,6 +45,59 @@ void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event)
     }
 }
 
+// The variable and its decimals from "Variable". "Value" is written with the
+// variable's decimals, so a value that holds more decimals than "Precision"
+// says (at most 10 are taken) raises the decimals, and the variable is the
+// value its text will carry: what is read is what a save writes back.
+void ReadVariable(plistDict& variable, CashFlowGeneralRecord& settings)
+{
+    const double value = variable.GetReal("Value");
+    settings.variablePrecision =
+        std::max(variable.GetInteger("Precision"), MNumberFormatting::PrecisionValue(value));
+    const std::string text =
+        MNumberFormatting::FormatPlistDoubleWP(value, settings.variablePrecision);
+    settings.variable = PlistNumbers::LeadingNumber(text);
+}
+
+// A document made by other means may hold another kind of element under a
+// key than the writer puts there. Before anything is read, such a key gives
+// way: a settings dictionary that is none becomes an empty one ("Rate",
+// "Variable" and "Events", which are read only when present, count as
+// missing), and a nested node where the writer writes a value is removed. So
+// reading takes each key's default, and a save writes what was read instead
+// of adding to an array or dropping a value it cannot store.
+void ShapeAsWritten(plistDict& root)
+{
+    struct Group
+    {
+        std::string_view key;
+        std::initializer_list<std::string_view> values;
+        bool readWhenPresent;
+    };
+    static const Group kGroups[] = {
+        {"Panes", {"Pane"}, false},
+        {"CompoundInterest", {"DayCountConvention", "USRule"}, false},
+        {"Rounding", {"Type", "Percentages", "Amounts"}, false},
+        {"Rate", {"Valid", "Value", "Precision"}, true},
+        {"Variable", {"Valid", "AutoUpdate", "Value", "ValueReal", "Precision"}, true},
+    };
+    for (const std::string_view key : {"PallardDocVersion", "Platform", "Theme", "ComputeMethod",
+                                       "YearLength", "CompoundingPerYear"})
+        PlistNodes::ForValue(root, key);
+    for (const Group& group : kGroups) {
+        const bool isDict = PlistText::SameText(root.GetType(group.key), plistDict::kDict);
+        if (group.readWhenPresent && !isDict) {
+            root.Remove(group.key);
+            continue;
+        }
+        plistDict& dict = PlistNodes::Dict(root, group.key);
+        for (const std::string_view value : group.values)
+            PlistNodes::ForValue(dict, value);
+    }
+    if (!PlistText::SameText(root.GetType("Events"), plistDict::kArray))
+        root.Remove("Events");
+}
+
 // The event of an "Events" element, numbered n; nothing for a main type
 // that is neither single nor periodic.
 std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n)
@@ -68,32 +123,6 @@ std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n
     default:
         return std::nullopt;
     }
-}
-
-// Whether an XML file ends with the closing tag of a property list: a file
-// cut short would otherwise read as a document that lacks its last keys.
-bool EndsWithClosingTag(const std::filesystem::path& file)
-{
-    static constexpr std::string_view kClosing = "</plist>";
-    static constexpr std::streamoff kTail = 256;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff size = in.tellg();
-    const std::streamoff start = std::max<std::streamoff>(0, size - kTail);
-    std::string tail(static_cast<std::size_t>(size - start), '\0');
-    in.seekg(start);
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (!in)
-        return false;
-    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back())))
-        tail.pop_back();
-    if (tail.size() < kClosing.size())
-        return false;
-    const std::string_view end = std::string_view(tail).substr(tail.size() - kClosing.size());
-    return std::equal(end.begin(), end.end(), kClosing.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
 }
 
 } // namespace
@@ -142,9 +171,11 @@ bool CashFlow::SaveDocumentTree()
     plistDict& variable = root.child("Variable");
     variable.SetBoolean("Valid", general.variableValid);
     variable.SetBoolean("AutoUpdate", general.variableAutoUpdate);
-    // The solved payment is an amount: its text carries the amount decimals.
+    // The text carries the variable's own decimals, which the reader takes
+    // back with it from "Precision".
     variable.SetString(
-        "Value", MNumberFormatting::FormatPlistDoubleWP(general.variable, general.roundingAmt));
+        "Value",
+        MNumberFormatting::FormatPlistDoubleWP(general.variable, general.variablePrecision));
     variable.SetReal("ValueReal", general.variable);
     variable.SetInteger("Precision", general.variablePrecision);
 
@@ -185,11 +216,12 @@ bool CashFlow::ReadPlist(const DocFile& file)
     auto loaded = std::make_unique<plist>(*file);
     if (loaded->error)
         return Fail(loaded->errorMessage);
-    if (!loaded->isBinary && !EndsWithClosingTag(*file))
+    if (!loaded->EndsProperly())
         return Fail(file->string() + " ends before its last line");
 
     // Everything is read into copies; the cash flow changes only at the end.
     plistDict& root = loaded->root();
+    ShapeAsWritten(root);
     CashFlowGeneralRecord settings = general;
     settings.theme = root.GetInteger("Theme");
     settings.computeMethod = root.GetInteger("ComputeMethod");
@@ -217,8 +249,7 @@ bool CashFlow::ReadPlist(const DocFile& file)
         settings.variableValid = variable.GetBoolean("Valid");
         if (settings.variableValid) {
             settings.variableAutoUpdate = variable.GetBoolean("AutoUpdate");
-            settings.variable = variable.GetReal("Value");
-            settings.variablePrecision = variable.GetInteger("Precision");
+            ReadVariable(variable, settings);
         }
     }
 

@@ -2,21 +2,6 @@
 
 namespace MCashFlow {
 
-std::int32_t EventMainType(std::int32_t code)
-{
-    return code % 10;
-}
-
-bool IsPeriodic(std::int32_t code)
-{
-    return EventMainType(code) == kMainTypePeriodic;
-}
-
-std::int32_t EventSubType(std::int32_t code)
-{
-    return code / 10;
-}
-
 std::int32_t EventTypeIcon(std::int32_t code)
 {
     std::int32_t base = 128;

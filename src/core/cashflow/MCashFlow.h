@@ -43,13 +43,22 @@ inline constexpr std::int32_t kPeriodicBalanceDate =
     EventType(kSubtypeBalanceDate, kMainTypePeriodic);
 
 // The code modulo 10 (truncating, as signed integer division does).
-std::int32_t EventMainType(std::int32_t code);
+inline std::int32_t EventMainType(std::int32_t code)
+{
+    return code % 10;
+}
 
 // Whether the code is a periodic series.
-bool IsPeriodic(std::int32_t code);
+inline bool IsPeriodic(std::int32_t code)
+{
+    return EventMainType(code) == kMainTypePeriodic;
+}
 
 // The code divided by 10, fraction dropped.
-std::int32_t EventSubType(std::int32_t code);
+inline std::int32_t EventSubType(std::int32_t code)
+{
+    return code / 10;
+}
 
 // Number of the picture that stands for an event of this code.
 std::int32_t EventTypeIcon(std::int32_t code);

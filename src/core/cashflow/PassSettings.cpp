@@ -3,7 +3,6 @@
 #include "core/cashflow/CashFlow.h"
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/dates/ActuarialDaycount.h"
-#include "core/dates/MNumberFormatting.h"
 
 #include <limits>
 
@@ -17,6 +16,7 @@ PassSettings PassSettings::Of(const CashFlow& cashFlow)
     s.yearLength = cashFlow.yearLength();
     s.roundingType = cashFlow.roundingType();
     s.roundingAmt = cashFlow.roundingAmt();
+    s.roundingPower = MNumberFormatting::PowerOfTen(s.roundingAmt);
     s.compType = cashFlow.compType();
     s.usRule = cashFlow.USRule() && s.computeMethod == ComputeMethod::kSimple;
     return s;
@@ -38,9 +38,4 @@ double PassSettings::Factor(double ratePercent, double effective, double fractio
     }
     return ActuarialDaycount().InterestFactor(ratePercent / 100, periods, oddDays, cpy, yearLength,
                                               computeMethod, false);
-}
-
-double PassSettings::Round(double value) const
-{
-    return MNumberFormatting::RoundValue(value, roundingAmt, roundingType);
 }

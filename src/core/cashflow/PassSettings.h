@@ -3,6 +3,8 @@
 // when the pass starts (nothing changes them while it runs), and the interest
 // arithmetic every pass shares: the accumulation factor of a row's period and
 // the rounding of interest and balances.
+#include "core/dates/MNumberFormatting.h"
+
 #include <cstdint>
 
 class CashFlow;
@@ -16,6 +18,7 @@ struct PassSettings
     std::int32_t yearLength = 0;
     std::int32_t roundingType = 0;
     std::int32_t roundingAmt = 0;
+    double roundingPower = 1; // 10^roundingAmt
     std::int32_t compType = 0;
     bool usRule = false; // unpaid interest is held apart (method 2 with USRule)
 
@@ -31,5 +34,8 @@ struct PassSettings
                   std::int32_t oddDays) const;
 
     // An amount rounded to the amount decimals by the rounding method.
-    double Round(double value) const;
+    double Round(double value) const
+    {
+        return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType);
+    }
 };

@@ -84,11 +84,12 @@ void ActuarialDaycount::StepMonths(std::int32_t direction, std::int32_t months)
     const auto notPassed = [&] {
         return direction * (static_cast<std::int64_t>(NextC) - Target) <= 0;
     };
+    const MDates::MonthSteps periodDates(Anchor, MDates::kAdjustEndOfMonth);
     std::int32_t k = 0;
     while (notPassed()) {
         const std::int32_t previous = NextC;
         k += direction;
-        NextC = MDates::AdjustDateMonths(Anchor, months * k, MDates::kAdjustEndOfMonth);
+        NextC = periodDates.At(months * k);
         // At the end of the day range the calendar holds the period dates on
         // the last day number; no further period date exists there.
         if (NextC == previous)

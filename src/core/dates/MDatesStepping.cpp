@@ -3,6 +3,8 @@
 #include "core/dates/CivilCalendar.h"
 #include "core/dates/MDates.h"
 
+#include <algorithm>
+
 namespace MDates {
 namespace {
 
@@ -11,6 +13,13 @@ using CivilCalendar::HeldInRange;
 constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
 
+// The day number of a date whose month lies in 1..12 and whose day exists
+// in it, held within the 32-bit range.
+std::int32_t DaynumberOf(std::int32_t day, std::int32_t month, std::int32_t year)
+{
+    return HeldInRange(CivilCalendar::DaysFromCivil(year, month, day));
+}
+
 // Day `day` of the month lying `delta` months from month/year, or that month's
 // last day when the day does not exist there.
 std::int32_t DayInMonthClipped(std::int32_t day, std::int32_t month, std::int32_t year,
@@ -18,25 +27,65 @@ std::int32_t DayInMonthClipped(std::int32_t day, std::int32_t month, std::int32_
 {
     const std::int32_t m = NewMonthFromMonthDelta(month, delta);
     const std::int32_t y = NewYearFromMonthYearDelta(month, year, delta);
-    if (IsInvalidDateForDayMonthYear(day, m, y))
-        return UltimoDaynumberFromMonthYear(m, y);
-    return DaynumberFromDayMonthYear(day, m, y);
+    return DaynumberOf(std::min(day, CivilCalendar::DaysInMonth(y, m)), m, y);
 }
 
-std::int32_t BusinessDayRule(std::int32_t dayNumber, std::int32_t adjustment)
+std::int32_t Preceding(std::int32_t day)
 {
-    const DateValue date = DateFromDaynumber(dayNumber);
+    switch (CivilCalendar::DayOfWeek(day)) {
+    case kSaturday:
+        return HeldInRange(static_cast<std::int64_t>(day) - 1);
+    case kSunday:
+        return HeldInRange(static_cast<std::int64_t>(day) - 2);
+    default:
+        return day;
+    }
+}
+
+std::int32_t Following(std::int32_t day)
+{
+    switch (CivilCalendar::DayOfWeek(day)) {
+    case kSaturday:
+        return HeldInRange(static_cast<std::int64_t>(day) + 2);
+    case kSunday:
+        return HeldInRange(static_cast<std::int64_t>(day) + 1);
+    default:
+        return day;
+    }
+}
+
+bool SameMonth(std::int32_t a, std::int32_t b)
+{
+    return a == b || MonthNumberFromDaynumber(a) == MonthNumberFromDaynumber(b);
+}
+
+// The modified rules fall back to the other direction, computed from the
+// given day, when the moved day lies in another month.
+std::int32_t PrecedingModified(std::int32_t day)
+{
+    const std::int32_t moved = Preceding(day);
+    return SameMonth(moved, day) ? moved : Following(day);
+}
+
+std::int32_t FollowingModified(std::int32_t day)
+{
+    const std::int32_t moved = Following(day);
+    return SameMonth(moved, day) ? moved : Preceding(day);
+}
+
+std::int32_t BusinessDayRule(std::int32_t day, std::int32_t adjustment)
+{
     switch (adjustment) {
     case kAdjustPreceding:
-        return PrecedingBusinessDay(date);
+        return Preceding(day);
     case kAdjustFollowing:
-        return FollowingBusinessDay(date);
+        return Following(day);
     case kAdjustPrecedingModified:
-        return PrecedingBusinessDayModified(date);
+        return PrecedingModified(day);
     case kAdjustFollowingModified:
-        return FollowingBusinessDayModified(date);
+        return FollowingModified(day);
     default:
-        return dayNumber;
+        return day;
     }
 }
 
@@ -67,17 +116,31 @@ std::int32_t AdjustDate(std::int32_t start, std::int32_t paymentsPerYear, std::i
     }
 }
 
+MonthSteps::MonthSteps(std::int32_t start, std::int32_t adjustment) : adjustment_(adjustment)
+{
+    const CivilCalendar::Ymd s = CivilCalendar::CivilFromDays(start);
+    day_ = s.day;
+    month_ = s.month;
+    year_ = s.year;
+    lastDayOfMonth_ = s.day == CivilCalendar::DaysInMonth(s.year, s.month);
+}
+
+std::int32_t MonthSteps::At(std::int32_t months) const
+{
+    const std::int32_t m = NewMonthFromMonthDelta(month_, months);
+    const std::int32_t y = NewYearFromMonthYearDelta(month_, year_, months);
+    const std::int32_t lastDay = CivilCalendar::DaysInMonth(y, m);
+    // Code 1 keeps a start on its month's last day on the last day of every
+    // month; otherwise the start's day, clipped to a shorter month.
+    if (adjustment_ == kAdjustEndOfMonth && lastDayOfMonth_)
+        return DaynumberOf(lastDay, m, y);
+    const std::int32_t target = DaynumberOf(std::min(day_, lastDay), m, y);
+    return adjustment_ == kAdjustEndOfMonth ? target : BusinessDayRule(target, adjustment_);
+}
+
 std::int32_t AdjustDateMonths(std::int32_t start, std::int32_t months, std::int32_t adjustment)
 {
-    const DateValue s = DateFromDaynumber(start);
-    const std::int32_t target = DayInMonthClipped(s.Day(), s.Month(), s.Year(), months);
-    if (adjustment == kAdjustEndOfMonth) {
-        if (!IsLastDayOfMonth(s))
-            return target;
-        return GetLastDaynumberInMonthYear(NewMonthFromMonthDelta(s.Month(), months),
-                                           NewYearFromMonthYearDelta(s.Month(), s.Year(), months));
-    }
-    return BusinessDayRule(target, adjustment);
+    return MonthSteps(start, adjustment).At(months);
 }
 
 std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths,
@@ -98,60 +161,38 @@ std::int32_t AdjustDateHalfMonths(std::int32_t start, std::int32_t halfMonths,
 
 std::int32_t HalfMonthStep(std::int32_t date, std::int32_t direction)
 {
-    const DateValue d = DateFromDaynumber(date);
+    const CivilCalendar::Ymd d = CivilCalendar::CivilFromDays(date);
     const bool forward = direction > 0;
-    if (IsLastDayOfMonth(d))
-        return DayInMonthClipped(15, d.Month(), d.Year(), forward ? 1 : 0);
-    if (d.Day() == 15) {
+    if (d.day == CivilCalendar::DaysInMonth(d.year, d.month))
+        return DayInMonthClipped(15, d.month, d.year, forward ? 1 : 0);
+    if (d.day == 15) {
         const std::int32_t delta = forward ? 0 : -1;
-        return GetLastDaynumberInMonthYear(NewMonthFromMonthDelta(d.Month(), delta),
-                                           NewYearFromMonthYearDelta(d.Month(), d.Year(), delta));
+        return GetLastDaynumberInMonthYear(NewMonthFromMonthDelta(d.month, delta),
+                                           NewYearFromMonthYearDelta(d.month, d.year, delta));
     }
-    if (d.Day() < 15)
-        return DayInMonthClipped(d.Day() + 15, d.Month(), d.Year(), forward ? 0 : -1);
-    return DayInMonthClipped(d.Day() - 15, d.Month(), d.Year(), forward ? 1 : 0);
+    if (d.day < 15)
+        return DayInMonthClipped(d.day + 15, d.month, d.year, forward ? 0 : -1);
+    return DayInMonthClipped(d.day - 15, d.month, d.year, forward ? 1 : 0);
 }
 
 std::int32_t PrecedingBusinessDay(const DateValue& date)
 {
-    const std::int32_t day = Daynumber(date);
-    switch (date.DayOfWeek()) {
-    case kSaturday:
-        return HeldInRange(static_cast<std::int64_t>(day) - 1);
-    case kSunday:
-        return HeldInRange(static_cast<std::int64_t>(day) - 2);
-    default:
-        return day;
-    }
+    return Preceding(Daynumber(date));
 }
 
 std::int32_t FollowingBusinessDay(const DateValue& date)
 {
-    const std::int32_t day = Daynumber(date);
-    switch (date.DayOfWeek()) {
-    case kSaturday:
-        return HeldInRange(static_cast<std::int64_t>(day) + 2);
-    case kSunday:
-        return HeldInRange(static_cast<std::int64_t>(day) + 1);
-    default:
-        return day;
-    }
+    return Following(Daynumber(date));
 }
 
 std::int32_t PrecedingBusinessDayModified(const DateValue& date)
 {
-    const std::int32_t moved = PrecedingBusinessDay(date);
-    if (MonthNumberFromDaynumber(moved) != date.Month())
-        return FollowingBusinessDay(date);
-    return moved;
+    return PrecedingModified(Daynumber(date));
 }
 
 std::int32_t FollowingBusinessDayModified(const DateValue& date)
 {
-    const std::int32_t moved = FollowingBusinessDay(date);
-    if (MonthNumberFromDaynumber(moved) != date.Month())
-        return PrecedingBusinessDay(date);
-    return moved;
+    return FollowingModified(Daynumber(date));
 }
 
 std::int32_t GetLastDaynumberInMonthYear(std::int32_t month, std::int32_t year)

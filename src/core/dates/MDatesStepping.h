@@ -54,6 +54,24 @@ std::int32_t FollowingBusinessDayModified(const DateValue& date);
 // Day number of the last day of month m of year y.
 std::int32_t GetLastDaynumberInMonthYear(std::int32_t month, std::int32_t year);
 
+// The dates whole months from one start date under an adjustment rule, with
+// the start's calendar fields broken out once: At(k) is
+// AdjustDateMonths(start, k, adjustment), for loops that step one start many
+// times.
+class MonthSteps
+{
+public:
+    MonthSteps(std::int32_t start, std::int32_t adjustment);
+    std::int32_t At(std::int32_t months) const;
+
+private:
+    std::int32_t day_;
+    std::int32_t month_;
+    std::int32_t year_;
+    bool lastDayOfMonth_;
+    std::int32_t adjustment_;
+};
+
 // One half-month step under the end-of-month rule (direction 1 forward, -1
 // back): between a month end and the 15th of the next (or same) month, and
 // 15 days forward or back otherwise, clipped to the end of February.

@@ -51,24 +51,16 @@ std::int32_t UsableDecimals(std::int32_t wholeDigits, std::int32_t decimals)
 
 } // namespace
 
-double RoundValue(double value, std::int32_t decimals, std::int32_t method)
+double PowerOfTen(std::int32_t decimals)
 {
     static constexpr std::array<double, 16> kPowers = {
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double f = kPowers[static_cast<std::size_t>(BoundedDecimals(decimals))];
-    const double scaled = value * f;
-    if (!std::isfinite(scaled))
-        return value; // too large to carry decimals: already whole at this scale
-    switch (method) {
-    case kRoundToNearest:
-        return std::round(scaled) / f;
-    case kRoundUp:
-        return std::ceil(scaled) / f;
-    case kRoundDown:
-        return std::floor(scaled) / f;
-    default:
-        return value;
-    }
+    return kPowers[static_cast<std::size_t>(BoundedDecimals(decimals))];
+}
+
+double RoundValue(double value, std::int32_t decimals, std::int32_t method)
+{
+    return RoundValueAt(value, PowerOfTen(decimals), method);
 }
 
 std::string DecimalsFormat(std::int32_t decimals)

@@ -3,7 +3,10 @@
 // into text: screen texts in the user's separators with grouping and at most
 // 15 digits, document texts with "." and no grouping, decimals counting, and
 // the user's separators as the number entry fields look for them.
+#include "core/dates/WholeRounding.h"
+
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +38,28 @@ enum : std::int32_t {
 // value × 10^decimals: 1.005 to 2 decimals is 1.00.
 // Decimals are held within 0..15; another method leaves the value as it is.
 double RoundValue(double value, std::int32_t decimals, std::int32_t method);
+
+// 10^decimals, decimals held within 0..15: every one an exact double.
+double PowerOfTen(std::int32_t decimals);
+
+// RoundValue with the power of ten of its decimals looked up already, for
+// loops that round many values to the same decimals.
+inline double RoundValueAt(double value, double power, std::int32_t method)
+{
+    const double scaled = value * power;
+    if (!std::isfinite(scaled))
+        return value; // too large to carry decimals: already whole at this scale
+    switch (method) {
+    case kRoundToNearest:
+        return WholeRounding::Nearest(scaled) / power;
+    case kRoundUp:
+        return WholeRounding::Up(scaled) / power;
+    case kRoundDown:
+        return WholeRounding::Down(scaled) / power;
+    default:
+        return value;
+    }
+}
 
 // "-###,###" for no decimals, else "-###,###." and that many zeros (0..15).
 std::string DecimalsFormat(std::int32_t decimals);

@@ -5,12 +5,14 @@
 #include "core/plist/PlistBinaryShape.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/PlistXmlReader.h"
 #include "core/plist/plistDict.h"
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -50,6 +52,17 @@ std::int64_t IntegerOf(std::string_view text)
                         : static_cast<std::int64_t>(number);
 }
 
+// A real from its text: the text the reader made of a binary real, "nan" and
+// "inf" included, reads back exactly; any other text as its leading number.
+double RealOf(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc() && result.ptr == text.data() + text.size())
+        return value;
+    return PlistNumbers::LeadingNumber(text);
+}
+
 PlistPtr MakeContainer(const plistDict& node, std::string& problem);
 
 PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
@@ -63,7 +76,7 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
     if (is(plistDict::kInteger))
         return PlistPtr(plist_new_uint(static_cast<uint64_t>(IntegerOf(value))));
     if (is(plistDict::kReal))
-        return PlistPtr(plist_new_real(PlistNumbers::LeadingNumber(value)));
+        return PlistPtr(plist_new_real(RealOf(value)));
     if (is(plistDict::kBoolean))
         return PlistPtr(plist_new_bool(PlistText::SameText(value, "true") ? 1 : 0));
     if (is(plistDict::kDate)) {
@@ -133,7 +146,8 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
     case PLIST_STRING: {
         uint64_t length = 0;
         const char* text = plist_get_string_ptr(item, &length);
-        node.StoreValue(key, plistDict::kString, text ? std::string(text, length) : std::string());
+        node.StoreValue(key, plistDict::kString,
+                        PlistText::CleanText(text ? std::string_view(text, length) : ""));
         return true;
     }
     case PLIST_DATE: {
@@ -185,7 +199,7 @@ bool PlistBinary::FillNode(void* container, plistDict& node, int depth)
             std::free(key);
             break;
         }
-        ok = StoreItem(node, key ? std::string(key) : std::string(), item, depth);
+        ok = StoreItem(node, PlistText::CleanText(key ? key : ""), item, depth);
         std::free(key);
     }
     std::free(iter);
@@ -201,7 +215,14 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root)
 {
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
         return false;
-    if (!PlistBinaryShape::Acceptable(bytes, {PlistXmlReader::kMaxDepth, kMaxObjects, kMaxBytes}))
+    // The memory the tree may take grows with the file, as for an XML file.
+    const std::uint64_t budget = PlistReadBudget::For(bytes.size());
+    const PlistBinaryShape::Limits limits {
+        PlistXmlReader::kMaxDepth,
+        std::min(kMaxObjects, budget / PlistReadBudget::kEntryCost),
+        std::min(kMaxBytes, budget),
+    };
+    if (!PlistBinaryShape::Acceptable(bytes, limits))
         return false;
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);

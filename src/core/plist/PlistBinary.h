@@ -25,7 +25,8 @@ public:
     // Fills `root`, an empty dictionary node, from a binary property list
     // whose top object is a dictionary. False when the bytes are no such
     // list, nest deeper than the XML reader allows or spell out more than
-    // kMaxObjects objects or kMaxBytes bytes.
+    // kMaxObjects objects or kMaxBytes bytes, or more than a file of their
+    // size may (PlistReadBudget). Keys and strings pass PlistText::CleanText.
     static bool Read(std::string_view bytes, plistDict& root);
 
     // The binary form of the tree below `root`. False, with `problem` naming

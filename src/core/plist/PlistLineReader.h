@@ -10,6 +10,8 @@ public:
     explicit PlistLineReader(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // The length of the whole text.
+    std::size_t size() const { return text_.size(); }
     // The next line without its line end; empty at the end of the text.
     std::string_view ReadLine();
 

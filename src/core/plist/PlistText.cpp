@@ -104,49 +104,58 @@ bool DecodeReference(std::string_view name, std::string& out)
 
 } // namespace
 
-std::string EscapeXml(std::string_view text)
+std::string CleanText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const char c = text[i];
         const std::size_t len = Utf8Length(text, i);
         if (len == 0) {
             out += "\xEF\xBF\xBD"; // U+FFFD for a byte that is not UTF-8
             ++i;
             continue;
         }
-        if (len == 1) {
-            switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\t':
-                out += "&#9;";
-                break;
-            case '\n':
-                out += "&#10;";
-                break;
-            case '\r':
-                out += "&#13;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20)
-                    out += c; // other control characters are not XML characters
-            }
-        } else {
-            const std::string_view seq = text.substr(i, len);
-            if (seq != "\xEF\xBF\xBE" && seq != "\xEF\xBF\xBF") // U+FFFE, U+FFFF
-                out += seq;
-        }
+        const std::string_view character = text.substr(i, len);
         i += len;
+        const auto first = static_cast<unsigned char>(character[0]);
+        if (len == 1 && first < 0x20 && first != '\t' && first != '\n' && first != '\r')
+            continue;
+        if (character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF") // U+FFFE, U+FFFF
+            continue;
+        out += character;
+    }
+    return out;
+}
+
+std::string EscapeXml(std::string_view text)
+{
+    const std::string clean = CleanText(text);
+    std::string out;
+    out.reserve(clean.size());
+    for (const char c : clean) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        default:
+            out += c;
+        }
     }
     return out;
 }

@@ -15,10 +15,17 @@ using AsciiText::Folded;
 using AsciiText::SameText;
 using AsciiText::StartsWithText;
 
-// Makes a text safe between XML tags: "&", "<" and ">" become entities; tab,
-// line feed and carriage return become character references so that a value
-// keeps them exactly and stays on its line; characters that XML 1.0 forbids
-// are left out, and bytes that are not UTF-8 become U+FFFD.
+// The text as a property list can hold it: each byte that is not part of a
+// UTF-8 character becomes U+FFFD, and the characters that XML 1.0 forbids
+// (control characters other than tab, line feed and carriage return, U+FFFE
+// and U+FFFF) are left out. The readers apply it to every key and value they
+// read and the writer to every text it writes, so that a document saves what
+// it showed when read, and reading a saved document gives it back unchanged.
+std::string CleanText(std::string_view text);
+
+// Makes a text safe between XML tags: CleanText, then "&", "<" and ">" become
+// entities, and tab, line feed and carriage return character references, so
+// that a value keeps them exactly and stays on its line.
 std::string EscapeXml(std::string_view text);
 
 // Decodes the five predefined entities and decimal and hexadecimal character

@@ -1,5 +1,6 @@
 #include "core/plist/PlistXmlReader.h"
 
+#include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
 
@@ -22,19 +23,40 @@ bool IsName(std::string_view text)
     return true;
 }
 
-// The system's own spelling of a known value type; any other element name is
-// kept as it was read.
-std::string TypeName(std::string_view tag)
+// The system's own spelling of a known value type. An element of any other
+// name (a damaged or foreign one) is read as a string, since the writer writes
+// no name that other readers do not know.
+std::string_view TypeName(std::string_view tag)
 {
     for (const std::string_view known : {plistDict::kString, plistDict::kInteger, plistDict::kReal,
                                          plistDict::kBoolean, plistDict::kDate, plistDict::kData}) {
         if (PlistText::SameText(tag, known))
-            return std::string(known);
+            return known;
     }
-    return std::string(tag);
+    return plistDict::kString;
+}
+
+// A boolean is true or false, as the writer writes it.
+std::string BooleanText(std::string_view text)
+{
+    return PlistText::SameText(text, "true") ? "true" : "false";
 }
 
 } // namespace
+
+PlistXmlReader::PlistXmlReader(PlistLineReader& lines)
+    : lines_(lines), budget_(PlistReadBudget::For(lines.size()))
+{}
+
+bool PlistXmlReader::Spend(std::uint64_t cost)
+{
+    if (cost <= budget_) {
+        budget_ -= cost;
+        return true;
+    }
+    failure_ = "More entries than a file of this size may hold";
+    return false;
+}
 
 bool PlistXmlReader::NextLine()
 {
@@ -132,7 +154,7 @@ std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
         AtCloser(name); // any other tag ends the text where it stands
         break;
     }
-    return PlistText::DecodeXml(raw);
+    return PlistText::CleanText(PlistText::DecodeXml(raw));
 }
 
 bool PlistXmlReader::ReadNode(plistDict& node, int depth)
@@ -155,20 +177,32 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
         const std::string elementKey = node.isArray() ? node.NextElementKey() : key;
         const bool isDict = PlistText::SameText(tag.name, plistDict::kDict);
         if (isDict || PlistText::SameText(tag.name, plistDict::kArray)) {
-            if (depth + 1 > kMaxDepth)
+            if (depth + 1 > kMaxDepth) {
+                failure_ = "Nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+                return false;
+            }
+            if (!Spend(PlistReadBudget::kEntryCost + PlistReadBudget::kNodeCost +
+                       elementKey.size()))
                 return false;
             plistDict& child = node.StoreNode(elementKey, !isDict);
             if (!tag.empty && !ReadNode(child, depth + 1))
                 return false;
-        } else if (PlistText::SameText(tag.name, "true") ||
-                   PlistText::SameText(tag.name, "false")) {
-            node.StoreValue(elementKey, plistDict::kBoolean, PlistText::Folded(tag.name));
-        } else {
-            const std::string type = TypeName(tag.name);
-            std::string text =
-                tag.empty ? std::string() : ReadText(tag.name, type == plistDict::kData);
-            node.StoreValue(elementKey, type, std::move(text));
+            continue;
         }
+        std::string_view type = plistDict::kBoolean;
+        std::string text;
+        if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
+            text = BooleanText(tag.name);
+        } else {
+            type = TypeName(tag.name);
+            if (!tag.empty)
+                text = ReadText(tag.name, type == plistDict::kData);
+            if (type == plistDict::kBoolean)
+                text = BooleanText(text);
+        }
+        if (!Spend(PlistReadBudget::kEntryCost + elementKey.size() + text.size()))
+            return false;
+        node.StoreValue(elementKey, type, std::move(text));
     }
     return true;
 }

@@ -3,10 +3,15 @@
 // text, element by element. It is lenient, as files from other writers need:
 // any line end, indentation by any blanks, several elements on one line,
 // empty elements such as <string/>, entities and character references,
-// comments. It never fails on what it reads; the one limit is the nesting
-// depth, which keeps a hostile file from exhausting the stack.
+// comments. What it reads it makes what the writer writes back: keys and
+// texts pass PlistText::CleanText, a boolean is "true" or "false", and an
+// element of a name the writer does not know is read as a string. It never
+// fails on what it reads but for two limits that keep a hostile file from
+// exhausting the stack or the memory: the nesting depth, and the memory the
+// tree may take for the size of the text (PlistReadBudget).
 #include "core/plist/PlistLineReader.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,12 +23,16 @@ public:
     // The deepest nesting read, the root counting as level 1.
     static constexpr int kMaxDepth = 200;
 
-    explicit PlistXmlReader(PlistLineReader& lines) : lines_(lines) {}
+    explicit PlistXmlReader(PlistLineReader& lines);
 
     // Reads the entries of `node`, which stands at nesting level `depth`, up
     // to its closing tag or the end of the text. False when the nesting goes
-    // deeper than kMaxDepth; what was read before stays in the tree.
+    // deeper than kMaxDepth or the tree would take more memory than the text
+    // may spell out; what was read before stays in the tree, and Failure()
+    // says which limit was reached.
     bool ReadNode(plistDict& node, int depth);
+
+    const std::string& Failure() const { return failure_; }
 
 private:
     struct Tag
@@ -43,8 +52,13 @@ private:
     // tag or by the end of the text is answered as far as it goes.
     std::string ReadText(std::string_view name, bool isData);
     bool AtCloser(std::string_view name);
+    // Counts `cost` bytes against the budget; false, with the failure set,
+    // when it is spent.
+    bool Spend(std::uint64_t cost);
 
     PlistLineReader& lines_;
     std::string line_;
     std::size_t pos_ = 0;
+    std::uint64_t budget_;
+    std::string failure_;
 };

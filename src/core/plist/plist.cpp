@@ -1,12 +1,13 @@
 #include "core/plist/plist.h"
 
 #include "core/plist/PlistBinary.h"
+#include "core/plist/PlistHeader.h"
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistText.h"
+#include "core/platform/RegularFile.h"
 #include "core/platform/SafeFileWriter.h"
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -80,32 +81,17 @@ bool OpensForeignElement(std::string_view line, bool& inComment)
 // this size still fits in memory several times over.
 constexpr std::uintmax_t kLargestFile = 64u << 20;
 
-enum class ReadResult { Read, Unreadable, TooLarge };
-
-// Reads a regular file whole. A folder, device or pipe is unreadable, since
-// reading one may never end.
-ReadResult ReadWholeFile(const fs::path& file, std::string& bytes)
+// Whether the text ends with the closing tag of a property list, blanks and
+// line ends after it aside.
+bool EndsWithClosingTag(std::string_view text)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return ReadResult::Unreadable;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec)
-        return ReadResult::Unreadable;
-    if (size > kLargestFile)
-        return ReadResult::TooLarge;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return ReadResult::Unreadable;
-    // Bounded as well, for a file that grows while it is read.
-    bytes.clear();
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kLargestFile)
-            return ReadResult::TooLarge;
-    }
-    return in.bad() ? ReadResult::Unreadable : ReadResult::Read;
+    constexpr std::string_view kClosing = "</plist>";
+    while (
+        !text.empty() &&
+        (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text.size() >= kClosing.size() &&
+        PlistText::SameText(text.substr(text.size() - kClosing.size()), kClosing);
 }
 
 } // namespace
@@ -159,6 +145,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
     error = false;
     errorMessage.clear();
     isBinary = false;
+    endsProperly_ = false;
     org.clear();
     unreadable_.reset();
     headers_.clear();
@@ -173,12 +160,12 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
         return;
     }
     std::string bytes;
-    const ReadResult read = ReadWholeFile(source, bytes);
-    if (read != ReadResult::Read) {
+    const RegularFile::Outcome read = RegularFile::ReadWhole(source, kLargestFile, bytes);
+    if (read != RegularFile::Outcome::Read) {
         headers_ = DefaultHeaders();
         unreadable_ = source;
-        Fail(read == ReadResult::TooLarge ? AbsoluteText(source) + " is too large to read"
-                                          : "Could not read " + AbsoluteText(source));
+        Fail(read == RegularFile::Outcome::TooLarge ? AbsoluteText(source) + " is too large to read"
+                                                    : "Could not read " + AbsoluteText(source));
         return;
     }
     if (PlistBinary::IsBinary(bytes))
@@ -196,7 +183,9 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
         NewRoot();
         unreadable_ = source;
         Fail("Not a plist file");
+        return;
     }
+    endsProperly_ = true;
 }
 
 void plist::LoadXml(std::string_view text, const fs::path& source)
@@ -221,20 +210,27 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
         Fail("Not a plist file");
         return;
     }
+    endsProperly_ = EndsWithClosingTag(text);
     if (emptyRoot)
         return;
     if (!root_->Load(lines, "root", false, nullptr, this, true)) {
         const std::string reason = errorMessage;
         NewRoot();
         unreadable_ = source;
+        endsProperly_ = false;
         Fail(reason + " in " + AbsoluteText(source));
     }
+}
+
+std::vector<std::string> plist::WrittenHeaders() const
+{
+    return PlistHeader::IsClean(headers_) ? headers_ : DefaultHeaders();
 }
 
 std::string plist::XmlText() const
 {
     std::ostringstream out;
-    for (const std::string& line : headers_)
+    for (const std::string& line : WrittenHeaders())
         out << line << '\n';
     root_->Write(out, 1);
     out << "</dict>\n</plist>\n";

@@ -49,10 +49,22 @@ public:
     // Nothing to remove: binary files are converted in memory.
     void Cleanup();
 
+    // Whether the file read ended as a whole property list does: an XML text
+    // with its closing "</plist>" tag, blanks after it aside, or a binary list,
+    // which is read whole or not at all. A document cut short would otherwise
+    // read as one that lacks its last keys; document readers refuse it.
+    bool EndsProperly() const { return endsProperly_; }
+
     plistDict& root() { return *root_; }
     const plistDict& root() const { return *root_; }
-    // The header lines, up to and including the root's "<dict>" line.
+    // The header lines as read, up to and including the root's "<dict>" line.
     const std::vector<std::string>& headers() const { return headers_; }
+    // The header lines that Save writes: those read when they form a clean
+    // property-list header (an XML declaration of UTF-8, a property-list
+    // document type, comments, the <plist> element and the root's "<dict>",
+    // each on lines of their own), else the default lines, so that a damaged
+    // header is never written back.
+    std::vector<std::string> WrittenHeaders() const;
     // The text that Save writes for an XML file.
     std::string XmlText() const;
 
@@ -87,6 +99,7 @@ private:
 
     std::unique_ptr<plistDict> root_;
     std::vector<std::string> headers_;
+    bool endsProperly_ = false;
     // A file that exists but could not be read; saving over it is refused.
     std::optional<std::filesystem::path> unreadable_;
 };

@@ -320,6 +320,26 @@ void plistDict::SetError(bool flag, std::string_view message)
         rootClass_->debugMessage(rootClass_->errorMessage);
 }
 
+void plistDict::CopyFrom(const plistDict& source)
+{
+    if (&source == this)
+        return;
+    entries_.clear();
+    entries_.reserve(source.entries_.size());
+    for (const Entry& entry : source.entries_) {
+        Entry& copy = entries_.emplace_back(Entry {entry.key, entry.type, entry.value, nullptr});
+        if (entry.node) {
+            copy.node = NewChild(entry.key, entry.node->isArray_);
+            copy.node->CopyFrom(*entry.node);
+        }
+    }
+    lookup_ = source.lookup_; // the same keys at the same positions
+    searched_ = source.searched_;
+    indexOf_ = source.indexOf_;
+    currentIndex_ = source.currentIndex_;
+    eof_ = source.eof_;
+}
+
 void plistDict::Reset(std::string_view name, bool isArray, plistDict* parent, plist* owner)
 {
     entries_.clear();

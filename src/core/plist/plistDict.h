@@ -179,12 +179,20 @@ public:
     void AppendDict();
     void AppendArray();
 
+    // ---- Copying ---------------------------------------------------------------
+
+    // Makes this node hold copies of the entries of source, nested nodes and
+    // their order included, as reading the same text again would; the node
+    // keeps its own name and its place in its own tree.
+    void CopyFrom(const plistDict& source);
+
     // ---- XML --------------------------------------------------------------------
 
     // Makes this node the node that the stream's next lines describe, up to
     // its closing tag; with `read` false the node stays empty. False, with a
-    // report, when the nesting goes deeper than the reader allows; the node
-    // then holds what was read before.
+    // report, when the nesting goes deeper than the reader allows or the tree
+    // would take more memory than the size of the text allows
+    // (PlistReadBudget); the node then holds what was read before.
     bool Load(PlistLineReader& stream, std::string_view name, bool isArray, plistDict* parent,
               plist* owner, bool read);
     // Writes the node's entries, one element per line, `level` tabs before

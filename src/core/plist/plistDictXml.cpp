@@ -18,7 +18,7 @@ bool plistDict::Load(PlistLineReader& stream, std::string_view name, bool isArra
     PlistXmlReader reader(stream);
     if (reader.ReadNode(*this, depth))
         return true;
-    SetError(true, "Nesting deeper than " + std::to_string(PlistXmlReader::kMaxDepth) + " levels");
+    SetError(true, reader.Failure());
     return false;
 }
 

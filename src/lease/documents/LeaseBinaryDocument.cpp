@@ -2,6 +2,8 @@
 
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDaycount.h"
+#include "core/platform/RegularFile.h"
+#include "core/plist/PlistText.h"
 #include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseReadBounds.h"
 #include "lease/documents/MacRoman.h"
@@ -9,7 +11,6 @@
 #include "lease/model/RecordIndex.h"
 
 #include <array>
-#include <fstream>
 #include <string>
 
 namespace LeaseBinaryDocument {
@@ -21,7 +22,7 @@ constexpr std::int32_t kLastPrintItem = static_cast<std::int32_t>(LeasePrintItem
 
 // A legacy document is a few kilobytes at most; nothing after its last
 // group is read.
-constexpr std::streamsize kMostBytesRead = 64 * 1024;
+constexpr std::uintmax_t kMostBytesRead = 64 * 1024;
 
 class Reader
 {
@@ -167,7 +168,11 @@ private:
             return false;
         for (std::int32_t i = 0; i <= n; ++i) {
             lease_.printit[At(i)] = in_.ReadBoolean();
-            lease_.printingstring[At(i)] = MacRoman::ToUtf8(in_.ReadPString());
+            // Control characters other than the note's line ends are no text
+            // a lease document can hold: left out here, as the XML writer
+            // would leave them out, the window shows what a save keeps.
+            lease_.printingstring[At(i)] =
+                PlistText::CleanText(MacRoman::ToUtf8(in_.ReadPString()));
         }
         return in_.ok();
     }
@@ -222,15 +227,17 @@ bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
                 std::int32_t& bindocversion, const SettingsSnapshot& defaults,
                 std::string* errorString)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Fail(errorString, "the file could not be opened");
-    std::string bytes(static_cast<std::size_t>(kMostBytesRead), '\0');
-    in.read(bytes.data(), kMostBytesRead);
-    if (in.bad())
+    std::string bytes;
+    switch (RegularFile::ReadStart(file, kMostBytesRead, bytes)) {
+    case RegularFile::Outcome::Read:
+        return ReadBinaryBytes(bytes, lease, bindocversion, defaults, errorString);
+    case RegularFile::Outcome::Missing:
+        return Fail(errorString, "the file does not exist");
+    case RegularFile::Outcome::NotRegular:
+        return Fail(errorString, "the path is not a regular file");
+    default:
         return Fail(errorString, "the file could not be read");
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadBinaryBytes(bytes, lease, bindocversion, defaults, errorString);
+    }
 }
 
 } // namespace LeaseBinaryDocument

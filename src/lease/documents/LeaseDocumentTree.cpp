@@ -14,19 +14,6 @@ bool HoldsType(const plistDict& parent, std::string_view key, std::string_view t
     return PlistText::SameText(parent.GetType(key), type);
 }
 
-plistDict& Node(plistDict& parent, std::string_view key, bool array)
-{
-    const std::string_view type = array ? plistDict::kArray : plistDict::kDict;
-    if (!HoldsType(parent, key, type)) {
-        parent.Remove(key);
-        if (array)
-            parent.AddArray(key);
-        else
-            parent.AddChild(key);
-    }
-    return parent.child(key);
-}
-
 std::optional<plistDict::EntryView> Entry(const plistDict& parent, std::string_view key)
 {
     for (std::int32_t i = 0; i < parent.count(); ++i) {
@@ -45,27 +32,10 @@ const plistDict* FindNode(const plistDict& parent, std::string_view key, std::st
 
 } // namespace
 
-plistDict& Dict(plistDict& parent, std::string_view key)
-{
-    return Node(parent, key, false);
-}
-
-plistDict& Array(plistDict& parent, std::string_view key)
-{
-    return Node(parent, key, true);
-}
-
 plistDict* Row(plistDict& rows, std::int32_t i)
 {
     const std::string key = std::to_string(i);
     return HoldsType(rows, key, plistDict::kDict) ? &rows.child(key) : nullptr;
-}
-
-plistDict& ForValue(plistDict& node, std::string_view key)
-{
-    if (plistDict::IsNodeType(node.GetType(key)))
-        node.Remove(key);
-    return node;
 }
 
 const plistDict* FindDict(const plistDict& parent, std::string_view key)

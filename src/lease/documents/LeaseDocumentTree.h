@@ -5,6 +5,7 @@
 // puts there: a plain value or an array where a dictionary belongs counts as
 // missing, and a nested node where a value belongs is replaced when a value
 // is written.
+#include "core/plist/PlistNodes.h"
 #include "core/plist/plistDict.h"
 
 #include <cstdint>
@@ -12,17 +13,13 @@
 
 namespace LeaseDocumentTree {
 
-// The dictionary under `key`; anything else under the key is removed first
-// and an empty dictionary takes its place.
-plistDict& Dict(plistDict& parent, std::string_view key);
-// The same for an array.
-plistDict& Array(plistDict& parent, std::string_view key);
+// Dict, Array and ForValue: a wrong kind of element gives way (PlistNodes).
+using PlistNodes::Array;
+using PlistNodes::Dict;
+using PlistNodes::ForValue;
+
 // Element `i` of an array when it is a dictionary, else nothing.
 plistDict* Row(plistDict& rows, std::int32_t i);
-
-// Makes `key` free for a value: removes a nested node held there, so that
-// the setter that follows stores its value in its own type.
-plistDict& ForValue(plistDict& node, std::string_view key);
 
 // Read-only look-ups for checking a document before anything is read: the
 // dictionary or array under `key`, or nothing when the key holds none.

@@ -3,14 +3,17 @@
 #include "core/platform/AsciiText.h"
 #include "core/platform/MExtendString.h"
 #include "core/plist/PlistBinary.h"
+#include "core/platform/RegularFile.h"
 #include "lease/documents/BigEndianFieldReader.h"
 #include "lease/documents/LeaseBinaryDocument.h"
 
-#include <array>
-#include <fstream>
+#include <string>
 
 namespace MExtendFolderitem {
 namespace {
+
+// Enough to tell an XML text, a binary property list and the version field.
+constexpr std::uintmax_t kBytesTested = 8;
 
 // An XML text starts with "<", maybe after a byte-order mark or blanks.
 bool LooksLikeXml(std::string_view bytes)
@@ -35,16 +38,9 @@ bool StartsAsLegacyDocument(std::string_view firstBytes)
 
 bool IsDocumentBinary(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::array<char, 8> bytes {};
-    in.read(bytes.data(), bytes.size());
-    return StartsAsLegacyDocument(
-        std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
+    std::string bytes;
+    return RegularFile::ReadStart(file, kBytesTested, bytes) == RegularFile::Outcome::Read &&
+        StartsAsLegacyDocument(bytes);
 }
 
 bool IsDocumentPlist(const std::filesystem::path& file)

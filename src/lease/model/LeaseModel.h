@@ -145,4 +145,9 @@ private:
     bool eventsRefused_ = false;
     // For each row of the cash flow, the index of its event.
     std::vector<std::int32_t> rowEvents_;
+    // The cash flow the APR is solved on. Every calculation rebuilds it whole
+    // (settings, events and rows); it is kept between calculations only so
+    // that its memory, a few hundred kilobytes for a long lease, is not given
+    // back and asked for again on every keystroke.
+    CashFlow aprCashFlow_;
 };

@@ -72,9 +72,14 @@ void LeaseModel::CalculateAndSetVariable()
         paymentResult_ = PaymentResult::Solved;
     // The rounding method decides only whether the payment is rounded; it is
     // always rounded to nearest.
-    if (cf.roundingType() != MNumberFormatting::kRoundNone)
+    const bool rounded = cf.roundingType() != MNumberFormatting::kRoundNone;
+    if (rounded)
         payment = RoundPayment(payment, AmountDecimals());
     cf.setVariable(payment);
+    // The decimals of the payment, with which the companion documents write
+    // it: those it was rounded to, or those it needs.
+    cf.setVariablePrecision(rounded ? AmountDecimals()
+                                    : MNumberFormatting::PrecisionValue(payment));
 }
 
 void LeaseModel::CalculateAmounts()
@@ -91,18 +96,19 @@ void LeaseModel::CalculateSchedule()
 
 void LeaseModel::CalculateAPR()
 {
-    CashFlow copy;
-    if (!AprCashFlow(copy)) {
+    if (!AprCashFlow(aprCashFlow_)) {
         // Without every event of the lease there is no rate of the lease.
         apr = CashFlowData::kRateOutOfReach;
         return;
     }
-    apr = copy.data.CalculateIRR();
+    apr = aprCashFlow_.data.CalculateIRR();
 }
 
 bool LeaseModel::AprCashFlow(CashFlow& copy) const
 {
-    if (!cf.CopyTo(copy))
+    // The rows are mapped to their events: the copy takes them as they are
+    // rather than stepping every series again.
+    if (!cf.CopyTo(copy, rowEvents_))
         return false;
     // The copy's ids are the events' positions; the first event that is the
     // points goes, found among the events rather than the rows.

@@ -140,6 +140,7 @@ void EntryField::keyPressEvent(QKeyEvent* event)
 {
     switch (EntryKeyMapping::RoleOf(*event)) {
     case KeyRole::Modifier:
+    case KeyRole::CaretJump:
         break;
     case KeyRole::EditingShortcut:
         if (event->matches(QKeySequence::Paste) && !ClipboardOK()) {

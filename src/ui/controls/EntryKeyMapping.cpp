@@ -7,8 +7,8 @@
 namespace EntryKeyMapping {
 namespace {
 
-// Keys without a character of their own that nothing accepts: Home, End,
-// Page Up and Page Down and the function keys all become this code.
+// Keys without a character of their own that no field accepts, such as the
+// function keys, become this code.
 constexpr char16_t kOtherFunctionKey = 16;
 constexpr char16_t kEscapeKey = 27;
 
@@ -82,6 +82,11 @@ KeyRole RoleOf(const QKeyEvent& event)
 {
     if (IsModifierKey(event.key()))
         return KeyRole::Modifier;
+    // Home and End move the caret to the start and the end of the field, as
+    // the Linux desktop has them; Control or Alt with them is no such move.
+    if ((event.key() == Qt::Key_Home || event.key() == Qt::Key_End) &&
+        !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return KeyRole::CaretJump;
     for (const auto shortcut : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
                                 QKeySequence::SelectAll, QKeySequence::Undo}) {
         if (event.matches(shortcut))

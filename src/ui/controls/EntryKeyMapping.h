@@ -23,6 +23,7 @@ inline constexpr char16_t kEraseRightKey = 127;
 enum class KeyRole {
     Modifier,        // a modifier or dead key alone: passes, never judged
     EditingShortcut, // copy, cut, paste, select all or undo: passes
+    CaretJump,       // Home or End, with Shift to select: passes, never judged
     Typed,           // everything else: judged by the field's key filter
 };
 

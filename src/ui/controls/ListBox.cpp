@@ -1,18 +1,21 @@
 #include "ui/controls/ListBox.h"
 
+#include "ui/controls/ColumnWidths.h"
+
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 #include <cmath>
 
 namespace {
 
-// Gives every row the list's default height and lets the owner paint a
-// cell's background before the text.
+// Gives every row the list's default height, lets the owner paint a cell's
+// background before the text, and draws the lines between the columns.
 class ListBoxDelegate : public QStyledItemDelegate
 {
 public:
@@ -38,6 +41,12 @@ public:
                 return;
         }
         QStyledItemDelegate::paint(painter, option, index);
+        if (list_->VerticalGridLines()) {
+            painter->save();
+            painter->setPen(QColor::fromRgb(ListBox::kGridLineColour));
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->restore();
+        }
     }
 
 private:
@@ -51,15 +60,17 @@ QPoint WholePixels(const QPointF& at)
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
+ListBox::ListBox(QWidget* parent) : QTreeView(parent), empty_(new QStandardItemModel(this))
 {
     setItemDelegate(new ListBoxDelegate(this)); // owned by the list
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setSortingEnabled(false);
+    setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -67,21 +78,122 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setSectionsClickable(false);
+    header()->setStretchLastSection(false);
     header()->viewport()->installEventFilter(this);
+    setModel(empty_);
     SetColumnCount(1);
+}
+
+void ListBox::setModel(QAbstractItemModel* model)
+{
+    // A model whose columns change gets its widths again.
+    const auto follow = [this](QAbstractItemModel* m, bool on) {
+        if (!m)
+            return;
+        if (on) {
+            connect(m, &QAbstractItemModel::modelReset, this, &ListBox::ApplyColumnWidths,
+                    Qt::UniqueConnection);
+            connect(m, &QAbstractItemModel::columnsInserted, this, &ListBox::ApplyColumnWidths,
+                    Qt::UniqueConnection);
+            connect(m, &QAbstractItemModel::columnsRemoved, this, &ListBox::ApplyColumnWidths,
+                    Qt::UniqueConnection);
+        } else {
+            disconnect(m, &QAbstractItemModel::modelReset, this, &ListBox::ApplyColumnWidths);
+            disconnect(m, &QAbstractItemModel::columnsInserted, this, &ListBox::ApplyColumnWidths);
+            disconnect(m, &QAbstractItemModel::columnsRemoved, this, &ListBox::ApplyColumnWidths);
+        }
+    };
+    follow(this->model(), false);
+    QTreeView::setModel(model ? model : empty_);
+    follow(this->model(), true);
+    ApplyColumnWidths();
 }
 
 void ListBox::SetColumnCount(int columns)
 {
-    setColumnCount(columns);
-    // Empty headings, rather than the column numbers the tree shows by default.
-    setHeaderLabels(QStringList(columns, QString()));
+    empty_->clear();
+    empty_->setColumnCount(columns);
+    // Empty headings, rather than the column numbers a model shows by default.
+    empty_->setHorizontalHeaderLabels(QStringList(columns, QString()));
+    if (model() != empty_)
+        setModel(empty_);
+    ApplyColumnWidths();
+}
+
+int ListBox::columnCount() const
+{
+    return model()->columnCount();
+}
+
+int ListBox::RowCount() const
+{
+    return model()->rowCount();
+}
+
+void ListBox::SetColumnWidths(const QString& widths)
+{
+    widths_ = widths;
+    ApplyColumnWidths();
+}
+
+void ListBox::SetVerticalGridLines(bool on)
+{
+    verticalGridLines_ = on;
+    viewport()->update();
 }
 
 void ListBox::SetDefaultRowHeight(int pixels)
 {
     defaultRowHeight_ = pixels;
     scheduleDelayedItemsLayout();
+}
+
+std::vector<int> ListBox::SelectedRows() const
+{
+    std::vector<int> rows;
+    const QItemSelectionModel* selection = selectionModel();
+    for (int row = 0; selection && row < RowCount(); ++row)
+        if (selection->isRowSelected(row, rootIndex()))
+            rows.push_back(row);
+    return rows;
+}
+
+void ListBox::ScrollToFirstVisible(int row)
+{
+    const QModelIndex index = model()->index(row, 0, rootIndex());
+    if (index.isValid())
+        scrollTo(index, QAbstractItemView::PositionAtTop);
+    else
+        scrollToTop();
+}
+
+QSize ListBox::CellSize(const QPainter& g)
+{
+    return g.clipBoundingRect().toAlignedRect().size();
+}
+
+void ListBox::DrawCellBottomLine(QPainter& g, QColor colour)
+{
+    const QSize cell = CellSize(g);
+    g.save();
+    g.setPen(colour);
+    g.drawLine(0, cell.height() - 1, cell.width(), cell.height() - 1);
+    g.restore();
+}
+
+void ListBox::ApplyColumnWidths()
+{
+    const int columns = columnCount();
+    if (widths_.isEmpty() || columns == 0)
+        return;
+    const std::vector<int> widths =
+        ColumnWidths::Layout(widths_.toStdString(), columns, viewport()->width());
+    for (int c = 0; c < columns; ++c) {
+        const int width = widths[static_cast<std::size_t>(c)];
+        setColumnHidden(c, width == 0);
+        if (width > 0)
+            setColumnWidth(c, width);
+    }
 }
 
 bool ListBox::PressTaken(const QWidget* from, QPoint at)
@@ -99,7 +211,12 @@ bool ListBox::viewportEvent(QEvent* event)
         if (PressTaken(viewport(), WholePixels(press->position())))
             return true;
     }
-    return QTreeWidget::viewportEvent(event);
+    const bool handled = QTreeView::viewportEvent(event);
+    // The width the shared columns divide changes with the list's own width
+    // and with the vertical scroll bar coming and going.
+    if (event->type() == QEvent::Resize)
+        ApplyColumnWidths();
+    return handled;
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
@@ -109,7 +226,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
         if (PressTaken(header()->viewport(), WholePixels(press->position())))
             return true;
     }
-    return QTreeWidget::eventFilter(watched, event);
+    return QTreeView::eventFilter(watched, event);
 }
 
 void ListBox::startDrag(Qt::DropActions supportedActions)

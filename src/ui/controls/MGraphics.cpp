@@ -161,13 +161,14 @@ void LoadSheet(const QDir& images, std::size_t index)
 {
     const QString file =
         images.filePath(QString::fromLatin1(kSheets[index].name) + QStringLiteral(".png"));
-    if (!QFileInfo::exists(file))
+    // Regular files only: opening a pipe in their place would wait for ever.
+    if (!QFileInfo(file).isFile())
         return;
     *kSheets[index].sheet = QImage(file);
     // A twin that does not match the sheet just loaded must not outlive it.
     const QString doubled =
         images.filePath(QString::fromLatin1(kSheets[index].name) + QStringLiteral("@2x.png"));
-    gDoubled[index] = QFileInfo::exists(doubled) ? QImage(doubled) : QImage();
+    gDoubled[index] = QFileInfo(doubled).isFile() ? QImage(doubled) : QImage();
     // The reader marks an "@2x" file as double resolution; it is cut in pixels.
     gDoubled[index].setDevicePixelRatio(1);
 }

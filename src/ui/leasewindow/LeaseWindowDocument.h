@@ -12,10 +12,14 @@
 
 #include <QObject>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class plist;
 class QWFileRepresentation;
@@ -66,6 +70,12 @@ public:
     // already: then nothing happens and the answer is false.
     bool CalculateLease();
 
+    // The window's calculation with its steps around the model's: it runs
+    // now, or, when a request arrives while one runs, once more after it
+    // ends, so that a calculation never nests in another and the last one
+    // sees the newest inputs. False when the request was deferred.
+    bool RequestCalculation(const std::function<void()>& calculation);
+
     // --- The document's file and tree ------------------------------------------------
 
     // The property-list tree of the document; none until the window opens.
@@ -85,6 +95,73 @@ public:
     // The version of the legacy binary document read last (100, 150 or 190).
     std::int32_t bindocversion = 0;
 
+    // --- Typing the lease: what the input fields' handlers store ---------------------
+
+    // The amount and percentage decimals of the lease (slots 19 and 20), held
+    // within 0..9.
+    std::int32_t AmountDecimals() const;
+    std::int32_t PercentageDecimals() const;
+
+    // A number field of `slot` changed: its validity goes into the lease and,
+    // when it is valid, its value, rounded to nearest at `decimals` (none:
+    // stored as it is). True when the change is to be reported: the field is
+    // not valid, or the stored value differs from the one last reported. The
+    // value then kept as last reported is the stored one, or with
+    // `remembersTyped` the field's own (the rate remembers what was typed).
+    bool NumberInputChanged(std::size_t slot, bool valid, double fieldValue,
+                            std::optional<std::int32_t> decimals, bool remembersTyped = false);
+    // A date field of `slot` changed: its flag of a real date goes into the
+    // lease and, with it, the day. True when the change is to be reported: no
+    // real date, or a day other than the one last reported.
+    bool DateInputChanged(std::size_t slot, bool isValidDate, std::int32_t dayNumber);
+    // Brings `slot` in line with what its field shows once new limits judged
+    // it, without a report: validity, value and the value last seen.
+    void StoreFieldValue(std::size_t slot, bool valid, double fieldValue,
+                         std::optional<std::int32_t> decimals);
+    // Defers the first payment by `months` (0 to 3) after the lease date:
+    // stores the months in slot 11 and answers the first payment day, the
+    // lease date stepped by whole months under the lease's date adjustment.
+    std::int32_t DeferFirstPayment(std::int32_t months);
+
+    // What the print page and the defaults of a new document start from.
+    struct PrintDefaults
+    {
+        std::array<bool, LeasePrintItem::kCount> print {};
+        std::array<std::string, LeasePrintItem::kCount> text {};
+    };
+    // The lease of a new document: compute options and decimals from the
+    // settings (the TValue modes with their own date adjustment, rounding and
+    // US rule), the frequencies, today as the lease, first payment and print
+    // date, and the print items.
+    void SetDefaultValues(const SettingsSnapshot& settings, std::int32_t today,
+                          const PrintDefaults& printDefaults);
+    // Remembers what the window compares at its next activation, as a
+    // deactivation does: the decimals, the compute method, the minimums the
+    // payment options impose, and the date format and decimal separator given.
+    void RememberSettings(const std::string& dateFormat, const std::string& decimalSeparator);
+
+    // --- Reading and writing the document's file ------------------------------------
+
+    // Reads an XML lease document into the lease; the document then keeps
+    // its tree and its file. False, with fileError() naming the file and the
+    // reason, when the file is refused; nothing changes then.
+    bool OpenPlist(const std::filesystem::path& file);
+    // The same for a legacy binary lease document, which is never written:
+    // the tree is made anew from the lease read and has no save location.
+    bool ReadBinary(const std::filesystem::path& file);
+    // Copies the lease into the document's tree.
+    void SetLeaseValues();
+    // Writes the tree to `file`, which becomes the save location and the
+    // document's file. False, with fileError() naming the file, when the
+    // write failed; the old file and the save location are then unchanged.
+    bool SaveAs(const std::filesystem::path& file);
+    // Writes the tree to its save location.
+    bool Save();
+    // Why the last open or save failed; empty after one that succeeded.
+    const std::string& fileError() const { return fileError_; }
+    // Whether the document's file exists and may not be written.
+    bool GetDocFileLocked() const;
+
 signals:
     // After every change made through this object.
     void changed();
@@ -92,6 +169,9 @@ signals:
     // A calculation is about to run; then it has run.
     void calculationStarting();
     void calculated();
+    // The document was written to a file of the user's choice, now its own
+    // (for the list of recent documents).
+    void savedAs(const QString& file);
 
 private:
     LeaseModel model_;
@@ -100,4 +180,10 @@ private:
     bool modified_ = false;
     bool doingupdate_ = false;
     bool calculating_ = false;
+
+    // The window's calculation requests.
+    bool requestRunning_ = false;
+    bool requestPending_ = false;
+    // Why the last open or save failed.
+    std::string fileError_;
 };

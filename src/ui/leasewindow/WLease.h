@@ -14,6 +14,7 @@
 // Operations whose bodies are not built yet report to UnbuiltOperations.
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
+#include "ui/sheets/SheetOwner.h"
 
 #include <QMainWindow>
 #include <QRegion>
@@ -54,10 +55,21 @@ namespace LeaseWindowDesign {
 struct Control;
 }
 
-class WLease : public QMainWindow
+// The results display: the lists' table models and what they are made from.
+class InfoTableModel;
+class ScheduleTableModel;
+struct DisplaySettings;
+struct FieldValidity;
+namespace InfoListSections {
+enum class Section : std::uint8_t;
+}
+
+class WLease : public QMainWindow, public SheetOwner
 {
     Q_OBJECT
     friend struct WLeaseProbe; // the tests' access to the window's own operations
+    // The same for the tests of typing a lease and of its documents.
+    friend struct WLeaseInputProbe;
 
 public:
     // A window with the given menu bar (taken over; none for a window without
@@ -70,18 +82,18 @@ public:
     LeaseWindowDocument& windowDocument() { return *document_; }
     const LeaseWindowDocument& windowDocument() const { return *document_; }
     CashFlow& cf();
-    CFLeaseRecord& lease();
+    CFLeaseRecord& lease() override;
     // The holder of the document's file; none until the document first gets one.
     const QWFileRepresentation* document() const;
-    const std::string& screencur() const;
+    const std::string& screencur() const override;
     const std::string& screenpct() const;
     std::int32_t curprecision() const;
-    bool needsUpdating() const;
-    void setNeedsUpdating(bool needs);
-    bool sheetshown() const;
-    void setSheetshown(bool shown);
-    double maxPercentage() const;
-    double maxAmounts() const;
+    bool needsUpdating() const override;
+    void setNeedsUpdating(bool needs) override;
+    bool sheetshown() const override;
+    void setSheetshown(bool shown) override;
+    double maxPercentage() const override;
+    double maxAmounts() const override;
 
     // --- The layout layer ------------------------------------------------------------
 
@@ -229,11 +241,17 @@ public:
     void SetTheme(std::int32_t theme);
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     std::optional<std::filesystem::path> GetDocFile() const;
-    void UpdatePaymentOption(std::int32_t option);
+    void UpdatePaymentOption(std::int32_t option) override;
     void CancelQuit();
     void SetupPopupCPY(std::int32_t computeMethod);
-    void CheckEditLeasePmtsProperties();
-    void CheckEditLeaseAmountProperties();
+    void CheckEditLeasePmtsProperties() override;
+    void CheckEditLeaseAmountProperties() override;
+
+    // --- The option sheets' owner: the window a sheet is attached to, and its
+    // activation once the sheet has closed ---------------------------------------
+
+    QWidget* SheetParent() override;
+    void SheetClosed() override;
 
 protected:
     // --- Control event handlers ------------------------------------------------------------
@@ -548,4 +566,42 @@ private:
     EventBindings bindings_;
     std::vector<MenuBinding> menuBindings_;
     bool handlersHeld_ = false;
+
+    // --- The results display ---------------------------------------------------------
+    friend struct WLeaseResultsProbe; // the results tests' access to the fill pass
+    // The models of the schedule list and of the information list, made on
+    // first use and owned by the window.
+    ScheduleTableModel* ScheduleTable();
+    InfoTableModel* InfoTable();
+    // Whether each of the six input fields holds a valid value, as the
+    // fields themselves say.
+    FieldValidity InputFieldValidity() const;
+    // The user's date order, in which the lists show dates.
+    DisplaySettings ScreenDisplaySettings() const;
+    // Writes one section of the information list from the lease as it stands.
+    void ShowInfoSection(InfoListSections::Section section);
+    // Empties the schedule list (no rows; the headings stay).
+    void ClearListSchedule();
+    ScheduleTableModel* scheduleTable_ = nullptr;
+    InfoTableModel* infoTable_ = nullptr;
+
+    // --- Typing the lease and the window's document ------------------------------------
+
+    // Applies an item of the deferment menu ("lease date", "1 month", ...).
+    void ApplyDeferment(const QString& item);
+    // Judges the amount and number-of-payments fields by their limits again,
+    // without a report, and has the lease take what they then show.
+    void RevalidateLimitedFields();
+    void StoreLimitedFields();
+    // A percentage slot as a field shows it: with the decimals the value
+    // has, at most the lease's percentage decimals.
+    QString PercentageText(std::size_t slot) const;
+    // The title without the modified mark; a title set with the mark's place.
+    QString DocumentTitle() const;
+    void SetDocumentTitle(const QString& title);
+    // The title bar names the document's file and stands for it.
+    void ShowDocumentFile(const std::filesystem::path& file);
+    // Set while DateProperties re-validates the date fields, so that the
+    // change handlers it sets off do not come back into it.
+    bool datesRevalidating_ = false;
 };

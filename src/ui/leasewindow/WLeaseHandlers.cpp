@@ -17,127 +17,6 @@ void WLease::CanvasTValueCompatibility_Open(Canvas*) {}
 
 // ---- Control event handlers
 
-void WLease::EditLeaseDate_LostFocus(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseDate_MouseEnter(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseDate_GotFocus(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseDate_Open(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseDate_TextChange(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseFirstPmtDate_MouseEnter(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseFirstPmtDate_LostFocus(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseFirstPmtDate_GotFocus(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseFirstPmtDate_Open(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseFirstPmtDate_TextChange(EditDateField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::TabPanelLease_Change(TabPanel*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListSchedule_LostFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListSchedule_DragRow(ListBox*, ListDragItem&, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListSchedule_GotFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListSchedule_CellBackgroundPaint(ListBox*, QPainter&, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListSchedule_Open(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListSchedule_MouseDown(ListBox*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListInfo_LostFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListInfo_DragRow(ListBox*, ListDragItem&, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ListInfo_CellBackgroundPaint(ListBox*, QPainter&, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListInfo_GotFocus(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfo_Open(ListBox*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ListInfo_MouseDown(ListBox*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::CheckPrintDetails_Action(QCheckBox*)
 {
     UnbuiltOperations::Reached(__func__);
@@ -263,11 +142,6 @@ void WLease::CheckPrintDate_Action(QCheckBox*)
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::TimerCalculateInput_Action(ControlTimer*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::CanvasTextWidth_Paint(Canvas*, QPainter&, const QRegion&)
 {
     UnbuiltOperations::Reached(__func__);
@@ -294,48 +168,6 @@ void WLease::PopupPPY_MouseEnter(CFPopupPeriods*)
 }
 
 void WLease::PopupPPY_Change(CFPopupPeriods*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ProgressCalculating_Open(QWProgress*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::PopupFirstDate_MouseDown(PopupArrow*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::PopupFirstDate_ContextualMenuAction(PopupArrow*, QAction*)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::PopupFirstDate_MouseUp(PopupArrow*, int, int)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::AsTextField_GotFocus(TextArea*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::BevelButtonResult_Open(TBBevelButtonResult*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::BevelButtonResult_MouseEnter(TBBevelButtonResult*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::BevelButtonResult_Action(TBBevelButtonResult*)
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -430,106 +262,6 @@ void WLease::QWButtonResidual_Action(QWButtonClass*, std::int32_t)
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::EditLeaseAmount_GotFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseAmount_MouseEnter(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseAmount_LostFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseAmount_TextChange(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseAmount_Open(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePoints_GotFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePoints_MouseEnter(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePoints_LostFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePoints_TextChange(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePoints_Open(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePmts_GotFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePmts_MouseEnter(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePmts_LostFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePmts_TextChange(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeasePmts_Open(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseRate_GotFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseRate_MouseEnter(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseRate_LostFocus(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseRate_TextChange(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::EditLeaseRate_Open(EditNumberField*)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::CheckUSRule_Action(QCheckBox*)
 {
     UnbuiltOperations::Reached(__func__);
@@ -550,12 +282,6 @@ void WLease::Event_EnableMenuItems()
 void WLease::Event_Activate()
 {
     UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::Event_CancelClose(bool)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
 }
 
 // ---- Menu handlers
@@ -644,12 +370,6 @@ bool WLease::ToolsComputeOptions_Action()
     return false;
 }
 
-bool WLease::EditEnterCurrentDate_Action()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 bool WLease::EditClear_Action()
 {
     UnbuiltOperations::Reached(__func__);
@@ -679,3 +399,4 @@ bool WLease::FileSaveAsPallard_Action()
     UnbuiltOperations::Reached(__func__);
     return false;
 }
+

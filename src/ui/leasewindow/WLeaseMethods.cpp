@@ -95,44 +95,7 @@ void WLease::SynchronizeControls() {}
 
 // ---- Public methods
 
-bool WLease::ShowMe(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ShowMe(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::Save(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::Save()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdatePaymentOption(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::SetupPopupCPY(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CheckEditLeasePmtsProperties()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CheckEditLeaseAmountProperties()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -144,53 +107,7 @@ void WLease::EventsChanged()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ListInfoDates()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::SetCPYIndex(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::InputFilled()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ClipBoardCopy(bool, std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateRead()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SaveChanges(bool)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::AskSaveFile()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoRates()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::CalculateLease()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateSeasonal()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -200,34 +117,7 @@ void WLease::ShowSeasonal()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::UpdateResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::InputChanged()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ReadBinary()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::ReadBinary(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ShowStepUps()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateStepUp()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -244,16 +134,6 @@ QString WLease::ShortenString(const QString&)
     return QString();
 }
 
-void WLease::UpdateStepDown()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateAdvance()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowAdvance()
 {
     UnbuiltOperations::Reached(__func__);
@@ -264,22 +144,7 @@ void WLease::ShowStepDowns()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::SetEditLeaseAmountProperties()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::OptionsSetInfo(std::int32_t)
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -289,27 +154,7 @@ void WLease::OptionsResetAll()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ClearResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 void WLease::ShowSheet(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ResetInputDate()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ResetInputValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetEditLeasePmtsProperties()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -319,86 +164,12 @@ void WLease::OptionsClearAll()
     UnbuiltOperations::Reached(__func__);
 }
 
-bool WLease::GetDocFileLocked()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::ShowLeaseOptions()
 {
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::DateProperties(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoGeneralOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoPaymentOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoPoints()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::InputDatesFilled()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListInfoResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SelectAllList(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetDateContents(std::int32_t, const QString&, bool)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::AskSaveChanges(const QString&, bool)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::ListInfoSetup()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::ReadPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 void WLease::UpdateOptionButtons()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::DoDefermentClick()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ListInfoUpdateAll()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -408,23 +179,7 @@ void WLease::AskSavePallardBinary()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::ListInfoAPR()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 // ---- Private methods
-
-bool WLease::OpenBinary(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::UpdateListScheduleAndResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
 
 void WLease::PrintCountPages(QPainter&)
 {
@@ -432,22 +187,6 @@ void WLease::PrintCountPages(QPainter&)
 }
 
 void WLease::PrintResults()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::IsPayment(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::UpdatePercentagesRounding()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::RefreshFieldsAndListBoxes()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -468,78 +207,10 @@ std::int32_t WLease::PrintCountInfoLines()
     return 0;
 }
 
-void WLease::AdjustColumnsListSchedule()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::IsEscrowColumnShown()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
 bool WLease::IsRateColumnShown()
 {
     UnbuiltOperations::Reached(__func__);
     return false;
-}
-
-void WLease::SetupColumnsListSchedule()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::IsSpecialPayment(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-bool WLease::IsRegularPayment(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::SetLeaseValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::GetLeaseValues()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-bool WLease::OpenPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-QString WLease::DaycountDescription()
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-QString WLease::DaycountDescriptionLabel()
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-QString WLease::ComputeMethodDescription(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-QString WLease::DisplayText(std::int32_t, std::int32_t, std::int32_t, std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
 }
 
 void WLease::GetLeaseData(const QString&, std::int32_t)
@@ -578,11 +249,6 @@ void WLease::SetLeaseComputeOptions()
 }
 
 void WLease::GetLeaseComputeOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateAmountsRounding()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -636,11 +302,6 @@ void WLease::ExportTextSetup()
 }
 
 void WLease::ExportPallardPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetDefaultValues()
 {
     UnbuiltOperations::Reached(__func__);
 }

@@ -137,6 +137,10 @@ NumberedAlert ShowPrintAlert(std::int32_t number)
                           "Sorry, the text still won't fit. Please try again with a different page "
                           "setup.",
                           std::nullopt, std::nullopt, std::nullopt};
+    // The printer or the PDF file refused the job: nothing counts as printed.
+    if (number == 3)
+        return AlertText {"Error", "Unable to print the document.", std::nullopt, std::nullopt,
+                          std::nullopt};
     return Unhandled("Print alert ", number);
 }
 

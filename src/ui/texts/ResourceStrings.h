@@ -1,6 +1,6 @@
 #pragma once
-// Texts the windows take from one place: the About text and the product's
-// addresses.
+// Texts the windows take from one place: the About text, the product's
+// addresses, and the help tags.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,5 +14,12 @@ inline constexpr std::string_view kSupportEmail = "support@kestrane.example";
 // The About window's text, lines ended by carriage returns, none after the
 // last line. The argument is not read.
 std::string SetupAboutText(std::int32_t unused);
+
+// Every help tag of the windows passes through here, the one place that
+// could adapt them; it answers the text unchanged.
+inline std::string SetHelpTag(std::string text)
+{
+    return text;
+}
 
 } // namespace ResourceStrings

@@ -382,6 +382,12 @@ struct BookingCase
     double rateModeResult;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const BookingCase& booking, std::ostream* out)
+{
+    *out << booking.name << (booking.usRule ? " under the US rule" : "");
+}
+
 class BookingTable : public testing::TestWithParam<BookingCase>
 {
 protected:

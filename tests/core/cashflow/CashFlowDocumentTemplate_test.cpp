@@ -74,6 +74,17 @@ TEST(CashFlowDocumentTemplate, ACashFlowMadeWithoutTheTemplateReadsNoFile)
     EXPECT_EQ(cf.docplist->root().count(), 0);
 }
 
+TEST(CashFlowDocumentTemplate, CopiesHoldTheTreeReadFromTheTemplate)
+{
+    ASSERT_EQ(kResourcesFromTheBuild, 0);
+    const auto read = CashFlowDocumentTemplate::NewDocumentFrom(kTemplate);
+    ASSERT_FALSE(read->error) << read->errorMessage;
+    const auto copy = CashFlowDocumentTemplate::NewDocument();
+    EXPECT_FALSE(copy->error) << copy->errorMessage;
+    EXPECT_EQ(copy->XmlText(), read->XmlText());
+    EXPECT_EQ(copy->root().child("Rounding").rootClass(), copy.get());
+}
+
 TEST(CashFlowDocumentTemplate, MissingTemplateGivesAnEmptyTreeThatSaysSo)
 {
     const fs::path missing = fs::path(KESTRANE_FIXTURES_DIR) / "cashflow" / "no-such-template.qwpd";

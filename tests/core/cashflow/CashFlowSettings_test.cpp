@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 TEST(CashFlowSettings, GeneralRecordTakesTheSettingsItIsGiven)
 {
@@ -314,6 +317,82 @@ TEST(CashFlowSettings, CopyKeepsTheAnchorOfASeries)
     EXPECT_EQ(RowDays(target), RowDays(source));
     EXPECT_EQ(RowDays(target),
               (std::vector<std::int32_t> {Day(2024, 2, 29), Day(2024, 3, 31), Day(2024, 4, 30)}));
+}
+
+namespace {
+
+// Everything a copy holds that a calculation or a reader could see.
+struct CopyContents
+{
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::string, std::string, std::int32_t,
+                           double, std::int32_t, std::int32_t, std::int32_t, double, std::int32_t,
+                           std::int32_t, bool>>
+        events;
+    std::vector<std::tuple<std::int32_t, std::int32_t, double, std::int32_t, double, double>> rows;
+    bool operator==(const CopyContents&) const = default;
+};
+
+CopyContents ContentsOf(const CashFlow& cf)
+{
+    CopyContents c;
+    for (std::int32_t i = 0; i <= cf.GetEventCount(); ++i) {
+        const CashFlowEventsRecord e = cf.GetEventIndex(i);
+        c.events.emplace_back(e.id, e.type, e.comment, e.details, e.daynumber, e.amount, e.periods,
+                              e.ppy, e.changetype, e.changevalue, e.changestep, e.oldid,
+                              e.anchor.has_value());
+    }
+    for (const CashFlowDataRecord& r : RowsOf(cf))
+        c.rows.emplace_back(r.id, r.daynumber, r.value, r.type, r.variable, r.amount);
+    return c;
+}
+
+} // namespace
+
+TEST(CashFlowSettings, CopyFromMappedRowsIsTheCopyOfTheEvents)
+{
+    // Ids that do not follow the events' order (a later event of a smaller id
+    // on a shared day), an anchored series, a series that grows, a single
+    // amount given through the periodic form, and an event of no known main
+    // type, whose number the copy skips.
+    CashFlow source;
+    source.setVariable(321.5);
+    source.setAdjustDates(0);
+    source.AddEvent(50, 2, "lease", "x", Day(2024, 1, 31), 1000);
+    ASSERT_TRUE(source.AddEvent(40, 64, "step up", "", Day(2024, 2, 29), 0.5, 12, 3, 0, 0, 0,
+                                SeriesAnchor {Day(2024, 1, 31), 1}));
+    ASSERT_TRUE(source.AddEvent(7, 34, "grows", "", Day(2024, 1, 31), 10, 12, 4, 2, 5, 1));
+    ASSERT_TRUE(source.AddEvent(60, 32, "single", "", Day(2024, 3, 31), 70, 12, 5, 1, 3, 2));
+    ASSERT_TRUE(source.AddEvent(61, 33, "odd", "", Day(2024, 3, 31), 1, 12, 2, 0, 0, 0));
+    source.AddEvent(3, 62, "payment", "", Day(2024, 3, 31), 1);
+
+    // Every id is its own, so each row's event is the one with its id.
+    std::vector<std::int32_t> rowEvents;
+    for (const CashFlowDataRecord& row : RowsOf(source)) {
+        for (std::int32_t e = 0; e <= source.GetEventCount(); ++e) {
+            if (source.GetEventID(e) == row.id)
+                rowEvents.push_back(e);
+        }
+    }
+    ASSERT_EQ(rowEvents.size(), RowsOf(source).size());
+
+    CashFlow expanded;
+    ASSERT_TRUE(source.CopyTo(expanded));
+    CashFlow mapped;
+    mapped.AddEvent(9, 2, "old", "", 1, 1);
+    ASSERT_TRUE(source.CopyTo(mapped, rowEvents));
+    EXPECT_EQ(ContentsOf(mapped), ContentsOf(expanded));
+    EXPECT_EQ(mapped.variable(), 321.5);
+
+    // A mapping to events of other ids, or without every row, is not taken:
+    // the copy is made by expanding.
+    std::swap(rowEvents.front(), rowEvents.back());
+    CashFlow misplaced;
+    ASSERT_TRUE(source.CopyTo(misplaced, rowEvents));
+    EXPECT_EQ(ContentsOf(misplaced), ContentsOf(expanded));
+    CashFlow unmapped;
+    rowEvents.pop_back();
+    ASSERT_TRUE(source.CopyTo(unmapped, rowEvents));
+    EXPECT_EQ(ContentsOf(unmapped), ContentsOf(expanded));
 }
 
 TEST(CashFlowSettings, CopyOntoItselfChangesNothing)

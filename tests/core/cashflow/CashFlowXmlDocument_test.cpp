@@ -207,21 +207,39 @@ TEST(CashFlowXmlDocument, LeaseRoundTripKeepsSettingsEventsAndRows)
     EXPECT_EQ(read.GetDocFile(), folder / "lease.qwpd");
 }
 
-TEST(CashFlowXmlDocument, SolvedPaymentIsWrittenWithTheAmountDecimals)
+// "Variable" / "Value" carries the variable's own decimals ("Precision"),
+// whatever the amounts are rounded to, so that the document reads back the
+// value it was written with.
+TEST(CashFlowXmlDocument, TheVariableIsWrittenWithItsOwnDecimals)
 {
-    TempFolder folder;
-    OpenCashFlow cf;
-    cf.setVariable(1234.5);
-    cf.setVariablePrecision(0); // what a lease's cash flow holds
-    cf.setRoundingAmt(3);
-    cf.setVariableValid(true);
-    cf.SetDocFile(folder / "payment.qwpd");
-    ASSERT_TRUE(cf.WritePlist());
-    EXPECT_EQ(cf.docplist->root().child("Variable").GetString("Value"), "1234.500");
+    struct Case
+    {
+        double variable;
+        std::int32_t precision;
+        std::int32_t amountDecimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {879.16, 2, 0, "879.16"},
+        {1234.5, 3, 2, "1234.500"},
+        {1234.5, 0, 3, "1235"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        OpenCashFlow cf;
+        cf.setVariable(c.variable);
+        cf.setVariablePrecision(c.precision);
+        cf.setRoundingAmt(c.amountDecimals);
+        cf.setVariableValid(true);
+        cf.SetDocFile(folder / "payment.qwpd");
+        ASSERT_TRUE(cf.WritePlist());
+        EXPECT_EQ(cf.docplist->root().child("Variable").GetString("Value"), c.text) << c.text;
 
-    OpenCashFlow read;
-    ASSERT_TRUE(read.ReadPlist(folder / "payment.qwpd"));
-    EXPECT_EQ(read.variable(), 1234.5);
+        OpenCashFlow read;
+        ASSERT_TRUE(read.ReadPlist(folder / "payment.qwpd"));
+        EXPECT_EQ(read.variable(), std::stod(c.text)) << c.text;
+        EXPECT_EQ(read.variablePrecision(), c.precision) << c.text;
+    }
 }
 
 TEST(CashFlowXmlDocument, SeriesCarryTwelveKeysAndSingleEventsSeven)
@@ -459,4 +477,50 @@ TEST(CashFlowXmlDocument, ComputeMethodDescriptions)
         cf.setComputeMethod(method);
         EXPECT_EQ(cf.GetComputeMethodDescription(), text) << "method " << method;
     }
+}
+
+// Documents of other writers read as they save: the text a save writes
+// reads back to the same text, whatever kind of element a key held.
+TEST(CashFlowXmlDocument, WhatIsReadIsWhatASaveWritesBack)
+{
+    struct Case
+    {
+        const char* what;
+        std::string entries;
+    };
+    const Case cases[] = {
+        {"a value with more decimals than its precision",
+         "<key>Variable</key><dict><key>Valid</key><true/>"
+         "<key>Value</key><string>321.45</string><key>Precision</key><integer>0</integer></"
+         "dict>\n"},
+        {"settings dictionaries that are arrays",
+         "<key>Panes</key><array><integer>2</integer></array>\n"
+         "<key>Rate</key><array><true/></array>\n"
+         "<key>Rounding</key><array/>\n"},
+        {"settings that are plain values",
+         String("CompoundInterest", "x") + String("Variable", "y")},
+        {"values that are dictionaries",
+         "<key>Theme</key><dict/><key>Rounding</key><dict><key>Type</key><array/></dict>\n"},
+        {"events that are a dictionary", "<key>Events</key><dict><key>0</key><dict/></dict>\n"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        OpenCashFlow read;
+        ASSERT_TRUE(ReadDocument(read, folder, XmlDocument(c.entries))) << c.what;
+        read.SetDocFile(folder / "first.qwpd");
+        ASSERT_TRUE(read.WritePlist()) << c.what;
+        const std::string first = ReadFile(folder / "first.qwpd");
+        OpenCashFlow again;
+        ASSERT_TRUE(again.ReadPlist(folder / "first.qwpd")) << c.what;
+        EXPECT_EQ(again.variable(), read.variable()) << c.what;
+        again.SetDocFile(folder / "second.qwpd");
+        ASSERT_TRUE(again.WritePlist()) << c.what;
+        EXPECT_EQ(ReadFile(folder / "second.qwpd"), first) << c.what;
+    }
+
+    TempFolder folder;
+    OpenCashFlow cf;
+    ASSERT_TRUE(ReadDocument(cf, folder, XmlDocument(cases[0].entries)));
+    EXPECT_EQ(cf.variable(), 321.45);
+    EXPECT_EQ(cf.variablePrecision(), 2);
 }

@@ -86,10 +86,12 @@ TEST(NumberPattern, UsesTheGivenSeparators)
 
 TEST(NumberPattern, UserFormatIsTheDefault)
 {
+    const NumberPattern::NumberFormat before = NumberPattern::UserNumberFormat();
     NumberPattern::SetUserNumberFormat(kGerman);
     EXPECT_EQ(Format(1234.5, "-###,###.00"), "1.234,50");
     NumberPattern::SetUserNumberFormat(kUs);
     EXPECT_EQ(Format(1234.5, "-###,###.00"), "1,234.50");
+    NumberPattern::SetUserNumberFormat(before);
 }
 
 TEST(NumberPattern, NonNumbersAndExtremes)

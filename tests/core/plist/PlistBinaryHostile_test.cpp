@@ -2,6 +2,7 @@
 // stack, shared objects that expand beyond any memory, reference cycles and
 // keys that libplist cannot hold. Each is refused as no property list, and
 // the file stays as it was.
+#include "support/BinaryPlistBuilder.h"
 #include "support/PlistTestSupport.h"
 
 #include "core/plist/PlistBinary.h"
@@ -10,62 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
+using namespace BinaryPlistBuilder;
 using namespace PlistTest;
 
 namespace {
-
-// Big-endian bytes of `value`, `size` bytes long.
-std::string BigEndian(std::uint64_t value, int size)
-{
-    std::string out(static_cast<std::size_t>(size), '\0');
-    for (int i = size - 1; i >= 0; --i, value >>= 8)
-        out[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
-    return out;
-}
-
-// A binary property list of the given objects (object 0 at the top), with
-// references and offsets of four bytes.
-std::string BinaryFile(const std::vector<std::string>& objects)
-{
-    std::string bytes = "bplist00";
-    std::string table;
-    for (const std::string& object : objects) {
-        table += BigEndian(bytes.size(), 4);
-        bytes += object;
-    }
-    const std::uint64_t tableOffset = bytes.size();
-    bytes += table;
-    bytes += std::string(6, '\0') + '\x04' + '\x04';
-    bytes += BigEndian(objects.size(), 8) + BigEndian(0, 8) + BigEndian(tableOffset, 8);
-    return bytes;
-}
-
-std::string Ref(std::uint64_t object)
-{
-    return BigEndian(object, 4);
-}
-
-// A marker of the kind `high` (0x5 an ASCII text, 0xA an array, ...) for
-// `count` elements, the count following as an integer when it is 15 or more.
-std::string Marker(unsigned high, std::uint64_t count)
-{
-    if (count < 15)
-        return std::string(1, static_cast<char>(high << 4 | count));
-    return std::string(1, static_cast<char>(high << 4 | 0x0F)) + '\x13' + BigEndian(count, 8);
-}
-
-// Object 0 is a dictionary with the key "k" (object 1) whose value is
-// object 2; `chain(i)` makes object i for i from 2 on, `count` of them.
-std::vector<std::string> UnderKey(std::size_t count,
-                                  const std::function<std::string(std::size_t)>& chain)
-{
-    std::vector<std::string> objects = {"\xD1" + Ref(1) + Ref(2), "\x51k"};
-    for (std::size_t i = 2; i < 2 + count; ++i)
-        objects.push_back(chain(i));
-    return objects;
-}
 
 // `levels` arrays, each holding the next, the last one empty.
 std::string NestedArrays(std::size_t levels)
@@ -105,16 +54,10 @@ TEST(PlistBinaryHostile, NestingStopsAtTheSameDepthAsTheXmlReader)
 
 TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
 {
-    // Each array holds the next one twice: 60 levels spell out 2^61 objects
-    // in a file of a few hundred bytes.
-    const auto doubling = [](std::size_t levels) {
-        return BinaryFile(UnderKey(levels + 1, [levels](std::size_t i) {
-            return i < 2 + levels ? "\xA2" + Ref(i + 1) + Ref(i + 1) : std::string("\x51x");
-        }));
-    };
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Loads(doubling(60)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // 60 levels of arrays that each hold the next one twice spell out 2^61
+    // objects; refused without expanding them (the time it takes is measured
+    // in bench/plist_bench).
+    EXPECT_FALSE(Loads(Doubling(60)));
 
     // One text of a mebibyte, held 300 times by one array: 300 MiB.
     const auto sharedText = [](std::size_t holders) {
@@ -129,7 +72,7 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
 
     // Sharing within the limits is read as the tree it spells out.
     TempFolder dir;
-    WriteFile(dir / "shared.plist", doubling(3));
+    WriteFile(dir / "shared.plist", Doubling(3));
     plist doc(dir / "shared.plist");
     ASSERT_FALSE(doc.error);
     EXPECT_EQ(doc.root().child("k").index(1).index(0).GetString("1"), "x");

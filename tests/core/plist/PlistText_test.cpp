@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 using namespace PlistText;
 
 TEST(PlistText, EscapesWhatXmlNeedsAndDropsWhatItForbids)
@@ -54,11 +52,10 @@ TEST(PlistText, DecodesEntitiesAndKeepsABareAmpersand)
 TEST(PlistText, ALongRunOfBareAmpersandsIsDecodedInOnePass)
 {
     // Each "&" once looked for its ";" up to the end of the text: a value of
-    // a few megabytes took hours.
+    // a few megabytes took hours, which the test case's timeout stops; the
+    // time it takes is measured in bench/plist_bench.
     const std::string run(2'000'000, '&');
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(DecodeXml(run + "&lt;" + run + ";"), run + "<" + run + ";");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(DecodeXml("&#x000000041;"), "&#x000000041;"); // longer than any reference
 }
 

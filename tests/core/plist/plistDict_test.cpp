@@ -303,3 +303,37 @@ TEST(PlistDictErrors, SetErrorReachesTheOwningFileOnly)
     EXPECT_EQ(loose.GetString("n"), "now a string");
     EXPECT_FALSE(loose.Remove(0));
 }
+
+TEST(PlistDictCopy, CopyHoldsTheSameTreeOfItsOwn)
+{
+    plist source;
+    PlistLineReader reader("\t<key>Name</key>\n\t<string>a &amp; b</string>\n"
+                           "\t<key>Nested</key>\n\t<dict>\n\t\t<key>n</key>\n"
+                           "\t\t<integer>7</integer>\n\t</dict>\n"
+                           "\t<key>List</key>\n\t<array>\n\t\t<real>1.5</real>\n"
+                           "\t\t<dict>\n\t\t\t<key>x</key>\n\t\t\t<true/>\n\t\t</dict>\n"
+                           "\t</array>\n</dict>\n");
+    ASSERT_TRUE(source.root().Load(reader, "root", false, nullptr, &source, true));
+
+    plist copy;
+    copy.root().CopyFrom(source.root());
+    EXPECT_EQ(copy.XmlText(), source.XmlText());
+    EXPECT_EQ(copy.root().name(), "root");
+    EXPECT_EQ(copy.root().child("list").index(1).GetBoolean("X"), true); // keys fold case
+
+    // The copy's nodes belong to the copy: changes and reports stay there.
+    plistDict& nested = copy.root().child("Nested");
+    EXPECT_EQ(nested.parent(), &copy.root());
+    EXPECT_EQ(nested.rootClass(), &copy);
+    nested.SetInteger("n", 8);
+    copy.root().child("List").AppendString("more");
+    nested.SetError(true, "in the copy");
+    EXPECT_TRUE(copy.error);
+    EXPECT_FALSE(source.error);
+    EXPECT_EQ(source.root().child("Nested").GetInteger("n"), 7);
+    EXPECT_EQ(source.root().child("List").count(), 2);
+
+    // Copying over a node replaces what it held.
+    copy.root().CopyFrom(source.root());
+    EXPECT_EQ(copy.XmlText(), source.XmlText());
+}

@@ -151,12 +151,13 @@ TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
         EXPECT_EQ(doc.errorMessage, file.string() + " could not be read and is left as it was");
         EXPECT_EQ(ReadFile(file), text);
     }
-    // Saved elsewhere, it keeps every line it read, then closes the root.
+    // Saved elsewhere, it is an empty property list: lines that are no header
+    // are not written back as one.
     WriteFile(dir / "lines.txt", "line one\r\nline two\n");
     plist doc(dir / "lines.txt");
     doc.savePath = dir / "copy.plist";
     EXPECT_TRUE(doc.Save());
-    EXPECT_EQ(ReadFile(dir / "copy.plist"), "line one\nline two\n</dict>\n</plist>\n");
+    EXPECT_EQ(ReadFile(dir / "copy.plist"), DefaultFile());
 }
 
 TEST(PlistFile, AFolderOrUnreadableFileFailsTheLoadCleanly)

@@ -80,12 +80,16 @@ TEST_F(MSoundsTest, ReleasedSoundsPlayNothing)
     EXPECT_TRUE(played.empty());
 }
 
-TEST(CanberraSoundPlayer, AMachineWithoutSoundPlaysNothingAndGoesOn)
+TEST(CanberraSoundPlayer, AFileThatCannotBePlayedIsAnAnswerNotAFailure)
 {
-    // Test machines have no sound device: playing must neither fail nor wait.
+    // Whatever the machine's sound: a missing file is answered with an error
+    // code, and the player takes the next file as if nothing had happened.
     CanberraSoundPlayer player;
+    player.Play("/no/such/Pop.wav");
+    EXPECT_LT(player.lastResult(), 0);
     player.Play(fs::path(KESTRANE_RESOURCES_DIR) / "Sounds" / "Pop.wav");
     player.Play("/no/such/Pop.wav");
+    EXPECT_LT(player.lastResult(), 0);
 }
 
 TEST(MSoundsResource, TheShippedClickIsAShortWaveFile)

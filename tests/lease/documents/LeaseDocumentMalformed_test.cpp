@@ -22,6 +22,12 @@ struct Malformed
     std::function<void(const CFLeaseRecord&)> check;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const Malformed& malformed, std::ostream* out)
+{
+    *out << malformed.file;
+}
+
 void NoPaymentOptions(const CFLeaseRecord& lease)
 {
     EXPECT_FALSE(lease.options.advance.used());

@@ -16,6 +16,12 @@ struct Case
     std::function<void(CFLeaseRecord&)> fill;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const Case& leaseCase, std::ostream* out)
+{
+    *out << leaseCase.name;
+}
+
 void Valid(CFLeaseRecord& lease, std::size_t slot, double value, std::int32_t precision = 0)
 {
     lease.value[slot] = value;

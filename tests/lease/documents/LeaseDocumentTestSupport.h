@@ -12,7 +12,6 @@
 #include "lease/model/CFLeaseRecord.h"
 
 #include <gtest/gtest.h>
-#include <plist/plist.h>
 
 #include <algorithm>
 #include <sstream>
@@ -45,16 +44,7 @@ inline SettingsSnapshot TestDefaults()
     return d;
 }
 
-// Whether libplist's own parser takes the text as a property list.
-inline bool LibplistAccepts(const std::string& xml)
-{
-    plist_t parsed = nullptr;
-    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &parsed);
-    const bool ok = parsed != nullptr && plist_get_node_type(parsed) == PLIST_DICT;
-    if (parsed)
-        plist_free(parsed);
-    return ok;
-}
+using PlistTest::LibplistAccepts;
 
 // The tree below a node as text: "{key:type=value,...}" with the keys of a
 // dictionary sorted (their order carries no meaning) and the elements of an

@@ -4,6 +4,8 @@
 
 #include "core/cashflow/MCashFlow.h"
 
+#include "core/dates/MNumberFormatting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,6 +154,19 @@ TEST_F(LeaseCalculation, RoundingOnlyDecidesWhetherThePaymentIsRounded)
     Set(LeaseSlot::kAmountDecimals, 0);
     model.CalculateLease();
     EXPECT_EQ(model.cf.variable(), 323);
+}
+
+// The payment's decimals go with it into the cash flow, whose companion
+// documents write the payment with them.
+TEST_F(LeaseCalculation, ThePaymentCarriesItsDecimals)
+{
+    Set(LeaseSlot::kAmountDecimals, 3);
+    model.CalculateLease();
+    EXPECT_EQ(model.cf.variablePrecision(), 3);
+    Set(LeaseSlot::kRoundingMethod, 0);
+    model.CalculateLease();
+    EXPECT_EQ(model.cf.variablePrecision(), MNumberFormatting::PrecisionValue(model.cf.variable()));
+    EXPECT_GT(model.cf.variablePrecision(), 3);
 }
 
 TEST_F(LeaseCalculation, PaymentRoundingIgnoresTheUserNumberFormat)

@@ -146,3 +146,35 @@ TEST(LongLease, PaymentAndResidualOfOneDayAndIdKeepTheirOwnEvents)
         EXPECT_EQ(model.eventRec->amount, 1000);
     }
 }
+
+TEST(LongLease, AprCopyTakesTheRowsTheEventsExpandTo)
+{
+    // Ids repeat here (regular payments 601 on share ids with the step-down
+    // steps and the residual), so only the mapping of rows to events tells
+    // which event a row belongs to.
+    SettingsGuard globals;
+    LeaseModel model;
+    FillLongLease(model.lease);
+    model.CalculateLease();
+
+    CashFlow copy;
+    ASSERT_TRUE(model.AprCashFlow(copy));
+    CashFlow expanded;
+    ASSERT_TRUE(model.cf.CopyTo(expanded));
+    ASSERT_TRUE(expanded.DeleteEvent(1)); // the points, second of the events
+    expanded.data.SetAmounts(model.cf.variable());
+
+    EXPECT_EQ(EventsOf(copy), EventsOf(expanded));
+    const std::vector<CashFlowDataRecord> rows = RowsOf(copy);
+    const std::vector<CashFlowDataRecord> expected = RowsOf(expanded);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(std::tie(rows[r].id, rows[r].daynumber, rows[r].type),
+                  std::tie(expected[r].id, expected[r].daynumber, expected[r].type))
+            << "row " << r;
+        EXPECT_EQ(std::tie(rows[r].value, rows[r].variable, rows[r].amount),
+                  std::tie(expected[r].value, expected[r].variable, expected[r].amount))
+            << "row " << r;
+    }
+    EXPECT_EQ(copy.data.CalculateIRR(), model.apr);
+}

@@ -83,13 +83,7 @@ TEST_F(Schedule, CounterOfALongLeaseFollowsTheRowsNotTheIds)
 
 TEST_F(Schedule, PaymentTheModelCouldNotSettleShowsAsUnknown)
 {
-    // No payment up to twice the maximum amount repays 100,000,000 at 100 %
-    // with two yearly payments from ten years on.
-    lease.Set(LeaseSlot::kAmount, 100'000'000);
-    lease.Set(LeaseSlot::kRate, 100);
-    lease.Set(LeaseSlot::kPayments, 2);
-    lease.Set(LeaseSlot::kPaymentsPerYear, 1);
-    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2034, 1, 15));
+    MakePaymentOutOfReach(lease.model.lease);
     lease.Calculate();
     ASSERT_EQ(lease.model.paymentResult(), LeaseModel::PaymentResult::OutOfReach);
 
@@ -156,13 +150,7 @@ TEST_F(Schedule, LastRowTakesTheRoundingLeftOver)
 
 TEST_F(Schedule, NegativeLastPaymentIsReported)
 {
-    // A step up of three fixed payments of 4,000 repays more than the lease:
-    // the solved regular payments, the last row among them, are negative.
-    lease.Set(LeaseSlot::kPayments, 12);
-    options.stepup.steps = 1;
-    options.stepup.substeps[1] = 3;
-    options.stepup.type[1] = CFStep::kFixedAmount;
-    options.stepup.amt[1] = 4000;
+    MakeLastPaymentNegative(lease.model.lease);
     lease.Calculate();
     ASSERT_TRUE(lease.model.PaymentValid());
     ASSERT_LT(lease.model.cf.variable(), 0);

@@ -39,6 +39,12 @@ struct SystemSettings
     const char* thousandsSeparator;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const SystemSettings& settings, std::ostream* out)
+{
+    *out << settings.name;
+}
+
 // A date text written with "/" in the system separator.
 QString InSystemSeparator(QString text)
 {
@@ -65,6 +71,8 @@ protected:
 
     void Type(const QString& text) { TypeOver(field, text); }
 
+    // First, so that it puts the format back after everything else is gone.
+    ScopedNumberAndDateFormat savedFormat;
     BeepCounter beeps;
     EditDateField field;
 };
@@ -257,7 +265,9 @@ TEST_P(EditDateFieldTest, KeyFilterAcceptsDigitsAndDateSeparatorsOnly)
         {"comma", Qt::Key_Comma, {}, false, ""},
         {"help", Qt::Key_Help, {}, false, ""},
         {"escape", Qt::Key_Escape, {}, false, ""},
-        {"home", Qt::Key_Home, {}, false, ""},
+        {"home", Qt::Key_Home, {}, true, "1/2"},
+        {"end", Qt::Key_End, Qt::ShiftModifier, true, "1/2"},
+        {"control end", Qt::Key_End, Qt::ControlModifier, false, ""},
         {"control letter", Qt::Key_J, Qt::ControlModifier, false, ""},
     };
     for (const auto& c : cases) {

@@ -30,6 +30,12 @@ struct Separators
     const char* thousands;
 };
 
+// The parameter as test names and failures show it.
+void PrintTo(const Separators& separators, std::ostream* out)
+{
+    *out << "decimal " << separators.decimal << " thousands " << separators.thousands;
+}
+
 std::string PrintSeparators(const testing::TestParamInfo<Separators>& info)
 {
     return std::string(info.param.decimal) == "." ? "PointDecimal" : "CommaDecimal";
@@ -73,6 +79,8 @@ protected:
 
     void Type(const QString& text) { TypeOver(field, Local(text)); }
 
+    // First, so that it puts the format back after everything else is gone.
+    ScopedNumberAndDateFormat savedFormat;
     BeepCounter beeps;
     EditNumberField field;
 };
@@ -279,8 +287,9 @@ TEST_P(EditNumberFieldTest, KeyFilterAcceptsOnlyKeysOfANumberWithinTheLimits)
         {"plus", 0, 100, false, "1", 1, 0, Qt::Key_Plus, {}, false, ""},
         {"help", 0, 100, false, "1", 1, 0, Qt::Key_Help, {}, false, ""},
         {"escape", 0, 100, false, "1", 1, 0, Qt::Key_Escape, {}, false, ""},
-        {"home", 0, 100, false, "12", 2, 0, Qt::Key_Home, {}, false, ""},
-        {"end", 0, 100, false, "12", 0, 0, Qt::Key_End, {}, false, ""},
+        {"home", 0, 100, false, "12", 2, 0, Qt::Key_Home, {}, true, "12"},
+        {"end", 0, 100, false, "12", 0, 0, Qt::Key_End, {}, true, "12"},
+        {"control home", 0, 100, false, "12", 2, 0, Qt::Key_Home, Qt::ControlModifier, false, ""},
         {"page up", 0, 100, false, "1", 1, 0, Qt::Key_PageUp, {}, false, ""},
         {"page down", 0, 100, false, "1", 1, 0, Qt::Key_PageDown, {}, false, ""},
         {"function key", 0, 100, false, "1", 1, 0, Qt::Key_F5, {}, false, ""},
@@ -339,6 +348,28 @@ TEST_P(EditNumberFieldTest, KeyFilterAcceptsOnlyKeysOfANumberWithinTheLimits)
             EXPECT_DOUBLE_EQ(field.Value, valueBefore);
         }
     }
+}
+
+TEST_P(EditNumberFieldTest, HomeAndEndMoveTheCaretAndWithShiftSelect)
+{
+    field.Properties(true, false, 0, 1e8, 1);
+    field.setText(Local("1,234.5"));
+    field.setCursorPosition(3);
+    beeps.reset();
+    QSignalSpy changes(&field, &EditNumberField::TextChange);
+    ClickKey(&field, Qt::Key_Home);
+    EXPECT_EQ(field.cursorPosition(), 0);
+    ClickKey(&field, Qt::Key_9);
+    EXPECT_EQ(field.text(), Local("91,234.5"));
+    ClickKey(&field, Qt::Key_End);
+    EXPECT_EQ(field.cursorPosition(), 8);
+    ClickKey(&field, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(field.selectedText(), Local("91,234.5"));
+    field.setCursorPosition(2);
+    ClickKey(&field, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(field.selectedText(), Local(",234.5"));
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_EQ(changes.count(), 1); // the digit only
 }
 
 TEST_P(EditNumberFieldTest, EveryCharacterOfAKeyTextIsJudged)

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the entry-field tests: a beep counter in place of the alert
-// sound, a counter of the fields' TextChange events, and the clipboard set
-// to a known text.
+// sound, the number and date format put back after a test, a counter of the
+// fields' TextChange events, and the clipboard set to a known text.
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
 #include "ui/controls/EntryField.h"
 #include "ui/controls/SystemBeep.h"
 
@@ -10,9 +12,11 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 
 class BeepCounter
 {
@@ -28,6 +32,34 @@ public:
 private:
     int count_ = 0;
     std::function<void()> previous_;
+};
+
+// Keeps the number separators and the system date format that hold when it
+// is made, and puts them back when it goes, so that a test may set its own
+// without changing those of the tests after it.
+class ScopedNumberAndDateFormat
+{
+public:
+    ScopedNumberAndDateFormat() = default;
+    ~ScopedNumberAndDateFormat()
+    {
+        MNumberFormatting::gDecSep = decSep_;
+        MNumberFormatting::gThouSep = thouSep_;
+        MNumberFormatting::gSameDecThouSep = sameSep_;
+        MDates::SetSystemShortDate(shortDate_);
+        MDates::gSystemFormat = systemFormat_;
+        MDates::gSystemDateFields = dateFields_;
+    }
+    ScopedNumberAndDateFormat(const ScopedNumberAndDateFormat&) = delete;
+    ScopedNumberAndDateFormat& operator=(const ScopedNumberAndDateFormat&) = delete;
+
+private:
+    std::string decSep_ = MNumberFormatting::gDecSep;
+    std::string thouSep_ = MNumberFormatting::gThouSep;
+    bool sameSep_ = MNumberFormatting::gSameDecThouSep;
+    MDates::SystemShortDate shortDate_ = MDates::CurrentSystemShortDate();
+    std::string systemFormat_ = MDates::gSystemFormat;
+    std::array<std::string, 4> dateFields_ = MDates::gSystemDateFields;
 };
 
 // Lets test failures show texts as texts.

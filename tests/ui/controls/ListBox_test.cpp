@@ -1,9 +1,11 @@
-// The list box: rows of the default height under empty headings, and the
-// owner's part in presses, cell backgrounds and drags.
+// The list box: rows of the default height under the headings of the model it
+// shows, the owner's part in presses, cell backgrounds and drags, the width
+// text of its columns and the lines between them.
 #include "ui/controls/ListBox.h"
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,24 +16,40 @@ class ListBoxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        list.SetColumnCount(3);
-        list.SetDefaultRowHeight(16);
+        rows.setColumnCount(3);
         for (int row = 0; row < 5; ++row)
-            new QTreeWidgetItem(&list, {QString::number(row), "b", "c"}); // owned by the list
+            rows.appendRow({new QStandardItem(QString::number(row)), new QStandardItem("b"),
+                            new QStandardItem("c")}); // owned by the model
+        list.setModel(&rows);
+        list.SetDefaultRowHeight(16);
         list.resize(300, 200);
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
+    QRect RowRect(int row) const { return list.visualRect(rows.index(row, 0)); }
+
+    QStandardItemModel rows;
     ListBox list;
 };
 
 } // namespace
 
-TEST_F(ListBoxTest, EmptyHeadingsAndRowsOfTheDefaultHeight)
+TEST(ListBox, EmptyHeadingsUntilTheOwnerGivesAModel)
 {
-    EXPECT_EQ(list.headerItem()->text(0), QString());
+    ListBox list;
+    list.SetColumnCount(3);
     EXPECT_EQ(list.columnCount(), 3);
-    EXPECT_EQ(list.visualItemRect(list.topLevelItem(1)).height(), 16);
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), QString());
+    EXPECT_FALSE(list.isHeaderHidden());
+    EXPECT_FALSE(list.header()->sectionsClickable());
+}
+
+TEST_F(ListBoxTest, RowsOfTheDefaultHeight)
+{
+    EXPECT_EQ(list.columnCount(), 3);
+    EXPECT_EQ(list.RowCount(), 5);
+    EXPECT_EQ(RowRect(1).height(), 16);
 }
 
 TEST_F(ListBoxTest, TheOwnerMayTakeAPressAtListCoordinates)
@@ -41,14 +59,12 @@ TEST_F(ListBoxTest, TheOwnerMayTakeAPressAtListCoordinates)
         presses.push_back({x, y});
         return y <= 16 + list.header()->height(); // the heading and the first row
     };
-    const QRect second = list.visualItemRect(list.topLevelItem(1));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(list.currentItem(), list.topLevelItem(1));
-    const QRect first = list.visualItemRect(list.topLevelItem(0));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(list.currentItem(), list.topLevelItem(1)); // taken away
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(1).center());
+    EXPECT_EQ(list.currentIndex().row(), 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(0).center());
+    EXPECT_EQ(list.currentIndex().row(), 1); // taken away
     ASSERT_EQ(presses.size(), 2u);
-    EXPECT_EQ(presses[1], list.viewport()->mapTo(&list, first.center()));
+    EXPECT_EQ(presses[1], list.viewport()->mapTo(&list, RowRect(0).center()));
     QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, {10, 5});
     ASSERT_EQ(presses.size(), 3u);
     EXPECT_EQ(presses[2], list.header()->viewport()->mapTo(&list, QPoint(10, 5)));
@@ -57,13 +73,65 @@ TEST_F(ListBoxTest, TheOwnerMayTakeAPressAtListCoordinates)
 TEST_F(ListBoxTest, CellBackgroundsArePaintedByTheOwnerFirst)
 {
     std::vector<std::pair<int, int>> cells;
+    QSize size;
     list.CellBackgroundPaint = [&](QPainter& g, int row, int column) {
         cells.push_back({row, column});
+        size = ListBox::CellSize(g);
         g.fillRect(0, 0, 4, 4, Qt::red); // at the cell's own corner
         return false;
     };
     const QImage image = list.viewport()->grab().toImage();
     EXPECT_EQ(cells.size(), 15u);
-    const QRect cell = list.visualRect(list.model()->index(2, 1));
+    const QRect cell = list.visualRect(rows.index(2, 1));
     EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(1, 1)), QColor(Qt::red));
+    EXPECT_EQ(size, cell.size());
+}
+
+TEST_F(ListBoxTest, TheWidthTextSharesWhatThePixelColumnsLeave)
+{
+    list.SetColumnWidths("100, 0, 2*");
+    const int width = list.viewport()->width();
+    EXPECT_EQ(list.columnWidth(0), 100);
+    EXPECT_TRUE(list.isColumnHidden(1));
+    EXPECT_EQ(list.columnWidth(2), width - 100);
+    // The shares follow the list's width.
+    list.resize(400, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(2), list.viewport()->width() - 100);
+    EXPECT_GT(list.viewport()->width(), width);
+}
+
+TEST_F(ListBoxTest, GridLinesRunBetweenTheColumns)
+{
+    list.SetColumnWidths("100, 100, 1*");
+    list.SetVerticalGridLines(true);
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect cell = list.visualRect(rows.index(3, 0));
+    EXPECT_EQ(image.pixelColor(cell.right(), cell.center().y()),
+              QColor::fromRgb(ListBox::kGridLineColour));
+    list.SetVerticalGridLines(false);
+    const QImage plain = list.viewport()->grab().toImage();
+    EXPECT_NE(plain.pixelColor(cell.right(), cell.center().y()),
+              QColor::fromRgb(ListBox::kGridLineColour));
+}
+
+TEST_F(ListBoxTest, SelectedRowsComeInListOrder)
+{
+    QItemSelectionModel* selection = list.selectionModel();
+    for (int row : {3, 0, 2})
+        selection->select(rows.index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int> {0, 2, 3}));
+    list.selectAll();
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int> {0, 1, 2, 3, 4}));
+}
+
+TEST_F(ListBoxTest, ARowCanBeScrolledToTheTop)
+{
+    for (int row = 5; row < 100; ++row)
+        rows.appendRow(new QStandardItem(QString::number(row))); // owned by the model
+    list.ScrollToFirstVisible(60);
+    EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 60);
+    list.ScrollToFirstVisible(0);
+    EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 0);
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 using namespace ButtonTestSupport;
 
@@ -340,6 +341,20 @@ TEST(MGraphicsSetup, AMissingFileLeavesItsSheetAndTheOthersLoad)
     const QImage withoutFlags = MGraphics::GetButtonPaymentOption(0, 2, true);
     MGraphics::SetupPictures(ResourcesDir());
     EXPECT_EQ(withoutFlags, MGraphics::GetButtonPaymentOption(0, 2, true));
+    MGraphics::ReleasePictures();
+}
+
+// Opening a pipe waits for a writer: a sheet that is one is left out, and a
+// reader that opened it would hang this case until its timeout.
+TEST(MGraphicsSetup, APipeInPlaceOfASheetIsLeftOut)
+{
+    QTemporaryDir dir;
+    const QString folder = ImagesCopy(dir, {"RoundButton.png", "RoundButton@2x.png"});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/Images/RoundButton.png").constData(), 0600), 0);
+    MGraphics::ReleasePictures();
+    MGraphics::SetupPictures(folder);
+    EXPECT_TRUE(MGraphics::gRoundButton.isNull());
+    EXPECT_FALSE(MGraphics::gGearPng.isNull());
     MGraphics::ReleasePictures();
 }
 

@@ -3,9 +3,12 @@
 // binding of the menu handlers by item name.
 #include "LeaseWindowTestSupport.h"
 
+#include "support/RecordingAlertPresenter.h"
+#include "support/RecordingChoicePresenter.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ControlTimer.h"
 #include "ui/controls/EditNumberField.h"
+#include "ui/controls/MAlerts.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/TabPanel.h"
@@ -109,15 +112,25 @@ TEST(LeaseWindowBindings, The114BindingsOfTheDesignReach105Handlers)
 
 TEST(LeaseWindowBindings, RaisingABindingRunsItsHandlerWithItsControl)
 {
+    // Handlers that ask the user are answered: alerts with their action,
+    // file dialogs and menus as cancelled.
+    RecordingAlertPresenter alerts;
+    const MAlerts::ScopedPresenter alertSeam(alerts);
+    RecordingChoicePresenter choices;
+    const Choices::ScopedPresenter choiceSeam(choices);
     WLease window;
     HandlerWatch watch;
     for (const EventBindings::Binding& binding : window.Bindings().All()) {
         SCOPED_TRACE(binding.handler.toStdString());
         watch.Clear();
         binding.raise();
-        ASSERT_EQ(watch.calls.size(), 1u);
+        // The handler runs first; a built one may set off the events of
+        // other controls after it (a date re-validating the other date).
+        ASSERT_GE(watch.calls.size(), 1u);
         EXPECT_EQ(watch.calls[0].handler, binding.handler.toStdString());
         EXPECT_EQ(watch.calls[0].control, binding.control.data());
+        for (std::size_t k = 1; k < watch.calls.size(); ++k)
+            EXPECT_NE(watch.calls[k].handler, binding.handler.toStdString());
     }
 }
 

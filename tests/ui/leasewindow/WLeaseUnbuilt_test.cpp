@@ -4,6 +4,9 @@
 // built.
 #include "LeaseWindowTestSupport.h"
 
+#include "support/RecordingAlertPresenter.h"
+#include "support/RecordingChoicePresenter.h"
+#include "ui/controls/MAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/UnbuiltOperations.h"
 
@@ -26,8 +29,92 @@ struct ScratchPainter
 
 // The window events and handlers that are built.
 const std::set<std::string> kBuiltHandlers = {
-    "PopupCPY_MouseEnter", "PopupFirstDate_Open", "CanvasTValueCompatibility_Open",
-    "Event_Open",          "Event_Resizing",      "Event_Resized"};
+    "PopupCPY_MouseEnter",
+    "PopupFirstDate_Open",
+    "CanvasTValueCompatibility_Open",
+    "Event_Open",
+    "Event_Resizing",
+    "Event_Resized",
+    "EditLeaseDate_LostFocus",
+    "EditLeaseDate_MouseEnter",
+    "EditLeaseDate_GotFocus",
+    "EditLeaseDate_Open",
+    "EditLeaseDate_TextChange",
+    "EditLeaseFirstPmtDate_MouseEnter",
+    "EditLeaseFirstPmtDate_LostFocus",
+    "EditLeaseFirstPmtDate_GotFocus",
+    "EditLeaseFirstPmtDate_Open",
+    "EditLeaseFirstPmtDate_TextChange",
+    "TimerCalculateInput_Action",
+    "ProgressCalculating_Open",
+    "PopupFirstDate_MouseDown",
+    "PopupFirstDate_ContextualMenuAction",
+    "PopupFirstDate_MouseUp",
+    "EditLeaseAmount_GotFocus",
+    "EditLeaseAmount_MouseEnter",
+    "EditLeaseAmount_LostFocus",
+    "EditLeaseAmount_TextChange",
+    "EditLeaseAmount_Open",
+    "EditLeasePoints_GotFocus",
+    "EditLeasePoints_MouseEnter",
+    "EditLeasePoints_LostFocus",
+    "EditLeasePoints_TextChange",
+    "EditLeasePoints_Open",
+    "EditLeasePmts_GotFocus",
+    "EditLeasePmts_MouseEnter",
+    "EditLeasePmts_LostFocus",
+    "EditLeasePmts_TextChange",
+    "EditLeasePmts_Open",
+    "EditLeaseRate_GotFocus",
+    "EditLeaseRate_MouseEnter",
+    "EditLeaseRate_LostFocus",
+    "EditLeaseRate_TextChange",
+    "EditLeaseRate_Open",
+    "Event_CancelClose",
+    "EditEnterCurrentDate_Action",
+    // The results display: the schedule and information lists, the result
+    // buttons and the clipboard, the compute options in words.
+    "TabPanelLease_Change",
+    "ListSchedule_LostFocus",
+    "ListSchedule_DragRow",
+    "ListSchedule_GotFocus",
+    "ListSchedule_CellBackgroundPaint",
+    "ListSchedule_Open",
+    "ListSchedule_MouseDown",
+    "ListInfo_LostFocus",
+    "ListInfo_DragRow",
+    "ListInfo_CellBackgroundPaint",
+    "ListInfo_GotFocus",
+    "ListInfo_Open",
+    "ListInfo_MouseDown",
+    "AsTextField_GotFocus",
+    "BevelButtonResult_Open",
+    "BevelButtonResult_MouseEnter",
+    "BevelButtonResult_Action",
+    "ListInfoDates",
+    "ClipBoardCopy",
+    "ListInfoRates",
+    "UpdateResults",
+    "ListInfoGeneralOptions",
+    "ListInfoPaymentOptions",
+    "ListInfoPoints",
+    "ListInfoResidual",
+    "SelectAllList",
+    "ListInfoSetup",
+    "ListInfoUpdateAll",
+    "ListInfoAPR",
+    "UpdateListScheduleAndResults",
+    "IsPayment",
+    "AdjustColumnsListSchedule",
+    "IsEscrowColumnShown",
+    "SetupColumnsListSchedule",
+    "IsSpecialPayment",
+    "IsRegularPayment",
+    "DaycountDescription",
+    "DaycountDescriptionLabel",
+    "ComputeMethodDescription",
+    "DisplayText",
+};
 
 } // namespace
 
@@ -39,66 +126,34 @@ struct WLeaseProbe
     static std::vector<std::pair<std::string, Call>> Methods()
     {
         return {
-            {"ShowMe", [](WLease& w) { w.ShowMe(std::filesystem::path("x.qwkv")); }},
-            {"Save", [](WLease& w) { w.Save(std::filesystem::path("x.qwkv")); }},
-            {"UpdatePaymentOption", [](WLease& w) { w.UpdatePaymentOption(0); }},
             {"SetupPopupCPY", [](WLease& w) { w.SetupPopupCPY(0); }},
-            {"CheckEditLeasePmtsProperties", [](WLease& w) { w.CheckEditLeasePmtsProperties(); }},
-            {"CheckEditLeaseAmountProperties",
-             [](WLease& w) { w.CheckEditLeaseAmountProperties(); }},
             {"EventsChanged", [](WLease& w) { w.EventsChanged(); }},
             {"ListInfoDates", [](WLease& w) { w.ListInfoDates(); }},
             {"SetCPYIndex", [](WLease& w) { w.SetCPYIndex(0); }},
-            {"InputFilled", [](WLease& w) { w.InputFilled(); }},
             {"ClipBoardCopy", [](WLease& w) { w.ClipBoardCopy(false, 0); }},
-            {"UpdateRead", [](WLease& w) { w.UpdateRead(); }},
-            {"SaveChanges", [](WLease& w) { w.SaveChanges(false); }},
-            {"AskSaveFile", [](WLease& w) { w.AskSaveFile(); }},
             {"ListInfoRates", [](WLease& w) { w.ListInfoRates(); }},
-            {"CalculateLease", [](WLease& w) { w.CalculateLease(); }},
-            {"UpdateSeasonal", [](WLease& w) { w.UpdateSeasonal(); }},
             {"ShowSeasonal", [](WLease& w) { w.ShowSeasonal(); }},
             {"UpdateResults", [](WLease& w) { w.UpdateResults(); }},
-            {"InputChanged", [](WLease& w) { w.InputChanged(); }},
-            {"ReadBinary", [](WLease& w) { w.ReadBinary(); }},
             {"ShowStepUps", [](WLease& w) { w.ShowStepUps(); }},
-            {"UpdateStepUp", [](WLease& w) { w.UpdateStepUp(); }},
             {"CheckTestStringWidth", [](WLease& w) { w.CheckTestStringWidth(QString()); }},
             {"ShortenString", [](WLease& w) { w.ShortenString(QString()); }},
-            {"UpdateStepDown", [](WLease& w) { w.UpdateStepDown(); }},
-            {"UpdateAdvance", [](WLease& w) { w.UpdateAdvance(); }},
             {"ShowAdvance", [](WLease& w) { w.ShowAdvance(); }},
             {"ShowStepDowns", [](WLease& w) { w.ShowStepDowns(); }},
-            {"SetEditLeaseAmountProperties", [](WLease& w) { w.SetEditLeaseAmountProperties(); }},
             {"ShowResidual", [](WLease& w) { w.ShowResidual(); }},
-            {"UpdateResidual", [](WLease& w) { w.UpdateResidual(); }},
-            {"OptionsSetInfo", [](WLease& w) { w.OptionsSetInfo(0); }},
             {"OptionsResetAll", [](WLease& w) { w.OptionsResetAll(); }},
-            {"ClearResults", [](WLease& w) { w.ClearResults(); }},
             {"ShowSheet", [](WLease& w) { w.ShowSheet(0); }},
-            {"ResetInputDate", [](WLease& w) { w.ResetInputDate(); }},
-            {"ResetInputValues", [](WLease& w) { w.ResetInputValues(); }},
-            {"SetEditLeasePmtsProperties", [](WLease& w) { w.SetEditLeasePmtsProperties(); }},
             {"OptionsClearAll", [](WLease& w) { w.OptionsClearAll(); }},
-            {"GetDocFileLocked", [](WLease& w) { w.GetDocFileLocked(); }},
             {"ShowLeaseOptions", [](WLease& w) { w.ShowLeaseOptions(); }},
-            {"DateProperties", [](WLease& w) { w.DateProperties(QString()); }},
             {"ListInfoGeneralOptions", [](WLease& w) { w.ListInfoGeneralOptions(); }},
             {"ListInfoPaymentOptions", [](WLease& w) { w.ListInfoPaymentOptions(); }},
             {"ListInfoPoints", [](WLease& w) { w.ListInfoPoints(); }},
-            {"InputDatesFilled", [](WLease& w) { w.InputDatesFilled(); }},
             {"ListInfoResidual", [](WLease& w) { w.ListInfoResidual(); }},
             {"SelectAllList", [](WLease& w) { w.SelectAllList(0); }},
-            {"SetDateContents", [](WLease& w) { w.SetDateContents(0, QString(), false); }},
-            {"AskSaveChanges", [](WLease& w) { w.AskSaveChanges(QString(), false); }},
             {"ListInfoSetup", [](WLease& w) { w.ListInfoSetup(); }},
-            {"ReadPlist", [](WLease& w) { w.ReadPlist(std::filesystem::path("x.qwkv")); }},
             {"UpdateOptionButtons", [](WLease& w) { w.UpdateOptionButtons(); }},
-            {"DoDefermentClick", [](WLease& w) { w.DoDefermentClick(); }},
             {"ListInfoUpdateAll", [](WLease& w) { w.ListInfoUpdateAll(); }},
             {"AskSavePallardBinary", [](WLease& w) { w.AskSavePallardBinary(); }},
             {"ListInfoAPR", [](WLease& w) { w.ListInfoAPR(); }},
-            {"OpenBinary", [](WLease& w) { w.OpenBinary(std::filesystem::path("x.qwkv")); }},
             {"UpdateListScheduleAndResults", [](WLease& w) { w.UpdateListScheduleAndResults(); }},
             {"PrintCountPages",
              [](WLease& w) {
@@ -107,8 +162,6 @@ struct WLeaseProbe
              }},
             {"PrintResults", [](WLease& w) { w.PrintResults(); }},
             {"IsPayment", [](WLease& w) { w.IsPayment(QString()); }},
-            {"UpdatePercentagesRounding", [](WLease& w) { w.UpdatePercentagesRounding(); }},
-            {"RefreshFieldsAndListBoxes", [](WLease& w) { w.RefreshFieldsAndListBoxes(); }},
             {"PrintTitle",
              [](WLease& w) {
                  ScratchPainter scratch;
@@ -126,9 +179,6 @@ struct WLeaseProbe
             {"SetupColumnsListSchedule", [](WLease& w) { w.SetupColumnsListSchedule(); }},
             {"IsSpecialPayment", [](WLease& w) { w.IsSpecialPayment(QString()); }},
             {"IsRegularPayment", [](WLease& w) { w.IsRegularPayment(QString()); }},
-            {"SetLeaseValues", [](WLease& w) { w.SetLeaseValues(); }},
-            {"GetLeaseValues", [](WLease& w) { w.GetLeaseValues(); }},
-            {"OpenPlist", [](WLease& w) { w.OpenPlist(std::filesystem::path("x.qwkv")); }},
             {"DaycountDescription", [](WLease& w) { w.DaycountDescription(); }},
             {"DaycountDescriptionLabel", [](WLease& w) { w.DaycountDescriptionLabel(); }},
             {"ComputeMethodDescription", [](WLease& w) { w.ComputeMethodDescription(0); }},
@@ -141,7 +191,6 @@ struct WLeaseProbe
             {"SetLeasePrinting", [](WLease& w) { w.SetLeasePrinting(); }},
             {"SetLeaseComputeOptions", [](WLease& w) { w.SetLeaseComputeOptions(); }},
             {"GetLeaseComputeOptions", [](WLease& w) { w.GetLeaseComputeOptions(); }},
-            {"UpdateAmountsRounding", [](WLease& w) { w.UpdateAmountsRounding(); }},
             {"CheckTValueCompatibilityCPY", [](WLease& w) { w.CheckTValueCompatibilityCPY(0); }},
             {"CheckTValueCompatibilityCM", [](WLease& w) { w.CheckTValueCompatibilityCM(); }},
             {"CheckTValueCompatibilityPPY", [](WLease& w) { w.CheckTValueCompatibilityPPY(0); }},
@@ -154,7 +203,6 @@ struct WLeaseProbe
             {"ExportTextSetup", [](WLease& w) { w.ExportTextSetup(); }},
             {"ExportPallardPlist",
              [](WLease& w) { w.ExportPallardPlist(std::filesystem::path("x.qwkv")); }},
-            {"SetDefaultValues", [](WLease& w) { w.SetDefaultValues(); }},
         };
     }
 
@@ -175,6 +223,13 @@ TEST(LeaseWindowUnbuilt, TheListNamesEveryUnbuiltOperationAndNoOther)
               << "):\n";
     for (std::string_view name : UnbuiltOperations::Names())
         std::cout << "  " << name << "\n";
+
+    // The built operations that ask the user are answered: every alert
+    // with its action, every file dialog and menu as cancelled.
+    RecordingAlertPresenter alerts;
+    const MAlerts::ScopedPresenter alertSeam(alerts);
+    RecordingChoicePresenter choices;
+    const Choices::ScopedPresenter choiceSeam(choices);
 
     // A menu bar with the items the window binds, so that the menu handlers
     // can be chosen.

@@ -1,16 +1,39 @@
+#include "ui/texts/MAlertTexts.h"
 #include "ui/texts/MStandardStrings.h"
 #include "ui/texts/ResourceStrings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
-TEST(MStandardStrings, CaptionsAndTheCarriageReturn)
+// The texts the system assembles end their lines with the carriage return
+// alone: a line feed in one would show as a second break once the widget
+// turns the carriage returns into line breaks.
+TEST(MStandardStrings, AssembledAlertTextsEndTheirLinesWithCarriageReturnsOnly)
 {
-    EXPECT_EQ(MStandardStrings::sOK(), "OK");
-    EXPECT_EQ(MStandardStrings::sCancel(), "Cancel");
-    ASSERT_EQ(MStandardStrings::sCR().size(), 1u);
-    EXPECT_EQ(MStandardStrings::sCR()[0], 13);
+    using namespace MAlertTexts;
+    std::vector<NumberedAlert> alerts;
+    for (std::int32_t n = -1; n <= 40; ++n) {
+        for (NumberedAlert alert :
+             {ShowCalcAlert(n, 7), ShowCurrenciesAlert(n, 3), ShowHelpAlert(n),
+              ShowHelpAlert(n, -50), ShowPrefsAlert(n, "STR#", 128), ShowPrefsAlert(n),
+              ShowFileAlert(n), AskPrintAlert(n), ShowPrintAlert(n),
+              AskLeaseAlert(n, "step up", 12), ShowLeaseAlert(n)})
+            alerts.push_back(std::move(alert));
+    }
+    std::size_t multiLine = 0;
+    for (const NumberedAlert& alert : alerts) {
+        const auto* text = std::get_if<AlertText>(&alert);
+        if (!text)
+            continue;
+        const std::string all = text->message + text->explanation;
+        EXPECT_EQ(all.find('\n'), std::string::npos) << all;
+        if (all.find(MStandardStrings::sCR()) != std::string::npos)
+            ++multiLine;
+    }
+    EXPECT_GT(multiLine, 5u);
 }
 
 TEST(ResourceStrings, AboutTextHasOneEmptyLineBeforeTheWebSiteAndNoTrailingLineEnd)

@@ -1,0 +1,28 @@
+// The binary property-list reader on any bytes: a tree it reads is written
+// as XML that reads back the same, and as binary that reads back the same.
+#include "FuzzSupport.h"
+
+#include "core/plist/PlistBinary.h"
+#include "core/plist/plist.h"
+
+using FuzzSupport::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    plist doc;
+    if (!PlistBinary::Read(input, doc.root()))
+        return 0;
+    const std::string xml = doc.XmlText();
+    plist fromXml(FuzzSupport::ScratchFile("written.plist", xml));
+    Require(!fromXml.error && fromXml.XmlText() == xml, "the XML form reads back the same");
+
+    std::string bytes;
+    std::string problem;
+    if (!PlistBinary::Write(doc.root(), bytes, problem))
+        return 0; // a value the binary form cannot hold; saving says so
+    plist fromBinary;
+    Require(PlistBinary::Read(bytes, fromBinary.root()), "the binary form reads");
+    Require(fromBinary.XmlText() == xml, "the binary form reads back the same");
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "core/platform/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+namespace {
+
+// Closes the descriptor when the read is done, however it ends.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole,
+             std::string& bytes)
+{
+    bytes.clear();
+    struct stat status
+    {
+    };
+    if (::stat(file.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Unreadable;
+    if (!S_ISREG(status.st_mode))
+        return Outcome::NotRegular;
+    // O_NONBLOCK: should the path have become a pipe since, the open does not
+    // wait for a writer, and the test below refuses it.
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return Outcome::Unreadable;
+    if (::fstat(fd.get(), &status) != 0)
+        return Outcome::Unreadable;
+    if (!S_ISREG(status.st_mode))
+        return Outcome::NotRegular;
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (whole && size > limit)
+        return Outcome::TooLarge;
+    // Read to the end rather than to the size found, bounded all the same, for
+    // a file that grows or shrinks while it is read: one byte beyond the limit
+    // tells a whole read that the file grew past it.
+    const std::uintmax_t most = whole ? limit + 1 : limit;
+    bytes.resize(static_cast<std::size_t>(std::min(size + 1, most)));
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have >= most)
+                break;
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(2 * have + 4096, most)));
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            bytes.clear();
+            return Outcome::Unreadable;
+        }
+        if (got == 0)
+            break;
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    if (whole && have > limit) {
+        bytes.clear();
+        return Outcome::TooLarge;
+    }
+    return Outcome::Read;
+}
+
+} // namespace
+
+Outcome ReadWhole(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes)
+{
+    return Read(file, limit, true, bytes);
+}
+
+Outcome ReadStart(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes)
+{
+    return Read(file, limit, false, bytes);
+}
+
+} // namespace RegularFile

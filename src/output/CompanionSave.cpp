@@ -1,0 +1,16 @@
+#include "output/CompanionSave.h"
+
+#include "core/cashflow/SaveAsInitialDirectory.h"
+
+namespace CompanionSave {
+
+bool SavePallardBinary(LeaseModel& model, const std::filesystem::path& file)
+{
+    // The folder moves before anything is written, so it moves also when
+    // the write then fails.
+    MGlobalsAndConstants::gSaveAsInitialDirectory = file.parent_path();
+    model.cf.SetDocFile(file);
+    return model.cf.WriteBinary(model.AprValid(), model.PaymentValid());
+}
+
+} // namespace CompanionSave

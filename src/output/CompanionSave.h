@@ -1,0 +1,19 @@
+#pragma once
+// Saving a lease's cash flow as a binary document of the companion cash-flow
+// product Pallard: the settings and events of the lease's cash flow as its
+// last calculation left them. The lease itself, its document and its
+// modified state are not touched.
+#include "lease/model/LeaseModel.h"
+
+#include <filesystem>
+
+namespace CompanionSave {
+
+// Makes the folder of the file the one the save dialogs open in next, makes
+// the file the cash flow's document file, and writes the document with the
+// rate and payment marked valid exactly when the lease's APR and payment
+// are. False when the document could not be written whole (an old file then
+// stays as it was).
+bool SavePallardBinary(LeaseModel& model, const std::filesystem::path& file);
+
+} // namespace CompanionSave

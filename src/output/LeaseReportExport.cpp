@@ -1,0 +1,203 @@
+#include "output/LeaseReportExport.h"
+
+#include "core/dates/MDatesDocument.h"
+#include "core/dates/MNumberFormatting.h"
+#include "core/platform/CFileWriter.h"
+#include "core/platform/MacFileCodes.h"
+#include "output/RtfWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace LeaseReportExport {
+namespace {
+
+const std::string kCR = "\r";
+const std::string kTab = "\t";
+
+constexpr std::int32_t kTitleSize = 13;
+constexpr std::int32_t kTextSize = 10;
+
+// The schedule columns the list shows: the normal layout hides "Interest
+// paid" and "Interest due".
+std::vector<std::size_t> ShownScheduleColumns(bool escrow)
+{
+    if (escrow)
+        return {0, 1, 2, 3, 4, 5, 6, 7};
+    return {0, 1, 2, 3, 5, 7};
+}
+
+std::string JoinShown(const LeaseReport::ScheduleRow& row, const std::vector<std::size_t>& columns)
+{
+    std::string line;
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        line += (k == 0 ? "" : kTab) + row[columns[k]];
+    return line;
+}
+
+bool Write(const std::filesystem::path& file, const std::string& contents, const char* fileType)
+{
+    CFileWriter writer(file);
+    std::ostream* out = writer.OpenForWriting(fileType);
+    if (!out)
+        return false;
+    out->write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return writer.DoneWriting();
+}
+
+bool WriteWithCodes(const std::filesystem::path& file, const std::string& contents,
+                    const char* creator)
+{
+    if (!Write(file, contents, "TEXT"))
+        return false;
+    MacFileCodes::SetMacType(file, "TEXT");
+    MacFileCodes::SetMacCreator(file, creator);
+    return true;
+}
+
+} // namespace
+
+const std::array<FileType, 3>& FileTypes()
+{
+    static const std::array<FileType, 3> kTypes = {{
+        {Format::Text, "Text File (.txt)", "txt"},
+        {Format::Word, "Word File (.doc)", "doc"},
+        {Format::Excel, "Excel File (.xls)", "xls"},
+    }};
+    return kTypes;
+}
+
+std::optional<Format> FormatOfName(const std::string& fileName)
+{
+    if (fileName.size() < 4)
+        return std::nullopt;
+    std::string ending = fileName.substr(fileName.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const FileType& type : FileTypes())
+        if (ending == std::string(".") + type.extension)
+            return type.format;
+    return std::nullopt;
+}
+
+std::filesystem::path WithExtension(const std::filesystem::path& file, Format format)
+{
+    if (FormatOfName(file.filename().string()))
+        return file;
+    for (const FileType& type : FileTypes())
+        if (type.format == format)
+            return file.string() + "." + type.extension;
+    return file;
+}
+
+StyledText ExportTextSetup(const LeaseReport& r)
+{
+    StyledText text;
+    const auto line = [&text](const std::string& label, const std::string& value) {
+        text.Append(label + kTab + value + kCR);
+    };
+
+    text.SetBold(true);
+    text.SetSize(kTitleSize);
+    text.Append("Kestrane" + kCR + r.title);
+    text.SetBold(false);
+    text.SetSize(kTextSize);
+    text.Append(kCR + kCR);
+
+    line("Nominal annual rate:", r.rate + " %");
+    line("Compounding frequency:", r.compounding);
+    line("Equipment cost:", r.amount);
+    line("Points:", r.points + " %" + kCR);
+    line("Date", r.leaseDate);
+    line("Payment frequency:", r.paymentFrequency);
+    line("First payment date:", r.firstPaymentDate);
+    line("Total number of payments:", r.payments + kCR);
+
+    text.SetBold(true);
+    text.Append("Results" + kCR);
+    text.SetBold(false);
+    text.Append(MDates::DayCountString(r.daycount) + " day count, " +
+                MNumberFormatting::FormatLongRoundingMethodString(r.roundingType) + kCR);
+    for (std::size_t k = 0; k < LeaseReport::kResultCount; ++k)
+        line(r.resultCaptions[k], r.results[k]);
+    text.Append(kCR);
+
+    if (r.Prints(LeaseReport::kDetails)) {
+        text.SetBold(true);
+        text.Append("Details" + kCR);
+        for (const LeaseReport::DetailRow& row : r.details) {
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                text.SetBold(row[c].bold);
+                text.Append(row[c].text + (c + 1 == row.size() ? kCR : kTab));
+            }
+        }
+    }
+
+    const bool by = r.Prints(LeaseReport::kPreparedBy);
+    const bool forWhom = r.Prints(LeaseReport::kPreparedFor);
+    const bool note = r.Prints(LeaseReport::kNote);
+    if (by || forWhom || note) {
+        text.SetBold(true);
+        text.Append(kCR + "Info" + kCR);
+        text.SetBold(false);
+        if (by)
+            line(r.preparedByCaption, r.printBy);
+        if (forWhom)
+            line(r.preparedForCaption, r.printFor);
+        if (note)
+            text.Append(r.noteCaption + kCR + r.printNote + kCR);
+    }
+
+    if (r.Prints(LeaseReport::kAmortization)) {
+        const std::vector<std::size_t> columns = ShownScheduleColumns(r.escrowColumns);
+        text.SetBold(true);
+        text.Append("Amortization schedule" + kCR);
+        text.Append(JoinShown(r.scheduleHeadings, columns) + kCR + kCR);
+        text.SetBold(false);
+        for (const LeaseReport::ScheduleRow& row : r.schedule)
+            text.Append(JoinShown(row, columns) + kCR);
+    }
+    return text;
+}
+
+std::string Contents(const LeaseReport& report, Format format)
+{
+    const StyledText text = ExportTextSetup(report);
+    return format == Format::Word ? RtfWriter::Rtf(text) : text.PlainText();
+}
+
+bool ExportText(const std::filesystem::path& file, const LeaseReport& report)
+{
+    return Write(file, Contents(report, Format::Text), "TEXT");
+}
+
+bool ExportWord(const std::filesystem::path& file, const LeaseReport& report)
+{
+    return WriteWithCodes(file, Contents(report, Format::Word), "MSWD");
+}
+
+bool ExportExcel(const std::filesystem::path& file, const LeaseReport& report)
+{
+    return WriteWithCodes(file, Contents(report, Format::Excel), "XCEL");
+}
+
+bool Export(const std::filesystem::path& file, const LeaseReport& report, Format format)
+{
+    switch (format) {
+    case Format::Text:
+        return ExportText(file, report);
+    case Format::Word:
+        return ExportWord(file, report);
+    case Format::Excel:
+        return ExportExcel(file, report);
+    }
+    return false;
+}
+
+std::string FailureMessage(const std::filesystem::path& file)
+{
+    return "Unable to save the file " + file.filename().string() + ".";
+}
+
+} // namespace LeaseReportExport

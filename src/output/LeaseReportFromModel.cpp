@@ -1,0 +1,136 @@
+#include "output/LeaseReportFromModel.h"
+
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/WholeNumber.h"
+#include "lease/results/FieldValidity.h"
+#include "lease/results/InfoList.h"
+#include "lease/results/LeaseSchedule.h"
+#include "lease/results/ResultButtons.h"
+#include "ui/texts/CodedLists.h"
+
+#include <algorithm>
+
+namespace {
+
+// The coded list the payment-frequency pop-up shows.
+constexpr std::int32_t kPaymentFrequencyList = 9;
+
+// The text of the row a coded pop-up selects for a code: the last row with
+// that code, else the list's default row; empty when it selects none.
+std::string SelectedRow(std::optional<std::int32_t> listType, std::int32_t code)
+{
+    const CodedLists::List* list = listType ? CodedLists::Find(*listType) : nullptr;
+    if (!list)
+        return {};
+    const auto found =
+        std::find_if(list->rows.rbegin(), list->rows.rend(), [code](const CodedLists::Row& row) {
+            return !row.separator && row.code == code;
+        });
+    if (found != list->rows.rend())
+        return found->label;
+    if (list->defaultRow && *list->defaultRow >= 0 &&
+        *list->defaultRow < static_cast<std::int32_t>(list->rows.size()))
+        return list->rows[static_cast<std::size_t>(*list->defaultRow)].label;
+    return {};
+}
+
+class FieldTexts
+{
+public:
+    FieldTexts(const CFLeaseRecord& lease, const DisplaySettings& settings)
+        : lease_(lease), settings_(settings)
+    {}
+
+    // A number at the given decimals, empty while the slot is not valid.
+    std::string Number(std::size_t slot, std::int32_t decimals) const
+    {
+        if (!lease_.valid[slot])
+            return {};
+        return MNumberFormatting::FormatDoubleWP(lease_.value[slot], decimals);
+    }
+
+    // A percentage with the decimals it needs, at most the percentage decimals.
+    std::string Percentage(std::size_t slot) const
+    {
+        const double value = lease_.value[slot];
+        const std::int32_t decimals =
+            std::min(MNumberFormatting::PrecisionValue(value),
+                     WholeNumber(lease_.value[LeaseSlot::kPercentageDecimals]));
+        return Number(slot, std::max(decimals, 0));
+    }
+
+    std::string Date(std::size_t slot) const
+    {
+        if (!lease_.valid[slot])
+            return {};
+        return MDates::DaynumberToDateString(WholeNumber(lease_.value[slot]), settings_.dateFormat);
+    }
+
+private:
+    const CFLeaseRecord& lease_;
+    const DisplaySettings& settings_;
+};
+
+} // namespace
+
+LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings& settings,
+                                 const std::string& title)
+{
+    const CFLeaseRecord& lease = model.lease;
+    const FieldTexts fields(lease, settings);
+    LeaseReport report;
+    report.title = title;
+
+    report.rate = fields.Percentage(LeaseSlot::kRate);
+    report.amount =
+        fields.Number(LeaseSlot::kAmount, WholeNumber(lease.value[LeaseSlot::kAmountDecimals]));
+    report.points = fields.Percentage(LeaseSlot::kPoints);
+    report.payments = fields.Number(LeaseSlot::kPayments, 0);
+    report.leaseDate = fields.Date(LeaseSlot::kLeaseDate);
+    report.firstPaymentDate = fields.Date(LeaseSlot::kFirstPaymentDate);
+    report.compounding = SelectedRow(CodedLists::CompoundingListForComputeMethod(
+                                         WholeNumber(lease.value[LeaseSlot::kComputeMethod])),
+                                     WholeNumber(lease.value[LeaseSlot::kCompounding]));
+    report.paymentFrequency =
+        SelectedRow(kPaymentFrequencyList, WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear]));
+
+    const FieldValidity validity = FieldValidity::FromRecord(lease);
+    const LeaseSchedule schedule(model, settings);
+    const ResultButtons results(model, schedule, validity);
+    for (std::size_t k = 0; k < LeaseReport::kResultCount; ++k) {
+        report.resultCaptions[k] = results.Caption(static_cast<std::int32_t>(k));
+        report.results[k] = results.Result(static_cast<std::int32_t>(k));
+    }
+
+    const InfoList info(model, validity, settings);
+    for (std::int32_t row = 0; row < info.RowCount(); ++row) {
+        LeaseReport::DetailRow cells;
+        for (std::int32_t c = 0; c < InfoList::kColumnCount; ++c)
+            cells[static_cast<std::size_t>(c)] = {info.Cell(row, c), InfoList::IsBold(row, c)};
+        report.details.push_back(std::move(cells));
+    }
+
+    report.escrowColumns = schedule.IsEscrowColumnShown();
+    for (std::int32_t c = 0; c < LeaseSchedule::kColumnCount; ++c)
+        report.scheduleHeadings[static_cast<std::size_t>(c)] = schedule.Header(c);
+    report.schedule.reserve(static_cast<std::size_t>(schedule.RowCount()));
+    for (std::int32_t row = 0; row < schedule.RowCount(); ++row) {
+        LeaseReport::ScheduleRow cells;
+        for (std::int32_t c = 0; c < LeaseSchedule::kColumnCount; ++c)
+            cells[static_cast<std::size_t>(c)] = schedule.Cell(row, c);
+        report.schedule.push_back(std::move(cells));
+    }
+
+    for (std::size_t item = 0; item < LeaseReport::kPrintItemCount; ++item)
+        report.printit[item] = lease.printit[item];
+    report.printTitle = lease.printingstring[LeasePrintItem::kTitle];
+    report.printBy = lease.printingstring[LeasePrintItem::kPreparedBy];
+    report.printFor = lease.printingstring[LeasePrintItem::kPreparedFor];
+    report.printNote = lease.printingstring[LeasePrintItem::kNote];
+    report.printDate = fields.Date(LeaseSlot::kPrintDate);
+
+    report.daycount = model.cf.daycount();
+    report.roundingType = model.cf.roundingType();
+    return report;
+}

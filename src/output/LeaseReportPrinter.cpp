@@ -1,0 +1,179 @@
+#include "output/LeaseReportPrinter.h"
+
+#include "output/MPrinting.h"
+
+namespace {
+
+// Print alerts of the print command.
+constexpr std::int32_t kNarrowPageAlert = 1;
+constexpr std::int32_t kStillNarrowAlert = 2;
+constexpr std::int32_t kAlertOK = 1;
+constexpr std::int32_t kAlertPageSetup = 3;
+
+} // namespace
+
+void LeaseReportPrinter::PrintResults(PrintJobHost& host)
+{
+    if (!MPrinting::gPrinterSetup && !host.DoPageSetup())
+        return;
+    MPrinting::SetPageProperties();
+    if (!MPrinting::PageWideEnough()) {
+        const std::int32_t answer = host.AskPrintAlert(kNarrowPageAlert);
+        if (answer == kAlertPageSetup) {
+            if (!host.DoPageSetup())
+                return;
+            MPrinting::SetPageProperties();
+            if (!MPrinting::PageWideEnough()) {
+                host.ShowPrintAlert(kStillNarrowAlert);
+                return;
+            }
+        } else if (answer != kAlertOK) {
+            return;
+        }
+    }
+
+    const std::unique_ptr<PrintJob> job = host.PrintDialog();
+    if (!job)
+        return;
+    if (!job->Ok()) {
+        host.ShowPrintAlert(kPrintFailedAlert);
+        return;
+    }
+    // The pages are laid out for the printer the dialog chose, whose
+    // resolution may differ from the one the page setup was made for.
+    MPrinting::gPrinterSetup = job->Setup();
+    MPrinting::SetPageProperties();
+
+    PageGraphics& g = job->Graphics();
+    MPrinting::ResetTotalPages();
+    MPrinting::SetPrintTextProperties(g, kTextSize, true);
+    PrintCountPages(g);
+
+    const std::int32_t copies = job->Copies();
+    for (std::int32_t copy = 1; copy <= copies; ++copy) {
+        PrintBody(g);
+        if (copy < copies) {
+            // Every copy starts on a sheet of its own and is numbered from 1.
+            g.NextPage();
+            MPrinting::SetPageProperties();
+        }
+    }
+    if (!job->Finish())
+        host.ShowPrintAlert(kPrintFailedAlert);
+}
+
+std::int32_t LeaseReportPrinter::PrintCountInfoLines() const
+{
+    std::int32_t lines = 0;
+    if (report_.Prints(LeaseReport::kPreparedBy))
+        lines += 1;
+    if (report_.Prints(LeaseReport::kPreparedFor))
+        lines += 1;
+    if (report_.Prints(LeaseReport::kNote))
+        lines += 4;
+    return lines;
+}
+
+std::int32_t LeaseReportPrinter::Line() const
+{
+    return static_cast<std::int32_t>(kTextSize * MPrinting::CurrentLayout().pScale * 1.5);
+}
+
+std::int32_t LeaseReportPrinter::NoteWrapWidth() const
+{
+    return report_.noteWidth * 9 / 11;
+}
+
+bool LeaseReportPrinter::FitsBelowPen(std::int32_t y, std::int32_t lines) const
+{
+    return MPrinting::gPrinterSetup &&
+        MPrinting::gPrinterSetup->printableHeight >= y + lines * Line();
+}
+
+std::int32_t LeaseReportPrinter::InfoHeight(PageGraphics& g) const
+{
+    const std::int32_t line = Line();
+    std::int32_t height = 2 * line; // "Info" and its rule
+    if (report_.Prints(LeaseReport::kPreparedBy))
+        height += line;
+    if (report_.Prints(LeaseReport::kPreparedFor))
+        height += line;
+    if (report_.Prints(LeaseReport::kNote)) {
+        // Measured as the note is printed: in the report's face, plain, at
+        // its printed width.
+        MPrinting::SetPrintTextProperties(g, kReportFont, kTextSize, false);
+        const MPrinting::Layout& layout = MPrinting::CurrentLayout();
+        height += g.WrappedTextHeight(MPrinting::PrintedText(report_.printNote),
+                                      NoteWrapWidth() * layout.pScale);
+        height += static_cast<std::int32_t>(0.5 * layout.pTextHeight);
+    }
+    return height;
+}
+
+void LeaseReportPrinter::PrintCountPages(PageGraphics& g)
+{
+    mPrintingNoteOverflow = false;
+    if (!MPrinting::gPrinterSetup)
+        return;
+    const std::int32_t H = MPrinting::gPrinterSetup->printableHeight;
+    const std::int32_t top = MPrinting::CurrentLayout().pMarginTop;
+    const std::int32_t L = Line();
+    const std::int32_t titleBlock = 3 * L;
+
+    // The title block, the lease data and the results: never broken.
+    std::int32_t y = top + titleBlock + (report_.Prints(LeaseReport::kRate) ? 5 : 4) * L + 5 * L;
+
+    if (report_.Prints(LeaseReport::kDetails)) {
+        // The heading and its rule stay with the first row.
+        if (H < y + (report_.details.empty() ? 2 : 3) * L) {
+            MPrinting::CountNewPage();
+            y = top + titleBlock;
+        }
+        y += 2 * L;
+        for (std::size_t row = 0; row < report_.details.size(); ++row) {
+            if (H < y + L) {
+                MPrinting::CountNewPage();
+                y = top + titleBlock;
+            }
+            y += L;
+        }
+    }
+
+    if (PrintCountInfoLines() > 0) {
+        // A blank line, then the section; on a page of its own when it does
+        // not fit below.
+        y += L + InfoHeight(g);
+        if (H < y) {
+            MPrinting::CountNewPage();
+            mPrintingNoteOverflow = true;
+        }
+    }
+
+    if (report_.Prints(LeaseReport::kAmortization)) {
+        const std::int32_t firstRow = top + titleBlock + 3 * L;
+        MPrinting::CountNewPage();
+        y = firstRow;
+        for (std::size_t row = 0; row < report_.schedule.size(); ++row) {
+            if (H < y + L) {
+                MPrinting::CountNewPage();
+                y = firstRow;
+            }
+            y += L;
+        }
+    }
+}
+
+void LeaseReportPrinter::PrintTitle(PageGraphics& g)
+{
+    const std::string title = report_.Prints(LeaseReport::kTitle) ? report_.printTitle : "";
+    const std::string date = report_.Prints(LeaseReport::kDate) ? report_.printDate : "";
+    MPrinting::SetPrintTextProperties(g, kReportFont, kTextSize, true);
+    MPrinting::PrintText(g, "Kestrane", MPrinting::kLeftMargin, false, 0);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    MPrinting::PrintPageNumber(g);
+    MPrinting::SetPrintTextProperties(g, kTextSize, true);
+    MPrinting::PrintText(g, title, MPrinting::kLeftMargin, false, 0);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    MPrinting::PrintText(g, date, MPrinting::kRightMargin, true, 1);
+    MPrinting::PrintLine(g);
+}

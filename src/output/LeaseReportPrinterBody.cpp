@@ -1,0 +1,202 @@
+// The sections of the printed lease report, drawn once per copy.
+#include "output/LeaseReportPrinter.h"
+
+#include "output/MPrinting.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+// Where a printed list column goes: its position code and alignment.
+struct PrintedColumn
+{
+    std::size_t column;
+    std::int32_t position;
+    bool rightAligned;
+};
+
+// The normal layout leaves out the list's hidden columns 4 and 6.
+constexpr std::array<PrintedColumn, 6> kNormalColumns = {{
+    {0, MPrinting::kLeftMargin, false},
+    {1, 1, false},
+    {2, 3, true},
+    {3, 4, true},
+    {5, 5, true},
+    {7, MPrinting::kRightMargin, true},
+}};
+
+constexpr std::array<PrintedColumn, 8> kEscrowColumns = {{
+    {0, MPrinting::kLeftMargin, false},
+    {1, 1, false},
+    {2, 3, true},
+    {3, 4, true},
+    {4, 5, true},
+    {5, 6, true},
+    {6, 7, true},
+    {7, MPrinting::kRightMargin, true},
+}};
+
+std::span<const PrintedColumn> ScheduleColumns(bool escrow)
+{
+    if (escrow)
+        return kEscrowColumns;
+    return kNormalColumns;
+}
+
+} // namespace
+
+void LeaseReportPrinter::PrintBody(PageGraphics& g)
+{
+    PrintTitle(g);
+    PrintLeaseData(g);
+    PrintResultsSection(g);
+    if (report_.Prints(LeaseReport::kDetails))
+        PrintDetails(g);
+    if (PrintCountInfoLines() > 0)
+        PrintInfo(g);
+    if (report_.Prints(LeaseReport::kAmortization))
+        PrintSchedule(g);
+}
+
+void LeaseReportPrinter::PrintPair(PageGraphics& g, const std::string& label1,
+                                   const std::string& value1, const std::string& label2,
+                                   const std::string& value2, std::int32_t advance)
+{
+    MPrinting::PrintText(g, label1, MPrinting::kLeftMargin, false, 0);
+    MPrinting::PrintText(g, value1, MPrinting::kLeftValue, false, 0);
+    MPrinting::PrintText(g, label2, MPrinting::kMiddle, false, 0);
+    MPrinting::PrintText(g, value2, MPrinting::kMiddleValue, false, advance);
+}
+
+void LeaseReportPrinter::PrintLeaseData(PageGraphics& g)
+{
+    const LeaseReport& r = report_;
+    if (r.Prints(LeaseReport::kRate)) {
+        PrintPair(g, "Nominal annual rate:", r.rate, "Date", r.leaseDate, 1);
+        PrintPair(g, "Compounding frequency:", r.compounding,
+                  "Payment frequency:", r.paymentFrequency, 1);
+        PrintPair(g, "Equipment cost:", r.amount, "First payment date:", r.firstPaymentDate, 1);
+        PrintPair(g, "Points:", r.points, "Total number of payments:", r.payments, 2);
+    } else {
+        PrintPair(g, "Equipment cost:", r.amount, "Date", r.leaseDate, 1);
+        PrintPair(g, "Points:", r.points, "First payment date:", r.firstPaymentDate, 1);
+        PrintPair(g, "Total number of payments:", r.payments,
+                  "Payment frequency:", r.paymentFrequency, 2);
+    }
+}
+
+void LeaseReportPrinter::PrintResultsSection(PageGraphics& g)
+{
+    const LeaseReport& r = report_;
+    MPrinting::SetPrintTextProperties(g, kTextSize, true);
+    MPrinting::PrintText(g, "Results", MPrinting::kLeftMargin, false, 1);
+    MPrinting::PrintLine(g);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    PrintPair(g, r.resultCaptions[0], r.results[0], r.resultCaptions[1], r.results[1], 1);
+    PrintPair(g, r.resultCaptions[2], r.results[2], r.resultCaptions[3], r.results[3], 2);
+}
+
+void LeaseReportPrinter::PrintDetails(PageGraphics& g)
+{
+    // The heading and its rule stay with the first row.
+    const std::int32_t headingLines = report_.details.empty() ? 2 : 3;
+    if (!FitsBelowPen(MPrinting::CurrentLayout().pVerticalPosition, headingLines)) {
+        MPrinting::MakeNewPage(g);
+        PrintTitle(g);
+    }
+    MPrinting::SetPrintTextProperties(g, kTextSize, true);
+    MPrinting::PrintText(g, "Details", MPrinting::kLeftMargin, false, 1);
+    MPrinting::PrintLine(g);
+    constexpr std::array<std::int32_t, LeaseReport::kDetailColumns> kPositions = {
+        MPrinting::kLeftMargin, MPrinting::kLeftValue, MPrinting::kMiddle, MPrinting::kMiddleValue};
+    for (const LeaseReport::DetailRow& row : report_.details) {
+        // A row that does not fit goes to the next page, as the page count
+        // foresaw.
+        if (!MPrinting::PageHeightOK()) {
+            MPrinting::MakeNewPage(g);
+            PrintTitle(g);
+        }
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            MPrinting::SetPrintTextProperties(g, kTextSize, row[c].bold);
+            MPrinting::PrintText(g, row[c].text, kPositions[c], false, c + 1 == row.size() ? 1 : 0);
+        }
+    }
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+}
+
+void LeaseReportPrinter::PrintInfo(PageGraphics& g)
+{
+    const LeaseReport& r = report_;
+    if (mPrintingNoteOverflow) {
+        MPrinting::MakeNewPage(g);
+        PrintTitle(g);
+    } else {
+        MPrinting::MakeNewLine(1);
+    }
+    MPrinting::SetPrintTextProperties(g, kTextSize, true);
+    MPrinting::PrintText(g, "Info", MPrinting::kLeftMargin, false, 1);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    MPrinting::PrintLine(g);
+    if (r.Prints(LeaseReport::kPreparedBy)) {
+        MPrinting::PrintText(g, r.preparedByCaption, MPrinting::kLeftMargin, false, 0);
+        MPrinting::PrintText(g, r.printBy, MPrinting::kLeftValue, false, 1);
+    }
+    if (r.Prints(LeaseReport::kPreparedFor)) {
+        MPrinting::PrintText(g, r.preparedForCaption, MPrinting::kLeftMargin, false, 0);
+        MPrinting::PrintText(g, r.printFor, MPrinting::kLeftValue, false, 1);
+    }
+    if (r.Prints(LeaseReport::kNote)) {
+        MPrinting::PrintText(g, r.noteCaption, MPrinting::kLeftMargin, false, 0);
+        MPrinting::PrintTextWithWrap(g, r.printNote, MPrinting::kLeftValue, false, 4,
+                                     NoteWrapWidth());
+    }
+}
+
+void LeaseReportPrinter::SetScheduleColumns() const
+{
+    if (report_.escrowColumns)
+        MPrinting::SetPrintColumns(120, 120, 120, 120, 120, 120, 120, 120);
+    else
+        MPrinting::SetPrintColumns(120, 120, 200, 200, 200, 200);
+}
+
+void LeaseReportPrinter::PrintHeaders(PageGraphics& g)
+{
+    SetScheduleColumns();
+    MPrinting::SetPrintTextProperties(g, kTextSize, true);
+    MPrinting::PrintText(
+        g, firstPrintHeaders ? "Amortization schedule" : "Amortization schedule (continued)",
+        MPrinting::kLeftMargin, false, 1);
+    PrintScheduleRow(g, report_.scheduleHeadings);
+    MPrinting::PrintLine(g);
+    firstPrintHeaders = false;
+}
+
+void LeaseReportPrinter::PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row)
+{
+    const std::span<const PrintedColumn> columns = ScheduleColumns(report_.escrowColumns);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const PrintedColumn& column = columns[k];
+        MPrinting::PrintText(g, row[column.column], column.position, column.rightAligned,
+                             k + 1 == columns.size() ? 1 : 0);
+    }
+}
+
+void LeaseReportPrinter::PrintSchedule(PageGraphics& g)
+{
+    MPrinting::MakeNewPage(g);
+    PrintTitle(g);
+    firstPrintHeaders = true;
+    PrintHeaders(g);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    for (const LeaseReport::ScheduleRow& row : report_.schedule) {
+        if (!MPrinting::PageHeightOK()) {
+            MPrinting::MakeNewPage(g);
+            PrintTitle(g);
+            PrintHeaders(g);
+            MPrinting::SetPrintTextProperties(g, kTextSize, false);
+        }
+        PrintScheduleRow(g, row);
+    }
+}

@@ -1,0 +1,231 @@
+#include "output/MPrinting.h"
+
+#include <algorithm>
+
+namespace MPrinting {
+
+std::optional<PageSetup> gPrinterSetup;
+
+namespace {
+
+Layout gLayout;
+
+bool InRange(const PageGraphics& g)
+{
+    return g.FirstPage() <= gLayout.pPageNumber && gLayout.pPageNumber <= g.LastPage();
+}
+
+// Sets pHorizontalPosition from a position code; another code keeps it.
+void SetHorizontalPosition(std::int32_t position)
+{
+    const Layout& l = gLayout;
+    std::int32_t points = 0;
+    if (position == kLeftMargin)
+        points = l.pMarginLeft;
+    else if (position >= 1 && position <= 7)
+        points = l.pPosColumn[static_cast<std::size_t>(position)];
+    else if (position == kMiddle)
+        points = l.pMiddle;
+    else if (position == kRightMargin)
+        points = l.pMarginRight;
+    else if (position == kMiddleLeft)
+        points = l.pMiddle - 20;
+    else if (position == kMiddleRight)
+        points = l.pMiddle + 20;
+    else if (position == kLeftValue)
+        points = l.pMarginLeft + 125;
+    else if (position == kMiddleValue)
+        points = l.pMiddle + 125;
+    else
+        return;
+    gLayout.pHorizontalPosition = points * l.pScale;
+}
+
+void PlaceText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned)
+{
+    SetHorizontalPosition(position);
+    if (rightAligned)
+        gLayout.pHorizontalPosition =
+            static_cast<std::int32_t>(gLayout.pHorizontalPosition - g.TextWidth(text));
+}
+
+void SetColumns(std::initializer_list<std::int32_t> widths)
+{
+    double sum = 0;
+    for (std::int32_t w : widths)
+        sum += w;
+    // Without a positive sum there is nothing to share out: every boundary
+    // stays at the left margin.
+    const double factor = sum > 0 ? kColumnWidth / sum : 0;
+    gLayout.pPosColumn[0] = gLayout.pMarginLeft;
+    std::size_t k = 1;
+    for (std::int32_t w : widths) {
+        gLayout.pPosColumn[k] = static_cast<std::int32_t>(gLayout.pPosColumn[k - 1] + factor * w);
+        ++k;
+    }
+}
+
+} // namespace
+
+std::string PrintedText(std::string text)
+{
+    for (std::size_t at = text.find("% "); at != std::string::npos; at = text.find("% ", at + 1))
+        text.erase(at + 1, 1);
+    return text;
+}
+
+const Layout& CurrentLayout()
+{
+    return gLayout;
+}
+
+void ResetLayout()
+{
+    gLayout = Layout {};
+}
+
+void SetPageProperties()
+{
+    if (!gPrinterSetup)
+        return;
+    const PageSetup& setup = *gPrinterSetup;
+    Layout& l = gLayout;
+    // A resolution below 72 dpi would make the scale 0 and every division
+    // by it fail: such a page is laid out at one pixel per point.
+    l.pScale = std::max(setup.horizontalResolution / 72, 1);
+    l.pPageWidth = setup.printableWidth / l.pScale;
+    l.pMarginLeft = (l.pPageWidth - kColumnWidth) / 2;
+    l.pMarginRight = l.pMarginLeft + kColumnWidth;
+    l.pMiddle = (l.pMarginLeft + l.pMarginRight) / 2;
+    l.pMarginTop = setup.verticalResolution / 2;
+    l.pPenHeight = setup.verticalResolution / 72;
+    l.pPageNumber = 1;
+    l.pOnePagePrinted = false;
+    l.pVerticalPosition = l.pMarginTop;
+}
+
+bool PageWideEnough()
+{
+    return gLayout.pPageWidth >= kColumnWidth;
+}
+
+bool PageHeightOK()
+{
+    if (!gPrinterSetup)
+        return false;
+    const auto next =
+        static_cast<std::int32_t>(gLayout.pVerticalPosition + 1.5 * gLayout.pTextHeight);
+    return gPrinterSetup->printableHeight >= next;
+}
+
+void SetPrintTextProperties(PageGraphics& g, const std::string& font, std::int32_t size, bool bold)
+{
+    g.SetTextFont(font);
+    SetPrintTextProperties(g, size, bold);
+}
+
+void SetPrintTextProperties(PageGraphics& g, std::int32_t size, bool bold)
+{
+    gLayout.pTextHeight = size * gLayout.pScale;
+    g.SetTextSize(gLayout.pTextHeight);
+    g.SetBold(bold);
+}
+
+void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4,
+                     std::int32_t w5, std::int32_t w6, std::int32_t w7, std::int32_t w8)
+{
+    SetColumns({w1, w2, w3, w4, w5, w6, w7, w8});
+}
+
+void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4,
+                     std::int32_t w5, std::int32_t w6)
+{
+    SetColumns({w1, w2, w3, w4, w5, w6});
+    gLayout.pPosColumn[7] = gLayout.pPosColumn[6];
+    gLayout.pPosColumn[8] = gLayout.pPosColumn[6];
+}
+
+void PrintText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned,
+               std::int32_t lineCount)
+{
+    if (InRange(g)) {
+        const std::string shown = PrintedText(text);
+        PlaceText(g, shown, position, rightAligned);
+        g.DrawText(shown, gLayout.pHorizontalPosition, gLayout.pVerticalPosition);
+    }
+    MakeNewLine(lineCount);
+}
+
+void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t position,
+                       bool rightAligned, std::int32_t, std::int32_t wrapWidth)
+{
+    // Outside the range not even the pen moves.
+    if (!InRange(g))
+        return;
+    const std::string shown = PrintedText(text);
+    PlaceText(g, shown, position, rightAligned);
+    const std::int32_t width = wrapWidth * gLayout.pScale;
+    g.DrawWrappedText(shown, gLayout.pHorizontalPosition, gLayout.pVerticalPosition, width);
+    gLayout.pVerticalPosition += g.WrappedTextHeight(shown, width);
+    gLayout.pVerticalPosition =
+        static_cast<std::int32_t>(gLayout.pVerticalPosition + 0.5 * gLayout.pTextHeight);
+}
+
+void PrintLine(PageGraphics& g)
+{
+    if (InRange(g)) {
+        g.SetPenHeight(std::min(1, gLayout.pPenHeight / 2));
+        const std::int32_t y = gLayout.pVerticalPosition - gLayout.pTextHeight / 2;
+        g.DrawLine(gLayout.pMarginLeft * gLayout.pScale, y, gLayout.pMarginRight * gLayout.pScale,
+                   y);
+    }
+    MakeNewLine(1);
+}
+
+void PrintPageNumber(PageGraphics& g)
+{
+    if (InRange(g)) {
+        const std::string text = "Page: " + std::to_string(gLayout.pPageNumber) + " of " +
+            std::to_string(gLayout.pTotalPages);
+        const auto x =
+            static_cast<std::int32_t>(gLayout.pMarginRight * gLayout.pScale - g.TextWidth(text));
+        g.DrawText(text, x, gLayout.pVerticalPosition);
+    }
+    MakeNewLine(1);
+}
+
+void MakeNewLine(std::int32_t lineCount)
+{
+    gLayout.pVerticalPosition = static_cast<std::int32_t>(gLayout.pVerticalPosition +
+                                                          lineCount * gLayout.pTextHeight * 1.5);
+}
+
+void ResetVerticalPosition()
+{
+    gLayout.pVerticalPosition = gLayout.pMarginTop;
+}
+
+void MakeNewPage(PageGraphics& g)
+{
+    ++gLayout.pPageNumber;
+    gLayout.pVerticalPosition = gLayout.pMarginTop;
+    const std::int32_t first = g.FirstPage();
+    if (first < gLayout.pPageNumber)
+        gLayout.pOnePagePrinted = true;
+    if (first < gLayout.pPageNumber && gLayout.pPageNumber <= g.LastPage() &&
+        gLayout.pOnePagePrinted)
+        g.NextPage();
+}
+
+void ResetTotalPages()
+{
+    gLayout.pTotalPages = 1;
+}
+
+void CountNewPage()
+{
+    ++gLayout.pTotalPages;
+    gLayout.pVerticalPosition = gLayout.pMarginTop;
+}
+
+} // namespace MPrinting

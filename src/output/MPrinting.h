@@ -1,0 +1,105 @@
+#pragma once
+// The page layout every printed page of Kestrane is laid out on. It holds the
+// one page setup all lease windows share, turns it into a page geometry (a
+// 500-point text column centred on the printable width, half an inch of top
+// margin, column boundaries), keeps a pen that moves down a line at a time,
+// draws texts, rules and the page number at numbered positions, lets only the
+// pages of the job's page range be drawn, and counts pages in a dry run so
+// that each page can show the page total.
+//
+// Horizontal values are points (1/72 inch), multiplied by the scale when
+// drawn; vertical values are device pixels. Every fraction is dropped, never
+// rounded. There is one layout at a time.
+#include "core/cashflow/PrintSelections.h"
+#include "output/PageGraphics.h"
+#include "output/PageSetup.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace MPrinting {
+
+// The page setup of every print job; none until the user confirmed one.
+extern std::optional<PageSetup> gPrinterSetup;
+
+// The width of the text column, in points.
+inline constexpr std::int32_t kColumnWidth = 500;
+
+// Position codes of PrintText and PrintTextWithWrap: 1 to 7 are the right
+// edges of the columns SetPrintColumns set.
+enum Position : std::int32_t {
+    kLeftMargin = 0,
+    kMiddle = 8,
+    kRightMargin = 9,
+    kMiddleLeft = 10,  // the middle less 20 points
+    kMiddleRight = 11, // the middle plus 20 points
+    kLeftValue = 12,   // the left margin plus 125 points
+    kMiddleValue = 13, // the middle plus 125 points
+};
+
+// The layout's state, as the operations below leave it.
+struct Layout
+{
+    std::int32_t pScale = 0;                    // device pixels per point
+    std::int32_t pPageWidth = 0;                // points
+    std::int32_t pMarginLeft = 0;               // points
+    std::int32_t pMarginRight = 0;              // points
+    std::int32_t pMiddle = 0;                   // points
+    std::int32_t pMarginTop = 0;                // device pixels
+    std::int32_t pPenHeight = 0;                // device pixels per point, vertically
+    std::array<std::int32_t, 10> pPosColumn {}; // points
+    std::int32_t pHorizontalPosition = 0;       // device pixels
+    std::int32_t pVerticalPosition = 0;         // device pixels: the pen's baseline
+    std::int32_t pTextHeight = 0;               // device pixels
+    std::int32_t pPageNumber = 0;
+    std::int32_t pTotalPages = 0;
+    bool pOnePagePrinted = false;
+};
+
+const Layout& CurrentLayout();
+// The layout as at program start (no page setup is touched).
+void ResetLayout();
+
+// The geometry of gPrinterSetup; page 1, the pen at the top margin. Without
+// a page setup nothing changes.
+void SetPageProperties();
+// The text column fits on the page.
+bool PageWideEnough();
+// One more line of the current text height still fits on the page.
+bool PageHeightOK();
+
+void SetPrintTextProperties(PageGraphics& g, const std::string& font, std::int32_t size, bool bold);
+void SetPrintTextProperties(PageGraphics& g, std::int32_t size, bool bold);
+
+// Divides the text column into columns in the proportion of the widths.
+void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4,
+                     std::int32_t w5, std::int32_t w6, std::int32_t w7, std::int32_t w8);
+void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4,
+                     std::int32_t w5, std::int32_t w6);
+
+// One line of text at a position (ending there when right-aligned), then
+// lineCount lines down; 0 stays on the line.
+void PrintText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned,
+               std::int32_t lineCount);
+// Text wrapped at wrapWidth points; the pen moves below it and half a text
+// height further. The fifth argument has no effect.
+void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t position,
+                       bool rightAligned, std::int32_t unused, std::int32_t wrapWidth);
+// A rule across the text column, then one line down.
+void PrintLine(PageGraphics& g);
+// "Page: n of m" flush with the right margin, then one line down.
+void PrintPageNumber(PageGraphics& g);
+void MakeNewLine(std::int32_t lineCount);
+// A text as PrintText and PrintTextWithWrap draw it: "% " closes up to "%".
+std::string PrintedText(std::string text);
+void ResetVerticalPosition();
+// Ends the page: the next page number, the pen at the top, and a new sheet
+// between two pages that are both in the page range.
+void MakeNewPage(PageGraphics& g);
+
+void ResetTotalPages();
+void CountNewPage();
+
+} // namespace MPrinting

@@ -1,0 +1,28 @@
+#pragma once
+// The lease window's File > Export and File > Save As Pallard commands: the
+// save dialog, the writing, and the message when a file cannot be written
+// ("Unable to save the file " + its name + ".", in a plain message box).
+#include "lease/model/LeaseModel.h"
+#include "output/LeaseReport.h"
+#include "output/qt/SaveDialog.h"
+
+#include <QString>
+
+class QWidget;
+
+// Asks for the export file ("Export results as:", the report's title as the
+// name, the desktop as the folder, the types Text, Word and Excel) and writes
+// the report in the form the name's ending selects; a name ending in none of
+// the three gets the extension of the type chosen in the dialog. True when a
+// file was written, false when cancelled or the write failed.
+bool ExportDialog(const LeaseReport& report, QWidget* window,
+                  SaveDialogPresenter& dialogs = DefaultSaveDialogs());
+
+enum class CompanionSaveResult { Cancelled, Saved, Failed };
+
+// Asks for the file ("Save this document as a Pallard document", the
+// window's title as the name, the folder of the last Save As) and saves the
+// lease's cash flow there as a Pallard document. The window refreshes its
+// menus after Cancelled and Saved.
+CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
+                                         SaveDialogPresenter& dialogs = DefaultSaveDialogs());

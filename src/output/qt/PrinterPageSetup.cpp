@@ -1,0 +1,109 @@
+#include "output/qt/PrinterPageSetup.h"
+
+#include <QPrinter>
+#include <QStringList>
+
+#include <cmath>
+
+namespace PrinterPageSetup {
+namespace {
+
+constexpr char kPrefix[] = "QPageLayout";
+
+// A length in points, or none for one that is not a finite number of 0 or more.
+std::optional<double> Points(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > 100000)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+PageSetup Of(const QPageLayout& layout, int resolution)
+{
+    const QRect paint = layout.paintRectPixels(resolution);
+    PageSetup setup;
+    setup.horizontalResolution = resolution;
+    setup.verticalResolution = resolution;
+    setup.printableWidth = paint.width();
+    setup.printableHeight = paint.height();
+    setup.setupString = LayoutText(layout);
+    return setup;
+}
+
+PageSetup Of(const QPrinter& printer)
+{
+    return Of(printer.pageLayout(), printer.resolution());
+}
+
+std::string LayoutText(const QPageLayout& layout)
+{
+    const QSizeF size = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    const QString text =
+        QStringLiteral("%1;paper=%2;size=%3x%4;orientation=%5;margins=%6,%7,%8,%9")
+            .arg(QLatin1String(kPrefix), layout.pageSize().key())
+            .arg(size.width())
+            .arg(size.height())
+            .arg(layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                : QStringLiteral("portrait"))
+            .arg(margins.left())
+            .arg(margins.top())
+            .arg(margins.right())
+            .arg(margins.bottom());
+    return text.toStdString();
+}
+
+std::optional<QPageLayout> LayoutFromText(const std::string& text)
+{
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(';'));
+    if (parts.size() != 5 || parts[0] != QLatin1String(kPrefix))
+        return std::nullopt;
+    const auto value = [&parts](int index, const char* key) -> std::optional<QString> {
+        const QString prefix = QLatin1String(key) + QLatin1Char('=');
+        if (!parts[index].startsWith(prefix))
+            return std::nullopt;
+        return parts[index].mid(prefix.size());
+    };
+    const auto paper = value(1, "paper");
+    const auto size = value(2, "size");
+    const auto orientation = value(3, "orientation");
+    const auto margins = value(4, "margins");
+    if (!paper || !size || !orientation || !margins)
+        return std::nullopt;
+
+    const QStringList wh = size->split(QLatin1Char('x'));
+    const QStringList lrtb = margins->split(QLatin1Char(','));
+    if (wh.size() != 2 || lrtb.size() != 4)
+        return std::nullopt;
+    const auto width = Points(wh[0]);
+    const auto height = Points(wh[1]);
+    std::optional<double> m[4];
+    for (int k = 0; k < 4; ++k)
+        m[k] = Points(lrtb[k]);
+    if (!width || !height || *width <= 0 || *height <= 0 || !m[0] || !m[1] || !m[2] || !m[3])
+        return std::nullopt;
+    if (*orientation != QLatin1String("portrait") && *orientation != QLatin1String("landscape"))
+        return std::nullopt;
+
+    const QPageSize pageSize(QSizeF(*width, *height), QPageSize::Point, *paper,
+                             QPageSize::FuzzyMatch);
+    const QPageLayout layout(pageSize,
+                             *orientation == QLatin1String("landscape") ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait,
+                             QMarginsF(*m[0], *m[1], *m[2], *m[3]), QPageLayout::Point);
+    if (!layout.isValid())
+        return std::nullopt;
+    return layout;
+}
+
+void Apply(const PageSetup& setup, QPrinter& printer)
+{
+    if (const auto layout = LayoutFromText(setup.setupString))
+        printer.setPageLayout(*layout);
+}
+
+} // namespace PrinterPageSetup

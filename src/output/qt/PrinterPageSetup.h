@@ -1,0 +1,31 @@
+#pragma once
+// Between the platform's printer and the page layout's page setup: the page
+// setup of a printer (its resolution, its printable area in device pixels and
+// its page layout as text), and a printer's page layout made again from that
+// text.
+#include "output/PageSetup.h"
+
+#include <QPageLayout>
+
+#include <optional>
+#include <string>
+
+class QPrinter;
+
+namespace PrinterPageSetup {
+
+// The page setup as the printer is set up now.
+PageSetup Of(const QPrinter& printer);
+// The same for a page layout printed at a resolution.
+PageSetup Of(const QPageLayout& layout, int resolution);
+
+// The page layout as one line of text: paper name and size, orientation and
+// margins, in points.
+std::string LayoutText(const QPageLayout& layout);
+// The page layout of such a text; none for a text that is not one.
+std::optional<QPageLayout> LayoutFromText(const std::string& text);
+
+// Gives the printer the page layout of the page setup, when its text holds one.
+void Apply(const PageSetup& setup, QPrinter& printer);
+
+} // namespace PrinterPageSetup

@@ -1,0 +1,83 @@
+#include "output/qt/QtPrintJobHost.h"
+
+#include "output/MPrinting.h"
+#include "output/qt/PrinterPageSetup.h"
+#include "output/qt/QtPrintJob.h"
+#include "ui/controls/MAlerts.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The print dialog's page range runs up to here: the page total is only
+// known once the dialog has chosen the printer.
+constexpr int kLastPageOffered = 9999;
+
+// A printer at its full resolution with the current page setup.
+std::unique_ptr<QPrinter> SetUpPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (MPrinting::gPrinterSetup)
+        PrinterPageSetup::Apply(*MPrinting::gPrinterSetup, *printer);
+    return printer;
+}
+
+} // namespace
+
+namespace MPrinting {
+
+bool DoPageSetup()
+{
+    const std::unique_ptr<QPrinter> printer = SetUpPrinter();
+    QPageSetupDialog dialog(printer.get(), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    gPrinterSetup = PrinterPageSetup::Of(*printer);
+    return true;
+}
+
+} // namespace MPrinting
+
+QtPrintJobHost::QtPrintJobHost(QWidget* window, QString documentName)
+    : window_(window), documentName_(std::move(documentName))
+{}
+
+QtPrintJobHost::~QtPrintJobHost() = default;
+
+bool QtPrintJobHost::DoPageSetup()
+{
+    return MPrinting::DoPageSetup();
+}
+
+std::int32_t QtPrintJobHost::AskPrintAlert(std::int32_t number)
+{
+    return MAlerts::AskPrintAlert(number, window_);
+}
+
+void QtPrintJobHost::ShowPrintAlert(std::int32_t number)
+{
+    MAlerts::ShowPrintAlert(number, window_);
+}
+
+std::unique_ptr<PrintJob> QtPrintJobHost::PrintDialog()
+{
+    printer_ = SetUpPrinter();
+    printer_->setDocName(documentName_);
+    printer_->setFromTo(0, 0);
+    if (!ExecPrintDialog(*printer_))
+        return nullptr;
+    return std::make_unique<QtPrintJob>(*printer_);
+}
+
+bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, window_);
+    dialog.setMinMax(1, kLastPageOffered);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}

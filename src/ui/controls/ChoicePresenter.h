@@ -1,0 +1,68 @@
+#pragma once
+// The seam through which a window waits on the user for a file or for a
+// choice from a pop-up menu: the application shows the platform's file
+// dialogs and menus, tests say which file or item the user picked.
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+
+class QWidget;
+
+class ChoicePresenter
+{
+public:
+    virtual ~ChoicePresenter() = default;
+
+    // What a file dialog asks.
+    struct FileRequest
+    {
+        QString prompt;        // the dialog's caption
+        QString suggestedName; // the file name offered (save dialogs)
+        // The folder it opens in; none leaves the choice to the platform.
+        std::optional<std::filesystem::path> folder;
+        // Name filters such as "Lease documents (*.qwkv)"; the first is selected.
+        QStringList filters;
+        // The extension a typed name without one gets (save dialogs), without
+        // the period; empty adds none.
+        QString defaultSuffix;
+    };
+
+    // Shows a save dialog, modal within window (application-modal without
+    // one), and answers the file chosen, or none when the user cancelled.
+    virtual std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
+                                                             QWidget* window) = 0;
+    // The same for an existing file to open.
+    virtual std::optional<std::filesystem::path> AskOpenFile(const FileRequest& request,
+                                                             QWidget* window) = 0;
+
+    // Shows a pop-up menu of the items ("-" makes a separator) at the mouse
+    // position and answers the item chosen, or none when the menu was left
+    // without a choice.
+    virtual std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) = 0;
+};
+
+namespace Choices {
+
+// The presenter every file dialog and pop-up menu goes through: the
+// platform's own unless replaced.
+ChoicePresenter& Presenter();
+// Replaces the presenter (null restores the platform's) and returns the one
+// it replaced, or null for the platform's. The caller keeps ownership.
+ChoicePresenter* SetPresenter(ChoicePresenter* presenter);
+
+// Puts a presenter in place for its own lifetime.
+class ScopedPresenter
+{
+public:
+    explicit ScopedPresenter(ChoicePresenter& presenter) : previous_(SetPresenter(&presenter)) {}
+    ~ScopedPresenter() { SetPresenter(previous_); }
+    ScopedPresenter(const ScopedPresenter&) = delete;
+    ScopedPresenter& operator=(const ScopedPresenter&) = delete;
+
+private:
+    ChoicePresenter* previous_;
+};
+
+} // namespace Choices

@@ -1,0 +1,83 @@
+#include "ui/controls/PlatformChoicePresenter.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMenu>
+
+namespace {
+
+ChoicePresenter* gPresenter = nullptr;
+
+std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+}
+
+} // namespace
+
+namespace Choices {
+
+ChoicePresenter& Presenter()
+{
+    static PlatformChoicePresenter platform;
+    return gPresenter != nullptr ? *gPresenter : platform;
+}
+
+ChoicePresenter* SetPresenter(ChoicePresenter* presenter)
+{
+    ChoicePresenter* previous = gPresenter;
+    gPresenter = presenter;
+    return previous;
+}
+
+} // namespace Choices
+
+std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const FileRequest& request,
+                                                                      QWidget* window, bool save)
+{
+    auto dialog = std::make_unique<QFileDialog>(window, request.prompt);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.folder)
+        dialog->setDirectory(QString::fromStdString(request.folder->string()));
+    if (!request.filters.isEmpty())
+        dialog->setNameFilters(request.filters);
+    if (save && !request.suggestedName.isEmpty())
+        dialog->selectFile(request.suggestedName);
+    if (save && !request.defaultSuffix.isEmpty())
+        dialog->setDefaultSuffix(request.defaultSuffix);
+    return dialog;
+}
+
+std::optional<std::filesystem::path>
+PlatformChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* window)
+{
+    return RunFileDialog(*BuildFileDialog(request, window, true));
+}
+
+std::optional<std::filesystem::path>
+PlatformChoicePresenter::AskOpenFile(const FileRequest& request, QWidget* window)
+{
+    return RunFileDialog(*BuildFileDialog(request, window, false));
+}
+
+std::optional<QString> PlatformChoicePresenter::ChooseFromMenu(const QStringList& items,
+                                                               QWidget* window)
+{
+    QMenu menu(window);
+    for (const QString& item : items) {
+        if (item == QLatin1String("-"))
+            menu.addSeparator();
+        else
+            menu.addAction(item);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    if (chosen == nullptr)
+        return std::nullopt;
+    return chosen->text();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Shows the file dialogs as window-modal QFileDialogs (Qt's own dialog, so
+// that they behave alike on every desktop) and the pop-up menus as QMenus at
+// the pointer.
+#include "ui/controls/ChoicePresenter.h"
+
+#include <memory>
+
+class QFileDialog;
+
+class PlatformChoicePresenter : public ChoicePresenter
+{
+public:
+    std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
+                                                     QWidget* window) override;
+    std::optional<std::filesystem::path> AskOpenFile(const FileRequest& request,
+                                                     QWidget* window) override;
+    std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) override;
+
+    // The dialog AskSaveFile (save true) or AskOpenFile runs, before it is
+    // shown.
+    static std::unique_ptr<QFileDialog> BuildFileDialog(const FileRequest& request, QWidget* window,
+                                                        bool save);
+};

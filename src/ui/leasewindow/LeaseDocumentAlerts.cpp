@@ -1,0 +1,39 @@
+#include "ui/leasewindow/LeaseDocumentAlerts.h"
+
+#include "ui/texts/MStandardStrings.h"
+
+#include <utility>
+
+namespace LeaseDocumentAlerts {
+namespace {
+
+MAlertTexts::AlertText Error(std::string explanation)
+{
+    return MAlertTexts::AlertText {"Error", std::move(explanation), MStandardStrings::sOK(),
+                                   std::nullopt, std::nullopt};
+}
+
+} // namespace
+
+MAlertTexts::AlertText SaveChanges(bool quitting)
+{
+    return MAlertTexts::AlertText {
+        std::string("Save changes before ") + (quitting ? "quitting" : "closing"),
+        "Do you want to save the changes you made to this document?" + MStandardStrings::sCR() +
+            "If you don't save, your changes will be lost.",
+        "Save", MStandardStrings::sCancel(), "Don't Save"};
+}
+
+MAlertTexts::AlertText OpenRefused(const std::string& reason)
+{
+    const std::string cr = MStandardStrings::sCR();
+    return Error("Unable to open the document." + cr + cr + reason);
+}
+
+MAlertTexts::AlertText SaveFailed(const std::string& reason)
+{
+    const std::string cr = MStandardStrings::sCR();
+    return Error("Error writing the document." + cr + cr + reason);
+}
+
+} // namespace LeaseDocumentAlerts

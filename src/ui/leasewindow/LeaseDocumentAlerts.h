@@ -1,0 +1,23 @@
+#pragma once
+// The texts a lease window shows about its document: the prompt to save
+// changes before it closes or the application quits, and the alerts of a
+// document that could not be opened or saved, which name the file and say
+// why.
+#include "ui/texts/MAlertTexts.h"
+
+#include <string>
+
+namespace LeaseDocumentAlerts {
+
+// "Save", "Don't Save" and the standard Cancel; the message ends in
+// "quitting" or "closing".
+MAlertTexts::AlertText SaveChanges(bool quitting);
+
+// The file alert of a document that was not opened, with the reason, which
+// names the file.
+MAlertTexts::AlertText OpenRefused(const std::string& reason);
+
+// The alert of a save that failed, with the reason, which names the file.
+MAlertTexts::AlertText SaveFailed(const std::string& reason);
+
+} // namespace LeaseDocumentAlerts

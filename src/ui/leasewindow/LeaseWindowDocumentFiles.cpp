@@ -1,0 +1,111 @@
+// Reading and writing a lease window's document: the XML lease document and
+// the legacy binary one read into the lease, the lease copied into the tree,
+// and the tree written to its file. Every write goes through the property
+// list's safe save (a new file beside the target, renamed over it).
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/QWFileRepresentation.h"
+#include "core/plist/plist.h"
+#include "lease/documents/LeaseBinaryDocument.h"
+#include "lease/documents/LeaseDocument.h"
+#include "lease/documents/LeaseDocumentFile.h"
+
+#include <unistd.h>
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& file)
+{
+    return "\"" + file.filename().string() + "\"";
+}
+
+} // namespace
+
+bool LeaseWindowDocument::OpenPlist(const std::filesystem::path& file)
+{
+    std::unique_ptr<plist> read;
+    if (!LeaseDocumentFile::OpenPlist(file, model_.lease, MGlobalsAndConstants::CurrentSettings(),
+                                      read, fileError_)) {
+        emit changed();
+        return false;
+    }
+    bindocversion = 0;
+    leaseplist_ = std::move(read);
+    SetDocFile(file);
+    return true;
+}
+
+bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
+{
+    fileError_.clear();
+    if (!LeaseDocumentFile::IsRegularFile(file)) {
+        fileError_ = Quoted(file) + " is not a document file.";
+        emit changed();
+        return false;
+    }
+    std::string reason;
+    if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion,
+                                         MGlobalsAndConstants::CurrentSettings(), &reason)) {
+        fileError_ = Quoted(file) + " cannot be read: " + reason + ".";
+        emit changed();
+        return false;
+    }
+    // The lease is written as an XML document only, to a file of its own:
+    // the tree starts anew and has no save location.
+    NewDocumentTree();
+    SetLeaseValues();
+    SetDocFile(file);
+    return true;
+}
+
+void LeaseWindowDocument::SetLeaseValues()
+{
+    if (!leaseplist_)
+        NewDocumentTree();
+    LeaseDocument(model_.lease, leaseplist_->root()).SetLeaseValues();
+    emit changed();
+}
+
+bool LeaseWindowDocument::SaveAs(const std::filesystem::path& file)
+{
+    if (!leaseplist_)
+        NewDocumentTree();
+    const std::filesystem::path previous = leaseplist_->savePath;
+    leaseplist_->savePath = file;
+    if (!Save()) {
+        leaseplist_->savePath = previous;
+        return false;
+    }
+    // The file written is the document's from now on, so that the shell
+    // never opens it in a second window.
+    SetDocFile(file);
+    emit savedAs(QString::fromStdString(file.string()));
+    return true;
+}
+
+bool LeaseWindowDocument::Save()
+{
+    fileError_.clear();
+    if (!leaseplist_)
+        NewDocumentTree();
+    const std::filesystem::path target = leaseplist_->savePath;
+    if (!leaseplist_->Save()) {
+        fileError_ = "The document could not be saved as " + Quoted(target) + ": " +
+            leaseplist_->errorMessage + ".";
+        emit changed();
+        return false;
+    }
+    SetDirty(false);
+    emit changed();
+    return true;
+}
+
+bool LeaseWindowDocument::GetDocFileLocked() const
+{
+    const std::optional<std::filesystem::path> file = GetDocFile();
+    std::error_code ec;
+    if (!file || !std::filesystem::exists(*file, ec))
+        return false;
+    return ::access(file->c_str(), W_OK) != 0;
+}

@@ -1,0 +1,230 @@
+// The lease window's document: a new document or one opened from a file,
+// Save and Save As, and the prompt to save changes before the window closes
+// or the application quits. What touches no widget is the document object's;
+// the dialogs go through the alert and choice presenters.
+#include "ui/leasewindow/WLease.h"
+
+#include "core/cashflow/SaveAsInitialDirectory.h"
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/MExtendString.h"
+#include "core/plist/plist.h"
+#include "lease/documents/LeaseDocument.h"
+#include "lease/documents/LeaseDocumentFile.h"
+#include "lease/documents/MExtendFolderitem.h"
+#include "ui/controls/ChoicePresenter.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/leasewindow/LeaseDocumentAlerts.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+namespace {
+
+// The window title's place for the modified mark.
+const QString kModifiedMark = QStringLiteral("[*]");
+
+QString DisplayName(const std::filesystem::path& file)
+{
+    return QString::fromStdString(file.filename().string());
+}
+
+// Brings the window to the front holding a document that starts unmodified,
+// whatever the filling's own change handling marked.
+bool PresentUnmodified(WLease& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.windowDocument().SetDirty(false);
+    return true;
+}
+
+} // namespace
+
+// ---- The window's title ---------------------------------------------------------------
+
+QString WLease::DocumentTitle() const
+{
+    QString title = windowTitle();
+    title.remove(kModifiedMark);
+    return title;
+}
+
+void WLease::SetDocumentTitle(const QString& title)
+{
+    setWindowTitle(title + kModifiedMark);
+}
+
+void WLease::ShowDocumentFile(const std::filesystem::path& file)
+{
+    // The title bar stands for the file, as a proxy icon does.
+    setWindowFilePath(QString::fromStdString(file.string()));
+    SetDocumentTitle(DisplayName(file));
+}
+
+// ---- New and opened documents --------------------------------------------------------
+
+bool WLease::ShowMe(const QString& title)
+{
+    SetDocumentTitle(title);
+    SetTheme(1);
+    SetDefaultValues();
+    return PresentUnmodified(*this);
+}
+
+bool WLease::ShowMe(const std::filesystem::path& file)
+{
+    // The kind is told only of a regular file, so that nothing waits on a
+    // pipe; everything else goes to the XML reader, which refuses it.
+    const bool binary =
+        LeaseDocumentFile::IsRegularFile(file) && MExtendFolderitem::IsDocumentBinary(file);
+    if (!(binary ? OpenBinary(file) : OpenPlist(file))) {
+        // A refused document opens no window: the caller closes this one.
+        hide();
+        MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::OpenRefused(document_->fileError()),
+                                       nullptr);
+        return false;
+    }
+    return PresentUnmodified(*this);
+}
+
+bool WLease::OpenPlist(const std::filesystem::path& file)
+{
+    if (!ReadPlist(file))
+        return false;
+    ShowDocumentFile(file);
+    return true;
+}
+
+bool WLease::ReadPlist(const std::filesystem::path& file)
+{
+    if (!document_->OpenPlist(file))
+        return false;
+    UpdateRead();
+    SetDirty(false);
+    return true;
+}
+
+bool WLease::OpenBinary(const std::filesystem::path& file)
+{
+    if (!ReadBinary(file))
+        return false;
+    // The title names the file; the file is never written, so the title bar
+    // does not stand for it.
+    SetDocumentTitle(DisplayName(file));
+    return true;
+}
+
+bool WLease::ReadBinary(const std::filesystem::path& file)
+{
+    if (!document_->ReadBinary(file))
+        return false;
+    // The document made its tree from the lease read; the next save writes
+    // the lease as the window shows it.
+    UpdateRead();
+    SetDirty(false);
+    return true;
+}
+
+bool WLease::ReadBinary()
+{
+    const std::optional<std::filesystem::path> file = GetDocFile();
+    return file && ReadBinary(*file);
+}
+
+void WLease::GetLeaseValues()
+{
+    plist* tree = document_->leaseplist();
+    if (tree != nullptr)
+        LeaseDocument(lease(), tree->root())
+            .GetLeaseValues(MGlobalsAndConstants::CurrentSettings());
+}
+
+void WLease::SetLeaseValues()
+{
+    document_->SetLeaseValues();
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+void WLease::SaveChanges(bool saveAs)
+{
+    SetLeaseValues();
+    const std::filesystem::path& savePath = document_->leaseplist()->savePath;
+    std::error_code ec;
+    // A document without a file to write to, or whose file was moved or
+    // deleted since, is saved where the user says.
+    if (saveAs || savePath.empty() || !std::filesystem::exists(savePath, ec))
+        AskSaveFile();
+    else
+        Save();
+}
+
+void WLease::AskSaveFile()
+{
+    ChoicePresenter::FileRequest request;
+    request.prompt = QStringLiteral("Save this document as");
+    request.suggestedName =
+        QString::fromStdString(MExtendString::AddExtension(DocumentTitle().toStdString(), ".qwkv"));
+    request.folder = MGlobalsAndConstants::gSaveAsInitialDirectory;
+    request.filters = {QStringLiteral("Lease documents (*.qwkv)"), QStringLiteral("All files (*)")};
+    request.defaultSuffix = QStringLiteral("qwkv");
+    const std::optional<std::filesystem::path> chosen =
+        Choices::Presenter().AskSaveFile(request, this);
+    if (!chosen)
+        return;
+    MGlobalsAndConstants::gSaveAsInitialDirectory = chosen->parent_path();
+    Save(*chosen);
+}
+
+void WLease::Save(const std::filesystem::path& file)
+{
+    if (file.empty())
+        return;
+    if (!document_->SaveAs(file)) {
+        MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()),
+                                       this);
+        return;
+    }
+    ShowDocumentFile(file);
+}
+
+void WLease::Save()
+{
+    if (!document_->Save())
+        MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()),
+                                       this);
+}
+
+bool WLease::GetDocFileLocked()
+{
+    return document_->GetDocFileLocked();
+}
+
+// ---- Closing --------------------------------------------------------------------------
+
+bool WLease::Event_CancelClose(bool appQuitting)
+{
+    if (!document_->IsModified())
+        return false;
+    show();
+    raise();
+    activateWindow();
+    return AskSaveChanges(DocumentTitle(), appQuitting);
+}
+
+bool WLease::AskSaveChanges(const QString&, bool quitting)
+{
+    switch (MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveChanges(quitting), this)) {
+    case AlertButton::Action:
+        // A document with a file saves there; one without asks where. The
+        // window stays when it is still modified: the dialog was cancelled or
+        // the write failed.
+        SaveChanges(!GetDocFile().has_value());
+        return document_->IsModified();
+    case AlertButton::Alternate:
+        return false;
+    case AlertButton::Cancel:
+    case AlertButton::None:
+        break;
+    }
+    return true;
+}

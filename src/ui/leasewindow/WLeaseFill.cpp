@@ -1,0 +1,168 @@
+// Filling the lease window: a new document from the user's settings, and a
+// document that was just read from its lease. Both leave the window handing
+// its inputs to the normal input handling, and remember the settings the
+// next activation compares, so that the first activation finds nothing
+// changed.
+#include "ui/leasewindow/WLease.h"
+
+#include "core/cashflow/PrintSelections.h"
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/dates/MDates.h"
+#include "core/dates/MDatesDocument.h"
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/MMinMax.h"
+#include "lease/model/WholeNumber.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditDateField.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/EditTextField.h"
+#include "ui/controls/TextArea.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include <QCheckBox>
+
+namespace {
+
+constexpr double kMaximumPayments = 720;
+constexpr std::int32_t kAmountKind = 1;
+constexpr std::int32_t kCountKind = 2;
+// The legacy document version that stores a deferment instead of a first
+// payment date.
+constexpr std::int32_t kDefermentVersion = 100;
+
+QString ScreenDate(double daynumber)
+{
+    return QString::fromStdString(MDates::DateStringFromDaynumber(WholeNumber(daynumber)));
+}
+
+QString Formatted(double value, std::int32_t decimals)
+{
+    return QString::fromStdString(MNumberFormatting::FormatDoubleWP(value, decimals));
+}
+
+// The rate field takes the focus with the caret after its text. While the
+// window is not yet active the focus arrives only with the activation, which
+// is no focus change of the field's own: the field holds the focus already.
+void GiveTheFocus(EditNumberField* field)
+{
+    field->setCursorPosition(static_cast<int>(field->text().size()));
+    field->setFocus();
+    field->HasFocus = true;
+}
+
+} // namespace
+
+void WLease::SetDefaultValues()
+{
+    // Filled as the user would fill it: every control's own change handling
+    // runs.
+    const SettingsSnapshot settings = MGlobalsAndConstants::CurrentSettings();
+    const std::int32_t today = MDates::gToday;
+    LeaseWindowDocument::PrintDefaults print;
+    for (std::size_t item = 0; item < print.print.size(); ++item) {
+        print.print[item] = MPrinting::gPrint[item];
+        print.text[item] = MPrinting::gPrintString[item];
+    }
+    document_->SetDefaultValues(settings, today, print);
+
+    SetupPopupCPY(settings.computeMethod);
+    CFLeaseRecord& record = lease();
+    PopupCPY()->SetValue(settings.compounding);
+    record.value[LeaseSlot::kCompounding] = PopupCPY()->ValueSet();
+    PopupPPY()->SetValue(settings.paymentsPerYear);
+    record.value[LeaseSlot::kPaymentsPerYear] = PopupPPY()->ValueSet();
+
+    EditLeaseDate()->setText(ScreenDate(today));
+    EditLeaseFirstPmtDate()->setText(ScreenDate(today));
+    EditLeasePoints()->setText(Formatted(0, 0));
+    GiveTheFocus(EditLeaseRate());
+
+    CheckPrintTitle()->setChecked(print.print[LeasePrintItem::kTitle]);
+    EditPrintTitle()->setText(QString::fromStdString(print.text[LeasePrintItem::kTitle]));
+    CheckPrintDate()->setChecked(print.print[LeasePrintItem::kDate]);
+    EditPrintDate()->setText(ScreenDate(today));
+    CheckPrintRate()->setChecked(print.print[LeasePrintItem::kRate]);
+    CheckPrintAmortization()->setChecked(print.print[LeasePrintItem::kAmortization]);
+    CheckPrintDetails()->setChecked(print.print[LeasePrintItem::kDetails]);
+    CheckPrintPreparedBy()->setChecked(print.print[LeasePrintItem::kPreparedBy]);
+    EditPrintBy()->setText(QString::fromStdString(print.text[LeasePrintItem::kPreparedBy]));
+    CheckPrintPreparedFor()->setChecked(print.print[LeasePrintItem::kPreparedFor]);
+    EditPrintFor()->setText(QString::fromStdString(print.text[LeasePrintItem::kPreparedFor]));
+    CheckPrintNote()->setChecked(print.print[LeasePrintItem::kNote]);
+    EditPrintNote()->SetText(QString::fromStdString(print.text[LeasePrintItem::kNote]));
+
+    document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
+}
+
+void WLease::UpdateRead()
+{
+    {
+        const LeaseWindowDocument::UpdateScope filling(*document_);
+        // The read options' minimums judge the read amount and number of
+        // payments as they arrive.
+        EditLeasePmts()->Properties(true, true, MinimumNumberOfPayments(), kMaximumPayments,
+                                    kCountKind);
+        EditLeaseAmount()->Properties(true, false, MinimumLeaseAmount(),
+                                      MMinMax::AppMaximumAmount(), kAmountKind);
+
+        const CFLeaseRecord& record = lease();
+        const auto shown = [&record](std::size_t slot, const QString& text) {
+            return record.valid[slot] ? text : QString();
+        };
+        EditLeaseRate()->setText(shown(LeaseSlot::kRate, PercentageText(LeaseSlot::kRate)));
+        EditLeaseAmount()->setText(
+            shown(LeaseSlot::kAmount,
+                  Formatted(record.value[LeaseSlot::kAmount], document_->AmountDecimals())));
+        EditLeasePmts()->setText(
+            shown(LeaseSlot::kPayments, Formatted(record.value[LeaseSlot::kPayments], 0)));
+        EditLeasePoints()->setText(shown(LeaseSlot::kPoints, PercentageText(LeaseSlot::kPoints)));
+        EditLeaseDate()->setText(
+            shown(LeaseSlot::kLeaseDate, ScreenDate(record.value[LeaseSlot::kLeaseDate])));
+        QString firstPayment = shown(LeaseSlot::kFirstPaymentDate,
+                                     ScreenDate(record.value[LeaseSlot::kFirstPaymentDate]));
+        if (!record.valid[LeaseSlot::kFirstPaymentDate] &&
+            document_->bindocversion == kDefermentVersion && record.valid[LeaseSlot::kLeaseDate])
+            firstPayment = ScreenDate(
+                document_->DeferFirstPayment(WholeNumber(record.value[LeaseSlot::kDeferment])));
+        EditLeaseFirstPmtDate()->setText(firstPayment);
+
+        GiveTheFocus(EditLeaseRate());
+
+        SetupPopupCPY(WholeNumber(record.value[LeaseSlot::kComputeMethod]));
+        PopupCPY()->SetValue(WholeNumber(record.value[LeaseSlot::kCompounding]));
+        PopupPPY()->SetValue(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]));
+        lease().value[LeaseSlot::kCompounding] = PopupCPY()->ValueSet();
+        lease().value[LeaseSlot::kPaymentsPerYear] = PopupPPY()->ValueSet();
+
+        CheckPrintTitle()->setChecked(record.printit[LeasePrintItem::kTitle]);
+        EditPrintTitle()->setText(
+            QString::fromStdString(record.printingstring[LeasePrintItem::kTitle]));
+        CheckPrintDate()->setChecked(record.printit[LeasePrintItem::kDate]);
+        if (record.valid[LeaseSlot::kPrintDate])
+            EditPrintDate()->setText(ScreenDate(record.value[LeaseSlot::kPrintDate]));
+        CheckPrintPreparedBy()->setChecked(record.printit[LeasePrintItem::kPreparedBy]);
+        EditPrintBy()->setText(
+            QString::fromStdString(record.printingstring[LeasePrintItem::kPreparedBy]));
+        CheckPrintPreparedFor()->setChecked(record.printit[LeasePrintItem::kPreparedFor]);
+        EditPrintFor()->setText(
+            QString::fromStdString(record.printingstring[LeasePrintItem::kPreparedFor]));
+        CheckPrintNote()->setChecked(record.printit[LeasePrintItem::kNote]);
+        EditPrintNote()->SetText(
+            QString::fromStdString(record.printingstring[LeasePrintItem::kNote]));
+        CheckPrintRate()->setChecked(record.printit[LeasePrintItem::kRate]);
+        CheckPrintAmortization()->setChecked(record.printit[LeasePrintItem::kAmortization]);
+        CheckPrintDetails()->setChecked(record.printit[LeasePrintItem::kDetails]);
+
+        ListInfoGeneralOptions();
+        ListInfoPaymentOptions();
+    }
+    // The amount's handler stored nothing while the fields were filled: the
+    // lease takes what the field shows, judged by the read options.
+    StoreLimitedFields();
+    InputChanged();
+    SetCashFlowValues();
+    UpdateOptionButtons();
+    document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
+    SetDirty(false);
+}

@@ -1,0 +1,79 @@
+// The limits of the amount and number-of-payments fields, which follow the
+// minimums the payment options impose. Whenever new limits judge the fields
+// again, the lease takes what they then show, so that the window never
+// calculates with an amount or a number of payments it does not show.
+#include "ui/leasewindow/WLease.h"
+
+#include "lease/model/MMinMax.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+namespace {
+
+constexpr double kMaximumPayments = 720;
+constexpr std::int32_t kAmountKind = 1;
+constexpr std::int32_t kCountKind = 2;
+
+void CaretToEnd(EditNumberField* field)
+{
+    field->setCursorPosition(static_cast<int>(field->text().size()));
+}
+
+} // namespace
+
+void WLease::SetEditLeaseAmountProperties()
+{
+    EditLeaseAmount()->Properties(true, false, MinimumLeaseAmount(), MMinMax::AppMaximumAmount(),
+                                  kAmountKind);
+    RevalidateLimitedFields();
+    CaretToEnd(EditLeaseAmount());
+}
+
+void WLease::SetEditLeasePmtsProperties()
+{
+    EditLeasePmts()->Properties(true, true, MinimumNumberOfPayments(), kMaximumPayments,
+                                kCountKind);
+    RevalidateLimitedFields();
+}
+
+void WLease::CheckEditLeasePmtsProperties()
+{
+    SetEditLeasePmtsProperties();
+    // A minimum that rose since the last deactivation is reported like an
+    // edit: a number of payments below it clears the results.
+    if (document_->state.lastMinimumNumberOfPayments < MinimumNumberOfPayments()) {
+        EditLeasePmts()->revalidate();
+        CaretToEnd(EditLeasePmts());
+    }
+}
+
+void WLease::CheckEditLeaseAmountProperties()
+{
+    SetEditLeaseAmountProperties();
+    if (document_->state.lastMinimumLeaseAmount < MinimumLeaseAmount()) {
+        EditLeaseAmount()->revalidate();
+        CaretToEnd(EditLeaseAmount());
+    }
+}
+
+void WLease::RevalidateLimitedFields()
+{
+    {
+        // Judged by the limits without a report: the callers decide whether
+        // the lease is to be calculated again.
+        const LeaseWindowDocument::UpdateScope filling(*document_);
+        EditLeaseAmount()->revalidate();
+        EditLeasePmts()->revalidate();
+    }
+    StoreLimitedFields();
+}
+
+void WLease::StoreLimitedFields()
+{
+    const EditNumberField* amount = EditLeaseAmount();
+    const EditNumberField* payments = EditLeasePmts();
+    document_->StoreFieldValue(LeaseSlot::kAmount, amount->IsValid, amount->Value,
+                               document_->AmountDecimals());
+    document_->StoreFieldValue(LeaseSlot::kPayments, payments->IsValid, payments->Value,
+                               std::nullopt);
+}

@@ -1,0 +1,268 @@
+// The lease window's results: the amortization schedule list, the four
+// result buttons and the copy of a result to the clipboard. The texts come
+// from the calculated lease (LeaseSchedule, ResultButtons); the window only
+// shows them.
+#include "ui/leasewindow/WLease.h"
+
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/sound/MSounds.h"
+#include "lease/results/DisplaySettings.h"
+#include "lease/results/FieldValidity.h"
+#include "lease/results/LeaseSchedule.h"
+#include "lease/results/ResultButtons.h"
+#include "ui/controls/EditDateField.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/QWProgress.h"
+#include "ui/controls/SystemBeep.h"
+#include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/TextArea.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/leasewindow/ScheduleTableModel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The captions the result buttons open with, by index.
+constexpr const char* kResultCaptions[] = {
+    "Periodic payment:", "Amount financed:", "Total paid:", "Total interest:"};
+constexpr const char* kCopyHelpTag = "Click to copy this result";
+// A result that is not known; it is never copied.
+constexpr const char* kUnknownResult = "?";
+
+// The fill of the schedule's last row while its payment is negative.
+constexpr QRgb kNegativeLastRow = 0xFFCF3F;
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+// ---- What the results are made from ----------------------------------------------------
+
+ScheduleTableModel* WLease::ScheduleTable()
+{
+    if (!scheduleTable_) {
+        scheduleTable_ = new ScheduleTableModel(this); // owned by the window
+        // The schedule reads the lease model as it goes; it must not outlive
+        // the results it was made from.
+        connect(document_.get(), &LeaseWindowDocument::calculationStarting, scheduleTable_,
+                &ScheduleTableModel::Clear);
+    }
+    return scheduleTable_;
+}
+
+FieldValidity WLease::InputFieldValidity() const
+{
+    FieldValidity fields;
+    fields.rate = EditLeaseRate()->IsValid;
+    fields.amount = EditLeaseAmount()->IsValid;
+    fields.points = EditLeasePoints()->IsValid;
+    fields.leaseDate = EditLeaseDate()->IsValid;
+    fields.firstPaymentDate = EditLeaseFirstPmtDate()->IsValid;
+    fields.payments = EditLeasePmts()->IsValid;
+    return fields;
+}
+
+DisplaySettings WLease::ScreenDisplaySettings() const
+{
+    DisplaySettings settings;
+    if (!MDates::gSystemFormat.empty())
+        settings.dateFormat = MDates::gSystemFormat;
+    return settings;
+}
+
+void WLease::ClearListSchedule()
+{
+    ScheduleTable()->Clear();
+}
+
+// ---- The schedule list -------------------------------------------------------------------
+
+void WLease::ListSchedule_Open(ListBox*)
+{
+    SetupColumnsListSchedule();
+}
+
+void WLease::SetupColumnsListSchedule()
+{
+    ListBox* list = ListSchedule();
+    ScheduleTableModel* table = ScheduleTable();
+    // The headings and widths of the normal layout: those of a lease that
+    // is not calculated yet.
+    table->Show(std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings()));
+    if (list->model() != table)
+        list->setModel(table);
+    list->SetVerticalGridLines(true);
+    AdjustColumnsListSchedule();
+}
+
+void WLease::AdjustColumnsListSchedule()
+{
+    // The headings come with the schedule shown; the widths follow its layout.
+    if (const LeaseSchedule* schedule = ScheduleTable()->Schedule())
+        ListSchedule()->SetColumnWidths(Text(schedule->ColumnWidths()));
+}
+
+bool WLease::IsEscrowColumnShown()
+{
+    const LeaseSchedule* schedule = ScheduleTable()->Schedule();
+    return schedule && schedule->IsEscrowColumnShown();
+}
+
+bool WLease::IsRegularPayment(const QString& comment)
+{
+    return LeaseSchedule::IsRegularPayment(comment.toStdString());
+}
+
+bool WLease::IsSpecialPayment(const QString& comment)
+{
+    return LeaseSchedule::IsSpecialPayment(comment.toStdString());
+}
+
+bool WLease::IsPayment(const QString& comment)
+{
+    return LeaseSchedule::IsPayment(comment.toStdString());
+}
+
+void WLease::UpdateListScheduleAndResults()
+{
+    std::optional<std::int32_t> alert;
+    {
+        const LeaseWindowDocument::UpdateScope updating(*document_);
+        auto schedule =
+            std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
+        const LeaseSchedule::LastPaymentCheck check = schedule->LastPayment();
+        document_->state.totalpaid = schedule->TotalPaid();
+        ScheduleTable()->Show(std::move(schedule));
+        AdjustColumnsListSchedule();
+        // The label and the scrolling follow the last payment; a schedule
+        // without rows has none to warn of.
+        ListSchedule()->ScrollToFirstVisible(check.scrollToRow);
+        LabelNegative()->setText(Text(check.labelText));
+        alert = check.leaseAlert;
+        UpdateResults();
+        // The calculation has stored its APR by now.
+        ListInfoAPR();
+    }
+    // The warning comes once the results it speaks of are on screen, and
+    // nothing of this pass runs after it.
+    if (alert) {
+        SystemBeep::Beep();
+        MAlerts::ShowLeaseAlert(*alert, this);
+    }
+}
+
+bool WLease::ListSchedule_MouseDown(ListBox*, int, int)
+{
+    // The heading lies outside the rows and does not react to clicks; every
+    // press on the rows goes to the list.
+    return false;
+}
+
+bool WLease::ListSchedule_CellBackgroundPaint(ListBox* control, QPainter& g, int row, int)
+{
+    ListBox::DrawCellBottomLine(g, QColor::fromRgb(ListBox::kGridLineColour));
+    if (row == control->RowCount() - 1 && !LabelNegative()->text().isEmpty())
+        g.fillRect(QRect(QPoint(0, 0), ListBox::CellSize(g)), QColor::fromRgb(kNegativeLastRow));
+    return false;
+}
+
+bool WLease::ListSchedule_DragRow(ListBox* control, ListDragItem& drag, int)
+{
+    const LeaseSchedule* schedule = ScheduleTable()->Schedule();
+    if (!schedule)
+        return true;
+    const QString text = Text(schedule->DragText(control->SelectedRows()));
+    if (!text.isEmpty()) {
+        drag.text = text;
+        drag.arrowCursor = true;
+    }
+    return true;
+}
+
+void WLease::ListSchedule_GotFocus(ListBox*)
+{
+    document_->state.listFocus[0] = true;
+}
+
+void WLease::ListSchedule_LostFocus(ListBox*)
+{
+    document_->state.listFocus[0] = false;
+}
+
+void WLease::AsTextField_GotFocus(TextArea*)
+{
+    EditLeaseRate()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- The result buttons and the clipboard --------------------------------------------------
+
+void WLease::UpdateResults()
+{
+    // Without a complete input the results are empty; the buttons never keep
+    // the results of an earlier lease.
+    const FieldValidity fields = InputFieldValidity();
+    const LeaseSchedule* schedule = ScheduleTable()->Schedule();
+    std::unique_ptr<LeaseSchedule> made;
+    if (!schedule) {
+        made = std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
+        schedule = made.get();
+    }
+    const ResultButtons results(document_->model(), *schedule, fields);
+    for (std::int32_t i = 0; i < ResultButtons::kCount; ++i) {
+        TBBevelButtonResult* button = BevelButtonResult(i);
+        button->SetCaption(Text(results.Caption(i)));
+        button->SetResult(Text(results.Result(i)));
+    }
+    if (!fields.InputFilled())
+        ClearResults();
+    ListInfoDates();
+    ProgressCalculating()->done();
+}
+
+void WLease::ClipBoardCopy(bool sound, std::int32_t result)
+{
+    const TBBevelButtonResult* button = BevelButtonResult(result);
+    if (!button)
+        return;
+    // What the button shows is copied, as it shows it; a result that is not
+    // there or not known is not copied.
+    const std::string value = button->Result().toStdString();
+    if (value.empty() || value == kUnknownResult || !sound)
+        return;
+    const std::string text =
+        ClipboardText(button->Caption().toStdString(), value, MGlobalsAndConstants::gCopyFormat);
+    QGuiApplication::clipboard()->setText(Text(text));
+    MSounds::PlaySoundPop();
+}
+
+void WLease::BevelButtonResult_Open(TBBevelButtonResult* control)
+{
+    const std::int32_t index = registry_.IndexOf(control);
+    if (index >= 0 && index < ResultButtons::kCount)
+        control->SetCaption(QString::fromLatin1(kResultCaptions[index]));
+}
+
+void WLease::BevelButtonResult_MouseEnter(TBBevelButtonResult* control)
+{
+    control->setToolTip(QString());
+    if (control->isEnabled() && !control->Caption().isEmpty())
+        control->setToolTip(QString::fromLatin1(kCopyHelpTag));
+}
+
+void WLease::BevelButtonResult_Action(TBBevelButtonResult* control)
+{
+    const QString result = control->Result();
+    if (!result.isEmpty() && result != QLatin1String(kUnknownResult))
+        ClipBoardCopy(true, registry_.IndexOf(control));
+    control->update();
+}

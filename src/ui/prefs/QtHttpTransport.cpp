@@ -1,0 +1,104 @@
+#include "ui/prefs/QtHttpTransport.h"
+
+#include "prefs/MacPADVersionCheckSocket.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+QtHttpTransport::QtHttpTransport(Limits limits, QObject* parent) : QObject(parent), limits_(limits)
+{
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, &QtHttpTransport::OnTimeout);
+}
+
+QtHttpTransport::~QtHttpTransport()
+{
+    Close();
+}
+
+void QtHttpTransport::Get(const std::string& address, PageHandler onPage, ErrorHandler onError)
+{
+    Close();
+    if (manager_ == nullptr)
+        manager_ = new QNetworkAccessManager(this);
+    onPage_ = std::move(onPage);
+    onError_ = std::move(onError);
+
+    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    reply_ = manager_->get(request);
+    connect(reply_, &QNetworkReply::finished, this, &QtHttpTransport::OnFinished);
+    connect(reply_, &QNetworkReply::downloadProgress, this, &QtHttpTransport::OnProgress);
+    // Every byte from the server starts the time-out again; so does an
+    // answer's header.
+    connect(reply_, &QNetworkReply::metaDataChanged, this,
+            [this] { idle_.start(limits_.timeout); });
+    idle_.start(limits_.timeout);
+}
+
+void QtHttpTransport::Close()
+{
+    idle_.stop();
+    if (reply_ == nullptr)
+        return;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    // Abort reports finished at once; this reply reports nothing any more.
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void QtHttpTransport::OnProgress(qint64 received, qint64 total)
+{
+    if (received > limits_.maximumSize || total > limits_.maximumSize) {
+        EndWithError(MacPADVersionCheckSocket::kErrorAnswerTooLarge);
+        return;
+    }
+    idle_.start(limits_.timeout);
+}
+
+void QtHttpTransport::OnTimeout()
+{
+    EndWithError(MacPADVersionCheckSocket::kErrorTimedOut);
+}
+
+void QtHttpTransport::EndWithError(std::int32_t number)
+{
+    const ErrorHandler report = onError_;
+    Close();
+    if (report)
+        report(number);
+}
+
+void QtHttpTransport::OnFinished()
+{
+    QNetworkReply* reply = reply_;
+    if (reply == nullptr)
+        return;
+    reply_ = nullptr;
+    idle_.stop();
+    reply->disconnect(this);
+    reply->deleteLater();
+
+    // Handlers run last: they may close this transport or start a new request.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        const QByteArray body = reply->read(limits_.maximumSize + 1);
+        if (body.size() > limits_.maximumSize) {
+            if (const ErrorHandler report = onError_)
+                report(MacPADVersionCheckSocket::kErrorAnswerTooLarge);
+            return;
+        }
+        if (const PageHandler page = onPage_)
+            page(status.toInt(), body.toStdString());
+        return;
+    }
+    const auto number = static_cast<std::int32_t>(reply->error());
+    if (const ErrorHandler report = onError_)
+        report(number == 0 ? static_cast<std::int32_t>(QNetworkReply::UnknownNetworkError)
+                           : number);
+}

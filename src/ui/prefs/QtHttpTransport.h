@@ -1,0 +1,53 @@
+#pragma once
+// The HTTP transport of the version check on QNetworkAccessManager. Every
+// request ends: one that receives nothing for the time-out ends with the
+// time-out error, and an answer larger than the size cap is cut off with an
+// error of its own, so a server can neither hold a check open nor fill the
+// memory. Any answer with an HTTP status (404 and 500 included) is a page.
+#include "prefs/HttpTransport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// How long a request may go without a byte, and how large an answer may be.
+struct HttpTransportLimits
+{
+    std::chrono::milliseconds timeout {30000};
+    std::int64_t maximumSize = 64 * 1024; // bytes of the body
+};
+
+class QtHttpTransport : public QObject, public HttpTransport
+{
+    Q_OBJECT
+public:
+    using Limits = HttpTransportLimits;
+
+    explicit QtHttpTransport(Limits limits = Limits(), QObject* parent = nullptr);
+    ~QtHttpTransport() override;
+
+    void Get(const std::string& address, PageHandler onPage, ErrorHandler onError) override;
+    void Close() override;
+
+    const Limits& limits() const { return limits_; }
+
+private:
+    void OnFinished();
+    void OnProgress(qint64 received, qint64 total);
+    void OnTimeout();
+    // Abandons the running reply and, when `number` is not 0, reports it.
+    void EndWithError(std::int32_t number);
+
+    Limits limits_;
+    QNetworkAccessManager* manager_ = nullptr; // made on first use, a child
+    QPointer<QNetworkReply> reply_;
+    QTimer idle_;
+    PageHandler onPage_;
+    ErrorHandler onError_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The texts with which an update check reports its outcome: the dialog at the
+// end of a check. Plain C++; line ends are carriage returns.
+#include "ui/texts/MAlertTexts.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace UpdateCheckTexts {
+
+// The text with its "%1" replaced by a version.
+std::string WithVersion(std::string pattern, const std::string& version);
+
+// The dialog that reports the stored outcome `code`: "Update available" in
+// both modes, "Your software is up to date" and "Check failed" only when the
+// check was asked for (not silent). Nothing when no dialog shows.
+//
+// The update dialog's buttons are "Download" (action), "Close" (cancel, so
+// that Escape only closes it) and "More info" (alternate).
+std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent,
+                                                  const std::string& runningVersion,
+                                                  const std::string& newVersion,
+                                                  const std::string& newVersionSize);
+
+} // namespace UpdateCheckTexts

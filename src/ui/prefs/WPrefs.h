@@ -1,0 +1,216 @@
+#pragma once
+// WPrefs: the preferences window. A toolbar switches the pages of a page
+// panel: "General" (the defaults for new documents), "Print" (the default
+// print selections) and "Software Update" (automatic checking and the last
+// check). Two more pages, which no toolbar item shows, carry the rounding and
+// date-adjustment defaults and the clipboard form; their controls are filled
+// and stored like the others.
+//
+// The window changes no setting while it is open except the clipboard form;
+// when it closes it stores its controls into the settings globals and
+// writes the preference file. There is at most one window: Instance()
+// answers it or makes one, and ShowMe shows it on the pane shown last.
+//
+// The controls are built from PrefsWindowDesign in the order of creation;
+// then every control's Open handler runs, then the window's own.
+#include "ui/controls/AnchorLayout.h"
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/EventBindings.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+
+class CFPopupPeriods;
+class MacPADVersionCheckSocket;
+class PagePanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QWProgress;
+class TToolbar;
+namespace PrefsWindowDesign {
+struct Control;
+}
+
+// A recessed white box: the field behind a clipboard sample.
+class WPrefsRectangles : public QWidget
+{
+    Q_OBJECT
+public:
+    WPrefsRectangles(std::int32_t index, QWidget* parent);
+    std::int32_t Index() const { return index_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::int32_t index_;
+};
+
+// The label of one clipboard sample.
+class WPrefsExampleFormat : public QLabel
+{
+    Q_OBJECT
+public:
+    WPrefsExampleFormat(std::int32_t index, QWidget* parent);
+    std::int32_t Index() const { return index_; }
+
+private:
+    std::int32_t index_;
+};
+
+class WPrefs : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The open window, or a new one when none is open.
+    static WPrefs* Instance();
+    // The open window, or null.
+    static WPrefs* Existing();
+    // What gives each new window its menu bar (none by default); the
+    // application hands in the shared menu bar's maker.
+    using MenuBarFactory = std::function<QMenuBar*()>;
+    static void SetMenuBarFactory(MenuBarFactory factory);
+
+    ~WPrefs() override;
+
+    // The toolbar's items, made when the toolbar opens.
+    QAction* ToolButtonGeneral = nullptr;
+    QAction* ToolButtonPrint = nullptr;
+    QAction* ToolButtonUpdates = nullptr;
+
+    // --- The layout layer ----------------------------------------------------------
+    const ControlRegistry& Registry() const { return registry_; }
+    const EventBindings& Bindings() const { return bindings_; }
+    QWidget* ContentArea() const { return area_; }
+
+    // --- Layout and controls --------------------------------------------------------
+    void Layout();
+    void CreateControls();
+
+    TToolbar* ToolbarPrefs() const;
+    PagePanel* PagePanelPrefs() const;
+    QLabel* LabelNoTValueAdjustments() const;
+    QCheckBox* CheckUSRule() const;
+    CFPopupPeriods* PopupYearLength() const;
+    CFPopupPeriods* PopupDayCount() const;
+    QLabel* LabelOptionsCompoundingFrequency() const;
+    QLabel* LabelOptionsDaycount() const;
+    CFPopupPeriods* PopupCPY() const;
+    CFPopupPeriods* PopupComputeMethod() const;
+    QLabel* LabelOptionsComputeMethod() const;
+    QLabel* GroupDefaults() const;
+    QLabel* LabelOptionsYearLength() const;
+    QComboBox* PopupRoundPercentages() const;
+    QComboBox* PopupRoundAmounts() const;
+    QLabel* LabelOptionsRoundAmounts() const;
+    QLabel* LabelOptionsRoundPct() const;
+    QLabel* LabelOptionsRoundingMethod() const;
+    QLabel* GroupDefaults1() const;
+    CFPopupPeriods* PopupRoundingMethod() const;
+    QLabel* GroupPrint() const;
+    QCheckBox* CheckPrintRate() const;
+    QCheckBox* CheckPrintAmortization() const;
+    QCheckBox* CheckPrintDetails() const;
+    QWidget* Rectangles(std::int32_t index) const;
+    QLabel* ExampleFormat(std::int32_t index) const;
+    QLabel* FormatSamplePercentage() const;
+    QLabel* FormatSampleAmount() const;
+    QLabel* FormatCopiedAs() const;
+    QLabel* GroupCopy() const;
+    QComboBox* PopupCopyResults() const;
+    QCheckBox* CheckPrintNote() const;
+    QCheckBox* CheckPrintPreparedFor() const;
+    QCheckBox* CheckPrintPreparedBy() const;
+    QCheckBox* CheckPrintDate() const;
+    QCheckBox* CheckPrintTitle() const;
+    CFPopupPeriods* PopupAdjustDates() const;
+    QLabel* LabelOptionsAdjustDates() const;
+    QLabel* LabelOptionsInterestOnInterest() const;
+    QLabel* GroupUpdates() const;
+    QCheckBox* CheckForUpdates() const;
+    QLabel* LabelCheckForUpdatesInfo() const;
+    QPushButton* ButtonCheckForUpdates() const;
+    QWProgress* ProgressIndicator() const;
+    QPushButton* ButtonDownload() const;
+    MacPADVersionCheckSocket* VersionSocket() const;
+
+    // --- Public methods ----------------------------------------------------------------
+    // Fills the controls from the settings and shows the window on the pane
+    // shown last; also when the window is open already.
+    void ShowMe();
+    // Rewrites the Software Update pane from the stored result of the last
+    // check.
+    void ShowCheckForUpdateResults();
+
+protected:
+    // --- Control event handlers ------------------------------------------------------
+    void ToolbarPrefs_Action(TToolbar* control, QAction* item);
+    void ToolbarPrefs_Open(TToolbar* control);
+    void PagePanelPrefs_Open(PagePanel* control);
+    void PopupYearLength_Open(CFPopupPeriods* control);
+    void PopupDayCount_Open(CFPopupPeriods* control);
+    void PopupComputeMethod_Change(CFPopupPeriods* control);
+    void PopupRoundPercentages_Open(QComboBox* control);
+    void PopupRoundAmounts_Open(QComboBox* control);
+    void PopupRoundingMethod_Open(CFPopupPeriods* control);
+    void PopupCopyResults_Open(QComboBox* control);
+    void PopupCopyResults_Change(QComboBox* control);
+    void ButtonCheckForUpdates_Action(QPushButton* control);
+    void ButtonDownload_Action(QPushButton* control);
+    void VersionSocket_Finished(MacPADVersionCheckSocket& socket, std::int32_t code);
+
+    // --- Window events and methods --------------------------------------------------
+    void Event_Open();
+    void Event_Close();
+    void SetWindowValues();
+    void SetOptimumSizes();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Design = PrefsWindowDesign::Control;
+
+    explicit WPrefs(QMenuBar* menuBar);
+
+    void _CreateControls0();
+    void _CreateControls1();
+    QObject* CreateControl(const Design& design);
+    QWidget* ControlParent(const Design& design) const;
+    void BindControl(QObject* control, const Design& design);
+    void ChainTabOrder();
+    void RaiseOpenEvents();
+    template <class C> C* Control(const char* name, std::int32_t index = INT32_MIN) const;
+    void Record(QObject* control, const QString& event, const QString& handler,
+                std::function<void()> raise);
+    template <class C, class... Args>
+    std::function<void(Args...)> Bound(C* control, const QString& event, const QString& handler,
+                                       void (WPrefs::*method)(C*, Args...));
+
+    void ShowControlsForComputeMethod(std::int32_t method);
+    void AlignControlsForComputeMethod();
+    // Selects a row of a plain pop-up as the user would, so that its change
+    // handler runs also when the row is shown already; a row outside the
+    // pop-up selects none.
+    static void SelectRow(QComboBox* popup, std::int32_t row);
+    // Stores a plain pop-up's row into a setting; no row keeps the setting.
+    static void StoreRow(const QComboBox* popup, std::int32_t& setting);
+    static void SelectPane(QAction* item);
+    // The open window; cleared as soon as a window closes, so that the next
+    // Preferences command makes a new one.
+    static QPointer<WPrefs>& Current();
+
+    QWidget* area_;
+    AnchorLayout layout_;
+    ControlRegistry registry_;
+    EventBindings bindings_;
+    bool closed_ = false;
+};

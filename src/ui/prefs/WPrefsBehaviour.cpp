@@ -1,0 +1,433 @@
+// The preferences window's behaviour: its Open handlers fill the pop-ups,
+// ShowMe loads the settings into the controls and shows the pane shown last,
+// the compute method decides which rows show, the clipboard form shows its
+// samples, and closing stores the controls and writes the preference file.
+#include "ui/prefs/WPrefs.h"
+
+#include "KestraneVersion.h"
+
+#include "core/cashflow/PrintSelections.h"
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDatesStepping.h"
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseSlots.h"
+#include "prefs/MPreferences.h"
+#include "prefs/MacPADConstants.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/MGraphics.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/controls/QWProgress.h"
+#include "ui/controls/TToolbar.h"
+#include "ui/prefs/LastCheckTime.h"
+#include "ui/prefs/PrefsPaneTexts.h"
+#include "ui/prefs/PrefsWindowDesign.h"
+#include "ui/prefs/WCheckForUpdates.h"
+#include "ui/prefs/WebBrowser.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using PrefsWindowDesign::kGeneralPage;
+using PrefsWindowDesign::kPrintPage;
+using PrefsWindowDesign::kUpdatesPage;
+
+// The rows of the decimals pop-ups: 0 to 5 decimals of percentages, 0 to 4
+// of amounts.
+constexpr int kPercentageRows = 6;
+constexpr int kAmountRows = 5;
+constexpr int kRightMargin = 20;
+
+// The coded lists the window's pop-ups show.
+constexpr std::int32_t kAdjustDatesList = 22;
+constexpr std::int32_t kRoundingMethodList = 24;
+constexpr std::int32_t kDayCountList = 25;
+constexpr std::int32_t kComputeMethodList = 30;
+constexpr std::int32_t kYearLengthList = 31;
+
+// Texts keep their carriage returns up to the widget that shows them.
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QChar(13), QChar(10));
+}
+
+QIcon IconOf(const QImage& picture)
+{
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+}
+
+// Fills a plain pop-up with its rows and selects none of them, without a
+// change: a row is chosen only when the settings are loaded.
+void FillRows(QComboBox* popup, const QStringList& rows)
+{
+    const QSignalBlocker blocker(popup);
+    popup->clear();
+    popup->addItems(rows);
+    popup->setCurrentIndex(-1);
+}
+
+} // namespace
+
+// ---- Open handlers ------------------------------------------------------------------------
+
+void WPrefs::ToolbarPrefs_Open(TToolbar* control)
+{
+    // Toggle items of which one is pushed at a time: the pane shown.
+    auto* group = new QActionGroup(control);
+    group->setExclusive(true);
+    const auto item = [control, group](const char* name, const QImage& picture) {
+        auto* action = new QAction(IconOf(picture), QString::fromLatin1(name), control);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        group->addAction(action);
+        control->Append(action);
+        return action;
+    };
+    ToolButtonGeneral = item("General", MGraphics::gGearPng);
+    ToolButtonPrint = item("Print", MGraphics::gPrinterPng);
+    ToolButtonUpdates = item("Software Update", MGraphics::gUpdatesPng);
+}
+
+void WPrefs::PagePanelPrefs_Open(PagePanel* control)
+{
+    // Out of sight below the content until ShowMe has filled it.
+    control->move(0, area_->height());
+}
+
+void WPrefs::PopupYearLength_Open(CFPopupPeriods* control)
+{
+    control->Setup(kYearLengthList);
+    control->SetValue(MGlobalsAndConstants::gYearLength);
+}
+
+void WPrefs::PopupDayCount_Open(CFPopupPeriods* control)
+{
+    control->Setup(kDayCountList);
+    control->SetValue(MGlobalsAndConstants::gDayCountConvention);
+}
+
+void WPrefs::PopupRoundingMethod_Open(CFPopupPeriods* control)
+{
+    control->Setup(kRoundingMethodList);
+    control->SetValue(MGlobalsAndConstants::gRoundingType);
+}
+
+void WPrefs::PopupRoundPercentages_Open(QComboBox* control)
+{
+    QStringList rows;
+    for (int k = 0; k < kPercentageRows; ++k)
+        rows << QString::fromStdString(MNumberFormatting::gDecimalsChoices[k]);
+    FillRows(control, rows);
+}
+
+void WPrefs::PopupRoundAmounts_Open(QComboBox* control)
+{
+    QStringList rows;
+    for (int k = 0; k < kAmountRows; ++k)
+        rows << QString::fromStdString(MNumberFormatting::gDecimalsChoices[k]);
+    FillRows(control, rows);
+}
+
+void WPrefs::PopupCopyResults_Open(QComboBox* control)
+{
+    QStringList rows;
+    for (const char* form : PrefsPaneTexts::kCopyFormats)
+        rows << QString::fromLatin1(form);
+    FillRows(control, rows);
+}
+
+void WPrefs::Event_Open()
+{
+    if (MPreferences::gLastPrefsPane < kGeneralPage || MPreferences::gLastPrefsPane > kUpdatesPage)
+        MPreferences::gLastPrefsPane = kGeneralPage;
+    MPreferences::gPreferencesWindowVisible = true;
+}
+
+// ---- Showing ------------------------------------------------------------------------------
+
+void WPrefs::ShowMe()
+{
+    PagePanel* panel = PagePanelPrefs();
+    panel->hide();
+
+    switch (MPreferences::gLastPrefsPane) {
+    case kPrintPage:
+        SelectPane(ToolButtonPrint);
+        break;
+    case kUpdatesPage:
+        SelectPane(ToolButtonUpdates);
+        break;
+    default:
+        SelectPane(ToolButtonGeneral);
+        break;
+    }
+    AlignControlsForComputeMethod();
+    ShowControlsForComputeMethod(MGlobalsAndConstants::gComputeMethod);
+    SetOptimumSizes();
+    SetWindowValues();
+    ShowCheckForUpdateResults();
+
+    panel->SetValue(MPreferences::gLastPrefsPane);
+    panel->move(0, 0);
+    panel->show();
+
+    if (!isVisible()) {
+        // Centred on the main screen, at the size the content gives it.
+        layout()->activate();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void WPrefs::SelectPane(QAction* item)
+{
+    if (item != nullptr)
+        item->setChecked(true);
+}
+
+void WPrefs::AlignControlsForComputeMethod()
+{
+    const QRect dayCountLabel = LabelOptionsDaycount()->geometry();
+    QLabel* yearLabel = LabelOptionsYearLength();
+    yearLabel->move(dayCountLabel.topLeft());
+
+    const QRect dayCount = PopupDayCount()->geometry();
+    CFPopupPeriods* yearLength = PopupYearLength();
+    yearLength->setGeometry(dayCount.left(), dayCount.top(), dayCount.width(),
+                            yearLength->height());
+}
+
+void WPrefs::ShowControlsForComputeMethod(std::int32_t method)
+{
+    using namespace ComputeMethod;
+    const bool perDay = method == kSimple || method == kTValueUSRule;
+    LabelOptionsCompoundingFrequency()->setText(perDay ? QStringLiteral("Day count period:")
+                                                       : QStringLiteral("Compounding period:"));
+
+    CFPopupPeriods* compounding = PopupCPY();
+    if (const auto list = CodedLists::CompoundingListForComputeMethod(method)) {
+        compounding->Setup(*list);
+        compounding->SetValue(MGlobalsAndConstants::gCPY);
+        // A stored compounding the method does not offer must not stay
+        // behind the shown row: the method's own default is what is stored.
+        const auto& codes = compounding->Values();
+        if (std::find(codes.begin(), codes.end(), compounding->ValueSet()) == codes.end())
+            compounding->SetDefaultIndex();
+    } else {
+        compounding->SetValue(MGlobalsAndConstants::gCPY);
+    }
+
+    const bool compound = method == kCompound;
+    // The TValue methods, and any method the window does not know, round as
+    // the lease documents of the first version did: their rows give way to
+    // the note.
+    const bool rounding = method == kCompound || method == kActuarial || method == kSimple;
+
+    LabelOptionsDaycount()->setVisible(compound);
+    PopupDayCount()->setVisible(compound);
+    LabelOptionsYearLength()->setVisible(!compound);
+    PopupYearLength()->setVisible(!compound);
+    LabelOptionsInterestOnInterest()->setVisible(method == kSimple);
+    CheckUSRule()->setVisible(method == kSimple);
+
+    for (QWidget* row : std::initializer_list<QWidget*> {
+             LabelOptionsRoundingMethod(), LabelOptionsAdjustDates(), LabelOptionsRoundAmounts(),
+             LabelOptionsRoundPct(), PopupRoundingMethod(), PopupAdjustDates(), PopupRoundAmounts(),
+             PopupRoundPercentages()})
+        row->setVisible(rounding);
+    LabelNoTValueAdjustments()->setVisible(!rounding);
+}
+
+void WPrefs::PopupComputeMethod_Change(CFPopupPeriods* control)
+{
+    using namespace ComputeMethod;
+    const std::int32_t method = control->ValueSet();
+    ShowControlsForComputeMethod(method);
+    if (method == kTValueNormal || method == kTValueUSRule) {
+        PopupAdjustDates()->SetValue(MDates::kAdjustEndOfMonth);
+        PopupRoundingMethod()->SetValue(MNumberFormatting::kRoundToNearest);
+        CheckUSRule()->setChecked(method == kTValueUSRule);
+    }
+}
+
+void WPrefs::SetWindowValues()
+{
+    using namespace MGlobalsAndConstants;
+    PopupDayCount()->SetValue(gDayCountConvention);
+    PopupComputeMethod()->Setup(kComputeMethodList);
+    PopupComputeMethod()->SetValue(gComputeMethod);
+    SelectRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding);
+    SelectRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding);
+    PopupRoundingMethod()->SetValue(gRoundingType);
+    PopupAdjustDates()->Setup(kAdjustDatesList);
+    PopupAdjustDates()->SetValue(gAdjustDates);
+    CheckForUpdates()->setChecked(MacPADConstants::gCheckForUpdates);
+    ButtonDownload()->hide();
+    SelectRow(PopupCopyResults(), gCopyFormat);
+
+    using namespace LeasePrintItem;
+    const auto& print = MPrinting::gPrint;
+    CheckPrintTitle()->setChecked(print[kTitle]);
+    CheckPrintDate()->setChecked(print[kDate]);
+    CheckPrintRate()->setChecked(print[kRate]);
+    CheckPrintAmortization()->setChecked(print[kAmortization]);
+    CheckPrintDetails()->setChecked(print[kDetails]);
+    CheckPrintPreparedBy()->setChecked(print[kPreparedBy]);
+    CheckPrintPreparedFor()->setChecked(print[kPreparedFor]);
+    CheckPrintNote()->setChecked(print[kNote]);
+
+    LabelNoTValueAdjustments()->setText(Shown(PrefsPaneTexts::NoTValueAdjustments()));
+}
+
+void WPrefs::SelectRow(QComboBox* popup, std::int32_t row)
+{
+    {
+        const QSignalBlocker blocker(popup);
+        popup->setCurrentIndex(-1);
+    }
+    if (row >= 0 && row < popup->count())
+        popup->setCurrentIndex(row);
+}
+
+void WPrefs::SetOptimumSizes()
+{
+    QPushButton* button = ButtonCheckForUpdates();
+    const QSize best = button->sizeHint();
+    button->setGeometry(area_->width() - best.width() - kRightMargin, button->y(), best.width(),
+                        std::max(button->height(), best.height()));
+}
+
+// ---- The pages' events ------------------------------------------------------------------
+
+void WPrefs::ToolbarPrefs_Action(TToolbar* /*control*/, QAction* item)
+{
+    if (item == nullptr)
+        return;
+    const QString name = item->objectName();
+    int page = -1;
+    if (name == QLatin1String("General"))
+        page = kGeneralPage;
+    else if (name == QLatin1String("Print"))
+        page = kPrintPage;
+    else if (name == QLatin1String("Software Update"))
+        page = kUpdatesPage;
+    if (page < 0)
+        return;
+    PagePanelPrefs()->SetValue(page);
+    item->setChecked(true);
+}
+
+void WPrefs::PopupCopyResults_Change(QComboBox* control)
+{
+    const int form = control->currentIndex();
+    if (form < 0)
+        return;
+    MGlobalsAndConstants::gCopyFormat = form;
+    const auto samples = PrefsPaneTexts::CopyFormatSamples(
+        form, PopupRoundAmounts()->currentIndex(), PopupRoundPercentages()->currentIndex());
+    if (!samples)
+        return;
+    ExampleFormat(0)->setText(QString::fromStdString(samples->first));
+    ExampleFormat(1)->setText(QString::fromStdString(samples->second));
+}
+
+void WPrefs::ShowCheckForUpdateResults()
+{
+    ProgressIndicator()->hide();
+    ButtonDownload()->hide();
+    const std::string time =
+        LastCheckTime::Text(MacPADConstants::gCheckForUpdatesDateTime).toStdString();
+    LabelCheckForUpdatesInfo()->setText(Shown(
+        PrefsPaneTexts::UpdateInfo(MacPADConstants::gCheckForUpdatesCode, time, KESTRANE_VERSION,
+                                   MacPADConstants::gCheckForUpdatesNewVersion)));
+    if (MacPADConstants::gCheckForUpdatesCode == MacPADConstants::kNewerVersion)
+        ButtonDownload()->show();
+}
+
+void WPrefs::ButtonCheckForUpdates_Action(QPushButton* /*control*/)
+{
+    WCheckForUpdates::Instance()->OpenAndCheck();
+}
+
+void WPrefs::ButtonDownload_Action(QPushButton* /*control*/)
+{
+    const std::string& address = MacPADConstants::gCheckForUpdatesNewVersionURL;
+    MAlerts::Presenter().ShowMessage(address);
+    WebBrowser::Open(address);
+}
+
+void WPrefs::VersionSocket_Finished(MacPADVersionCheckSocket& /*socket*/, std::int32_t /*code*/)
+{
+    // Nothing starts this window's own socket: every check runs in the
+    // update-check window.
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+void WPrefs::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    event->accept();
+}
+
+void WPrefs::Event_Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (Current() == this)
+        Current() = nullptr;
+
+    using namespace MGlobalsAndConstants;
+    MPreferences::gLastPrefsPane = PagePanelPrefs()->Value();
+    gComputeMethod = PopupComputeMethod()->ValueSet();
+    gYearLength = PopupYearLength()->ValueSet();
+    gCPY = PopupCPY()->ValueSet();
+    gDayCountConvention = PopupDayCount()->ValueSet();
+    gRoundingType = PopupRoundingMethod()->ValueSet();
+    gAdjustDates = PopupAdjustDates()->ValueSet();
+    StoreRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding);
+    StoreRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding);
+
+    using namespace LeasePrintItem;
+    auto& print = MPrinting::gPrint;
+    print[kTitle] = CheckPrintTitle()->isChecked();
+    print[kDate] = CheckPrintDate()->isChecked();
+    print[kRate] = CheckPrintRate()->isChecked();
+    print[kAmortization] = CheckPrintAmortization()->isChecked();
+    print[kDetails] = CheckPrintDetails()->isChecked();
+    print[kPreparedBy] = CheckPrintPreparedBy()->isChecked();
+    print[kPreparedFor] = CheckPrintPreparedFor()->isChecked();
+    print[kNote] = CheckPrintNote()->isChecked();
+
+    MacPADConstants::gCheckForUpdates = CheckForUpdates()->isChecked();
+    MPreferences::gPreferencesWindowVisible = false;
+    MPreferences::WritePreferences();
+    hide();
+}
+
+void WPrefs::StoreRow(const QComboBox* popup, std::int32_t& setting)
+{
+    if (popup->currentIndex() >= 0)
+        setting = popup->currentIndex();
+}

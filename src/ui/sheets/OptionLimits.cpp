@@ -1,0 +1,52 @@
+#include "ui/sheets/OptionLimits.h"
+
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/CFOptions.h"
+#include "lease/model/MMinMax.h"
+
+#include <algorithm>
+
+namespace OptionLimits {
+namespace {
+
+constexpr double kMaxAdvancePct = 25;
+
+} // namespace
+
+double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
+                     std::int32_t percentageDecimals)
+{
+    // Both shares in percent, so that the cap of 25 compares like with like.
+    const double left = maxPercentage * 100 - residual.MinimumPct() * 100;
+    const double limit = MNumberFormatting::RoundValue(
+        std::min(kMaxAdvancePct, left), percentageDecimals, MNumberFormatting::kRoundToNearest);
+    return std::max(0.0, limit);
+}
+
+double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction)
+{
+    const CFStep& other = direction == 0 ? options.stepdown : options.stepup;
+    return maxAmounts - other.MinimumAmt() - options.residual.MinimumAmt();
+}
+
+double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options)
+{
+    return maxAmounts - options.stepup.MinimumAmt() - options.stepdown.MinimumAmt() -
+        options.residual.MinimumAmt();
+}
+
+double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals)
+{
+    const double left = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct()) -
+        options.stepup.MinimumAmt() - options.stepdown.MinimumAmt();
+    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown);
+}
+
+double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,
+                             std::int32_t percentageDecimals)
+{
+    return MNumberFormatting::RoundValue((maxPercentage - options.advance.MinimumPct()) * 100,
+                                         percentageDecimals, MNumberFormatting::kRoundToNearest);
+}
+
+} // namespace OptionLimits

@@ -1,0 +1,41 @@
+#pragma once
+// The limits an option sheet puts on its values, from what the lease's other
+// payment options already take. Each sheet computes its limits once, when it
+// opens, from the lease window's two shares (maxPercentage, a fraction of the
+// base left by the fixed amounts, and maxAmounts, the amount left by the
+// percentage options) and the option records.
+#include <cstdint>
+
+class CFOptions;
+class CFResidual;
+
+namespace OptionLimits {
+
+// The largest advance, in percent of the equipment cost: what the fixed
+// amounts and a residual percentage leave, at most 25, rounded to nearest at
+// the percentage decimals. Never below 0: when the other options take the
+// whole cost, only an advance of 0 % fits.
+double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
+                     std::int32_t percentageDecimals);
+
+// The cap on the total of one step schedule's fixed amounts (amount times
+// payments): maxAmounts less the other schedule's and the residual's fixed
+// amounts; direction 0 is the step-up schedule, 1 the step-down one. Not
+// rounded and not held at 0.
+double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction);
+
+// The largest fixed amount of a seasonal month: maxAmounts less the fixed
+// amounts of both step schedules and of the residual. Not rounded, not held at 0.
+double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options);
+
+// The largest fixed residual: the maximum lease amount less the advance's
+// share and the step schedules' fixed amounts, rounded down at the amount
+// decimals. Not held at 0.
+double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals);
+
+// The largest residual in percent of the cost: maxPercentage less the
+// advance's share, rounded to nearest at the percentage decimals. Not held at 0.
+double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,
+                             std::int32_t percentageDecimals);
+
+} // namespace OptionLimits

@@ -1,0 +1,361 @@
+#include "ui/sheets/OptionSheet.h"
+
+#include "core/dates/MNumberFormatting.h"
+#include "ui/controls/AnchorLayout.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/Canvas.h"
+#include "ui/controls/ControlEvents.h"
+#include "ui/controls/ControlFont.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/MGraphics.h"
+#include "ui/controls/SystemBeep.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/sheets/SheetOwner.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// OK stands this far from the right edge, Cancel this far left of OK.
+constexpr int kSaveFromRight = 20;
+constexpr int kCancelFromSave = 12;
+
+} // namespace
+
+OptionSheet::OptionSheet(QSize designSize, const QString& title)
+{
+    setWindowTitle(title);
+    setFixedSize(designSize);
+    area_ = new QWidget(this); // owned by the sheet
+    area_->setGeometry(0, 0, designSize.width(), designSize.height());
+    layout_ = std::make_unique<AnchorLayout>(area_, designSize);
+}
+
+OptionSheet::~OptionSheet()
+{
+    // The controls go first, while the sheet is still whole; whatever they
+    // raise on their way out reaches no handler.
+    handlersHeld_ = true;
+    delete area_;
+    area_ = nullptr;
+}
+
+QAction* OptionSheet::MenuItem(const QString& name) const
+{
+    for (QAction* action : actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+QRect OptionSheet::PlaceInArea(const QWidget* control) const
+{
+    return layout_->PlaceInArea(control);
+}
+
+// ---- Building ---------------------------------------------------------------------
+
+QWidget* OptionSheet::CreateControl(const Design& design)
+{
+    const QString text = QString::fromUtf8(design.text);
+    QWidget* parent = design.page == 0 || !pages_ ? area_ : pages_->Page(design.page);
+
+    QWidget* control = nullptr;
+    switch (design.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        // A label that reaches over a pop-up must not swallow its clicks.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control = label;
+        break;
+    }
+    case Kind::PushButton:
+        control = new QPushButton(text, parent);
+        break;
+    case Kind::NumberField:
+        control = new EditNumberField(parent);
+        break;
+    case Kind::Popup: {
+        auto* popup = new CFPopupPeriods(parent);
+        popup->setDefaultIndex(0);
+        control = popup;
+        break;
+    }
+    case Kind::TextField:
+        control = new QLineEdit(text, parent);
+        break;
+    case Kind::CheckBox:
+        control = new QCheckBox(text, parent);
+        break;
+    case Kind::Separator: {
+        auto* rule = new QFrame(parent);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Sunken);
+        control = rule;
+        break;
+    }
+    case Kind::Canvas:
+        control = new Canvas(parent);
+        break;
+    case Kind::PagePanel:
+        pages_ = new PagePanel(parent);
+        pages_->SetPageCount(2);
+        control = pages_;
+        break;
+    }
+
+    registry_.Add(control, QString::fromLatin1(design.name), design.index, design.page);
+    if (design.font[0] != '\0') {
+        QFont font = ControlFont::Named(QString::fromLatin1(design.font), design.textSize);
+        font.setBold(design.bold);
+        control->setFont(font);
+    }
+    control->setHidden(!design.visible);
+    layout_->Add(control, QRect(design.left, design.top, design.width, design.height),
+                 Anchor::kLeft | Anchor::kTop);
+    return control;
+}
+
+std::function<void()> OptionSheet::Bind(QObject* control, const QString& event,
+                                        const QString& handler, std::function<void()> call)
+{
+    std::function<void()> dispatched = [this, control, handler, call = std::move(call)] {
+        if (Dispatch(control, handler))
+            call();
+    };
+    const ControlRegistry::Entry* entry = registry_.EntryOf(control);
+    bindings_.Add({control, entry ? entry->name : QString(), entry ? entry->index : 0, event,
+                   handler, dispatched});
+    return dispatched;
+}
+
+void OptionSheet::On(QWidget* control, void (ControlEvents::*event)(), std::function<void()> call)
+{
+    connect(ControlEvents::Of(control), event, this, std::move(call));
+}
+
+void OptionSheet::BindPaint(Canvas* canvas, const QString& handler,
+                            std::function<void(QPainter&)> paint)
+{
+    canvas->Paint = [this, canvas, handler, paint](QPainter& g, const QRegion&) {
+        if (Dispatch(canvas, handler))
+            paint(g);
+    };
+    // Raised by hand, the handler draws on a scratch picture.
+    Bind(canvas, QStringLiteral("Paint"), handler, [canvas, paint] {
+        QImage scratch(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter g(&scratch);
+        paint(g);
+    });
+}
+
+void OptionSheet::BindMenuItem(const char* name, const QKeySequence& shortcut,
+                               const char* handlerName, std::function<bool()> handler)
+{
+    auto* action = new QAction(this); // owned by the sheet
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    const QString handlerText = QString::fromLatin1(handlerName);
+    connect(action, &QAction::triggered, this, [this, handlerText, handler = std::move(handler)] {
+        if (Dispatch(this, handlerText))
+            handler();
+    });
+    menuBindings_.push_back({action->objectName(), handlerText});
+}
+
+void OptionSheet::BindQuit()
+{
+    BindMenuItem("FileQuit", QKeySequence::Quit, "_FileQuit_Action",
+                 [this] { return _FileQuit_Action(); });
+}
+
+void OptionSheet::ChainFocus(const std::vector<QWidget*>& chain)
+{
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+bool OptionSheet::Dispatch(const QObject* control, const QString& handler) const
+{
+    if (handlersHeld_)
+        return false;
+    EventBindings::Dispatching(control, handler);
+    return true;
+}
+
+// ---- Showing and closing ------------------------------------------------------------
+
+void OptionSheet::Attach(SheetOwner& sheetOwner)
+{
+    owner = &sheetOwner;
+    owner->setSheetshown(true);
+    // Attached to the lease window and modal to it alone: the window takes
+    // no input, and refuses to close, until the sheet has closed.
+    setParent(owner->SheetParent(), windowFlags());
+    setWindowModality(Qt::WindowModal);
+}
+
+void OptionSheet::ShowModally()
+{
+    // Escape in a number field cancels the sheet, as everywhere in a dialog,
+    // instead of being refused by the field's key filter.
+    for (EditNumberField* field : findChildren<EditNumberField*>())
+        field->installEventFilter(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    exec(); // deletes the sheet when it returns
+}
+
+void OptionSheet::CloseSheet()
+{
+    done(QDialog::Accepted);
+}
+
+void OptionSheet::reject()
+{
+    // Escape, and a close by the window manager, are Cancel.
+    if (!closed_)
+        CancelSheet();
+}
+
+void OptionSheet::done(int result)
+{
+    const bool first = !closed_;
+    closed_ = true;
+    QDialog::done(result);
+    if (first)
+        Event_Close();
+}
+
+bool OptionSheet::Event_CancelClose(bool /*quitting*/)
+{
+    return false;
+}
+
+void OptionSheet::Event_Close()
+{
+    if (!owner)
+        return;
+    owner->setSheetshown(false);
+    owner->SheetClosed();
+}
+
+void OptionSheet::Event_Activate() {}
+
+void OptionSheet::Event_Deactivate() {}
+
+bool OptionSheet::_FileQuit_Action()
+{
+    SystemBeep::Beep();
+    return false;
+}
+
+void OptionSheet::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || handlersHeld_ || closed_ || !owner)
+        return;
+    if (isActiveWindow())
+        Event_Activate();
+    else
+        Event_Deactivate();
+}
+
+bool OptionSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Places -------------------------------------------------------------------------
+
+void OptionSheet::SetOptimumSizes(QPushButton* save, QPushButton* cancel)
+{
+    cancel->resize(cancel->sizeHint());
+    save->resize(save->sizeHint());
+    const int saveLeft = width() - save->width() - kSaveFromRight;
+    MoveTo(save, saveLeft, PlaceInArea(save).y());
+    MoveTo(cancel, saveLeft - cancel->width() - kCancelFromSave, PlaceInArea(cancel).y());
+}
+
+void OptionSheet::MoveTo(QWidget* control, int left, int top)
+{
+    QPoint place(left, top);
+    const QWidget* parent = control->parentWidget();
+    if (parent && parent != area_)
+        place -= parent->mapTo(area_, QPoint(0, 0));
+    control->move(place);
+}
+
+void OptionSheet::SetTop(QWidget* control, int top)
+{
+    MoveTo(control, PlaceInArea(control).x(), top);
+}
+
+void OptionSheet::SetSheetHeight(int height)
+{
+    setFixedSize(width(), height);
+    area_->resize(width(), height);
+}
+
+void OptionSheet::SetHelpTag(QWidget* control, const std::string& text)
+{
+    control->setToolTip(QString::fromStdString(text));
+}
+
+void OptionSheet::WriteText(EditNumberField* field, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (field->text() == value)
+        field->revalidate();
+    else
+        field->setText(value);
+}
+
+void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t valueType,
+                               std::int32_t percentageDecimals, std::int32_t amountDecimals)
+{
+    if (!field->IsValid || (valueType != kPercentageValue && valueType != kAmountValue))
+        return;
+    const std::int32_t decimals =
+        valueType == kPercentageValue ? percentageDecimals : amountDecimals;
+    field->setText(
+        QString::fromStdString(MNumberFormatting::FormatDoubleWP(field->Value, decimals)));
+}
+
+void OptionSheet::RememberDecimalSeparator()
+{
+    lastdecsep = MNumberFormatting::gDecSep;
+}
+
+bool OptionSheet::DecimalSeparatorChanged() const
+{
+    return MNumberFormatting::gDecSep != lastdecsep;
+}
+
+void OptionSheet::DrawOptionIcon(QPainter& g, std::int32_t option) const
+{
+    g.drawImage(
+        QPoint(0, 0),
+        MGraphics::GetPaymentTypeIcon(MGraphics::kNormal, option, true, devicePixelRatioF()));
+}

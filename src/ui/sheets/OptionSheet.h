@@ -1,0 +1,236 @@
+#pragma once
+// OptionSheet: what every option sheet of a lease window does the same way.
+// A sheet is a window-modal dialog attached to its lease window, made for one
+// use: ShowMe fills it from the lease, shows it and returns once it has
+// closed; the sheet then deletes itself, so it is always made with new.
+//
+// While it is shown the window's sheetshown flag is set (and the window, being
+// blocked by the modal sheet, refuses to close). OK writes the sheet's values
+// back and asks the window for a recalculation; Cancel, Escape and closing
+// the dialog write nothing. Closing clears sheetshown and lets the window run
+// its activation step (SheetOwner::SheetClosed). Return and Enter press OK
+// when it is enabled.
+//
+// The sheet builds its controls from a design table (place in the sheet's
+// coordinates, also on its page panel, text, font, visibility), registers
+// them by name and index, and binds their events to its handlers through
+// EventBindings, so that tests can see and raise every binding. Its menu
+// handlers (Quit, and the step sheet's Edit commands) are bound by item name
+// to actions with the items' shortcuts.
+#include "ui/controls/ControlRegistry.h"
+#include "ui/controls/EventBindings.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QKeySequence>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AnchorLayout;
+class Canvas;
+class ControlEvents;
+class EditNumberField;
+class PagePanel;
+class QPainter;
+class QAction;
+class QPushButton;
+class SheetOwner;
+
+class OptionSheet : public QDialog
+{
+    Q_OBJECT
+public:
+    // The kinds of control the sheets are made of.
+    enum class Kind {
+        Label,       // QLabel
+        PushButton,  // QPushButton
+        NumberField, // EditNumberField
+        Popup,       // CFPopupPeriods
+        TextField,   // QLineEdit (the focus trap)
+        CheckBox,    // QCheckBox
+        Separator,   // QFrame, a horizontal rule
+        Canvas,      // Canvas
+        PagePanel,   // PagePanel with two pages
+    };
+    // A control's design. Places are in the sheet's coordinates; page 1 is
+    // the second page of the sheet's page panel, 0 the sheet itself.
+    struct Design
+    {
+        const char* name;
+        std::int32_t index; // within its control set, or ControlRegistry::kNoIndex
+        Kind kind;
+        int page;
+        int left;
+        int top;
+        int width;
+        int height;
+        const char* text;
+        const char* font; // "System" or "SmallSystem"; empty for controls without text
+        int textSize;     // 0: the font's standard size
+        bool bold;
+        bool visible;
+    };
+
+    // Design values shared by the sheets.
+    static constexpr std::int32_t kNoIndex = ControlRegistry::kNoIndex;
+    static constexpr char kSmallSystem[] = "SmallSystem";
+    static constexpr char kSystem[] = "System";
+    static constexpr char kNoFont[] = "";
+    // A sheet ends 80 pixels below its last row; OK and Cancel stand 40
+    // pixels above its bottom edge.
+    static constexpr int kBelowLastRow = 80;
+    static constexpr int kButtonsAboveBottom = 40;
+    // The colour a value field starts with, that of an empty field.
+    static constexpr QRgb kEmptyFieldColour = 0xFFFFB0;
+    // Value types of a step row or a seasonal month.
+    static constexpr std::int32_t kPercentageValue = 0;
+    static constexpr std::int32_t kAmountValue = 1;
+
+    ~OptionSheet() override;
+
+    // --- For the sheet's users and tests ---------------------------------------------
+
+    const ControlRegistry& Registry() const { return registry_; }
+    const EventBindings& Bindings() const { return bindings_; }
+    struct MenuBinding
+    {
+        QString item;
+        QString handler;
+    };
+    const std::vector<MenuBinding>& MenuBindings() const { return menuBindings_; }
+    // The action bound to a menu item of that name, or null.
+    QAction* MenuItem(const QString& name) const;
+    // Where a control is now, in the sheet's coordinates.
+    QRect PlaceInArea(const QWidget* control) const;
+
+    // --- Window events -----------------------------------------------------------------
+
+    // The sheet never refuses to close.
+    virtual bool Event_CancelClose(bool quitting);
+    // Clears the owner's sheetshown, then lets the owner run its activation.
+    virtual void Event_Close();
+    virtual void Event_Activate();
+    virtual void Event_Deactivate();
+    // Quit while a sheet is up: beeps and leaves the command unhandled.
+    virtual bool _FileQuit_Action();
+
+    // The system's decimal separator at the sheet's last deactivation;
+    // empty before the first. The sheets with number fields compare it at
+    // activation and write their values again when it changed.
+    std::string lastdecsep;
+
+protected:
+    // A sheet of the designed size, titled for the title bar.
+    OptionSheet(QSize designSize, const QString& title);
+
+    // Makes the control of a design, registers, places and styles it.
+    QWidget* CreateControl(const Design& design);
+    template <class T> T* Create(const Design& design)
+    {
+        return static_cast<T*>(CreateControl(design));
+    }
+    template <class T>
+    T* FindControl(const char* name, std::int32_t index = ControlRegistry::kNoIndex) const
+    {
+        return static_cast<T*>(registry_.Find(QString::fromLatin1(name), index));
+    }
+    PagePanel* Pages() const { return pages_; }
+
+    // Records a binding and returns the call that runs the handler, unless
+    // the sheet is being taken down.
+    std::function<void()> Bind(QObject* control, const QString& event, const QString& handler,
+                               std::function<void()> call);
+    // Connects a focus or pointer event of a control to a bound call.
+    void On(QWidget* control, void (ControlEvents::*event)(), std::function<void()> call);
+    // Binds a canvas's Paint to a handler that draws with the given painter.
+    void BindPaint(Canvas* canvas, const QString& handler, std::function<void(QPainter&)> paint);
+    // Binds a menu item, by name, to an action of the sheet with the item's
+    // shortcut; the handler answers whether it handled the command.
+    void BindMenuItem(const char* name, const QKeySequence& shortcut, const char* handlerName,
+                      std::function<bool()> handler);
+    // Binds FileQuit to _FileQuit_Action.
+    void BindQuit();
+    // Chains the keyboard focus through the controls in this order.
+    void ChainFocus(const std::vector<QWidget*>& chain);
+
+    // Whether a bound handler may run now: not while the sheet is taken down.
+    bool Dispatch(const QObject* control, const QString& handler) const;
+
+    // The opening steps of every sheet: the owner is kept, its sheetshown set,
+    // and the sheet attached to the owner's window.
+    void Attach(SheetOwner& sheetOwner);
+    // Shows the sheet modally within the owner's window and returns when it
+    // has closed. The sheet is deleted on the way out: nothing may touch it
+    // after this call.
+    void ShowModally();
+
+    // OK and Cancel take their best size; OK stands 20 pixels from the right
+    // edge, Cancel 12 pixels left of OK.
+    void SetOptimumSizes(QPushButton* save, QPushButton* cancel);
+    // Moves a control, keeping its size, to a place in the sheet's coordinates.
+    void MoveTo(QWidget* control, int left, int top);
+    void SetTop(QWidget* control, int top);
+    // Gives the sheet a new height; width and position stay.
+    void SetSheetHeight(int height);
+    // Sets a field's help tag.
+    static void SetHelpTag(QWidget* control, const std::string& text);
+    // Writes a text into a number field so that the field judges it by its
+    // current limits, also when it holds that text already.
+    static void WriteText(EditNumberField* field, const std::string& text);
+    // Leaving a value field: a valid entry is written again with the decimals
+    // of its value type (0 a percentage, 1 an amount; interest only has
+    // none); an invalid text stays as typed.
+    static void RewriteValid(EditNumberField* field, std::int32_t valueType,
+                             std::int32_t percentageDecimals, std::int32_t amountDecimals);
+    // Deactivation: remember the decimal separator; activation: has it changed?
+    void RememberDecimalSeparator();
+    bool DecimalSeparatorChanged() const;
+    // Draws the 17 x 13 icon of a payment option at the top-left corner.
+    void DrawOptionIcon(QPainter& g, std::int32_t option) const;
+
+    // Cancel as each sheet does it: what Escape and the dialog's close do.
+    virtual void CancelSheet() = 0;
+    // Closes the sheet (after OK or Cancel).
+    void CloseSheet();
+
+    void reject() override;
+    void done(int result) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The lease window the sheet edits; set by Attach.
+    SheetOwner* owner = nullptr;
+
+private:
+    ControlRegistry registry_;
+    EventBindings bindings_;
+    std::vector<MenuBinding> menuBindings_;
+    QWidget* area_ = nullptr; // the controls' parent, owned by the sheet
+    std::unique_ptr<AnchorLayout> layout_;
+    PagePanel* pages_ = nullptr;
+    bool handlersHeld_ = false;
+    bool closed_ = false;
+};
+
+// The binding of one event of a sheet's control to the handler named after
+// both (Name_Event), which receives the control.
+#define OPTION_SHEET_BOUND(control, Name, Event)                                                   \
+    Bind(control, QStringLiteral(#Event), QStringLiteral(#Name "_" #Event),                        \
+         [this, control] { Name##_##Event(control); })
+
+// The accessor of a control, and of a member of a control set, by name.
+#define OPTION_SHEET_CONTROL(Sheet, Type, Name)                                                    \
+    Type* Sheet::Name() const                                                                      \
+    {                                                                                              \
+        return FindControl<Type>(#Name);                                                           \
+    }
+#define OPTION_SHEET_CONTROL_SET(Sheet, Type, Name)                                                \
+    Type* Sheet::Name(std::int32_t index) const                                                    \
+    {                                                                                              \
+        return FindControl<Type>(#Name, index);                                                    \
+    }

@@ -1,0 +1,82 @@
+#include "ui/sheets/StepSchedule.h"
+
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/RecordIndex.h"
+
+#include <algorithm>
+
+namespace StepSchedule {
+namespace {
+
+bool IsValidFixed(const CFStep& s, std::int32_t i)
+{
+    return s.type[At(i)] == CFStep::kFixedAmount && s.amtvalid[At(i)];
+}
+
+double Product(const CFStep& s, std::int32_t i)
+{
+    return s.amt[At(i)] * s.substeps[At(i)];
+}
+
+} // namespace
+
+void Normalise(CFStep& schedule)
+{
+    schedule.steps = schedule.StepCount();
+    for (std::int32_t i = 1; i <= CFStep::kMaxSteps; ++i) {
+        schedule.substeps[At(i)] = schedule.StepPayments(i);
+        const std::int32_t type = schedule.type[At(i)];
+        if (type != CFStep::kPercentage && type != CFStep::kFixedAmount &&
+            type != CFStep::kInterestOnly)
+            schedule.type[At(i)] = CFStep::kPercentage;
+    }
+}
+
+double FixedSoFar(const CFStep& schedule, std::int32_t row)
+{
+    const std::int32_t steps = schedule.StepCount();
+    double total = 0;
+    for (std::int32_t r = 1; r <= steps; ++r) {
+        if (IsValidFixed(schedule, r))
+            total += Product(schedule, r);
+    }
+    if (row >= 1 && row <= steps && IsValidFixed(schedule, row))
+        total -= Product(schedule, row);
+    return total;
+}
+
+double Cap(const CFStep& schedule, std::int32_t row, double maxamounts, std::int32_t amountDecimals)
+{
+    const double room = maxamounts - FixedSoFar(schedule, row);
+    return MNumberFormatting::RoundValue(room / schedule.StepPayments(row), amountDecimals,
+                                         MNumberFormatting::kRoundToNearest);
+}
+
+Summary Summarise(const CFStep& schedule, const std::string& currency)
+{
+    const std::int32_t steps = schedule.StepCount();
+    std::int32_t payments = 0;
+    for (std::int32_t i = 1; i <= steps; ++i)
+        payments += schedule.substeps[At(i)];
+
+    std::string text = steps == 1 ? "step" : "steps";
+    if (payments > 0)
+        text += ", " + std::to_string(payments) + (payments == 1 ? " payment" : " payments");
+
+    double totalfixed = 0;
+    std::int32_t count = 0;
+    std::int32_t decimals = 0;
+    for (std::int32_t i = 1; i <= steps; ++i) {
+        if (!IsValidFixed(schedule, i))
+            continue;
+        totalfixed += Product(schedule, i);
+        count += schedule.substeps[At(i)];
+        decimals = std::max(decimals, schedule.amtprecision[At(i)]);
+    }
+    if (count > 0)
+        text += ", fixed amount total is " +
+            MNumberFormatting::FormatDoubleWP(totalfixed, decimals) + currency;
+    return {text, totalfixed};
+}
+
+} // namespace StepSchedule

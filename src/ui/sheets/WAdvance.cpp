@@ -1,0 +1,289 @@
+#include "ui/sheets/WAdvance.h"
+
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/CFLeaseRecord.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/Canvas.h"
+#include "ui/controls/ControlEvents.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/sheets/OptionLimits.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/sheets/SheetNumbers.h"
+#include "ui/sheets/SheetOwner.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+using Kind = OptionSheet::Kind;
+constexpr std::int32_t X = OptionSheet::kNoIndex;
+constexpr const char* kSmall = OptionSheet::kSmallSystem;
+constexpr const char* kSystem = OptionSheet::kSystem;
+constexpr const char* kNone = OptionSheet::kNoFont;
+
+constexpr std::int32_t kAdvanceList = 15;
+constexpr std::int32_t kAdvanceOption = 0;
+
+// clang-format off
+const OptionSheet::Design kDesigns[] = {
+    // name                  index kind              page left top  width height text                  font     size bold   visible
+    {"PageAdvance",          X, Kind::PagePanel,  0,   0,  74, 320, 86, "",                 kNone,   0,  false, true},
+    {"ButtonSave",           X, Kind::PushButton, 1, 231, 118,  69, 20, "OK",               kSystem, 13, false, true},
+    {"ButtonCancel",         X, Kind::PushButton, 1, 145, 118,  69, 20, "Cancel",           kSystem, 13, false, true},
+    {"LabelAdvance",         1, Kind::Label,      1,  20,  78, 157, 18, "Percentage:",      kSmall,  0,  false, true},
+    {"EditCostPct",          X, Kind::NumberField,1, 160,  78, 100, 18, "",                 kSmall,  0,  false, true},
+    {"LabelAdvance",         2, Kind::Label,      1, 270,  78,  30, 18, "%",                kSmall,  0,  false, true},
+    {"SubTitle",             X, Kind::Label,      0,  20,  13, 250, 18, "Advance payments", kSystem, 0,  true,  true},
+    {"PopupPaymentsAdvance", X, Kind::Popup,      0, 158,  50, 140, 18, "",                 kSmall,  0,  false, true},
+    {"LabelAdvance",         0, Kind::Label,      0,  20,  50, 160, 18, "Payments:",        kSmall,  0,  false, true},
+    {"FocusTrap",            X, Kind::TextField,  0, 330,   8,  80, 18, "",                 kSmall,  0,  false, true},
+    {"Separator1",           X, Kind::Separator,  0,   0,  36, 360,  4, "",                 kNone,   0,  false, true},
+    {"CanvasOption",         X, Kind::Canvas,     0, 283,  17,  17, 13, "",                 kNone,   0,  false, true},
+};
+// clang-format on
+
+} // namespace
+
+WAdvance::WAdvance() : OptionSheet(kDesignSize, QStringLiteral("Advance payments"))
+{
+    CreateControls();
+    AddMenuHandlers();
+    Bindings().RaiseAll(QStringLiteral("Open"));
+}
+
+void WAdvance::CreateControls()
+{
+    Create<PagePanel>(kDesigns[0]);
+    auto* save = Create<QPushButton>(kDesigns[1]);
+    save->setDefault(true);
+    save->setEnabled(false);
+    OPTION_SHEET_BOUND(save, ButtonSave, Open);
+    connect(save, &QPushButton::clicked, this, OPTION_SHEET_BOUND(save, ButtonSave, Action));
+    auto* cancel = Create<QPushButton>(kDesigns[2]);
+    connect(cancel, &QPushButton::clicked, this, OPTION_SHEET_BOUND(cancel, ButtonCancel, Action));
+    auto* percentageLabel = Create<QLabel>(kDesigns[3]);
+    OPTION_SHEET_BOUND(percentageLabel, LabelAdvance, Open);
+    auto* field = Create<EditNumberField>(kDesigns[4]);
+    On(field, &ControlEvents::MouseEnter, OPTION_SHEET_BOUND(field, EditCostPct, MouseEnter));
+    connect(field, &EntryField::TextChange, this,
+            OPTION_SHEET_BOUND(field, EditCostPct, TextChange));
+    OPTION_SHEET_BOUND(field, EditCostPct, Open);
+    auto* unitLabel = Create<QLabel>(kDesigns[5]);
+    OPTION_SHEET_BOUND(unitLabel, LabelAdvance, Open);
+    auto* title = Create<QLabel>(kDesigns[6]);
+    OPTION_SHEET_BOUND(title, SubTitle, Open);
+    auto* popup = Create<CFPopupPeriods>(kDesigns[7]);
+    OPTION_SHEET_BOUND(popup, PopupPaymentsAdvance, Open);
+    connect(popup, &CFPopupPeriods::Change, this,
+            OPTION_SHEET_BOUND(popup, PopupPaymentsAdvance, Change));
+    auto* paymentsLabel = Create<QLabel>(kDesigns[8]);
+    OPTION_SHEET_BOUND(paymentsLabel, LabelAdvance, Open);
+    auto* trap = Create<QLineEdit>(kDesigns[9]);
+    On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    Create<QFrame>(kDesigns[10]);
+    auto* icon = Create<Canvas>(kDesigns[11]);
+    BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
+              [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
+
+    // Tab runs from the percentage into the trap, which sends it back; the
+    // choice and the buttons follow the trap and are reached backwards.
+    ChainFocus({field, trap, popup, cancel, save});
+}
+
+void WAdvance::AddMenuHandlers()
+{
+    BindQuit();
+}
+
+// ---- Accessors ----------------------------------------------------------------------
+
+OPTION_SHEET_CONTROL(WAdvance, PagePanel, PageAdvance)
+OPTION_SHEET_CONTROL(WAdvance, QPushButton, ButtonSave)
+OPTION_SHEET_CONTROL(WAdvance, QPushButton, ButtonCancel)
+OPTION_SHEET_CONTROL_SET(WAdvance, QLabel, LabelAdvance)
+OPTION_SHEET_CONTROL(WAdvance, EditNumberField, EditCostPct)
+OPTION_SHEET_CONTROL(WAdvance, QLabel, SubTitle)
+OPTION_SHEET_CONTROL(WAdvance, CFPopupPeriods, PopupPaymentsAdvance)
+OPTION_SHEET_CONTROL(WAdvance, QLineEdit, FocusTrap)
+OPTION_SHEET_CONTROL(WAdvance, QFrame, Separator1)
+OPTION_SHEET_CONTROL(WAdvance, Canvas, CanvasOption)
+
+// ---- Open handlers ------------------------------------------------------------------
+
+void WAdvance::ButtonSave_Open(QPushButton* control)
+{
+    control->setEnabled(true);
+}
+
+void WAdvance::LabelAdvance_Open(QLabel* control)
+{
+    const std::int32_t index = Registry().IndexOf(control);
+    if (index == 0)
+        control->setText(QStringLiteral("Payments:"));
+    else if (index == 1)
+        control->setText(QStringLiteral("Percentage:"));
+}
+
+void WAdvance::EditCostPct_Open(EditNumberField* control)
+{
+    control->setBackgroundColor(QColor::fromRgb(kEmptyFieldColour));
+}
+
+void WAdvance::SubTitle_Open(QLabel* control)
+{
+    control->setText(QStringLiteral("Advance payments"));
+}
+
+void WAdvance::PopupPaymentsAdvance_Open(CFPopupPeriods* control)
+{
+    control->Setup(kAdvanceList);
+}
+
+// ---- Showing ------------------------------------------------------------------------
+
+std::int32_t WAdvance::PercentageDecimals() const
+{
+    return SheetNumbers::PercentageDecimals(owner->lease());
+}
+
+void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
+{
+    Attach(window);
+    paymenttype = advance.paymenttype;
+    pct = advance.pct;
+    pctvalid = advance.pctvalid;
+    pctprecision = advance.pctprecision;
+
+    maxadvancepct = OptionLimits::MaxAdvancePct(
+        owner->maxPercentage(), owner->lease().options.residual, PercentageDecimals());
+    EditCostPct()->Properties(true, false, 0, maxadvancepct, 0);
+    // No row is selected yet, so this is a change and lays the sheet out.
+    PopupPaymentsAdvance()->SetIndex(paymenttype);
+    if (pctvalid)
+        EditCostPct()->setText(
+            QString::fromStdString(MNumberFormatting::FormatDoubleWP(pct, pctprecision)));
+    SetOptimumSizes();
+    CheckSaveButton();
+    ShowModally();
+}
+
+void WAdvance::SetOptimumSizes()
+{
+    OptionSheet::SetOptimumSizes(ButtonSave(), ButtonCancel());
+}
+
+// ---- Layout and input ---------------------------------------------------------------
+
+void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
+{
+    paymenttype = control->ValueSet();
+    // The rows and buttons disappear while the height changes.
+    PageAdvance()->SetValue(0);
+    int height = 0;
+    if (paymenttype == CFAdvance::kPercentOfCost) {
+        EditCostPct()->show();
+        FocusTrap()->show();
+        EditCostPct()->setFocus();
+        LabelAdvance(1)->show();
+        LabelAdvance(2)->show();
+        height = PlaceInArea(LabelAdvance(2)).y() + kBelowLastRow;
+    } else {
+        EditCostPct()->hide();
+        FocusTrap()->hide();
+        LabelAdvance(1)->hide();
+        LabelAdvance(2)->hide();
+        height = PlaceInArea(LabelAdvance(0)).y() + kBelowLastRow;
+    }
+    SetSheetHeight(height);
+    SetTop(ButtonCancel(), height - kButtonsAboveBottom);
+    SetTop(ButtonSave(), height - kButtonsAboveBottom);
+    PageAdvance()->SetValue(1);
+    CheckSaveButton();
+}
+
+void WAdvance::EditCostPct_TextChange(EditNumberField* control)
+{
+    SheetNumbers::StorePercentage({pct, pctvalid, pctprecision}, control->IsValid, control->Value,
+                                  control->Precision, PercentageDecimals());
+    CheckSaveButton();
+}
+
+void WAdvance::EditCostPct_MouseEnter(EditNumberField* control)
+{
+    SetHelpTag(control,
+               SheetNumbers::HelpTag(control->Minimum, control->Maximum, PercentageDecimals()));
+}
+
+void WAdvance::FocusTrap_GotFocus(QLineEdit*)
+{
+    EditCostPct()->setFocus(Qt::TabFocusReason);
+}
+
+void WAdvance::CanvasOption_Paint(Canvas*, QPainter& g)
+{
+    DrawOptionIcon(g, kAdvanceOption);
+}
+
+void WAdvance::CheckSaveButton()
+{
+    if (PopupPaymentsAdvance()->ValueSet() == CFAdvance::kPercentOfCost) {
+        ButtonSave()->setEnabled(EditCostPct()->IsValid);
+        // The caret goes back to the end and the focus stays in the field.
+        EditCostPct()->end(false);
+        EditCostPct()->setFocus();
+    } else {
+        ButtonSave()->setEnabled(true);
+    }
+}
+
+// ---- OK and Cancel ------------------------------------------------------------------
+
+void WAdvance::ButtonSave_Action(QPushButton*)
+{
+    CFAdvance& advance = owner->lease().options.advance;
+    advance.paymenttype = paymenttype;
+    advance.pct = pct;
+    advance.pctvalid = pctvalid;
+    advance.pctprecision = pctprecision;
+    owner->UpdatePaymentOption(kAdvanceOption);
+    owner->CheckEditLeasePmtsProperties();
+    owner->setNeedsUpdating(true);
+    CloseSheet();
+}
+
+void WAdvance::ButtonCancel_Action(QPushButton*)
+{
+    CloseSheet();
+}
+
+void WAdvance::CancelSheet()
+{
+    ButtonCancel_Action(ButtonCancel());
+}
+
+// ---- The decimal separator ----------------------------------------------------------
+
+void WAdvance::Event_Deactivate()
+{
+    RememberDecimalSeparator();
+}
+
+void WAdvance::Event_Activate()
+{
+    if (DecimalSeparatorChanged())
+        ResetValue();
+}
+
+void WAdvance::ResetValue()
+{
+    if (pctvalid)
+        EditCostPct()->setText(
+            QString::fromStdString(MNumberFormatting::FormatDoubleWP(pct, pctprecision)));
+    EditCostPct()->end(false);
+    CheckSaveButton();
+}

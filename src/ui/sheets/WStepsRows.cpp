@@ -1,0 +1,420 @@
+// The step rows of the step-payments sheet: which rows and controls show,
+// the sheet's height, the focus, each row's value with its limits, the
+// three choices, the summary line and the row commands of the Edit menu.
+#include "ui/sheets/WSteps.h"
+
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/CFLeaseRecord.h"
+#include "lease/model/RecordIndex.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/sheets/SheetNumbers.h"
+#include "ui/sheets/SheetOwner.h"
+#include "ui/sheets/StepSchedule.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::int32_t kStepCountList = 17;
+constexpr std::int32_t kValueTypeList = 19;
+constexpr std::int32_t kPaymentsList = 29;
+constexpr double kMaxPercentage = 200;
+
+} // namespace
+
+std::int32_t WSteps::AmountDecimals() const
+{
+    return SheetNumbers::AmountDecimals(owner->lease());
+}
+
+std::int32_t WSteps::PercentageDecimals() const
+{
+    return SheetNumbers::PercentageDecimals(owner->lease());
+}
+
+std::int32_t WSteps::ShownSteps() const
+{
+    return std::max(PopupStepup()->currentIndex(), 0);
+}
+
+bool WSteps::FieldShown(std::int32_t row) const
+{
+    return row >= 1 && row <= kRows && !EditStepup(row)->isHidden();
+}
+
+std::int32_t WSteps::FocusedRow() const
+{
+    const QWidget* focused = focusWidget();
+    for (std::int32_t row = 1; row <= kRows; ++row) {
+        if (focused == EditStepup(row))
+            return FieldShown(row) ? row : 0;
+    }
+    return 0;
+}
+
+double WSteps::FixedSoFar(std::int32_t row) const
+{
+    return StepSchedule::FixedSoFar(schedule, row);
+}
+
+double WSteps::Cap(std::int32_t row) const
+{
+    return StepSchedule::Cap(schedule, row, maxamounts, AmountDecimals());
+}
+
+// ---- Rows, height and focus ---------------------------------------------------------
+
+void WSteps::Resize(std::int32_t steps)
+{
+    // The rows and buttons disappear while the height changes.
+    PageStepUp()->SetValue(0);
+    const int lastTop =
+        steps == 0 ? PlaceInArea(PopupStepup()).y() : PlaceInArea(LabelStepup(steps + 1)).y();
+    const int height = lastTop + kBelowLastRow;
+    SetSheetHeight(height);
+    HideAndShow();
+    SetTop(ButtonCancel(), height - kButtonsAboveBottom);
+    SetTop(ButtonSave(), height - kButtonsAboveBottom);
+    PageStepUp()->SetValue(1);
+    CheckSaveButton();
+}
+
+void WSteps::HideAndShow()
+{
+    for (std::int32_t row = 1; row <= kRows; ++row) {
+        if (row > schedule.steps) {
+            LabelStepup(row + 1)->hide();
+            PopupNumberSteps(row)->hide();
+            PopupStepType(row)->hide();
+            EditStepup(row)->hide();
+            LabelCur(row)->hide();
+            continue;
+        }
+        PopupNumberSteps(row)->show();
+        PopupStepType(row)->show();
+        switch (schedule.type[At(row)]) {
+        case CFStep::kPercentage:
+            LabelStepup(row + 1)->show();
+            EditStepup(row)->show();
+            LabelCur(row)->show();
+            break;
+        case CFStep::kFixedAmount:
+            LabelStepup(row + 1)->show();
+            EditStepup(row)->show();
+            LabelCur(row)->hide();
+            break;
+        case CFStep::kInterestOnly:
+            LabelStepup(row + 1)->show();
+            EditStepup(row)->hide();
+            LabelCur(row)->hide();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void WSteps::CheckPaymentsLabel(std::int32_t row)
+{
+    QString text = PopupNumberSteps(row)->ValueSet() == 1 ? QStringLiteral("payment")
+                                                          : QStringLiteral("payments");
+    if (schedule.type[At(row)] != CFStep::kInterestOnly)
+        text += QLatin1Char(':');
+    LabelStepup(row + 1)->setText(text);
+}
+
+void WSteps::SetFocusField(std::int32_t row)
+{
+    FocusTrap()->hide();
+    std::int32_t target = FieldShown(row) ? row : 0;
+    for (std::int32_t r = 1; target == 0 && r <= kRows; ++r) {
+        if (FieldShown(r))
+            target = r;
+    }
+    if (target != 0) {
+        FocusTrap()->show();
+        EditStepup(target)->setFocus(Qt::OtherFocusReason);
+        EditStepup(target)->end(false);
+    }
+    Event_EnableMenuItems();
+}
+
+// ---- Values -------------------------------------------------------------------------
+
+void WSteps::SetFieldValue(std::int32_t row)
+{
+    EditNumberField* field = EditStepup(row);
+    const std::size_t i = At(row);
+    switch (schedule.type[i]) {
+    case CFStep::kPercentage:
+        field->Properties(true, false, 0, kMaxPercentage, 0);
+        LabelCur(row)->setText(QStringLiteral("%"));
+        WriteText(field,
+                  SheetNumbers::ShownText(schedule.pct[i], schedule.pctvalid[i],
+                                          schedule.pctprecision[i]));
+        break;
+    case CFStep::kFixedAmount:
+        field->Properties(true, false, 0, Cap(row), 1);
+        LabelCur(row)->setText(QString());
+        WriteText(field,
+                  SheetNumbers::ShownText(schedule.amt[i], schedule.amtvalid[i],
+                                          schedule.amtprecision[i]));
+        break;
+    default:
+        field->hide();
+        LabelCur(row)->setText(QString());
+        break;
+    }
+    field->end(false);
+}
+
+void WSteps::SaveFieldValue(std::int32_t row)
+{
+    if (doingUpdate)
+        return;
+    const EditNumberField* field = EditStepup(row);
+    const std::size_t i = At(row);
+    switch (schedule.type[i]) {
+    case CFStep::kFixedAmount:
+        schedule.amtvalid[i] = field->IsValid;
+        if (field->IsValid) {
+            schedule.amt[i] = field->Value;
+            schedule.amtprecision[i] = field->Precision;
+        }
+        break;
+    case CFStep::kPercentage:
+        schedule.pctvalid[i] = field->IsValid;
+        if (field->IsValid) {
+            schedule.pct[i] = field->Value;
+            schedule.pctprecision[i] = field->Precision;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WSteps::EditStepup_TextChange(EditNumberField* control)
+{
+    if (doingUpdate)
+        return;
+    const std::int32_t row = RowOf(control);
+    const std::size_t i = At(row);
+    switch (PopupStepType(row)->ValueSet()) {
+    case CFStep::kPercentage:
+        SheetNumbers::StorePercentage(
+            {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]}, control->IsValid,
+            control->Value, control->Precision, PercentageDecimals());
+        break;
+    case CFStep::kFixedAmount:
+        SheetNumbers::StoreAmount({schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]},
+                                  control->IsValid, control->Value, AmountDecimals());
+        break;
+    default:
+        break;
+    }
+    SetInfo();
+    CheckSaveButton();
+    Event_EnableMenuItems();
+}
+
+void WSteps::EditStepup_GotFocus(EditNumberField* control)
+{
+    control->HasFocus = true;
+    SetFieldValue(RowOf(control));
+    Event_EnableMenuItems();
+}
+
+void WSteps::EditStepup_LostFocus(EditNumberField* control)
+{
+    const std::int32_t row = RowOf(control);
+    RewriteValid(control, PopupStepType(row)->ValueSet(), schedule.pctprecision[At(row)],
+                 AmountDecimals());
+    control->HasFocus = false;
+    Event_EnableMenuItems();
+}
+
+void WSteps::EditStepup_MouseEnter(EditNumberField* control)
+{
+    const std::int32_t row = RowOf(control);
+    if (!control->HasFocus && FocusedRow() != row) {
+        SetFieldTag(row);
+        return;
+    }
+    const std::int32_t decimals =
+        schedule.type[At(row)] == CFStep::kFixedAmount ? AmountDecimals() : PercentageDecimals();
+    SetHelpTag(control, SheetNumbers::HelpTag(control->Minimum, control->Maximum, decimals));
+}
+
+void WSteps::SetFieldTag(std::int32_t row)
+{
+    EditNumberField* field = EditStepup(row);
+    switch (schedule.type[At(row)]) {
+    case CFStep::kFixedAmount:
+        // The cap as the other rows leave it now.
+        SetHelpTag(field, SheetNumbers::HelpTag(field->Minimum, Cap(row), AmountDecimals()));
+        break;
+    case CFStep::kPercentage:
+        SetHelpTag(field,
+                   SheetNumbers::HelpTag(field->Minimum, field->Maximum, PercentageDecimals()));
+        break;
+    default:
+        break;
+    }
+}
+
+void WSteps::EditStepup_Open(EditNumberField* control)
+{
+    control->setBackgroundColor(QColor::fromRgb(kEmptyFieldColour));
+}
+
+bool WSteps::InputFilled() const
+{
+    for (std::int32_t row = 1; row <= ShownSteps(); ++row) {
+        if (FieldShown(row) && !EditStepup(row)->IsValid)
+            return false;
+    }
+    return true;
+}
+
+void WSteps::CheckSaveButton()
+{
+    ButtonSave()->setEnabled(InputFilled());
+}
+
+// ---- Choices ------------------------------------------------------------------------
+
+void WSteps::PopupStepup_Open(CFPopupPeriods* control)
+{
+    control->Setup(kStepCountList);
+}
+
+void WSteps::PopupNumberSteps_Open(CFPopupPeriods* control)
+{
+    control->Setup(kPaymentsList);
+}
+
+void WSteps::PopupStepType_Open(CFPopupPeriods* control)
+{
+    control->Setup(kValueTypeList);
+}
+
+void WSteps::PopupStepup_Change(CFPopupPeriods* control)
+{
+    if (!doingUpdate) {
+        const std::int32_t before = schedule.steps;
+        schedule.steps = std::max(control->currentIndex(), 0);
+        // Rows that come back into view are judged again against the cap
+        // as the rows now in use leave it, so that OK never saves fixed
+        // amounts above it.
+        for (std::int32_t row = before + 1; row <= schedule.steps; ++row)
+            SetFieldValue(row);
+    }
+    Resize(schedule.steps);
+    SetInfo();
+    SetFocusField(1);
+}
+
+void WSteps::PopupNumberSteps_Change(CFPopupPeriods* control)
+{
+    const std::int32_t row = RowOf(control);
+    if (!doingUpdate) {
+        schedule.substeps[At(row)] = control->ValueSet();
+        SetFieldValue(row);
+    }
+    CheckPaymentsLabel(row);
+    SetInfo();
+}
+
+void WSteps::PopupStepType_Change(CFPopupPeriods* control)
+{
+    const std::int32_t row = RowOf(control);
+    if (!doingUpdate) {
+        SaveFieldValue(row);
+        schedule.type[At(row)] = control->ValueSet();
+        SetFieldValue(row);
+        LabelCur(row)->setVisible(schedule.type[At(row)] == CFStep::kPercentage);
+        SetFocusField(row);
+    }
+    SetInfo();
+    CheckSaveButton();
+    CheckPaymentsLabel(row);
+}
+
+void WSteps::SetInfo()
+{
+    const StepSchedule::Summary summary = StepSchedule::Summarise(schedule, owner->screencur());
+    totalfixed = summary.totalfixed;
+    LabelTotals()->setText(QString::fromStdString(summary.text));
+}
+
+void WSteps::FocusTrap_GotFocus(QLineEdit*)
+{
+    // Back to the first value field that shows, its whole text selected.
+    for (std::int32_t row = 1; row <= kRows; ++row) {
+        if (FieldShown(row)) {
+            EditStepup(row)->setFocus(Qt::TabFocusReason);
+            EditStepup(row)->selectAll();
+            return;
+        }
+    }
+}
+
+// ---- Row commands -------------------------------------------------------------------
+
+void WSteps::Event_EnableMenuItems()
+{
+    const std::int32_t n = ShownSteps();
+    const std::int32_t row = FocusedRow();
+    const bool valid = row != 0 && EditStepup(row)->IsValid;
+    QAction* down = MenuItem(QStringLiteral("EditCopyDown"));
+    QAction* up = MenuItem(QStringLiteral("EditCopyUp"));
+    down->setVisible(true);
+    up->setVisible(true);
+    down->setEnabled(valid && row <= n - 1 && FieldShown(row + 1));
+    up->setEnabled(valid && row >= 2 && row <= n && FieldShown(row - 1));
+    MenuItem(QStringLiteral("EditSelectAll"))
+        ->setEnabled(row != 0 && row <= n && !EditStepup(row)->text().isEmpty());
+}
+
+void WSteps::CopyTo(std::int32_t step)
+{
+    const std::int32_t row = FocusedRow();
+    const std::int32_t target = row + step;
+    // Only onto a row in use whose value field shows.
+    if (row == 0 || target < 1 || target > ShownSteps() || !FieldShown(target) ||
+        !EditStepup(row)->IsValid)
+        return;
+    const EditNumberField* source = EditStepup(row);
+    EditNumberField* field = EditStepup(target);
+    field->setText(QString::fromStdString(
+        MNumberFormatting::FormatDoubleWP(source->Value, source->Precision)));
+    field->end(false);
+    field->setFocus(Qt::OtherFocusReason);
+    Event_EnableMenuItems();
+}
+
+bool WSteps::_EditCopyDown_Action()
+{
+    CopyTo(+1);
+    return false;
+}
+
+bool WSteps::_EditCopyUp_Action()
+{
+    CopyTo(-1);
+    return false;
+}
+
+bool WSteps::_EditSelectAll_Action()
+{
+    const std::int32_t row = FocusedRow();
+    if (row != 0 && row <= ShownSteps())
+        EditStepup(row)->selectAll();
+    return false;
+}

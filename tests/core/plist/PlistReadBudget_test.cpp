@@ -1,0 +1,109 @@
+// The memory a read tree takes stays a small multiple of the file's size,
+// whatever the file spells out.
+#include "support/PlistTestSupport.h"
+
+#include "core/plist/PlistReadBudget.h"
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRANE_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRANE_TEST_ASAN 1
+#endif
+#endif
+
+#if KESTRANE_TEST_ASAN
+// AddressSanitizer's own count; its allocator bypasses mallinfo2.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+using namespace PlistTest;
+
+namespace {
+
+// The bytes the heap holds now.
+std::size_t HeapInUse()
+{
+#if KESTRANE_TEST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// A property list whose root holds `open`, then `line` repeated (with %d
+// for a running number) up to `size` bytes, then `close`.
+std::string Repeated(const std::string& open, const char* line, const std::string& close,
+                     std::size_t size)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                       "<key>x</key>\n" +
+        open;
+    char buffer[128];
+    for (int n = 0; text.size() < size; ++n) {
+        std::snprintf(buffer, sizeof buffer, line, n);
+        text += buffer;
+    }
+    return text + close + "</dict>\n</plist>\n";
+}
+
+} // namespace
+
+TEST(PlistReadBudget, NoFileCostsMoreThanASmallMultipleOfItsSize)
+{
+    struct Case
+    {
+        const char* what;
+        std::string open;
+        const char* line;
+        std::string close;
+    };
+    const Case cases[] = {
+        {"empty dictionaries in an array", "<array>\n", "<dict/>\n", "</array>\n"},
+        {"booleans in an array", "<array>\n", "<true/>\n", "</array>\n"},
+        {"elements of another name, four a line", "<array>\n", "<a/><a/><a/><a/>\n", "</array>\n"},
+        {"keys of empty dictionaries", "<dict>\n", "<key>k%d</key><dict/>\n", "</dict>\n"},
+        {"keys of booleans", "<dict>\n", "<key>k%d</key><true/>\n", "</dict>\n"},
+        {"strings in an array", "<array>\n", "<string>abcdefghijklmnopqrstuvwxyz</string>\n",
+         "</array>\n"},
+    };
+    constexpr std::size_t kSize = 512u << 10;
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const fs::path file = dir / "many.plist";
+        const std::string text = Repeated(c.open, c.line, c.close, kSize);
+        WriteFile(file, text);
+        const std::size_t before = HeapInUse();
+        plist doc(file);
+        const std::size_t held = HeapInUse() - before;
+        // Refused, or within the budget give or take the estimate's error.
+        EXPECT_TRUE(doc.error || held <= PlistReadBudget::For(text.size()) * 5 / 4)
+            << c.what << ": " << held / 1024 << " KiB for " << text.size() / 1024 << " KiB";
+        if (doc.error) {
+            EXPECT_NE(doc.errorMessage.find("More entries than a file of this size may hold"),
+                      std::string::npos)
+                << c.what;
+            EXPECT_EQ(doc.root().count(), 0) << c.what;
+        }
+    }
+}
+
+TEST(PlistReadBudget, EveryDocumentStaysFarBelowIt)
+{
+    // A file of short entries, one a line, is read whole at any size.
+    TempFolder dir;
+    const fs::path file = dir / "entries.plist";
+    WriteFile(
+        file,
+        Repeated("<dict>\n", "\t<key>k%d</key>\n\t<integer>1</integer>\n", "</dict>\n", 2u << 20));
+    plist doc(file);
+    EXPECT_FALSE(doc.error) << doc.errorMessage;
+    EXPECT_GT(doc.root().child("x").count(), 50000);
+}

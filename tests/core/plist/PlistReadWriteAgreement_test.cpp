@@ -1,0 +1,173 @@
+// The reader and the writer agree on files made by other means: what a file
+// reads as is what a save writes, the saved file is one that other readers
+// take, and reading it again gives the same tree.
+#include "support/PlistTestSupport.h"
+
+#include "core/plist/PlistBinary.h"
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace PlistTest;
+
+namespace {
+
+const std::string kStandardHeader =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n";
+
+const std::string kBody = "<dict>\n\t<key>a</key>\n\t<string>x</string>\n</dict>\n</plist>\n";
+
+// Loads `text` from a file, saves it over the file, and checks that the save
+// is taken by libplist, and that loading and saving it again changes nothing.
+// The text of the first save.
+std::string SavedTwice(const std::string& text, const std::string& what)
+{
+    TempFolder dir;
+    const fs::path file = dir / "other.plist";
+    WriteFile(file, text);
+    plist first(file);
+    EXPECT_FALSE(first.error) << what << ": " << first.errorMessage;
+    EXPECT_TRUE(first.Save()) << what;
+    const std::string saved = ReadFile(file);
+    EXPECT_TRUE(LibplistAccepts(saved)) << what << ":\n" << saved;
+    plist second(file);
+    EXPECT_TRUE(second.Save()) << what;
+    EXPECT_EQ(ReadFile(file), saved) << what;
+    return saved;
+}
+
+} // namespace
+
+TEST(PlistReadWriteAgreement, KeysThatDifferOnlyByControlCharactersAreOneKey)
+{
+    const std::string saved =
+        SavedTwice(kStandardHeader +
+                       "<dict>\n\t<key>a\x01</key>\n\t<string>1</string>\n"
+                       "\t<key>a</key>\n\t<string>2</string>\n"
+                       "\t<key>b&#31;</key>\n\t<string>3</string>\n</dict>\n</plist>\n",
+                   "keys");
+    TempFolder dir;
+    WriteFile(dir / "keys.plist", saved);
+    plist doc(dir / "keys.plist");
+    EXPECT_EQ(doc.root().count(), 2);
+    EXPECT_EQ(doc.root().GetString("a"), "2");
+    EXPECT_EQ(doc.root().GetString("b"), "3");
+
+    // Read, the two keys are already one, and the text holds no control
+    // character: what is read is what is saved.
+    WriteFile(dir / "raw.plist",
+              kStandardHeader +
+                  "<dict>\n\t<key>a\x02</key>\n\t<string>1\x03</string>\n"
+                  "\t<key>A</key>\n\t<string>2</string>\n</dict>\n</plist>\n");
+    plist raw(dir / "raw.plist");
+    EXPECT_EQ(raw.root().count(), 1);
+    EXPECT_EQ(raw.root().EntryAt(0).key, "a");
+    EXPECT_EQ(raw.root().GetString("a"), "2");
+}
+
+TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
+{
+    TempFolder dir;
+    WriteFile(dir / "texts.plist",
+              kStandardHeader +
+                  "<dict>\n\t<key>Mac\x8E</key>\n\t<string>caf\xE9\x01</string>\n"
+                  "\t<key>ref</key>\n\t<string>&#1;x&#xFFFE;&#9;</string>\n"
+                  "\t<key>flag</key>\n\t<boolean>Yes</boolean>\n</dict>\n</plist>\n");
+    plist doc(dir / "texts.plist");
+    EXPECT_EQ(doc.root().EntryAt(0).key, "Mac\xEF\xBF\xBD");
+    EXPECT_EQ(doc.root().GetString("Mac\xEF\xBF\xBD"), "caf\xEF\xBF\xBD");
+    EXPECT_EQ(doc.root().GetString("ref"), "x\t");
+    EXPECT_EQ(doc.root().EntryAt(2).value, "false");
+    SavedTwice(ReadFile(dir / "texts.plist"), "texts");
+
+    // The binary form is read by the same rules.
+    plist source;
+    source.root().SetString("k", "v");
+    std::string bytes;
+    std::string problem;
+    ASSERT_TRUE(PlistBinary::Write(source.root(), bytes, problem)) << problem;
+    const std::size_t at = bytes.find("\x51v");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = '\x01'; // the one-character string "v" becomes a control character
+    plist binary;
+    ASSERT_TRUE(PlistBinary::Read(bytes, binary.root()));
+    EXPECT_EQ(binary.root().GetString("k"), "");
+}
+
+TEST(PlistReadWriteAgreement, ADamagedHeaderIsWrittenAsTheStandardOne)
+{
+    const std::string cases[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?\n<plist version=\"1.0\">\n",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\">\n<plist version=\"1.0\">\n",
+        "a line of text\n<plist version=\"1.0\">\n",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\n",
+        "<?xml version=\"1.0\"?>\n<!-- a comment without its end\n<plist version=\"1.0\">\n",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"x>\n<plist version=\"1.0\">\n",
+        "\x01<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<plist version=\"1.0\">\n",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY e \"e\">]>\n<plist version=\"1.0\">\n",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\" version=\"2\">\n",
+    };
+    for (const std::string& header : cases) {
+        const std::string saved = SavedTwice(header + kBody, header);
+        EXPECT_EQ(saved, kStandardHeader + kBody) << header;
+    }
+}
+
+TEST(PlistReadWriteAgreement, ACleanHeaderOfAnotherWriterIsKept)
+{
+    const std::string cases[] = {
+        kStandardHeader,
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n",
+        "<?xml version='1.0' encoding='utf-8' standalone='no'?>\n<!-- made by hand -->\n"
+        "<!DOCTYPE plist SYSTEM \"plist.dtd\">\n<plist version=\"1.0\" >\n",
+        "<plist>\n",
+    };
+    for (const std::string& header : cases)
+        EXPECT_EQ(SavedTwice(header + kBody, header), header + kBody) << header;
+}
+
+TEST(PlistReadWriteAgreement, OnlyTheElementNamesTheWriterKnowsAreWritten)
+{
+    const std::string saved =
+        SavedTwice(kStandardHeader +
+                       "<dict>\n\t<key>a</key>\n\t<strin>x</strin>\n"
+                       "\t<key>b</key>\n\t<integr>2</integr>\n"
+                       "\t<key>c</key>\n\t<array>\n\t\t<colour/>\n\t</array>\n</dict>\n</plist>\n",
+                   "element names");
+    EXPECT_EQ(saved,
+              kStandardHeader +
+                  "<dict>\n\t<key>a</key>\n\t<string>x</string>\n"
+                  "\t<key>b</key>\n\t<string>2</string>\n"
+                  "\t<key>c</key>\n\t<array>\n\t\t<string></string>\n"
+                  "\t</array>\n</dict>\n</plist>\n");
+}
+
+TEST(PlistReadWriteAgreement, ARealThatIsNoNumberKeepsItsTextThroughTheBinaryForm)
+{
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "nan", plist_new_real(std::numeric_limits<double>::quiet_NaN()));
+    plist_dict_set_item(dict, "inf", plist_new_real(-std::numeric_limits<double>::infinity()));
+    char* out = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dict, &out, &length);
+    plist_free(dict);
+    ASSERT_NE(out, nullptr);
+    const std::string bytes(out, length);
+    plist_to_bin_free(out);
+
+    plist read;
+    ASSERT_TRUE(PlistBinary::Read(bytes, read.root()));
+    std::string written;
+    std::string problem;
+    ASSERT_TRUE(PlistBinary::Write(read.root(), written, problem)) << problem;
+    plist again;
+    ASSERT_TRUE(PlistBinary::Read(written, again.root()));
+    EXPECT_EQ(again.XmlText(), read.XmlText());
+    EXPECT_EQ(again.root().GetString("inf"), "-inf");
+}

@@ -1,0 +1,251 @@
+// Opening lease files: the one open road of the XML document refuses what is
+// damaged, the readers never wait on a file that is no regular file, and what
+// a document shows when read is what a save keeps.
+#include "LeaseDocumentTestSupport.h"
+
+#include "core/plist/plist.h"
+#include "lease/documents/LeaseBinaryDocument.h"
+#include "lease/documents/LeaseDocumentFile.h"
+#include "lease/documents/MExtendFolderitem.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace LeaseDocTest;
+using PlistTest::InChild;
+using PlistTest::ReadFile;
+using PlistTest::WriteFile;
+using TestFiles::TempFolder;
+
+namespace {
+
+// A lease that writes every part of the document: lease data, compute
+// options, each payment option and the print texts.
+CFLeaseRecord FullLease()
+{
+    CFLeaseRecord lease;
+    FillRegularLease(lease);
+    lease.precision[LeaseSlot::kRate] = 0;
+    lease.options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    lease.options.advance.pct = 2.5;
+    lease.options.advance.pctvalid = true;
+    lease.options.advance.pctprecision = 1;
+    CFStep& up = lease.options.stepup;
+    up.steps = 1;
+    up.type[1] = CFStep::kFixedAmount;
+    up.substeps[1] = 3;
+    up.amt[1] = 250.5;
+    up.amtvalid[1] = true;
+    up.amtprecision[1] = 2;
+    lease.options.seasonal.month[7] = true;
+    lease.options.seasonal.monthtype[7] = CFStep::kInterestOnly;
+    lease.options.residual.payments = 1;
+    lease.options.residual.type = CFResidual::kPercentOfCost;
+    lease.options.residual.pct = 10;
+    lease.options.residual.pctvalid = true;
+    lease.printingstring[LeasePrintItem::kTitle] = "Lease for the press";
+    lease.printingstring[LeasePrintItem::kNote] = "first line\rsecond line";
+    lease.printit[LeasePrintItem::kNote] = true;
+    return lease;
+}
+
+bool Open(const fs::path& file, CFLeaseRecord& lease, std::unique_ptr<plist>& doc)
+{
+    std::string error;
+    return LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error);
+}
+
+// Saves the document's lease over its own file; the text written.
+std::string SaveOpened(plist& doc, CFLeaseRecord& lease)
+{
+    LeaseDocument(lease, doc.root()).SetLeaseValues();
+    EXPECT_TRUE(doc.Save()) << doc.errorMessage;
+    return ReadFile(doc.savePath);
+}
+
+} // namespace
+
+TEST(LeaseDocumentFile, OpensAWholeDocumentAndKeepsItsFileObject)
+{
+    TempFolder dir;
+    const fs::path file = dir / "whole.qwkv";
+    const CFLeaseRecord written = FullLease();
+    SaveLease(written, file);
+    CFLeaseRecord read;
+    std::unique_ptr<plist> doc;
+    ASSERT_TRUE(Open(file, read, doc));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->savePath, file);
+    EXPECT_EQ(Kept(read), Kept(written));
+
+    // Blank lines after the closing tag are no damage.
+    WriteFile(file, ReadFile(file) + " \r\n\n");
+    EXPECT_TRUE(Open(file, read, doc));
+}
+
+TEST(LeaseDocumentFile, RefusesADocumentCutShortAnywhereAfterItsRoot)
+{
+    TempFolder dir;
+    const fs::path whole = dir / "whole.qwkv";
+    const std::string text = SaveLease(FullLease(), whole);
+    const std::size_t root = text.find("\n<dict>\n");
+    ASSERT_NE(root, std::string::npos);
+    const CFLeaseRecord before = FullLease();
+    // Lengths from the root's line to one byte short of the end: every cut
+    // at a line end, just before or after it, and every seventh byte between.
+    // Each cut is a new file: rewriting one flushes it to the disk each time.
+    for (std::size_t length = root + 1; length < text.rfind('>'); ++length) {
+        if (length % 7 != 0 && text[length - 1] != '\n' && text[length] != '\n')
+            continue;
+        const fs::path cut = dir / ("cut-" + std::to_string(length) + ".qwkv");
+        WriteFile(cut, text.substr(0, length));
+        CFLeaseRecord lease = before;
+        auto kept = std::make_unique<plist>();
+        plist* const keptObject = kept.get();
+        std::string error;
+        ASSERT_FALSE(LeaseDocumentFile::OpenPlist(cut, lease, TestDefaults(), kept, error))
+            << "cut after " << length << " bytes";
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(kept.get(), keptObject);
+        ASSERT_EQ(Kept(lease), Kept(before)) << "cut after " << length << " bytes";
+    }
+}
+
+TEST(LeaseDocumentFile, RefusesWhatIsNoPropertyListOrNoRegularFile)
+{
+    TempFolder dir;
+    CFLeaseRecord lease;
+    std::unique_ptr<plist> doc;
+    std::string error;
+    EXPECT_FALSE(
+        LeaseDocumentFile::OpenPlist(dir / "missing.qwkv", lease, TestDefaults(), doc, error));
+    EXPECT_EQ(error, "\"missing.qwkv\" does not exist.");
+    EXPECT_FALSE(Open(Fixture("not-a-plist.qwkv"), lease, doc));
+    EXPECT_FALSE(Open(dir.path(), lease, doc));
+    EXPECT_FALSE(doc);
+}
+
+// Opening a pipe waits for a writer that never comes; a test that hangs is
+// ended by the alarm and fails.
+TEST(LeaseDocumentFile, APipeOrALinkToOneIsRefusedWithoutWaiting)
+{
+    TempFolder dir;
+    const fs::path pipe = dir / "pipe.qwkv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = dir / "link.qwkv";
+    fs::create_symlink(pipe, link);
+    for (const fs::path& file : {pipe, link}) {
+        EXPECT_TRUE(InChild(
+            [&] {
+                ::alarm(10);
+                CFLeaseRecord lease;
+                std::int32_t version = 0;
+                std::unique_ptr<plist> doc;
+                return !MExtendFolderitem::IsDocumentBinary(file) &&
+                    !LeaseBinaryDocument::ReadBinary(file, lease, version, TestDefaults()) &&
+                    !Open(file, lease, doc) && version == 0;
+            },
+            false))
+            << file;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// Texts of a document made by other means: what the window gets on opening
+// is what a save writes, and a second open gives it back unchanged.
+TEST(LeaseDocumentFile, WhatOpensIsWhatASaveKeeps)
+{
+    struct Case
+    {
+        const char* what;
+        std::string from; // a line of the saved document
+        std::string to;   // what the document made by other means holds there
+    };
+    const Case cases[] = {
+        {"a title with bytes that are no UTF-8", "<string>Lease for the press</string>",
+         "<string>Lease for the \x8Epress\xC3</string>"},
+        {"a title with control characters", "<string>Lease for the press</string>",
+         "<string>Lease\x01 for&#2; the\x1F press</string>"},
+        {"a key that a control character hides",
+         "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>",
+         "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>\n"
+         "\t\t<key>FirstPaymentDate\x02</key>\n\t\t<string></string>"},
+        {"a hidden key where the key is absent",
+         "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>",
+         "<key>FirstPaymentDate&#7;</key>\n\t\t<string></string>"},
+        {"two keys that differ by a control character", "<key>NumPmts</key>",
+         "<key>NumPmts\x03</key>\n\t\t<integer>48</integer>\n\t\t<key>NumPmts</key>"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const fs::path file = dir / "other.qwkv";
+        std::string text = SaveLease(FullLease(), file);
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        text.replace(at, c.from.size(), c.to);
+        WriteFile(file, text);
+
+        CFLeaseRecord opened;
+        std::unique_ptr<plist> doc;
+        ASSERT_TRUE(Open(file, opened, doc)) << c.what;
+        const std::string shown = Kept(opened);
+        const std::string saved = SaveOpened(*doc, opened);
+        EXPECT_TRUE(LibplistAccepts(saved)) << c.what;
+
+        CFLeaseRecord reopened;
+        ASSERT_TRUE(Open(file, reopened, doc)) << c.what;
+        EXPECT_EQ(Kept(reopened), shown) << c.what;
+        EXPECT_EQ(SaveOpened(*doc, reopened), saved) << c.what;
+    }
+}
+
+// Bytes that are no UTF-8 are each read as U+FFFD, as the writer would
+// write them, rather than refusing a document for a stray byte in a text.
+TEST(LeaseDocumentFile, StrayBytesReadAsTheReplacementCharacter)
+{
+    TempFolder dir;
+    const fs::path file = dir / "stray.qwkv";
+    std::string text = SaveLease(FullLease(), file);
+    const std::string title = "<string>Lease for the press</string>";
+    text.replace(text.find(title), title.size(), "<string>Caf\xE9 \xC3</string>");
+    WriteFile(file, text);
+    CFLeaseRecord lease;
+    std::unique_ptr<plist> doc;
+    ASSERT_TRUE(Open(file, lease, doc));
+    EXPECT_EQ(lease.printingstring[LeasePrintItem::kTitle], "Caf\xEF\xBF\xBD \xEF\xBF\xBD");
+}
+
+TEST(LeaseDocumentFile, RefusedFilesChangeNothingAndNameTheFile)
+{
+    TestFiles::TempFolder folder;
+    const std::string whole = TestFiles::ReadFile(Fixture("no-lease-payments.qwkv"));
+    // Cut right after the root's "<dict>" line, and in the middle of the lease data.
+    const std::size_t afterRoot = whole.find("<dict>") + std::string("<dict>\n").size();
+    TestFiles::WriteFile(folder / "root-only.qwkv", whole.substr(0, afterRoot));
+    TestFiles::WriteFile(folder / "half.qwkv", whole.substr(0, whole.find("<key>Points</key>")));
+    // Without its closing tag but with the root closed.
+    TestFiles::WriteFile(folder / "no-plist-end.qwkv",
+                         whole.substr(0, whole.rfind("</plist>")) + "\n\n");
+    TestFiles::WriteFile(folder / "empty.qwkv", "");
+    ASSERT_EQ(::mkfifo((folder / "pipe.qwkv").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.qwkv");
+
+    const std::filesystem::path refused[] = {
+        folder / "root-only.qwkv", folder / "half.qwkv",        folder / "no-plist-end.qwkv",
+        folder / "empty.qwkv",     folder / "pipe.qwkv",        folder / "folder.qwkv",
+        folder / "missing.qwkv",   Fixture("not-a-plist.qwkv"), Fixture("steps-thirteen.qwkv")};
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.string());
+        CFLeaseRecord lease;
+        lease.value[LeaseSlot::kRate] = 7;
+        lease.valid[LeaseSlot::kRate] = true;
+        const std::string before = Kept(lease);
+        std::unique_ptr<plist> document;
+        std::string error;
+        EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), document, error));
+        EXPECT_EQ(document, nullptr);
+        EXPECT_EQ(Kept(lease), before);
+        EXPECT_NE(error.find("\"" + file.filename().string() + "\""), std::string::npos) << error;
+    }
+}

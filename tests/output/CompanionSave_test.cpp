@@ -1,0 +1,111 @@
+// The companion document save: the lease's cash flow in the companion
+// product's binary document, read back by the cash flow's own reader.
+#include "ExportTestSupport.h"
+
+#include "core/cashflow/SaveAsInitialDirectory.h"
+#include "core/platform/MacFileCodes.h"
+#include "output/CompanionSave.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CompanionSaveTest : public ::testing::Test, public ExportFixture
+{
+protected:
+    CompanionSaveTest()
+    {
+        MacFileCodes::SetObserver(
+            [this](std::string_view what, const fs::path&, std::string_view code) {
+                codes.push_back(std::string(what) + " " + std::string(code));
+            });
+    }
+    ~CompanionSaveTest() override
+    {
+        MacFileCodes::SetObserver(nullptr);
+        MGlobalsAndConstants::gSaveAsInitialDirectory.reset();
+    }
+
+    TestFiles::TempFolder folder;
+    std::vector<std::string> codes;
+};
+
+TEST_F(CompanionSaveTest, ALeaseNotCalculatedIsTheEmptyDocumentLayout)
+{
+    const fs::path file = folder / "Lease";
+    ASSERT_TRUE(CompanionSave::SavePallardBinary(model, file));
+    EXPECT_EQ(fs::file_size(file), 412u);
+    EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
+    EXPECT_EQ(model.cf.GetDocFile(), file);
+    EXPECT_EQ(codes, (std::vector<std::string> {"creator KvSf", "type PDdc"}));
+}
+
+TEST_F(CompanionSaveTest, ACalculatedLeaseReadsBackWithItsRowsRateAndPayment)
+{
+    model.lease.value[LeaseSlot::kPoints] = 2;
+    model.CalculateLease();
+    ASSERT_TRUE(model.PaymentValid());
+    ASSERT_TRUE(model.AprValid());
+    const fs::path file = folder / "Lease";
+    ASSERT_TRUE(CompanionSave::SavePallardBinary(model, file));
+
+    CashFlow read;
+    ASSERT_TRUE(read.ReadBinary(file)) << read.errorString();
+    EXPECT_EQ(read.rate(), model.cf.rate());
+    EXPECT_EQ(read.variable(), model.cf.variable());
+    EXPECT_TRUE(read.rateValid());
+    EXPECT_TRUE(read.variableValid());
+    // The events come back in order (numbered by their place), and the
+    // reader dates the same rows from them.
+    std::vector<EventValues> written = EventsOf(model.cf);
+    std::vector<EventValues> events = EventsOf(read);
+    ASSERT_EQ(events.size(), written.size());
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        written[k].id = events[k].id;
+        EXPECT_EQ(events[k], written[k]) << k;
+    }
+    ASSERT_EQ(read.data.Ubound(), model.cf.data.Ubound());
+    for (std::int32_t row = 0; row <= read.data.Ubound(); ++row) {
+        EXPECT_EQ(read.data.Get(row).daynumber, model.cf.data.Get(row).daynumber) << row;
+        EXPECT_EQ(read.data.Get(row).type, model.cf.data.Get(row).type) << row;
+    }
+}
+
+TEST_F(CompanionSaveTest, ALeaseWithoutValidResultsSavesThemAsNotValid)
+{
+    Unsettled();
+    model.CalculateLease();
+    ASSERT_FALSE(model.PaymentValid());
+    const fs::path file = folder / "Lease";
+    ASSERT_TRUE(CompanionSave::SavePallardBinary(model, file));
+    CashFlow read;
+    ASSERT_TRUE(read.ReadBinary(file));
+    EXPECT_FALSE(read.variableValid());
+    EXPECT_FALSE(read.rateValid());
+}
+
+TEST_F(CompanionSaveTest, AFailedWriteStillMovesTheFolderAndLeavesTheFileAlone)
+{
+    fs::create_directory(folder / "sub");
+    const fs::path blocked = folder / "sub" / "Lease";
+    fs::create_directory(blocked); // a folder where the document would go
+    EXPECT_FALSE(CompanionSave::SavePallardBinary(model, blocked));
+    EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder / "sub");
+    EXPECT_TRUE(fs::is_directory(blocked));
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(CompanionSaveTest, TheLeaseRecordIsNotTouched)
+{
+    model.CalculateLease();
+    const CFLeaseRecord before = model.lease;
+    ASSERT_TRUE(CompanionSave::SavePallardBinary(model, folder / "Lease"));
+    EXPECT_EQ(model.lease.value, before.value);
+    EXPECT_EQ(model.lease.valid, before.valid);
+    EXPECT_EQ(model.lease.printit, before.printit);
+}
+
+} // namespace

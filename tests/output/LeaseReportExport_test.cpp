@@ -1,0 +1,250 @@
+// The report export: the text built from the window's texts, written byte
+// for byte as plain and tab-separated text (golden files), the file types
+// and their extensions, and files that cannot be written.
+//
+// After a change that is meant to alter the exported text, run the test
+// program with KESTRANE_UPDATE_GOLDEN=1 to write the golden files again, and
+// review their diff.
+#include "ExportTestSupport.h"
+#include "ReportTestSupport.h"
+
+#include "output/LeaseReportExport.h"
+#include "support/PlistTestSupport.h"
+#include "support/TestFiles.h"
+
+#include "core/platform/MacFileCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace LeaseReportExport;
+
+fs::path Golden(const std::string& name)
+{
+    return fs::path(KESTRANE_FIXTURES_DIR) / "export" / name;
+}
+
+// Writes the report as text and as tab-separated text and compares both
+// files with the golden file, byte for byte.
+void ExpectGolden(const LeaseReport& report, const std::string& name)
+{
+    TestFiles::TempFolder folder;
+    ASSERT_TRUE(ExportText(folder / "report.txt", report));
+    ASSERT_TRUE(ExportExcel(folder / "report.xls", report));
+    const std::string text = TestFiles::ReadFile(folder / "report.txt");
+    if (std::getenv("KESTRANE_UPDATE_GOLDEN")) {
+        fs::create_directories(Golden(name).parent_path());
+        TestFiles::WriteFile(Golden(name), text);
+        GTEST_SKIP() << "wrote " << Golden(name);
+    }
+    ASSERT_TRUE(fs::exists(Golden(name))) << Golden(name);
+    const std::string golden = TestFiles::ReadFile(Golden(name));
+    EXPECT_EQ(text, golden) << name;
+    EXPECT_EQ(TestFiles::ReadFile(folder / "report.xls"), golden) << name;
+}
+
+class ExportedLease : public ::testing::Test, public ExportFixture
+{
+};
+
+TEST_F(ExportedLease, ARegularLeaseWithEveryPrintItem)
+{
+    PrintEverything();
+    model.CalculateLease();
+    ExpectGolden(Report("Regular lease.qwkv"), "regular-every-item.txt");
+}
+
+TEST_F(ExportedLease, AnEmptyPointsFieldWithEveryPrintBoxOff)
+{
+    model.lease.valid[LeaseSlot::kPoints] = false;
+    model.CalculateLease();
+    ExpectGolden(Report("untitled"), "empty-points-boxes-off.txt");
+}
+
+TEST_F(ExportedLease, TheEscrowScheduleWithItsEightColumnsAndANote)
+{
+    UnpaidInterest();
+    model.lease.printit[LeasePrintItem::kAmortization] = true;
+    model.lease.printit[LeasePrintItem::kNote] = true;
+    model.lease.printingstring[LeasePrintItem::kNote] = "Interest is held apart.";
+    model.CalculateLease();
+    const LeaseReport report = Report("US rule");
+    ASSERT_TRUE(report.escrowColumns);
+    ExpectGolden(report, "us-rule-escrow.txt");
+}
+
+TEST_F(ExportedLease, AnUnsettledPaymentExportsAsAQuestionMark)
+{
+    Unsettled();
+    model.lease.printit[LeasePrintItem::kAmortization] = true;
+    model.CalculateLease();
+    ExpectGolden(Report("Unsettled"), "unsettled.txt");
+}
+
+// The text's structure on made-up texts, where the golden files would hide it.
+TEST(ExportText, AllPrintBoxesOffEndsAfterTheResultsAndOneEmptyLine)
+{
+    LeaseReport report = SampleReport(3, 3);
+    report.printit.fill(false);
+    const std::string text = ExportTextSetup(report).PlainText();
+    const std::string tail = "Total interest:\t382,997.20\r\r";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    for (const char* part : {"Details", "Info", "Amortization schedule"})
+        EXPECT_EQ(text.find(part), std::string::npos) << part;
+}
+
+TEST(ExportText, SectionsFollowEachOtherAsTheWindowChecksThem)
+{
+    const LeaseReport all = SampleReport(1, 1);
+    const std::string text = ExportTextSetup(all).PlainText();
+    EXPECT_NE(text.find("Kestrane\rSample lease\r\rNominal annual rate:\t7.5 %\r"),
+              std::string::npos);
+    EXPECT_NE(text.find("Points:\t1.25 %\r\rDate\t01/03/2024\r"), std::string::npos);
+    EXPECT_NE(text.find("360\r\rResults\r"), std::string::npos);
+    // Details, one empty line, Info; the schedule follows at once.
+    EXPECT_NE(text.find("Details\rLabel 0\tvalue 0\tOther 0\tmore 0\r\rInfo\r"), std::string::npos);
+    EXPECT_NE(text.find("Note:\rPayments are due on the first of every month.\r"
+                        "Amortization schedule\r"),
+              std::string::npos);
+    // The shown columns, Balance included; the hidden ones left out.
+    EXPECT_NE(text.find("Date\tID\tPayment\tInterest\tPrincipal\tBalance\r\r"
+                        "d1\t1\tp1\ti1\tpr1\tb1\r"),
+              std::string::npos);
+
+    LeaseReport noDetails = all;
+    noDetails.printit[LeaseReport::kDetails] = false;
+    EXPECT_NE(ExportTextSetup(noDetails).PlainText().find("382,997.20\r\r\rInfo\r"),
+              std::string::npos);
+
+    LeaseReport onlyNote = all;
+    onlyNote.printit[LeaseReport::kPreparedBy] = false;
+    onlyNote.printit[LeaseReport::kPreparedFor] = false;
+    EXPECT_NE(ExportTextSetup(onlyNote).PlainText().find(
+                  "\rInfo\rNote:\rPayments are due on the first of every month.\r"),
+              std::string::npos);
+}
+
+TEST(ExportText, EscrowRowsCarryAllEightColumns)
+{
+    LeaseReport report = SampleReport(0, 1);
+    report.escrowColumns = true;
+    EXPECT_NE(ExportTextSetup(report).PlainText().find("d1\t1\tp1\ti1\tip1\tpr1\tid1\tb1\r"),
+              std::string::npos);
+}
+
+TEST(ExportText, StylesFallWhereTheWindowsTextAreaPutsThem)
+{
+    LeaseReport report = SampleReport(1, 1);
+    report.details[0][0].bold = true;
+    const std::vector<StyledText::Run> runs = ExportTextSetup(report).Runs();
+    ASSERT_GE(runs.size(), 8u);
+    EXPECT_EQ(runs[0], (StyledText::Run {"Kestrane\rSample lease", true, 13}));
+    EXPECT_FALSE(runs[1].bold);
+    EXPECT_EQ(runs[1].size, 10);
+    EXPECT_EQ(runs[1].text.substr(0, 22), "\r\rNominal annual rate:");
+    EXPECT_EQ(runs[2], (StyledText::Run {"Results\r", true, 10}));
+    EXPECT_EQ(runs[4], (StyledText::Run {"Details\rLabel 0\t", true, 10}));
+    EXPECT_EQ(runs[5].text, "value 0\tOther 0\tmore 0\r");
+    EXPECT_FALSE(runs[5].bold);
+    EXPECT_EQ(runs[6], (StyledText::Run {"\rInfo\r", true, 10}));
+}
+
+TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
+{
+    LeaseReport report = SampleReport(0, 0);
+    const struct
+    {
+        std::int32_t daycount, rounding;
+        const char* line;
+    } cases[] = {{0, 1, "Results\ractual/365 day count, round to nearest\r"},
+                 {5, 3, "Results\r30E+/360 day count, round down\r"},
+                 {9, 0, "Results\r day count, no rounding\r"}};
+    for (const auto& c : cases) {
+        report.daycount = c.daycount;
+        report.roundingType = c.rounding;
+        EXPECT_NE(ExportTextSetup(report).PlainText().find(c.line), std::string::npos) << c.line;
+    }
+}
+
+TEST(ExportFiles, TheNamesEndingChoosesTheForm)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<Format> format;
+    } cases[] = {{"Lease.txt", Format::Text},  {"LEASE.TXT", Format::Text},
+                 {"a.Doc", Format::Word},      {"b.xls", Format::Excel},
+                 {".xls", Format::Excel},      {"Lease", std::nullopt},
+                 {"Lease.text", std::nullopt}, {"Lease.txt.bak", std::nullopt},
+                 {"txt", std::nullopt},        {"Lease.csv", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatOfName(c.name), c.format) << c.name;
+}
+
+TEST(ExportFiles, ANameWithoutOneOfTheThreeEndingsGetsTheFormsExtension)
+{
+    EXPECT_EQ(WithExtension("/tmp/Lease", Format::Word), fs::path("/tmp/Lease.doc"));
+    EXPECT_EQ(WithExtension("/tmp/Lease.csv", Format::Excel), fs::path("/tmp/Lease.csv.xls"));
+    EXPECT_EQ(WithExtension("/tmp/Lease.TXT", Format::Word), fs::path("/tmp/Lease.TXT"));
+    EXPECT_EQ(WithExtension("/tmp/Lease.txt", Format::Text), fs::path("/tmp/Lease.txt"));
+    EXPECT_EQ(FileTypes()[0].name, std::string("Text File (.txt)"));
+    EXPECT_EQ(FileTypes()[1].name, std::string("Word File (.doc)"));
+    EXPECT_EQ(FileTypes()[2].name, std::string("Excel File (.xls)"));
+}
+
+TEST(ExportFiles, EachFormGetsItsTypeAndCreatorAfterAWholeWrite)
+{
+    std::vector<std::string> codes;
+    MacFileCodes::SetObserver(
+        [&codes](std::string_view what, const fs::path& file, std::string_view code) {
+            codes.push_back(std::string(what) + " " + file.filename().string() + " " +
+                            std::string(code));
+        });
+    TestFiles::TempFolder folder;
+    const LeaseReport report = SampleReport(1, 1);
+    ASSERT_TRUE(Export(folder / "a.txt", report, Format::Text));
+    ASSERT_TRUE(Export(folder / "a.doc", report, Format::Word));
+    ASSERT_TRUE(Export(folder / "a.xls", report, Format::Excel));
+    EXPECT_FALSE(Export(folder.path(), report, Format::Word)); // a folder
+    MacFileCodes::SetObserver(nullptr);
+    EXPECT_EQ(codes,
+              (std::vector<std::string> {"type a.doc TEXT", "creator a.doc MSWD", "type a.xls TEXT",
+                                         "creator a.xls XCEL"}));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "a.doc").substr(0, 6), "{\\rtf1");
+}
+
+TEST(ExportFiles, AnExistingFileIsReplaced)
+{
+    TestFiles::TempFolder folder;
+    TestFiles::WriteFile(folder / "a.xls", std::string(100000, 'x'));
+    const LeaseReport report = SampleReport(0, 0);
+    ASSERT_TRUE(ExportExcel(folder / "a.xls", report));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "a.xls"), Contents(report, Format::Excel));
+}
+
+TEST(ExportFiles, AWriteIntoAReadOnlyFolderFailsAndLeavesNoFile)
+{
+    TestFiles::TempFolder folder;
+    fs::permissions(folder.path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                        fs::perms::others_exec);
+    const LeaseReport report = SampleReport(1, 1);
+    const fs::path target = folder / "report.txt";
+    // In a child that is not the superuser, who would pass the check.
+    EXPECT_TRUE(PlistTest::InChild(
+        [&] {
+            return !ExportText(target, report) && !ExportWord(folder / "report.doc", report) &&
+                !ExportExcel(folder / "report.xls", report);
+        },
+        true));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_EQ(FailureMessage(target), "Unable to save the file report.txt.");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The report of a lease model: the texts a lease window shows of it.
+#include "output/LeaseReportFromModel.h"
+
+#include "support/LeaseTestSupport.h"
+#include "support/SettingsGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportFromModel : public ::testing::Test
+{
+protected:
+    ReportFromModel() { FillRegularLease(model.lease); }
+
+    LeaseReport Report() { return LeaseReportFromModel(model, {"[dd/mm/yyyy]"}, "Lease.qwkv"); }
+
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    LeaseModel model;
+};
+
+TEST_F(ReportFromModel, TheLeaseDataReadsAsTheFieldsAndPopUpsShowIt)
+{
+    model.lease.value[LeaseSlot::kRate] = 7.125;
+    model.lease.value[LeaseSlot::kPercentageDecimals] = 2;
+    model.lease.value[LeaseSlot::kPoints] = 1.5;
+    model.lease.value[LeaseSlot::kAmount] = 1234567.5;
+    model.CalculateLease();
+    const LeaseReport r = Report();
+    EXPECT_EQ(r.title, "Lease.qwkv");
+    EXPECT_EQ(r.rate, "7.13"); // the needed decimals, at most the percentage decimals
+    EXPECT_EQ(r.points, "1.5");
+    EXPECT_EQ(r.amount, "1,234,567.50");
+    EXPECT_EQ(r.payments, "36");
+    EXPECT_EQ(r.leaseDate, "15/01/2024");
+    EXPECT_EQ(r.firstPaymentDate, "15/02/2024");
+    EXPECT_EQ(r.compounding, "monthly");
+    EXPECT_EQ(r.paymentFrequency, "monthly");
+    EXPECT_EQ(r.daycount, 3);
+    EXPECT_EQ(r.roundingType, 1);
+}
+
+TEST_F(ReportFromModel, ResultsDetailsAndScheduleAreTheWindowsTexts)
+{
+    model.CalculateLease();
+    const LeaseReport r = Report();
+    EXPECT_EQ(r.resultCaptions[0], "Monthly payment:");
+    EXPECT_EQ(r.resultCaptions[3], "Total interest:");
+    EXPECT_EQ(r.results[0], "322.67");
+    EXPECT_EQ(r.results[1], "10,000.00");
+    EXPECT_FALSE(r.escrowColumns);
+    EXPECT_EQ(r.scheduleHeadings[0], "Date");
+    EXPECT_EQ(r.scheduleHeadings[7], "Balance");
+    ASSERT_EQ(r.schedule.size(), 37u); // the lease and 36 payments
+    EXPECT_EQ(r.schedule[1][0], "15/02/2024");
+    EXPECT_EQ(r.schedule[1][2], "322.67");
+    EXPECT_EQ(r.schedule[36][7], "0.00");
+    ASSERT_GE(r.details.size(), 15u);
+    EXPECT_TRUE(r.details[0][0].bold); // a section title
+    EXPECT_FALSE(r.details[1][0].bold);
+    EXPECT_FALSE(r.details[1][0].text.empty());
+}
+
+TEST_F(ReportFromModel, AResultTheModelCouldNotSettleReadsAsAQuestionMark)
+{
+    // No payment repays 100,000,000 at 100 % in two yearly payments from
+    // ten years on.
+    model.lease.value[LeaseSlot::kAmount] = 100'000'000;
+    model.lease.value[LeaseSlot::kRate] = 100;
+    model.lease.value[LeaseSlot::kPayments] = 2;
+    model.lease.value[LeaseSlot::kPaymentsPerYear] = 1;
+    model.lease.value[LeaseSlot::kFirstPaymentDate] = Day(2034, 1, 15);
+    model.CalculateLease();
+    ASSERT_FALSE(model.PaymentValid());
+    const LeaseReport r = Report();
+    EXPECT_EQ(r.results[0], "?");
+    EXPECT_EQ(r.results[2], "?");
+    EXPECT_EQ(r.results[3], "?");
+    EXPECT_EQ(r.schedule.back()[2], "?");
+}
+
+TEST_F(ReportFromModel, ALeaseNotCalculatedHasEmptyResultsAndNoRows)
+{
+    const LeaseReport r = Report();
+    for (const std::string& result : r.results)
+        EXPECT_EQ(result, "");
+    EXPECT_TRUE(r.schedule.empty());
+    EXPECT_EQ(r.rate, "10");
+}
+
+TEST_F(ReportFromModel, InvalidFieldsAreEmptyAndThePrintItemsComeFromTheRecord)
+{
+    model.lease.valid[LeaseSlot::kRate] = false;
+    model.lease.valid[LeaseSlot::kFirstPaymentDate] = false;
+    model.lease.printit[LeasePrintItem::kNote] = true;
+    model.lease.printit[LeasePrintItem::kDate] = true;
+    model.lease.printingstring[LeasePrintItem::kNote] = "A note";
+    model.lease.printingstring[LeasePrintItem::kPreparedFor] = "Someone";
+    model.lease.value[LeaseSlot::kPrintDate] = Day(2024, 3, 9);
+    model.lease.valid[LeaseSlot::kPrintDate] = true;
+    const LeaseReport r = Report();
+    EXPECT_EQ(r.rate, "");
+    EXPECT_EQ(r.firstPaymentDate, "");
+    EXPECT_TRUE(r.Prints(LeaseReport::kNote));
+    EXPECT_TRUE(r.Prints(LeaseReport::kDate));
+    EXPECT_FALSE(r.Prints(LeaseReport::kTitle));
+    EXPECT_EQ(r.printNote, "A note");
+    EXPECT_EQ(r.printFor, "Someone");
+    EXPECT_EQ(r.printDate, "09/03/2024");
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The export and companion-save commands with their save dialogs answered by
+// the test, and the exported RTF read back by a real RTF reader (unrtf).
+#include "core/cashflow/SaveAsInitialDirectory.h"
+#include "output/CompanionSave.h"
+#include "output/LeaseReportExport.h"
+#include "output/LeaseReportFromModel.h"
+#include "output/qt/LeaseFileCommands.h"
+#include "support/LeaseTestSupport.h"
+#include "support/RecordingAlertPresenter.h"
+#include "support/SettingsGuard.h"
+#include "support/TestFiles.h"
+#include "ui/controls/MAlerts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the save dialogs in turn and keeps what they were asked.
+class RecordingSaveDialogs : public SaveDialogPresenter
+{
+public:
+    std::deque<std::optional<SaveDialogAnswer>> answers;
+    std::vector<SaveDialogRequest> requests;
+
+    std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request, QWidget*) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FileCommands : public ::testing::Test
+{
+protected:
+    FileCommands()
+    {
+        FillRegularLease(model.lease);
+        model.lease.printit.fill(true);
+        model.lease.printingstring[LeasePrintItem::kPreparedBy] = "Jürgen Straße";
+        model.lease.printingstring[LeasePrintItem::kPreparedFor] = "Café {Nord}";
+        model.lease.printingstring[LeasePrintItem::kNote] =
+            "Deposit {5 %} at C:\\leases\\2024\rZürich – 5 € – 東京";
+        model.CalculateLease();
+        report = LeaseReportFromModel(model, {"[dd/mm/yyyy]"}, "Lease 7");
+    }
+    ~FileCommands() override { MGlobalsAndConstants::gSaveAsInitialDirectory.reset(); }
+
+    void Answer(const fs::path& file, int filter = 0)
+    {
+        dialogs.answers.push_back(SaveDialogAnswer {file, filter});
+    }
+
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    LeaseModel model;
+    LeaseReport report;
+    RecordingSaveDialogs dialogs;
+    RecordingAlertPresenter alerts;
+    MAlerts::ScopedPresenter presenter {alerts};
+    TestFiles::TempFolder folder;
+};
+
+TEST_F(FileCommands, TheExportDialogOffersTheThreeTypesOnTheDesktop)
+{
+    EXPECT_FALSE(ExportDialog(report, nullptr, dialogs));
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    const SaveDialogRequest& request = dialogs.requests[0];
+    EXPECT_EQ(request.prompt, QStringLiteral("Export results as:"));
+    EXPECT_EQ(request.suggestedName, QStringLiteral("Lease 7"));
+    EXPECT_EQ(request.folder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_EQ(request.filters,
+              (QStringList {QStringLiteral("Text File (.txt) (*.txt)"),
+                            QStringLiteral("Word File (.doc) (*.doc)"),
+                            QStringLiteral("Excel File (.xls) (*.xls)")}));
+    // Cancelled: nothing written, nothing said.
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(alerts.messages.empty());
+}
+
+TEST_F(FileCommands, TheNamesEndingChoosesTheFormOverTheChosenType)
+{
+    Answer(folder / "Report.TXT", 1);
+    Answer(folder / "Report.doc", 0);
+    Answer(folder / "Report.xls", 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(ExportDialog(report, nullptr, dialogs));
+    using LeaseReportExport::Contents;
+    using LeaseReportExport::Format;
+    EXPECT_EQ(TestFiles::ReadFile(folder / "Report.TXT"), Contents(report, Format::Text));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "Report.doc"), Contents(report, Format::Word));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "Report.xls"), Contents(report, Format::Excel));
+    EXPECT_TRUE(alerts.messages.empty());
+}
+
+TEST_F(FileCommands, ANameWithoutOneOfTheEndingsGetsTheChosenTypesExtension)
+{
+    Answer(folder / "Report", 1);
+    Answer(folder / "Table.csv", 2);
+    EXPECT_TRUE(ExportDialog(report, nullptr, dialogs));
+    EXPECT_TRUE(ExportDialog(report, nullptr, dialogs));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"Report.doc", "Table.csv.xls"}));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "Report.doc").substr(0, 6), "{\\rtf1");
+}
+
+TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessage)
+{
+    fs::create_directory(folder / "Report.txt"); // a folder stands in the way
+    Answer(folder / "Report.txt");
+    EXPECT_FALSE(ExportDialog(report, nullptr, dialogs));
+    EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Report.txt."});
+    EXPECT_TRUE(fs::is_directory(folder / "Report.txt"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
+}
+
+// The text of unrtf's HTML, and the HTML itself.
+struct ReadBack
+{
+    QString html;
+    QString text;
+};
+
+ReadBack ReadWithUnrtf(const fs::path& rtf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("unrtf"),
+               {QStringLiteral("--html"), QString::fromStdString(rtf.string())});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    ReadBack back;
+    back.html = QString::fromUtf8(tool.readAllStandardOutput());
+    QTextDocument document;
+    document.setHtml(back.html);
+    back.text = document.toPlainText();
+    return back;
+}
+
+TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
+{
+    Answer(folder / "Report.doc");
+    ASSERT_TRUE(ExportDialog(report, nullptr, dialogs));
+    // Kept for people to open in a word processor.
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/lease-export.doc");
+    QFile::remove(kept);
+    QFile::copy(QString::fromStdString((folder / "Report.doc").string()), kept);
+
+    const ReadBack back = ReadWithUnrtf(folder / "Report.doc");
+    ASSERT_FALSE(back.html.isEmpty()) << "unrtf is needed";
+
+    // The same text: unrtf turns line ends into breaks and a TAB into blanks.
+    QString expected = QString::fromStdString(
+        LeaseReportExport::Contents(report, LeaseReportExport::Format::Text));
+    expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString text = back.text;
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
+    expected.replace(blanks, QStringLiteral(" "));
+    text.replace(blanks, QStringLiteral(" "));
+    EXPECT_EQ(text.trimmed(), expected.trimmed());
+
+    // The title in bold at 13 points; the headings in bold; the rest plain
+    // at 10 points, which unrtf writes as font size 2.
+    EXPECT_TRUE(back.html.contains(
+        QStringLiteral("<span style=\"font-size:13pt\"><b>Kestrane<br>\nLease 7</b></span>")))
+        << back.html.left(600).toStdString();
+    EXPECT_TRUE(back.html.contains(QStringLiteral("<font size=\"2\"><br>\n<br>\nNominal")));
+    QStringList bold;
+    static const QRegularExpression boldRun(QStringLiteral("<b>(.*?)</b>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>|&nbsp;|\\s+"));
+    for (auto match = boldRun.globalMatch(back.html); match.hasNext();) {
+        const QString run = match.next().captured(1).replace(tags, QString());
+        if (!run.isEmpty())
+            bold << run;
+    }
+    // Bold exactly: the title, the headings and the information list's
+    // section titles.
+    EXPECT_EQ(bold.join(QLatin1Char('|')).toStdString(),
+              "KestraneLease7|Results|DetailsGeneraloptions|Dates|Rates|Points|Residualpayment|"
+              "Paymentoptions|AdvancepaymentsStepuppaymentsSeasonalpaymentsStepdownpayments|Info|"
+              "AmortizationscheduleDateIDPaymentInterestPrincipalBalance");
+}
+
+TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
+{
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+              CompanionSaveResult::Cancelled);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].prompt,
+              QStringLiteral("Save this document as a Pallard document"));
+    EXPECT_EQ(dialogs.requests[0].suggestedName, QStringLiteral("Lease 7"));
+    EXPECT_TRUE(dialogs.requests[0].folder.isEmpty()); // the platform's default
+    EXPECT_EQ(dialogs.requests[0].filters, QStringList {QStringLiteral("Pallard Document (*)")});
+    EXPECT_FALSE(MGlobalsAndConstants::gSaveAsInitialDirectory.has_value());
+
+    fs::create_directory(folder / "first");
+    Answer(folder / "first" / "Lease 7");
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+              CompanionSaveResult::Saved);
+    EXPECT_TRUE(fs::exists(folder / "first" / "Lease 7"));
+
+    // The next dialog opens in the folder of the first file.
+    Answer(folder / "Lease 8");
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+              CompanionSaveResult::Saved);
+    EXPECT_EQ(dialogs.requests[2].folder, QString::fromStdString((folder / "first").string()));
+    EXPECT_TRUE(alerts.messages.empty());
+}
+
+TEST_F(FileCommands, AFailedCompanionSaveSaysSoAndStillMovesTheFolder)
+{
+    fs::create_directory(folder / "Lease 7");
+    Answer(folder / "Lease 7");
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+              CompanionSaveResult::Failed);
+    EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 7."});
+    EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+// The lease report printed to PDF through the platform's printing: the pages
+// as a PDF reader extracts their text, the page setup's text, and a job the
+// file system refuses.
+#include "output/LeaseReportFromModel.h"
+#include "output/LeaseReportPrinter.h"
+#include "output/MPrinting.h"
+#include "output/qt/PrinterPageSetup.h"
+#include "output/qt/QtPrintJobHost.h"
+#include "support/LeaseTestSupport.h"
+#include "support/RecordingAlertPresenter.h"
+#include "support/SettingsGuard.h"
+#include "support/TestFiles.h"
+#include "ui/controls/MAlerts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Prints to a PDF file instead of showing the print dialog.
+class PdfHost : public QtPrintJobHost
+{
+public:
+    PdfHost(fs::path file, int copies = 1)
+        : QtPrintJobHost(nullptr, "Lease"), file_(std::move(file)), copies_(copies)
+    {}
+
+    bool DoPageSetup() override
+    {
+        ++pageSetups;
+        return false;
+    }
+
+    bool cancels = false;
+    int firstPage = 0;
+    int lastPage = 0;
+    int pageSetups = 0;
+
+protected:
+    bool ExecPrintDialog(QPrinter& printer) override
+    {
+        if (cancels)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file_.string()));
+        printer.setCopyCount(copies_);
+        if (firstPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(firstPage, lastPage);
+        }
+        return true;
+    }
+
+private:
+    fs::path file_;
+    int copies_;
+};
+
+// US Letter with a quarter inch around, at the PDF writer's 1200 dpi.
+PageSetup LetterSetup()
+{
+    const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    return PrinterPageSetup::Of(layout, 1200);
+}
+
+// The text of a PDF as poppler's pdftotext lays it out; pages end in a form feed.
+QString PdfText(const fs::path& pdf)
+{
+    QProcess tool;
+    tool.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+class PdfReport : public ::testing::Test
+{
+protected:
+    PdfReport()
+    {
+        MPrinting::gPrinterSetup = LetterSetup();
+        MPrinting::ResetLayout();
+        FillRegularLease(model.lease);
+        model.lease.value[LeaseSlot::kAmount] = 250000;
+        model.lease.value[LeaseSlot::kRate] = 7.5;
+        model.lease.value[LeaseSlot::kPayments] = 360;
+        model.lease.value[LeaseSlot::kPoints] = 1;
+        model.lease.printit.fill(true);
+        model.lease.printingstring[LeasePrintItem::kTitle] = "Proposal for Example Ltd";
+        model.lease.printingstring[LeasePrintItem::kPreparedBy] = "A. Clerk";
+        model.lease.printingstring[LeasePrintItem::kPreparedFor] = "Example Ltd";
+        model.lease.printingstring[LeasePrintItem::kNote] =
+            "Payments fall due on the 15th of every month. The equipment stays insured at the "
+            "lessee's cost for the whole term; a payment more than 10 % late carries interest.";
+        model.lease.value[LeaseSlot::kPrintDate] = Day(2024, 1, 10);
+        model.lease.valid[LeaseSlot::kPrintDate] = true;
+        model.CalculateLease();
+        report = LeaseReportFromModel(model, {"[dd/mm/yyyy]"}, "Lease.qwkv");
+    }
+
+    ~PdfReport() override
+    {
+        MPrinting::gPrinterSetup.reset();
+        MPrinting::ResetLayout();
+    }
+
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    LeaseModel model;
+    LeaseReport report;
+    RecordingAlertPresenter alerts;
+    MAlerts::ScopedPresenter presenter {alerts};
+    TestFiles::TempFolder folder;
+};
+
+TEST_F(PdfReport, ALeaseOfThreeHundredSixtyPaymentsPrintsEveryPageInOrder)
+{
+    const fs::path pdf = folder / "report.pdf";
+    PdfHost host(pdf);
+    LeaseReportPrinter(report).PrintResults(host);
+    ASSERT_TRUE(alerts.alerts.empty());
+    ASSERT_TRUE(fs::exists(pdf));
+
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/lease-report.pdf");
+    QFile::remove(kept);
+    QFile::copy(QString::fromStdString(pdf.string()), kept);
+
+    const QString text = PdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+
+    const int total = MPrinting::CurrentLayout().pTotalPages;
+    ASSERT_EQ(pages.size(), total);
+    // The lease, its points and 360 payments, at 56 rows a page after the
+    // first page.
+    const int scheduleRows = static_cast<int>(report.schedule.size());
+    ASSERT_EQ(scheduleRows, 362);
+    EXPECT_EQ(total, 1 + (scheduleRows + 55) / 56);
+    for (int page = 1; page <= total; ++page) {
+        const QString& body = pages[page - 1];
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(body.contains(QStringLiteral("Kestrane")));
+        EXPECT_TRUE(body.contains(QStringLiteral("Page: %1 of %2").arg(page).arg(total)));
+        EXPECT_TRUE(body.contains(QStringLiteral("Proposal for Example Ltd")));
+        EXPECT_TRUE(body.contains(QStringLiteral("10/01/2024")));
+    }
+
+    // The first page: lease data, results, details and info, in order.
+    const QString& first = pages[0];
+    qsizetype at = 0;
+    for (const char* piece :
+         {"Nominal annual rate:", "7.5", "Date", "15/01/2024", "Equipment cost:", "250,000.00",
+          "Total number of payments:", "360", "Results", "Monthly payment:", "1,765.", "Details",
+          "Info", "Prepared by:", "A. Clerk", "Prepared for:", "Example Ltd",
+          "Note:", "Payments fall due"}) {
+        const qsizetype found = first.indexOf(QLatin1String(piece), at);
+        EXPECT_GE(found, 0) << piece;
+        if (found >= 0)
+            at = found;
+    }
+    EXPECT_TRUE(first.contains(QStringLiteral("%late"))) << "the closed-up percent sign";
+
+    // The schedule: its first page, then continued pages, every row once.
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Amortization schedule")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("(continued)")));
+    for (int page = 3; page <= total; ++page)
+        EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Amortization schedule (continued)")))
+            << page;
+    const QRegularExpression row(QStringLiteral("^\\s*\\d\\d/\\d\\d/\\d{4}\\s+\\S+"),
+                                 QRegularExpression::MultilineOption);
+    int rows = 0;
+    for (int page = 2; page <= total; ++page)
+        for (auto match = row.globalMatch(pages[page - 1]); match.hasNext(); match.next())
+            ++rows;
+    EXPECT_EQ(rows, scheduleRows);
+}
+
+TEST_F(PdfReport, APageRangePrintsOnlyItsPages)
+{
+    const fs::path pdf = folder / "range.pdf";
+    PdfHost host(pdf, 2);
+    host.firstPage = 2;
+    host.lastPage = 3;
+    LeaseReportPrinter(report).PrintResults(host);
+    QStringList pages = PdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    const int total = MPrinting::CurrentLayout().pTotalPages;
+    ASSERT_EQ(pages.size(), 4);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(pages[k].contains(QStringLiteral("Page: %1 of %2").arg(2 + k % 2).arg(total)))
+            << k;
+}
+
+TEST_F(PdfReport, ACancelledPrintDialogWritesNothing)
+{
+    PdfHost host(folder / "report.pdf");
+    host.cancels = true;
+    LeaseReportPrinter(report).PrintResults(host);
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(PdfReport, AFileTheSystemRefusesEndsWithThePrintAlertAndNoPdf)
+{
+    // A folder stands where the PDF would go: the job cannot be written.
+    const fs::path blocked = folder / "report.pdf";
+    fs::create_directory(blocked);
+    PdfHost host(blocked);
+    LeaseReportPrinter(report).PrintResults(host);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message, "Error");
+    EXPECT_EQ(alerts.alerts[0].alert.explanation, "Unable to print the document.");
+    EXPECT_TRUE(fs::is_directory(blocked));
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"report.pdf"});
+
+    alerts.alerts.clear();
+    PdfHost missing(folder / "no such folder" / "report.pdf");
+    LeaseReportPrinter(report).PrintResults(missing);
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"report.pdf"});
+}
+
+TEST(PrinterPageSetup, TheLayoutTextGivesTheSameLayoutBack)
+{
+    const QPageLayout layouts[] = {
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 20, 30, 40),
+                    QPageLayout::Point),
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36),
+                    QPageLayout::Point),
+        QPageLayout(QPageSize(QSizeF(400, 500), QPageSize::Point), QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0), QPageLayout::Point),
+    };
+    for (const QPageLayout& layout : layouts) {
+        const std::string text = PrinterPageSetup::LayoutText(layout);
+        const auto back = PrinterPageSetup::LayoutFromText(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_TRUE(back->pageSize().isEquivalentTo(layout.pageSize())) << text;
+        EXPECT_EQ(back->orientation(), layout.orientation()) << text;
+        EXPECT_EQ(back->margins(QPageLayout::Point), layout.margins(QPageLayout::Point)) << text;
+        EXPECT_EQ(PrinterPageSetup::LayoutText(*back), text);
+    }
+}
+
+TEST(PrinterPageSetup, AnythingElseIsNoLayout)
+{
+    for (const char* text :
+         {"", "QPageLayout", "QPageLayout;paper=A4;size=595x842;orientation=portrait",
+          "QPageLayout;paper=A4;size=595x842;orientation=upside;margins=0,0,0,0",
+          "QPageLayout;paper=A4;size=-595x842;orientation=portrait;margins=0,0,0,0",
+          "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=0,0,nan,0",
+          "Other;paper=A4;size=595x842;orientation=portrait;margins=0,0,0,0"})
+        EXPECT_FALSE(PrinterPageSetup::LayoutFromText(text).has_value()) << text;
+}
+
+TEST(PrinterPageSetup, ThePrintableAreaIsCountedInDevicePixels)
+{
+    const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    const PageSetup setup = PrinterPageSetup::Of(layout, 1200);
+    EXPECT_EQ(setup.horizontalResolution, 1200);
+    EXPECT_EQ(setup.verticalResolution, 1200);
+    EXPECT_EQ(setup.printableWidth, 576 * 1200 / 72);
+    EXPECT_EQ(setup.printableHeight, 756 * 1200 / 72);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// A choice presenter for tests: it records every file dialog and pop-up menu
+// instead of showing it, and answers with the files and items it was told
+// the user picks (none, as a cancelled dialog, once they are used up).
+#include "ui/controls/ChoicePresenter.h"
+
+#include <deque>
+#include <vector>
+
+class RecordingChoicePresenter : public ChoicePresenter
+{
+public:
+    struct ShownFileDialog
+    {
+        FileRequest request;
+        bool save = false;
+        const QWidget* window = nullptr;
+    };
+    struct ShownMenu
+    {
+        QStringList items;
+        const QWidget* window = nullptr;
+    };
+
+    std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
+                                                     QWidget* window) override;
+    std::optional<std::filesystem::path> AskOpenFile(const FileRequest& request,
+                                                     QWidget* window) override;
+    std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) override;
+
+    std::deque<std::optional<std::filesystem::path>> files;
+    std::deque<std::optional<QString>> menuChoices;
+
+    std::vector<ShownFileDialog> fileDialogs;
+    std::vector<ShownMenu> menus;
+
+private:
+    std::optional<std::filesystem::path> NextFile();
+};

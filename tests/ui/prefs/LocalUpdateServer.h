@@ -1,0 +1,96 @@
+#pragma once
+// An HTTP server on 127.0.0.1 for the update-check tests: it answers each
+// connection with the next answer it was given (or the last one, once they
+// are used up), records the path of every request, and can hold a
+// connection without ever answering.
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <deque>
+
+class LocalUpdateServer : public QObject
+{
+public:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+        bool hold = false;      // never answer
+        bool sendLength = true; // a Content-Length header
+    };
+
+    static Answer Page(int status, QByteArray body) { return Answer {status, std::move(body)}; }
+    static Answer Held() { return Answer {0, {}, true}; }
+
+    LocalUpdateServer()
+    {
+        connect(&server_, &QTcpServer::newConnection, this, &LocalUpdateServer::Accept);
+        server_.listen(QHostAddress::LocalHost, 0);
+    }
+
+    // "127.0.0.1:<port>", the host the update check is sent to.
+    QByteArray Host() const { return "127.0.0.1:" + QByteArray::number(server_.serverPort()); }
+
+    void Push(Answer answer) { answers_.push_back(std::move(answer)); }
+    const QStringList& Paths() const { return paths_; }
+
+    // Closes the connections held so far.
+    void ReleaseHeld()
+    {
+        for (const QPointer<QTcpSocket>& socket : held_) {
+            if (socket)
+                socket->disconnectFromHost();
+        }
+        held_.clear();
+    }
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
+        }
+    }
+
+    void Read(QTcpSocket* socket)
+    {
+        QByteArray& request = pending_[socket];
+        request += socket->readAll();
+        const qsizetype end = request.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
+        paths_ << QString::fromLatin1(line.value(1));
+        pending_.remove(socket);
+        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+
+        if (!answers_.empty()) {
+            last_ = answers_.front();
+            answers_.pop_front();
+        }
+        const Answer answer = last_;
+        if (answer.hold) {
+            held_ << socket;
+            return;
+        }
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
+        reply += "Content-Type: text/xml\r\nConnection: close\r\n";
+        if (answer.sendLength)
+            reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        reply += "\r\n" + answer.body;
+        socket->write(reply);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    std::deque<Answer> answers_;
+    Answer last_;
+    QStringList paths_;
+    QHash<QTcpSocket*, QByteArray> pending_;
+    QList<QPointer<QTcpSocket>> held_;
+};

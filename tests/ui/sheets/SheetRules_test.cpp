@@ -1,0 +1,236 @@
+// The sheets' rules that need no widget: limits, stored numbers, help tags
+// and the compute options' write-back.
+#include "SheetTestSupport.h"
+
+#include "lease/model/RecordIndex.h"
+#include "support/LeaseTestSupport.h"
+#include "ui/sheets/ComputeOptionsRules.h"
+#include "ui/sheets/OptionLimits.h"
+#include "ui/sheets/SheetNumbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+CFStep FixedSteps(std::initializer_list<std::pair<double, std::int32_t>> steps)
+{
+    CFStep s;
+    std::int32_t i = 0;
+    for (const auto& [amount, payments] : steps) {
+        ++i;
+        s.type[At(i)] = CFStep::kFixedAmount;
+        s.amt[At(i)] = amount;
+        s.amtvalid[At(i)] = true;
+        s.substeps[At(i)] = payments;
+    }
+    s.steps = i;
+    return s;
+}
+
+CFResidual Residual(std::int32_t type, double value)
+{
+    CFResidual r;
+    r.payments = 1;
+    r.type = type;
+    (type == CFResidual::kPercentOfCost ? r.pct : r.amt) = value;
+    return r;
+}
+
+} // namespace
+
+TEST(OptionLimits, TheAdvanceTakesWhatTheOtherOptionsLeaveUpTo25Percent)
+{
+    LeaseModel model;
+    FillRegularLease(model.lease);
+    model.lease.value[LeaseSlot::kAmount] = 100000;
+    // Nothing else in use: the cap of 25.
+    EXPECT_DOUBLE_EQ(
+        OptionLimits::MaxAdvancePct(model.maxPercentage(), model.lease.options.residual, 2), 25);
+
+    // Fixed step-up payments of 70 % of the amount and a residual of 10 % of cost.
+    model.lease.options.stepup = FixedSteps({{35000, 2}});
+    model.lease.options.residual = Residual(CFResidual::kPercentOfCost, 10);
+    EXPECT_DOUBLE_EQ(
+        OptionLimits::MaxAdvancePct(model.maxPercentage(), model.lease.options.residual, 2), 20);
+}
+
+TEST(OptionLimits, TheAdvanceLimitIsRoundedToNearestAndNeverNegative)
+{
+    const CFResidual none;
+    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 2), 12.35);
+    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 0), 12);
+    // The options already take more than the whole cost.
+    EXPECT_EQ(OptionLimits::MaxAdvancePct(-0.5, none, 2), 0);
+    EXPECT_EQ(OptionLimits::MaxAdvancePct(0.05, Residual(CFResidual::kPercentOfCost, 8), 2), 0);
+}
+
+TEST(OptionLimits, AStepScheduleLeavesRoomForTheOtherScheduleAndAFixedResidual)
+{
+    CFOptions options;
+    options.stepdown = FixedSteps({{200, 3}});
+    options.residual = Residual(CFResidual::kFixedAmount, 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(50000, options, 0), 50000 - 600 - 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(50000, options, 1), 50000 - 0 - 500);
+    // Not held at zero.
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(1000, options, 0), -100);
+}
+
+TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
+{
+    CFOptions options;
+    options.stepup = FixedSteps({{100, 2}});
+    options.stepdown = FixedSteps({{50, 1}});
+    options.residual = Residual(CFResidual::kFixedAmount, 1000);
+    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(10000, options), 8750);
+    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(1000, options), -250);
+}
+
+TEST(OptionLimits, TheResidualAmountIsCappedFromTheMaximumLeaseAmount)
+{
+    CFOptions options;
+    options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    options.advance.pct = 10;
+    options.stepup = FixedSteps({{1234.567, 1}});
+    // Nine tenths of 100,000,000 less the steps, rounded down at 2 decimals.
+    EXPECT_DOUBLE_EQ(OptionLimits::ResidualMaxAmounts(options, 2), 89998765.43);
+}
+
+TEST(OptionLimits, TheResidualPercentageCountsTheFixedResidualStillInTheLease)
+{
+    LeaseModel model;
+    FillRegularLease(model.lease);
+    model.lease.value[LeaseSlot::kAmount] = 100000;
+    model.lease.options.stepup = FixedSteps({{12500, 2}});
+    EXPECT_DOUBLE_EQ(
+        OptionLimits::ResidualMaxPercentage(model.maxPercentage(), model.lease.options, 2), 75);
+    model.lease.options.residual = Residual(CFResidual::kFixedAmount, 10000);
+    EXPECT_DOUBLE_EQ(
+        OptionLimits::ResidualMaxPercentage(model.maxPercentage(), model.lease.options, 2), 65);
+}
+
+TEST(SheetNumbers, TypedPercentagesAreRoundedAndKeepTheirDecimals)
+{
+    struct Case
+    {
+        double typed;
+        std::int32_t typedDecimals;
+        double stored;
+        std::int32_t precision;
+    };
+    for (const Case& c : {Case {12.3456, 4, 12.35, 2}, Case {12.346, 3, 12.35, 2},
+                          Case {12.3, 1, 12.3, 1}, Case {0, 0, 0, 0}}) {
+        double value = -1;
+        bool valid = false;
+        std::int32_t precision = -1;
+        SheetNumbers::StorePercentage({value, valid, precision}, true, c.typed, c.typedDecimals, 2);
+        EXPECT_TRUE(valid);
+        EXPECT_DOUBLE_EQ(value, c.stored) << c.typed;
+        EXPECT_EQ(precision, c.precision) << c.typed;
+    }
+}
+
+TEST(SheetNumbers, AnInvalidTextDropsOnlyTheFlag)
+{
+    double value = 7.5;
+    bool valid = true;
+    std::int32_t precision = 1;
+    SheetNumbers::StorePercentage({value, valid, precision}, false, 99, 3, 2);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(value, 7.5);
+    EXPECT_EQ(precision, 1);
+    valid = true;
+    SheetNumbers::StoreAmount({value, valid, precision}, false, 99, 2);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(value, 7.5);
+}
+
+TEST(SheetNumbers, TypedAmountsAlwaysShowTheAmountDecimals)
+{
+    double value = 0;
+    bool valid = false;
+    std::int32_t precision = 0;
+    SheetNumbers::StoreAmount({value, valid, precision}, true, 250.126, 2);
+    EXPECT_DOUBLE_EQ(value, 250.13);
+    EXPECT_EQ(precision, 2);
+    SheetNumbers::StoreAmount({value, valid, precision}, true, 250, 2);
+    EXPECT_EQ(precision, 2);
+}
+
+TEST(SheetNumbers, TheLeaseDecimalsAreHeldWithinWhatRoundingCanDo)
+{
+    CFLeaseRecord lease;
+    lease.value[LeaseSlot::kAmountDecimals] = 2;
+    lease.value[LeaseSlot::kPercentageDecimals] = 5;
+    EXPECT_EQ(SheetNumbers::AmountDecimals(lease), 2);
+    EXPECT_EQ(SheetNumbers::PercentageDecimals(lease), 5);
+    lease.value[LeaseSlot::kAmountDecimals] = 40;
+    lease.value[LeaseSlot::kPercentageDecimals] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(SheetNumbers::AmountDecimals(lease), 9);
+    EXPECT_EQ(SheetNumbers::PercentageDecimals(lease), 0);
+}
+
+TEST(SheetNumbers, HelpTagsAndShownTextsUseTheUsersSeparators)
+{
+    NumberSeparatorsGuard separators(",", ".");
+    EXPECT_EQ(SheetNumbers::HelpTag(0, 1234.5, 2), "Enter a value from 0,00 to 1.234,50");
+    EXPECT_EQ(SheetNumbers::ShownText(10, true, 1), "10,0");
+    EXPECT_EQ(SheetNumbers::ShownText(10, false, 1), "");
+}
+
+TEST(ComputeOptionsRules, RowsHeightsAndButtonsFollowTheMethodAndTheRowsShown)
+{
+    EXPECT_TRUE(ComputeOptionsRules::ShowsDayCount(0));
+    for (std::int32_t method : {1, 2, 3, 4, 5})
+        EXPECT_FALSE(ComputeOptionsRules::ShowsDayCount(method)) << method;
+    for (std::int32_t method : {0, 1, 2, 3})
+        EXPECT_TRUE(ComputeOptionsRules::EnablesLastRows(method)) << method;
+    EXPECT_FALSE(ComputeOptionsRules::EnablesLastRows(4));
+    EXPECT_FALSE(ComputeOptionsRules::EnablesLastRows(5));
+    EXPECT_FALSE(ComputeOptionsRules::ResetsLastRows(2));
+    EXPECT_FALSE(ComputeOptionsRules::ResetsLastRows(3));
+    EXPECT_EQ(ComputeOptionsRules::ButtonTop(false), 118);
+    EXPECT_EQ(ComputeOptionsRules::SheetHeight(false), 158);
+    EXPECT_EQ(ComputeOptionsRules::ButtonTop(true), 174);
+    EXPECT_EQ(ComputeOptionsRules::SheetHeight(true), 214);
+}
+
+TEST(ComputeOptionsRules, OnlyUsualDateAdjustmentAndRoundingKeepTheLastRowsHidden)
+{
+    struct Case
+    {
+        double adjust;
+        double rounding;
+        bool different;
+    };
+    for (const Case& c : {Case {1, 1, false}, Case {0, 1, true}, Case {1, 0, true},
+                          Case {1, 3, true}, Case {3, 1, true}}) {
+        CFLeaseRecord lease;
+        lease.value[LeaseSlot::kAdjustDates] = c.adjust;
+        lease.value[LeaseSlot::kRoundingMethod] = c.rounding;
+        EXPECT_EQ(ComputeOptionsRules::DifferentDocumentOptions(lease), c.different)
+            << c.adjust << " " << c.rounding;
+    }
+}
+
+TEST(ComputeOptionsRules, WriteBackWritesWhatDiffersAndSaysSo)
+{
+    CFLeaseRecord lease;
+    FillRegularLease(lease);
+    const ComputeOptionsRules::Codes same {0, 3, 365, 0, 1};
+    EXPECT_FALSE(ComputeOptionsRules::WriteBack(lease, same, true));
+
+    ComputeOptionsRules::Codes other = same;
+    other.yearLength = 360;
+    EXPECT_TRUE(ComputeOptionsRules::WriteBack(lease, other, false));
+    EXPECT_EQ(lease.value[LeaseSlot::kYearLength], 360);
+
+    // The last two rows are written only while they are shown.
+    other.adjustDates = 1;
+    other.rounding = 3;
+    EXPECT_FALSE(ComputeOptionsRules::WriteBack(lease, other, false));
+    EXPECT_EQ(lease.value[LeaseSlot::kAdjustDates], 0);
+    EXPECT_TRUE(ComputeOptionsRules::WriteBack(lease, other, true));
+    EXPECT_EQ(lease.value[LeaseSlot::kAdjustDates], 1);
+    EXPECT_EQ(lease.value[LeaseSlot::kRoundingMethod], 3);
+}

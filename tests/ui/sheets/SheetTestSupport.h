@@ -1,0 +1,130 @@
+#pragma once
+// Helpers of the option-sheet tests: a stand-in lease window that counts what
+// the sheets ask of it, and scripts that act on a sheet while its ShowMe
+// waits for it to close.
+#include "lease/model/LeaseModel.h"
+#include "lease/model/RecordIndex.h"
+#include "support/CashFlowTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/sheets/OptionSheet.h"
+#include "ui/sheets/SheetOwner.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace SheetTestSupport {
+
+// A lease window as the sheets see it, with a real lease model behind the
+// limits. It records every call a sheet makes, and its activation after a
+// sheet has closed does what the lease window's does with needsUpdating:
+// one recalculation, then the flag cleared.
+class FakeWindow : public QWidget, public SheetOwner
+{
+public:
+    FakeWindow()
+    {
+        resize(745, 510);
+        show();
+    }
+
+    CFLeaseRecord& lease() override { return model.lease; }
+    bool sheetshown() const override { return sheetshown_; }
+    void setSheetshown(bool shown) override { sheetshown_ = shown; }
+    bool needsUpdating() const override { return needsUpdating_; }
+    void setNeedsUpdating(bool needs) override { needsUpdating_ = needs; }
+    double maxPercentage() const override { return model.maxPercentage(); }
+    double maxAmounts() const override { return model.maxAmounts(); }
+    const std::string& screencur() const override { return currency; }
+    void UpdatePaymentOption(std::int32_t option) override { updatedOptions.push_back(option); }
+    void CheckEditLeaseAmountProperties() override { ++amountChecks; }
+    void CheckEditLeasePmtsProperties() override { ++paymentsChecks; }
+    QWidget* SheetParent() override { return this; }
+    void SheetClosed() override
+    {
+        ++activations;
+        if (needsUpdating_) {
+            ++recalculations;
+            needsUpdating_ = false;
+        }
+    }
+
+    LeaseModel model;
+    std::string currency;
+    std::vector<std::int32_t> updatedOptions;
+    int amountChecks = 0;
+    int paymentsChecks = 0;
+    int activations = 0;
+    int recalculations = 0;
+
+private:
+    bool sheetshown_ = false;
+    bool needsUpdating_ = false;
+};
+
+// Runs `script` once the sheet is up, inside the modal wait of its ShowMe,
+// which the caller starts right after. A script that leaves the sheet open
+// has it cancelled, so that a failing test never hangs.
+template <class Sheet> void WhenShown(Sheet* sheet, std::function<void(Sheet&)> script)
+{
+    QPointer<Sheet> guard(sheet);
+    QTimer::singleShot(0, qApp, [guard, script = std::move(script)] {
+        if (!guard)
+            return;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(guard.data()));
+        script(*guard);
+        if (guard && guard->isVisible())
+            static_cast<QDialog*>(guard.data())->reject();
+    });
+}
+
+// Shows a made sheet through `show` (its ShowMe) with the script running
+// while it is up, and answers whether the sheet was gone afterwards.
+template <class Sheet>
+bool ShowWithScript(Sheet* sheet, std::function<void(Sheet&)> script,
+                    const std::function<void(Sheet&)>& show)
+{
+    QPointer<Sheet> guard(sheet);
+    WhenShown(sheet, std::move(script));
+    show(*sheet);
+    // A deleted sheet is gone at once; give deferred deletions a chance too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return guard.isNull();
+}
+
+// Step i of a schedule: its type, payments and the value of its type.
+inline void SetStep(CFStep& s, std::int32_t i, std::int32_t type, std::int32_t payments,
+                    double value, bool valid = true, std::int32_t decimals = 2)
+{
+    s.type[At(i)] = type;
+    s.substeps[At(i)] = payments;
+    if (type == CFStep::kFixedAmount) {
+        s.amt[At(i)] = value;
+        s.amtvalid[At(i)] = valid;
+        s.amtprecision[At(i)] = decimals;
+    } else if (type == CFStep::kPercentage) {
+        s.pct[At(i)] = value;
+        s.pctvalid[At(i)] = valid;
+        s.pctprecision[At(i)] = decimals;
+    }
+}
+
+// Chooses a row of a pop-up with the arrow keys, as the keyboard does.
+inline void ChooseByKeys(CFPopupPeriods* popup, int row)
+{
+    popup->setFocus();
+    while (popup->currentIndex() < row)
+        QTest::keyClick(popup, Qt::Key_Down);
+    while (popup->currentIndex() > row)
+        QTest::keyClick(popup, Qt::Key_Up);
+}
+
+} // namespace SheetTestSupport

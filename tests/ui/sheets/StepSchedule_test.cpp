@@ -1,0 +1,84 @@
+// The step sheet's rules without widgets: normalising a stored schedule,
+// the cap of a fixed-amount step and the summary line.
+#include "SheetTestSupport.h"
+
+#include "ui/sheets/StepSchedule.h"
+
+using SheetTestSupport::SetStep;
+
+TEST(StepSchedule, ADamagedRecordIsBroughtWithinTheRows)
+{
+    CFStep s;
+    s.steps = 20;
+    s.substeps[3] = 0;
+    s.substeps[4] = 40;
+    s.type[5] = 9;
+    s.amt[5] = 123;
+    StepSchedule::Normalise(s);
+    EXPECT_EQ(s.steps, 12);
+    EXPECT_EQ(s.substeps[3], 1);
+    EXPECT_EQ(s.substeps[4], 12);
+    EXPECT_EQ(s.type[5], CFStep::kPercentage);
+    EXPECT_EQ(s.amt[5], 123);
+    s.steps = -3;
+    StepSchedule::Normalise(s);
+    EXPECT_EQ(s.steps, 0);
+}
+
+TEST(StepSchedule, TheCapIsWhatTheOtherUsedValidFixedStepsLeavePerPayment)
+{
+    CFStep s;
+    s.steps = 2;
+    SetStep(s, 1, CFStep::kFixedAmount, 4, 1000);
+    SetStep(s, 2, CFStep::kFixedAmount, 3, 0, false);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 10000, 2), 2000);
+    // A row's own amount never lowers its own cap.
+    SetStep(s, 2, CFStep::kFixedAmount, 3, 500);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 10000, 2), 2000);
+    EXPECT_DOUBLE_EQ(StepSchedule::FixedSoFar(s, 1), 1500);
+
+    // 1,000 left over 7 payments, at 2 decimals.
+    SetStep(s, 2, CFStep::kFixedAmount, 7, 0, false);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 5000, 2), 142.86);
+
+    // Rows beyond the count, percentages and invalid amounts take nothing.
+    SetStep(s, 3, CFStep::kFixedAmount, 12, 9999);
+    SetStep(s, 1, CFStep::kPercentage, 4, 50);
+    EXPECT_EQ(StepSchedule::FixedSoFar(s, 2), 0);
+    // Nothing left: a cap below zero.
+    SetStep(s, 1, CFStep::kFixedAmount, 4, 1000);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 3000, 2), -142.86);
+}
+
+TEST(StepSchedule, TheSummaryLineCountsStepsPaymentsAndFixedAmounts)
+{
+    NumberSeparatorsGuard separators(".", ",");
+    CFStep s;
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps");
+
+    s.steps = 1;
+    SetStep(s, 1, CFStep::kPercentage, 1, 50);
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "step, 1 payment");
+
+    s.steps = 3;
+    for (std::int32_t i = 1; i <= 3; ++i)
+        SetStep(s, i, CFStep::kPercentage, 12, 50);
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, 36 payments");
+
+    s.steps = 2;
+    SetStep(s, 2, CFStep::kFixedAmount, 2, 250);
+    const StepSchedule::Summary summary = StepSchedule::Summarise(s, "");
+    EXPECT_EQ(summary.text, "steps, 14 payments, fixed amount total is 500.00");
+    EXPECT_EQ(summary.totalfixed, 500);
+
+    // The most decimals among the counted rows, and the currency text after.
+    s.steps = 3;
+    SetStep(s, 3, CFStep::kFixedAmount, 1, 1000.5, true, 3);
+    EXPECT_EQ(StepSchedule::Summarise(s, " EUR").text,
+              "steps, 15 payments, fixed amount total is 1,500.500 EUR");
+
+    // Interest only counts in the payments, an invalid amount in neither total.
+    SetStep(s, 2, CFStep::kInterestOnly, 2, 0);
+    SetStep(s, 3, CFStep::kFixedAmount, 1, 1000.5, false, 3);
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, 15 payments");
+}

@@ -1,0 +1,275 @@
+// The residual sheet on a stand-in lease window: its two layouts, its
+// limits, the values it keeps side by side, and what OK and Cancel write.
+#include "SheetTestSupport.h"
+
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/sheets/WResidual.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SheetTestSupport::FakeWindow;
+using SheetTestSupport::ShowWithScript;
+
+namespace {
+
+class ResidualSheet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillRegularLease(window.lease());
+        window.lease().value[LeaseSlot::kPercentageDecimals] = 2;
+    }
+
+    bool Run(std::function<void(WResidual&)> script)
+    {
+        return ShowWithScript<WResidual>(new WResidual, std::move(script), [this](WResidual& s) {
+            s.ShowMe(window, window.lease().options.residual);
+        });
+    }
+
+    CFResidual& residual() { return window.lease().options.residual; }
+
+    void FixedSteps(double total)
+    {
+        CFStep& steps = window.lease().options.stepup;
+        steps.steps = 1;
+        steps.type[1] = CFStep::kFixedAmount;
+        steps.substeps[1] = 1;
+        steps.amt[1] = total;
+        steps.amtvalid[1] = true;
+    }
+
+    NumberSeparatorsGuard separators {".", ","};
+    FakeWindow window;
+};
+
+} // namespace
+
+TEST_F(ResidualSheet, AMadeSheetShowsNothingYet)
+{
+    auto* sheet = new WResidual;
+    EXPECT_EQ(sheet->size(), QSize(320, 205));
+    EXPECT_EQ(sheet->PageResidual()->Value(), 0);
+    EXPECT_FALSE(sheet->ButtonSave()->isEnabled());
+    EXPECT_EQ(sheet->PopupResidual()->currentIndex(), -1);
+    EXPECT_EQ(sheet->PopupResidualOccurs()->currentIndex(), -1);
+    EXPECT_NE(sheet->LabelResidual(2), nullptr);
+    EXPECT_EQ(sheet->SubTitle()->text(), QStringLiteral("Residual payment"));
+    delete sheet;
+}
+
+TEST_F(ResidualSheet, NoResidualOpensShort)
+{
+    Run([](WResidual& s) {
+        EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("none"));
+        EXPECT_EQ(s.height(), 130);
+        EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 90);
+        EXPECT_EQ(s.PlaceInArea(s.ButtonCancel()).y(), 90);
+        EXPECT_FALSE(s.EditResidual()->isVisibleTo(&s));
+        EXPECT_FALSE(s.PopupResidualOccurs()->isVisibleTo(&s));
+        EXPECT_TRUE(s.FocusTrap()->isHidden());
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.PageResidual()->Value(), 1);
+    });
+}
+
+TEST_F(ResidualSheet, APercentageOpensWithItsValueRowAndTiming)
+{
+    residual().payments = 1;
+    residual().type = CFResidual::kPercentOfCost;
+    residual().pct = 5;
+    residual().pctvalid = true;
+    residual().pctprecision = 2;
+    residual().occurs = CFResidual::kOnLastPaymentDate;
+    Run([](WResidual& s) {
+        EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("percentage of cost"));
+        EXPECT_EQ(s.height(), 186);
+        EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 146);
+        EXPECT_EQ(s.LabelISO()->text(), QStringLiteral("%"));
+        EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("5.00"));
+        EXPECT_EQ(s.PopupResidualOccurs()->currentText(), QStringLiteral("on last payment date"));
+        EXPECT_EQ(s.focusWidget(), s.EditResidual());
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        const QRect save = s.PlaceInArea(s.ButtonSave());
+        EXPECT_EQ(save.x(), 320 - save.width() - 20);
+    });
+}
+
+TEST_F(ResidualSheet, AnyPresentResidualIsWrittenBackAsOnePayment)
+{
+    residual().payments = 3;
+    residual().type = CFResidual::kFixedAmount;
+    residual().amt = 1000;
+    residual().amtvalid = true;
+    residual().amtprecision = 2;
+    Run([](WResidual& s) {
+        EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("fixed amount"));
+        EXPECT_TRUE(s.LabelISO()->text().isEmpty());
+        EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("1,000.00"));
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(residual().payments, 1);
+    EXPECT_EQ(window.updatedOptions, std::vector<std::int32_t>({4}));
+    EXPECT_EQ(window.amountChecks + window.paymentsChecks, 0);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_FALSE(window.sheetshown());
+}
+
+TEST_F(ResidualSheet, NoneKeepsEveryOtherFieldAndBothValuesStaySideBySide)
+{
+    residual().payments = 1;
+    residual().type = CFResidual::kFixedAmount;
+    residual().amt = 1000;
+    residual().amtvalid = true;
+    residual().amtprecision = 2;
+    residual().pct = 7.5;
+    residual().pctvalid = true;
+    residual().pctprecision = 1;
+    residual().occurs = CFResidual::kOnePeriodAfterLast;
+    Run([](WResidual& s) {
+        s.PopupResidual()->SetIndex(CFResidual::kPercentOfCost);
+        EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("7.5"));
+        s.PopupResidual()->SetIndex(99);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(residual().payments, 0);
+    EXPECT_EQ(residual().type, CFResidual::kPercentOfCost);
+    EXPECT_DOUBLE_EQ(residual().amt, 1000);
+    EXPECT_DOUBLE_EQ(residual().pct, 7.5);
+    EXPECT_EQ(residual().occurs, CFResidual::kOnePeriodAfterLast);
+}
+
+TEST_F(ResidualSheet, OKWaitsForAValueWithinTheLimit)
+{
+    FixedSteps(25000);
+    window.lease().value[LeaseSlot::kAmount] = 100000;
+    Run([](WResidual& s) {
+        EXPECT_DOUBLE_EQ(s.maxpercentage, 75);
+        s.PopupResidual()->SetIndex(CFResidual::kPercentOfCost);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled()); // empty
+        QTest::keyClicks(s.EditResidual(), QStringLiteral("75.01"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.EditResidual(), Qt::Key_Backspace);
+        QTest::keyClick(s.EditResidual(), Qt::Key_Backspace);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(s.EditResidual(), &enter);
+        EXPECT_EQ(s.EditResidual()->toolTip(), QStringLiteral("Enter a value from 0.00 to 75.00"));
+    });
+}
+
+TEST_F(ResidualSheet, TheLimitsComeFromTheOtherOptions)
+{
+    // The amount: the maximum lease amount, whatever amount the lease has.
+    window.lease().options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    window.lease().options.advance.pct = 10;
+    FixedSteps(1234.567);
+    Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 89998765.43); });
+
+    // A fixed residual still counts among the fixed amounts while the sheet is up.
+    window.lease().options.advance.paymenttype = 0;
+    window.lease().value[LeaseSlot::kAmount] = 100000;
+    FixedSteps(25000);
+    residual().payments = 1;
+    residual().type = CFResidual::kFixedAmount;
+    residual().amt = 10000;
+    Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxpercentage, 65); });
+}
+
+TEST_F(ResidualSheet, StepsAboveTheMaximumLeaveNoAmount)
+{
+    FixedSteps(150000000);
+    Run([](WResidual& s) {
+        EXPECT_LT(s.maxamounts, 0);
+        s.PopupResidual()->SetIndex(CFResidual::kFixedAmount);
+        QTest::keyClick(s.EditResidual(), Qt::Key_0);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(ResidualSheet, TypedValuesAreRoundedToTheLeaseDecimals)
+{
+    Run([](WResidual& s) {
+        s.PopupResidual()->SetIndex(CFResidual::kPercentOfCost);
+        QTest::keyClicks(s.EditResidual(), QStringLiteral("12.346"));
+        EXPECT_DOUBLE_EQ(s.pct, 12.35);
+        EXPECT_EQ(s.pctprecision, 2);
+        s.PopupResidual()->SetIndex(CFResidual::kFixedAmount);
+        QTest::keyClicks(s.EditResidual(), QStringLiteral("99.5"));
+        EXPECT_DOUBLE_EQ(s.amt, 99.5);
+        EXPECT_EQ(s.amtprecision, 2);
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(residual().payments, 1);
+    EXPECT_EQ(residual().type, CFResidual::kFixedAmount);
+    EXPECT_DOUBLE_EQ(residual().pct, 12.35);
+    EXPECT_DOUBLE_EQ(residual().amt, 99.5);
+}
+
+TEST_F(ResidualSheet, TheTrapKeepsTheFocusInTheValue)
+{
+    residual().payments = 1;
+    Run([](WResidual& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        s.EditResidual()->setFocus();
+        QTest::keyClick(s.EditResidual(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditResidual());
+    });
+}
+
+TEST_F(ResidualSheet, ANewDecimalSeparatorRewritesAValidValueOnly)
+{
+    residual().payments = 1;
+    residual().pct = 2.5;
+    residual().pctvalid = true;
+    residual().pctprecision = 1;
+    Run([](WResidual& s) {
+        s.Event_Deactivate();
+        NumberSeparatorsGuard comma(",", ".");
+        s.Event_Activate();
+        EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("2,5"));
+        EXPECT_EQ(s.EditResidual()->cursorPosition(), 3);
+        s.EditResidual()->setText(QStringLiteral("9,,"));
+        s.Event_Deactivate();
+        NumberSeparatorsGuard dot(".", ",");
+        s.Event_Activate();
+        EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("9,,"));
+    });
+}
+
+TEST_F(ResidualSheet, AnUnknownKindOpensAsNone)
+{
+    residual().payments = 1;
+    residual().type = 5;
+    Run([](WResidual& s) {
+        EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("none"));
+        EXPECT_EQ(s.payments, 0);
+        EXPECT_EQ(s.height(), 130);
+    });
+}
+
+TEST_F(ResidualSheet, CancelWritesNothing)
+{
+    for (bool escape : {false, true}) {
+        EXPECT_TRUE(Run([escape](WResidual& s) {
+            s.PopupResidual()->SetIndex(CFResidual::kFixedAmount);
+            QTest::keyClicks(s.EditResidual(), QStringLiteral("300"));
+            if (escape)
+                QTest::keyClick(s.EditResidual(), Qt::Key_Escape);
+            else
+                s.ButtonCancel()->click();
+        }));
+        EXPECT_EQ(residual().payments, 0);
+        EXPECT_FALSE(residual().amtvalid);
+    }
+    EXPECT_TRUE(window.updatedOptions.empty());
+    EXPECT_EQ(window.recalculations, 0);
+}

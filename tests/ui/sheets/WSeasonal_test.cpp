@@ -1,0 +1,259 @@
+// The seasonal sheet on a stand-in lease window: the month rows, the
+// six-month rule, values and their rounding, the cap, and what OK and Cancel
+// write.
+#include "SheetTestSupport.h"
+
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/sheets/WSeasonal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SheetTestSupport::FakeWindow;
+using SheetTestSupport::ShowWithScript;
+
+namespace {
+
+class SeasonalSheet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillRegularLease(window.lease());
+        window.lease().value[LeaseSlot::kPercentageDecimals] = 2;
+    }
+
+    bool Run(std::function<void(WSeasonal&)> script)
+    {
+        return ShowWithScript<WSeasonal>(new WSeasonal, std::move(script), [this](WSeasonal& s) {
+            s.ShowMe(window, window.lease().options.seasonal);
+        });
+    }
+
+    CFSeasonal& seasonal() { return window.lease().options.seasonal; }
+
+    // Month m (1 to 12) ticked with a value of its type.
+    void Tick(std::size_t m, std::int32_t type, double value = 0)
+    {
+        seasonal().month[m] = true;
+        seasonal().monthtype[m] = type;
+        if (type == CFStep::kFixedAmount) {
+            seasonal().monthamt[m] = value;
+            seasonal().monthamtvalid[m] = true;
+            seasonal().monthamtprecision[m] = 2;
+        } else if (type == CFStep::kPercentage) {
+            seasonal().monthpct[m] = value;
+            seasonal().monthpctvalid[m] = true;
+            seasonal().monthpctprecision[m] = 1;
+        }
+    }
+
+    static int EnabledBoxes(const WSeasonal& s)
+    {
+        int enabled = 0;
+        for (std::int32_t row = 0; row < 12; ++row)
+            enabled += s.CheckMonth(row)->isEnabled() ? 1 : 0;
+        return enabled;
+    }
+
+    NumberSeparatorsGuard separators {".", ","};
+    FakeWindow window;
+};
+
+} // namespace
+
+TEST_F(SeasonalSheet, TheSheetIsMadeOfTwelveMonthRows)
+{
+    auto* sheet = new WSeasonal;
+    EXPECT_EQ(sheet->Registry().Count(), 55u);
+    EXPECT_EQ(sheet->LabelMonths(1), nullptr);
+    EXPECT_EQ(sheet->CheckMonth(0)->text(), QStringLiteral("January"));
+    EXPECT_EQ(sheet->CheckMonth(11)->text(), QStringLiteral("December"));
+    EXPECT_EQ(sheet->PlaceInArea(sheet->EditSeasonal(11)).y(), 386);
+    EXPECT_EQ(sheet->LabelMonths(0)->text(),
+              QStringLiteral("Select the months in which payments differ (maximum is 6)."));
+    EXPECT_EQ(sheet->SubTitle()->text(), QStringLiteral("Seasonal payments"));
+    EXPECT_TRUE(sheet->FocusTrap()->isHidden());
+    EXPECT_TRUE(sheet->EditSeasonal(0)->isHidden());
+    EXPECT_EQ(sheet->LabeISO(4)->text(), QStringLiteral("%"));
+    delete sheet;
+}
+
+TEST_F(SeasonalSheet, NoMonthTickedOpensBareAndOKWritesAllTwelveBack)
+{
+    seasonal().monthpct[5] = 80; // a value of an unticked month is kept
+    seasonal().monthpctvalid[5] = true;
+    EXPECT_TRUE(Run([](WSeasonal& s) {
+        EXPECT_EQ(s.height(), 466);
+        EXPECT_EQ(EnabledBoxes(s), 12);
+        for (std::int32_t row = 0; row < 12; ++row) {
+            EXPECT_FALSE(s.PopupSeasonalType(row)->isVisibleTo(&s));
+            EXPECT_FALSE(s.EditSeasonal(row)->isVisibleTo(&s));
+        }
+        EXPECT_TRUE(s.FocusTrap()->isHidden());
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.CheckMonth(0), Qt::Key_Return);
+    }));
+    EXPECT_DOUBLE_EQ(seasonal().monthpct[5], 80);
+    EXPECT_TRUE(seasonal().monthpctvalid[5]);
+    EXPECT_FALSE(seasonal().used());
+    EXPECT_EQ(window.updatedOptions, std::vector<std::int32_t>({2}));
+    EXPECT_EQ(window.amountChecks + window.paymentsChecks, 0);
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_FALSE(window.sheetshown());
+}
+
+TEST_F(SeasonalSheet, ASixthTickedMonthDisablesTheOtherBoxes)
+{
+    for (std::size_t m = 1; m <= 5; ++m)
+        Tick(m, CFStep::kInterestOnly);
+    Run([](WSeasonal& s) {
+        EXPECT_EQ(EnabledBoxes(s), 12);
+        // Interest only never holds OK back.
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_FALSE(s.EditSeasonal(1)->isVisibleTo(&s));
+        s.CheckMonth(8)->click();
+        EXPECT_EQ(EnabledBoxes(s), 6);
+        EXPECT_FALSE(s.CheckMonth(11)->isEnabled());
+        EXPECT_TRUE(s.CheckMonth(8)->isEnabled());
+        // September is a percentage still to be typed.
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        s.CheckMonth(0)->click();
+        EXPECT_EQ(EnabledBoxes(s), 12);
+    });
+}
+
+TEST_F(SeasonalSheet, MoreThanSixStoredMonthsOpenTickedWithTheRestDisabled)
+{
+    for (std::size_t m = 1; m <= 7; ++m)
+        Tick(m, CFStep::kPercentage, 90);
+    Run([](WSeasonal& s) {
+        EXPECT_EQ(EnabledBoxes(s), 7);
+        EXPECT_TRUE(s.CheckMonth(6)->isChecked());
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(SeasonalSheet, TypedValuesAreRoundedAndShownWithTheirDecimals)
+{
+    Tick(3, CFStep::kPercentage);
+    seasonal().monthpctvalid[3] = false;
+    Tick(4, CFStep::kFixedAmount);
+    seasonal().monthamtvalid[4] = false;
+    Run([this](WSeasonal& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        EXPECT_EQ(s.focusWidget(), s.EditSeasonal(2));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClicks(s.EditSeasonal(2), QStringLiteral("12.346"));
+        EXPECT_DOUBLE_EQ(s.months.monthpct[3], 12.35);
+        EXPECT_EQ(s.months.monthpctprecision[3], 2);
+        QTest::keyClick(s.EditSeasonal(2), Qt::Key_Tab);
+        EXPECT_EQ(s.EditSeasonal(2)->text(), QStringLiteral("12.35"));
+        EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(3));
+        QTest::keyClicks(s.EditSeasonal(3), QStringLiteral("1234.5"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.EditSeasonal(3), Qt::Key_Tab); // into the trap, back to the first
+        EXPECT_EQ(s.EditSeasonal(3)->text(), QStringLiteral("1,234.50"));
+        EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(2));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(s.EditSeasonal(2), &enter);
+        EXPECT_EQ(s.EditSeasonal(2)->toolTip(),
+                  QStringLiteral("Enter a value from 0.00 to 200.00"));
+        s.ButtonSave()->click();
+        EXPECT_DOUBLE_EQ(seasonal().monthamt[4], 1234.5);
+        EXPECT_EQ(seasonal().monthamtprecision[4], 2);
+    });
+}
+
+TEST_F(SeasonalSheet, AMonthKeepsItsValuesWhenUntickedOrRetyped)
+{
+    Tick(6, CFStep::kPercentage, 75);
+    Run([](WSeasonal& s) {
+        EXPECT_EQ(s.EditSeasonal(5)->text(), QStringLiteral("75.0"));
+        s.PopupSeasonalType(5)->SetValue(CFStep::kFixedAmount);
+        EXPECT_TRUE(s.EditSeasonal(5)->text().isEmpty());
+        EXPECT_TRUE(s.LabeISO(5)->text().isEmpty());
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        s.PopupSeasonalType(5)->SetValue(CFStep::kPercentage);
+        EXPECT_EQ(s.EditSeasonal(5)->text(), QStringLiteral("75.0"));
+        s.CheckMonth(5)->click();
+        EXPECT_FALSE(s.EditSeasonal(5)->isVisibleTo(&s));
+        s.CheckMonth(5)->click();
+        EXPECT_EQ(s.EditSeasonal(5)->text(), QStringLiteral("75.0"));
+        s.CheckMonth(5)->click();
+        s.ButtonSave()->click();
+    });
+    EXPECT_FALSE(seasonal().month[6]);
+    EXPECT_DOUBLE_EQ(seasonal().monthpct[6], 75);
+    EXPECT_EQ(seasonal().monthtype[6], CFStep::kPercentage);
+}
+
+TEST_F(SeasonalSheet, AStoredAmountAboveTheCapOpensInvalid)
+{
+    // A fixed residual of 9,500 leaves 500 of the 10,000.
+    window.lease().options.residual.payments = 1;
+    window.lease().options.residual.type = CFResidual::kFixedAmount;
+    window.lease().options.residual.amt = 9500;
+    Tick(1, CFStep::kFixedAmount, 800);
+    Run([](WSeasonal& s) {
+        EXPECT_DOUBLE_EQ(s.maxamounts, 500);
+        EXPECT_EQ(s.EditSeasonal(0)->text(), QStringLiteral("800.00"));
+        EXPECT_FALSE(s.EditSeasonal(0)->IsValid);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        s.PopupSeasonalType(0)->SetValue(CFStep::kInterestOnly);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(SeasonalSheet, OtherOptionsAboveTheLeaseLeaveNoAmount)
+{
+    window.lease().options.residual.payments = 1;
+    window.lease().options.residual.type = CFResidual::kFixedAmount;
+    window.lease().options.residual.amt = 12000;
+    Tick(2, CFStep::kFixedAmount);
+    seasonal().monthamtvalid[2] = false;
+    Run([](WSeasonal& s) {
+        EXPECT_LT(s.maxamounts, 0);
+        QTest::keyClick(s.EditSeasonal(1), Qt::Key_0);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(SeasonalSheet, AnUnknownTypeOpensAndSavesAsAPercentage)
+{
+    Tick(9, CFStep::kPercentage, 50);
+    seasonal().monthtype[9] = 7;
+    Run([](WSeasonal& s) {
+        EXPECT_EQ(s.PopupSeasonalType(8)->currentText(), QStringLiteral("percentage"));
+        EXPECT_EQ(s.EditSeasonal(8)->text(), QStringLiteral("50.0"));
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(seasonal().monthtype[9], CFStep::kPercentage);
+}
+
+TEST_F(SeasonalSheet, CancelWritesNothing)
+{
+    Tick(1, CFStep::kPercentage, 10);
+    const CFSeasonal before = seasonal();
+    for (bool escape : {false, true}) {
+        EXPECT_TRUE(Run([escape](WSeasonal& s) {
+            s.CheckMonth(3)->click();
+            s.EditSeasonal(0)->selectAll();
+            QTest::keyClicks(s.EditSeasonal(0), QStringLiteral("20"));
+            if (escape)
+                QTest::keyClick(s.EditSeasonal(0), Qt::Key_Escape);
+            else
+                s.ButtonCancel()->click();
+        }));
+        EXPECT_EQ(seasonal().month, before.month);
+        EXPECT_EQ(seasonal().monthpct, before.monthpct);
+    }
+    EXPECT_TRUE(window.updatedOptions.empty());
+    EXPECT_FALSE(window.needsUpdating());
+    EXPECT_FALSE(window.sheetshown());
+}

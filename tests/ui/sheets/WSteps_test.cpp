@@ -1,0 +1,413 @@
+// The step-payments sheet on a stand-in lease window, driven by keystrokes:
+// its sizes and rows for the step count, titles, caps, the summary line, the
+// row commands and what OK and Cancel write.
+#include "SheetTestSupport.h"
+
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/sheets/WSteps.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SheetTestSupport::ChooseByKeys;
+using SheetTestSupport::FakeWindow;
+using SheetTestSupport::SetStep;
+using SheetTestSupport::ShowWithScript;
+
+namespace {
+
+// Presses a Ctrl shortcut with the keyboard focus where it is.
+void Shortcut(WSteps& sheet, Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &sheet, key,
+                    Qt::ControlModifier);
+}
+
+class StepsSheet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillRegularLease(window.lease());
+        window.lease().value[LeaseSlot::kPercentageDecimals] = 2;
+    }
+
+    bool Run(std::function<void(WSteps&)> script, std::int32_t direction = 0)
+    {
+        CFStep& record = direction == 0 ? up() : down();
+        return ShowWithScript<WSteps>(
+            new WSteps, std::move(script),
+            [this, &record, direction](WSteps& s) { s.ShowMe(window, record, direction); });
+    }
+
+    // Makes the sheet the active window, as the row commands' shortcuts want.
+    static void Activate(WSteps& s)
+    {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    }
+
+    CFStep& up() { return window.lease().options.stepup; }
+    CFStep& down() { return window.lease().options.stepdown; }
+
+    static bool RowShown(const WSteps& s, std::int32_t row)
+    {
+        return s.PopupNumberSteps(row)->isVisibleTo(&s);
+    }
+
+    NumberSeparatorsGuard separators {".", ","};
+    FakeWindow window;
+};
+
+} // namespace
+
+TEST_F(StepsSheet, TheSheetIsMadeOf69ControlsAnd114Bindings)
+{
+    auto* sheet = new WSteps;
+    EXPECT_EQ(sheet->Registry().Count(), 69u);
+    EXPECT_EQ(sheet->Bindings().Count(), 114u);
+    EXPECT_EQ(sheet->MenuBindings().size(), 4u);
+    EXPECT_EQ(sheet->LabelStepup(1), nullptr);
+    EXPECT_NE(sheet->LabelStepup(13), nullptr);
+    // Nothing on the page panel shows before the sheet is laid out.
+    EXPECT_EQ(sheet->PageStepUp()->Value(), 0);
+    EXPECT_EQ(sheet->PlaceInArea(sheet->EditStepup(5)).y(), 190);
+    EXPECT_EQ(sheet->PlaceInArea(sheet->LabelStepup(6)).y(), 190);
+    EXPECT_FALSE(sheet->ButtonSave()->isEnabled());
+    delete sheet;
+}
+
+TEST_F(StepsSheet, HeightRowsAndButtonsFollowTheStepCount)
+{
+    for (std::int32_t steps : {0, 3, 12}) {
+        SCOPED_TRACE(steps);
+        up().steps = steps;
+        for (std::int32_t i = 1; i <= 12; ++i)
+            SetStep(up(), i, CFStep::kPercentage, 1, 10);
+        Run([steps](WSteps& s) {
+            EXPECT_EQ(s.height(), 130 + 28 * steps);
+            EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 90 + 28 * steps);
+            EXPECT_EQ(s.PlaceInArea(s.ButtonCancel()).y(), 90 + 28 * steps);
+            for (std::int32_t row = 1; row <= 12; ++row)
+                EXPECT_EQ(RowShown(s, row), row <= steps) << row;
+            EXPECT_EQ(s.PopupStepup()->currentIndex(), steps);
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            EXPECT_EQ(s.FocusTrap()->isHidden(), steps == 0);
+            EXPECT_EQ(s.focusWidget() == s.EditStepup(1), steps > 0);
+            const QRect save = s.PlaceInArea(s.ButtonSave());
+            EXPECT_EQ(save.x(), 420 - save.width() - 20);
+        });
+    }
+}
+
+TEST_F(StepsSheet, TitleAndCapFollowTheDirection)
+{
+    // The other schedule's and the residual's fixed amounts leave the cap.
+    SetStep(down(), 1, CFStep::kFixedAmount, 3, 200);
+    down().steps = 1;
+    window.lease().options.residual.payments = 1;
+    window.lease().options.residual.type = CFResidual::kFixedAmount;
+    window.lease().options.residual.amt = 500;
+    Run([](WSteps& s) {
+        EXPECT_EQ(s.SubTitle()->text(), QStringLiteral("Step up payments"));
+        EXPECT_DOUBLE_EQ(s.maxamounts, 10000 - 600 - 500);
+    });
+    Run(
+        [](WSteps& s) {
+            EXPECT_EQ(s.SubTitle()->text(), QStringLiteral("Step down payments"));
+            EXPECT_DOUBLE_EQ(s.maxamounts, 10000 - 0 - 500);
+        },
+        1);
+}
+
+TEST_F(StepsSheet, AFixedAmountIsHeldToWhatTheOtherRowsLeave)
+{
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 4, 1000);
+    SetStep(up(), 2, CFStep::kFixedAmount, 3, 0);
+    up().amtvalid[2] = false;
+    Run([](WSteps& s) {
+        // 10,000 less 4,000 over 3 payments.
+        s.EditStepup(2)->setFocus();
+        EXPECT_DOUBLE_EQ(s.EditStepup(2)->Maximum, 2000);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("2000"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral(".01"));
+        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        // The help tag gives the cap.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(s.EditStepup(2), &enter);
+        EXPECT_EQ(s.EditStepup(2)->toolTip(),
+                  QStringLiteral("Enter a value from 0.00 to 2,000.00"));
+    });
+}
+
+TEST_F(StepsSheet, KeystrokesBuildTheScheduleAndTheSummaryFollows)
+{
+    Run([](WSteps& s) {
+        EXPECT_EQ(s.LabelTotals()->text(), QStringLiteral("steps"));
+        ChooseByKeys(s.PopupStepup(), 1);
+        EXPECT_EQ(s.LabelTotals()->text(), QStringLiteral("step, 1 payment"));
+        EXPECT_EQ(s.LabelStepup(2)->text(), QStringLiteral("payment:"));
+        ChooseByKeys(s.PopupStepup(), 2);
+        ChooseByKeys(s.PopupNumberSteps(1), 11);
+        ChooseByKeys(s.PopupStepType(2), 1);
+        ChooseByKeys(s.PopupNumberSteps(2), 1);
+        EXPECT_EQ(s.LabelTotals()->text(), QStringLiteral("steps, 14 payments"));
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("250"));
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 14 payments, fixed amount total is 500.00"));
+        EXPECT_DOUBLE_EQ(s.totalfixed, 500);
+        // Row 1 is still empty.
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("50"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.LabelCur(1)->text(), QStringLiteral("%"));
+        EXPECT_FALSE(s.LabelCur(2)->isVisibleTo(&s));
+        QTest::keyClick(s.EditStepup(1), Qt::Key_Return);
+    });
+    EXPECT_EQ(up().steps, 2);
+    EXPECT_EQ(up().substeps[1], 12);
+    EXPECT_EQ(up().type[1], CFStep::kPercentage);
+    EXPECT_DOUBLE_EQ(up().pct[1], 50);
+    EXPECT_EQ(up().type[2], CFStep::kFixedAmount);
+    EXPECT_EQ(up().substeps[2], 2);
+    EXPECT_DOUBLE_EQ(up().amt[2], 250);
+    EXPECT_EQ(up().amtprecision[2], 2);
+    EXPECT_EQ(window.updatedOptions, std::vector<std::int32_t>({1}));
+    EXPECT_EQ(window.amountChecks, 1);
+    EXPECT_EQ(window.paymentsChecks, 1);
+    EXPECT_EQ(window.recalculations, 1);
+}
+
+TEST_F(StepsSheet, CopyDownAndCopyUpCarryTheFocusedValue)
+{
+    up().steps = 3;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        SetStep(up(), i, CFStep::kPercentage, 1, 0);
+        up().pctvalid[At(i)] = false;
+    }
+    Run([](WSteps& s) {
+        Activate(s);
+        QAction* down = s.MenuItem(QStringLiteral("EditCopyDown"));
+        QAction* up = s.MenuItem(QStringLiteral("EditCopyUp"));
+        s.EditStepup(1)->setFocus();
+        EXPECT_FALSE(down->isEnabled()); // nothing valid to copy
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("12.5"));
+        EXPECT_TRUE(down->isEnabled());
+        EXPECT_FALSE(up->isEnabled()); // no row above row 1
+        Shortcut(s, Qt::Key_D);
+        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(2));
+        Shortcut(s, Qt::Key_D);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("12.5"));
+        EXPECT_FALSE(down->isEnabled()); // the last row in use
+        s.EditStepup(3)->selectAll();
+        QTest::keyClicks(s.EditStepup(3), QStringLiteral("7"));
+        Shortcut(s, Qt::Key_U);
+        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("7"));
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(up().pct[1], 12.5);
+    EXPECT_DOUBLE_EQ(up().pct[2], 7);
+    EXPECT_DOUBLE_EQ(up().pct[3], 7);
+}
+
+TEST_F(StepsSheet, RowCommandsNeverReachAHiddenField)
+{
+    up().steps = 3;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
+    SetStep(up(), 2, CFStep::kInterestOnly, 1, 0);
+    SetStep(up(), 3, CFStep::kPercentage, 1, 20);
+    Run([](WSteps& s) {
+        Activate(s);
+        s.EditStepup(1)->setFocus();
+        EXPECT_FALSE(s.MenuItem(QStringLiteral("EditCopyDown"))->isEnabled());
+        s.MenuItem(QStringLiteral("EditCopyDown"))->trigger();
+        EXPECT_TRUE(s.EditStepup(2)->text().isEmpty());
+        s.EditStepup(3)->setFocus();
+        EXPECT_FALSE(s.MenuItem(QStringLiteral("EditCopyUp"))->isEnabled());
+        // Tab from the last field wraps to the first, past the hidden one.
+        QTest::keyClick(s.EditStepup(3), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(1));
+        EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("10.00"));
+    });
+}
+
+TEST_F(StepsSheet, TheTrapSkipsAnInterestOnlyFirstRow)
+{
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kInterestOnly, 1, 0);
+    SetStep(up(), 2, CFStep::kPercentage, 1, 20);
+    Run([](WSteps& s) {
+        Activate(s);
+        EXPECT_EQ(s.focusWidget(), s.EditStepup(2));
+        QTest::keyClick(s.EditStepup(2), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(2));
+        EXPECT_EQ(s.LabelStepup(2)->text(), QStringLiteral("payment"));
+    });
+}
+
+TEST_F(StepsSheet, SelectAllSelectsTheFocusedValue)
+{
+    up().steps = 1;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 33);
+    Run([](WSteps& s) {
+        Activate(s);
+        s.EditStepup(1)->setFocus();
+        s.EditStepup(1)->deselect();
+        Shortcut(s, Qt::Key_A);
+        EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("33.00"));
+        s.EditStepup(1)->deselect();
+        EXPECT_TRUE(s.MenuItem(QStringLiteral("EditSelectAll"))->isEnabled());
+        s.MenuItem(QStringLiteral("EditSelectAll"))->trigger();
+        EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("33.00"));
+    });
+}
+
+TEST_F(StepsSheet, ADamagedRecordOpensWithinTheRows)
+{
+    up().steps = 20;
+    for (std::int32_t i = 1; i <= 12; ++i)
+        SetStep(up(), i, CFStep::kPercentage, 0, 5);
+    EXPECT_TRUE(Run([](WSteps& s) {
+        EXPECT_EQ(s.PopupStepup()->currentIndex(), 12);
+        EXPECT_EQ(s.height(), 466);
+        EXPECT_EQ(s.PopupNumberSteps(1)->currentText(), QStringLiteral("1"));
+        s.ButtonSave()->click();
+    }));
+    EXPECT_EQ(up().steps, 12);
+    EXPECT_EQ(up().substeps[7], 1);
+}
+
+TEST_F(StepsSheet, RowsComingBackIntoViewAreJudgedAgainstTheCap)
+{
+    window.lease().value[LeaseSlot::kAmount] = 1000;
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 1, 500);
+    SetStep(up(), 2, CFStep::kFixedAmount, 1, 500);
+    Run([](WSteps& s) {
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        // With row 2 out of use, row 1 may take the whole 1,000.
+        ChooseByKeys(s.PopupStepup(), 1);
+        s.EditStepup(1)->setFocus();
+        s.EditStepup(1)->selectAll();
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("1000"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        // Row 2 comes back with its 500, which no longer fits.
+        ChooseByKeys(s.PopupStepup(), 2);
+        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(StepsSheet, EachRowKeepsItsPercentageAndItsAmount)
+{
+    up().steps = 1;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 12.5, true, 1);
+    Run([](WSteps& s) {
+        ChooseByKeys(s.PopupStepType(1), 1);
+        EXPECT_TRUE(s.EditStepup(1)->text().isEmpty());
+        EXPECT_TRUE(s.LabelCur(1)->isHidden());
+        ChooseByKeys(s.PopupStepType(1), 0);
+        EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("12.5"));
+        EXPECT_FALSE(s.LabelCur(1)->isHidden());
+        ChooseByKeys(s.PopupStepType(1), 2);
+        EXPECT_TRUE(s.EditStepup(1)->isHidden());
+        EXPECT_EQ(s.LabelStepup(2)->text(), QStringLiteral("payment"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(StepsSheet, LeavingAFieldShowsItsStoredDecimals)
+{
+    window.lease().value[LeaseSlot::kPercentageDecimals] = 5;
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 1, 0);
+    SetStep(up(), 2, CFStep::kPercentage, 1, 0);
+    up().amtvalid[1] = false;
+    up().pctvalid[2] = false;
+    Run([](WSteps& s) {
+        Activate(s);
+        s.EditStepup(1)->setFocus();
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("1250"));
+        QTest::keyClick(s.EditStepup(1), Qt::Key_Tab);
+        EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("1,250.00"));
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("12.3456789"));
+        EXPECT_DOUBLE_EQ(s.schedule.pct[2], 12.34568);
+        s.EditStepup(1)->setFocus();
+        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("12.34568"));
+    });
+}
+
+TEST_F(StepsSheet, OKWritesEveryElementOfItsOwnScheduleOnly)
+{
+    up().steps = 5;
+    for (std::int32_t i = 1; i <= 5; ++i)
+        SetStep(up(), i, CFStep::kPercentage, 2, 10 * i);
+    up().pct[0] = 99; // belongs to no row, and goes back as it was
+    SetStep(down(), 1, CFStep::kFixedAmount, 1, 300);
+    down().steps = 1;
+    const CFStep stepdown = down();
+    Run([](WSteps& s) {
+        s.EditStepup(4)->selectAll();
+        QTest::keyClicks(s.EditStepup(4), QStringLiteral("44"));
+        ChooseByKeys(s.PopupStepup(), 2);
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(up().steps, 2);
+    EXPECT_DOUBLE_EQ(up().pct[4], 44); // kept beyond the count
+    EXPECT_DOUBLE_EQ(up().pct[5], 50);
+    EXPECT_EQ(up().pct[0], 99);
+    EXPECT_EQ(down().amt, stepdown.amt);
+    EXPECT_EQ(down().steps, 1);
+}
+
+TEST_F(StepsSheet, CancelAndEscapeWriteNothing)
+{
+    up().steps = 1;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
+    const CFStep before = up();
+    for (bool escape : {false, true}) {
+        Run([escape](WSteps& s) {
+            ChooseByKeys(s.PopupStepup(), 4);
+            s.EditStepup(1)->selectAll();
+            QTest::keyClicks(s.EditStepup(1), QStringLiteral("80"));
+            if (escape)
+                QTest::keyClick(s.EditStepup(1), Qt::Key_Escape);
+            else
+                s.ButtonCancel()->click();
+        });
+        EXPECT_EQ(up().steps, before.steps);
+        EXPECT_EQ(up().pct, before.pct);
+    }
+    EXPECT_TRUE(window.updatedOptions.empty());
+    EXPECT_EQ(window.recalculations, 0);
+    EXPECT_FALSE(window.sheetshown());
+}
+
+TEST_F(StepsSheet, ANewDecimalSeparatorShowsOnlyAfterADeactivation)
+{
+    up().steps = 1;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 12.5, true, 1);
+    Run([](WSteps& s) {
+        NumberSeparatorsGuard comma(",", ".");
+        s.Event_Activate(); // never deactivated: nothing is rewritten
+        EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("12.5"));
+        s.Event_Deactivate();
+        s.Event_Activate(); // the same separator as at the deactivation
+        EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("12.5"));
+        NumberSeparatorsGuard back(".", ",");
+        s.Event_Deactivate();
+        NumberSeparatorsGuard again(",", ".");
+        s.Event_Activate();
+        EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("12,5"));
+        EXPECT_DOUBLE_EQ(s.schedule.pct[1], 12.5);
+    });
+}
