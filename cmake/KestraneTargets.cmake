@@ -90,8 +90,18 @@ function(kestrane_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${KESTRANE_TEST_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KESTRANE_RESOURCES=${KESTRANE_BINARY_DIR}/Resources;TZ=UTC;LC_ALL=C.UTF-8")
+    PROPERTIES TIMEOUT ${KESTRANE_TEST_TIMEOUT})
+  # Every case runs in the same environment. The discovery passes a list of
+  # properties on as separate words, so an environment list given there would
+  # keep only its first variable: the cases get theirs from a script that
+  # ctest reads after the discovered list.
+  set(environment_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE ${environment_script}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT\n"
+    "    \"QT_QPA_PLATFORM=offscreen;KESTRANE_RESOURCES=${KESTRANE_BINARY_DIR}/Resources;TZ=UTC;LC_ALL=C.UTF-8\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
 endfunction()
 
 # Fails the configuration when a plain-C++ library reaches Qt, directly or
