@@ -5,11 +5,12 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
-#include "ui/controls/ControlFont.h"
+#include "ui/controls/ControlFactory.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/MGraphics.h"
-#include "ui/controls/SystemBeep.h"
 #include "ui/controls/PagePanel.h"
+#include "ui/controls/SystemBeep.h"
+#include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 
 #include <QAction>
@@ -28,6 +29,10 @@ namespace {
 // OK stands this far from the right edge, Cancel this far left of OK.
 constexpr int kSaveFromRight = 20;
 constexpr int kCancelFromSave = 12;
+// A sheet ends this far below the top of its last row; OK and Cancel stand
+// this far above its bottom edge.
+constexpr int kBelowLastRow = 80;
+constexpr int kButtonsAboveBottom = 40;
 
 } // namespace
 
@@ -73,10 +78,7 @@ QWidget* OptionSheet::CreateControl(const Design& design)
     QWidget* control = nullptr;
     switch (design.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        QLabel* label = ControlFactory::MakeLabel(text, parent);
         // A label that reaches over a pop-up must not swallow its clicks.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         control = label;
@@ -88,25 +90,18 @@ QWidget* OptionSheet::CreateControl(const Design& design)
     case Kind::NumberField:
         control = new EditNumberField(parent);
         break;
-    case Kind::Popup: {
-        auto* popup = new CFPopupPeriods(parent);
-        popup->setDefaultIndex(0);
-        control = popup;
+    case Kind::Popup:
+        control = ControlFactory::MakePopup(parent);
         break;
-    }
     case Kind::TextField:
         control = new QLineEdit(text, parent);
         break;
     case Kind::CheckBox:
         control = new QCheckBox(text, parent);
         break;
-    case Kind::Separator: {
-        auto* rule = new QFrame(parent);
-        rule->setFrameShape(QFrame::HLine);
-        rule->setFrameShadow(QFrame::Sunken);
-        control = rule;
+    case Kind::Separator:
+        control = ControlFactory::MakeSeparator(parent);
         break;
-    }
     case Kind::Canvas:
         control = new Canvas(parent);
         break;
@@ -118,15 +113,35 @@ QWidget* OptionSheet::CreateControl(const Design& design)
     }
 
     registry_.Add(control, QString::fromLatin1(design.name), design.index, design.page);
-    if (design.font[0] != '\0') {
-        QFont font = ControlFont::Named(QString::fromLatin1(design.font), design.textSize);
-        font.setBold(design.bold);
-        control->setFont(font);
-    }
+    ControlFactory::ApplyFont(control, design.font, design.textSize, design.bold);
     control->setHidden(!design.visible);
     layout_->Add(control, QRect(design.left, design.top, design.width, design.height),
                  Anchor::kLeft | Anchor::kTop);
     return control;
+}
+
+QPushButton* OptionSheet::CreateOKButton(const Design& design, OKStarts starts,
+                                         std::function<void(QPushButton*)> action)
+{
+    auto* save = static_cast<QPushButton*>(CreateControl(design));
+    save->setDefault(true);
+    if (starts == OKStarts::kDisabled)
+        save->setEnabled(false);
+    connect(save, &QPushButton::clicked, this,
+            Bind(save, QStringLiteral("Action"), QString::fromLatin1(design.name) + "_Action",
+                 [save, action = std::move(action)] { action(save); }));
+    save_ = save;
+    return save;
+}
+
+QPushButton* OptionSheet::CreateCancelButton(const Design& design)
+{
+    auto* cancel = static_cast<QPushButton*>(CreateControl(design));
+    connect(cancel, &QPushButton::clicked, this,
+            Bind(cancel, QStringLiteral("Action"), QString::fromLatin1(design.name) + "_Action",
+                 [this] { CloseSheet(); }));
+    cancel_ = cancel;
+    return cancel;
 }
 
 std::function<void()> OptionSheet::Bind(QObject* control, const QString& event,
@@ -178,10 +193,11 @@ void OptionSheet::BindMenuItem(const char* name, const QKeySequence& shortcut,
     menuBindings_.push_back({action->objectName(), handlerText});
 }
 
-void OptionSheet::BindQuit()
+void OptionSheet::FinishMaking()
 {
     BindMenuItem("FileQuit", QKeySequence::Quit, "_FileQuit_Action",
                  [this] { return _FileQuit_Action(); });
+    bindings_.RaiseAll(QStringLiteral("Open"));
 }
 
 void OptionSheet::ChainFocus(const std::vector<QWidget*>& chain)
@@ -229,7 +245,7 @@ void OptionSheet::reject()
 {
     // Escape, and a close by the window manager, are Cancel.
     if (!closed_)
-        CancelSheet();
+        CloseSheet();
 }
 
 void OptionSheet::done(int result)
@@ -289,13 +305,13 @@ bool OptionSheet::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Places -------------------------------------------------------------------------
 
-void OptionSheet::SetOptimumSizes(QPushButton* save, QPushButton* cancel)
+void OptionSheet::SetOptimumSizes()
 {
-    cancel->resize(cancel->sizeHint());
-    save->resize(save->sizeHint());
-    const int saveLeft = width() - save->width() - kSaveFromRight;
-    MoveTo(save, saveLeft, PlaceInArea(save).y());
-    MoveTo(cancel, saveLeft - cancel->width() - kCancelFromSave, PlaceInArea(cancel).y());
+    cancel_->resize(cancel_->sizeHint());
+    save_->resize(save_->sizeHint());
+    const int saveLeft = width() - save_->width() - kSaveFromRight;
+    MoveTo(save_, saveLeft, PlaceInArea(save_).y());
+    MoveTo(cancel_, saveLeft - cancel_->width() - kCancelFromSave, PlaceInArea(cancel_).y());
 }
 
 void OptionSheet::MoveTo(QWidget* control, int left, int top)
@@ -316,6 +332,14 @@ void OptionSheet::SetSheetHeight(int height)
 {
     setFixedSize(width(), height);
     area_->resize(width(), height);
+}
+
+void OptionSheet::FitToLastRow(const QWidget* lastRow)
+{
+    const int height = PlaceInArea(lastRow).y() + kBelowLastRow;
+    SetSheetHeight(height);
+    SetTop(cancel_, height - kButtonsAboveBottom);
+    SetTop(save_, height - kButtonsAboveBottom);
 }
 
 void OptionSheet::SetHelpTag(QWidget* control, const std::string& text)
@@ -341,6 +365,16 @@ void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t valueType,
         valueType == kPercentageValue ? percentageDecimals : amountDecimals;
     field->setText(
         QString::fromStdString(MNumberFormatting::FormatDoubleWP(field->Value, decimals)));
+}
+
+std::int32_t OptionSheet::AmountDecimals() const
+{
+    return SheetNumbers::AmountDecimals(owner->lease());
+}
+
+std::int32_t OptionSheet::PercentageDecimals() const
+{
+    return SheetNumbers::PercentageDecimals(owner->lease());
 }
 
 void OptionSheet::RememberDecimalSeparator()

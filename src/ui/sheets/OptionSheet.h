@@ -5,9 +5,10 @@
 // closed; the sheet then deletes itself, so it is always made with new.
 //
 // While it is shown the window's sheetshown flag is set (and the window, being
-// blocked by the modal sheet, refuses to close). OK writes the sheet's values
-// back and asks the window for a recalculation; Cancel, Escape and closing
-// the dialog write nothing. Closing clears sheetshown and lets the window run
+// blocked by the modal sheet, refuses to close). OK runs the sheet's own
+// handler, which writes the sheet's values back and asks the window for a
+// recalculation; Cancel, Escape and closing the dialog write nothing and are
+// the same for every sheet. Closing clears sheetshown and lets the window run
 // its activation step (SheetOwner::SheetClosed). Return and Enter press OK
 // when it is enabled.
 //
@@ -81,10 +82,6 @@ public:
     static constexpr char kSmallSystem[] = "SmallSystem";
     static constexpr char kSystem[] = "System";
     static constexpr char kNoFont[] = "";
-    // A sheet ends 80 pixels below its last row; OK and Cancel stand 40
-    // pixels above its bottom edge.
-    static constexpr int kBelowLastRow = 80;
-    static constexpr int kButtonsAboveBottom = 40;
     // The colour a value field starts with, that of an empty field.
     static constexpr QRgb kEmptyFieldColour = 0xFFFFB0;
     // Value types of a step row or a seasonal month.
@@ -130,6 +127,14 @@ protected:
 
     // Makes the control of a design, registers, places and styles it.
     QWidget* CreateControl(const Design& design);
+    // OK and Cancel, made from their designs. OK is the default button, so
+    // that Return and Enter press it while it is enabled, and its Action runs
+    // the sheet's handler; Cancel's Action closes the sheet, as Escape and the
+    // dialog's close do. Each Action is bound as <name>_Action.
+    enum class OKStarts { kEnabled, kDisabled };
+    QPushButton* CreateOKButton(const Design& design, OKStarts starts,
+                                std::function<void(QPushButton*)> action);
+    QPushButton* CreateCancelButton(const Design& design);
     template <class T> T* Create(const Design& design)
     {
         return static_cast<T*>(CreateControl(design));
@@ -153,8 +158,10 @@ protected:
     // shortcut; the handler answers whether it handled the command.
     void BindMenuItem(const char* name, const QKeySequence& shortcut, const char* handlerName,
                       std::function<bool()> handler);
-    // Binds FileQuit to _FileQuit_Action.
-    void BindQuit();
+    // The last step of making a sheet, after its controls and its own menu
+    // items: FileQuit is bound to _FileQuit_Action, then every control's Open
+    // handler runs, in the order of binding.
+    void FinishMaking();
     // Chains the keyboard focus through the controls in this order.
     void ChainFocus(const std::vector<QWidget*>& chain);
 
@@ -171,12 +178,15 @@ protected:
 
     // OK and Cancel take their best size; OK stands 20 pixels from the right
     // edge, Cancel 12 pixels left of OK.
-    void SetOptimumSizes(QPushButton* save, QPushButton* cancel);
+    void SetOptimumSizes();
     // Moves a control, keeping its size, to a place in the sheet's coordinates.
     void MoveTo(QWidget* control, int left, int top);
     void SetTop(QWidget* control, int top);
     // Gives the sheet a new height; width and position stay.
     void SetSheetHeight(int height);
+    // Ends the sheet 80 pixels below the top of its last row and stands OK
+    // and Cancel 40 pixels above its bottom edge.
+    void FitToLastRow(const QWidget* lastRow);
     // Sets a field's help tag.
     static void SetHelpTag(QWidget* control, const std::string& text);
     // Writes a text into a number field so that the field judges it by its
@@ -187,14 +197,15 @@ protected:
     // none); an invalid text stays as typed.
     static void RewriteValid(EditNumberField* field, std::int32_t valueType,
                              std::int32_t percentageDecimals, std::int32_t amountDecimals);
+    // The lease's amount and percentage decimals, read afresh at every use.
+    std::int32_t AmountDecimals() const;
+    std::int32_t PercentageDecimals() const;
     // Deactivation: remember the decimal separator; activation: has it changed?
     void RememberDecimalSeparator();
     bool DecimalSeparatorChanged() const;
     // Draws the 17 x 13 icon of a payment option at the top-left corner.
     void DrawOptionIcon(QPainter& g, std::int32_t option) const;
 
-    // Cancel as each sheet does it: what Escape and the dialog's close do.
-    virtual void CancelSheet() = 0;
     // Closes the sheet (after OK or Cancel).
     void CloseSheet();
 
@@ -213,9 +224,20 @@ private:
     QWidget* area_ = nullptr; // the controls' parent, owned by the sheet
     std::unique_ptr<AnchorLayout> layout_;
     PagePanel* pages_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     bool handlersHeld_ = false;
     bool closed_ = false;
 };
+
+// The short names the sheets' design tables are written with.
+namespace OptionSheetDesign {
+using Kind = OptionSheet::Kind;
+inline constexpr std::int32_t X = OptionSheet::kNoIndex;
+inline constexpr const char* kSmall = OptionSheet::kSmallSystem;
+inline constexpr const char* kSystem = OptionSheet::kSystem;
+inline constexpr const char* kNone = OptionSheet::kNoFont;
+} // namespace OptionSheetDesign
 
 // The binding of one event of a sheet's control to the handler named after
 // both (Name_Event), which receives the control.

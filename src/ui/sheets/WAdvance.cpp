@@ -6,8 +6,8 @@
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditNumberField.h"
-#include "ui/sheets/OptionLimits.h"
 #include "ui/controls/PagePanel.h"
+#include "ui/sheets/OptionLimits.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 
@@ -20,11 +20,7 @@
 
 namespace {
 
-using Kind = OptionSheet::Kind;
-constexpr std::int32_t X = OptionSheet::kNoIndex;
-constexpr const char* kSmall = OptionSheet::kSmallSystem;
-constexpr const char* kSystem = OptionSheet::kSystem;
-constexpr const char* kNone = OptionSheet::kNoFont;
+using namespace OptionSheetDesign;
 
 constexpr std::int32_t kAdvanceList = 15;
 constexpr std::int32_t kAdvanceOption = 0;
@@ -52,20 +48,16 @@ const OptionSheet::Design kDesigns[] = {
 WAdvance::WAdvance() : OptionSheet(kDesignSize, QStringLiteral("Advance payments"))
 {
     CreateControls();
-    AddMenuHandlers();
-    Bindings().RaiseAll(QStringLiteral("Open"));
+    FinishMaking();
 }
 
 void WAdvance::CreateControls()
 {
     Create<PagePanel>(kDesigns[0]);
-    auto* save = Create<QPushButton>(kDesigns[1]);
-    save->setDefault(true);
-    save->setEnabled(false);
+    auto* save = CreateOKButton(kDesigns[1], OKStarts::kDisabled,
+                                [this](QPushButton* button) { ButtonSave_Action(button); });
     OPTION_SHEET_BOUND(save, ButtonSave, Open);
-    connect(save, &QPushButton::clicked, this, OPTION_SHEET_BOUND(save, ButtonSave, Action));
-    auto* cancel = Create<QPushButton>(kDesigns[2]);
-    connect(cancel, &QPushButton::clicked, this, OPTION_SHEET_BOUND(cancel, ButtonCancel, Action));
+    auto* cancel = CreateCancelButton(kDesigns[2]);
     auto* percentageLabel = Create<QLabel>(kDesigns[3]);
     OPTION_SHEET_BOUND(percentageLabel, LabelAdvance, Open);
     auto* field = Create<EditNumberField>(kDesigns[4]);
@@ -93,11 +85,6 @@ void WAdvance::CreateControls()
     // Tab runs from the percentage into the trap, which sends it back; the
     // choice and the buttons follow the trap and are reached backwards.
     ChainFocus({field, trap, popup, cancel, save});
-}
-
-void WAdvance::AddMenuHandlers()
-{
-    BindQuit();
 }
 
 // ---- Accessors ----------------------------------------------------------------------
@@ -146,11 +133,6 @@ void WAdvance::PopupPaymentsAdvance_Open(CFPopupPeriods* control)
 
 // ---- Showing ------------------------------------------------------------------------
 
-std::int32_t WAdvance::PercentageDecimals() const
-{
-    return SheetNumbers::PercentageDecimals(owner->lease());
-}
-
 void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
 {
     Attach(window);
@@ -172,11 +154,6 @@ void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
     ShowModally();
 }
 
-void WAdvance::SetOptimumSizes()
-{
-    OptionSheet::SetOptimumSizes(ButtonSave(), ButtonCancel());
-}
-
 // ---- Layout and input ---------------------------------------------------------------
 
 void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
@@ -184,24 +161,20 @@ void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
     paymenttype = control->ValueSet();
     // The rows and buttons disappear while the height changes.
     PageAdvance()->SetValue(0);
-    int height = 0;
     if (paymenttype == CFAdvance::kPercentOfCost) {
         EditCostPct()->show();
         FocusTrap()->show();
         EditCostPct()->setFocus();
         LabelAdvance(1)->show();
         LabelAdvance(2)->show();
-        height = PlaceInArea(LabelAdvance(2)).y() + kBelowLastRow;
+        FitToLastRow(LabelAdvance(2));
     } else {
         EditCostPct()->hide();
         FocusTrap()->hide();
         LabelAdvance(1)->hide();
         LabelAdvance(2)->hide();
-        height = PlaceInArea(LabelAdvance(0)).y() + kBelowLastRow;
+        FitToLastRow(LabelAdvance(0));
     }
-    SetSheetHeight(height);
-    SetTop(ButtonCancel(), height - kButtonsAboveBottom);
-    SetTop(ButtonSave(), height - kButtonsAboveBottom);
     PageAdvance()->SetValue(1);
     CheckSaveButton();
 }
@@ -254,16 +227,6 @@ void WAdvance::ButtonSave_Action(QPushButton*)
     owner->CheckEditLeasePmtsProperties();
     owner->setNeedsUpdating(true);
     CloseSheet();
-}
-
-void WAdvance::ButtonCancel_Action(QPushButton*)
-{
-    CloseSheet();
-}
-
-void WAdvance::CancelSheet()
-{
-    ButtonCancel_Action(ButtonCancel());
 }
 
 // ---- The decimal separator ----------------------------------------------------------

@@ -67,7 +67,6 @@ protected:
 
     void ButtonSave_Open(QPushButton* control);
     void ButtonSave_Action(QPushButton* control);
-    void ButtonCancel_Action(QPushButton* control);
     void LabelAdvance_Open(QLabel* control);
     void EditCostPct_MouseEnter(EditNumberField* control);
     void EditCostPct_TextChange(EditNumberField* control);
@@ -78,13 +77,9 @@ protected:
     void FocusTrap_GotFocus(QLineEdit* control);
     void CanvasOption_Paint(Canvas* control, QPainter& g);
 
-    void CancelSheet() override;
     void CheckSaveButton();
-    void SetOptimumSizes();
     void ResetValue();
 
 private:
     void CreateControls();
-    void AddMenuHandlers();
-    std::int32_t PercentageDecimals() const;
 };

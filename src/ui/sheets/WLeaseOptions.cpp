@@ -13,11 +13,7 @@
 
 namespace {
 
-using Kind = OptionSheet::Kind;
-constexpr std::int32_t X = OptionSheet::kNoIndex;
-constexpr const char* kSmall = OptionSheet::kSmallSystem;
-constexpr const char* kSystem = OptionSheet::kSystem;
-constexpr const char* kNone = OptionSheet::kNoFont;
+using namespace OptionSheetDesign;
 
 // Coded choice lists of the five pop-ups.
 constexpr std::int32_t kRoundingList = 24;
@@ -73,20 +69,17 @@ std::function<bool()> WLeaseOptions::SetOptionKeyReader(std::function<bool()> re
 WLeaseOptions::WLeaseOptions() : OptionSheet(kDesignSize, QStringLiteral("Compute options"))
 {
     CreateControls();
-    AddMenuHandlers();
     // Every control opens before the sheet does, in the order of creation.
-    Bindings().RaiseAll(QStringLiteral("Open"));
+    FinishMaking();
     Event_Open();
 }
 
 void WLeaseOptions::CreateControls()
 {
     Create<QLabel>(kDesigns[0]);
-    auto* cancel = Create<QPushButton>(kDesigns[1]);
-    connect(cancel, &QPushButton::clicked, this, OPTION_SHEET_BOUND(cancel, buttonCancel, Action));
-    auto* save = Create<QPushButton>(kDesigns[2]);
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, OPTION_SHEET_BOUND(save, buttonSave, Action));
+    auto* cancel = CreateCancelButton(kDesigns[1]);
+    auto* save = CreateOKButton(kDesigns[2], OKStarts::kEnabled,
+                                [this](QPushButton* button) { buttonSave_Action(button); });
     Create<QLabel>(kDesigns[3]);
     auto* rounding = Create<CFPopupPeriods>(kDesigns[4]);
     OPTION_SHEET_BOUND(rounding, PopupRoundingMethod, Open);
@@ -108,11 +101,6 @@ void WLeaseOptions::CreateControls()
 
     // The keyboard runs down the rows, then to the buttons.
     ChainFocus({method, dayCount, yearLength, adjust, rounding, cancel, save});
-}
-
-void WLeaseOptions::AddMenuHandlers()
-{
-    BindQuit();
 }
 
 // ---- Accessors ----------------------------------------------------------------------
@@ -187,16 +175,6 @@ void WLeaseOptions::buttonSave_Action(QPushButton*)
     CloseSheet();
 }
 
-void WLeaseOptions::buttonCancel_Action(QPushButton*)
-{
-    CloseSheet();
-}
-
-void WLeaseOptions::CancelSheet()
-{
-    buttonCancel_Action(buttonCancel());
-}
-
 void WLeaseOptions::Event_Open()
 {
     SetOptimumSizes();
@@ -226,11 +204,6 @@ void WLeaseOptions::ShowMe(SheetOwner& window)
     ShowControlsForComputeMethod(WholeNumber(lease.value[LeaseSlot::kComputeMethod]));
     PopupComputeMethod()->setFocus();
     ShowModally();
-}
-
-void WLeaseOptions::SetOptimumSizes()
-{
-    OptionSheet::SetOptimumSizes(buttonSave(), buttonCancel());
 }
 
 bool WLeaseOptions::DifferentDocumentOptions() const

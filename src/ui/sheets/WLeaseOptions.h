@@ -57,7 +57,6 @@ public:
 protected:
     // --- Control handlers ----------------------------------------------------------------
 
-    void buttonCancel_Action(QPushButton* control);
     void buttonSave_Action(QPushButton* control);
     void PopupRoundingMethod_Open(CFPopupPeriods* control);
     void PopupDayCount_Open(CFPopupPeriods* control);
@@ -67,12 +66,9 @@ protected:
     void PopupYearLength_Open(CFPopupPeriods* control);
 
     void Event_Open();
-    void CancelSheet() override;
 
 private:
     void CreateControls();
-    void AddMenuHandlers();
-    void SetOptimumSizes();
     // Shows, hides, enables and places the rows for a compute method.
     void ShowControlsForComputeMethod(std::int32_t computeMethod);
     bool DifferentDocumentOptions() const;

@@ -6,8 +6,8 @@
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditNumberField.h"
-#include "ui/sheets/OptionLimits.h"
 #include "ui/controls/PagePanel.h"
+#include "ui/sheets/OptionLimits.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 
@@ -20,11 +20,7 @@
 
 namespace {
 
-using Kind = OptionSheet::Kind;
-constexpr std::int32_t X = OptionSheet::kNoIndex;
-constexpr const char* kSmall = OptionSheet::kSmallSystem;
-constexpr const char* kSystem = OptionSheet::kSystem;
-constexpr const char* kNone = OptionSheet::kNoFont;
+using namespace OptionSheetDesign;
 
 constexpr std::int32_t kResidualOption = 4;
 constexpr std::int32_t kResidualList = 16;
@@ -59,8 +55,7 @@ const OptionSheet::Design kDesigns[] = {
 WResidual::WResidual() : OptionSheet(kDesignSize, QStringLiteral("Residual payment"))
 {
     CreateControls();
-    AddMenuHandlers();
-    Bindings().RaiseAll(QStringLiteral("Open"));
+    FinishMaking();
 }
 
 void WResidual::CreateControls()
@@ -75,12 +70,9 @@ void WResidual::CreateControls()
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
     Create<QLabel>(kDesigns[3]);
     Create<PagePanel>(kDesigns[4]);
-    auto* save = Create<QPushButton>(kDesigns[5]);
-    save->setDefault(true);
-    save->setEnabled(false);
-    connect(save, &QPushButton::clicked, this, OPTION_SHEET_BOUND(save, ButtonSave, Action));
-    auto* cancel = Create<QPushButton>(kDesigns[6]);
-    connect(cancel, &QPushButton::clicked, this, OPTION_SHEET_BOUND(cancel, ButtonCancel, Action));
+    auto* save = CreateOKButton(kDesigns[5], OKStarts::kDisabled,
+                                [this](QPushButton* button) { ButtonSave_Action(button); });
+    auto* cancel = CreateCancelButton(kDesigns[6]);
     auto* field = Create<EditNumberField>(kDesigns[7]);
     On(field, &ControlEvents::MouseEnter, OPTION_SHEET_BOUND(field, EditResidual, MouseEnter));
     connect(field, &EntryField::TextChange, this,
@@ -103,11 +95,6 @@ void WResidual::CreateControls()
     ChainFocus({field, trap, choice, timing, cancel, save});
 }
 
-void WResidual::AddMenuHandlers()
-{
-    BindQuit();
-}
-
 // ---- Accessors ----------------------------------------------------------------------
 
 OPTION_SHEET_CONTROL(WResidual, QLabel, SubTitle)
@@ -122,16 +109,6 @@ OPTION_SHEET_CONTROL(WResidual, QLabel, LabelISO)
 OPTION_SHEET_CONTROL(WResidual, CFPopupPeriods, PopupResidualOccurs)
 OPTION_SHEET_CONTROL(WResidual, QFrame, Separator1)
 OPTION_SHEET_CONTROL(WResidual, Canvas, CanvasOption)
-
-std::int32_t WResidual::AmountDecimals() const
-{
-    return SheetNumbers::AmountDecimals(owner->lease());
-}
-
-std::int32_t WResidual::PercentageDecimals() const
-{
-    return SheetNumbers::PercentageDecimals(owner->lease());
-}
 
 // ---- Open handlers ------------------------------------------------------------------
 
@@ -183,11 +160,6 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     ShowModally();
 }
 
-void WResidual::SetOptimumSizes()
-{
-    OptionSheet::SetOptimumSizes(ButtonSave(), ButtonCancel());
-}
-
 // ---- Choices and value --------------------------------------------------------------
 
 void WResidual::PopupResidual_Change(CFPopupPeriods* control)
@@ -195,7 +167,6 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
     // The rows and buttons disappear while the height changes.
     PageResidual()->SetValue(0);
     const int row = std::max(control->currentIndex(), 0);
-    int height = 0;
     if (row == 0) {
         payments = 0;
         LabelResidual(1)->hide();
@@ -204,7 +175,7 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
         LabelResidual(2)->hide();
         PopupResidualOccurs()->hide();
         LabelISO()->hide();
-        height = PlaceInArea(LabelResidual(0)).y() + kBelowLastRow;
+        FitToLastRow(LabelResidual(0));
     } else {
         payments = 1;
         type = row - 1;
@@ -222,11 +193,8 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
             LabelISO()->setText(QString());
             WriteText(EditResidual(), SheetNumbers::ShownText(amt, amtvalid, amtprecision));
         }
-        height = PlaceInArea(LabelResidual(2)).y() + kBelowLastRow;
+        FitToLastRow(LabelResidual(2));
     }
-    SetSheetHeight(height);
-    SetTop(ButtonCancel(), height - kButtonsAboveBottom);
-    SetTop(ButtonSave(), height - kButtonsAboveBottom);
     PageResidual()->SetValue(1);
     EditResidual()->end(false);
     // The focus never goes to the hidden field.
@@ -290,16 +258,6 @@ void WResidual::ButtonSave_Action(QPushButton*)
     owner->UpdatePaymentOption(kResidualOption);
     owner->setNeedsUpdating(true);
     CloseSheet();
-}
-
-void WResidual::ButtonCancel_Action(QPushButton*)
-{
-    CloseSheet();
-}
-
-void WResidual::CancelSheet()
-{
-    ButtonCancel_Action(ButtonCancel());
 }
 
 // ---- The decimal separator ----------------------------------------------------------

@@ -76,7 +76,6 @@ protected:
     void PopupResidual_Change(CFPopupPeriods* control);
     void FocusTrap_GotFocus(QLineEdit* control);
     void ButtonSave_Action(QPushButton* control);
-    void ButtonCancel_Action(QPushButton* control);
     void EditResidual_MouseEnter(EditNumberField* control);
     void EditResidual_TextChange(EditNumberField* control);
     void EditResidual_Open(EditNumberField* control);
@@ -84,14 +83,9 @@ protected:
     void PopupResidualOccurs_Change(CFPopupPeriods* control);
     void CanvasOption_Paint(Canvas* control, QPainter& g);
 
-    void CancelSheet() override;
-    void SetOptimumSizes();
     void CheckSaveButton();
     void ResetValue();
 
 private:
     void CreateControls();
-    void AddMenuHandlers();
-    std::int32_t AmountDecimals() const;
-    std::int32_t PercentageDecimals() const;
 };

@@ -22,11 +22,7 @@
 
 namespace {
 
-using Kind = OptionSheet::Kind;
-constexpr std::int32_t X = OptionSheet::kNoIndex;
-constexpr const char* kSmall = OptionSheet::kSmallSystem;
-constexpr const char* kSystem = OptionSheet::kSystem;
-constexpr const char* kNone = OptionSheet::kNoFont;
+using namespace OptionSheetDesign;
 
 constexpr std::int32_t kSeasonalOption = 2;
 constexpr std::int32_t kValueTypeList = 28;
@@ -85,23 +81,19 @@ OptionSheet::Design EditDesign(std::int32_t row)
 WSeasonal::WSeasonal() : OptionSheet(kDesignSize, QStringLiteral("Seasonal payments"))
 {
     CreateControls();
-    AddMenuHandlers();
-    Bindings().RaiseAll(QStringLiteral("Open"));
+    FinishMaking();
 }
 
 void WSeasonal::CreateControls()
 {
     auto* title = Create<QLabel>(kSubTitle);
     OPTION_SHEET_BOUND(title, SubTitle, Open);
-    auto* save = Create<QPushButton>(kButtonSave);
-    save->setDefault(true);
-    save->setEnabled(false);
+    auto* save = CreateOKButton(kButtonSave, OKStarts::kDisabled,
+                                [this](QPushButton* button) { ButtonSave_Action(button); });
     OPTION_SHEET_BOUND(save, ButtonSave, Open);
-    connect(save, &QPushButton::clicked, this, OPTION_SHEET_BOUND(save, ButtonSave, Action));
     auto* instruction = Create<QLabel>(kLabelMonths);
     OPTION_SHEET_BOUND(instruction, LabelMonths, Open);
-    auto* cancel = Create<QPushButton>(kButtonCancel);
-    connect(cancel, &QPushButton::clicked, this, OPTION_SHEET_BOUND(cancel, ButtonCancel, Action));
+    auto* cancel = CreateCancelButton(kButtonCancel);
     for (std::int32_t row = 0; row < kRows; ++row) {
         auto* box = Create<QCheckBox>(CheckMonthDesign(row));
         connect(box, &QCheckBox::toggled, this, OPTION_SHEET_BOUND(box, CheckMonth, Action));
@@ -146,11 +138,6 @@ void WSeasonal::CreateControls()
     ChainFocus(chain);
 }
 
-void WSeasonal::AddMenuHandlers()
-{
-    BindQuit();
-}
-
 // ---- Accessors ----------------------------------------------------------------------
 
 OPTION_SHEET_CONTROL(WSeasonal, QLabel, SubTitle)
@@ -173,16 +160,6 @@ std::int32_t WSeasonal::RowOf(const QObject* control) const
 bool WSeasonal::FieldShown(std::int32_t row) const
 {
     return !EditSeasonal(row)->isHidden();
-}
-
-std::int32_t WSeasonal::AmountDecimals() const
-{
-    return SheetNumbers::AmountDecimals(owner->lease());
-}
-
-std::int32_t WSeasonal::PercentageDecimals() const
-{
-    return SheetNumbers::PercentageDecimals(owner->lease());
 }
 
 // ---- Open handlers ------------------------------------------------------------------
@@ -280,11 +257,6 @@ void WSeasonal::PrepareValue(std::int32_t row)
         LabeISO(row)->setText(QString());
         break;
     }
-}
-
-void WSeasonal::SetOptimumSizes()
-{
-    OptionSheet::SetOptimumSizes(ButtonSave(), ButtonCancel());
 }
 
 // ---- Rows ---------------------------------------------------------------------------
@@ -423,16 +395,6 @@ void WSeasonal::ButtonSave_Action(QPushButton*)
     owner->UpdatePaymentOption(kSeasonalOption);
     owner->setNeedsUpdating(true);
     CloseSheet();
-}
-
-void WSeasonal::ButtonCancel_Action(QPushButton*)
-{
-    CloseSheet();
-}
-
-void WSeasonal::CancelSheet()
-{
-    ButtonCancel_Action(ButtonCancel());
 }
 
 void WSeasonal::CanvasOption_Paint(Canvas*, QPainter& g)

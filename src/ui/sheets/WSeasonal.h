@@ -69,7 +69,6 @@ protected:
     void ButtonSave_Open(QPushButton* control);
     void ButtonSave_Action(QPushButton* control);
     void LabelMonths_Open(QLabel* control);
-    void ButtonCancel_Action(QPushButton* control);
     void CheckMonth_Action(QCheckBox* control);
     void CheckMonth_Open(QCheckBox* control);
     void PopupSeasonalType_Open(CFPopupPeriods* control);
@@ -81,23 +80,17 @@ protected:
     void FocusTrap_GotFocus(QLineEdit* control);
     void CanvasOption_Paint(Canvas* control, QPainter& g);
 
-    void CancelSheet() override;
-
     // --- Methods -------------------------------------------------------------------------
 
     void CheckSaveButton();
-    void SetOptimumSizes();
     void SetupValues(std::int32_t row);
     void SetFocusToFirstVisible(std::int32_t row);
 
 private:
     void CreateControls();
-    void AddMenuHandlers();
     // Shows the row's value field with the limits, text and unit of its type,
     // or hides it for interest only.
     void PrepareValue(std::int32_t row);
     std::int32_t RowOf(const QObject* control) const;
     bool FieldShown(std::int32_t row) const;
-    std::int32_t AmountDecimals() const;
-    std::int32_t PercentageDecimals() const;
 };

@@ -9,8 +9,8 @@
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditNumberField.h"
-#include "ui/sheets/OptionLimits.h"
 #include "ui/controls/PagePanel.h"
+#include "ui/sheets/OptionLimits.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 #include "ui/sheets/StepSchedule.h"
@@ -24,11 +24,7 @@
 
 namespace {
 
-using Kind = OptionSheet::Kind;
-constexpr std::int32_t X = OptionSheet::kNoIndex;
-constexpr const char* kSmall = OptionSheet::kSmallSystem;
-constexpr const char* kSystem = OptionSheet::kSystem;
-constexpr const char* kNone = OptionSheet::kNoFont;
+using namespace OptionSheetDesign;
 
 constexpr int kFirstRowTop = 78;
 constexpr int kRowSpacing = 28;
@@ -87,7 +83,7 @@ WSteps::WSteps() : OptionSheet(kDesignSize, QStringLiteral("Step payments"))
 {
     CreateControls();
     AddMenuHandlers();
-    Bindings().RaiseAll(QStringLiteral("Open"));
+    FinishMaking();
 }
 
 void WSteps::CreateRowField(std::int32_t row)
@@ -109,12 +105,9 @@ void WSteps::CreateControls()
         Create<QLabel>(LabelStepupDesign(row));
     for (std::int32_t row = 1; row <= 5; ++row)
         CreateRowField(row);
-    auto* save = Create<QPushButton>(kButtonSave);
-    save->setDefault(true);
-    save->setEnabled(false);
-    connect(save, &QPushButton::clicked, this, OPTION_SHEET_BOUND(save, ButtonSave, Action));
-    auto* cancel = Create<QPushButton>(kButtonCancel);
-    connect(cancel, &QPushButton::clicked, this, OPTION_SHEET_BOUND(cancel, ButtonCancel, Action));
+    auto* save = CreateOKButton(kButtonSave, OKStarts::kDisabled,
+                                [this](QPushButton* button) { ButtonSave_Action(button); });
+    auto* cancel = CreateCancelButton(kButtonCancel);
     for (std::int32_t row = 1; row <= 11; ++row)
         Create<QLabel>(LabelCurDesign(row));
     for (std::int32_t row = 6; row <= 11; ++row)
@@ -171,7 +164,6 @@ void WSteps::AddMenuHandlers()
                  [this] { return _EditSelectAll_Action(); });
     BindMenuItem("EditCopyUp", QKeySequence(Qt::CTRL | Qt::Key_U), "_EditCopyUp_Action",
                  [this] { return _EditCopyUp_Action(); });
-    BindQuit();
 }
 
 // ---- Accessors ----------------------------------------------------------------------
@@ -226,11 +218,6 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
     ShowModally();
 }
 
-void WSteps::SetOptimumSizes()
-{
-    OptionSheet::SetOptimumSizes(ButtonSave(), ButtonCancel());
-}
-
 // ---- Window events ------------------------------------------------------------------
 
 void WSteps::Event_Deactivate()
@@ -281,16 +268,6 @@ void WSteps::ButtonSave_Action(QPushButton*)
     owner->CheckEditLeasePmtsProperties();
     owner->setNeedsUpdating(true);
     CloseSheet();
-}
-
-void WSteps::ButtonCancel_Action(QPushButton*)
-{
-    CloseSheet();
-}
-
-void WSteps::CancelSheet()
-{
-    ButtonCancel_Action(ButtonCancel());
 }
 
 // ---- The icon -----------------------------------------------------------------------

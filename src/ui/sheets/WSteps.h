@@ -91,7 +91,6 @@ protected:
     void EditStepup_TextChange(EditNumberField* control);
     void EditStepup_Open(EditNumberField* control);
     void ButtonSave_Action(QPushButton* control);
-    void ButtonCancel_Action(QPushButton* control);
     void PopupStepType_Open(CFPopupPeriods* control);
     void PopupStepType_Change(CFPopupPeriods* control);
     void PopupNumberSteps_Change(CFPopupPeriods* control);
@@ -101,15 +100,12 @@ protected:
     void FocusTrap_GotFocus(QLineEdit* control);
     void CanvasOption_Paint(Canvas* control, QPainter& g);
 
-    void CancelSheet() override;
-
     // --- Methods -------------------------------------------------------------------------
 
     // Height for n steps, rows shown and hidden, OK and Cancel placed.
     void Resize(std::int32_t steps);
     bool InputFilled() const;
     void CheckSaveButton();
-    void SetOptimumSizes();
     void ResetValues();
     void HideAndShow();
     void SetFieldValue(std::int32_t row);
@@ -131,8 +127,6 @@ private:
     std::int32_t ShownSteps() const;
     bool FieldShown(std::int32_t row) const;
     double Cap(std::int32_t row) const;
-    std::int32_t AmountDecimals() const;
-    std::int32_t PercentageDecimals() const;
     // Copies the focused row's number into the row `step` away (+1 or -1).
     void CopyTo(std::int32_t step);
 };

@@ -27,16 +27,6 @@ constexpr double kMaxPercentage = 200;
 
 } // namespace
 
-std::int32_t WSteps::AmountDecimals() const
-{
-    return SheetNumbers::AmountDecimals(owner->lease());
-}
-
-std::int32_t WSteps::PercentageDecimals() const
-{
-    return SheetNumbers::PercentageDecimals(owner->lease());
-}
-
 std::int32_t WSteps::ShownSteps() const
 {
     return std::max(PopupStepup()->currentIndex(), 0);
@@ -73,13 +63,9 @@ void WSteps::Resize(std::int32_t steps)
 {
     // The rows and buttons disappear while the height changes.
     PageStepUp()->SetValue(0);
-    const int lastTop =
-        steps == 0 ? PlaceInArea(PopupStepup()).y() : PlaceInArea(LabelStepup(steps + 1)).y();
-    const int height = lastTop + kBelowLastRow;
-    SetSheetHeight(height);
+    FitToLastRow(steps == 0 ? static_cast<QWidget*>(PopupStepup())
+                            : static_cast<QWidget*>(LabelStepup(steps + 1)));
     HideAndShow();
-    SetTop(ButtonCancel(), height - kButtonsAboveBottom);
-    SetTop(ButtonSave(), height - kButtonsAboveBottom);
     PageStepUp()->SetValue(1);
     CheckSaveButton();
 }
