@@ -7,7 +7,7 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
-#include "ui/controls/ControlFont.h"
+#include "ui/controls/ControlFactory.h"
 #include "ui/controls/ControlTimer.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditNumberField.h"
@@ -83,11 +83,7 @@ QWidget* WLease::ControlParent(int page) const
 
 void WLease::ApplyTextSettings(QWidget* control, const Design& design) const
 {
-    if (design.font[0] == '\0')
-        return;
-    QFont font = ControlFont::Named(QString::fromLatin1(design.font), design.textSize);
-    font.setBold(design.bold);
-    control->setFont(font);
+    ControlFactory::ApplyFont(control, design.font, design.textSize, design.bold);
 }
 
 QObject* WLease::CreateControl(int order)
@@ -130,10 +126,7 @@ QObject* WLease::CreateControl(int order)
         break;
     }
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        QLabel* label = ControlFactory::MakeLabel(text, parent);
         if (name == QLatin1String("LabelNegative")) {
             QPalette colours = label->palette();
             colours.setColor(QPalette::WindowText, QColor::fromRgb(kNegativeColour));
@@ -172,12 +165,9 @@ QObject* WLease::CreateControl(int order)
     case Kind::Canvas:
         control = new Canvas(parent);
         break;
-    case Kind::Popup: {
-        auto* popup = new CFPopupPeriods(parent);
-        popup->setDefaultIndex(0);
-        control = popup;
+    case Kind::Popup:
+        control = ControlFactory::MakePopup(parent);
         break;
-    }
     case Kind::Progress: {
         auto* progress = new QWProgress(parent);
         progress->setTextVisible(false);
@@ -188,13 +178,9 @@ QObject* WLease::CreateControl(int order)
     case Kind::PopupArrow:
         control = new PopupArrow(parent);
         break;
-    case Kind::Separator: {
-        auto* rule = new QFrame(parent);
-        rule->setFrameShape(QFrame::HLine);
-        rule->setFrameShadow(QFrame::Sunken);
-        control = rule;
+    case Kind::Separator:
+        control = ControlFactory::MakeSeparator(parent);
         break;
-    }
     case Kind::ResultButton: {
         auto* button = new TBBevelButtonResult(parent);
         button->SetButtonType(0);
