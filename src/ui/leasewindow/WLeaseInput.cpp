@@ -247,14 +247,7 @@ bool WLease::InputFilled()
 {
     // The fields' own judgement, never the lease's flags: a field that new
     // limits made invalid stops the calculation whatever the lease holds.
-    FieldValidity fields;
-    fields.rate = EditLeaseRate()->IsValid;
-    fields.amount = EditLeaseAmount()->IsValid;
-    fields.points = EditLeasePoints()->IsValid;
-    fields.leaseDate = EditLeaseDate()->IsValid;
-    fields.firstPaymentDate = EditLeaseFirstPmtDate()->IsValid;
-    fields.payments = EditLeasePmts()->IsValid;
-    return fields.InputFilled();
+    return InputFieldValidity().InputFilled();
 }
 
 bool WLease::InputDatesFilled()
