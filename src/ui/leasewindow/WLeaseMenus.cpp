@@ -68,7 +68,7 @@ void WLease::WatchMenuState()
     // when the window is taken down.
     const auto refresh = [this] { RefreshMenuItems(); };
     const std::array<EntryField*, 7> fields = {
-        EditLeaseRate(), EditLeaseAmount(), EditLeasePoints(),      EditLeasePmts(),
+        EditLeaseRate(), EditLeaseAmount(),       EditLeasePoints(), EditLeasePmts(),
         EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()};
     // Connected after the window's own handlers, so the pass reads the flags
     // and texts those handlers have just set.

@@ -4,7 +4,7 @@
 // document modified; nothing here starts a calculation.
 #include "ui/leasewindow/WLease.h"
 
-#include "core/dates/MDates.h"
+#include "core/dates/MDatesDocument.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/TextArea.h"
@@ -94,7 +94,8 @@ void WLease::EditPrintNote_LostFocus(TextArea*)
     document_->state.EditPrintNoteHasFocus = false;
 }
 
-// ---- The print date -------------------------------------------------------------------------------
+// ---- The print date
+// -------------------------------------------------------------------------------
 
 void WLease::EditPrintDate_Open(EditDateField* control)
 {
@@ -122,6 +123,7 @@ void WLease::EditPrintDate_LostFocus(EditDateField* control)
 {
     control->HasFocus = false;
     if (control->IsValid)
-        control->setText(QString::fromStdString(MDates::DateStringFromDaynumber(control->DayNumber)));
+        control->setText(
+            QString::fromStdString(MDates::DateStringFromDaynumber(control->DayNumber)));
     control->setCursorPosition(static_cast<int>(control->text().size()));
 }

@@ -40,22 +40,21 @@ TEST(LeaseMenuEnabling, EditItemsFollowTheFocusedFieldOrList)
          false},
         {"filled payments focused", With([](State& s) { s.numberFields[3] = kFilledFocused; }),
          true, false},
-        {"filled amount not focused",
-         With([](State& s) { s.numberFields[1] = kFilledUnfocused; }), false, false},
-        {"empty lease date focused", With([](State& s) { s.dateFields[0] = kEmptyFocused; }),
-         false, true},
+        {"filled amount not focused", With([](State& s) { s.numberFields[1] = kFilledUnfocused; }),
+         false, false},
+        {"empty lease date focused", With([](State& s) { s.dateFields[0] = kEmptyFocused; }), false,
+         true},
         {"filled first payment date focused",
          With([](State& s) { s.dateFields[1] = kFilledFocused; }), true, true},
-        {"empty print date focused", With([](State& s) { s.dateFields[2] = kEmptyFocused; }),
-         false, true},
+        {"empty print date focused", With([](State& s) { s.dateFields[2] = kEmptyFocused; }), false,
+         true},
         {"filled print date focused", With([](State& s) { s.dateFields[2] = kFilledFocused; }),
          true, true},
         {"filled print date not focused",
          With([](State& s) { s.dateFields[2] = kFilledUnfocused; }), false, false},
         {"schedule list focused", With([](State& s) { s.listFocus[0] = true; }), true, false},
         {"information list focused", With([](State& s) { s.listFocus[1] = true; }), true, false},
-        {"list focus on another page",
-         With([](State& s) {
+        {"list focus on another page", With([](State& s) {
              s.listFocus[1] = true;
              s.page = 2;
          }),
@@ -104,11 +103,8 @@ TEST(LeaseMenuEnabling, ExactlyThePageShownIsChecked)
         std::int32_t page;
         Checks checked;
     } cases[] = {
-        {0, {true, false, false}},
-        {1, {false, true, false}},
-        {2, {false, false, true}},
-        {-1, {false, false, false}},
-        {3, {false, false, false}},
+        {0, {true, false, false}},   {1, {false, true, false}},  {2, {false, false, true}},
+        {-1, {false, false, false}}, {3, {false, false, false}},
     };
     for (const auto& c : cases) {
         State state;

@@ -9,8 +9,8 @@
 #include "support/RecordingChoicePresenter.h"
 #include "support/TestFiles.h"
 #include "ui/controls/MAlerts.h"
-#include "ui/controls/TabPanel.h"
 #include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/TabPanel.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -4,6 +4,7 @@
 // command reaches its handler.
 #include "MenuWindowTestSupport.h"
 
+#include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
@@ -20,7 +21,7 @@ class LeaseWindowMenus : public MenuWindowTest
 {
 protected:
     // Clear, Select All and Enter Current Date, as enabled now.
-    std::array<bool, 3> EditItems() const
+    std::array<bool, 3> EditState() const
     {
         return {Enabled("EditClear"), Enabled("EditSelectAll"), Enabled("EditEnterCurrentDate")};
     }
@@ -31,7 +32,7 @@ protected:
     }
 };
 
-using EditItems = std::array<bool, 3>;
+using Edit = std::array<bool, 3>;
 
 } // namespace
 
@@ -41,35 +42,35 @@ TEST_F(LeaseWindowMenus, EditItemsFollowTheFocusAsItMoves)
     // would be matched.
     // A new window: the focus is in the empty rate field.
     ASSERT_TRUE(window->EditLeaseRate()->hasFocus());
-    EXPECT_EQ(EditItems(), (EditItems {false, false, false}));
+    EXPECT_EQ(EditState(), (Edit {false, false, false}));
     QTest::keyClicks(window->EditLeaseRate(), QStringLiteral("5"));
-    EXPECT_EQ(EditItems(), (EditItems {true, true, false}));
+    EXPECT_EQ(EditState(), (Edit {true, true, false}));
     QTest::keyClick(window->EditLeaseRate(), Qt::Key_Backspace);
-    EXPECT_EQ(EditItems(), (EditItems {false, false, false}));
+    EXPECT_EQ(EditState(), (Edit {false, false, false}));
 
     FocusOn(window->EditLeaseDate()); // holds today
-    EXPECT_EQ(EditItems(), (EditItems {true, true, true}));
+    EXPECT_EQ(EditState(), (Edit {true, true, true}));
     TypeInto(window->EditLeaseFirstPmtDate(), QString());
-    EXPECT_EQ(EditItems(), (EditItems {false, false, true}));
+    EXPECT_EQ(EditState(), (Edit {false, false, true}));
 
     FocusOn(window->ListSchedule());
-    EXPECT_EQ(EditItems(), (EditItems {true, true, false}));
+    EXPECT_EQ(EditState(), (Edit {true, true, false}));
 
     Choose("ViewInfoPrint");
     FocusOn(window->EditPrintTitle());
-    EXPECT_EQ(EditItems(), (EditItems {false, false, false}));
+    EXPECT_EQ(EditState(), (Edit {false, false, false}));
     FocusOn(window->EditPrintNote());
-    EXPECT_EQ(EditItems(), (EditItems {false, false, false}));
+    EXPECT_EQ(EditState(), (Edit {false, false, false}));
     FocusOn(window->EditPrintDate());
-    EXPECT_EQ(EditItems(), (EditItems {true, true, true}));
+    EXPECT_EQ(EditState(), (Edit {true, true, true}));
     TypeInto(window->EditPrintDate(), QString());
-    EXPECT_EQ(EditItems(), (EditItems {false, false, true}));
+    EXPECT_EQ(EditState(), (Edit {false, false, true}));
 
     EXPECT_FALSE(Item("EditCopyDown")->isVisible());
     EXPECT_FALSE(Item("EditCopyUp")->isVisible());
 }
 
-TEST_F(LeaseWindowMenus, ExportFollowsThePaymentShownAndSaveTheFile)
+TEST_F(LeaseWindowMenus, ExportFollowsThePaymentShown)
 {
     EXPECT_TRUE(Enabled("FileSave")); // untitled: no file, so not locked
     EXPECT_FALSE(Enabled("FileExport"));
@@ -79,7 +80,10 @@ TEST_F(LeaseWindowMenus, ExportFollowsThePaymentShownAndSaveTheFile)
     EXPECT_FALSE(Enabled("FileExport"));
     LeaseInputTest::FireTimer(*window);
     EXPECT_TRUE(Enabled("FileExport"));
+}
 
+TEST_F(LeaseWindowMenus, SaveIsDisabledForALockedFile)
+{
     const fs::path file = folder / "locked.qwkv";
     choices.files.push_back(file);
     Choose("FileSaveAs");

@@ -4,9 +4,9 @@
 // built.
 #include "LeaseWindowTestSupport.h"
 
+#include "RecordingReportCommands.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
-#include "RecordingReportCommands.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/UnbuiltOperations.h"
