@@ -19,6 +19,7 @@
 
 #include "support/LeaseTestSupport.h"
 #include "support/RecordingAlertPresenter.h"
+#include "support/RecordingChoicePresenter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -53,7 +54,8 @@ protected:
           config_("XDG_CONFIG_HOME", (folder.path() / "config").c_str()),
           // The built resources, whatever the test runner's environment says.
           resources_("KESTRANE_RESOURCES", KESTRANE_RESOURCES_DIR),
-          presenter_(alerts)
+          presenter_(alerts),
+          choicePresenter_(choices)
     {
         // The update check asks no server: its requests are counted and
         // never answered.
@@ -146,6 +148,9 @@ protected:
 
     TestFiles::TempFolder folder;
     RecordingAlertPresenter alerts;
+    // File dialogs and pop-up menus of the windows, answered as cancelled
+    // unless a test says otherwise.
+    RecordingChoicePresenter choices;
     int beeps = 0;
     int updateRequests = 0;
     std::vector<QUrl> opened;
@@ -160,6 +165,7 @@ private:
     ScopedEnvironment config_;
     ScopedEnvironment resources_;
     MAlerts::ScopedPresenter presenter_;
+    Choices::ScopedPresenter choicePresenter_;
     std::function<void()> previousBeep_;
     std::function<bool(const QUrl&)> previousOpener_;
     OpenFileDialog::Handler previousDialog_;

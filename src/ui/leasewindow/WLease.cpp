@@ -21,6 +21,7 @@ WLease::WLease(QMenuBar* menuBar)
     Layout();
     CreateControls();
     AddMenuHandlers();
+    WatchMenuState();
     connect(document_.get(), &LeaseWindowDocument::modifiedChanged, this, &WLease::ShowModified);
     // Every control opens before the window does, in the order of creation.
     bindings_.RaiseAll(QStringLiteral("Open"));

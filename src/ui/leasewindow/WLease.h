@@ -12,6 +12,7 @@
 // of creation; then its own Open event, which shows it.
 //
 // Operations whose bodies are not built yet report to UnbuiltOperations.
+#include "lease/results/LeaseMenuEnabling.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
 #include "ui/sheets/SheetOwner.h"
@@ -50,6 +51,7 @@ class QWProgress;
 class TabPanel;
 class TBBevelButtonResult;
 class TextArea;
+struct LeaseReport;
 struct ListDragItem;
 namespace LeaseWindowDesign {
 struct Control;
@@ -604,4 +606,19 @@ private:
     // Set while DateProperties re-validates the date fields, so that the
     // change handlers it sets off do not come back into it.
     bool datesRevalidating_ = false;
+
+    // --- The menus and the "Info && Print" page ------------------------------------------
+    friend struct WLeaseMenusProbe; // the menu tests' access to the enabling and the handlers
+    // Runs the enabling pass again whenever what it reads changes: the focus
+    // of a field or list, a field's text, the page, the results and the
+    // document's state.
+    void WatchMenuState();
+    // The enabling pass, now; nothing while the window is being taken down.
+    void RefreshMenuItems();
+    // The window's state as the enabling rules read it.
+    LeaseMenuEnabling::State MenuState();
+    // The lease report as the window shows it now, the print page as it stands.
+    LeaseReport CurrentReport() const;
+    // The characters-left counter under the note.
+    void ShowNoteCharsLeft();
 };

@@ -286,6 +286,7 @@ void WLease::ClearResults()
     LabelNegative()->setText(QString());
     ClearListSchedule();
     update();
+    RefreshMenuItems(); // nothing left to export
 }
 
 void WLease::RefreshFieldsAndListBoxes()

@@ -174,19 +174,9 @@ void WLease::UpdateOptionButtons()
     UnbuiltOperations::Reached(__func__);
 }
 
-void WLease::AskSavePallardBinary()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 // ---- Private methods
 
 void WLease::PrintCountPages(QPainter&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::PrintResults()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -272,11 +262,6 @@ std::int32_t WLease::CheckTValueCompatibilityPPY(std::int32_t)
 }
 
 void WLease::UpdateCanvasTValueCompatibility()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ExportDialog()
 {
     UnbuiltOperations::Reached(__func__);
 }

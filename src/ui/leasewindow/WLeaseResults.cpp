@@ -227,6 +227,7 @@ void WLease::UpdateResults()
         ClearResults();
     ListInfoDates();
     ProgressCalculating()->done();
+    RefreshMenuItems(); // Export follows the payment shown
 }
 
 void WLease::ClipBoardCopy(bool sound, std::int32_t result)

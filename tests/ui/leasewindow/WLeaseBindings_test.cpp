@@ -221,6 +221,9 @@ TEST(LeaseWindowBindings, MenuHandlersAreBoundByItemName)
     EXPECT_EQ(window.FileQuit()->objectName(), "FileQuit");
     EXPECT_EQ(window.HelpMenu(), nullptr);
 
+    // Save asks for a file, which the test declines.
+    RecordingChoicePresenter choices;
+    const Choices::ScopedPresenter choiceSeam(choices);
     HandlerWatch watch;
     window.FileSave()->trigger();
     window.FileQuit()->trigger(); // not the window's

@@ -275,7 +275,8 @@ TEST_F(LeaseWindowLayout, ControlsStartAsTheDesignSays)
     EXPECT_TRUE(window.LabelLeaseCPY()->text().isEmpty());
     EXPECT_TRUE(window.LabelNegative()->text().isEmpty());
     EXPECT_TRUE(window.LabelISO(0)->text().isEmpty());
-    EXPECT_EQ(window.LabelNoteCharsLeft()->text(), "...");
+    // The note's counter replaced its design text "..." when the note opened.
+    EXPECT_EQ(window.LabelNoteCharsLeft()->text(), "(250 chars left)");
     EXPECT_EQ(window.LabelNegative()->palette().color(QPalette::WindowText),
               QColor(0xD8, 0x6C, 0x00));
     // Rate, Amortization and Details are checked, the other boxes are not.

@@ -4,6 +4,7 @@
 // built.
 #include "LeaseWindowTestSupport.h"
 
+#include "RecordingReportCommands.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
 #include "ui/controls/MAlerts.h"
@@ -114,6 +115,48 @@ const std::set<std::string> kBuiltHandlers = {
     "DaycountDescriptionLabel",
     "ComputeMethodDescription",
     "DisplayText",
+    // The menus and the "Info && Print" page; Print, Export and Save As
+    // Pallard reach the report's commands.
+    "CheckPrintDetails_Action",
+    "CheckPrintPreparedBy_Action",
+    "CheckPrintPreparedFor_Action",
+    "CheckPrintNote_Action",
+    "EditPrintTitle_LostFocus",
+    "EditPrintTitle_GotFocus",
+    "EditPrintTitle_TextChange",
+    "EditPrintDate_GotFocus",
+    "EditPrintDate_LostFocus",
+    "EditPrintDate_Open",
+    "EditPrintDate_TextChange",
+    "EditPrintBy_GotFocus",
+    "EditPrintBy_LostFocus",
+    "EditPrintBy_TextChange",
+    "EditPrintFor_LostFocus",
+    "EditPrintFor_GotFocus",
+    "EditPrintFor_TextChange",
+    "EditPrintNote_TextChange",
+    "EditPrintNote_Open",
+    "EditPrintNote_GotFocus",
+    "EditPrintNote_LostFocus",
+    "CheckPrintAmortization_Action",
+    "CheckPrintRate_Action",
+    "CheckPrintTitle_Action",
+    "CheckPrintDate_Action",
+    "Event_EnableMenuItems",
+    "EditSelectAll_Action",
+    "FileSaveAs_Action",
+    "ViewDetails_Action",
+    "ViewAmortization_Action",
+    "FileClose_Action",
+    "FilePrint_Action",
+    "EditClear_Action",
+    "FileSave_Action",
+    "ViewInfoPrint_Action",
+    "FileExport_Action",
+    "FileSaveAsPallard_Action",
+    "AskSavePallardBinary",
+    "PrintResults",
+    "ExportDialog",
 };
 
 } // namespace
@@ -230,6 +273,8 @@ TEST(LeaseWindowUnbuilt, TheListNamesEveryUnbuiltOperationAndNoOther)
     const MAlerts::ScopedPresenter alertSeam(alerts);
     RecordingChoicePresenter choices;
     const Choices::ScopedPresenter choiceSeam(choices);
+    RecordingReportCommands reports;
+    const ReportCommands::ScopedCommands reportSeam(reports);
 
     // A menu bar with the items the window binds, so that the menu handlers
     // can be chosen.

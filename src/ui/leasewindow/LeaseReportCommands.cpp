@@ -1,0 +1,49 @@
+#include "ui/leasewindow/LeaseReportCommands.h"
+
+#include "output/qt/PrintLeaseReport.h"
+
+namespace {
+
+class PlatformReportCommands : public LeaseReportCommands
+{
+public:
+    void Print(const LeaseReport& report, QWidget* window) override
+    {
+        PrintLeaseReport(report, window);
+    }
+    void Export(const LeaseReport& report, QWidget* window) override
+    {
+        ExportDialog(report, window);
+    }
+    CompanionSaveResult SavePallard(LeaseModel& model, const QString& title,
+                                    QWidget* window) override
+    {
+        return AskSavePallardBinary(model, title, window);
+    }
+};
+
+LeaseReportCommands*& Current()
+{
+    static LeaseReportCommands* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+namespace ReportCommands {
+
+LeaseReportCommands& Commands()
+{
+    static PlatformReportCommands platform;
+    LeaseReportCommands* current = Current();
+    return current ? *current : platform;
+}
+
+LeaseReportCommands* SetCommands(LeaseReportCommands* commands)
+{
+    LeaseReportCommands* previous = Current();
+    Current() = commands;
+    return previous;
+}
+
+} // namespace ReportCommands

@@ -1,0 +1,47 @@
+#pragma once
+// The seam between a lease window's Print, Export and Save As Pallard
+// commands and the dialogs that carry them out: the application prints and
+// exports through the platform's dialogs, tests record what was asked.
+#include "output/LeaseReport.h"
+#include "output/qt/LeaseFileCommands.h"
+
+#include <QString>
+
+class LeaseModel;
+class QWidget;
+
+class LeaseReportCommands
+{
+public:
+    virtual ~LeaseReportCommands() = default;
+
+    // Prints the report: page setup check, print dialog, then the pages.
+    virtual void Print(const LeaseReport& report, QWidget* window) = 0;
+    // Asks for an export file and writes the report to it.
+    virtual void Export(const LeaseReport& report, QWidget* window) = 0;
+    // Asks for a file and saves the lease's cash flow as a Pallard document.
+    virtual CompanionSaveResult SavePallard(LeaseModel& model, const QString& title,
+                                            QWidget* window) = 0;
+};
+
+namespace ReportCommands {
+
+// The commands in use: the platform's dialogs unless a test put others in.
+LeaseReportCommands& Commands();
+// Puts other commands in (none: the platform's again) and answers the ones before.
+LeaseReportCommands* SetCommands(LeaseReportCommands* commands);
+
+// Puts commands in for its lifetime.
+class ScopedCommands
+{
+public:
+    explicit ScopedCommands(LeaseReportCommands& commands) : previous_(SetCommands(&commands)) {}
+    ~ScopedCommands() { SetCommands(previous_); }
+    ScopedCommands(const ScopedCommands&) = delete;
+    ScopedCommands& operator=(const ScopedCommands&) = delete;
+
+private:
+    LeaseReportCommands* previous_;
+};
+
+} // namespace ReportCommands

@@ -1,0 +1,260 @@
+// The lease window's menus: which items are enabled, checked and shown, and
+// the handlers of the File, Edit and View commands the window binds. Print,
+// Export and Save As Pallard hand the lease report, as the window shows it,
+// to the report's commands.
+#include "ui/leasewindow/WLease.h"
+
+#include "output/LeaseReportFromModel.h"
+#include "ui/controls/ControlEvents.h"
+#include "ui/controls/EditDateField.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/EditTextField.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/TabPanel.h"
+#include "ui/controls/TextArea.h"
+#include "ui/leasewindow/LeaseReportCommands.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+#include <array>
+
+namespace {
+
+// The pages of the tab panel and their View items.
+constexpr std::int32_t kAmortizationPage = 0;
+constexpr std::int32_t kDetailsPage = 1;
+constexpr std::int32_t kInfoPrintPage = 2;
+
+void SetEnabled(QAction* item, bool enabled)
+{
+    if (item)
+        item->setEnabled(enabled);
+}
+
+void SetChecked(QAction* item, bool checked)
+{
+    if (!item)
+        return;
+    item->setCheckable(true);
+    item->setChecked(checked);
+}
+
+void SetVisible(QAction* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+LeaseMenuEnabling::Field FieldState(const EntryField* field)
+{
+    return {field->HasFocus, !field->text().isEmpty()};
+}
+
+std::string Text(const QString& text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+// ---- Keeping the menus up to date -------------------------------------------------------
+
+void WLease::WatchMenuState()
+{
+    // The connections live as long as the content area, which goes first
+    // when the window is taken down.
+    const auto refresh = [this] { RefreshMenuItems(); };
+    const std::array<EntryField*, 7> fields = {
+        EditLeaseRate(), EditLeaseAmount(),       EditLeasePoints(), EditLeasePmts(),
+        EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()};
+    // Connected after the window's own handlers, so the pass reads the flags
+    // and texts those handlers have just set.
+    for (EntryField* field : fields) {
+        connect(ControlEvents::Of(field), &ControlEvents::GotFocus, area_, refresh);
+        connect(ControlEvents::Of(field), &ControlEvents::LostFocus, area_, refresh);
+        connect(field, &QLineEdit::textChanged, area_, refresh);
+    }
+    for (ListBox* list : {ListSchedule(), ListInfo()}) {
+        connect(ControlEvents::Of(list), &ControlEvents::GotFocus, area_, refresh);
+        connect(ControlEvents::Of(list), &ControlEvents::LostFocus, area_, refresh);
+    }
+    connect(TabPanelLease(), &TabPanel::Change, area_, refresh);
+    connect(document_.get(), &LeaseWindowDocument::changed, area_, refresh);
+}
+
+void WLease::RefreshMenuItems()
+{
+    if (!handlersHeld_)
+        Event_EnableMenuItems();
+}
+
+LeaseMenuEnabling::State WLease::MenuState()
+{
+    LeaseMenuEnabling::State state;
+    state.hasResult = !BevelButtonResult(0)->Result().isEmpty();
+    state.fileLocked = GetDocFileLocked();
+    state.page = TabPanelLease()->Value();
+    state.numberFields = {FieldState(EditLeaseRate()), FieldState(EditLeaseAmount()),
+                          FieldState(EditLeasePoints()), FieldState(EditLeasePmts())};
+    state.dateFields = {FieldState(EditLeaseDate()), FieldState(EditLeaseFirstPmtDate()),
+                        FieldState(EditPrintDate())};
+    state.listFocus = document_->state.listFocus;
+    return state;
+}
+
+void WLease::Event_EnableMenuItems()
+{
+    if (!menuBar_)
+        return;
+    const LeaseMenuEnabling menus = LeaseMenuEnabling::Of(MenuState());
+    SetEnabled(FileSave(), menus.fileSave);
+    SetEnabled(FileExport(), menus.fileExport);
+    SetChecked(ViewAmortization(), menus.viewChecked[kAmortizationPage]);
+    SetChecked(ViewDetails(), menus.viewChecked[kDetailsPage]);
+    SetChecked(ViewInfoPrint(), menus.viewChecked[kInfoPrintPage]);
+    SetVisible(EditCopyDown(), menus.copyDownVisible);
+    SetVisible(EditCopyUp(), menus.copyUpVisible);
+    SetEnabled(EditClear(), menus.editClear);
+    SetEnabled(EditSelectAll(), menus.editSelectAll);
+    SetEnabled(EditEnterCurrentDate(), menus.editEnterCurrentDate);
+    MenuCurrencyChange();
+}
+
+// ---- Edit ----------------------------------------------------------------------------------
+
+bool WLease::EditSelectAll_Action()
+{
+    // The print date is selected like the lease's fields: the item is enabled
+    // while it holds the focus and a text.
+    for (EntryField* field : std::initializer_list<EntryField*> {
+             EditLeaseRate(), EditLeaseAmount(), EditLeasePoints(), EditLeasePmts(),
+             EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()}) {
+        if (field->HasFocus)
+            field->setSelection(0, static_cast<int>(field->text().size()));
+    }
+    const std::int32_t page = TabPanelLease()->Value();
+    if ((page == kAmortizationPage || page == kDetailsPage) &&
+        document_->state.listFocus[static_cast<std::size_t>(page)])
+        SelectAllList(page);
+    return true;
+}
+
+bool WLease::EditClear_Action()
+{
+    // Each field's own change handling runs as after the user's edit.
+    for (EntryField* field : std::initializer_list<EntryField*> {
+             EditLeaseRate(), EditLeaseAmount(), EditLeasePoints(), EditLeasePmts(),
+             EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()}) {
+        if (field->HasFocus)
+            field->setText(QString());
+    }
+    return true;
+}
+
+// ---- File ----------------------------------------------------------------------------------
+
+bool WLease::FileSave_Action()
+{
+    SaveChanges(false);
+    return true;
+}
+
+bool WLease::FileSaveAs_Action()
+{
+    SaveChanges(true);
+    return true;
+}
+
+bool WLease::FileClose_Action()
+{
+    // The close asks to save changes first, and may be cancelled there.
+    close();
+    return true;
+}
+
+bool WLease::FilePrint_Action()
+{
+    PrintResults();
+    return true;
+}
+
+bool WLease::FileExport_Action()
+{
+    ExportDialog();
+    return true;
+}
+
+bool WLease::FileSaveAsPallard_Action()
+{
+    AskSavePallardBinary();
+    return true;
+}
+
+// ---- View ----------------------------------------------------------------------------------
+
+bool WLease::ViewAmortization_Action()
+{
+    TabPanelLease()->SetValue(kAmortizationPage);
+    return true;
+}
+
+bool WLease::ViewDetails_Action()
+{
+    TabPanelLease()->SetValue(kDetailsPage);
+    return true;
+}
+
+bool WLease::ViewInfoPrint_Action()
+{
+    TabPanelLease()->SetValue(kInfoPrintPage);
+    return true;
+}
+
+// ---- The report's commands ---------------------------------------------------------------
+
+LeaseReport WLease::CurrentReport() const
+{
+    LeaseReport report =
+        LeaseReportFromModel(document_->model(), ScreenDisplaySettings(), Text(DocumentTitle()));
+    // The report takes the print page as it shows it, not the print items.
+    report.printit[LeaseReport::kTitle] = CheckPrintTitle()->isChecked();
+    report.printit[LeaseReport::kPreparedBy] = CheckPrintPreparedBy()->isChecked();
+    report.printit[LeaseReport::kPreparedFor] = CheckPrintPreparedFor()->isChecked();
+    report.printit[LeaseReport::kRate] = CheckPrintRate()->isChecked();
+    report.printit[LeaseReport::kNote] = CheckPrintNote()->isChecked();
+    report.printit[LeaseReport::kDate] = CheckPrintDate()->isChecked();
+    report.printit[LeaseReport::kAmortization] = CheckPrintAmortization()->isChecked();
+    report.printit[LeaseReport::kDetails] = CheckPrintDetails()->isChecked();
+    report.preparedByCaption = Text(CheckPrintPreparedBy()->text());
+    report.preparedForCaption = Text(CheckPrintPreparedFor()->text());
+    report.noteCaption = Text(CheckPrintNote()->text());
+    report.printTitle = Text(EditPrintTitle()->text());
+    report.printDate = Text(EditPrintDate()->text());
+    report.printBy = Text(EditPrintBy()->text());
+    report.printFor = Text(EditPrintFor()->text());
+    report.printNote = Text(EditPrintNote()->Text());
+    report.noteWidth = EditPrintNote()->width();
+    return report;
+}
+
+void WLease::PrintResults()
+{
+    ReportCommands::Commands().Print(CurrentReport(), this);
+}
+
+void WLease::ExportDialog()
+{
+    ReportCommands::Commands().Export(CurrentReport(), this);
+}
+
+void WLease::AskSavePallardBinary()
+{
+    // The cash flow goes as the last calculation left it.
+    const CompanionSaveResult result =
+        ReportCommands::Commands().SavePallard(document_->model(), DocumentTitle(), this);
+    if (result != CompanionSaveResult::Failed)
+        RefreshMenuItems();
+}

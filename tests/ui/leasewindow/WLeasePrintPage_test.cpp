@@ -1,0 +1,247 @@
+// The "Info && Print" page: every edit goes into the lease's print items or
+// its print date and marks the document modified without touching the
+// results; the note counts the characters left; the print date shows in
+// canonical form once left; and what the page shows is what is printed,
+// exported and saved.
+#include "MenuWindowTestSupport.h"
+
+#include "ui/controls/EditDateField.h"
+#include "ui/controls/EditTextField.h"
+#include "ui/controls/TextArea.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::Day;
+using LeaseInputTest::ScreenDate;
+using LeaseInputTest::TypeInto;
+
+class LeaseWindowPrintPage : public MenuWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MenuWindowTest::SetUp();
+        Choose("ViewInfoPrint");
+    }
+
+    // Gives a text field the focus and replaces its text, as typing does
+    // (also with characters the test keyboard has no key for).
+    static void TypeText(QLineEdit* field, const QString& text)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        field->insert(text);
+    }
+
+    // The note's counter as it reads.
+    QString Counter() const { return window->LabelNoteCharsLeft()->text(); }
+
+    // Types into the note at its end, as a user does.
+    void TypeIntoNote(const QString& text)
+    {
+        TextArea* note = window->EditPrintNote();
+        note->setFocus(Qt::TabFocusReason);
+        note->moveCursor(QTextCursor::End);
+        QTest::keyClicks(note, text);
+    }
+    // Enters text the test keyboard has no keys for at the note's end.
+    void EnterIntoNote(const QString& text)
+    {
+        TextArea* note = window->EditPrintNote();
+        note->setFocus(Qt::TabFocusReason);
+        note->moveCursor(QTextCursor::End);
+        note->insertPlainText(text);
+    }
+
+    // The results and the calculation are as they were.
+    void ExpectResultsUntouched(const QString& payment)
+    {
+        EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
+        EXPECT_FALSE(window->TimerCalculateInput()->IsRunning());
+    }
+};
+
+} // namespace
+
+TEST_F(LeaseWindowPrintPage, EachBoxStoresItsPrintItemAndMarksTheDocument)
+{
+    CalculateALease();
+    const QString payment = window->BevelButtonResult(0)->Result();
+    const struct
+    {
+        QCheckBox* box;
+        std::size_t item;
+    } boxes[] = {
+        {window->CheckPrintTitle(), LeasePrintItem::kTitle},
+        {window->CheckPrintPreparedBy(), LeasePrintItem::kPreparedBy},
+        {window->CheckPrintPreparedFor(), LeasePrintItem::kPreparedFor},
+        {window->CheckPrintRate(), LeasePrintItem::kRate},
+        {window->CheckPrintNote(), LeasePrintItem::kNote},
+        {window->CheckPrintDate(), LeasePrintItem::kDate},
+        {window->CheckPrintAmortization(), LeasePrintItem::kAmortization},
+        {window->CheckPrintDetails(), LeasePrintItem::kDetails},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->text().toStdString());
+        for (int click = 0; click < 2; ++click) {
+            window->windowDocument().SetDirty(false);
+            const bool before = Lease().printit[b.item];
+            QTest::mouseClick(b.box, Qt::LeftButton);
+            EXPECT_EQ(Lease().printit[b.item], !before);
+            EXPECT_EQ(Lease().printit[b.item], b.box->isChecked());
+            EXPECT_TRUE(Modified());
+        }
+    }
+    ExpectResultsUntouched(payment);
+}
+
+TEST_F(LeaseWindowPrintPage, TheTextFieldsStoreTheirTextsAndKeepTheirFocusFlags)
+{
+    CalculateALease();
+    const QString payment = window->BevelButtonResult(0)->Result();
+    const struct
+    {
+        EditTextField* field;
+        std::size_t item;
+        const char* text;
+    } fields[] = {
+        {window->EditPrintTitle(), LeasePrintItem::kTitle, "Fleet renewal"},
+        {window->EditPrintBy(), LeasePrintItem::kPreparedBy, "Zoë Ågren"},
+        {window->EditPrintFor(), LeasePrintItem::kPreparedFor, "Harbour Works"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.text);
+        window->windowDocument().SetDirty(false);
+        TypeText(f.field, QString::fromUtf8(f.text));
+        EXPECT_TRUE(f.field->HasFocus);
+        EXPECT_EQ(Lease().printingstring[f.item], f.text);
+        EXPECT_TRUE(Modified());
+        LeaseInputTest::LeaveField();
+        EXPECT_FALSE(f.field->HasFocus);
+    }
+    // Nothing else is written into: print strings 3 and 5 stay unused.
+    EXPECT_TRUE(Lease().printingstring[LeasePrintItem::kRate].empty());
+    EXPECT_TRUE(Lease().printingstring[LeasePrintItem::kDate].empty());
+    ExpectResultsUntouched(payment);
+}
+
+TEST_F(LeaseWindowPrintPage, TheNoteCountsTheCharactersLeft)
+{
+    EXPECT_EQ(Counter(), QStringLiteral("(250 chars left)"));
+    // Characters, not bytes: each of these takes two bytes in UTF-8.
+    window->windowDocument().SetDirty(false);
+    EnterIntoNote(QStringLiteral("Zoë's fee, 5 £"));
+    EXPECT_EQ(Counter(), QStringLiteral("(236 chars left)"));
+    EXPECT_EQ(Lease().printingstring[LeasePrintItem::kNote], "Zoë's fee, 5 £");
+    EXPECT_TRUE(Modified());
+
+    // The 250th character leaves 0; a 251st is refused.
+    TypeIntoNote(QString(235, QLatin1Char('x')));
+    EXPECT_EQ(Counter(), QStringLiteral("(1 chars left)"));
+    TypeIntoNote(QStringLiteral("y"));
+    EXPECT_EQ(Counter(), QStringLiteral("(0 chars left)"));
+    TypeIntoNote(QStringLiteral("z"));
+    EXPECT_EQ(window->EditPrintNote()->Text().size(), 250);
+    EXPECT_EQ(Counter(), QStringLiteral("(0 chars left)"));
+    EXPECT_EQ(Lease().printingstring[LeasePrintItem::kNote].back(), 'y');
+
+    // Deleting the whole note gives the whole count back.
+    window->EditPrintNote()->selectAll();
+    QTest::keyClick(window->EditPrintNote(), Qt::Key_Delete);
+    EXPECT_EQ(Counter(), QStringLiteral("(250 chars left)"));
+    EXPECT_TRUE(Lease().printingstring[LeasePrintItem::kNote].empty());
+
+    // A note that code puts in is counted too.
+    window->EditPrintNote()->SetText(QStringLiteral("Paid monthly"));
+    EXPECT_EQ(Counter(), QStringLiteral("(238 chars left)"));
+}
+
+TEST_F(LeaseWindowPrintPage, ThePrintDateIsKeptAsARealDateAndShownInFullOnceLeft)
+{
+    CalculateALease();
+    const QString payment = window->BevelButtonResult(0)->Result();
+    EditDateField* date = window->EditPrintDate();
+
+    // One-digit day and month: stored at once, shown with two digits once left.
+    window->windowDocument().SetDirty(false);
+    TypeInto(date, QStringLiteral("5/3/2012"));
+    EXPECT_TRUE(Lease().valid[LeaseSlot::kPrintDate]);
+    EXPECT_EQ(Lease().value[LeaseSlot::kPrintDate], Day(5, 3, 2012));
+    EXPECT_TRUE(Modified());
+    LeaseInputTest::LeaveField();
+    EXPECT_EQ(date->text(), QStringLiteral("05/03/2012"));
+    EXPECT_FALSE(date->HasFocus);
+
+    // A real date outside the field's range is kept as valid, but leaving
+    // the field does not write it anew.
+    TypeInto(date, QStringLiteral("1/1/2300"));
+    EXPECT_TRUE(Lease().valid[LeaseSlot::kPrintDate]);
+    EXPECT_EQ(Lease().value[LeaseSlot::kPrintDate], Day(1, 1, 2300));
+    EXPECT_FALSE(date->IsValid);
+    LeaseInputTest::LeaveField();
+    EXPECT_EQ(date->text(), QStringLiteral("1/1/2300"));
+
+    // No real date: the flag goes, the day stays, the document is modified.
+    window->windowDocument().SetDirty(false);
+    TypeInto(date, QStringLiteral("31/02/2012"));
+    EXPECT_FALSE(Lease().valid[LeaseSlot::kPrintDate]);
+    EXPECT_EQ(Lease().value[LeaseSlot::kPrintDate], Day(1, 1, 2300));
+    EXPECT_TRUE(Modified());
+    LeaseInputTest::LeaveField();
+    EXPECT_EQ(date->text(), QStringLiteral("31/02/2012"));
+    ExpectResultsUntouched(payment);
+}
+
+TEST_F(LeaseWindowPrintPage, GettingTheFocusDoesNotSelectThePrintDate)
+{
+    // Focus that arrives by a click or from code (tabbing in selects by the
+    // field's own habit).
+    EditDateField* date = window->EditPrintDate();
+    date->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(date->hasFocus());
+    EXPECT_TRUE(date->HasFocus);
+    EXPECT_FALSE(date->text().isEmpty());
+    EXPECT_FALSE(date->hasSelectedText());
+}
+
+TEST_F(LeaseWindowPrintPage, ThePageAsShownIsPrintedAndSaved)
+{
+    TypeALease();
+    TypeText(window->EditPrintTitle(), QStringLiteral("Offer"));
+    TypeInto(window->EditPrintDate(), ScreenDate(1, 4, 2011));
+    TypeIntoNote(QStringLiteral("Valid for 30 days"));
+    const bool details = !window->CheckPrintDetails()->isChecked();
+    const bool note = !window->CheckPrintNote()->isChecked();
+    QTest::mouseClick(window->CheckPrintDetails(), Qt::LeftButton);
+    QTest::mouseClick(window->CheckPrintNote(), Qt::LeftButton);
+    LeaseInputTest::LeaveField();
+
+    const LeaseReport report = WLeaseMenusProbe::Report(*window);
+    EXPECT_EQ(report.printTitle, "Offer");
+    EXPECT_EQ(report.printDate, "01/04/2011");
+    EXPECT_EQ(report.printNote, "Valid for 30 days");
+    EXPECT_EQ(report.Prints(LeaseReport::kDetails), details);
+    EXPECT_EQ(report.Prints(LeaseReport::kNote), note);
+    for (std::size_t item = 0; item < LeaseReport::kPrintItemCount; ++item)
+        EXPECT_EQ(report.printit[item], Lease().printit[item]) << item;
+
+    // The document keeps the page: a reopened window shows it again.
+    const fs::path file = folder / "offer.qwkv";
+    choices.files.push_back(file);
+    Choose("FileSaveAs");
+    ASSERT_TRUE(fs::exists(file));
+    WLease reopened;
+    ASSERT_TRUE(reopened.ShowMe(file));
+    EXPECT_EQ(reopened.EditPrintTitle()->text(), QStringLiteral("Offer"));
+    EXPECT_EQ(reopened.EditPrintDate()->text(), QStringLiteral("01/04/2011"));
+    EXPECT_EQ(reopened.EditPrintNote()->Text(), QStringLiteral("Valid for 30 days"));
+    EXPECT_EQ(reopened.CheckPrintDetails()->isChecked(), details);
+    EXPECT_EQ(reopened.CheckPrintNote()->isChecked(), note);
+    EXPECT_EQ(reopened.LabelNoteCharsLeft()->text(), QStringLiteral("(233 chars left)"));
+    EXPECT_FALSE(reopened.windowDocument().IsModified());
+}
