@@ -604,4 +604,17 @@ private:
     // Set while DateProperties re-validates the date fields, so that the
     // change handlers it sets off do not come back into it.
     bool datesRevalidating_ = false;
+
+    // --- The option sheets, the option buttons and the Options menu ----------------------
+    friend struct WLeaseOptionsProbe; // the tests' access to the sheets and the activation
+    // Holds the option buttons and the Options menu's items while a sheet is shown.
+    class SheetCommandsHeld;
+    std::vector<QWidget*> OptionButtons() const;
+    // The Options menu's items that open a sheet or reset the options.
+    std::vector<QAction*> OptionsMenuItems() const;
+    // A payment-option button's help tag: its heading and the option's summary.
+    void ShowOptionHelpTag(QWButtonClass* control, std::int32_t option);
+    // After Reset All or Clear All: summaries, buttons, limits, a calculation
+    // and the modified state.
+    void OptionsTakenOff();
 };
