@@ -130,6 +130,7 @@ TEST_F(LeaseWindowOptionSheets, HelpTagsSummariseTheCurrentOptions)
         const char* tag;
     };
     window->lease().value[LeaseSlot::kAdjustDates] = 1;
+    window->lease().value[LeaseSlot::kDaycount] = 3; // 30/360
     window->lease().value[LeaseSlot::kYearLength] = 365;
     for (const Case& c :
          {Case {0, 1, "Compute options:\r30/360 day count\rend of month\rround to nearest"},
@@ -177,7 +178,9 @@ TEST_F(LeaseWindowOptionSheets, ResetAllSwitchesTheOptionsOffAndKeepsTheirValues
 {
     UseEveryOption(Options());
     WLeaseOptionsProbe::UpdateOptionButtons(*window);
+    window->UpdatePaymentOption(4); // the options' minimum amount in force
     const double minimum = window->EditLeaseAmount()->Minimum;
+    ASSERT_GT(minimum, 1000);
     QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
     EXPECT_FALSE(WLeaseOptionsProbe::ToolsReset(*window));
     ASSERT_EQ(alerts.alerts.size(), 1u);
@@ -198,7 +201,7 @@ TEST_F(LeaseWindowOptionSheets, ResetAllSwitchesTheOptionsOffAndKeepsTheirValues
     for (std::size_t n = 0; n < 5; ++n)
         EXPECT_EQ(window->windowDocument().state.optioninfo[n], "none") << n;
     EXPECT_FALSE(window->QWButtonResidual()->IsActive);
-    EXPECT_LT(window->EditLeaseAmount()->Minimum, minimum);
+    EXPECT_EQ(window->EditLeaseAmount()->Minimum, 1000);
     EXPECT_EQ(calculations.count(), 1);
     EXPECT_TRUE(Modified());
 }
