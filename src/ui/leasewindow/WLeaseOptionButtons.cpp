@@ -42,8 +42,9 @@ constexpr std::array<const char*, 5> kHeadings = {
 
 void OpenPictureButton(QWButtonClass* control, int type)
 {
-    control->ButtonStyle = kPictureButton;
-    control->ButtonType = type;
+    // Through the setters, so that the button draws its picture at once.
+    control->SetButtonStyle(kPictureButton);
+    control->SetButtonType(type);
 }
 
 void SetHelpTag(QWidget* control, const std::string& text)

@@ -8,12 +8,14 @@
 #include "support/RecordingAlertPresenter.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/MGraphics.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
 #include "ui/sheets/WResidual.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -248,4 +250,27 @@ TEST_F(LeaseWindowOptionSheets, CancelledResetOrClearLeavesTheDocumentUnmodified
     EXPECT_TRUE(Options().residual.amtvalid);
     EXPECT_TRUE(window->QWButtonStepUp()->IsActive);
     EXPECT_FALSE(Modified());
+}
+
+TEST(LeaseWindowOptionButtons, TheSixButtonsDrawTheirPicturesWithTheInUseMark)
+{
+    MGraphics::SetupPictures();
+    WLease window;
+    window.lease().options.residual.payments = 1;
+    WLeaseOptionsProbe::UpdateOptionButtons(window);
+    window.QWButtonResidual()->UpdateIcon();
+    for (QWButtonClass* button :
+         {window.QWButtonOptions(), window.QWButtonAdvance(), window.QWButtonStepUp(),
+          window.QWButtonSeasonal(), window.QWButtonStepDown(), window.QWButtonResidual()}) {
+        EXPECT_EQ(button->ButtonStyle, 1);
+        EXPECT_FALSE(button->Backdrop().isNull()) << button->ButtonType;
+    }
+    EXPECT_EQ(window.QWButtonOptions()->ButtonType, 6);
+    EXPECT_EQ(window.QWButtonResidual()->ButtonType, 11);
+    // The residual in use draws another picture than the step down not in use.
+    EXPECT_NE(window.QWButtonResidual()->Backdrop(), window.QWButtonStepDown()->Backdrop());
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    window.grab(QRect(0, 0, 745, 40))
+        .save(QStringLiteral(KESTRANE_RENDERS_DIR "/lease-window-option-buttons.png"));
+    MGraphics::ReleasePictures();
 }
