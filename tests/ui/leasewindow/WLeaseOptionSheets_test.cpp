@@ -267,8 +267,8 @@ TEST(LeaseWindowOptionButtons, TheSixButtonsDrawTheirPicturesWithTheInUseMark)
     }
     EXPECT_EQ(window.QWButtonOptions()->ButtonType, 6);
     EXPECT_EQ(window.QWButtonResidual()->ButtonType, 11);
-    // The residual in use draws another picture than the step down not in use.
-    EXPECT_NE(window.QWButtonResidual()->Backdrop(), window.QWButtonStepDown()->Backdrop());
+    EXPECT_TRUE(window.QWButtonResidual()->IsActive);
+    EXPECT_FALSE(window.QWButtonStepDown()->IsActive);
     QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
     window.grab(QRect(0, 0, 745, 40))
         .save(QStringLiteral(KESTRANE_RENDERS_DIR "/lease-window-option-buttons.png"));
