@@ -1,6 +1,8 @@
 // The application's menu commands and the routing of the shortcuts.
 #include "AppTestSupport.h"
 
+#include "support/ModalCanceller.h"
+
 #include "app/HelpBook.h"
 #include "app/HelpWindow.h"
 #include "app/WAbout.h"
@@ -30,6 +32,8 @@ TEST_F(AppTest, ShortcutsThatDifferInTheirModifiersReachDifferentHandlers)
         handlers.push_back(handler.toStdString());
     });
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    // The seasonal payments' sheet that Ctrl+Alt+S opens is cancelled.
+    const ModalCanceller sheets;
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);

@@ -53,11 +53,15 @@ public:
     // 1 to 12 payments.
     static bool IsReadable(const plistDict& root, const CFLeaseRecord& lease);
 
+    // The "ComputeOptions" dictionary alone: written from the record's
+    // compute options and rounding, or read into them (a missing key takes
+    // the record's value, the decimals the defaults', and is stored).
+    void SetLeaseComputeOptions();
+    void GetLeaseComputeOptions(const SettingsSnapshot& defaults);
+
 private:
     void ReadAll(const SettingsSnapshot& defaults);
 
-    void SetLeaseComputeOptions();
-    void GetLeaseComputeOptions(const SettingsSnapshot& defaults);
     void SetLeaseData(std::string_view key, std::size_t slot);
     void GetLeaseData(std::string_view key, std::size_t slot);
     void SetLeasePrinting();

@@ -2,6 +2,8 @@
 // and the binding of its menu handlers.
 #include "ui/leasewindow/WLease.h"
 
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
 #include "core/platform/QWFileRepresentation.h"
 #include "ui/controls/AnchorLayout.h"
 #include "ui/controls/TBBevelButtonResult.h"
@@ -91,6 +93,8 @@ void WLease::Event_Open()
     // document, before any control; an untitled document gets an empty tree
     // with no save location, so that its first Save asks for a file.
     document_->NewDocumentTree();
+    // What the first activation compares with: the window as it opens.
+    document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
     SetOptimumSizes();
     show();
     raise();

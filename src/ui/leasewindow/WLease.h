@@ -621,4 +621,17 @@ private:
     LeaseReport CurrentReport() const;
     // The characters-left counter under the note.
     void ShowNoteCharsLeft();
+
+    // --- The option sheets, the option buttons and the Options menu ----------------------
+    friend struct WLeaseOptionsProbe; // the tests' access to the sheets and the activation
+    // Holds the option buttons and the Options menu's items while a sheet is shown.
+    class SheetCommandsHeld;
+    std::vector<QWidget*> OptionButtons() const;
+    // The Options menu's items that open a sheet or reset the options.
+    std::vector<QAction*> OptionsMenuItems() const;
+    // A payment-option button's help tag: its heading and the option's summary.
+    void ShowOptionHelpTag(QWButtonClass* control, std::int32_t option);
+    // After Reset All or Clear All: summaries, buttons, limits, a calculation
+    // and the modified state.
+    void OptionsTakenOff();
 };

@@ -95,29 +95,9 @@ void WLease::SynchronizeControls() {}
 
 // ---- Public methods
 
-void WLease::SetupPopupCPY(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
 // ---- The window's own methods
 
 void WLease::EventsChanged()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetCPYIndex(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ShowSeasonal()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ShowStepUps()
 {
     UnbuiltOperations::Reached(__func__);
 }
@@ -132,46 +112,6 @@ QString WLease::ShortenString(const QString&)
 {
     UnbuiltOperations::Reached(__func__);
     return QString();
-}
-
-void WLease::ShowAdvance()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ShowStepDowns()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ShowResidual()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::OptionsResetAll()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ShowSheet(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::OptionsClearAll()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ShowLeaseOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::UpdateOptionButtons()
-{
-    UnbuiltOperations::Reached(__func__);
 }
 
 // ---- Private methods
@@ -229,39 +169,6 @@ void WLease::GetLeasePrinting()
 }
 
 void WLease::SetLeasePrinting()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetLeaseComputeOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::GetLeaseComputeOptions()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-std::int32_t WLease::CheckTValueCompatibilityCPY(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-    return 0;
-}
-
-std::int32_t WLease::CheckTValueCompatibilityCM()
-{
-    UnbuiltOperations::Reached(__func__);
-    return 0;
-}
-
-std::int32_t WLease::CheckTValueCompatibilityPPY(std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-    return 0;
-}
-
-void WLease::UpdateCanvasTValueCompatibility()
 {
     UnbuiltOperations::Reached(__func__);
 }

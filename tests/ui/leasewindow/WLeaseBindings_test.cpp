@@ -2,6 +2,7 @@
 // which handler, that the controls' own events really get there, and the
 // binding of the menu handlers by item name.
 #include "LeaseWindowTestSupport.h"
+#include "OptionSheetScripts.h"
 
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
@@ -113,11 +114,12 @@ TEST(LeaseWindowBindings, The114BindingsOfTheDesignReach105Handlers)
 TEST(LeaseWindowBindings, RaisingABindingRunsItsHandlerWithItsControl)
 {
     // Handlers that ask the user are answered: alerts with their action,
-    // file dialogs and menus as cancelled.
+    // file dialogs, menus and option sheets as cancelled.
     RecordingAlertPresenter alerts;
     const MAlerts::ScopedPresenter alertSeam(alerts);
     RecordingChoicePresenter choices;
     const Choices::ScopedPresenter choiceSeam(choices);
+    const OptionSheetScripts::ModalCanceller sheets;
     WLease window;
     HandlerWatch watch;
     for (const EventBindings::Binding& binding : window.Bindings().All()) {
@@ -190,6 +192,8 @@ TEST(LeaseWindowBindings, ControlEventsReachTheirHandlers)
     ASSERT_TRUE(watch.Saw("BevelButtonResult_Action"));
     EXPECT_EQ(window.Registry().IndexOf(watch.calls.back().control), 2);
 
+    // The sheet the picture button opens is cancelled.
+    const OptionSheetScripts::ModalCanceller sheets;
     QTest::mouseClick(window.QWButtonSeasonal(), Qt::LeftButton, {}, {10, 10});
     EXPECT_TRUE(watch.Saw("QWButtonSeasonal_Action"));
 

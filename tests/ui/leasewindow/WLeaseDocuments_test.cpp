@@ -121,8 +121,9 @@ protected:
 
 TEST_F(LeaseWindowDocuments, ANewDocumentStartsFromTheSettingsUnmodified)
 {
-    MGlobalsAndConstants::gPPY = 4;
-    MGlobalsAndConstants::gCPY = 2;
+    // A pair the US-rule mode allows, which its activation therefore keeps.
+    MGlobalsAndConstants::gPPY = 2;
+    MGlobalsAndConstants::gCPY = 4;
     MGlobalsAndConstants::gComputeMethod = ComputeMethod::kTValueUSRule;
     MPrinting::gPrint = {};
     MPrinting::gPrint[LeasePrintItem::kTitle] = true;
@@ -132,9 +133,9 @@ TEST_F(LeaseWindowDocuments, ANewDocumentStartsFromTheSettingsUnmodified)
     const CFLeaseRecord& lease = Lease(*window);
     EXPECT_EQ(WLeaseInputProbe::Title(*window), QStringLiteral("untitled"));
     EXPECT_FALSE(Modified());
-    EXPECT_EQ(lease.value[LeaseSlot::kPaymentsPerYear], 4);
-    EXPECT_EQ(lease.value[LeaseSlot::kCompounding], 2);
-    EXPECT_EQ(window->PopupPPY()->ValueSet(), 4);
+    EXPECT_EQ(lease.value[LeaseSlot::kPaymentsPerYear], 2);
+    EXPECT_EQ(lease.value[LeaseSlot::kCompounding], 4);
+    EXPECT_EQ(window->PopupPPY()->ValueSet(), 2);
     EXPECT_TRUE(lease.valid[LeaseSlot::kUSRule]);
     EXPECT_EQ(lease.value[LeaseSlot::kAdjustDates], 1);
     const QString today = QString::fromStdString(MDates::DateStringFromDaynumber(MDates::gToday));

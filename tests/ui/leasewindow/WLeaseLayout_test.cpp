@@ -302,7 +302,8 @@ TEST_F(LeaseWindowLayout, ControlsStartAsTheDesignSays)
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_FALSE(list->isHeaderHidden());
     }
-    // The pop-ups have no rows yet.
-    EXPECT_EQ(window.PopupCPY()->count(), 0);
-    EXPECT_EQ(window.PopupPPY()->count(), 0);
+    // The pop-ups hold their lists from their opening: the compound
+    // interest list (with its two separators) and the payment frequencies.
+    EXPECT_EQ(window.PopupCPY()->count(), 14);
+    EXPECT_EQ(window.PopupPPY()->count(), 8);
 }

@@ -94,7 +94,9 @@ TEST(LeaseWindowSheets, TheWindowIsTheSheetsParentAndActivatesWhenOneCloses)
     WLease window;
     SheetOwner& owner = window;
     EXPECT_EQ(owner.SheetParent(), static_cast<QWidget*>(&window));
-    const std::size_t before = UnbuiltOperations::TimesReached("Event_Activate");
+    // The activation acts on the sheet's request and consumes it.
+    owner.setNeedsUpdating(true);
     owner.SheetClosed();
-    EXPECT_EQ(UnbuiltOperations::TimesReached("Event_Activate"), before + 1);
+    EXPECT_FALSE(owner.needsUpdating());
+    EXPECT_TRUE(window.windowDocument().IsModified());
 }

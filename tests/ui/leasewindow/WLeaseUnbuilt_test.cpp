@@ -3,6 +3,7 @@
 // operation cannot be built without leaving the list or be listed while
 // built.
 #include "LeaseWindowTestSupport.h"
+#include "OptionSheetScripts.h"
 
 #include "RecordingReportCommands.h"
 #include "support/RecordingAlertPresenter.h"
@@ -157,6 +158,60 @@ const std::set<std::string> kBuiltHandlers = {
     "AskSavePallardBinary",
     "PrintResults",
     "ExportDialog",
+    // The frequencies, the option sheets and buttons, the Options menu and
+    // the activation.
+    "PopupCPY_Open",
+    "PopupCPY_Change",
+    "PopupPPY_Open",
+    "PopupPPY_MouseEnter",
+    "PopupPPY_Change",
+    "CheckUSRule_Action",
+    "QWButtonOptions_Open",
+    "QWButtonOptions_Action",
+    "QWButtonOptions_MouseEnter",
+    "QWButtonAdvance_Open",
+    "QWButtonAdvance_MouseEnter",
+    "QWButtonAdvance_Action",
+    "QWButtonStepUp_Open",
+    "QWButtonStepUp_MouseEnter",
+    "QWButtonStepUp_Action",
+    "QWButtonSeasonal_Open",
+    "QWButtonSeasonal_MouseEnter",
+    "QWButtonSeasonal_Action",
+    "QWButtonStepDown_Open",
+    "QWButtonStepDown_MouseEnter",
+    "QWButtonStepDown_Action",
+    "QWButtonResidual_Open",
+    "QWButtonResidual_MouseEnter",
+    "QWButtonResidual_Action",
+    "Event_Deactivate",
+    "Event_Activate",
+    "ToolsAdvancePayments_Action",
+    "ToolsStepUpPayments_Action",
+    "ToolsSeasonalPayments_Action",
+    "ToolsStepDownPayments_Action",
+    "ToolsResidualPayment_Action",
+    "ToolsClearPaymentOptions_Action",
+    "ToolsResetPaymentOptions_Action",
+    "ToolsComputeOptions_Action",
+    "SetupPopupCPY",
+    "SetCPYIndex",
+    "ShowSeasonal",
+    "ShowStepUps",
+    "ShowAdvance",
+    "ShowStepDowns",
+    "ShowResidual",
+    "OptionsResetAll",
+    "ShowSheet",
+    "OptionsClearAll",
+    "ShowLeaseOptions",
+    "UpdateOptionButtons",
+    "SetLeaseComputeOptions",
+    "GetLeaseComputeOptions",
+    "CheckTValueCompatibilityCPY",
+    "CheckTValueCompatibilityCM",
+    "CheckTValueCompatibilityPPY",
+    "UpdateCanvasTValueCompatibility",
 };
 
 } // namespace
@@ -275,6 +330,8 @@ TEST(LeaseWindowUnbuilt, TheListNamesEveryUnbuiltOperationAndNoOther)
     const Choices::ScopedPresenter choiceSeam(choices);
     RecordingReportCommands reports;
     const ReportCommands::ScopedCommands reportSeam(reports);
+    // Every option sheet the operations open is cancelled.
+    const OptionSheetScripts::ModalCanceller sheets;
 
     // A menu bar with the items the window binds, so that the menu handlers
     // can be chosen.

@@ -1,0 +1,122 @@
+// The lease window's activation and deactivation: what changed while the
+// window was not active (through an option sheet, or the system's number
+// and date formats) is applied when it is active again, the compounding
+// frequency is kept to what the compute method allows, and the lease is
+// recalculated once when anything asked for it.
+#include "ui/leasewindow/WLease.h"
+
+#include "core/dates/MDatesSystemFormat.h"
+#include "core/dates/MNumberFormatting.h"
+#include "lease/model/WholeNumber.h"
+#include "lease/results/MTValue.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/QWButtonClass.h"
+#include "ui/controls/TBBevelButtonResult.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+void EnableButtons(WLease& window, bool enabled)
+{
+    for (std::int32_t k = 0; k <= 3; ++k) {
+        TBBevelButtonResult* result = window.BevelButtonResult(k);
+        result->SetButtonEnabled(enabled);
+        result->repaint();
+    }
+    for (QWButtonClass* button :
+         {window.QWButtonOptions(), window.QWButtonAdvance(), window.QWButtonStepUp(),
+          window.QWButtonSeasonal(), window.QWButtonStepDown(), window.QWButtonResidual()})
+        button->SetEnabled(enabled);
+}
+
+} // namespace
+
+void WLease::Event_Deactivate()
+{
+    document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
+    EnableButtons(*this, false);
+}
+
+void WLease::Event_Activate()
+{
+    // The sheet's own closing brings the window back; until then nothing
+    // that the sheet may still change is taken in.
+    if (sheetshown())
+        return;
+    LeaseWindowState& state = document_->state;
+    CFLeaseRecord& record = lease();
+    const auto slot = [&record](std::size_t s) { return WholeNumber(record.value[s]); };
+    std::optional<MAlertTexts::AlertText> alert;
+    {
+        const LeaseWindowDocument::UpdateScope filling(*document_);
+        if (record.value[LeaseSlot::kAmountDecimals] != state.lastAmtRounding) {
+            UpdateAmountsRounding();
+            state.needsUpdating = true;
+        }
+        if (record.value[LeaseSlot::kPercentageDecimals] != state.lastPctRounding)
+            UpdatePercentagesRounding();
+        if (MDates::gSystemFormat != state.lastdateformat) {
+            ResetInputDate();
+            state.needsUpdating = true;
+        }
+        if (MNumberFormatting::gDecSep != state.lastdecsep) {
+            ResetInputValues();
+            state.needsUpdating = true;
+        }
+        const std::int32_t method = slot(LeaseSlot::kComputeMethod);
+        if (record.value[LeaseSlot::kComputeMethod] != state.lastComputeMethod) {
+            SetupPopupCPY(method);
+            const MTValue::KeptCompounding kept = MTValue::NewCPYCompatibleWithCM(
+                slot(LeaseSlot::kCompounding), state.lastComputeMethod, method);
+            // A method the rules do not know leaves the compounding as it is.
+            if (!kept.message && kept.compounding != record.value[LeaseSlot::kCompounding])
+                record.value[LeaseSlot::kCompounding] = kept.compounding;
+            state.needsUpdating = true;
+        }
+        const std::int32_t compounding = slot(LeaseSlot::kCompounding);
+        const std::int32_t payments = slot(LeaseSlot::kPaymentsPerYear);
+        alert = MTValue::AlertForComputeMethod(compounding, payments, method);
+        if (alert) {
+            record.value[LeaseSlot::kCompounding] =
+                MTValue::CompatibleCPY(compounding, payments, method);
+            state.needsUpdating = true;
+        }
+        PopupCPY()->SetValue(slot(LeaseSlot::kCompounding));
+    }
+
+    SetCashFlowValues();
+    SetEditLeaseAmountProperties();
+    CheckEditLeasePmtsProperties();
+    ListInfoGeneralOptions();
+    ListInfoPaymentOptions();
+    UpdateCanvasTValueCompatibility();
+    if (state.needsUpdating) {
+        InputChanged();
+        UpdateOptionButtons();
+    }
+    state.needsUpdating = false;
+    // What was applied counts as seen: an activation that follows without a
+    // deactivation between (the window system's own, after a sheet closed)
+    // finds nothing to apply again.
+    state.lastAmtRounding = slot(LeaseSlot::kAmountDecimals);
+    state.lastPctRounding = slot(LeaseSlot::kPercentageDecimals);
+    state.lastdateformat = MDates::gSystemFormat;
+    state.lastdecsep = MNumberFormatting::gDecSep;
+    state.lastComputeMethod = slot(LeaseSlot::kComputeMethod);
+
+    EnableButtons(*this, true);
+    if (!windowFilePath().isEmpty())
+        SetDocumentTitle(QFileInfo(windowFilePath()).fileName());
+
+    // The alert waits until the activation has ended: shown within it, its
+    // own window would deactivate this one half-way.
+    if (alert)
+        QMetaObject::invokeMethod(
+            this, [this, shown = *alert] { MAlerts::Presenter().ShowAlert(shown, this); },
+            Qt::QueuedConnection);
+}

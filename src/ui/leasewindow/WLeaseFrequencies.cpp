@@ -1,0 +1,223 @@
+// The lease window's two frequency pop-ups and the US-rule box: the
+// compounding list that goes with each compute method, the checks that keep
+// a frequency pair the TValue modes allow, and the mark that warns of a pair
+// they would refuse. A change of these controls recalculates at once.
+#include "ui/leasewindow/WLease.h"
+
+#include "lease/model/WholeNumber.h"
+#include "lease/results/MTValue.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/Canvas.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/TBBevelButtonResult.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/texts/CodedLists.h"
+#include "ui/texts/ResourceStrings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+// Coded lists of the two pop-ups.
+constexpr std::int32_t kCompoundInterestList = 8;
+constexpr std::int32_t kPaymentFrequencyList = 9;
+
+// Compute methods.
+constexpr std::int32_t kSimpleInterest = 2;
+constexpr std::int32_t kUSRuleMethod = 5;
+
+// The answers of the payment check.
+constexpr std::int32_t kAllowed = 0;
+constexpr std::int32_t kCompoundingReplaced = 1;
+constexpr std::int32_t kCancelled = 2;
+
+void SetHelpTag(QWidget* control, const std::string& text)
+{
+    control->setToolTip(QString::fromStdString(ResourceStrings::SetHelpTag(text)));
+}
+
+} // namespace
+
+// ---- The pop-ups' own events ----------------------------------------------------------
+
+void WLease::PopupCPY_Open(CFPopupPeriods* control)
+{
+    // Replaced by SetupPopupCPY whenever the compute method is set.
+    control->Setup(kCompoundInterestList);
+}
+
+void WLease::PopupPPY_Open(CFPopupPeriods* control)
+{
+    // The row shown is chosen when the window is filled.
+    control->Setup(kPaymentFrequencyList);
+}
+
+void WLease::PopupPPY_MouseEnter(CFPopupPeriods* control)
+{
+    SetHelpTag(control, "Select the payment frequency");
+}
+
+void WLease::PopupCPY_Change(CFPopupPeriods* control)
+{
+    if (!document_->doingupdate()) {
+        const std::int32_t code = CheckTValueCompatibilityCPY(control->ValueSet());
+        if (code != control->ValueSet()) {
+            // Shows the code that stays; the pop-up's own change report of
+            // this selection is no new choice.
+            const LeaseWindowDocument::UpdateScope showing(*document_);
+            control->SetValue(code);
+        }
+        ClearResults();
+        lease().value[LeaseSlot::kCompounding] = code;
+        ListInfoRates();
+        if (InputFilled())
+            CalculateLease();
+        SetDirty(true);
+    }
+    UpdateCanvasTValueCompatibility();
+}
+
+void WLease::PopupPPY_Change(CFPopupPeriods* control)
+{
+    CFLeaseRecord& record = lease();
+    if (document_->doingupdate()) {
+        // Code filling the window: the code and the caption follow, and the
+        // activation checks the pair once the window is filled.
+        record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();
+        BevelButtonResult(0)->SetCaption(QString::fromStdString(
+            MTValue::LabelPeriodicPayment(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]))));
+        return;
+    }
+    switch (CheckTValueCompatibilityPPY(control->ValueSet())) {
+    case kCompoundingReplaced: {
+        const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
+        {
+            // Not a choice of the user's: the compounding pop-up only shows
+            // the code the check stored.
+            const LeaseWindowDocument::UpdateScope showing(*document_);
+            PopupCPY()->SetValue(compounding);
+        }
+        PopupCPY()->setValueSet(compounding);
+        record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();
+        break;
+    }
+    case kCancelled: {
+        const std::int32_t payments = WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]);
+        {
+            const LeaseWindowDocument::UpdateScope restoring(*document_);
+            control->SetValue(payments);
+        }
+        control->setValueSet(payments);
+        break;
+    }
+    default:
+        record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();
+        break;
+    }
+    BevelButtonResult(0)->SetCaption(QString::fromStdString(
+        MTValue::LabelPeriodicPayment(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]))));
+    ClearResults();
+    if (InputFilled())
+        CalculateLease();
+    else
+        ListInfoDates();
+    SetDirty(true);
+    UpdateCanvasTValueCompatibility();
+}
+
+void WLease::CheckUSRule_Action(QCheckBox* control)
+{
+    if (control->isHidden())
+        return;
+    lease().valid[LeaseSlot::kUSRule] = control->isChecked();
+    if (InputFilled())
+        CalculateLease();
+    SetDirty(true);
+}
+
+// ---- The compounding list of a compute method --------------------------------------
+
+void WLease::SetupPopupCPY(std::int32_t computeMethod)
+{
+    QCheckBox* usRule = CheckUSRule();
+    usRule->hide();
+    const std::optional<std::int32_t> list =
+        CodedLists::CompoundingListForComputeMethod(computeMethod);
+    if (!list)
+        return; // the caption, list and help tag of the method before stay
+    const bool dayCount = computeMethod == kSimpleInterest || computeMethod == kUSRuleMethod;
+    LabelLeaseCPY()->setText(dayCount ? QStringLiteral("Day count period:")
+                                      : QStringLiteral("Compounding period:"));
+    PopupCPY()->Setup(*list);
+    SetHelpTag(PopupCPY(),
+               dayCount ? "Select the day count interval"
+                        : "Select the frequency of interest compounding");
+    if (computeMethod == kSimpleInterest) {
+        usRule->show();
+        // The stored flag shown, which is no click of the user's.
+        const QSignalBlocker quiet(usRule);
+        usRule->setChecked(lease().valid[LeaseSlot::kUSRule]);
+    }
+}
+
+void WLease::SetCPYIndex(std::int32_t compounding)
+{
+    // The rows of the monthly-based and weekly-based frequencies after the
+    // first; every other frequency selects the first row.
+    static constexpr std::int32_t kRowCodes[] = {2, 4, 6, 12, 24, 26, 52};
+    int row = 0;
+    for (int k = 0; k < static_cast<int>(std::size(kRowCodes)); ++k) {
+        if (kRowCodes[k] == compounding)
+            row = k + 1;
+    }
+    if (row < PopupCPY()->count())
+        PopupCPY()->setCurrentIndex(row);
+}
+
+// ---- The TValue modes' frequency rules ------------------------------------------------
+
+std::int32_t WLease::CheckTValueCompatibilityCPY(std::int32_t compounding)
+{
+    const CFLeaseRecord& record = lease();
+    const std::int32_t current = WholeNumber(record.value[LeaseSlot::kCompounding]);
+    const std::int32_t payments = WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]);
+    const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
+    if (const auto alert = MTValue::AlertForNewCPY(compounding, payments, method)) {
+        MAlerts::Presenter().ShowAlert(*alert, this);
+        return current;
+    }
+    return compounding;
+}
+
+std::int32_t WLease::CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear)
+{
+    CFLeaseRecord& record = lease();
+    const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
+    const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
+    const auto alert = MTValue::AlertForNewPPY(compounding, paymentsPerYear, method);
+    if (!alert)
+        return kAllowed;
+    if (MAlerts::Presenter().ShowAlert(*alert, this) != AlertButton::Action)
+        return kCancelled;
+    record.value[LeaseSlot::kCompounding] =
+        MTValue::CompatibleCPY(compounding, paymentsPerYear, method);
+    return kCompoundingReplaced;
+}
+
+std::int32_t WLease::CheckTValueCompatibilityCM()
+{
+    // Nothing calls it: the activation carries the compute method's check out.
+    return 0;
+}
+
+void WLease::UpdateCanvasTValueCompatibility()
+{
+    const CFLeaseRecord& record = lease();
+    const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
+    const bool refused = !MTValue::IsTValueComputeMethod(method) &&
+        !MTValue::IsCPYCompatibleWithPPY(WholeNumber(record.value[LeaseSlot::kCompounding]),
+                                         WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]));
+    CanvasTValueCompatibility()->setVisible(refused);
+}

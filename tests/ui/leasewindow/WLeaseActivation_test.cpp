@@ -1,0 +1,151 @@
+// The lease window's activation: what changed while it was inactive is
+// applied, the compounding follows a new compute method and the TValue
+// rules, and the lease is recalculated once when anything asked for it.
+// Activation and deactivation are driven by the test.
+#include "OptionSheetScripts.h"
+
+#include "lease/model/LeaseSlots.h"
+#include "support/RecordingAlertPresenter.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/QWButtonClass.h"
+#include "ui/controls/TBBevelButtonResult.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+using LeaseInputTest::FireTimer;
+
+class LeaseWindowActivation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = OptionSheetScripts::TypedLeaseWindow();
+        WLeaseOptionsProbe::Deactivate(*window);
+    }
+
+    CFLeaseRecord& Lease() { return window->lease(); }
+    // Activates the window, lets the alerts it leaves for later come up,
+    // and fires the calculation timer when it was armed; answers the
+    // number of calculations.
+    int ActivateAndCalculate()
+    {
+        QSignalSpy calculations(&window->windowDocument(),
+                                &LeaseWindowDocument::calculationStarting);
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        if (window->TimerCalculateInput()->IsRunning())
+            FireTimer(*window);
+        return static_cast<int>(calculations.count());
+    }
+
+    ScreenFormats formats;
+    RecordingAlertPresenter alerts;
+    MAlerts::ScopedPresenter seam {alerts};
+    std::unique_ptr<WLease> window;
+};
+
+} // namespace
+
+TEST_F(LeaseWindowActivation, NothingChangedMeansNoCalculationAndNoModification)
+{
+    EXPECT_EQ(ActivateAndCalculate(), 0);
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_FALSE(window->needsUpdating());
+    EXPECT_TRUE(window->BevelButtonResult(0)->ButtonEnabled);
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(LeaseWindowActivation, DeactivationShowsTheButtonsDisabled)
+{
+    for (std::int32_t k = 0; k <= 3; ++k)
+        EXPECT_FALSE(window->BevelButtonResult(k)->ButtonEnabled) << k;
+    WLeaseOptionsProbe::Activate(*window);
+    for (std::int32_t k = 0; k <= 3; ++k)
+        EXPECT_TRUE(window->BevelButtonResult(k)->ButtonEnabled) << k;
+}
+
+TEST_F(LeaseWindowActivation, AComputeMethodChangeKeepsACompatibleCompoundingAndRecalculatesOnce)
+{
+    Lease().value[LeaseSlot::kCompounding] = 999;
+    Lease().value[LeaseSlot::kComputeMethod] = 5;
+    EXPECT_EQ(ActivateAndCalculate(), 1);
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 366);
+    EXPECT_EQ(window->PopupCPY()->ValueSet(), 366);
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("exact days"));
+    EXPECT_TRUE(window->windowDocument().IsModified());
+    // A second activation, as the window system may send after a sheet,
+    // finds nothing left to do.
+    EXPECT_EQ(ActivateAndCalculate(), 0);
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(LeaseWindowActivation, AComputeMethodChangeRecalculatesEvenWithTheSameCompounding)
+{
+    Lease().value[LeaseSlot::kComputeMethod] = 1; // monthly compounding stays
+    EXPECT_EQ(ActivateAndCalculate(), 1);
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+}
+
+TEST_F(LeaseWindowActivation, ARefusedPairIsReplacedAndTheAlertComesAfterTheActivation)
+{
+    Lease().value[LeaseSlot::kComputeMethod] = 4;
+    Lease().value[LeaseSlot::kPaymentsPerYear] = 52; // monthly compounding: refused
+    WLeaseOptionsProbe::Activate(*window);
+    EXPECT_TRUE(alerts.alerts.empty()); // not shown inside the activation
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 366);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message, "Incompatible compounding period");
+    // The alert names the compounding from before the replacement.
+    EXPECT_NE(alerts.alerts[0].alert.explanation.find("a monthly compounding with payments"),
+              std::string::npos);
+    EXPECT_EQ(alerts.alerts[0].window, window.get());
+}
+
+TEST_F(LeaseWindowActivation, OnlyTheAmountDecimalsAskForARecalculation)
+{
+    Lease().value[LeaseSlot::kPercentageDecimals] = 3;
+    EXPECT_EQ(ActivateAndCalculate(), 0);
+    EXPECT_EQ(window->EditLeaseRate()->text(), QStringLiteral("6.5"));
+    WLeaseOptionsProbe::Deactivate(*window);
+    Lease().value[LeaseSlot::kAmountDecimals] = 0;
+    EXPECT_EQ(ActivateAndCalculate(), 1);
+    EXPECT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("25,000"));
+}
+
+TEST_F(LeaseWindowActivation, AnUnknownPreviousMethodKeepsTheCompounding)
+{
+    Lease().value[LeaseSlot::kComputeMethod] = 3;
+    WLeaseOptionsProbe::Activate(*window);
+    WLeaseOptionsProbe::Deactivate(*window);
+    Lease().value[LeaseSlot::kComputeMethod] = 0;
+    Lease().value[LeaseSlot::kCompounding] = 365;
+    WLeaseOptionsProbe::Activate(*window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 365);
+    EXPECT_TRUE(alerts.messages.empty());
+}
+
+TEST_F(LeaseWindowActivation, AFreshlyReadDocumentIsNotModifiedByItsFirstActivation)
+{
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath(QStringLiteral("a.qwkv")).toStdString();
+    Lease().value[LeaseSlot::kComputeMethod] = 5;
+    Lease().value[LeaseSlot::kCompounding] = 366;
+    window->windowDocument().SetLeaseValues();
+    window->Save(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    auto reopened = std::make_unique<WLease>();
+    ASSERT_TRUE(reopened->ShowMe(file));
+    EXPECT_FALSE(reopened->windowDocument().IsModified());
+    WLeaseOptionsProbe::Activate(*reopened);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(reopened->windowDocument().IsModified());
+    EXPECT_EQ(reopened->PopupCPY()->currentText(), QStringLiteral("exact days"));
+    EXPECT_TRUE(alerts.alerts.empty());
+}

@@ -1,0 +1,225 @@
+// The compounding and payment-frequency pop-ups and the US-rule box: the
+// compounding list of each compute method, the TValue modes' checks of a new
+// choice with their alerts, and the mark that warns of a pair those modes
+// would refuse.
+#include "OptionSheetScripts.h"
+
+#include "lease/model/LeaseSlots.h"
+#include "support/RecordingAlertPresenter.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/Canvas.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/TBBevelButtonResult.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> Codes(const CFPopupPeriods& popup)
+{
+    std::vector<std::int32_t> codes;
+    for (std::int32_t code : popup.Values()) {
+        if (code != -1)
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+class LeaseWindowFrequencies : public ::testing::Test
+{
+protected:
+    void SetUp() override { window = OptionSheetScripts::TypedLeaseWindow(); }
+
+    CFLeaseRecord& Lease() { return window->lease(); }
+    void SetMethod(std::int32_t method)
+    {
+        Lease().value[LeaseSlot::kComputeMethod] = method;
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+    }
+    // The user picks a row of a pop-up by its code.
+    static void Choose(CFPopupPeriods* popup, std::int32_t code)
+    {
+        const auto& values = popup->Values();
+        const auto row = std::find(values.begin(), values.end(), code) - values.begin();
+        popup->setCurrentIndex(static_cast<int>(row));
+    }
+
+    ScreenFormats formats;
+    RecordingAlertPresenter alerts;
+    MAlerts::ScopedPresenter seam {alerts};
+    std::unique_ptr<WLease> window;
+};
+
+} // namespace
+
+TEST_F(LeaseWindowFrequencies, EachComputeMethodHasItsCompoundingList)
+{
+    const std::vector<std::int32_t> periodic = {1, 2, 4, 6, 12, 24, 26, 52};
+    auto with = [&periodic](std::vector<std::int32_t> tail) {
+        std::vector<std::int32_t> codes = periodic;
+        codes.insert(codes.end(), tail.begin(), tail.end());
+        return codes;
+    };
+    struct Case
+    {
+        std::int32_t method;
+        const char* caption;
+        std::vector<std::int32_t> codes;
+        const char* tag;
+        bool usRule;
+    };
+    const Case cases[] = {
+        {0, "Compounding period:",
+         [&] {
+             auto c = with({360, 365, 999});
+             c.insert(c.begin(), 0);
+             return c;
+         }(),
+         "Select the frequency of interest compounding", false},
+        {1, "Compounding period:", with({365, 999}), "Select the frequency of interest compounding",
+         false},
+        {2, "Day count period:", with({365}), "Select the day count interval", true},
+        {4, "Compounding period:", with({365, 366, 999}),
+         "Select the frequency of interest compounding", false},
+        {5, "Day count period:", with({366}), "Select the day count interval", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        WLeaseOptionsProbe::SetupPopupCPY(*window, c.method);
+        EXPECT_EQ(window->LabelLeaseCPY()->text().toStdString(), c.caption);
+        EXPECT_EQ(Codes(*window->PopupCPY()), c.codes);
+        EXPECT_EQ(window->PopupCPY()->toolTip().toStdString(), c.tag);
+        EXPECT_EQ(!window->CheckUSRule()->isHidden(), c.usRule);
+    }
+    // The method that is never offered keeps the list before, without the box.
+    WLeaseOptionsProbe::SetupPopupCPY(*window, 2);
+    WLeaseOptionsProbe::SetupPopupCPY(*window, 3);
+    EXPECT_EQ(window->LabelLeaseCPY()->text(), QStringLiteral("Day count period:"));
+    EXPECT_EQ(Codes(*window->PopupCPY()), with({365}));
+    EXPECT_TRUE(window->CheckUSRule()->isHidden());
+}
+
+TEST_F(LeaseWindowFrequencies, ANewWindowShowsBothListsAndItsChoices)
+{
+    EXPECT_GT(window->PopupCPY()->count(), 8);
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(window->PopupPPY()->count(), 8);
+    EXPECT_EQ(window->PopupPPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Monthly payment:"));
+}
+
+TEST_F(LeaseWindowFrequencies, TheUSRuleBoxStoresItsFlagAndRecalculatesUnderSimpleInterest)
+{
+    Lease().valid[LeaseSlot::kUSRule] = true;
+    SetMethod(2);
+    window->windowDocument().SetDirty(false);
+    ASSERT_FALSE(window->CheckUSRule()->isHidden());
+    EXPECT_TRUE(window->CheckUSRule()->isChecked());
+    QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
+    window->CheckUSRule()->click();
+    EXPECT_FALSE(Lease().valid[LeaseSlot::kUSRule]);
+    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_TRUE(window->windowDocument().IsModified());
+
+    // Hidden under any other method: a toggle by code stores nothing.
+    SetMethod(0);
+    window->windowDocument().SetDirty(false);
+    window->CheckUSRule()->setChecked(true);
+    EXPECT_FALSE(Lease().valid[LeaseSlot::kUSRule]);
+    EXPECT_FALSE(window->windowDocument().IsModified());
+}
+
+TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackYetClearsAndRecalculates)
+{
+    SetMethod(4);
+    ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+    window->windowDocument().SetDirty(false);
+    QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
+    Choose(window->PopupCPY(), 52);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message, "Incompatible compounding period");
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+    EXPECT_EQ(window->PopupCPY()->ValueSet(), 12);
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_TRUE(window->windowDocument().IsModified());
+}
+
+TEST_F(LeaseWindowFrequencies, ARefusedPaymentFrequencyAsksToChangeTheCompounding)
+{
+    SetMethod(4);
+    // "Change": exact days, weekly payments, and the caption follows.
+    alerts.answers = {AlertButton::Action};
+    Choose(window->PopupPPY(), 52);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.actionCaption, "Change");
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 366);
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("exact days"));
+    EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 52);
+    EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Weekly payment:"));
+
+    // Cancel: the payment frequency before comes back.
+    Choose(window->PopupPPY(), 12);
+    Choose(window->PopupCPY(), 12);
+    ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+    alerts.alerts.clear();
+    alerts.answers = {AlertButton::Cancel};
+    Choose(window->PopupPPY(), 52);
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 12);
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+    EXPECT_EQ(window->PopupPPY()->ValueSet(), 12);
+    EXPECT_EQ(window->PopupPPY()->currentText(), QStringLiteral("monthly"));
+}
+
+TEST_F(LeaseWindowFrequencies, WhileCodeFillsTheWindowThePaymentPopupOnlyStores)
+{
+    SetMethod(4);
+    window->windowDocument().SetDirty(false);
+    {
+        const LeaseWindowDocument::UpdateScope filling(window->windowDocument());
+        window->PopupPPY()->SetValue(52);
+    }
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 52);
+    EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Weekly payment:"));
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    // The activation finds the refused pair and adopts exact days.
+    WLeaseOptionsProbe::Activate(*window);
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 366);
+}
+
+TEST_F(LeaseWindowFrequencies, TheWarningMarkShowsAPairTheTValueModesWouldRefuse)
+{
+    struct Case
+    {
+        std::int32_t method, compounding, payments;
+        bool shown;
+    };
+    const Case cases[] = {{0, 0, 12, true},   {0, 12, 52, true}, {0, 365, 52, false},
+                          {0, 12, 12, false}, {1, 26, 52, true}, {4, 0, 12, false},
+                          {5, 12, 52, false}, {3, 0, 12, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " " << c.compounding << " " << c.payments);
+        Lease().value[LeaseSlot::kComputeMethod] = c.method;
+        Lease().value[LeaseSlot::kCompounding] = c.compounding;
+        Lease().value[LeaseSlot::kPaymentsPerYear] = c.payments;
+        WLeaseOptionsProbe::UpdateCanvas(*window);
+        EXPECT_EQ(!window->CanvasTValueCompatibility()->isHidden(), c.shown);
+    }
+}
+
+TEST_F(LeaseWindowFrequencies, OutsideTheTValueModesEveryChoiceIsAllowed)
+{
+    for (std::int32_t code : {0, 1, 52, 360, 999}) {
+        EXPECT_EQ(WLeaseOptionsProbe::CheckCPY(*window, code), code);
+        EXPECT_EQ(WLeaseOptionsProbe::CheckPPY(*window, code == 0 ? 52 : code), 0);
+    }
+    EXPECT_TRUE(alerts.alerts.empty());
+}
