@@ -1,5 +1,7 @@
 #include "app/OpenFileDialog.h"
 
+#include "ui/controls/DocumentFolder.h"
+
 #include <QFile>
 #include <QFileDialog>
 
@@ -18,7 +20,8 @@ std::optional<std::filesystem::path> Ask(const QString& title, const QString& fi
 {
     if (const Handler& handler = Installed())
         return handler(title, filter);
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, title, DocumentFolder::Default(), filter);
     if (chosen.isEmpty())
         return std::nullopt;
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());

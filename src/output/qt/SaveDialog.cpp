@@ -1,5 +1,7 @@
 #include "output/qt/SaveDialog.h"
 
+#include "ui/controls/DocumentFolder.h"
+
 #include <QFileDialog>
 
 #include <algorithm>
@@ -7,7 +9,8 @@
 std::optional<SaveDialogAnswer> FileDialogPresenter::Ask(const SaveDialogRequest& request,
                                                          QWidget* window)
 {
-    QFileDialog dialog(window, request.prompt, request.folder);
+    QFileDialog dialog(window, request.prompt,
+                       request.folder.isEmpty() ? DocumentFolder::Default() : request.folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);

@@ -1,5 +1,7 @@
 #include "ui/controls/PlatformChoicePresenter.h"
 
+#include "ui/controls/DocumentFolder.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QFileDialog>
@@ -43,8 +45,8 @@ std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const File
     dialog->setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (request.folder)
-        dialog->setDirectory(QString::fromStdString(request.folder->string()));
+    dialog->setDirectory(request.folder ? QString::fromStdString(request.folder->string())
+                                        : DocumentFolder::Default());
     if (!request.filters.isEmpty())
         dialog->setNameFilters(request.filters);
     if (save && !request.suggestedName.isEmpty())
