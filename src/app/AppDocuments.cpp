@@ -12,7 +12,6 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
-#include "ui/leasewindow/UnbuiltOperations.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/Menu.h"

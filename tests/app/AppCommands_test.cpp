@@ -226,20 +226,12 @@ TEST_F(AppTest, QuittingWithAModifiedLeaseWindowAsksItToSave)
     WLease* window = app->LeaseWindows().front();
     window->windowDocument().SetDirty(true);
     alerts.defaultAnswer = AlertButton::Cancel;
-    if (UnbuiltOperations::IsListed("Event_CancelClose")) {
-        // The window's prompt is not built yet: the quit reaches the place
-        // where the window asks.
-        const std::size_t before = UnbuiltOperations::TimesReached("Event_CancelClose");
-        app->QuitApplication();
-        EXPECT_GT(UnbuiltOperations::TimesReached("Event_CancelClose"), before);
-    } else {
-        // The prompt says "quitting"; Cancel keeps the window and the
-        // application.
-        EXPECT_FALSE(app->QuitApplication());
-        ASSERT_FALSE(alerts.alerts.empty());
-        EXPECT_EQ(alerts.alerts.back().alert.message, "Save changes before quitting");
-        EXPECT_TRUE(window->isVisible());
-    }
+    // The prompt says "quitting"; Cancel keeps the window and the
+    // application.
+    EXPECT_FALSE(app->QuitApplication());
+    ASSERT_FALSE(alerts.alerts.empty());
+    EXPECT_EQ(alerts.alerts.back().alert.message, "Save changes before quitting");
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(AppTest, TheReopenEventOpensAWindowOnlyWhenNoneIsOpen)

@@ -10,7 +10,6 @@
 #include "prefs/HttpTransport.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
-#include "ui/leasewindow/UnbuiltOperations.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/prefs/WCheckForUpdates.h"
 #include "ui/prefs/WPrefs.h"
@@ -61,7 +60,6 @@ protected:
         // never answered.
         WCheckForUpdates::SetTransportFactory(
             [this] { return std::make_unique<CountingTransport>(updateRequests); });
-        UnbuiltOperations::ResetCounts();
         previousBeep_ = SystemBeep::SetHandler([this] { ++beeps; });
         previousOpener_ = UrlOpener::SetHandler([this](const QUrl& address) {
             opened.push_back(address);

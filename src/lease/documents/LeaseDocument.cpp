@@ -128,6 +128,8 @@ void LeaseDocument::SetLeaseComputeOptions()
 
 void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
 {
+    if (slot >= LeaseSlot::kCount)
+        return;
     plistDict& d = Dict(root_, kLeaseData);
     const double value = lease_.value[slot];
     const bool valid = lease_.valid[slot];
@@ -174,7 +176,7 @@ void LeaseDocument::SetLeasePrinting()
 
 // ---- Reading ---------------------------------------------------------------------
 
-bool LeaseDocument::GetLeaseValues(const SettingsSnapshot& defaults)
+template <class Read> bool LeaseDocument::ReadChecked(const SettingsSnapshot& defaults, Read read)
 {
     errorString_.clear();
     if (!IsReadable(root_, lease_)) {
@@ -183,11 +185,34 @@ bool LeaseDocument::GetLeaseValues(const SettingsSnapshot& defaults)
         return false;
     }
     // Read into a copy, so that the record changes only as a whole.
-    CFLeaseRecord read = lease_;
-    LeaseDocument(read, root_).ReadAll(defaults);
-    LeaseReadBounds::Apply(read, defaults);
-    lease_ = read;
+    CFLeaseRecord copy = lease_;
+    LeaseDocument reader(copy, root_);
+    read(reader);
+    LeaseReadBounds::Apply(copy, defaults);
+    lease_ = copy;
     return true;
+}
+
+bool LeaseDocument::GetLeaseValues(const SettingsSnapshot& defaults)
+{
+    return ReadChecked(defaults, [&defaults](LeaseDocument& reader) { reader.ReadAll(defaults); });
+}
+
+bool LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot,
+                                 const SettingsSnapshot& defaults)
+{
+    return ReadChecked(defaults,
+                       [key, slot](LeaseDocument& reader) { reader.GetLeaseData(key, slot); });
+}
+
+bool LeaseDocument::GetLeasePayments(std::string_view key, const SettingsSnapshot& defaults)
+{
+    return ReadChecked(defaults, [key](LeaseDocument& reader) { reader.GetLeasePayments(key); });
+}
+
+bool LeaseDocument::GetLeasePrinting(const SettingsSnapshot& defaults)
+{
+    return ReadChecked(defaults, [](LeaseDocument& reader) { reader.GetLeasePrinting(); });
 }
 
 void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
@@ -223,10 +248,10 @@ void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
 
 void LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot)
 {
-    plistDict& d = Dict(root_, kLeaseData);
     const DataRule rule = RuleOf(key);
-    if (rule == DataRule::None)
+    if (rule == DataRule::None || slot >= LeaseSlot::kCount)
         return;
+    plistDict& d = Dict(root_, kLeaseData);
     if (rule == DataRule::Code) {
         lease_.value[slot] = d.GetInteger(key, 0);
         return;

@@ -59,14 +59,32 @@ public:
     void SetLeaseComputeOptions();
     void GetLeaseComputeOptions(const SettingsSnapshot& defaults);
 
+    // --- One key at a time, as the lease window asks for them ---------------------
+    // Writing: one key of "LeaseData" from the record's `slot` ("Rate",
+    // "LeaseAmount" and "Points"; "LeaseDate" and "FirstPaymentDate"; "CPY"
+    // and "PPY"; "NumPmts"), one option's dictionary of "LeasePayments"
+    // ("AdvancePmts", "StepUpPmts", "SeasonalPmts", "StepDownPmts",
+    // "Residual"), written anew, or the whole "Printing" key, exactly as
+    // SetLeaseValues writes them. A key of none of these, or a slot the record
+    // does not have, writes nothing.
+    void SetLeaseData(std::string_view key, std::size_t slot);
+    void SetLeasePayments(std::string_view key);
+    void SetLeasePrinting();
+    // Reading the same back into the record. The document is judged as
+    // GetLeaseValues judges it: false, and nothing changed, for a refused one;
+    // what is read passes the same checks before it reaches the record.
+    bool GetLeaseData(std::string_view key, std::size_t slot, const SettingsSnapshot& defaults);
+    bool GetLeasePayments(std::string_view key, const SettingsSnapshot& defaults);
+    bool GetLeasePrinting(const SettingsSnapshot& defaults);
+
 private:
     void ReadAll(const SettingsSnapshot& defaults);
+    // Reads with `read` into a copy of the record when the document is
+    // readable, and gives the record the copy once it passed the checks.
+    template <class Read> bool ReadChecked(const SettingsSnapshot& defaults, Read read);
 
-    void SetLeaseData(std::string_view key, std::size_t slot);
     void GetLeaseData(std::string_view key, std::size_t slot);
-    void SetLeasePrinting();
     void GetLeasePrinting();
-    void SetLeasePayments(std::string_view key);
     void GetLeasePayments(std::string_view key);
 
     void SetAdvance(plistDict& dict) const;

@@ -33,16 +33,22 @@ void LeaseDocument::SetLeasePayments(std::string_view key)
 {
     using PlistText::SameText;
     plistDict& payments = Dict(root_, kLeasePayments);
+    // The option's dictionary is made anew: a step row of an earlier write
+    // must not stand before the rows of this one.
+    auto fresh = [&payments](std::string_view option) -> plistDict& {
+        payments.Remove(option);
+        return Dict(payments, option);
+    };
     if (SameText(key, kAdvance))
-        SetAdvance(Dict(payments, kAdvance));
+        SetAdvance(fresh(kAdvance));
     else if (SameText(key, kStepUp))
-        SetSteps(Dict(payments, kStepUp), lease_.options.stepup, kStepUpType);
+        SetSteps(fresh(kStepUp), lease_.options.stepup, kStepUpType);
     else if (SameText(key, kSeasonal))
-        SetSeasonal(Dict(payments, kSeasonal));
+        SetSeasonal(fresh(kSeasonal));
     else if (SameText(key, kStepDown))
-        SetSteps(Dict(payments, kStepDown), lease_.options.stepdown, kStepDownType);
+        SetSteps(fresh(kStepDown), lease_.options.stepdown, kStepDownType);
     else if (SameText(key, kResidual))
-        SetResidual(Dict(payments, kResidual));
+        SetResidual(fresh(kResidual));
 }
 
 void LeaseDocument::GetLeasePayments(std::string_view key)

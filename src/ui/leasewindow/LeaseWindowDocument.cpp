@@ -11,8 +11,7 @@
 // hands them to the model.
 LeaseWindowDocument::LeaseWindowDocument(QObject* parent)
     : QObject(parent), model_(MGlobalsAndConstants::CurrentSettings())
-{
-}
+{}
 
 LeaseWindowDocument::~LeaseWindowDocument() = default;
 
@@ -38,12 +37,22 @@ LeaseWindowDocument::UpdateScope::~UpdateScope()
 
 bool LeaseWindowDocument::CalculateLease()
 {
+    return Calculate(&LeaseModel::CalculateLease);
+}
+
+bool LeaseWindowDocument::EventsChanged()
+{
+    return Calculate(&LeaseModel::EventsChanged);
+}
+
+bool LeaseWindowDocument::Calculate(void (LeaseModel::*pass)())
+{
     if (calculating_)
         return false;
     {
         const QScopedValueRollback guard(calculating_, true);
         emit calculationStarting();
-        model_.CalculateLease();
+        (model_.*pass)();
     }
     emit calculated();
     emit changed();

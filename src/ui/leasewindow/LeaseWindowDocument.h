@@ -69,6 +69,9 @@ public:
     // Calculates the lease in the model, unless a calculation is running
     // already: then nothing happens and the answer is false.
     bool CalculateLease();
+    // The same guard around the model's pass over the events as they stand:
+    // the payment solved, the amounts, the schedule and the APR.
+    bool EventsChanged();
 
     // The window's calculation with its steps around the model's: it runs
     // now, or, when a request arrives while one runs, once more after it
@@ -180,6 +183,8 @@ private:
     bool modified_ = false;
     bool doingupdate_ = false;
     bool calculating_ = false;
+    // Runs one of the model's calculation passes under the guard.
+    bool Calculate(void (LeaseModel::*pass)());
 
     // The window's calculation requests.
     bool requestRunning_ = false;

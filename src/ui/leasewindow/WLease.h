@@ -10,8 +10,6 @@
 // and menu bar (Layout); then its controls (CreateControls); then the menu
 // handlers (AddMenuHandlers); then every control's Open handler in the order
 // of creation; then its own Open event, which shows it.
-//
-// Operations whose bodies are not built yet report to UnbuiltOperations.
 #include "lease/results/LeaseMenuEnabling.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
@@ -425,8 +423,6 @@ protected:
     bool ReadBinary(const std::filesystem::path& file);
     void ShowStepUps();
     void UpdateStepUp();
-    std::int32_t CheckTestStringWidth(const QString& text);
-    QString ShortenString(const QString& text);
     void UpdateStepDown();
     void UpdateAdvance();
     void ShowAdvance();
@@ -474,18 +470,13 @@ protected:
 private:
     bool OpenBinary(const std::filesystem::path& file);
     void UpdateListScheduleAndResults();
-    void PrintCountPages(QPainter& g);
     void PrintResults();
     bool IsPayment(const QString& comment);
     double MinimumLeaseAmount() const;
     void UpdatePercentagesRounding();
     void RefreshFieldsAndListBoxes();
-    void PrintTitle(QPainter& g);
-    void PrintHeaders(QPainter& g);
-    std::int32_t PrintCountInfoLines();
     void AdjustColumnsListSchedule();
     bool IsEscrowColumnShown();
-    bool IsRateColumnShown();
     void SetupColumnsListSchedule();
     bool IsSpecialPayment(const QString& comment);
     bool IsRegularPayment(const QString& comment);
@@ -510,11 +501,6 @@ private:
     std::int32_t CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear);
     void UpdateCanvasTValueCompatibility();
     void ExportDialog();
-    void ExportWord(const std::filesystem::path& file);
-    void ExportExcel(const std::filesystem::path& file);
-    void ExportText(const std::filesystem::path& file);
-    void ExportTextSetup();
-    void ExportPallardPlist(const std::filesystem::path& file);
     std::int32_t MinimumNumberOfPayments() const;
     void SetDefaultValues();
 

@@ -276,6 +276,16 @@ void WLease::CalculateLease()
     });
 }
 
+void WLease::EventsChanged()
+{
+    // The events of the cash flow as they stand are solved and shown again,
+    // under the same rule as a calculation: never inside a running one.
+    document_->RequestCalculation([this] {
+        if (document_->EventsChanged())
+            UpdateListScheduleAndResults();
+    });
+}
+
 void WLease::ClearResults()
 {
     document_->model().ClearResults();

@@ -1,15 +1,13 @@
 // The lease window's own methods. What touches no widget is the document's
-// and its model's; the window forwards to them. The bodies that later work
-// builds report to UnbuiltOperations and do nothing else.
+// and its model's; the window forwards to them.
 #include "ui/leasewindow/WLease.h"
 
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "ui/leasewindow/UnbuiltOperations.h"
 
 #include <algorithm>
 
-// ---- Built: forwarding to the document and its model -----------------------------
+// ---- Forwarding to the document and its model -----------------------------
 
 void WLease::SetDirty(bool modified)
 {
@@ -84,7 +82,7 @@ void WLease::CancelQuit()
     activateWindow();
 }
 
-// ---- Built: operations without behaviour ---------------------------------------------
+// ---- Operations without behaviour ---------------------------------------------
 // Called while the menus are enabled, when the window opens, and by nothing.
 
 void WLease::MenuCurrencyChange() {}
@@ -92,108 +90,3 @@ void WLease::MenuCurrencyChange() {}
 void WLease::SetOptimumSizes() {}
 
 void WLease::SynchronizeControls() {}
-
-// ---- Public methods
-
-// ---- The window's own methods
-
-void WLease::EventsChanged()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-std::int32_t WLease::CheckTestStringWidth(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return 0;
-}
-
-QString WLease::ShortenString(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-    return QString();
-}
-
-// ---- Private methods
-
-void WLease::PrintCountPages(QPainter&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::PrintTitle(QPainter&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::PrintHeaders(QPainter&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-std::int32_t WLease::PrintCountInfoLines()
-{
-    UnbuiltOperations::Reached(__func__);
-    return 0;
-}
-
-bool WLease::IsRateColumnShown()
-{
-    UnbuiltOperations::Reached(__func__);
-    return false;
-}
-
-void WLease::GetLeaseData(const QString&, std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetLeaseData(const QString&, std::int32_t)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetLeasePayments(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::GetLeasePayments(const QString&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::GetLeasePrinting()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::SetLeasePrinting()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ExportWord(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ExportExcel(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ExportText(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ExportTextSetup()
-{
-    UnbuiltOperations::Reached(__func__);
-}
-
-void WLease::ExportPallardPlist(const std::filesystem::path&)
-{
-    UnbuiltOperations::Reached(__func__);
-}

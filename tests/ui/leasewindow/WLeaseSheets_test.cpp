@@ -6,7 +6,6 @@
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "ui/leasewindow/UnbuiltOperations.h"
 
 #include <QWidget>
 
