@@ -3,13 +3,9 @@
 
 #include "app/KestraneDocumentTypes.h"
 #include "app/OpenFileDialog.h"
-#include "core/cashflow/SettingsGlobals.h"
 #include "core/platform/FileManager.h"
-#include "core/plist/plist.h"
-#include "lease/documents/LeaseBinaryDocument.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/MExtendFolderitem.h"
-#include "lease/model/CFLeaseRecord.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/WLease.h"
