@@ -4,7 +4,6 @@
 #include "app/KestraneDocumentTypes.h"
 #include "app/OpenFileDialog.h"
 #include "core/platform/FileManager.h"
-#include "lease/documents/LeaseDocument.h"
 #include "lease/documents/MExtendFolderitem.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
