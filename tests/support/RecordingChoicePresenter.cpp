@@ -29,7 +29,10 @@ std::optional<QString> RecordingChoicePresenter::ChooseFromMenu(const QStringLis
     menus.push_back({items, window});
     if (menuChoices.empty())
         return std::nullopt;
-    auto answer = menuChoices.front();
+    // The answer is read as a value and a flag: GCC's optimiser takes the copy
+    // of an optional QString for one that may be read before it is set.
+    const bool chosen = menuChoices.front().has_value();
+    const QString item = menuChoices.front().value_or(QString());
     menuChoices.pop_front();
-    return answer;
+    return chosen ? std::optional<QString>(item) : std::nullopt;
 }
