@@ -1,7 +1,8 @@
 // The library-free whole roundings give bit for bit what std::round,
 // std::ceil and std::floor give: at halves and just beside them, around
 // zero (signed zeros), at the edge where doubles stop carrying fractions,
-// for NaN and the infinities, and for a large spread of random doubles.
+// for the infinities (and a NaN for a NaN), and for a large spread of random
+// doubles.
 #include "core/dates/WholeRounding.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,14 @@ std::uint64_t Bits(double x)
 
 void ExpectLibraryRoundings(double x)
 {
+    // A NaN gives a NaN. Its bits are not compared: an optimised build may
+    // take the library's answer inline and keep a signalling NaN as it is.
+    if (std::isnan(x)) {
+        EXPECT_TRUE(std::isnan(WholeRounding::Nearest(x)));
+        EXPECT_TRUE(std::isnan(WholeRounding::Up(x)));
+        EXPECT_TRUE(std::isnan(WholeRounding::Down(x)));
+        return;
+    }
     EXPECT_EQ(Bits(WholeRounding::Nearest(x)), Bits(std::round(x))) << "nearest of " << x;
     EXPECT_EQ(Bits(WholeRounding::Up(x)), Bits(std::ceil(x))) << "up of " << x;
     EXPECT_EQ(Bits(WholeRounding::Down(x)), Bits(std::floor(x))) << "down of " << x;
