@@ -7,6 +7,8 @@
 #include "lease/documents/MExtendFolderitem.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
+#include "ui/leasewindow/LeaseDocumentAlerts.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/Menu.h"
@@ -30,6 +32,12 @@ WLease* NewLeaseWindow()
         bar = Menu::Shared().NewMenuBar();
         auto* window = new WLease(bar); // deletes itself when closed
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // A document saved under a new name is one of the recent documents.
+        QObject::connect(&window->windowDocument(), &LeaseWindowDocument::savedAs, window,
+                         [](const QString& file) {
+                             RecentMenu::AddRecentMenuItem(fs::path(file.toStdString()));
+                             RecentMenu::BuildRecentMenu();
+                         });
         return window;
     } catch (const std::exception&) {
         if (bar && !bar->parent())
@@ -65,8 +73,7 @@ void App::MakeNewLeaseDocument()
 
 void App::Event_OpenDocument(const fs::path& file)
 {
-    if (MExtendFolderitem::IsDocumentFile(file))
-        OpenNewDocument(file);
+    OpenNewDocument(file);
 }
 
 void App::OpenNewDocument(const std::optional<fs::path>& given)
@@ -95,8 +102,15 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
     }
 
     std::error_code ec;
-    if (!MExtendFolderitem::IsDocumentBinary(*file) && !MExtendFolderitem::IsDocumentPlist(*file))
+    if (!MExtendFolderitem::IsDocumentFile(*file)) {
+        // A file the user named is never passed over in silence.
+        if (fs::is_regular_file(*file, ec))
+            MAlerts::Presenter().ShowAlert(
+                LeaseDocumentAlerts::OpenRefused("\"" + file->filename().string() +
+                                                 "\" is not a lease document."),
+                nullptr);
         return;
+    }
     // Only a file is read: a folder, a pipe or a device named like a lease
     // document is refused before anything opens it.
     if (!fs::is_regular_file(*file, ec)) {

@@ -83,7 +83,10 @@ TEST_F(AppDocuments, OnlyLeaseDocumentsAreOpened)
     TestFiles::WriteFile(folder.path() / "notes.txt", "not a lease");
     app->Event_OpenDocument(folder.path() / "notes.txt");
     EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
-    EXPECT_TRUE(alerts.alerts.empty());
+    // The file is named, not passed over in silence.
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.explanation,
+              "Unable to open the document.\r\r\"notes.txt\" is not a lease document.");
     EXPECT_TRUE(alerts.messages.empty());
 
     // An upper-case extension is still a lease document.
@@ -233,3 +236,36 @@ TEST_F(AppDocuments, TheWindowMenuListsTheWindowsWithTheirMarks)
 }
 
 } // namespace
+
+TEST_F(AppDocuments, AFileThatIsNoLeaseDocumentIsNamedInAnAlert)
+{
+    StartApp();
+    WLease* window = app->LeaseWindows().front();
+    TestFiles::WriteFile(folder.path() / "Smith.2024", "not a lease");
+    fs::create_directory(folder.path() / "a folder");
+    chosen = folder.path() / "Smith.2024";
+    Item(window, "FileOpen")->trigger();
+    app->OpenNewDocument(folder.path() / "Smith.2024");
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    for (const auto& shown : alerts.alerts)
+        EXPECT_NE(shown.alert.explanation.find("\"Smith.2024\" is not a lease document."),
+                  std::string::npos)
+            << shown.alert.explanation;
+    // Nothing is there to name: what is missing or no file stays quiet.
+    app->Event_OpenDocument(folder.path() / "missing.txt");
+    app->Event_OpenDocument(folder.path() / "a folder");
+    EXPECT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
+    EXPECT_TRUE(RecentMenu::List.empty());
+}
+
+TEST_F(AppDocuments, SaveAsPutsTheDocumentInOpenRecent)
+{
+    StartApp();
+    WLease* window = app->LeaseWindows().front();
+    choices.files = {folder.path() / "saved"};
+    Item(window, "FileSaveAs")->trigger();
+    ASSERT_EQ(window->GetDocFile(), folder.path() / "saved.qwkv");
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string> {"saved.qwkv", "-", "Clear Menu"}));
+    EXPECT_EQ(RecentMenu::List.size(), 1u);
+}

@@ -6,6 +6,7 @@
 
 #include "core/cashflow/SaveAsInitialDirectory.h"
 #include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/FileManager.h"
 #include "core/platform/MExtendString.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
@@ -15,6 +16,8 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -35,6 +38,23 @@ bool PresentUnmodified(WLease& window)
     window.activateWindow();
     window.windowDocument().SetDirty(false);
     return true;
+}
+
+// Whether a lease window other than `self` holds `file` as its document.
+bool OpenInAnotherWindow(const WLease& self, const std::filesystem::path& file)
+{
+    const std::optional<std::filesystem::path> wanted = FileManager::CanonicalPath(file);
+    if (!wanted)
+        return false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* other = qobject_cast<const WLease*>(widget);
+        if (other == nullptr || other == &self)
+            continue;
+        const std::optional<std::filesystem::path> held = other->GetDocFile();
+        if (held && FileManager::CanonicalPath(*held) == wanted)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -150,9 +170,10 @@ void WLease::SaveChanges(bool saveAs)
     SetLeaseValues();
     const std::filesystem::path& savePath = document_->leaseplist()->savePath;
     std::error_code ec;
-    // A document without a file to write to, or whose file was moved or
-    // deleted since, is saved where the user says.
-    if (saveAs || savePath.empty() || !std::filesystem::exists(savePath, ec))
+    // A document without a file to write to, whose file was moved or
+    // deleted since, or whose file may not be written, is saved where the
+    // user says.
+    if (saveAs || savePath.empty() || !std::filesystem::exists(savePath, ec) || GetDocFileLocked())
         AskSaveFile();
     else
         Save();
@@ -167,11 +188,22 @@ void WLease::AskSaveFile()
     request.folder = MGlobalsAndConstants::gSaveAsInitialDirectory;
     request.filters = {QStringLiteral("Lease documents (*.qwkv)"), QStringLiteral("All files (*)")};
     request.defaultSuffix = QStringLiteral("qwkv");
-    const std::optional<std::filesystem::path> chosen =
-        Choices::Presenter().AskSaveFile(request, this);
+    std::optional<std::filesystem::path> chosen = Choices::Presenter().AskSaveFile(request, this);
     if (!chosen)
         return;
+    // The dialog adds the suffix only to a name without one: "Smith.2024"
+    // would be written as a file no open recognises.
+    if (!MExtendFolderitem::IsDocumentPlist(*chosen))
+        *chosen += ".qwkv";
     MGlobalsAndConstants::gSaveAsInitialDirectory = chosen->parent_path();
+    // Two windows never own one file: each save would overwrite the other's.
+    if (OpenInAnotherWindow(*this, *chosen)) {
+        MAlerts::Presenter().ShowAlert(
+            LeaseDocumentAlerts::SaveFailed("\"" + chosen->filename().string() +
+                                            "\" is open in another window."),
+            this);
+        return;
+    }
     Save(*chosen);
 }
 

@@ -456,3 +456,102 @@ TEST_F(LeaseWindowDocuments, ALegacyDocumentOpensAndIsSavedAsANewXmlDocument)
     EXPECT_EQ(written.root().child("LeaseData").GetInteger("NumPmts"), 24);
     EXPECT_EQ(window->GetDocFile(), folder / "new lease.qwkv");
 }
+
+TEST_F(LeaseWindowDocuments, SaveAsGivesEveryNameTheDocumentSuffixOnce)
+{
+    const struct
+    {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"Acme Inc. lease", "Acme Inc. lease.qwkv"},
+        {"Smith.2024", "Smith.2024.qwkv"},
+        {"plain", "plain.qwkv"},
+        {"fleet.qwkv", "fleet.qwkv"},
+        {"Upper.QWKV", "Upper.QWKV"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        window = NewDocumentWindow();
+        TypeALease();
+        choices.files = {folder / c.chosen};
+        WLeaseInputProbe::SaveChanges(*window, true);
+        EXPECT_TRUE(alerts.alerts.empty());
+        EXPECT_FALSE(Modified());
+        const fs::path written = folder / c.written;
+        EXPECT_EQ(window->GetDocFile(), written);
+        EXPECT_EQ(WLeaseInputProbe::Title(*window), QString::fromUtf8(c.written));
+        // What was written opens again.
+        auto reopened = std::make_unique<WLease>();
+        ASSERT_TRUE(reopened->ShowMe(written));
+        EXPECT_EQ(Kept(Lease(*reopened)), Kept(Lease(*window)));
+    }
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string> {"Acme Inc. lease.qwkv", "Smith.2024.qwkv", "Upper.QWKV",
+                                         "fleet.qwkv", "plain.qwkv"}));
+}
+
+TEST_F(LeaseWindowDocuments, SaveAsOntoTheFileOfAnotherWindowIsRefused)
+{
+    const fs::path held = folder / "held.qwkv";
+    choices.files = {held};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    ASSERT_EQ(window->GetDocFile(), held);
+    const std::string kept = TestFiles::ReadFile(held);
+
+    auto other = NewDocumentWindow();
+    TypeInto(other->EditLeasePmts(), QStringLiteral("60"));
+    // Another spelling of the same file, without its suffix.
+    choices.files = {folder.path() / "." / "held"};
+    WLeaseInputProbe::SaveChanges(*other, true);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].window, other.get());
+    EXPECT_EQ(alerts.alerts[0].alert.explanation,
+              "Error writing the document." + kCR + kCR +
+                  "\"held.qwkv\" is open in another window.");
+    EXPECT_TRUE(other->windowDocument().IsModified());
+    EXPECT_FALSE(other->GetDocFile().has_value());
+    EXPECT_EQ(TestFiles::ReadFile(held), kept);
+
+    // A window may still save under its own file's name, and once the other
+    // window is gone, so may this one.
+    alerts.alerts.clear();
+    choices.files = {held};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    EXPECT_TRUE(alerts.alerts.empty());
+    window.reset();
+    choices.files = {held};
+    WLeaseInputProbe::SaveChanges(*other, true);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(other->GetDocFile(), held);
+    EXPECT_FALSE(other->windowDocument().IsModified());
+}
+
+TEST_F(LeaseWindowDocuments, SaveInThePromptOfAWriteProtectedDocumentAsksWhereToSave)
+{
+    const fs::path locked = folder / "locked.qwkv";
+    choices.files = {locked};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    ASSERT_EQ(window->GetDocFile(), locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path shelf = folder / "shelf";
+    fs::create_directory(shelf);
+    fs::permissions(shelf, fs::perms::all);
+    TypeInto(window->EditLeasePmts(), QStringLiteral("60"));
+    alerts.alerts.clear();
+    choices.fileDialogs.clear();
+    alerts.answers = {AlertButton::Action};
+    choices.files = {shelf / "copy.qwkv"};
+    // The superuser may write any file: the question runs as an
+    // unprivileged user, to whom the document's file is locked.
+    const bool asExpected = PlistTest::InChild(
+        [&] {
+            const bool locked = WLeaseInputProbe::GetDocFileLocked(*window);
+            const bool keeps = WLeaseInputProbe::CancelClose(*window, true);
+            return locked && !keeps && choices.fileDialogs.size() == 1 &&
+                alerts.alerts.size() == 1 && window->GetDocFile() == shelf / "copy.qwkv";
+        },
+        true);
+    EXPECT_TRUE(asExpected);
+    EXPECT_TRUE(fs::exists(shelf / "copy.qwkv"));
+}
