@@ -97,6 +97,11 @@ void WLease::SetDefaultValues()
 
 void WLease::UpdateRead()
 {
+    // The print page's fields hold only so many characters, and their change
+    // handlers store what they hold: the lease keeps the texts as read, so
+    // that saving an unchanged document never shortens a longer one. The
+    // text stored changes only once the user edits its field.
+    const auto readTexts = lease().printingstring;
     {
         const LeaseWindowDocument::UpdateScope filling(*document_);
         // The read options' minimums judge the read amount and number of
@@ -153,6 +158,7 @@ void WLease::UpdateRead()
         CheckPrintRate()->setChecked(record.printit[LeasePrintItem::kRate]);
         CheckPrintAmortization()->setChecked(record.printit[LeasePrintItem::kAmortization]);
         CheckPrintDetails()->setChecked(record.printit[LeasePrintItem::kDetails]);
+        lease().printingstring = readTexts;
 
         ListInfoGeneralOptions();
         ListInfoPaymentOptions();

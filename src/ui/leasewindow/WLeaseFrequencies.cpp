@@ -69,6 +69,12 @@ void WLease::PopupCPY_Change(CFPopupPeriods* control)
             const LeaseWindowDocument::UpdateScope showing(*document_);
             control->SetValue(code);
         }
+        if (code == WholeNumber(lease().value[LeaseSlot::kCompounding])) {
+            // A refused choice leaves the lease as it was: its results stay
+            // and the document is not modified.
+            UpdateCanvasTValueCompatibility();
+            return;
+        }
         ClearResults();
         lease().value[LeaseSlot::kCompounding] = code;
         ListInfoRates();

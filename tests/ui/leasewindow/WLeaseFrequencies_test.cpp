@@ -135,19 +135,37 @@ TEST_F(LeaseWindowFrequencies, TheUSRuleBoxStoresItsFlagAndRecalculatesUnderSimp
     EXPECT_FALSE(window->windowDocument().IsModified());
 }
 
-TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackYetClearsAndRecalculates)
+TEST_F(LeaseWindowFrequencies, ARefusedCompoundingChangesNothingAndAnAcceptedOneRecalculates)
 {
     SetMethod(4);
     ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+    LeaseInputTest::FireTimer(*window);
+    const QString payment = window->BevelButtonResult(0)->Result();
+    ASSERT_FALSE(payment.isEmpty());
     window->windowDocument().SetDirty(false);
     QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
+
+    // Weekly compounding of monthly payments is refused: the pop-up goes
+    // back, and the lease, its results and the document stay as they were.
     Choose(window->PopupCPY(), 52);
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].alert.message, "Incompatible compounding period");
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
     EXPECT_EQ(window->PopupCPY()->ValueSet(), 12);
     EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
+    EXPECT_FALSE(window->TimerCalculateInput()->IsRunning());
+    EXPECT_EQ(calculations.count(), 0);
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_TRUE(window->CanvasTValueCompatibility()->isHidden());
+
+    // An accepted choice is stored and calculated once.
+    Choose(window->PopupCPY(), 365);
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 365);
     EXPECT_EQ(calculations.count(), 1);
+    EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    EXPECT_NE(window->BevelButtonResult(0)->Result(), payment);
     EXPECT_TRUE(window->windowDocument().IsModified());
 }
 

@@ -5,6 +5,7 @@
 // exported and saved.
 #include "MenuWindowTestSupport.h"
 
+#include "core/plist/plist.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/TextArea.h"
@@ -12,6 +13,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextCursor>
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -244,4 +249,63 @@ TEST_F(LeaseWindowPrintPage, ThePageAsShownIsPrintedAndSaved)
     EXPECT_EQ(reopened.CheckPrintNote()->isChecked(), note);
     EXPECT_EQ(reopened.LabelNoteCharsLeft()->text(), QStringLiteral("(233 chars left)"));
     EXPECT_FALSE(reopened.windowDocument().IsModified());
+}
+
+TEST_F(LeaseWindowPrintPage, TextsLongerThanTheirFieldsAreKeptWholeUntilEdited)
+{
+    // A document written elsewhere with a title and a note longer than the
+    // fields hold.
+    TypeALease();
+    const fs::path file = folder / "long.qwkv";
+    choices.files.push_back(file);
+    Choose("FileSaveAs");
+    ASSERT_TRUE(fs::exists(file));
+    std::string title;
+    for (int k = 0; title.size() < 80; ++k)
+        title += static_cast<char>('A' + k % 26);
+    std::string note;
+    for (int k = 0; note.size() < 300; ++k)
+        note += static_cast<char>('a' + k % 26);
+    {
+        plist written(file);
+        plistDict& printing = written.root().child("Printing");
+        printing.child("Title").SetString("Value", title);
+        printing.child("Note").SetString("Value", note);
+        ASSERT_TRUE(written.Save());
+    }
+    const auto savedTexts = [&file] {
+        plist saved(file);
+        plistDict& printing = saved.root().child("Printing");
+        return std::pair {printing.child("Title").GetString("Value"),
+                          printing.child("Note").GetString("Value")};
+    };
+
+    WLease reopened;
+    ASSERT_TRUE(reopened.ShowMe(file));
+    const CFLeaseRecord& lease = reopened.windowDocument().model().lease;
+    EXPECT_EQ(reopened.EditPrintTitle()->text().toStdString(), title.substr(0, 60));
+    EXPECT_EQ(reopened.EditPrintNote()->Text().toStdString(), note.substr(0, 250));
+    EXPECT_EQ(lease.printingstring[LeasePrintItem::kTitle], title);
+    EXPECT_EQ(lease.printingstring[LeasePrintItem::kNote], note);
+    EXPECT_FALSE(reopened.windowDocument().IsModified());
+
+    // Saved unchanged, and saved after an edit elsewhere: both texts whole.
+    WLeaseInputProbe::SaveChanges(reopened, false);
+    EXPECT_EQ(savedTexts(), std::pair(title, note));
+    TypeInto(reopened.EditLeasePmts(), QStringLiteral("60"));
+    LeaseInputTest::LeaveField();
+    ASSERT_TRUE(reopened.windowDocument().IsModified());
+    WLeaseInputProbe::SaveChanges(reopened, false);
+    EXPECT_EQ(savedTexts(), std::pair(title, note));
+    EXPECT_TRUE(alerts.alerts.empty());
+
+    // Once the user edits the note, the lease keeps what its field holds; the
+    // title, not edited, stays whole.
+    TextArea* area = reopened.EditPrintNote();
+    area->moveCursor(QTextCursor::End);
+    area->textCursor().deletePreviousChar();
+    EXPECT_EQ(lease.printingstring[LeasePrintItem::kNote], note.substr(0, 249));
+    EXPECT_TRUE(reopened.windowDocument().IsModified());
+    WLeaseInputProbe::SaveChanges(reopened, false);
+    EXPECT_EQ(savedTexts(), std::pair(title, note.substr(0, 249)));
 }
