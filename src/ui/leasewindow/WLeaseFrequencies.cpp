@@ -116,7 +116,10 @@ void WLease::PopupPPY_Change(CFPopupPeriods* control)
             control->SetValue(payments);
         }
         control->setValueSet(payments);
-        break;
+        // A cancelled choice leaves the lease as it was: its results stay
+        // and the document is not modified.
+        UpdateCanvasTValueCompatibility();
+        return;
     }
     default:
         record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();

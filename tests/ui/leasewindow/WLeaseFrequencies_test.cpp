@@ -188,8 +188,11 @@ TEST_F(LeaseWindowFrequencies, ARefusedPaymentFrequencyAsksToChangeTheCompoundin
     ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
     alerts.alerts.clear();
     alerts.answers = {AlertButton::Cancel};
+    window->windowDocument().SetDirty(false);
     Choose(window->PopupPPY(), 52);
     EXPECT_EQ(alerts.alerts.size(), 1u);
+    // Nothing changed: the document is as it was.
+    EXPECT_FALSE(window->windowDocument().IsModified());
     EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 12);
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
     EXPECT_EQ(window->PopupPPY()->ValueSet(), 12);
