@@ -102,9 +102,10 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
     }
 
     std::error_code ec;
+    const bool regular = fs::is_regular_file(*file, ec);
     if (!MExtendFolderitem::IsDocumentFile(*file)) {
         // A file the user named is never passed over in silence.
-        if (fs::is_regular_file(*file, ec))
+        if (regular)
             MAlerts::Presenter().ShowAlert(
                 LeaseDocumentAlerts::OpenRefused("\"" + file->filename().string() +
                                                  "\" is not a lease document."),
@@ -113,7 +114,7 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
     }
     // Only a file is read: a folder, a pipe or a device named like a lease
     // document is refused before anything opens it.
-    if (!fs::is_regular_file(*file, ec)) {
+    if (!regular) {
         MAlerts::ShowFileAlert(0);
         return;
     }

@@ -10,7 +10,6 @@
 #include "core/platform/MExtendString.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
-#include "lease/documents/LeaseDocumentFile.h"
 #include "lease/documents/MExtendFolderitem.h"
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/MAlerts.h"
@@ -92,10 +91,9 @@ bool WLease::ShowMe(const QString& title)
 
 bool WLease::ShowMe(const std::filesystem::path& file)
 {
-    // The kind is told only of a regular file, so that nothing waits on a
-    // pipe; everything else goes to the XML reader, which refuses it.
-    const bool binary =
-        LeaseDocumentFile::IsRegularFile(file) && MExtendFolderitem::IsDocumentBinary(file);
+    // The kind test reads only a regular file, so nothing waits on a pipe;
+    // everything else goes to the XML reader, which refuses it.
+    const bool binary = MExtendFolderitem::IsDocumentBinary(file);
     if (!(binary ? OpenBinary(file) : OpenPlist(file))) {
         // A refused document opens no window: the caller closes this one.
         hide();
