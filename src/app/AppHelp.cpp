@@ -4,7 +4,7 @@
 #include "app/Carbon.h"
 #include "app/QWHelpMenuItem.h"
 #include "ui/shell/Menu.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/ResourceStrings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "prefs/PrefsPanePrint.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/prefs/WCheckForUpdates.h"
-#include "ui/texts/MLocalizedStrings.h"
+#include "texts/MLocalizedStrings.h"
 
 #include <QDir>
 #include <QIcon>

@@ -6,7 +6,7 @@
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/shell/Menu.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/ResourceStrings.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "lease/results/InfoList.h"
 #include "lease/results/LeaseSchedule.h"
 #include "lease/results/ResultButtons.h"
-#include "ui/texts/CodedLists.h"
+#include "texts/CodedLists.h"
 
 #include <algorithm>
 

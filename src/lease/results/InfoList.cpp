@@ -11,7 +11,7 @@
 #include "lease/results/ComputeOptionTexts.h"
 #include "lease/results/ListText.h"
 #include "lease/results/MTValue.h"
-#include "ui/texts/CodedLists.h"
+#include "texts/CodedLists.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "lease/results/MTValue.h"
 
 #include "core/dates/ActuarialDaycount.h"
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,7 @@
 // when a pair is refused or the compute method changes, the words that name
 // the frequencies, and the three alerts that explain a refusal. Pure
 // functions: the window shows the alerts these build and stores the codes.
-#include "ui/texts/MAlertTexts.h"
+#include "texts/MAlertTexts.h"
 
 #include <cstdint>
 #include <optional>

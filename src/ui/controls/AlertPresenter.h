@@ -2,7 +2,7 @@
 // The seam through which the numbered alerts reach the screen: the
 // application shows message boxes, tests record the texts and choose the
 // button.
-#include "ui/texts/MAlertTexts.h"
+#include "texts/MAlertTexts.h"
 
 #include <string>
 

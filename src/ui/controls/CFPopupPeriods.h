@@ -8,7 +8,7 @@
 // the pop-up shows its default row but answers the stored code as ValueSet
 // until a row is chosen, so an owner writing ValueSet back never changes a
 // document's code behind the user's back.
-#include "ui/texts/CodedLists.h"
+#include "texts/CodedLists.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 #include <utility>
 

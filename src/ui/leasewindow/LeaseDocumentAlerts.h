@@ -3,7 +3,7 @@
 // changes before it closes or the application quits, and the alerts of a
 // document that could not be opened or saved, which name the file and say
 // why.
-#include "ui/texts/MAlertTexts.h"
+#include "texts/MAlertTexts.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/PopupArrow.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/ResourceStrings.h"
 
 #include <QAction>
 #include <QScopedValueRollback>

@@ -11,8 +11,8 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "ui/texts/CodedLists.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/CodedLists.h"
+#include "texts/ResourceStrings.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -16,7 +16,7 @@
 #include "ui/controls/TabPanel.h"
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/ResourceStrings.h"
 
 #include <QLabel>
 

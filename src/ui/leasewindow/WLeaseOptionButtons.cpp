@@ -16,8 +16,8 @@
 #include "ui/sheets/WResidual.h"
 #include "ui/sheets/WSeasonal.h"
 #include "ui/sheets/WSteps.h"
-#include "ui/texts/MStandardStrings.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/MStandardStrings.h"
+#include "texts/ResourceStrings.h"
 
 #include <QAction>
 

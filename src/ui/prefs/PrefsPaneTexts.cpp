@@ -3,7 +3,7 @@
 #include "core/dates/MNumberFormatting.h"
 #include "prefs/MacPADConstants.h"
 #include "ui/prefs/UpdateCheckTexts.h"
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 namespace PrefsPaneTexts {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/prefs/UpdateCheckTexts.h"
 
 #include "prefs/MacPADConstants.h"
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 namespace UpdateCheckTexts {
 std::string WithVersion(std::string pattern, const std::string& version)

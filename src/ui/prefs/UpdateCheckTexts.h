@@ -1,7 +1,7 @@
 #pragma once
 // The texts with which an update check reports its outcome: the dialog at the
 // end of a check. Plain C++; line ends are carriage returns.
-#include "ui/texts/MAlertTexts.h"
+#include "texts/MAlertTexts.h"
 
 #include <cstdint>
 #include <optional>

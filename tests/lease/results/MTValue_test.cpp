@@ -3,7 +3,7 @@
 // method, the frequency words and the three alerts, word for word.
 #include "lease/results/MTValue.h"
 
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ui/texts/MAlertTexts.h"
-#include "ui/texts/MStandardStrings.h"
-#include "ui/texts/ResourceStrings.h"
+#include "texts/MAlertTexts.h"
+#include "texts/MStandardStrings.h"
+#include "texts/ResourceStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 namespace MStandardStrings {
 

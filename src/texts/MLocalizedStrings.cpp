@@ -1,4 +1,4 @@
-#include "ui/texts/MLocalizedStrings.h"
+#include "texts/MLocalizedStrings.h"
 
 #include "core/platform/QWCarbonReplacements.h"
 #include "core/plist/plist.h"

@@ -1,6 +1,6 @@
-#include "ui/texts/ResourceStrings.h"
+#include "texts/ResourceStrings.h"
 
-#include "ui/texts/MStandardStrings.h"
+#include "texts/MStandardStrings.h"
 
 namespace ResourceStrings {
 

@@ -1,4 +1,4 @@
-#include "ui/texts/CodedLists.h"
+#include "texts/CodedLists.h"
 
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDaycount.h"
