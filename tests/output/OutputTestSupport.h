@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the output tests: a page setup by resolution and printable
-// size, and a guard that gives the page layout back its start state.
+// size, and the guard that gives the page layout back its start state.
 #include "output/MPrinting.h"
+#include "support/RecordingPrintHost.h"
 
 #include <cstdint>
 
@@ -9,23 +10,6 @@ inline PageSetup Page(std::int32_t resolution, std::int32_t width, std::int32_t 
 {
     return PageSetup {resolution, resolution, width, height, {}};
 }
-
-// The page layout as at program start, before and after the test.
-class PrintingGuard
-{
-public:
-    PrintingGuard() { Reset(); }
-    ~PrintingGuard() { Reset(); }
-    PrintingGuard(const PrintingGuard&) = delete;
-    PrintingGuard& operator=(const PrintingGuard&) = delete;
-
-private:
-    static void Reset()
-    {
-        MPrinting::gPrinterSetup.reset();
-        MPrinting::ResetLayout();
-    }
-};
 
 // Lays out a page of that setup: geometry, page 1, pen at the top.
 inline void UsePage(const PageSetup& setup)

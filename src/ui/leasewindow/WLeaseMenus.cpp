@@ -5,6 +5,7 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "output/LeaseReportFromModel.h"
+#include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditNumberField.h"
@@ -219,6 +220,22 @@ LeaseReport WLease::CurrentReport() const
 {
     LeaseReport report =
         LeaseReportFromModel(document_->model(), ScreenDisplaySettings(), Text(DocumentTitle()));
+    // The inputs and results as the fields and buttons hold them, not as the
+    // lease record would write them again: a rate typed "5.50" stays "5.50",
+    // and an amount the field shows above its limit is printed as shown.
+    report.rate = Text(EditLeaseRate()->text());
+    report.amount = Text(EditLeaseAmount()->text());
+    report.points = Text(EditLeasePoints()->text());
+    report.payments = Text(EditLeasePmts()->text());
+    report.leaseDate = Text(EditLeaseDate()->text());
+    report.firstPaymentDate = Text(EditLeaseFirstPmtDate()->text());
+    report.compounding = Text(PopupCPY()->currentText());
+    report.paymentFrequency = Text(PopupPPY()->currentText());
+    for (std::size_t k = 0; k < LeaseReport::kResultCount; ++k) {
+        const TBBevelButtonResult* button = BevelButtonResult(static_cast<std::int32_t>(k));
+        report.resultCaptions[k] = Text(button->Caption());
+        report.results[k] = Text(button->Result());
+    }
     // The report takes the print page as it shows it, not the print items.
     report.printit[LeaseReport::kTitle] = CheckPrintTitle()->isChecked();
     report.printit[LeaseReport::kPreparedBy] = CheckPrintPreparedBy()->isChecked();

@@ -4,12 +4,17 @@
 // command reaches its handler.
 #include "MenuWindowTestSupport.h"
 
+#include "output/LeaseReportExport.h"
+#include "output/LeaseReportPrinter.h"
+#include "support/RecordingPrintHost.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +38,32 @@ protected:
 };
 
 using Edit = std::array<bool, 3>;
+
+// The report as it goes out: the export's text, and every text the printed
+// pages draw.
+struct ReportOut
+{
+    std::string exported;
+    std::vector<std::string> printed;
+
+    bool Printed(const std::string& text) const
+    {
+        return std::find(printed.begin(), printed.end(), text) != printed.end();
+    }
+};
+
+ReportOut Out(const LeaseReport& report)
+{
+    ReportOut out;
+    out.exported = LeaseReportExport::ExportTextSetup(report).PlainText();
+    const PrintingGuard printing;
+    MPrinting::gPrinterSetup = PageSetup {72, 72, 540, 720, {}};
+    RecordingHost host;
+    LeaseReportPrinter(report).PrintResults(host);
+    for (const RecordingPageGraphics::Drawn& drawn : host.g.drawn)
+        out.printed.push_back(drawn.text);
+    return out;
+}
 
 } // namespace
 
@@ -198,6 +229,52 @@ TEST_F(LeaseWindowMenus, PrintExportAndPallardReachTheReportCommands)
     }
     EXPECT_EQ(reports.calls[2].title, QStringLiteral("untitled"));
     EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(LeaseWindowMenus, TheReportShowsTheInputFieldsAsTheyStand)
+{
+    CalculateALease();
+    // The printed report shows the rate only with "Rate" checked.
+    if (!window->CheckPrintRate()->isChecked())
+        window->CheckPrintRate()->click();
+    ASSERT_TRUE(window->CheckPrintRate()->isChecked());
+    TypeInto(window->EditLeaseRate(), QStringLiteral("5.50"));
+    TypeInto(window->EditLeasePoints(), QStringLiteral("1.0"));
+    LeaseInputTest::LeaveField();
+    LeaseInputTest::FireTimer(*window);
+    ASSERT_EQ(window->EditLeaseRate()->text(), QStringLiteral("5.50"));
+    ASSERT_EQ(window->EditLeasePoints()->text(), QStringLiteral("1.0"));
+    const QString payment = window->BevelButtonResult(0)->Result();
+    ASSERT_FALSE(payment.isEmpty());
+    Choose("FileExport");
+    Choose("FilePrint");
+    ASSERT_EQ(reports.Commands(), (std::vector<std::string> {"Export", "Print"}));
+    for (const RecordingReportCommands::Call& call : reports.calls) {
+        const ReportOut out = Out(call.report);
+        EXPECT_NE(out.exported.find("Nominal annual rate:\t5.50 %\r"), std::string::npos);
+        EXPECT_NE(out.exported.find("Equipment cost:\t48,000.00\r"), std::string::npos);
+        EXPECT_NE(out.exported.find("Points:\t1.0 %\r"), std::string::npos);
+        EXPECT_NE(out.exported.find("Total number of payments:\t48\r"), std::string::npos);
+        EXPECT_NE(out.exported.find("\t" + payment.toStdString() + "\r"), std::string::npos);
+        for (const std::string text : {"5.50", "1.0", "48,000.00", "48"})
+            EXPECT_TRUE(out.Printed(text)) << text;
+        EXPECT_TRUE(out.Printed(payment.toStdString()));
+    }
+
+    // An amount above the maximum stays in the field, marked, and goes out
+    // as shown; the results are empty with it.
+    reports.calls.clear();
+    TypeInto(window->EditLeaseAmount(), QStringLiteral("250000000"));
+    LeaseInputTest::LeaveField();
+    ASSERT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("250000000"));
+    ASSERT_FALSE(window->EditLeaseAmount()->IsValid);
+    Choose("FilePrint");
+    ASSERT_EQ(reports.Commands(), std::vector<std::string> {"Print"});
+    const ReportOut out = Out(reports.calls[0].report);
+    EXPECT_NE(out.exported.find("Equipment cost:\t250000000\r"), std::string::npos);
+    EXPECT_NE(out.exported.find("Nominal annual rate:\t5.50 %\r"), std::string::npos);
+    EXPECT_TRUE(out.Printed("250000000"));
+    EXPECT_FALSE(out.Printed(payment.toStdString()));
 }
 
 TEST_F(LeaseWindowMenus, SaveSaveAsAndCloseReachTheDocument)
