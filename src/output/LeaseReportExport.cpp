@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 namespace LeaseReportExport {
 namespace {
@@ -19,20 +18,16 @@ const std::string kTab = "\t";
 constexpr std::int32_t kTitleSize = 13;
 constexpr std::int32_t kTextSize = 10;
 
-// The schedule columns the list shows: the normal layout hides "Interest
-// paid" and "Interest due".
-std::vector<std::size_t> ShownScheduleColumns(bool escrow)
-{
-    if (escrow)
-        return {0, 1, 2, 3, 4, 5, 6, 7};
-    return {0, 1, 2, 3, 5, 7};
-}
+// The schedule's first seven columns, shown or not: the normal layout's
+// hidden "Interest paid" and "Interest due" go out, the balance (or the
+// escrow layout's "Principal due") in the eighth never does.
+constexpr std::size_t kExportedScheduleColumns = 7;
 
-std::string JoinShown(const LeaseReport::ScheduleRow& row, const std::vector<std::size_t>& columns)
+std::string JoinExported(const LeaseReport::ScheduleRow& row)
 {
     std::string line;
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        line += (k == 0 ? "" : kTab) + row[columns[k]];
+    for (std::size_t k = 0; k < kExportedScheduleColumns; ++k)
+        line += (k == 0 ? "" : kTab) + row[k];
     return line;
 }
 
@@ -150,13 +145,12 @@ StyledText ExportTextSetup(const LeaseReport& r)
     }
 
     if (r.Prints(LeaseReport::kAmortization)) {
-        const std::vector<std::size_t> columns = ShownScheduleColumns(r.escrowColumns);
         text.SetBold(true);
         text.Append("Amortization schedule" + kCR);
-        text.Append(JoinShown(r.scheduleHeadings, columns) + kCR + kCR);
+        text.Append(JoinExported(r.scheduleHeadings) + kCR + kCR);
         text.SetBold(false);
         for (const LeaseReport::ScheduleRow& row : r.schedule)
-            text.Append(JoinShown(row, columns) + kCR);
+            text.Append(JoinExported(row) + kCR);
     }
     return text;
 }

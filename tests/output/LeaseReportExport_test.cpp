@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -111,10 +112,13 @@ TEST(ExportText, SectionsFollowEachOtherAsTheWindowChecksThem)
     EXPECT_NE(text.find("Note:\rPayments are due on the first of every month.\r"
                         "Amortization schedule\r"),
               std::string::npos);
-    // The shown columns, Balance included; the hidden ones left out.
-    EXPECT_NE(text.find("Date\tID\tPayment\tInterest\tPrincipal\tBalance\r\r"
-                        "d1\t1\tp1\ti1\tpr1\tb1\r"),
+    // The first seven columns, the two the list hides included; never the
+    // balance.
+    EXPECT_NE(text.find("Date\tID\tPayment\tInterest\tInterest paid\tPrincipal\tInterest due\r\r"
+                        "d1\t1\tp1\ti1\tip1\tpr1\tid1\r"),
               std::string::npos);
+    EXPECT_EQ(text.find("Balance"), std::string::npos);
+    EXPECT_EQ(text.find("\tb1"), std::string::npos);
 
     LeaseReport noDetails = all;
     noDetails.printit[LeaseReport::kDetails] = false;
@@ -129,12 +133,35 @@ TEST(ExportText, SectionsFollowEachOtherAsTheWindowChecksThem)
               std::string::npos);
 }
 
-TEST(ExportText, EscrowRowsCarryAllEightColumns)
+TEST(ExportText, EveryScheduleLineHasSevenFieldsWhateverTheListShows)
 {
-    LeaseReport report = SampleReport(0, 1);
-    report.escrowColumns = true;
-    EXPECT_NE(ExportTextSetup(report).PlainText().find("d1\t1\tp1\ti1\tip1\tpr1\tid1\tb1\r"),
-              std::string::npos);
+    for (const bool escrow : {false, true}) {
+        LeaseReport report = SampleReport(0, 2);
+        report.escrowColumns = escrow;
+        if (escrow)
+            report.scheduleHeadings = {"Date",          "ID",        "Payment",        "Interest",
+                                       "Interest paid", "Principal paid", "Interest due",
+                                       "Principal due"};
+        const std::string text = ExportTextSetup(report).PlainText();
+        const std::string schedule = text.substr(text.find("Amortization schedule\r"));
+        EXPECT_NE(schedule.find("d2\t2\tp2\ti2\tip2\tpr2\tid2\r"), std::string::npos) << escrow;
+        std::size_t lines = 0;
+        std::size_t start = schedule.find('\r') + 1;
+        for (std::size_t end; (end = schedule.find('\r', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = schedule.substr(start, end - start);
+            if (line.empty())
+                continue;
+            ++lines;
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
+        }
+        EXPECT_EQ(lines, 3u) << escrow; // the headings and two rows
+        EXPECT_EQ(schedule.find("Principal due"), std::string::npos);
+        EXPECT_EQ(schedule.find("\tb"), std::string::npos);
+        if (escrow) {
+            EXPECT_NE(schedule.find("\tPrincipal paid\t"), std::string::npos);
+        }
+    }
 }
 
 TEST(ExportText, StylesFallWhereTheWindowsTextAreaPutsThem)

@@ -193,7 +193,7 @@ TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
     EXPECT_EQ(bold.join(QLatin1Char('|')).toStdString(),
               "KestraneLease7|Results|DetailsGeneraloptions|Dates|Rates|Points|Residualpayment|"
               "Paymentoptions|AdvancepaymentsStepuppaymentsSeasonalpaymentsStepdownpayments|Info|"
-              "AmortizationscheduleDateIDPaymentInterestPrincipalBalance");
+              "AmortizationscheduleDateIDPaymentInterestInterestpaidPrincipalInterestdue");
 }
 
 TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
