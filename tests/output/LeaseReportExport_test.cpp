@@ -139,9 +139,9 @@ TEST(ExportText, EveryScheduleLineHasSevenFieldsWhateverTheListShows)
         LeaseReport report = SampleReport(0, 2);
         report.escrowColumns = escrow;
         if (escrow)
-            report.scheduleHeadings = {"Date",          "ID",        "Payment",        "Interest",
-                                       "Interest paid", "Principal paid", "Interest due",
-                                       "Principal due"};
+            report.scheduleHeadings = {
+                "Date",           "ID",           "Payment",      "Interest", "Interest paid",
+                "Principal paid", "Interest due", "Principal due"};
         const std::string text = ExportTextSetup(report).PlainText();
         const std::string schedule = text.substr(text.find("Amortization schedule\r"));
         EXPECT_NE(schedule.find("d2\t2\tp2\ti2\tip2\tpr2\tid2\r"), std::string::npos) << escrow;
