@@ -1,11 +1,13 @@
 #include "prefs/RecentMenuChecks.h"
 
+#include "core/platform/FileManager.h"
 #include "prefs/RecentMenuList.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace RecentMenu {
 namespace {
@@ -48,9 +50,17 @@ bool IsInTrash(const fs::path& file)
 
 void ListValidCheck()
 {
-    for (std::size_t i = List.size(); i-- > 0;) {
-        const std::optional<fs::path> file = Resolve(List[i]);
-        if (!file || IsInTrash(*file))
+    std::vector<std::optional<fs::path>> files;
+    for (const std::string& entry : List) {
+        const std::optional<fs::path> file = Resolve(entry);
+        files.push_back(file && !IsInTrash(*file) ? FileManager::CanonicalPath(*file)
+                                                  : std::nullopt);
+    }
+    // A document renamed over another listed one is listed once, where the
+    // newer entry is.
+    for (std::size_t i = files.size(); i-- > 0;) {
+        const auto newer = files.begin() + static_cast<std::ptrdiff_t>(i);
+        if (!files[i] || std::find(files.begin(), newer, files[i]) != newer)
             ListRemoveItem(static_cast<std::int32_t>(i));
     }
 }

@@ -22,7 +22,7 @@ extern std::vector<std::string> Folders;
 bool IsInTrash(const std::filesystem::path& file);
 
 // Removes, from the last entry to the first, every entry that does not
-// resolve or whose file lies in the trash.
+// resolve, whose file lies in the trash, or whose file a newer entry names.
 void ListValidCheck();
 
 // Rebuilds Folders. Display names that differ only in the letter case of

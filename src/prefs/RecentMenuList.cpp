@@ -2,10 +2,46 @@
 
 #include "core/platform/FileManager.h"
 
+#include <charconv>
+
 namespace RecentMenu {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr char kIdentitySeparator = '\0';
+
+// A decimal number that fits 64 bits, the whole text.
+std::optional<std::uint64_t> Number(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The reference a saved form holds: its path, and its numbers when they read
+// as "<device>:<inode>" (else none, inode 0).
+FileManager::FSRef ReferenceOf(std::string_view saveInfo)
+{
+    FileManager::FSRef reference;
+    const std::size_t separator = saveInfo.find(kIdentitySeparator);
+    reference.path = fs::path(std::string(saveInfo.substr(0, separator)));
+    if (separator == std::string_view::npos)
+        return reference;
+    const std::string_view identity = saveInfo.substr(separator + 1);
+    const std::size_t colon = identity.find(':');
+    if (colon == std::string_view::npos)
+        return reference;
+    const std::optional<std::uint64_t> device = Number(identity.substr(0, colon));
+    const std::optional<std::uint64_t> inode = Number(identity.substr(colon + 1));
+    if (device && inode) {
+        reference.device = *device;
+        reference.inode = *inode;
+    }
+    return reference;
+}
 
 } // namespace
 
@@ -54,20 +90,30 @@ void ListRemoveItem(std::int32_t index)
 
 std::string SaveInfo(const fs::path& file)
 {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(file, ec);
-    return (ec ? file : absolute).lexically_normal().string();
+    const FileManager::FSRef reference = FileManager::GetFSRefFromFolderItem(file);
+    std::string saved = reference.path.string();
+    if (reference.inode != 0)
+        saved += kIdentitySeparator + std::to_string(reference.device) + ':' +
+            std::to_string(reference.inode);
+    return saved;
 }
 
 std::optional<fs::path> Resolve(std::string_view saveInfo)
 {
-    if (saveInfo.empty() || saveInfo.find('\0') != std::string_view::npos)
-        return std::nullopt;
-    const fs::path file(saveInfo);
+    const FileManager::FSRef reference = ReferenceOf(saveInfo);
     std::error_code ec;
-    if (!file.is_absolute() || !fs::exists(file, ec))
+    if (reference.path.empty() || !reference.path.is_absolute())
         return std::nullopt;
-    return file;
+    if (fs::exists(reference.path, ec))
+        return reference.path;
+    if (reference.inode == 0)
+        return std::nullopt;
+    // Only a document is followed: a folder made since may have been given
+    // the inode of a document deleted before.
+    std::optional<fs::path> renamed = FileManager::GetFolderItemFromFSRef(reference);
+    if (renamed && !fs::is_regular_file(*renamed, ec))
+        return std::nullopt;
+    return renamed;
 }
 
 } // namespace RecentMenu

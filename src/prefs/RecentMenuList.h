@@ -4,8 +4,11 @@
 // menu is built from it elsewhere.
 //
 // An entry is the saved form of a file: its absolute path as it was given
-// (links not followed), so that the entry names the file the user chose. Two
-// entries are the same file when their canonical paths are equal.
+// (links not followed), so that the entry names the file the user chose,
+// followed by the file's device and inode numbers, by which the entry finds
+// the file again after it was renamed in its folder. Entries saved by older
+// versions hold the path alone and are found by it. Two entries are the same
+// file when their canonical paths are equal.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -34,10 +37,15 @@ bool ListItemExists(const std::filesystem::path& file);
 // Removes entry `index`; an index outside the list does nothing.
 void ListRemoveItem(std::int32_t index);
 
-// The saved form of a file.
+// The saved form of a file: its absolute path, then, when the file can be
+// examined, a NUL (which no path holds) and "<device>:<inode>".
 std::string SaveInfo(const std::filesystem::path& file);
-// The file a saved form names, when it is an absolute path to something that
-// exists; nothing otherwise.
+// The file a saved form names: its path while something exists there (a
+// program that saves by writing a new file and renaming it over the old one
+// changes the inode, not the document); else, when the form carries the
+// file's numbers, the file of the same folder that has them (the document
+// was renamed). Nothing when the path is not absolute or neither
+// is found; numbers that do not read as such are ignored.
 std::optional<std::filesystem::path> Resolve(std::string_view saveInfo);
 
 } // namespace RecentMenu

@@ -29,6 +29,24 @@ protected:
         return titles;
     }
 
+    // Saves a lease under each name and opens them in that order.
+    std::vector<fs::path> OpenLeases(std::initializer_list<const char*> names)
+    {
+        std::vector<fs::path> files;
+        for (const char* name : names)
+            files.push_back(SaveLease(name));
+        for (const fs::path& file : files)
+            app->OpenNewDocument(file);
+        return files;
+    }
+
+    // The user works in another program, then comes back.
+    void ComeBack()
+    {
+        app->Event_Deactivate();
+        app->Event_Activate();
+    }
+
     std::vector<std::string> RecentCaptions()
     {
         std::vector<std::string> captions;
@@ -165,17 +183,31 @@ TEST_F(AppDocuments, EqualNamesInOpenRecentShowTheirFolders)
 TEST_F(AppDocuments, ATrashedDocumentLeavesOpenRecentAtTheNextActivation)
 {
     StartApp();
-    const fs::path kept = SaveLease("kept.qwkv");
-    const fs::path trashed = SaveLease("trashed.qwkv");
-    app->OpenNewDocument(kept);
-    app->OpenNewDocument(trashed);
+    const fs::path trashed = OpenLeases({"kept.qwkv", "trashed.qwkv"})[1];
     const fs::path trash = folder.path() / "data" / "Trash" / "files";
     fs::create_directories(trash);
     fs::rename(trashed, trash / "trashed.qwkv");
     EXPECT_EQ(RecentMenu::List.size(), 2u);
-    app->Event_Deactivate();
-    app->Event_Activate();
+    ComeBack();
     EXPECT_EQ(RecentCaptions(), (std::vector<std::string> {"kept.qwkv", "-", "Clear Menu"}));
+}
+
+TEST_F(AppDocuments, ADocumentRenamedWhileItsWindowIsOpenStaysInOpenRecent)
+{
+    StartApp();
+    const std::vector<fs::path> files = OpenLeases({"a.qwkv", "b.qwkv"});
+    // Renamed in the file manager while both windows are open.
+    fs::rename(files[0], folder.path() / "a for Example Ltd.qwkv");
+    ComeBack();
+    EXPECT_EQ(RecentCaptions(),
+              (std::vector<std::string> {"b.qwkv", "a for Example Ltd.qwkv", "-", "Clear Menu"}));
+    // Renamed once more and the other one deleted: the list still follows it.
+    fs::rename(folder.path() / "a for Example Ltd.qwkv", folder.path() / "final.qwkv");
+    fs::remove(files[1]);
+    ComeBack();
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string> {"final.qwkv", "-", "Clear Menu"}));
+    EXPECT_EQ(RecentMenu::List,
+              std::vector<std::string> {RecentMenu::SaveInfo(folder.path() / "final.qwkv")});
 }
 
 TEST_F(AppDocuments, ChoosingARecentDocumentOpensItOrBringsItForward)

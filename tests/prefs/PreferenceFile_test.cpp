@@ -102,7 +102,7 @@ TEST_F(PreferenceFile, EveryKeyIsWrittenAndReadBack)
     StartUp();
 
     EXPECT_EQ(Settings(), written);
-    EXPECT_EQ(RecentMenu::List, std::vector<std::string> {document.string()});
+    EXPECT_EQ(RecentMenu::List, std::vector<std::string> {RecentMenu::SaveInfo(document)});
     EXPECT_TRUE(reporter.shown.empty());
 }
 

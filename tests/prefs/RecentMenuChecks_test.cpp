@@ -63,8 +63,91 @@ TEST_F(RecentMenuChecks, GoneAndTrashedFilesAreDroppedAndTheRestKeepTheirOrder)
                             (folder.path() / "data" / "Trash" / "files" / "c.qwkv").string());
     RecentMenu::ListValidCheck();
     EXPECT_EQ(RecentMenu::List,
-              (std::vector<std::string> {(folder.path() / "d.qwkv").string(),
-                                         (folder.path() / "a.qwkv").string()}));
+              (std::vector<std::string> {RecentMenu::SaveInfo(folder.path() / "d.qwkv"),
+                                         RecentMenu::SaveInfo(folder.path() / "a.qwkv")}));
+}
+
+TEST_F(RecentMenuChecks, ADocumentRenamedInItsFolderStaysListedUnderItsNewName)
+{
+    const fs::path a = Add("a.qwkv");
+    const fs::path b = Add("b.qwkv");
+    const fs::path renamed = folder.path() / "a for Example Ltd.qwkv";
+    fs::rename(a, renamed);
+    EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[1]), renamed);
+    // The same file under its old name is still the listed one.
+    RecentMenu::AddRecentMenuItem(renamed);
+    ASSERT_EQ(RecentMenu::List.size(), 2u);
+
+    EXPECT_EQ(Captions(), (std::vector<std::string> {"b.qwkv", "a for Example Ltd.qwkv"}));
+    // The entry now names the file where it is, for the preference file.
+    EXPECT_EQ(RecentMenu::List,
+              (std::vector<std::string> {RecentMenu::SaveInfo(b), RecentMenu::SaveInfo(renamed)}));
+}
+
+TEST_F(RecentMenuChecks, ADocumentRenamedOverAnotherListedOneIsListedOnce)
+{
+    const fs::path a = Add("a.qwkv");
+    Add("b.qwkv");
+    const fs::path c = Add("c.qwkv");
+    // a takes b's name: b's entry and a's both name the file now.
+    fs::rename(a, folder.path() / "b.qwkv");
+    EXPECT_EQ(Captions(), (std::vector<std::string> {"c.qwkv", "b.qwkv"}));
+    EXPECT_EQ(RecentMenu::List,
+              (std::vector<std::string> {RecentMenu::SaveInfo(c),
+                                         RecentMenu::SaveInfo(folder.path() / "b.qwkv")}));
+}
+
+TEST_F(RecentMenuChecks, ADocumentThatCannotBeFoundIsDroppedAsBefore)
+{
+    const fs::path moved = Add("moved.qwkv");
+    const fs::path deleted = Add("deleted.qwkv");
+    const fs::path kept = Add("kept.qwkv");
+    // Moved to another folder: only its own folder is searched.
+    fs::create_directories(folder.path() / "elsewhere");
+    fs::rename(moved, folder.path() / "elsewhere" / "moved.qwkv");
+    fs::remove(deleted);
+    EXPECT_EQ(Captions(), std::vector<std::string> {"kept.qwkv"});
+}
+
+TEST_F(RecentMenuChecks, ADocumentWrittenAgainUnderItsNameKeepsItsEntry)
+{
+    // A program that saves by writing a new file and renaming it over the
+    // document gives it a new inode; the path still names the document, and
+    // the entry takes the new numbers.
+    const fs::path lease = Add("lease.qwkv");
+    const std::string before = RecentMenu::List[0];
+    WriteFile(folder.path() / "lease.qwkv.new", "saved again");
+    fs::rename(folder.path() / "lease.qwkv.new", lease);
+    ASSERT_NE(RecentMenu::SaveInfo(lease), before);
+    EXPECT_EQ(Captions(), std::vector<std::string> {"lease.qwkv"});
+    EXPECT_EQ(RecentMenu::List, std::vector<std::string> {RecentMenu::SaveInfo(lease)});
+
+    // Renamed after that, the new numbers find it.
+    fs::rename(lease, folder.path() / "renamed.qwkv");
+    EXPECT_EQ(Captions(), std::vector<std::string> {"renamed.qwkv"});
+}
+
+TEST_F(RecentMenuChecks, EntriesWithoutTheFilesNumbersAreFoundByTheirPath)
+{
+    // As older versions saved them, and with numbers that do not read.
+    const fs::path old = folder.path() / "old.qwkv";
+    const fs::path damaged = folder.path() / "damaged.qwkv";
+    WriteFile(old, "x");
+    WriteFile(damaged, "x");
+    RecentMenu::List = {old.string(), damaged.string() + std::string(1, '\0') + "12:x4",
+                        damaged.string() + std::string(1, '\0') + "-1:99999999999999999999"};
+    EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[0]), old);
+    EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[1]), damaged);
+    EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[2]), damaged);
+    EXPECT_FALSE(RecentMenu::Resolve("relative.qwkv" + std::string(1, '\0') + "1:2"));
+
+    // Without numbers a renamed file is not found; the rebuild gives the
+    // others their numbers.
+    fs::rename(old, folder.path() / "renamed.qwkv");
+    RecentMenu::List.pop_back();
+    EXPECT_EQ(Captions(), std::vector<std::string> {"damaged.qwkv"});
+    EXPECT_EQ(RecentMenu::List, std::vector<std::string> {RecentMenu::SaveInfo(damaged)});
+    EXPECT_NE(RecentMenu::List[0], damaged.string());
 }
 
 TEST_F(RecentMenuChecks, OnlyTheTrashItselfCounts)

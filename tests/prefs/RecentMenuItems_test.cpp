@@ -22,6 +22,15 @@ std::vector<std::string> MakeDocuments(const fs::path& folder, int count)
     return paths;
 }
 
+// The list's entries for these files, in its saved form.
+std::vector<std::string> Saved(const std::vector<std::string>& files)
+{
+    std::vector<std::string> saved;
+    for (const std::string& file : files)
+        saved.push_back(RecentMenu::SaveInfo(file));
+    return saved;
+}
+
 TEST(RecentMenu, KeepsTheTenNewestFilesNewestFirst)
 {
     TestFiles::TempFolder folder;
@@ -29,8 +38,8 @@ TEST(RecentMenu, KeepsTheTenNewestFilesNewestFirst)
     for (const std::string& doc : docs)
         RecentMenu::AddRecentMenuItem(doc);
     ASSERT_EQ(RecentMenu::List.size(), 10u);
-    EXPECT_EQ(RecentMenu::List.front(), docs[10]);
-    EXPECT_EQ(RecentMenu::List.back(), docs[1]);
+    EXPECT_EQ(RecentMenu::List.front(), RecentMenu::SaveInfo(docs[10]));
+    EXPECT_EQ(RecentMenu::List.back(), RecentMenu::SaveInfo(docs[1]));
 }
 
 TEST(RecentMenu, AListedFileKeepsItsPlaceAndAMissingOneIsNotAdded)
@@ -43,12 +52,12 @@ TEST(RecentMenu, AListedFileKeepsItsPlaceAndAMissingOneIsNotAdded)
     RecentMenu::AddRecentMenuItem(folder.path() / "." / "doc0.qwkv");
     RecentMenu::AddRecentMenuItem(folder.path() / "gone.qwkv");
     RecentMenu::AddRecentMenuItem("");
-    EXPECT_EQ(RecentMenu::List, (std::vector<std::string> {docs[1], docs[0]}));
+    EXPECT_EQ(RecentMenu::List, Saved({docs[1], docs[0]}));
 
     RecentMenu::ListRemoveItem(5);
     RecentMenu::ListRemoveItem(-1);
     RecentMenu::ListRemoveItem(0);
-    EXPECT_EQ(RecentMenu::List, std::vector<std::string> {docs[0]});
+    EXPECT_EQ(RecentMenu::List, Saved({docs[0]}));
 }
 
 class RecentMenuItems : public PreferencesTest
@@ -75,7 +84,7 @@ TEST_F(RecentMenuItems, TwelveStoredEntriesAreReadAsTheFirstTenInOrder)
         items.push_back(Base64::Encode(doc));
     WriteItems(items);
     StartUp();
-    EXPECT_EQ(RecentMenu::List, std::vector<std::string>(docs.begin(), docs.begin() + 10));
+    EXPECT_EQ(RecentMenu::List, Saved({docs.begin(), docs.begin() + 10}));
 }
 
 TEST_F(RecentMenuItems, EntriesThatNameNoFileAreDroppedAndTheRestKeepTheirOrder)
@@ -91,7 +100,22 @@ TEST_F(RecentMenuItems, EntriesThatNameNoFileAreDroppedAndTheRestKeepTheirOrder)
         Base64::Encode(docs[2]),
     });
     StartUp();
-    EXPECT_EQ(RecentMenu::List, docs);
+    EXPECT_EQ(RecentMenu::List, Saved(docs));
+}
+
+TEST_F(RecentMenuItems, ADocumentRenamedBetweenTwoRunsIsReadUnderItsNewName)
+{
+    const std::vector<std::string> docs = MakeDocuments(documents.path(), 2);
+    StartUp();
+    RecentMenu::AddRecentMenuItem(docs[1]);
+    RecentMenu::AddRecentMenuItem(docs[0]);
+    ASSERT_TRUE(MPreferences::WritePreferences());
+
+    const fs::path renamed = documents.path() / "renamed.qwkv";
+    fs::rename(docs[1], renamed);
+    RecentMenu::ListRemoveAll();
+    StartUp();
+    EXPECT_EQ(RecentMenu::List, Saved({docs[0], renamed.string()}));
 }
 
 TEST_F(RecentMenuItems, AFileWithoutTheKeyLeavesTheListAsItIs)
@@ -100,7 +124,7 @@ TEST_F(RecentMenuItems, AFileWithoutTheKeyLeavesTheListAsItIs)
     RecentMenu::AddRecentMenuItem(docs[0]);
     WritePrefsFile([](plistDict&) {});
     StartUp();
-    EXPECT_EQ(RecentMenu::List, docs);
+    EXPECT_EQ(RecentMenu::List, Saved(docs));
 }
 
 TEST_F(RecentMenuItems, AreWrittenAsBase64InLinesOf76AndReadBack)
@@ -120,7 +144,7 @@ TEST_F(RecentMenuItems, AreWrittenAsBase64InLinesOf76AndReadBack)
     const std::string stored = items.GetString("0");
     std::string decoded;
     ASSERT_TRUE(Base64::Decode(stored, decoded));
-    EXPECT_EQ(decoded, docs[0]);
+    EXPECT_EQ(decoded, RecentMenu::SaveInfo(docs[0]));
     std::size_t lines = 0;
     for (std::size_t from = 0; from <= stored.size(); ++lines) {
         std::size_t end = stored.find_first_of("\r\n", from);
@@ -132,7 +156,7 @@ TEST_F(RecentMenuItems, AreWrittenAsBase64InLinesOf76AndReadBack)
 
     RecentMenu::ListRemoveAll();
     StartUp();
-    EXPECT_EQ(RecentMenu::List, docs);
+    EXPECT_EQ(RecentMenu::List, Saved(docs));
 }
 
 } // namespace
