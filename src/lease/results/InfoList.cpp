@@ -126,9 +126,9 @@ std::string CompoundingChoice(std::int32_t computeMethod, std::int32_t code)
 } // namespace
 
 InfoList::InfoList(const LeaseModel& model, const FieldValidity& fields,
-                   const DisplaySettings& settings)
+                   const DisplaySettings& settings, std::optional<FieldValues> fieldValues)
 {
-    const Inputs in {model, model.lease, fields, settings};
+    const Inputs in {model, model.lease, fields, settings, fieldValues};
     ListInfoSetup();
     ListInfoGeneralOptions(in);
     ListInfoDates(in);
@@ -277,8 +277,10 @@ void InfoList::ListInfoPoints(const Inputs& in)
         At(kPointsRow, 3) = kUnknown;
         return;
     }
-    const double points = in.lease.value[LeaseSlot::kPoints];
-    const double amount = in.lease.value[LeaseSlot::kAmount];
+    const double points =
+        in.fieldValues ? in.fieldValues->points : in.lease.value[LeaseSlot::kPoints];
+    const double amount =
+        in.fieldValues ? in.fieldValues->amount : in.lease.value[LeaseSlot::kAmount];
     At(kPointsRow, 3) = points == 0
         ? kNone
         : MNumberFormatting::FormatDoubleWP(

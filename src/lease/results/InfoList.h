@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,18 @@ public:
     // last summary line in use, or before this row when every summary is empty.
     static constexpr std::int32_t kFirstSummaryRow = 15;
 
-    InfoList(const LeaseModel& model, const FieldValidity& fields, const DisplaySettings& settings);
+    // The points (percent) and the lease amount as a window's input fields
+    // hold them. The points row reads these where they are given: a field
+    // may show another value than the lease holds (1,235 after the amount
+    // decimals were lowered, while the lease keeps 1234.56).
+    struct FieldValues
+    {
+        double points = 0;
+        double amount = 0;
+    };
+
+    InfoList(const LeaseModel& model, const FieldValidity& fields, const DisplaySettings& settings,
+             std::optional<FieldValues> fieldValues = std::nullopt);
 
     std::int32_t RowCount() const { return rowCount_; }
     std::int32_t ColumnCount() const { return kColumnCount; }
@@ -51,6 +63,7 @@ private:
         const CFLeaseRecord& lease;
         const FieldValidity& fields;
         const DisplaySettings& settings;
+        std::optional<FieldValues> fieldValues;
     };
 
     std::string& At(std::int32_t row, std::int32_t column);

@@ -183,8 +183,12 @@ bool LeaseSchedule::IsHighlighted(std::int32_t row) const
 
 std::string LeaseSchedule::DragText(const std::vector<std::int32_t>& selectedRows) const
 {
-    return ListText::RowsAsText(selectedRows, RowCount(), ShownColumns(),
-                                [this](std::int32_t r, std::int32_t c) { return Cell(r, c); });
+    // Date to interest due, hidden columns included; the balance (principal
+    // due) stays behind.
+    return ListText::RowsAsText(
+        selectedRows, RowCount(),
+        {kDate, kID, kPayment, kInterest, kInterestPaid, kPrincipal, kInterestDue},
+        [this](std::int32_t r, std::int32_t c) { return Cell(r, c); });
 }
 
 bool LeaseSchedule::IsRegularPayment(std::string_view comment)

@@ -84,7 +84,8 @@ public:
     const LastPaymentCheck& LastPayment() const { return lastPayment_; }
     bool IsHighlighted(std::int32_t row) const;
 
-    // The selected rows as tab-separated text of the shown columns.
+    // The selected rows as tab-separated text of columns 0 to 6, in either
+    // layout: the hidden columns with their texts, the balance left out.
     std::string DragText(const std::vector<std::int32_t>& selectedRows) const;
 
     // Classifications of a row by its event's comment, ignoring letter case.

@@ -63,9 +63,9 @@ std::optional<std::string> ResultButtons::ClipBoardCopy(std::int32_t index,
     return ClipboardText(Caption(index), value, copyFormat);
 }
 
-std::string ClipboardText(const std::string& caption, const std::string& value,
-                          std::int32_t copyFormat, const std::string& currencyUnit,
-                          const std::string& percentageUnit)
+std::optional<std::string> ClipboardText(const std::string& caption, const std::string& value,
+                                         std::int32_t copyFormat, const std::string& currencyUnit,
+                                         const std::string& percentageUnit)
 {
     std::string number = value;
     std::string unit;
@@ -79,6 +79,8 @@ std::string ClipboardText(const std::string& caption, const std::string& value,
     }
     const std::string separator = unit.empty() ? "" : " ";
     switch (copyFormat) {
+    case 0:
+        return number;
     case 1:
         return number + separator + unit;
     case 2:
@@ -90,6 +92,6 @@ std::string ClipboardText(const std::string& caption, const std::string& value,
     case 5:
         return caption + separator + unit + " " + number;
     default:
-        return number;
+        return std::nullopt;
     }
 }

@@ -31,9 +31,9 @@ public:
     const std::string& Caption(std::int32_t index) const;
     const std::string& Result(std::int32_t index) const;
 
-    // The clipboard text of a button in the copy form (0 to 5; any other
-    // form copies as 0), or nothing when the result is empty or "?": then
-    // nothing is copied and no sound plays.
+    // The clipboard text of a button in the copy form (0 to 5), or nothing
+    // when the result is empty or "?" (nothing is copied and no sound plays)
+    // or the form is none of the six (nothing is copied).
     std::optional<std::string> ClipBoardCopy(std::int32_t index, std::int32_t copyFormat) const;
 
 private:
@@ -42,7 +42,9 @@ private:
 };
 
 // One result as copied in a form: the caption, the value and the unit, if
-// the value carries the percentage or currency unit text.
-std::string ClipboardText(const std::string& caption, const std::string& value,
-                          std::int32_t copyFormat, const std::string& currencyUnit = {},
-                          const std::string& percentageUnit = {});
+// the value carries the percentage or currency unit text; nothing for a form
+// outside 0 to 5.
+std::optional<std::string> ClipboardText(const std::string& caption, const std::string& value,
+                                         std::int32_t copyFormat,
+                                         const std::string& currencyUnit = {},
+                                         const std::string& percentageUnit = {});

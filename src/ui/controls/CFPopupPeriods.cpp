@@ -99,8 +99,17 @@ void CFPopupPeriods::SelectDefaultKeeping(std::int32_t code)
     }
 }
 
+void CFPopupPeriods::showPopup()
+{
+    rowAtMenu_ = currentIndex();
+    QComboBox::showPopup();
+}
+
 void CFPopupPeriods::OnCurrentIndexChanged(int row)
 {
+    // A row changed since the menu opened: the choice that follows is no
+    // choice of the row that was shown.
+    rowAtMenu_ = -1;
     if (!keepValueSet_ && row >= 0 && static_cast<std::size_t>(row) < values_.size())
         valueSet_ = values_[row];
     emit Change(this);
@@ -108,9 +117,14 @@ void CFPopupPeriods::OnCurrentIndexChanged(int row)
 
 void CFPopupPeriods::OnActivated(int row)
 {
-    // The user chose the row already shown for a stored code the list lacks:
-    // that is a choice of the row's own code.
-    if (row >= 0 && static_cast<std::size_t>(row) < values_.size() && valueSet_ != values_[row]) {
+    // The user chose from the menu the row already shown: no row changed, yet
+    // it is a choice like any other, also of the row's own code where the
+    // pop-up held a stored code the list lacks.
+    const bool chosenAgain = row == rowAtMenu_;
+    rowAtMenu_ = -1;
+    if (row < 0 || static_cast<std::size_t>(row) >= values_.size())
+        return;
+    if (chosenAgain || valueSet_ != values_[row]) {
         valueSet_ = values_[row];
         emit Change(this);
     }

@@ -2,7 +2,8 @@
 // The pop-up through which every coded choice is made. It fills itself with
 // one of the fixed coded lists, selects rows by code rather than by position,
 // and after every change of the selected row holds that row's code in
-// ValueSet and raises Change for its owner.
+// ValueSet and raises Change for its owner; so does a choice from the menu
+// of the row already shown.
 //
 // A stored code that no selectable row of the shown list carries is kept:
 // the pop-up shows its default row but answers the stored code as ValueSet
@@ -45,6 +46,10 @@ public:
     // Selects the first selectable row carrying the code, else the default row.
     void SetIndex(std::int32_t code);
 
+    // Opens the menu; a choice from it of the row already shown raises Change
+    // too.
+    void showPopup() override;
+
 signals:
     // After every change of the selected row (by the user or by code), once
     // ValueSet holds the new code; also when a selection by code changes
@@ -66,6 +71,9 @@ private:
     // Set while a fallback selection shows the default row for a stored
     // code that has no row: the change handling then keeps ValueSet.
     bool keepValueSet_ = false;
+    // The row shown when the menu last opened, until a row changes; -1 for
+    // none.
+    int rowAtMenu_ = -1;
     // The rows' list, for telling separator rows apart; nullptr when empty.
     const CodedLists::List* list_ = nullptr;
 };

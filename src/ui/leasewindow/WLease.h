@@ -470,6 +470,8 @@ protected:
 private:
     bool OpenBinary(const std::filesystem::path& file);
     void UpdateListScheduleAndResults();
+    // The progress bar of the fill pass, stepped once per schedule row.
+    void StepProgressPerRow(std::int32_t rows);
     void PrintResults();
     bool IsPayment(const QString& comment);
     double MinimumLeaseAmount() const;

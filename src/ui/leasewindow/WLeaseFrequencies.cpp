@@ -69,12 +69,6 @@ void WLease::PopupCPY_Change(CFPopupPeriods* control)
             const LeaseWindowDocument::UpdateScope showing(*document_);
             control->SetValue(code);
         }
-        if (code == WholeNumber(lease().value[LeaseSlot::kCompounding])) {
-            // A refused choice leaves the lease as it was: its results stay
-            // and the document is not modified.
-            UpdateCanvasTValueCompatibility();
-            return;
-        }
         ClearResults();
         lease().value[LeaseSlot::kCompounding] = code;
         ListInfoRates();
@@ -87,15 +81,9 @@ void WLease::PopupCPY_Change(CFPopupPeriods* control)
 
 void WLease::PopupPPY_Change(CFPopupPeriods* control)
 {
+    // Also while code fills the window (defaults, a document read) the choice
+    // is checked in full, its alert included.
     CFLeaseRecord& record = lease();
-    if (document_->doingupdate()) {
-        // Code filling the window: the code and the caption follow, and the
-        // activation checks the pair once the window is filled.
-        record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();
-        BevelButtonResult(0)->SetCaption(QString::fromStdString(
-            MTValue::LabelPeriodicPayment(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]))));
-        return;
-    }
     switch (CheckTValueCompatibilityPPY(control->ValueSet())) {
     case kCompoundingReplaced: {
         const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
@@ -112,14 +100,12 @@ void WLease::PopupPPY_Change(CFPopupPeriods* control)
     case kCancelled: {
         const std::int32_t payments = WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]);
         {
-            const LeaseWindowDocument::UpdateScope restoring(*document_);
+            // Putting the frequency before back is no new choice to check.
+            const QSignalBlocker restoring(control);
             control->SetValue(payments);
         }
         control->setValueSet(payments);
-        // A cancelled choice leaves the lease as it was: its results stay
-        // and the document is not modified.
-        UpdateCanvasTValueCompatibility();
-        return;
+        break;
     }
     default:
         record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();

@@ -10,6 +10,7 @@
 #include "lease/results/FieldValidity.h"
 #include "lease/results/InfoList.h"
 #include "lease/results/InfoListSections.h"
+#include "ui/controls/EditNumberField.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/TabPanel.h"
 #include "ui/leasewindow/InfoTableModel.h"
@@ -38,7 +39,9 @@ InfoTableModel* WLease::InfoTable()
 
 void WLease::ShowInfoSection(Section section)
 {
-    const InfoList info(document_->model(), InputFieldValidity(), ScreenDisplaySettings());
+    // The points row reads the two fields' own values, not the lease.
+    const InfoList info(document_->model(), InputFieldValidity(), ScreenDisplaySettings(),
+                        InfoList::FieldValues {EditLeasePoints()->Value, EditLeaseAmount()->Value});
     InfoTable()->Take(info, section);
     if (section == Section::kGeneralOptions)
         OptionsDisplay()->setText(QString::fromStdString(info.OptionsDisplay()));

@@ -348,8 +348,11 @@ void WLease::UpdateOptionButtons()
 void WLease::OptionsResetAll()
 {
     SystemBeep::Beep();
-    if (MAlerts::AskLeaseAlert(2, std::string(), 0, this) != kConfirmed)
-        return; // nothing changed, so the document is not modified either
+    if (MAlerts::AskLeaseAlert(2, std::string(), 0, this) != kConfirmed) {
+        // Cancelled, nothing changes, yet the document counts as modified.
+        SetDirty(true);
+        return;
+    }
     CFOptions& options = lease().options;
     options.advance.paymenttype = 0;
     options.stepup.steps = 0;
@@ -364,8 +367,10 @@ void WLease::OptionsClearAll()
 {
     for (int k = 0; k < 3; ++k)
         SystemBeep::Beep();
-    if (MAlerts::AskLeaseAlert(3, std::string(), 0, this) != kConfirmed)
+    if (MAlerts::AskLeaseAlert(3, std::string(), 0, this) != kConfirmed) {
+        SetDirty(true); // as for Reset All
         return;
+    }
     CFOptions& options = lease().options;
     options.advance.paymenttype = 0;
     options.stepup.steps = 0;

@@ -142,6 +142,7 @@ void WLease::UpdateListScheduleAndResults()
             std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
         const LeaseSchedule::LastPaymentCheck check = schedule->LastPayment();
         document_->state.totalpaid = schedule->TotalPaid();
+        StepProgressPerRow(schedule->RowCount());
         ScheduleTable()->Show(std::move(schedule));
         AdjustColumnsListSchedule();
         // The label and the scrolling follow the last payment; a schedule
@@ -159,6 +160,23 @@ void WLease::UpdateListScheduleAndResults()
         SystemBeep::Beep();
         MAlerts::ShowLeaseAlert(*alert, this);
     }
+}
+
+void WLease::StepProgressPerRow(std::int32_t rows)
+{
+    if (rows <= 0)
+        return;
+    // One step per row; the bar is drawn again only when it moves a tenth,
+    // and once more at its end. Nothing yields to the event loop meanwhile.
+    QWProgress* progress = ProgressCalculating();
+    const std::int32_t last = rows - 1;
+    progress->reset(last);
+    for (std::int32_t row = 0; row <= last; ++row) {
+        if (progress->increment(row))
+            progress->repaint();
+    }
+    progress->incrementone(last + 1);
+    progress->repaint();
 }
 
 bool WLease::ListSchedule_MouseDown(ListBox*, int, int)
@@ -240,9 +258,11 @@ void WLease::ClipBoardCopy(bool sound, std::int32_t result)
     const std::string value = button->Result().toStdString();
     if (value.empty() || value == kUnknownResult || !sound)
         return;
-    const std::string text =
-        ClipboardText(button->Caption().toStdString(), value, MGlobalsAndConstants::gCopyFormat);
-    QGuiApplication::clipboard()->setText(Text(text));
+    // A form the preferences do not offer places nothing, yet the click
+    // still sounds.
+    if (const std::optional<std::string> text = ClipboardText(
+            button->Caption().toStdString(), value, MGlobalsAndConstants::gCopyFormat))
+        QGuiApplication::clipboard()->setText(Text(*text));
     MSounds::PlaySoundPop();
 }
 

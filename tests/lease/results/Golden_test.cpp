@@ -115,19 +115,10 @@ TEST(Golden, ActuarialLeaseWithPaymentOptions)
     ExpectGolden(lease, "actuarial-with-options");
 }
 
-// The US rule with a step up far below the interest: interest is held apart,
-// and the schedule takes the escrow layout.
 TEST(Golden, USRuleLeaseWithUnpaidInterest)
 {
     CalculatedLease lease;
-    lease.Set(LeaseSlot::kComputeMethod, 5);
-    lease.Set(LeaseSlot::kYearLength, 360);
-    lease.Set(LeaseSlot::kPayments, 24);
-    lease.Set(LeaseSlot::kRate, 12);
-    CFStep& up = lease.model.lease.options.stepup;
-    up.steps = 1;
-    up.substeps[1] = 3;
-    up.pct[1] = 5;
+    MakeUSRuleLeaseWithUnpaidInterest(lease);
     lease.Calculate();
     ASSERT_TRUE(lease.schedule->IsEscrowColumnShown());
     ExpectGolden(lease, "us-rule-escrow");

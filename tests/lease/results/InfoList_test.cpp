@@ -175,6 +175,14 @@ TEST_F(Info, PointsAndResidual)
     options.residual.occurs = CFResidual::kOnePeriodAfterLast;
     InfoList info = List();
     EXPECT_EQ(info.Cell(6, 3), "200.00");
+    // Where the fields' own values are given, the row reads them instead.
+    const FieldValidity valid = FieldValidity::FromRecord(lease.model.lease);
+    EXPECT_EQ(
+        InfoList(lease.model, valid, kDayMonthYear, InfoList::FieldValues {3, 5000}).Cell(6, 3),
+        "150.00");
+    EXPECT_EQ(
+        InfoList(lease.model, valid, kDayMonthYear, InfoList::FieldValues {0, 5000}).Cell(6, 3),
+        "none");
     EXPECT_EQ(info.Cell(10, 3), "10 %\u00A0of equipment cost");
     EXPECT_EQ(info.Cell(11, 3), "one period after last");
 

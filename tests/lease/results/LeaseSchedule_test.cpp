@@ -174,18 +174,42 @@ TEST_F(Schedule, NegativeLastPaymentIsReported)
     EXPECT_FALSE(lease.schedule->IsHighlighted(lease.LastRow()));
 }
 
-TEST_F(Schedule, DraggedRowsCarryTheShownColumnsInListOrder)
+TEST(ScheduleDrag, DraggedRowsCarryColumnsZeroToSixInListOrder)
 {
-    lease.Set(LeaseSlot::kPoints, 2);
-    lease.Calculate();
-    EXPECT_EQ(lease.schedule->ShownColumns(), (std::vector<std::int32_t> {0, 1, 2, 3, 5, 7}));
-    EXPECT_EQ(lease.schedule->DragText({5, 2, 3, 2}),
-              "15/02/2024\t1\t329.13\t85.00\t244.13\t9,955.87" + kCR +
-                  "15/03/2024\t2\t329.13\t82.97\t246.16\t9,709.71" + kCR +
-                  "15/05/2024\t4\t329.13\t78.85\t250.28\t9,211.21" + kCR);
-    // Empty cells keep their tabs; rows outside the list are left out.
-    EXPECT_EQ(lease.schedule->DragText({0, 99, -1}), "15/01/2024\tlease\t\t\t\t10,000.00" + kCR);
-    EXPECT_EQ(lease.schedule->DragText({}), "");
+    // Each row: columns 0 to 5 each followed by a tab, then column 6 and a
+    // carriage return. The hidden interest paid and interest due go along;
+    // the balance (principal due) does not.
+    const struct
+    {
+        const char* layout;
+        void (*set)(CalculatedLease&);
+        std::vector<std::int32_t> rows;
+        std::string text;
+    } cases[] = {
+        {"normal",
+         [](CalculatedLease& l) { l.Set(LeaseSlot::kPoints, 2); },
+         {5, 2, 3, 2},
+         "15/02/2024\t1\t329.13\t85.00\t85.00\t244.13\t" + kCR +
+             "15/03/2024\t2\t329.13\t82.97\t82.97\t246.16\t" + kCR +
+             "15/05/2024\t4\t329.13\t78.85\t78.85\t250.28\t" + kCR},
+        // The lease row's empty cells keep their tabs; rows outside the list
+        // are left out.
+        {"normal", [](CalculatedLease&) {}, {0, 99, -1}, "15/01/2024\tlease\t\t\t\t\t" + kCR},
+        {"normal", [](CalculatedLease&) {}, {}, ""},
+        {"escrow",
+         MakeUSRuleLeaseWithUnpaidInterest,
+         {4, 1},
+         "15/02/2024\t1 step up\t27.09\t100.00\t27.09\t\t72.91" + kCR +
+             "15/05/2024\t4\t541.79\t100.00\t100.00\t223.06\t" + kCR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        CalculatedLease lease;
+        c.set(lease);
+        lease.Calculate();
+        EXPECT_EQ(lease.schedule->IsEscrowColumnShown(), std::string(c.layout) == "escrow");
+        EXPECT_EQ(lease.schedule->DragText(c.rows), c.text);
+    }
 }
 
 TEST_F(Schedule, ClearedResultsShowNothing)

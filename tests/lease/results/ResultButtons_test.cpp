@@ -33,7 +33,7 @@ TEST(ResultButtons, EveryCopyFormOfAResult)
     const struct
     {
         std::int32_t form;
-        const char* text;
+        std::optional<std::string> text;
     } cases[] = {
         {0, "322.67"},
         {1, "322.67"},
@@ -41,8 +41,8 @@ TEST(ResultButtons, EveryCopyFormOfAResult)
         {3, "Monthly payment: 322.67"},
         {4, "Monthly payment: 322.67"},
         {5, "Monthly payment: 322.67"},
-        {6, "322.67"}, // an unknown form copies as form 0
-        {-1, "322.67"},
+        {6, std::nullopt}, // a form the preferences do not offer copies nothing
+        {-1, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lease.results->ClipBoardCopy(0, c.form), c.text) << c.form;

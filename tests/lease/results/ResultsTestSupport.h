@@ -46,3 +46,17 @@ public:
     std::unique_ptr<ResultButtons> results;
     std::unique_ptr<InfoList> info;
 };
+
+// The US rule with a step up far below the interest: interest is held apart,
+// and the schedule takes the escrow layout.
+inline void MakeUSRuleLeaseWithUnpaidInterest(CalculatedLease& lease)
+{
+    lease.Set(LeaseSlot::kComputeMethod, 5);
+    lease.Set(LeaseSlot::kYearLength, 360);
+    lease.Set(LeaseSlot::kPayments, 24);
+    lease.Set(LeaseSlot::kRate, 12);
+    CFStep& up = lease.model.lease.options.stepup;
+    up.steps = 1;
+    up.substeps[1] = 3;
+    up.pct[1] = 5;
+}

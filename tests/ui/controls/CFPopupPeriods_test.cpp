@@ -145,6 +145,36 @@ TEST(CFPopupPeriods, UserChoiceReplacesAnUnlistedCode)
     EXPECT_EQ(log.seen, (std::vector<std::int32_t> {100, 365, 364}));
 }
 
+TEST(CFPopupPeriods, AChoiceFromTheMenuRaisesChangeOnceAlsoForTheRowShown)
+{
+    CFPopupPeriods popup;
+    popup.Setup(9);
+    popup.SetValue(12);
+    ChangeLog log(popup);
+
+    // The row already shown, chosen again: no row changes, one Change.
+    popup.showPopup();
+    QTest::keyClick(popup.view(), Qt::Key_Return);
+    EXPECT_EQ(popup.currentText(), "monthly");
+    EXPECT_EQ(log.seen, std::vector<std::int32_t> {12});
+
+    // Another row: one Change, not a second for the choice itself.
+    popup.showPopup();
+    QTest::keyClick(popup.view(), Qt::Key_Down);
+    QTest::keyClick(popup.view(), Qt::Key_Return);
+    EXPECT_EQ(popup.currentText(), "semimonthly");
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {12, 24}));
+
+    // A menu closed without a choice, then a row changed by code and the
+    // keyboard back to the row shown at the menu: one Change each.
+    popup.showPopup();
+    QTest::keyClick(popup.view(), Qt::Key_Escape);
+    popup.SetValue(26);
+    QTest::keyClick(&popup, Qt::Key_Up);
+    EXPECT_EQ(popup.currentText(), "semimonthly");
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {12, 24, 26, 24}));
+}
+
 TEST(CFPopupPeriods, SeparatorsAreNeverSelected)
 {
     CFPopupPeriods popup;

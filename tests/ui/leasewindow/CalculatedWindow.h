@@ -65,6 +65,9 @@ public:
 
     void Calculate()
     {
+        // The number fields hold what the lease holds, as after typing it.
+        window.EditLeaseAmount()->Value = window.lease().value[LeaseSlot::kAmount];
+        window.EditLeasePoints()->Value = window.lease().value[LeaseSlot::kPoints];
         ASSERT_TRUE(window.windowDocument().CalculateLease());
         WLeaseResultsProbe::UpdateListScheduleAndResults(window);
     }

@@ -11,9 +11,11 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/TBBevelButtonResult.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -135,7 +137,7 @@ TEST_F(LeaseWindowFrequencies, TheUSRuleBoxStoresItsFlagAndRecalculatesUnderSimp
     EXPECT_FALSE(window->windowDocument().IsModified());
 }
 
-TEST_F(LeaseWindowFrequencies, ARefusedCompoundingChangesNothingAndAnAcceptedOneRecalculates)
+TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackYetClearsRecalculatesAndModifies)
 {
     SetMethod(4);
     ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
@@ -144,29 +146,43 @@ TEST_F(LeaseWindowFrequencies, ARefusedCompoundingChangesNothingAndAnAcceptedOne
     ASSERT_FALSE(payment.isEmpty());
     window->windowDocument().SetDirty(false);
     QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
+    // What the payment button shows as each calculation starts.
+    QStringList shownAtStart;
+    QObject::connect(&window->windowDocument(), &LeaseWindowDocument::calculationStarting,
+                     window.get(), [&] { shownAtStart << window->BevelButtonResult(0)->Result(); });
 
-    // Weekly compounding of monthly payments is refused: the pop-up goes
-    // back, and the lease, its results and the document stay as they were.
+    // Weekly compounding of monthly payments is refused: the pop-up and the
+    // lease keep monthly, and still the results are cleared, the lease is
+    // calculated again and the document is modified.
     Choose(window->PopupCPY(), 52);
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].alert.message, "Incompatible compounding period");
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
     EXPECT_EQ(window->PopupCPY()->ValueSet(), 12);
     EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_EQ(shownAtStart, QStringList {QString()}); // cleared first
     EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
-    EXPECT_FALSE(window->TimerCalculateInput()->IsRunning());
-    EXPECT_EQ(calculations.count(), 0);
-    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_TRUE(window->windowDocument().IsModified());
     EXPECT_TRUE(window->CanvasTValueCompatibility()->isHidden());
+
+    // The row already shown, chosen again from the menu: the same.
+    window->windowDocument().SetDirty(false);
+    window->PopupCPY()->showPopup();
+    QTest::keyClick(window->PopupCPY()->view(), Qt::Key_Return);
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(calculations.count(), 2);
+    EXPECT_EQ(shownAtStart, (QStringList {QString(), QString()}));
+    EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
+    EXPECT_TRUE(window->windowDocument().IsModified());
 
     // An accepted choice is stored and calculated once.
     Choose(window->PopupCPY(), 365);
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 365);
-    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_EQ(calculations.count(), 3);
     EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
     EXPECT_NE(window->BevelButtonResult(0)->Result(), payment);
-    EXPECT_TRUE(window->windowDocument().IsModified());
 }
 
 TEST_F(LeaseWindowFrequencies, ARefusedPaymentFrequencyAsksToChangeTheCompounding)
@@ -182,38 +198,56 @@ TEST_F(LeaseWindowFrequencies, ARefusedPaymentFrequencyAsksToChangeTheCompoundin
     EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 52);
     EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Weekly payment:"));
 
-    // Cancel: the payment frequency before comes back.
+    // Cancel: the payment frequency before comes back, asked once, and still
+    // the results are cleared and calculated again and the document is
+    // modified.
     Choose(window->PopupPPY(), 12);
     Choose(window->PopupCPY(), 12);
     ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
     alerts.alerts.clear();
     alerts.answers = {AlertButton::Cancel};
     window->windowDocument().SetDirty(false);
+    QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
     Choose(window->PopupPPY(), 52);
     EXPECT_EQ(alerts.alerts.size(), 1u);
-    // Nothing changed: the document is as it was.
-    EXPECT_FALSE(window->windowDocument().IsModified());
     EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 12);
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
     EXPECT_EQ(window->PopupPPY()->ValueSet(), 12);
     EXPECT_EQ(window->PopupPPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Monthly payment:"));
+    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    EXPECT_TRUE(window->windowDocument().IsModified());
 }
 
-TEST_F(LeaseWindowFrequencies, WhileCodeFillsTheWindowThePaymentPopupOnlyStores)
+TEST_F(LeaseWindowFrequencies, WhileCodeFillsTheWindowThePaymentPopupChecksInFull)
 {
     SetMethod(4);
-    window->windowDocument().SetDirty(false);
+    // Weekly payments under monthly compounding, set by code: the check and
+    // its alert run as for the user's choice.
+    alerts.answers = {AlertButton::Action};
     {
         const LeaseWindowDocument::UpdateScope filling(window->windowDocument());
         window->PopupPPY()->SetValue(52);
     }
-    EXPECT_TRUE(alerts.alerts.empty());
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.actionCaption, "Change");
     EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 52);
-    EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Weekly payment:"));
-    EXPECT_FALSE(window->windowDocument().IsModified());
-    // The activation finds the refused pair and adopts exact days.
-    WLeaseOptionsProbe::Activate(*window);
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 366);
+    EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Weekly payment:"));
+
+    // Cancelled, the frequency before stays.
+    window->PopupPPY()->SetValue(12);
+    window->PopupCPY()->SetValue(12);
+    ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
+    alerts.answers = {AlertButton::Cancel};
+    {
+        const LeaseWindowDocument::UpdateScope filling(window->windowDocument());
+        window->PopupPPY()->SetValue(52);
+    }
+    EXPECT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 12);
+    EXPECT_EQ(window->PopupPPY()->currentText(), QStringLiteral("monthly"));
 }
 
 TEST_F(LeaseWindowFrequencies, TheWarningMarkShowsAPairTheTValueModesWouldRefuse)

@@ -237,19 +237,36 @@ TEST_F(LeaseWindowOptionSheets, ClearAllAlsoInvalidatesTheEnteredValues)
     EXPECT_TRUE(Modified());
 }
 
-TEST_F(LeaseWindowOptionSheets, CancelledResetOrClearLeavesTheDocumentUnmodified)
+TEST_F(LeaseWindowOptionSheets, CancelledResetOrClearChangesNothingButTheModifiedMark)
 {
     UseEveryOption(Options());
     WLeaseOptionsProbe::UpdateOptionButtons(*window);
-    window->windowDocument().SetDirty(false);
+    window->UpdatePaymentOption(4);
+    const double minimum = window->EditLeaseAmount()->Minimum;
+    const std::string summary = window->windowDocument().state.optioninfo[1];
     alerts.defaultAnswer = AlertButton::Cancel;
-    WLeaseOptionsProbe::OptionsResetAll(*window);
-    WLeaseOptionsProbe::OptionsClearAll(*window);
+    QSignalSpy calculations(&window->windowDocument(), &LeaseWindowDocument::calculationStarting);
+    const struct
+    {
+        const char* command;
+        void (*run)(WLease&);
+    } commands[] = {{"Reset All", WLeaseOptionsProbe::OptionsResetAll},
+                    {"Clear All", WLeaseOptionsProbe::OptionsClearAll}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        window->windowDocument().SetDirty(false);
+        c.run(*window);
+        EXPECT_EQ(Options().advance.paymenttype, 99);
+        EXPECT_TRUE(Options().residual.amtvalid);
+        EXPECT_EQ(Options().stepup.steps, 1);
+        EXPECT_TRUE(window->QWButtonStepUp()->IsActive);
+        EXPECT_EQ(window->windowDocument().state.optioninfo[1], summary);
+        EXPECT_EQ(window->EditLeaseAmount()->Minimum, minimum);
+        EXPECT_EQ(calculations.count(), 0);
+        // Closing the window would ask whether to save.
+        EXPECT_TRUE(Modified());
+    }
     EXPECT_EQ(alerts.alerts.size(), 2u);
-    EXPECT_EQ(Options().advance.paymenttype, 99);
-    EXPECT_TRUE(Options().residual.amtvalid);
-    EXPECT_TRUE(window->QWButtonStepUp()->IsActive);
-    EXPECT_FALSE(Modified());
 }
 
 TEST(LeaseWindowOptionButtons, TheSixButtonsDrawTheirPicturesWithTheInUseMark)

@@ -2,6 +2,9 @@
 // percentages or amounts, or a new decimal separator.
 #include "LeaseInputTestSupport.h"
 
+#include "ui/controls/ListBox.h"
+#include "ui/controls/TabPanel.h"
+
 namespace {
 
 using LeaseInputTest::LeaveField;
@@ -53,6 +56,21 @@ TEST_F(LeaseWindowReformat, FewerAmountDecimalsChangeTheAmountShownOnly)
     EXPECT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("1,235"));
     EXPECT_DOUBLE_EQ(Lease().value[LeaseSlot::kAmount], 1234.56);
     EXPECT_EQ(window->EditLeaseAmount()->cursorPosition(), 5);
+}
+
+TEST_F(LeaseWindowReformat, ThePointsRowReadsTheFieldsAsTheyShow)
+{
+    // 6.6 points: 81.48 of the 1234.56 the lease holds, 81.51 of the 1,235
+    // the amount field shows once the amount decimals are lowered to none.
+    TypeInto(window->EditLeasePoints(), QStringLiteral("6.6"));
+    LeaveField();
+    Lease().value[LeaseSlot::kAmountDecimals] = 0;
+    WLeaseInputProbe::UpdateAmountsRounding(*window);
+    ASSERT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("1,235"));
+    ASSERT_DOUBLE_EQ(Lease().value[LeaseSlot::kAmount], 1234.56);
+    window->TabPanelLease()->SetValue(1); // the "Details" page refreshes the list
+    const QAbstractItemModel& info = *window->ListInfo()->model();
+    EXPECT_EQ(info.data(info.index(6, 3)).toString(), QStringLiteral("82"));
 }
 
 TEST_F(LeaseWindowReformat, TheCallersFillingFlagIsKept)

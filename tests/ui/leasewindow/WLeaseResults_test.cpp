@@ -10,6 +10,7 @@
 #include "support/TestFiles.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/QWProgress.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/TabPanel.h"
@@ -266,10 +267,13 @@ TEST_F(WindowResults, AClickCopiesInTheChosenFormAndSoundsOnce)
     EXPECT_EQ(CopyByClick(window.BevelButtonResult(1)),
               QStringLiteral("Amount financed: 10,000.00"));
     EXPECT_EQ(sounds.pops, 1);
-    // A form the preferences do not offer copies as the first.
-    MGlobalsAndConstants::gCopyFormat = 9;
-    EXPECT_EQ(CopyByClick(window.BevelButtonResult(1)), QStringLiteral("10,000.00"));
-    EXPECT_EQ(sounds.pops, 2);
+    // A form the preferences do not offer leaves the clipboard as it was,
+    // and the click still sounds.
+    for (int form : {6, 9, -1}) {
+        MGlobalsAndConstants::gCopyFormat = form;
+        EXPECT_EQ(CopyByClick(window.BevelButtonResult(1)), kNothingCopied) << form;
+    }
+    EXPECT_EQ(sounds.pops, 4);
 }
 
 TEST_F(WindowResults, AResultThatIsNotKnownIsNotCopied)
@@ -298,7 +302,7 @@ TEST_F(WindowResults, AnIncompleteInputShowsNoResults)
 
 // ---- The schedule list ------------------------------------------------------------------------
 
-TEST_F(WindowResults, DraggedRowsCarryTheShownColumnsInListOrder)
+TEST_F(WindowResults, DraggedRowsCarryColumnsZeroToSixInListOrder)
 {
     lease.Calculate();
     ListBox* list = window.ListSchedule();
@@ -306,15 +310,43 @@ TEST_F(WindowResults, DraggedRowsCarryTheShownColumnsInListOrder)
     ListDragItem drag;
     ASSERT_TRUE(list->DragRow(drag, 4));
     EXPECT_EQ(drag.text.toStdString(),
-              "15/03/2024\t2\t322.67\t81.34\t241.33\t9,519.33\r"
-              "15/04/2024\t3\t322.67\t79.33\t243.34\t9,275.99\r"
-              "15/05/2024\t4\t322.67\t77.30\t245.37\t9,030.62\r");
+              "15/03/2024\t2\t322.67\t81.34\t81.34\t241.33\t\r"
+              "15/04/2024\t3\t322.67\t79.33\t79.33\t243.34\t\r"
+              "15/05/2024\t4\t322.67\t77.30\t77.30\t245.37\t\r");
     EXPECT_TRUE(drag.arrowCursor);
 
     list->clearSelection();
     ListDragItem none;
     EXPECT_TRUE(list->DragRow(none, 0));
     EXPECT_TRUE(none.text.isEmpty());
+}
+
+TEST_F(WindowResults, TheProgressBarStepsThroughTheRows)
+{
+    // 37 rows: the bar counts to 36, shown again at every third row, and is
+    // hidden once the results are in.
+    QWProgress* bar = window.ProgressCalculating();
+    std::vector<int> shown;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+        EXPECT_EQ(bar->maximum(), 36);
+        shown.push_back(value);
+    });
+    lease.Calculate();
+    std::vector<int> tenths;
+    for (int k = 1; k <= 12; ++k)
+        tenths.push_back(3 * k);
+    EXPECT_EQ(shown, tenths);
+    EXPECT_EQ(bar->Maximum(), 36);
+    EXPECT_EQ(bar->Value(), 37); // one past the last row
+    EXPECT_TRUE(bar->isHidden());
+
+    // Cleared results have no rows to step through.
+    shown.clear();
+    lease.ShowFieldsValid(false);
+    window.windowDocument().model().ClearResults();
+    WLeaseResultsProbe::UpdateListScheduleAndResults(window);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(bar->isHidden());
 }
 
 TEST_F(WindowResults, TheScheduleFollowsItsFocus)
