@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "Check failed", Failed(2)},
                     Outcome {"OversizedByLength", Oversized(true), true, kClientError,
                              "Check failed", Failed(2)},
+                    Outcome {"OversizedEndless", LocalUpdateServer::Endless(VersionFile("2.1")),
+                             true, kClientError, "Check failed", Failed(2)},
                     Outcome {"NeverAnswersVisible", LocalUpdateServer::Held(), true, kClientError,
                              "Check failed", Failed(2)},
                     Outcome {"NeverAnswersSilent", LocalUpdateServer::Held(), false, kClientError,
