@@ -18,7 +18,15 @@ bool plistDict::FoldedLess::operator()(std::string_view a, std::string_view b) c
 }
 
 plistDict::plistDict() = default;
+plistDict::plistDict(ReadOnlyTag) : eof_(true), readOnly_(true) {}
 plistDict::~plistDict() = default;
+
+plistDict& plistDict::Missing()
+{
+    // Never changed after it is made, so every thread may share it.
+    static plistDict missing {ReadOnlyTag {}};
+    return missing;
+}
 
 // ---- Entries ------------------------------------------------------------------
 
@@ -60,14 +68,10 @@ std::unique_ptr<plistDict> plistDict::NewChild(std::string_view key, bool isArra
     return node;
 }
 
-plistDict& plistDict::Detached(std::string_view key)
-{
-    detached_.push_back(NewChild(key, false));
-    return *detached_.back();
-}
-
 void plistDict::StoreValue(std::string_view key, std::string_view type, std::string text)
 {
+    if (readOnly_)
+        return;
     Entry& entry = Slot(key);
     entry.type = std::string(type);
     entry.value = std::move(text);
@@ -76,6 +80,8 @@ void plistDict::StoreValue(std::string_view key, std::string_view type, std::str
 
 plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
 {
+    if (readOnly_)
+        return *this;
     Entry& entry = Slot(key);
     entry.type = std::string(isArray ? kArray : kDict);
     entry.value.clear();
@@ -85,8 +91,9 @@ plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
 
 std::string plistDict::NextElementKey()
 {
-    indexOf_ = count();
-    return DecimalText(indexOf_);
+    if (!readOnly_)
+        indexOf_ = count();
+    return DecimalText(count());
 }
 
 bool plistDict::IsNodeType(std::string_view type)
@@ -102,23 +109,26 @@ plistDict& plistDict::child(std::string_view key)
         if (entry->node)
             return *entry->node;
         SetError(true, "Type Mismatch: " + std::string(key) + " is a " + entry->type);
-        return Detached(key);
+        return Missing();
     }
+    if (readOnly_)
+        return Missing();
     AddChild(key);
     return *Find(key)->node;
 }
 
 plistDict& plistDict::index(std::int32_t i)
 {
-    const std::string key = DecimalText(i);
-    Entry* entry = Find(key);
+    Entry* entry = Find(DecimalText(i));
     if (entry && entry->node)
         return *entry->node;
-    return Detached(key);
+    return Missing();
 }
 
 void plistDict::AddChild(std::string_view key)
 {
+    if (readOnly_)
+        return;
     SetError(false, "");
     if (Exists(key)) {
         SetError(true, "Child exists: " + std::string(key) + " already exists");
@@ -130,6 +140,8 @@ void plistDict::AddChild(std::string_view key)
 
 bool plistDict::AddArray(std::string_view key)
 {
+    if (readOnly_)
+        return false;
     SetError(false, "");
     if (Exists(key)) {
         SetError(true, "Array exists: " + std::string(key) + " already exists");
@@ -160,6 +172,8 @@ std::string plistDict::GetValue(std::string_view key, std::string_view defaultTe
     if (rootClass_)
         SetError(false, "");
     const Entry* entry = Find(key);
+    if (!entry && readOnly_)
+        return std::string(defaultText);
     if (!entry || entry->node) {
         SetError(true, "Key " + std::string(key) + " does not exist");
         return {};
@@ -250,12 +264,16 @@ bool plistDict::Remove(std::int32_t index)
 
 void plistDict::MoveFirst()
 {
+    if (readOnly_)
+        return;
     currentIndex_ = 0;
     eof_ = false;
 }
 
 void plistDict::MoveNext()
 {
+    if (readOnly_)
+        return;
     ++currentIndex_;
     if (currentIndex_ > count() - 1) {
         currentIndex_ = 0;
@@ -265,11 +283,14 @@ void plistDict::MoveNext()
 
 void plistDict::MoveLast()
 {
-    currentIndex_ = count() - 1;
+    if (!readOnly_)
+        currentIndex_ = count() - 1;
 }
 
 std::string plistDict::CurrentKey()
 {
+    if (readOnly_)
+        return {};
     if (currentIndex_ < 0 || currentIndex_ > count() - 1) {
         eof_ = true;
         currentIndex_ = 0;
@@ -301,6 +322,8 @@ bool plistDict::IsSearched(std::string_view key) const
 
 void plistDict::SetSearched(std::string_view key, bool searched)
 {
+    if (readOnly_)
+        return;
     const auto it = searched_.find(key);
     if (it != searched_.end())
         it->second = searched;
@@ -322,7 +345,7 @@ void plistDict::SetError(bool flag, std::string_view message)
 
 void plistDict::CopyFrom(const plistDict& source)
 {
-    if (&source == this)
+    if (&source == this || readOnly_)
         return;
     entries_.clear();
     entries_.reserve(source.entries_.size());
@@ -342,6 +365,8 @@ void plistDict::CopyFrom(const plistDict& source)
 
 void plistDict::Reset(std::string_view name, bool isArray, plistDict* parent, plist* owner)
 {
+    if (readOnly_)
+        return;
     entries_.clear();
     lookup_.clear();
     name_ = std::string(name);

@@ -56,12 +56,19 @@ public:
 
     // The nested node under `key`, added as an empty dictionary when the key
     // is free. When the key holds a plain value, reports a type mismatch and
-    // answers an empty node outside the tree, which the caller may fill
-    // without effect on the document.
+    // answers Missing().
     plistDict& child(std::string_view key);
     // The nested node that is element `i` (the key of its decimal text). When
-    // there is none, an empty node outside the tree; nothing is added.
+    // there is none, Missing(); nothing is added.
     plistDict& index(std::int32_t i);
+    // The one empty node that answers every miss of child and index: outside
+    // any tree and read-only, so that a miss costs nothing and a caller that
+    // reads or writes through it needs no test. Its getters answer their
+    // defaults, its setters, appends and additions change nothing, its
+    // child and index answer itself.
+    static plistDict& Missing();
+    // Whether this node is Missing().
+    bool readOnly() const { return readOnly_; }
     // Adds an empty dictionary under a free key; reports when it is in use.
     void AddChild(std::string_view key);
     // Adds an empty array under a free key and answers true; false, with a
@@ -234,9 +241,10 @@ private:
     Entry& Slot(std::string_view key);
     void Reindex();
     std::unique_ptr<plistDict> NewChild(std::string_view key, bool isArray);
-    // A new empty node outside the tree, kept alive as long as this node so
-    // that every reference handed out stays valid.
-    plistDict& Detached(std::string_view key);
+    struct ReadOnlyTag
+    {
+    };
+    explicit plistDict(ReadOnlyTag);
 
     // Stores a value entry, replacing whatever the key held.
     void StoreValue(std::string_view key, std::string_view type, std::string text);
@@ -264,7 +272,6 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> lookup_; // folded key -> position
     std::map<std::string, bool, FoldedLess> searched_;
-    std::vector<std::unique_ptr<plistDict>> detached_;
     std::string name_;
     std::int32_t indexOf_ = -1;
     bool isArray_ = false;
@@ -272,4 +279,7 @@ private:
     plist* rootClass_ = nullptr;
     std::int32_t currentIndex_ = 0;
     bool eof_ = false;
+    // Set only on Missing(), which nothing may change: every step that
+    // changes a node's entries, cursor, marks or place refuses it.
+    const bool readOnly_ = false;
 };

@@ -142,8 +142,11 @@ double plistDict::NumberOf(std::string_view key)
 double plistDict::NumberWithDefault(std::string_view key, double defaultValue,
                                     void (plistDict::*store)(std::string_view, double))
 {
-    if (!Exists(key))
+    if (!Exists(key)) {
+        if (readOnly_)
+            return defaultValue;
         (this->*store)(key, defaultValue);
+    }
     return NumberOf(key);
 }
 
@@ -179,8 +182,11 @@ double plistDict::GetReal(std::string_view key)
 
 bool plistDict::GetBoolean(std::string_view key, bool defaultValue)
 {
-    if (!Exists(key))
+    if (!Exists(key)) {
+        if (readOnly_)
+            return defaultValue;
         SetBoolean(key, defaultValue);
+    }
     const Entry* entry = Find(key);
     if (!entry || !PlistText::SameText(entry->type, kBoolean)) {
         SetError(true, Mismatch(key, entry ? entry->type : std::string()));
@@ -196,8 +202,12 @@ bool plistDict::GetBoolean(std::string_view key)
 
 std::optional<DateValue> plistDict::GetDate(std::string_view key, const DateValue& defaultDate)
 {
-    if (!Exists(key))
+    if (!Exists(key)) {
+        // As stored and read back, to the second.
+        if (readOnly_)
+            return PlistDateText::Parse(PlistDateText::Format(defaultDate));
         SetDate(key, defaultDate);
+    }
     if (!TypeOK(key))
         return std::nullopt;
     const std::string text = GetValue(key);

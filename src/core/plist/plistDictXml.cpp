@@ -9,6 +9,8 @@
 bool plistDict::Load(PlistLineReader& stream, std::string_view name, bool isArray,
                      plistDict* parent, plist* owner, bool read)
 {
+    if (readOnly_)
+        return false;
     Reset(name, isArray, parent, owner);
     if (!read)
         return true;

@@ -17,6 +17,12 @@ void ControlRegistry::Add(QObject* control, const QString& name, std::int32_t in
     byKey_.insert(key, entries_.size());
     byControl_.insert(control, entries_.size());
     entries_.push_back({control, name, index, page});
+    control->setObjectName(ObjectName(name, index));
+}
+
+QString ControlRegistry::ObjectName(const QString& name, std::int32_t index)
+{
+    return index == kNoIndex ? name : name + QString::number(index);
 }
 
 QObject* ControlRegistry::Find(const QString& name, std::int32_t index) const

@@ -26,10 +26,16 @@ public:
         std::int32_t page = 0;
     };
 
-    // Registers a control; a name (and index) that is taken already is a
-    // fault of the window's design and throws std::logic_error.
+    // Registers a control and gives it its ObjectName, so that tests, style
+    // sheets and accessibility tools find it by the name the code uses; a
+    // name (and index) that is taken already is a fault of the window's
+    // design and throws std::logic_error.
     void Add(QObject* control, const QString& name, std::int32_t index = kNoIndex,
              std::int32_t page = 0);
+
+    // A control's objectName: its name, followed by its index within a set
+    // ("EditLeaseRate", "BevelButtonResult0").
+    static QString ObjectName(const QString& name, std::int32_t index = kNoIndex);
 
     // The control of that name (and index), or null.
     QObject* Find(const QString& name, std::int32_t index = kNoIndex) const;

@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
+
 QtHttpTransport::QtHttpTransport(Limits limits, QObject* parent) : QObject(parent), limits_(limits)
 {
     idle_.setSingleShot(true);
@@ -29,8 +31,14 @@ void QtHttpTransport::Get(const std::string& address, PageHandler onPage, ErrorH
     QNetworkRequest request(QUrl(QString::fromStdString(address)));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
+    received_ = 0;
     reply_ = manager_->get(request);
+    // Nothing is read from the reply before it has finished, so the network
+    // thread stops once the cap and one byte wait in it: enough to tell an
+    // answer that is too large, and no more.
+    reply_->setReadBufferSize(limits_.maximumSize + 1);
     connect(reply_, &QNetworkReply::finished, this, &QtHttpTransport::OnFinished);
+    connect(reply_, &QNetworkReply::readyRead, this, &QtHttpTransport::OnReadyRead);
     connect(reply_, &QNetworkReply::downloadProgress, this, &QtHttpTransport::OnProgress);
     // Every byte from the server starts the time-out again; so does an
     // answer's header.
@@ -52,13 +60,34 @@ void QtHttpTransport::Close()
     reply->deleteLater();
 }
 
+bool QtHttpTransport::CutOffWhenTooLarge(qint64 received)
+{
+    received_ = std::max(received_, static_cast<std::int64_t>(received));
+    if (received <= limits_.maximumSize)
+        return false;
+    EndWithError(MacPADVersionCheckSocket::kErrorAnswerTooLarge);
+    return true;
+}
+
 void QtHttpTransport::OnProgress(qint64 received, qint64 total)
 {
-    if (received > limits_.maximumSize || total > limits_.maximumSize) {
+    if (CutOffWhenTooLarge(received))
+        return;
+    // A stated length over the cap ends the request before its body comes.
+    if (total > limits_.maximumSize) {
         EndWithError(MacPADVersionCheckSocket::kErrorAnswerTooLarge);
         return;
     }
     idle_.start(limits_.timeout);
+}
+
+void QtHttpTransport::OnReadyRead()
+{
+    // The body waits in the reply until it has finished, so what is
+    // available is what has arrived. This signal comes with each piece the
+    // network thread hands over; the progress only every few milliseconds.
+    if (reply_ != nullptr && !CutOffWhenTooLarge(reply_->bytesAvailable()))
+        idle_.start(limits_.timeout);
 }
 
 void QtHttpTransport::OnTimeout()
@@ -88,6 +117,7 @@ void QtHttpTransport::OnFinished()
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {
         const QByteArray body = reply->read(limits_.maximumSize + 1);
+        received_ = std::max(received_, static_cast<std::int64_t>(body.size()));
         if (body.size() > limits_.maximumSize) {
             if (const ErrorHandler report = onError_)
                 report(MacPADVersionCheckSocket::kErrorAnswerTooLarge);

@@ -3,7 +3,10 @@
 // request ends: one that receives nothing for the time-out ends with the
 // time-out error, and an answer larger than the size cap is cut off with an
 // error of its own, so a server can neither hold a check open nor fill the
-// memory. Any answer with an HTTP status (404 and 500 included) is a page.
+// memory. The reply holds at most the cap and one byte: Qt's network thread
+// stops reading from the server there, and the request is abandoned as soon
+// as that byte has arrived. Any answer with an HTTP status (404 and 500
+// included) is a page.
 #include "prefs/HttpTransport.h"
 
 #include <QObject>
@@ -36,10 +39,15 @@ public:
     void Close() override;
 
     const Limits& limits() const { return limits_; }
+    // The bytes of the body the last request had received when it ended.
+    std::int64_t received() const { return received_; }
 
 private:
     void OnFinished();
     void OnProgress(qint64 received, qint64 total);
+    void OnReadyRead();
+    // Ends the request with the size error once more than the cap arrived.
+    bool CutOffWhenTooLarge(qint64 received);
     void OnTimeout();
     // Abandons the running reply and, when `number` is not 0, reports it.
     void EndWithError(std::int32_t number);
@@ -48,6 +56,7 @@ private:
     QNetworkAccessManager* manager_ = nullptr; // made on first use, a child
     QPointer<QNetworkReply> reply_;
     QTimer idle_;
+    std::int64_t received_ = 0;
     PageHandler onPage_;
     ErrorHandler onError_;
 };

@@ -73,10 +73,13 @@ TEST_F(PlistDictTest, ChildOfAPlainValueIsASafeNodeOutsideTheTree)
     plistDict& section = root.child("LeaseData");
     EXPECT_TRUE(doc.error);
     EXPECT_EQ(doc.errorMessage, "Type Mismatch: LeaseData is a string");
-    // The caller may use it as it would a section...
+    EXPECT_EQ(&section, &plistDict::Missing());
+    // The caller may use it as it would a section: its reads answer their
+    // defaults and its writes go nowhere...
     section.SetDouble("Rate", 7.5);
     section.child("Nested").SetString("x", "y");
-    EXPECT_EQ(section.GetDouble("Rate"), 7.5);
+    EXPECT_EQ(section.GetDouble("Rate", 2.5), 2.5);
+    EXPECT_EQ(section.count(), 0);
     EXPECT_EQ(root.child("LeaseData").count(), 0);
     // ...and the document keeps its own value, written as it was.
     EXPECT_EQ(root.count(), 1);
@@ -151,6 +154,67 @@ TEST_F(PlistDictTest, IndexFindsNestedElementsAndNeverAnswersNothing)
     plistDict& gap = dicts.index(7);
     gap.SetString("lost", "x"); // usable, and not part of the tree
     EXPECT_EQ(dicts.count(), 2);
+    EXPECT_EQ(gap.GetString("lost", "default"), "default");
+}
+
+// Every miss answers the one read-only empty node, so that walking an array
+// by index past its end keeps nothing, however often a caller misses or
+// writes through what it was given.
+TEST_F(PlistDictTest, MissesShareOneEmptyNodeThatNothingChanges)
+{
+    root.AddArray("Rows");
+    plistDict& rows = root.child("Rows");
+    for (int i = 0; i < 100; ++i) {
+        rows.AppendDict();
+        rows.index(i).SetInteger("n", i);
+    }
+    const std::string before = doc.XmlText();
+
+    plistDict& missing = plistDict::Missing();
+    for (std::int32_t i = 0; i < 100000; ++i) {
+        plistDict& row = rows.index(i);
+        if (i < 100) {
+            EXPECT_EQ(row.GetInteger("n", -1), i);
+            continue;
+        }
+        ASSERT_EQ(&row, &missing) << i;
+        EXPECT_EQ(row.GetInteger("n", -1), -1);
+        row.SetString("kept", "x");
+        row.AppendString("x");
+        row.child("Nested").SetBoolean("b", true);
+        ASSERT_TRUE(row.readOnly());
+    }
+    EXPECT_EQ(rows.count(), 100);
+    EXPECT_EQ(doc.XmlText(), before);
+
+    // The shared node is as it was made: empty, a dictionary of no tree,
+    // whose every read answers the default and every change does nothing.
+    EXPECT_EQ(missing.count(), 0);
+    EXPECT_FALSE(missing.isArray());
+    EXPECT_EQ(missing.parent(), nullptr);
+    EXPECT_EQ(missing.rootClass(), nullptr);
+    EXPECT_EQ(&missing.child("any"), &missing);
+    EXPECT_EQ(&missing.index(0), &missing);
+    EXPECT_FALSE(missing.AddArray("L"));
+    missing.AddChild("D");
+    missing.AppendDict();
+    EXPECT_EQ(missing.GetString("s", "text"), "text");
+    EXPECT_EQ(missing.GetValue("v", "value"), "value");
+    EXPECT_DOUBLE_EQ(missing.GetReal("r", 1.25), 1.25);
+    EXPECT_FALSE(missing.GetBoolean("b", false));
+    const std::optional<DateValue> date = missing.GetDate("d", DateValue(86400.0));
+    ASSERT_TRUE(date.has_value());
+    EXPECT_EQ(date->TotalSeconds(), 86400.0);
+    missing.CopyFrom(root);
+    missing.MoveFirst();
+    EXPECT_TRUE(missing.eof());
+    EXPECT_EQ(missing.CurrentKey(), "");
+    PlistLineReader lines("<key>k</key>\n<string>v</string>\n</dict>\n");
+    EXPECT_FALSE(missing.Load(lines, "loaded", false, nullptr, &doc, true));
+    EXPECT_EQ(missing.count(), 0);
+    EXPECT_EQ(missing.name(), "");
+    EXPECT_FALSE(missing.HasSearchMark("s"));
+    EXPECT_FALSE(plist().root().readOnly());
 }
 
 TEST_F(PlistDictTest, GetValueStoresItsDefaultAsAString)

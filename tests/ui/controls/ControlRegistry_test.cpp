@@ -37,3 +37,20 @@ TEST(ControlRegistry, ANameAndIndexIsRegisteredOnce)
     EXPECT_THROW(registry.Add(&second, "BevelButtonResult", 1), std::logic_error);
     EXPECT_NO_THROW(registry.Add(&second, "BevelButtonResult", 2));
 }
+
+TEST(ControlRegistry, NamesEachControlAfterItsNameAndIndex)
+{
+    QObject window; // made first, so it ends after its children leave it
+    QObject single, member0, member12;
+    for (QObject* control : {&single, &member0, &member12})
+        control->setParent(&window);
+    ControlRegistry registry;
+    registry.Add(&single, "EditLeaseRate");
+    registry.Add(&member0, "BevelButtonResult", 0);
+    registry.Add(&member12, "LabelLease", 12);
+
+    EXPECT_EQ(single.objectName(), "EditLeaseRate");
+    EXPECT_EQ(member0.objectName(), "BevelButtonResult0");
+    EXPECT_EQ(member12.objectName(), "LabelLease12");
+    EXPECT_EQ(window.findChild<QObject*>("BevelButtonResult0"), &member0);
+}

@@ -24,14 +24,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // The widgets the focus visits on `count` presses of Tab from `start`.
-    std::vector<QWidget*> TabFrom(QWidget* start, int count)
+    // The names of the controls the focus visits on `count` presses of Tab
+    // from `start`.
+    std::vector<QString> TabFrom(QWidget* start, int count)
     {
         start->setFocus(Qt::TabFocusReason);
-        std::vector<QWidget*> visited;
+        std::vector<QString> visited;
         for (int k = 0; k < count; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited.push_back(QApplication::focusWidget());
+            visited.push_back(QApplication::focusWidget()->objectName());
         }
         return visited;
     }
@@ -43,19 +44,18 @@ protected:
 
 TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
 {
-    const std::vector<QWidget*> inputs = {window.EditLeaseAmount(), window.EditLeasePoints(),
-                                          window.EditLeaseDate(), window.EditLeaseFirstPmtDate(),
-                                          window.EditLeasePmts()};
+    const std::vector<QString> inputs = {"EditLeaseAmount", "EditLeasePoints", "EditLeaseDate",
+                                         "EditLeaseFirstPmtDate", "EditLeasePmts"};
     struct Case
     {
         int page;
-        QWidget* first;
+        QString first;
     };
-    for (const Case& c : {Case {0, window.ListSchedule()}, Case {1, window.ListInfo()},
-                          Case {2, window.EditPrintTitle()}}) {
+    for (const Case& c :
+         {Case {0, "ListSchedule"}, Case {1, "ListInfo"}, Case {2, "EditPrintTitle"}}) {
         SCOPED_TRACE(c.page);
         window.TabPanelLease()->SetValue(c.page);
-        std::vector<QWidget*> expected = inputs;
+        std::vector<QString> expected = inputs;
         expected.push_back(c.first);
         EXPECT_EQ(TabFrom(window.EditLeaseRate(), 6), expected);
     }
@@ -64,25 +64,24 @@ TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
 TEST_F(LeaseWindowKeyboard, ThePrintTextsFollowOneAnother)
 {
     window.TabPanelLease()->SetValue(2);
-    const std::vector<QWidget*> expected = {window.EditPrintDate(), window.EditPrintBy(),
-                                            window.EditPrintFor(), window.EditPrintNote()};
+    const std::vector<QString> expected = {"EditPrintDate", "EditPrintBy", "EditPrintFor",
+                                           "EditPrintNote"};
     EXPECT_EQ(TabFrom(window.EditPrintTitle(), 4), expected);
 }
 
 TEST_F(LeaseWindowKeyboard, TabGoesRoundWithoutTheHiddenExportText)
 {
     window.TabPanelLease()->SetValue(2);
-    const std::vector<QWidget*> round = TabFrom(window.EditLeaseRate(), 40);
-    EXPECT_EQ(std::count(round.begin(), round.end(), window.AsTextField()), 0);
-    EXPECT_EQ(std::count(round.begin(), round.end(), window.TabPanelLease()), 0);
+    const std::vector<QString> round = TabFrom(window.EditLeaseRate(), 40);
+    EXPECT_EQ(std::count(round.begin(), round.end(), "AsTextField"), 0);
+    EXPECT_EQ(std::count(round.begin(), round.end(), "TabPanelLease"), 0);
     // Back at the rate, after every other control that takes the focus.
-    const auto back = std::find(round.begin(), round.end(), window.EditLeaseRate());
+    const auto back = std::find(round.begin(), round.end(), "EditLeaseRate");
     ASSERT_NE(back, round.end());
-    const std::vector<QWidget*> cycle(round.begin(), back + 1);
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             window.PopupCPY(), window.PopupPPY(), window.CheckPrintTitle(),
-             window.CheckPrintDetails(), window.EditPrintNote()})
-        EXPECT_EQ(std::count(cycle.begin(), cycle.end(), control), 1);
+    const std::vector<QString> cycle(round.begin(), back + 1);
+    for (const char* control :
+         {"PopupCPY", "PopupPPY", "CheckPrintTitle", "CheckPrintDetails", "EditPrintNote"})
+        EXPECT_EQ(std::count(cycle.begin(), cycle.end(), control), 1) << control;
 }
 
 TEST_F(LeaseWindowKeyboard, PrintTextsKeepTheirLimits)

@@ -27,15 +27,6 @@ struct Fit
     QSize room;
 };
 
-std::string NameOf(const WLease& window, const QObject* control)
-{
-    const ControlRegistry::Entry* entry = window.Registry().EntryOf(control);
-    std::string name = entry->name.toStdString();
-    if (entry->index != ControlRegistry::kNoIndex)
-        name += "(" + std::to_string(entry->index) + ")";
-    return name;
-}
-
 // Every label, check box and button with its text, and the room it has.
 std::vector<Fit> Texts(const WLease& window)
 {
@@ -44,7 +35,7 @@ std::vector<Fit> Texts(const WLease& window)
         const QObject* control = entry.control.data();
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             const QFontMetrics metrics(label->font());
-            fits.push_back({NameOf(window, control), label->text(),
+            fits.push_back({control->objectName().toStdString(), label->text(),
                             metrics.horizontalAdvance(label->text()), metrics.height(),
                             label->contentsRect().size()});
         } else if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
@@ -54,18 +45,18 @@ std::vector<Fit> Texts(const WLease& window)
             const QRect room =
                 box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
             const QFontMetrics metrics(box->font());
-            fits.push_back({NameOf(window, control), box->text(),
+            fits.push_back({control->objectName().toStdString(), box->text(),
                             metrics.horizontalAdvance(box->text()), metrics.height(), room.size()});
         } else if (const auto* result = qobject_cast<const TBBevelButtonResult*>(control)) {
             const QFontMetrics metrics(ControlFont::Named(result->TextFont, result->TextSize));
-            fits.push_back({NameOf(window, control), result->Caption(),
+            fits.push_back({control->objectName().toStdString(), result->Caption(),
                             metrics.horizontalAdvance(result->Caption()), metrics.height(),
                             result->size() - QSize(result->CaptionDelta, 0)});
         } else if (const auto* picture = qobject_cast<const QWButtonClass*>(control)) {
             QFont font = ControlFont::Named("SmallSystem", picture->CaptionTextSize);
             font.setBold(picture->CaptionBold);
             const QFontMetrics metrics(font);
-            fits.push_back({NameOf(window, control), picture->Caption,
+            fits.push_back({control->objectName().toStdString(), picture->Caption,
                             metrics.horizontalAdvance(picture->Caption), metrics.height(),
                             picture->size()});
         }

@@ -2,7 +2,7 @@
 // An HTTP server on 127.0.0.1 for the update-check tests: it answers each
 // connection with the next answer it was given (or the last one, once they
 // are used up), records the path of every request, and can hold a
-// connection without ever answering.
+// connection without ever answering or answer without ever ending.
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
@@ -21,10 +21,16 @@ public:
         QByteArray body;
         bool hold = false;      // never answer
         bool sendLength = true; // a Content-Length header
+        bool endless = false;   // the body, then spaces until the client leaves
     };
 
     static Answer Page(int status, QByteArray body) { return Answer {status, std::move(body)}; }
     static Answer Held() { return Answer {0, {}, true}; }
+    // A 200 answer without a length whose body never ends.
+    static Answer Endless(QByteArray start)
+    {
+        return Answer {200, std::move(start), false, false, true};
+    }
 
     LocalUpdateServer()
     {
@@ -80,11 +86,26 @@ private:
         }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
         reply += "Content-Type: text/xml\r\nConnection: close\r\n";
-        if (answer.sendLength)
+        if (answer.sendLength && !answer.endless)
             reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         reply += "\r\n" + answer.body;
         socket->write(reply);
+        if (answer.endless) {
+            connect(socket, &QTcpSocket::bytesWritten, this, [socket] { Feed(socket); });
+            Feed(socket);
+            return;
+        }
         socket->disconnectFromHost();
+    }
+
+    // Keeps a few pieces of an endless body waiting to be sent, no more, for
+    // as long as the client stays.
+    static void Feed(QTcpSocket* socket)
+    {
+        static const QByteArray piece(16 * 1024, ' ');
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * piece.size())
+            socket->write(piece);
     }
 
     QTcpServer server_;

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "Check failed", Failed(2)},
                     Outcome {"OversizedByLength", Oversized(true), true, kClientError,
                              "Check failed", Failed(2)},
+                    Outcome {"OversizedEndless", LocalUpdateServer::Endless(VersionFile("2.1")),
+                             true, kClientError, "Check failed", Failed(2)},
                     Outcome {"NeverAnswersVisible", LocalUpdateServer::Held(), true, kClientError,
                              "Check failed", Failed(2)},
                     Outcome {"NeverAnswersSilent", LocalUpdateServer::Held(), false, kClientError,
@@ -254,6 +256,10 @@ TEST_F(UpdateCheckTest, TheVisibleWindowShowsItsDesign)
     EXPECT_LE(cancel->geometry().bottom(), 86);
 
     EXPECT_EQ(window->Registry().Count(), 4U);
+    for (const char* name : {"VersionSocket", "ButtonClose", "labelChecking", "QWProgress1"})
+        EXPECT_EQ(window->findChild<QObject*>(name),
+                  window->Registry().Find(QString::fromLatin1(name)))
+            << name;
     ASSERT_EQ(window->Bindings().Count(), 2U);
     EXPECT_EQ(window->Bindings().All()[0].handler, QStringLiteral("VersionSocket_Finished"));
     EXPECT_EQ(window->Bindings().All()[1].handler, QStringLiteral("ButtonClose_Action"));

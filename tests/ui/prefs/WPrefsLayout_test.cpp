@@ -25,6 +25,16 @@ TEST_F(PrefsWindowTest, HasEveryControlOfItsDesignAndBindsItsHandlers)
     EXPECT_TRUE(window->rect().contains(window->ContentArea()->geometry()))
         << "the window is " << window->height() << " high";
     EXPECT_EQ(window->Registry().Count(), PrefsWindowDesign::Controls().size());
+    // Each found by the name the code uses, a set's members with their index.
+    for (const PrefsWindowDesign::Control& design : PrefsWindowDesign::Controls()) {
+        const QString name =
+            ControlRegistry::ObjectName(QString::fromLatin1(design.name), design.index);
+        const QList<QObject*> found = window->findChildren<QObject*>(name);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        EXPECT_EQ(found.front(),
+                  window->Registry().Find(QString::fromLatin1(design.name), design.index));
+    }
+    EXPECT_EQ(window->findChild<QWidget*>("ExampleFormat1"), window->ExampleFormat(1));
 
     QStringList handlers;
     for (const EventBindings::Binding& binding : window->Bindings().All())

@@ -1,9 +1,10 @@
 // The sheets on a real lease window: attached and modal to it, the option
 // taken in through the window's own UpdatePaymentOption, the document
-// marked modified, and one recalculation of the window's lease. The window's
-// activation after a sheet is not built yet; the test window stands in for
-// it with what the sheets rely on: when needsUpdating is set, the lease is
-// calculated once and the flag cleared.
+// marked modified, and one recalculation of the window's lease. The test
+// window replaces its activation after a sheet, whose delayed recalculation
+// the lease window's own sheet tests cover, with what the sheets rely on:
+// when needsUpdating is set, the lease is calculated once, at once, and the
+// flag cleared.
 #include "SheetTestSupport.h"
 
 #include "support/LeaseTestSupport.h"
