@@ -8,10 +8,12 @@
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/QWCarbonReplacements.h"
+#include "core/sound/MSounds.h"
 #include "output/qt/QtPrintJobHost.h"
 #include "prefs/MPreferences.h"
 #include "ui/controls/DesktopLook.h"
 #include "ui/controls/LocaleAdapter.h"
+#include "ui/controls/MGraphics.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/prefs/WCheckForUpdates.h"
@@ -211,6 +213,8 @@ void App::ReadLocale()
 void App::Event_Deactivate()
 {
     MGlobalsAndConstants::gDeactivated = true;
+    MNumberFormatting::gLastDecSep = MNumberFormatting::gDecSep;
+    MNumberFormatting::gLastThouSep = MNumberFormatting::gThouSep;
 }
 
 void App::Event_Activate()
@@ -340,6 +344,8 @@ void App::Event_Close()
         return;
     closed_ = true;
     MPreferences::WritePreferences();
+    MSounds::ReleaseSounds();
+    MGraphics::ReleasePictures();
 }
 
 std::vector<WLease*> App::LeaseWindows() const

@@ -11,6 +11,7 @@
 // new-document event opens one untitled window; the reopen event is kept as
 // a function (Event_HandleAppleEvent). The application quits when its last
 // window closes, unless a sheet or a prompt is up.
+#include "app/CoreAlerts.h"
 #include "app/PreferencesAlerts.h"
 
 #include <QApplication>
@@ -54,13 +55,16 @@ public:
 
     // Opens a lease document; any other file is ignored.
     void Event_OpenDocument(const std::filesystem::path& file);
+    // Notes the going to the background and the number separators of that
+    // moment (gLastDecSep, gLastThouSep).
     void Event_Deactivate();
     void Event_Activate();
     // The reopen event ("rapp", any class): a new untitled window when no
     // window is open. True when handled.
     bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
     void Event_NewDocument();
-    // Shut-down: writes the preferences.
+    // Shut-down: writes the preferences, then lets the sound and the
+    // interface pictures go.
     void Event_Close();
     // The start-up sequence.
     void Event_Open();
@@ -118,6 +122,8 @@ private:
     void ProbeFirstWindow();
 
     PreferencesAlerts preferencesAlerts_;
+    // Bound from construction to destruction, like the preferences' reports.
+    CoreAlerts coreAlerts_;
     std::function<QLocale()> localeSource_;
     // Stands in for the page-setup dialog when set (tests answer it).
     std::function<bool()> pageSetup_;

@@ -7,8 +7,10 @@
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "core/sound/MSounds.h"
 #include "lease/model/LeaseSlots.h"
 #include "prefs/MacPADConstants.h"
+#include "ui/controls/MGraphics.h"
 
 #include <QMenu>
 
@@ -148,14 +150,24 @@ TEST_F(AppTest, AReturnFromTheBackgroundRereadsTheUsersFormats)
     EXPECT_EQ(MDates::gSystemFormat, "[dd/mm/yyyy]");
     EXPECT_EQ(MNumberFormatting::gDecSep, ".");
 
+    MNumberFormatting::gLastDecSep.clear();
+    MNumberFormatting::gLastThouSep.clear();
     app->Event_Deactivate();
     EXPECT_TRUE(MGlobalsAndConstants::gDeactivated);
+    // The separators of the moment the application went to the background.
+    EXPECT_EQ(MNumberFormatting::gLastDecSep, ".");
+    EXPECT_EQ(MNumberFormatting::gLastThouSep, ",");
     app->Event_Activate();
     EXPECT_FALSE(MGlobalsAndConstants::gDeactivated);
     EXPECT_EQ(MDates::gSystemFormat, "[dd.mm.yyyy]");
     EXPECT_EQ(MDates::gLastSystemFormat, "[dd.mm.yyyy]");
     EXPECT_EQ(MNumberFormatting::gDecSep, ",");
     EXPECT_EQ(MNumberFormatting::gThouSep, ".");
+    EXPECT_EQ(MNumberFormatting::gLastDecSep, ".");
+    EXPECT_EQ(MNumberFormatting::gLastThouSep, ",");
+    app->Event_Deactivate();
+    EXPECT_EQ(MNumberFormatting::gLastDecSep, ",");
+    EXPECT_EQ(MNumberFormatting::gLastThouSep, ".");
 }
 
 TEST_F(AppTest, QuittingWritesThePreferences)
@@ -170,6 +182,23 @@ TEST_F(AppTest, QuittingWritesThePreferences)
     ASSERT_NE(at, std::string::npos);
     const std::size_t value = written.find_first_not_of(" \t\n", at + key.size());
     EXPECT_EQ(written.compare(value, 8, "<false/>"), 0) << written;
+}
+
+TEST_F(AppTest, QuittingReleasesTheSoundAndTheInterfacePictures)
+{
+    MakeApp();
+    bool loaded = false;
+    RunApp([&loaded] {
+        loaded = MSounds::pop.has_value() && !MGraphics::gButtonComputeOptions.isNull() &&
+            !MGraphics::gAppIcon.isNull();
+    });
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(MSounds::pop.has_value());
+    for (const QImage* sheet :
+         {&MGraphics::gButtonComputeOptions, &MGraphics::gFlags, &MGraphics::gAppIcon,
+          &MGraphics::gPaymentTypeIcons, &MGraphics::gRectangleButton, &MGraphics::gRoundButton,
+          &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng, &MGraphics::gGearPng})
+        EXPECT_TRUE(sheet->isNull());
 }
 
 TEST_F(AppTest, TheLastWindowClosedEndsTheRun)

@@ -2,11 +2,5 @@
 
 void DaycountNotifier::Notify(const std::string& message)
 {
-    if (shown_.insert(message).second)
-        Show(message);
-}
-
-void DaycountNotifier::BeginCalculation()
-{
-    shown_.clear();
+    Show(message);
 }

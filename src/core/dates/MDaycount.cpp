@@ -284,10 +284,4 @@ DaycountNotifier* SetNotifier(DaycountNotifier* notifier)
     return previous;
 }
 
-void BeginCalculation()
-{
-    if (gNotifier)
-        gNotifier->BeginCalculation();
-}
-
 } // namespace MDaycount

@@ -48,7 +48,7 @@ std::string DaycountDescription(std::int32_t method);
 
 // Nominal days per year of the convention: 360 or 365. Code 50 gives 360
 // silently; any other unknown code gives 360 after passing
-// kUnknownDaycountMessage to the bound notifier.
+// kUnknownDaycountMessage to the bound notifier, at every call.
 std::int32_t DaycountDaysPerYear(std::int32_t method);
 
 // True for the sixteen codes that name a convention. Code 50 is answered
@@ -58,9 +58,5 @@ bool IsKnownDaycountMethod(std::int32_t method);
 // Binds the notifier that receives the module's messages (nullptr: none) and
 // answers the one bound before. The notifier is not owned.
 DaycountNotifier* SetNotifier(DaycountNotifier* notifier);
-
-// Starts a calculation on the bound notifier, so that its messages may be
-// shown once more.
-void BeginCalculation();
 
 } // namespace MDaycount

@@ -19,15 +19,15 @@ bool PlistSearch::Find(std::string_view text)
     file_.foundValue.clear();
     file_.foundType.clear();
     ClearSearch(file_.root());
-    lastSearch_ = std::string(text);
+    file_.lastSearch_ = std::string(text);
     return ReadStructure(file_.root(), text, Mode::valueSearch);
 }
 
 bool PlistSearch::FindNext(std::string_view text)
 {
-    if (!PlistText::SameText(text, lastSearch_)) {
+    if (!PlistText::SameText(text, file_.lastSearch_)) {
         ClearSearch(file_.root());
-        lastSearch_ = std::string(text);
+        file_.lastSearch_ = std::string(text);
     }
     return ReadStructure(file_.root(), text, Mode::valueSearch);
 }

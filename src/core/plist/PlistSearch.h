@@ -4,7 +4,8 @@
 // nodes (plistDict::IsSearched): a reported entry is marked, and every call
 // walks the tree from the root again, reporting the first match not yet
 // marked. The hit is left in the file's foundDict, foundKey, foundValue and
-// foundType.
+// foundType, and the search text in the file's lastSearch: the search object
+// itself keeps nothing, so any number of them may walk one file.
 #include "core/plist/plist.h"
 
 #include <string>
@@ -26,7 +27,8 @@ public:
     // Makes every value below `node` reportable again.
     void ClearSearch(plistDict& node);
 
-    const std::string& lastSearch() const { return lastSearch_; }
+    // The file's last search text.
+    const std::string& lastSearch() const { return file_.lastSearch(); }
 
 private:
     enum class Mode { valueSearch, keySearch };
@@ -36,5 +38,4 @@ private:
     bool ReadStructure(plistDict& node, std::string_view text, Mode mode);
 
     plist& file_;
-    std::string lastSearch_;
 };

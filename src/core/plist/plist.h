@@ -84,6 +84,10 @@ public:
     std::string foundKey;
     std::string foundValue;
     std::string foundType;
+    // The text of the search whose marks stand in the tree (empty until the
+    // first search). It belongs to the file, as the marks do, so a find-next
+    // through any search object continues the file's last search.
+    const std::string& lastSearch() const { return lastSearch_; }
     bool brk = false;
     bool findingNext = false;
     std::int32_t untitled = 0;
@@ -92,6 +96,8 @@ public:
     static const std::vector<std::string>& DefaultHeaders();
 
 private:
+    friend class PlistSearch;
+
     void Fail(const std::string& message);
     void NewRoot();
     void LoadXml(std::string_view text, const std::filesystem::path& source);
@@ -100,6 +106,7 @@ private:
     std::unique_ptr<plistDict> root_;
     std::vector<std::string> headers_;
     bool endsProperly_ = false;
+    std::string lastSearch_;
     // A file that exists but could not be read; saving over it is refused.
     std::optional<std::filesystem::path> unreadable_;
 };

@@ -20,6 +20,9 @@ std::unique_ptr<SoundPlayer>& Player()
 void SetupSounds()
 {
     pop.reset();
+    // A run after a release plays through a new connection.
+    if (!Player())
+        Player() = std::make_unique<CanberraSoundPlayer>();
     std::error_code ec;
     const std::filesystem::path sounds = QWCarbonReplacements::QWBundleResourceFolder() / "Sounds";
     if (!std::filesystem::is_directory(sounds, ec))

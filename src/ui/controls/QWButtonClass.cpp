@@ -198,8 +198,8 @@ void QWButtonClass::SetListIndex(int row, bool raiseChange)
 {
     if (!PMenuHValid || (row != 0 && !HasRow(row)))
         return;
-    if (QAction* previous = RowAction(PListIndex))
-        SetMark(previous, false);
+    // Only a choice from the pop-up takes the mark off the row it leaves;
+    // code that selects a row marks it and leaves other marks to CheckRow.
     PListIndex = row;
     if (QAction* selected = RowAction(row))
         SetMark(selected, true);

@@ -73,8 +73,8 @@ public:
     // Sets the text of the selected row.
     void SetText(const QString& text);
     int ListIndex() const;
-    // Selects a row (0: none), moving the check mark to it; raises Change when
-    // asked.
+    // Selects a row (0: none) and checks it; the row checked before keeps
+    // its mark. Raises Change when asked.
     void SetListIndex(int row, bool raiseChange);
     void EnableRow(int row);
     void DisableRow(int row);

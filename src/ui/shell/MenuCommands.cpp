@@ -1,5 +1,6 @@
 #include "ui/shell/MenuCommands.h"
 
+#include "ui/controls/EntryField.h"
 #include "ui/shell/DirectChild.h"
 
 #include <QAction>
@@ -97,10 +98,15 @@ bool ServeText(QWidget* field, TextCommand command, bool run)
             if (run && copyable)
                 line->copy();
             return copyable;
-        case TextCommand::Paste:
-            if (run && !line->isReadOnly())
+        case TextCommand::Paste: {
+            // A validating field takes from the menu only what it takes by
+            // Ctrl+V: its own clipboard test decides.
+            const auto* entry = qobject_cast<const EntryField*>(line);
+            const bool can = !line->isReadOnly() && (!entry || entry->ClipboardOK());
+            if (run && can)
                 line->paste();
-            return !line->isReadOnly();
+            return can;
+        }
         case TextCommand::None:
             return false;
         }
@@ -240,6 +246,11 @@ void EnablingPass(QMenu* menu)
             continue;
         item->setEnabled(IsServedByFocus(item) || HasWindowHandler(item) ||
                          HasApplicationHandler(item->objectName()) || HasOwnAction(item));
+        // The focused validating field has its say on Paste last.
+        if (TextCommandOf(item) == TextCommand::Paste) {
+            if (const auto* entry = qobject_cast<const EntryField*>(FocusedField(item)))
+                entry->EnableMenuItems(item);
+        }
     }
 }
 

@@ -10,9 +10,13 @@
 // of the item's name; the item's own action (the Open Recent entries, the
 // Window and Help menus' items, and Quit, whose own action quits).
 //
+// A validating entry field (EntryField) serves Paste only while its clipboard
+// test passes, so the menu's Paste puts nothing in it that Ctrl+V refuses.
+//
 // Before a menu is shown, each of its items is enabled when one of these
-// would take it and disabled otherwise; the window's own menu-enabling step,
-// connected after this one, may then change that.
+// would take it and disabled otherwise, and then the focused entry field's
+// menu enabling disables Paste when its clipboard test fails; the window's
+// own menu-enabling step, connected after this one, may then change that.
 #include <QString>
 
 #include <functional>

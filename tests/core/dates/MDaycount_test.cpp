@@ -105,41 +105,31 @@ TEST(MDaycount, UnknownCodesGiveNeutralAnswers)
         EXPECT_EQ(Daycount(code, Day(2011, 1, 1), Day(2011, 7, 1)), 0.0) << code;
         EXPECT_EQ(MDaycount::DaycountDescription(code), "") << code;
         EXPECT_FALSE(MDaycount::IsKnownDaycountMethod(code)) << code;
-        notifier.BeginCalculation();
         EXPECT_EQ(MDaycount::DaycountDaysPerYear(code), 360) << code;
     }
 }
 
-TEST(MDaycount, UnknownCodeMessageOncePerCalculation)
+TEST(MDaycount, UnknownCodeMessageAtEveryCall)
 {
     RecordingNotifier notifier;
     BoundNotifier bound(&notifier);
 
-    // Code 50 and the known codes are silent.
+    // Code 50 and the known codes are silent; the year fractions never speak.
     EXPECT_EQ(MDaycount::DaycountDaysPerYear(kDaycountSilent360), 360);
     EXPECT_EQ(MDaycount::DaycountDaysPerYear(kDaycount30_360), 360);
+    EXPECT_EQ(Daycount(13, Day(2011, 1, 1), Day(2011, 7, 1)), 0.0);
     EXPECT_TRUE(notifier.shown.empty());
 
-    // One calculation meets the unknown code on every row: one message.
-    MDaycount::BeginCalculation();
-    for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
-        EXPECT_EQ(MDaycount::DaycountDaysPerYear(24), 360);
-    }
-    ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0], "Unknown daycount method, assuming 360 based");
-
-    // The next calculation shows it again, once.
-    MDaycount::BeginCalculation();
-    EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
-    EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
-    EXPECT_EQ(notifier.shown.size(), 2u);
+    // Nothing is remembered between calls: each one shows the message.
+    for (std::int32_t code : {13, 13, 24})
+        EXPECT_EQ(MDaycount::DaycountDaysPerYear(code), 360);
+    EXPECT_EQ(notifier.shown,
+              std::vector<std::string>(3, "Unknown daycount method, assuming 360 based"));
 }
 
 TEST(MDaycount, UnknownCodeWithoutNotifierStillAnswers)
 {
     BoundNotifier bound(nullptr);
-    MDaycount::BeginCalculation();
     EXPECT_EQ(MDaycount::DaycountDaysPerYear(13), 360);
 }
 

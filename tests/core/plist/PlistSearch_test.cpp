@@ -116,6 +116,23 @@ TEST_F(PlistSearchTest, FindNextWithAnotherTextStartsAgain)
     EXPECT_EQ(Found(), (Hit {"LeaseData", "Lessee", "ACME Lease Co"}));
 }
 
+TEST_F(PlistSearchTest, FindNextContinuesTheFilesLastSearchWhateverObjectAsks)
+{
+    // The search text belongs to the file: a new search object on it goes on
+    // where the last one stopped instead of starting over.
+    ASSERT_TRUE(search.Find("lease"));
+    ASSERT_TRUE(search.FindNext("lease"));
+    EXPECT_EQ(doc.lastSearch(), "lease");
+    PlistSearch other {doc};
+    EXPECT_EQ(other.lastSearch(), "lease");
+    ASSERT_TRUE(other.FindNext("LEASE"));
+    EXPECT_EQ(Found(), (Hit {"Lines", "0", "first LEASE line"}));
+    // And the first object sees the text the second one searched for.
+    ASSERT_TRUE(other.FindNext("acme"));
+    EXPECT_EQ(search.lastSearch(), "acme");
+    EXPECT_FALSE(search.FindNext("acme"));
+}
+
 TEST_F(PlistSearchTest, ClearingANodeMakesOnlyItsMatchesReportableAgain)
 {
     EXPECT_EQ(AllMatches("lease").size(), 4u);

@@ -478,21 +478,34 @@ TEST_F(PictureButtonTest, RowsAreEnabledDisabledAndChecked)
     EXPECT_FALSE(button->Row(1)->isChecked());
 }
 
-TEST_F(PictureButtonTest, SetListIndexMovesTheMarkAndRaisesChangeWhenAsked)
+TEST_F(PictureButtonTest, SetListIndexMarksItsRowAndRaisesChangeWhenAsked)
 {
-    AddRows(3);
+    AddRows(4);
+    const auto marks = [this] {
+        std::vector<bool> checked;
+        for (int row = 1; row <= 4; ++row)
+            checked.push_back(button->Row(row)->isChecked());
+        return checked;
+    };
     button->SetListIndex(1, false);
     button->SetListIndex(2, false);
     EXPECT_EQ(button->ListIndex(), 2);
-    EXPECT_TRUE(button->Row(2)->isChecked());
-    EXPECT_FALSE(button->Row(1)->isChecked());
+    // The row checked before keeps its mark.
+    EXPECT_EQ(marks(), (std::vector<bool> {true, true, false, false}));
     EXPECT_EQ(changes, 0);
     button->SetListIndex(3, true);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(marks(), (std::vector<bool> {true, true, true, false}));
     button->SetListIndex(0, false);
     EXPECT_EQ(button->ListIndex(), 0);
-    for (int row = 1; row <= 3; ++row)
-        EXPECT_FALSE(button->Row(row)->isChecked());
+    EXPECT_EQ(marks(), (std::vector<bool> {true, true, true, false}));
+    // A choice from the pop-up moves the mark off the selected row only.
+    button->HasMenu = true;
+    button->SetListIndex(2, false);
+    button->choose = 4;
+    Click();
+    EXPECT_EQ(button->ListIndex(), 4);
+    EXPECT_EQ(marks(), (std::vector<bool> {true, false, true, true}));
 }
 
 TEST_F(PictureButtonTest, SetTextRenamesTheSelectedRowOnly)

@@ -1,10 +1,12 @@
 // What choosing a menu item runs, and which items are enabled.
 #include "ui/shell/MenuCommands.h"
 
+#include "ui/controls/EditNumberField.h"
 #include "ui/shell/Menu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -107,6 +109,35 @@ TEST_F(MenuCommandsTest, TheFocusedFieldServesTheEditItems)
     EXPECT_EQ(Field()->text(), "12.5");
     MenuCommands::Choose(Item("EditUndo"));
     EXPECT_EQ(Field()->text(), "");
+}
+
+TEST_F(MenuCommandsTest, AValidatingFieldHasTheLastSayOnPaste)
+{
+    auto* field = new EditNumberField; // owned by the window
+    window.setCentralWidget(field);
+    field->Properties(true, true, 1, 720, 2);
+    window.show();
+    field->setFocus();
+    field->setText("48");
+    field->selectAll();
+    QMenu* edit = Menu::LookupMenu(window.menuBar(), "MenuEdit");
+
+    QGuiApplication::clipboard()->setText("abc12.5xyz");
+    MenuCommands::EnablingPass(edit);
+    EXPECT_FALSE(Item("EditPaste")->isEnabled());
+    EXPECT_FALSE(MenuCommands::Choose(Item("EditPaste")));
+    EXPECT_EQ(field->text(), "48");
+    // A handler of the window's own does not bring the item back.
+    BindWindow("EditPaste", false);
+    MenuCommands::EnablingPass(edit);
+    EXPECT_FALSE(Item("EditPaste")->isEnabled());
+
+    QGuiApplication::clipboard()->setText("36");
+    MenuCommands::EnablingPass(edit);
+    EXPECT_TRUE(Item("EditPaste")->isEnabled());
+    EXPECT_TRUE(MenuCommands::Choose(Item("EditPaste")));
+    EXPECT_EQ(field->text(), "36");
+    EXPECT_TRUE(calls.empty()); // the field took it
 }
 
 TEST_F(MenuCommandsTest, TheShortcutsReachTheirOwnItems)
