@@ -12,6 +12,8 @@
 #include "ui/controls/SystemBeep.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
+#include "ui/shell/Menu.h"
+#include "ui/shell/MenuCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,8 +23,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,16 +40,47 @@ constexpr int kCancelFromSave = 12;
 // this far above its bottom edge.
 constexpr int kBelowLastRow = 80;
 constexpr int kButtonsAboveBottom = 40;
+// The sizes a resizable sheet's content area may take.
+constexpr QSize kMinimumArea {64, 64};
+constexpr QSize kMaximumArea {32000, 32000};
 
 } // namespace
 
-OptionSheet::OptionSheet(QSize designSize, const QString& title)
+OptionSheet::OptionSheet(QSize designSize, const QString& title, Sizing sizing) : sizing_(sizing)
 {
     setWindowTitle(title);
-    setFixedSize(designSize);
+    // The menu bar above, the controls' area below it.
+    auto* box = new QVBoxLayout(this); // owned by the sheet
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    menuBar_ = Menu::Shared().NewMenuBar();
+    menuBar_->setParent(this);
+    box->setMenuBar(menuBar_);
     area_ = new QWidget(this); // owned by the sheet
-    area_->setGeometry(0, 0, designSize.width(), designSize.height());
+    box->addWidget(area_);
+    if (sizing_ == Sizing::kFixed) {
+        area_->setFixedSize(designSize);
+        box->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        area_->setMinimumSize(kMinimumArea);
+        area_->setMaximumSize(kMaximumArea);
+        resize(designSize.width(), designSize.height() + BarHeight());
+    }
+    box->activate();
     layout_ = std::make_unique<AnchorLayout>(area_, designSize);
+
+    // Only the step sheet shows its row commands.
+    for (const char* rowCommand : {"EditCopyDown", "EditCopyUp"}) {
+        if (QAction* item = MenuItem(QString::fromLatin1(rowCommand)))
+            item->setVisible(false);
+    }
+    // The sheet's own enabling runs after the items' handlers have enabled
+    // them.
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (Dispatch(this, QStringLiteral("Event_EnableMenuItems")))
+                Event_EnableMenuItems();
+        });
 }
 
 OptionSheet::~OptionSheet()
@@ -56,16 +94,24 @@ OptionSheet::~OptionSheet()
 
 QAction* OptionSheet::MenuItem(const QString& name) const
 {
-    for (QAction* action : actions()) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
+    return Menu::Lookup(menuBar_, name);
 }
 
 QRect OptionSheet::PlaceInArea(const QWidget* control) const
 {
     return layout_->PlaceInArea(control);
+}
+
+QSize OptionSheet::AreaSize() const
+{
+    return area_->size();
+}
+
+int OptionSheet::BarHeight()
+{
+    // As the layout measures its menu bar for the window's width.
+    const int height = menuBar_->heightForWidth(std::max(width(), menuBar_->minimumWidth()));
+    return height >= 0 ? height : menuBar_->sizeHint().height();
 }
 
 // ---- Building ---------------------------------------------------------------------
@@ -177,26 +223,24 @@ void OptionSheet::BindPaint(Canvas* canvas, const QString& handler,
     });
 }
 
-void OptionSheet::BindMenuItem(const char* name, const QKeySequence& shortcut,
-                               const char* handlerName, std::function<bool()> handler)
+void OptionSheet::BindMenuItem(const char* name, const char* handlerName,
+                               std::function<bool()> handler)
 {
-    auto* action = new QAction(this); // owned by the sheet
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
+    QAction* item = MenuItem(QString::fromLatin1(name));
+    if (!item)
+        return;
     const QString handlerText = QString::fromLatin1(handlerName);
-    connect(action, &QAction::triggered, this, [this, handlerText, handler = std::move(handler)] {
-        if (Dispatch(this, handlerText))
-            handler();
+    // The sheet's answer decides whether the application's handler of the
+    // same item runs after it.
+    MenuCommands::BindWindowHandler(item, this, [this, handlerText, handler = std::move(handler)] {
+        return Dispatch(this, handlerText) && handler();
     });
-    menuBindings_.push_back({action->objectName(), handlerText});
+    menuBindings_.push_back({item->objectName(), handlerText});
 }
 
 void OptionSheet::FinishMaking()
 {
-    BindMenuItem("FileQuit", QKeySequence::Quit, "_FileQuit_Action",
-                 [this] { return _FileQuit_Action(); });
+    BindMenuItem("FileQuit", "_FileQuit_Action", [this] { return _FileQuit_Action(); });
     bindings_.RaiseAll(QStringLiteral("Open"));
 }
 
@@ -274,6 +318,8 @@ void OptionSheet::Event_Activate() {}
 
 void OptionSheet::Event_Deactivate() {}
 
+void OptionSheet::Event_EnableMenuItems() {}
+
 bool OptionSheet::_FileQuit_Action()
 {
     SystemBeep::Beep();
@@ -309,7 +355,7 @@ void OptionSheet::SetOptimumSizes()
 {
     cancel_->resize(cancel_->sizeHint());
     save_->resize(save_->sizeHint());
-    const int saveLeft = width() - save_->width() - kSaveFromRight;
+    const int saveLeft = area_->width() - save_->width() - kSaveFromRight;
     MoveTo(save_, saveLeft, PlaceInArea(save_).y());
     MoveTo(cancel_, saveLeft - cancel_->width() - kCancelFromSave, PlaceInArea(cancel_).y());
 }
@@ -330,8 +376,14 @@ void OptionSheet::SetTop(QWidget* control, int top)
 
 void OptionSheet::SetSheetHeight(int height)
 {
-    setFixedSize(width(), height);
-    area_->resize(width(), height);
+    if (sizing_ == Sizing::kFixed) {
+        area_->setFixedSize(area_->width(), height);
+    } else {
+        // The width stays as the user left it; the height is the sheet's.
+        resize(width(), height + BarHeight());
+        area_->resize(area_->width(), height);
+    }
+    layout()->activate();
 }
 
 void OptionSheet::FitToLastRow(const QWidget* lastRow)

@@ -15,15 +15,19 @@
 // The sheet builds its controls from a design table (place in the sheet's
 // coordinates, also on its page panel, text, font, visibility), registers
 // them by name and index, and binds their events to its handlers through
-// EventBindings, so that tests can see and raise every binding. Its menu
-// handlers (Quit, and the step sheet's Edit commands) are bound by item name
-// to actions with the items' shortcuts.
+// EventBindings, so that tests can see and raise every binding.
+//
+// Each sheet carries the menu bar every window of Kestrane has, built from the
+// shared menu model and shown above the sheet's controls. Its handlers (Quit,
+// and the step sheet's Edit commands) are bound by item name to the items of
+// that bar, and a command a handler leaves unhandled goes on to the
+// application's handler of the same item. Copy Down and Copy Up show only
+// while the step sheet is in front: every other sheet keeps them hidden.
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QKeySequence>
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +43,7 @@ class EditNumberField;
 class PagePanel;
 class QPainter;
 class QAction;
+class QMenuBar;
 class QPushButton;
 class SheetOwner;
 
@@ -100,10 +105,13 @@ public:
         QString handler;
     };
     const std::vector<MenuBinding>& MenuBindings() const { return menuBindings_; }
-    // The action bound to a menu item of that name, or null.
+    // The sheet's menu bar, and its item (or menu) of that name, or null.
+    QMenuBar* MenuBar() const { return menuBar_; }
     QAction* MenuItem(const QString& name) const;
     // Where a control is now, in the sheet's coordinates.
     QRect PlaceInArea(const QWidget* control) const;
+    // The size of the sheet's content area, the window below its menu bar.
+    QSize AreaSize() const;
 
     // --- Window events -----------------------------------------------------------------
 
@@ -113,6 +121,10 @@ public:
     virtual void Event_Close();
     virtual void Event_Activate();
     virtual void Event_Deactivate();
+    // Runs before a menu of the sheet's bar is shown, after the items were
+    // enabled by who handles them; the sheets enable nothing of their own
+    // but the step sheet's Edit commands.
+    virtual void Event_EnableMenuItems();
     // Quit while a sheet is up: beeps and leaves the command unhandled.
     virtual bool _FileQuit_Action();
 
@@ -122,8 +134,13 @@ public:
     std::string lastdecsep;
 
 protected:
+    // Whether the user may resize the sheet. A resizable sheet's content
+    // area may take any size from 64 x 64 to 32000 x 32000; a fixed one has
+    // the size its own layout gives it.
+    enum class Sizing { kFixed, kResizable };
+
     // A sheet of the designed size, titled for the title bar.
-    OptionSheet(QSize designSize, const QString& title);
+    OptionSheet(QSize designSize, const QString& title, Sizing sizing = Sizing::kFixed);
 
     // Makes the control of a design, registers, places and styles it.
     QWidget* CreateControl(const Design& design);
@@ -154,10 +171,10 @@ protected:
     void On(QWidget* control, void (ControlEvents::*event)(), std::function<void()> call);
     // Binds a canvas's Paint to a handler that draws with the given painter.
     void BindPaint(Canvas* canvas, const QString& handler, std::function<void(QPainter&)> paint);
-    // Binds a menu item, by name, to an action of the sheet with the item's
-    // shortcut; the handler answers whether it handled the command.
-    void BindMenuItem(const char* name, const QKeySequence& shortcut, const char* handlerName,
-                      std::function<bool()> handler);
+    // Binds the item of that name of the sheet's menu bar to a handler of
+    // the sheet, which answers whether it handled the command; when it did
+    // not, the application's handler of the item runs.
+    void BindMenuItem(const char* name, const char* handlerName, std::function<bool()> handler);
     // The last step of making a sheet, after its controls and its own menu
     // items: FileQuit is bound to _FileQuit_Action, then every control's Open
     // handler runs, in the order of binding.
@@ -218,10 +235,15 @@ protected:
     SheetOwner* owner = nullptr;
 
 private:
+    // The window's height beyond its content area: the menu bar's.
+    int BarHeight();
+
     ControlRegistry registry_;
     EventBindings bindings_;
     std::vector<MenuBinding> menuBindings_;
-    QWidget* area_ = nullptr; // the controls' parent, owned by the sheet
+    QMenuBar* menuBar_ = nullptr; // owned by the sheet
+    QWidget* area_ = nullptr;     // the controls' parent, owned by the sheet
+    Sizing sizing_ = Sizing::kFixed;
     std::unique_ptr<AnchorLayout> layout_;
     PagePanel* pages_ = nullptr;
     QPushButton* save_ = nullptr;

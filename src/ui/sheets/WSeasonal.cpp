@@ -123,18 +123,17 @@ void WSeasonal::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // Tab runs down the value fields into the trap, which sends it back to
-    // the first; the tick boxes, choices and buttons follow the trap.
-    std::vector<QWidget*> chain;
+    // The tab order is the order of creation: OK, Cancel, the tick boxes,
+    // the type pop-ups, the value fields, and the trap, which sends the focus
+    // back to the first value field that shows.
+    std::vector<QWidget*> chain {save, cancel};
+    for (std::int32_t row = 0; row < kRows; ++row)
+        chain.push_back(CheckMonth(row));
+    for (std::int32_t row = 0; row < kRows; ++row)
+        chain.push_back(PopupSeasonalType(row));
     for (std::int32_t row = 0; row < kRows; ++row)
         chain.push_back(EditSeasonal(row));
     chain.push_back(trap);
-    for (std::int32_t row = 0; row < kRows; ++row) {
-        chain.push_back(CheckMonth(row));
-        chain.push_back(PopupSeasonalType(row));
-    }
-    chain.push_back(cancel);
-    chain.push_back(save);
     ChainFocus(chain);
 }
 

@@ -79,7 +79,7 @@ const OptionSheet::Design kCanvasOption {"CanvasOption", X, Kind::Canvas,     0,
 
 } // namespace
 
-WSteps::WSteps() : OptionSheet(kDesignSize, QStringLiteral("Step payments"))
+WSteps::WSteps() : OptionSheet(kDesignSize, QStringLiteral("Step payments"), Sizing::kResizable)
 {
     CreateControls();
     AddMenuHandlers();
@@ -95,6 +95,8 @@ void WSteps::CreateRowField(std::int32_t row)
     connect(field, &EntryField::TextChange, this,
             OPTION_SHEET_BOUND(field, EditStepup, TextChange));
     OPTION_SHEET_BOUND(field, EditStepup, Open);
+    // Typing, as against the sheet writing the field.
+    connect(field, &QLineEdit::textEdited, this, [this, row] { RowEdited(row); });
 }
 
 void WSteps::CreateControls()
@@ -140,30 +142,32 @@ void WSteps::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // Tab runs down the value fields into the trap, which sends it back to
-    // the first; the choices and the buttons follow and are reached backwards.
+    // The tab order is the order of creation: on the page, the value fields
+    // of rows 1 to 5, OK and Cancel, the value fields of rows 6 to 12, the
+    // type pop-ups, the payments pop-ups; then, on the sheet, the step count
+    // and the trap, which sends the focus back to the first value field.
     std::vector<QWidget*> chain;
-    for (std::int32_t row = 1; row <= kRows; ++row)
+    for (std::int32_t row = 1; row <= 5; ++row)
         chain.push_back(EditStepup(row));
-    chain.push_back(trap);
-    chain.push_back(count);
-    for (std::int32_t row = 1; row <= kRows; ++row) {
-        chain.push_back(PopupNumberSteps(row));
-        chain.push_back(PopupStepType(row));
-    }
-    chain.push_back(cancel);
     chain.push_back(save);
+    chain.push_back(cancel);
+    for (std::int32_t row = 6; row <= kRows; ++row)
+        chain.push_back(EditStepup(row));
+    for (std::int32_t row = 1; row <= kRows; ++row)
+        chain.push_back(PopupStepType(row));
+    for (std::int32_t row = 1; row <= kRows; ++row)
+        chain.push_back(PopupNumberSteps(row));
+    chain.push_back(count);
+    chain.push_back(trap);
     ChainFocus(chain);
 }
 
 void WSteps::AddMenuHandlers()
 {
-    BindMenuItem("EditCopyDown", QKeySequence(Qt::CTRL | Qt::Key_D), "_EditCopyDown_Action",
-                 [this] { return _EditCopyDown_Action(); });
-    BindMenuItem("EditSelectAll", QKeySequence::SelectAll, "_EditSelectAll_Action",
+    BindMenuItem("EditCopyDown", "_EditCopyDown_Action", [this] { return _EditCopyDown_Action(); });
+    BindMenuItem("EditSelectAll", "_EditSelectAll_Action",
                  [this] { return _EditSelectAll_Action(); });
-    BindMenuItem("EditCopyUp", QKeySequence(Qt::CTRL | Qt::Key_U), "_EditCopyUp_Action",
-                 [this] { return _EditCopyUp_Action(); });
+    BindMenuItem("EditCopyUp", "_EditCopyUp_Action", [this] { return _EditCopyUp_Action(); });
 }
 
 // ---- Accessors ----------------------------------------------------------------------

@@ -6,7 +6,8 @@
 // amounts of the schedule share one cap, what the lease's other options
 // leave; a line beside the step count sums the schedule up. Copy Down
 // (Ctrl+D) and Copy Up (Ctrl+U) carry the focused row's value to the next
-// or the previous row.
+// or the previous row; the two items show in the Edit menu only while a
+// step sheet is in front. The user may resize the sheet.
 //
 // The sheet edits a copy of the record, brought within its rows first (a
 // damaged document's count or payments never reach past them). OK writes the
@@ -17,6 +18,9 @@
 // side.
 #include "lease/model/CFStep.h"
 #include "ui/sheets/OptionSheet.h"
+
+#include <array>
+#include <optional>
 
 class Canvas;
 class CFPopupPeriods;
@@ -75,8 +79,9 @@ public:
 
     void Event_Activate() override;
     void Event_Deactivate() override;
-    // Enables the row commands by the focused row.
-    void Event_EnableMenuItems();
+    // Shows Copy Down and Copy Up and enables the row commands by the
+    // focused row.
+    void Event_EnableMenuItems() override;
 
     bool _EditCopyDown_Action();
     bool _EditSelectAll_Action();
@@ -129,4 +134,24 @@ private:
     double Cap(std::int32_t row) const;
     // Copies the focused row's number into the row `step` away (+1 or -1).
     void CopyTo(std::int32_t step);
+
+    // A row's values as they stood before the row came back into view,
+    // while the user has not changed the row since: judged against the cap
+    // on the way, it gets them back when the step count leaves it out again.
+    struct KeptNumber
+    {
+        double value = 0;
+        bool valid = false;
+        std::int32_t precision = 0;
+    };
+    struct KeptValues
+    {
+        KeptNumber amt;
+        KeptNumber pct;
+    };
+    std::array<std::optional<KeptValues>, kRows + 1> keptOutOfView_ {};
+    void KeepOutOfView(std::int32_t row);
+    void RestoreOutOfView(std::int32_t row);
+    // The user changed the row: what it holds now is what it keeps.
+    void RowEdited(std::int32_t row);
 };

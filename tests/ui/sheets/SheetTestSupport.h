@@ -127,4 +127,18 @@ inline void ChooseByKeys(CFPopupPeriods* popup, int row)
         QTest::keyClick(popup, Qt::Key_Up);
 }
 
+// The controls that Tab reaches, in the order it reaches them, from `first`
+// round to it again, whether they are shown or not.
+inline std::vector<QWidget*> TabChain(QWidget* first)
+{
+    std::vector<QWidget*> chain;
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return chain;
+}
+
 } // namespace SheetTestSupport

@@ -57,7 +57,7 @@ TEST_F(AdvanceSheet, APercentageOfCostOpensWithItsRowAndTheFocusInIt)
     Run([](WAdvance& s) {
         EXPECT_EQ(s.PopupPaymentsAdvance()->currentText(), QStringLiteral("percentage of cost"));
         EXPECT_EQ(s.EditCostPct()->text(), QStringLiteral("10.0"));
-        EXPECT_EQ(s.height(), 158);
+        EXPECT_EQ(s.AreaSize().height(), 158);
         EXPECT_EQ(s.PlaceInArea(s.ButtonCancel()).y(), 118);
         EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 118);
         EXPECT_EQ(s.PageAdvance()->Value(), 1);
@@ -76,7 +76,7 @@ TEST_F(AdvanceSheet, PaymentsOnlyOpenWithoutThePercentageRow)
     advance().paymenttype = 2;
     Run([](WAdvance& s) {
         EXPECT_EQ(s.PopupPaymentsAdvance()->currentText(), QStringLiteral("2"));
-        EXPECT_EQ(s.height(), 130);
+        EXPECT_EQ(s.AreaSize().height(), 130);
         EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 90);
         EXPECT_FALSE(Shown(s, s.EditCostPct()));
         EXPECT_FALSE(Shown(s, s.LabelAdvance(1)));
@@ -93,7 +93,7 @@ TEST_F(AdvanceSheet, OKNeedsAValidPercentageOnlyWhileThePercentageIsChosen)
 {
     Run([](WAdvance& s) {
         s.PopupPaymentsAdvance()->SetValue(CFAdvance::kPercentOfCost);
-        EXPECT_EQ(s.height(), 158);
+        EXPECT_EQ(s.AreaSize().height(), 158);
         EXPECT_TRUE(s.EditCostPct()->text().isEmpty());
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
         QTest::keyClick(s.EditCostPct(), Qt::Key_0);
@@ -102,7 +102,7 @@ TEST_F(AdvanceSheet, OKNeedsAValidPercentageOnlyWhileThePercentageIsChosen)
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
         s.PopupPaymentsAdvance()->SetValue(3);
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        EXPECT_EQ(s.height(), 130);
+        EXPECT_EQ(s.AreaSize().height(), 130);
     });
 }
 
@@ -295,7 +295,7 @@ TEST_F(AdvanceSheet, ACodeWithoutARowIsKeptAndShownAsNone)
     advance().paymenttype = 7;
     Run([](WAdvance& s) {
         EXPECT_EQ(s.PopupPaymentsAdvance()->currentText(), QStringLiteral("none"));
-        EXPECT_EQ(s.height(), 130);
+        EXPECT_EQ(s.AreaSize().height(), 130);
         s.ButtonSave()->click();
     });
     EXPECT_EQ(advance().paymenttype, 7);

@@ -51,7 +51,7 @@ TEST_F(ComputeOptionsSheet, AUsualDocumentShowsThreeRowsAndOKChangesNothing)
     EXPECT_TRUE(Run([this](WLeaseOptions& s) {
         EXPECT_TRUE(window.sheetshown());
         EXPECT_FALSE(s.showAllOptions());
-        EXPECT_EQ(s.height(), 158);
+        EXPECT_EQ(s.AreaSize().height(), 158);
         EXPECT_EQ(s.PlaceInArea(s.buttonCancel()).y(), 118);
         EXPECT_EQ(s.PlaceInArea(s.buttonSave()).y(), 118);
         EXPECT_TRUE(Shown(s, s.PopupComputeMethod()));
@@ -85,7 +85,7 @@ TEST_F(ComputeOptionsSheet, AltOrUnusualValuesShowAllFiveRows)
         window.lease().value[LeaseSlot::kRoundingMethod] = c.rounding;
         Run([](WLeaseOptions& s) {
             EXPECT_TRUE(s.showAllOptions());
-            EXPECT_EQ(s.height(), 214);
+            EXPECT_EQ(s.AreaSize().height(), 214);
             EXPECT_EQ(s.PlaceInArea(s.buttonSave()).y(), 174);
             EXPECT_EQ(s.PlaceInArea(s.PopupAdjustDates()).y(), 106);
             EXPECT_EQ(s.PlaceInArea(s.PopupRoundingMethod()).y(), 134);
@@ -117,7 +117,7 @@ TEST_F(ComputeOptionsSheet, TheMethodSwapsTheSecondRowAndGovernsTheLastTwo)
         EXPECT_EQ(s.PlaceInArea(s.LabelOptionsYearLength()).topLeft(), QPoint(20, 78));
         EXPECT_EQ(adjust->ValueSet(), 0);
         EXPECT_EQ(rounding->ValueSet(), 3);
-        EXPECT_EQ(s.height(), 214);
+        EXPECT_EQ(s.AreaSize().height(), 214);
 
         // US rule: both greyed out on "end of month" and "round to nearest".
         s.PopupComputeMethod()->SetValue(5);
@@ -133,7 +133,7 @@ TEST_F(ComputeOptionsSheet, TheMethodSwapsTheSecondRowAndGovernsTheLastTwo)
         EXPECT_EQ(rounding->ValueSet(), 1);
         EXPECT_TRUE(Shown(s, s.PopupDayCount()));
         EXPECT_FALSE(Shown(s, s.PopupYearLength()));
-        EXPECT_EQ(s.height(), 214);
+        EXPECT_EQ(s.AreaSize().height(), 214);
     });
 }
 

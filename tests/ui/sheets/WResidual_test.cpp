@@ -54,7 +54,7 @@ protected:
 TEST_F(ResidualSheet, AMadeSheetShowsNothingYet)
 {
     auto* sheet = new WResidual;
-    EXPECT_EQ(sheet->size(), QSize(320, 205));
+    EXPECT_EQ(sheet->AreaSize(), QSize(320, 205));
     EXPECT_EQ(sheet->PageResidual()->Value(), 0);
     EXPECT_FALSE(sheet->ButtonSave()->isEnabled());
     EXPECT_EQ(sheet->PopupResidual()->currentIndex(), -1);
@@ -68,7 +68,7 @@ TEST_F(ResidualSheet, NoResidualOpensShort)
 {
     Run([](WResidual& s) {
         EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("none"));
-        EXPECT_EQ(s.height(), 130);
+        EXPECT_EQ(s.AreaSize().height(), 130);
         EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 90);
         EXPECT_EQ(s.PlaceInArea(s.ButtonCancel()).y(), 90);
         EXPECT_FALSE(s.EditResidual()->isVisibleTo(&s));
@@ -89,7 +89,7 @@ TEST_F(ResidualSheet, APercentageOpensWithItsValueRowAndTiming)
     residual().occurs = CFResidual::kOnLastPaymentDate;
     Run([](WResidual& s) {
         EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("percentage of cost"));
-        EXPECT_EQ(s.height(), 186);
+        EXPECT_EQ(s.AreaSize().height(), 186);
         EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 146);
         EXPECT_EQ(s.LabelISO()->text(), QStringLiteral("%"));
         EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("5.00"));
@@ -252,7 +252,7 @@ TEST_F(ResidualSheet, AnUnknownKindOpensAsNone)
     Run([](WResidual& s) {
         EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("none"));
         EXPECT_EQ(s.payments, 0);
-        EXPECT_EQ(s.height(), 130);
+        EXPECT_EQ(s.AreaSize().height(), 130);
     });
 }
 

@@ -83,12 +83,47 @@ TEST_F(SeasonalSheet, TheSheetIsMadeOfTwelveMonthRows)
     delete sheet;
 }
 
+TEST_F(SeasonalSheet, TabFollowsTheOrderOfCreation)
+{
+    // Made, not shown: the order of the controls that take the focus by Tab.
+    auto* sheet = new WSeasonal;
+    std::vector<QWidget*> expected {sheet->ButtonSave(), sheet->ButtonCancel()};
+    for (std::int32_t row = 0; row < 12; ++row)
+        expected.push_back(sheet->CheckMonth(row));
+    for (std::int32_t row = 0; row < 12; ++row)
+        expected.push_back(sheet->PopupSeasonalType(row));
+    for (std::int32_t row = 0; row < 12; ++row)
+        expected.push_back(sheet->EditSeasonal(row));
+    expected.push_back(sheet->FocusTrap());
+    EXPECT_EQ(SheetTestSupport::TabChain(sheet->ButtonSave()), expected);
+    delete sheet;
+}
+
+TEST_F(SeasonalSheet, TabGoesFromCancelToTheTickBoxes)
+{
+    Tick(3, CFStep::kPercentage);
+    Run([](WSeasonal& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        s.ButtonSave()->setFocus();
+        QTest::keyClick(s.ButtonSave(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
+        QTest::keyClick(s.ButtonCancel(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(0));
+        s.CheckMonth(11)->setFocus();
+        QTest::keyClick(s.CheckMonth(11), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.PopupSeasonalType(2)); // the one shown
+        QTest::keyClick(s.PopupSeasonalType(2), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(2));
+    });
+}
+
 TEST_F(SeasonalSheet, NoMonthTickedOpensBareAndOKWritesAllTwelveBack)
 {
     seasonal().monthpct[5] = 80; // a value of an unticked month is kept
     seasonal().monthpctvalid[5] = true;
     EXPECT_TRUE(Run([](WSeasonal& s) {
-        EXPECT_EQ(s.height(), 466);
+        EXPECT_EQ(s.AreaSize().height(), 466);
         EXPECT_EQ(EnabledBoxes(s), 12);
         for (std::int32_t row = 0; row < 12; ++row) {
             EXPECT_FALSE(s.PopupSeasonalType(row)->isVisibleTo(&s));

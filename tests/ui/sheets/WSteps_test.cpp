@@ -90,7 +90,7 @@ TEST_F(StepsSheet, HeightRowsAndButtonsFollowTheStepCount)
         for (std::int32_t i = 1; i <= 12; ++i)
             SetStep(up(), i, CFStep::kPercentage, 1, 10);
         Run([steps](WSteps& s) {
-            EXPECT_EQ(s.height(), 130 + 28 * steps);
+            EXPECT_EQ(s.AreaSize().height(), 130 + 28 * steps);
             EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 90 + 28 * steps);
             EXPECT_EQ(s.PlaceInArea(s.ButtonCancel()).y(), 90 + 28 * steps);
             for (std::int32_t row = 1; row <= 12; ++row)
@@ -233,8 +233,16 @@ TEST_F(StepsSheet, RowCommandsNeverReachAHiddenField)
         EXPECT_TRUE(s.EditStepup(2)->text().isEmpty());
         s.EditStepup(3)->setFocus();
         EXPECT_FALSE(s.MenuItem(QStringLiteral("EditCopyUp"))->isEnabled());
-        // Tab from the last field wraps to the first, past the hidden one.
+        // Tab from the last field goes on past the hidden fields to OK,
+        // Cancel and the rows' choices; on from the step count, the trap
+        // sends it back to the first field, past the hidden one.
         QTest::keyClick(s.EditStepup(3), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
+        QTest::keyClick(s.ButtonSave(), Qt::Key_Tab);
+        QTest::keyClick(s.ButtonCancel(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.PopupStepType(1));
+        s.PopupStepup()->setFocus();
+        QTest::keyClick(s.PopupStepup(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(1));
         EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("10.00"));
     });
@@ -248,7 +256,8 @@ TEST_F(StepsSheet, TheTrapSkipsAnInterestOnlyFirstRow)
     Run([](WSteps& s) {
         Activate(s);
         EXPECT_EQ(s.focusWidget(), s.EditStepup(2));
-        QTest::keyClick(s.EditStepup(2), Qt::Key_Tab);
+        s.PopupStepup()->setFocus();
+        QTest::keyClick(s.PopupStepup(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(2));
         EXPECT_EQ(s.LabelStepup(2)->text(), QStringLiteral("payment"));
     });
@@ -278,7 +287,7 @@ TEST_F(StepsSheet, ADamagedRecordOpensWithinTheRows)
         SetStep(up(), i, CFStep::kPercentage, 0, 5);
     EXPECT_TRUE(Run([](WSteps& s) {
         EXPECT_EQ(s.PopupStepup()->currentIndex(), 12);
-        EXPECT_EQ(s.height(), 466);
+        EXPECT_EQ(s.AreaSize().height(), 466);
         EXPECT_EQ(s.PopupNumberSteps(1)->currentText(), QStringLiteral("1"));
         s.ButtonSave()->click();
     }));
@@ -286,7 +295,7 @@ TEST_F(StepsSheet, ADamagedRecordOpensWithinTheRows)
     EXPECT_EQ(up().substeps[7], 1);
 }
 
-TEST_F(StepsSheet, RowsComingBackIntoViewAreJudgedAgainstTheCap)
+TEST_F(StepsSheet, ARowBeyondTheCountKeepsItsAmountThoughJudgedOnTheWay)
 {
     window.lease().value[LeaseSlot::kAmount] = 1000;
     up().steps = 2;
@@ -304,6 +313,114 @@ TEST_F(StepsSheet, RowsComingBackIntoViewAreJudgedAgainstTheCap)
         ChooseByKeys(s.PopupStepup(), 2);
         EXPECT_FALSE(s.EditStepup(2)->IsValid);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 2 payments, fixed amount total is 1,000.00"));
+        // Out of use again, untouched: it holds its 500 as before.
+        ChooseByKeys(s.PopupStepup(), 1);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_TRUE(s.schedule.amtvalid[2]);
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(up().steps, 1);
+    EXPECT_DOUBLE_EQ(up().amt[1], 1000);
+    EXPECT_TRUE(up().amtvalid[1]);
+    EXPECT_DOUBLE_EQ(up().amt[2], 500);
+    EXPECT_TRUE(up().amtvalid[2]);
+    // Reopened, the hidden row shows its amount, judged again when it
+    // comes into view.
+    Run([](WSteps& s) {
+        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("500.00"));
+        ChooseByKeys(s.PopupStepup(), 2);
+        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("500.00"));
+        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+    });
+}
+
+TEST_F(StepsSheet, ARowChangedWhileInViewKeepsWhatItHoldsWhenLeftOut)
+{
+    window.lease().value[LeaseSlot::kAmount] = 1000;
+    up().steps = 1;
+    SetStep(up(), 1, CFStep::kFixedAmount, 1, 700);
+    SetStep(up(), 2, CFStep::kFixedAmount, 1, 500);
+    SetStep(up(), 3, CFStep::kPercentage, 1, 40, true, 0);
+    Run([](WSteps& s) {
+        ChooseByKeys(s.PopupStepup(), 3);
+        EXPECT_FALSE(s.EditStepup(2)->IsValid); // 500 where 300 are left
+        // Row 2 typed anew, row 3 given another number of payments.
+        s.EditStepup(2)->setFocus();
+        s.EditStepup(2)->selectAll();
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("300"));
+        EXPECT_TRUE(s.EditStepup(2)->IsValid);
+        ChooseByKeys(s.PopupNumberSteps(3), 1);
+        ChooseByKeys(s.PopupStepup(), 1);
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(up().amt[2], 300);
+    EXPECT_TRUE(up().amtvalid[2]);
+    EXPECT_EQ(up().substeps[3], 2);
+    EXPECT_DOUBLE_EQ(up().pct[3], 40);
+    EXPECT_TRUE(up().pctvalid[3]);
+}
+
+TEST_F(StepsSheet, TabFollowsTheOrderOfCreation)
+{
+    // Made, not shown: the order of the controls that take the focus by Tab.
+    auto* sheet = new WSteps;
+    std::vector<QWidget*> expected;
+    for (std::int32_t row = 1; row <= 5; ++row)
+        expected.push_back(sheet->EditStepup(row));
+    expected.push_back(sheet->ButtonSave());
+    expected.push_back(sheet->ButtonCancel());
+    for (std::int32_t row = 6; row <= 12; ++row)
+        expected.push_back(sheet->EditStepup(row));
+    for (std::int32_t row = 1; row <= 12; ++row)
+        expected.push_back(sheet->PopupStepType(row));
+    for (std::int32_t row = 1; row <= 12; ++row)
+        expected.push_back(sheet->PopupNumberSteps(row));
+    expected.push_back(sheet->PopupStepup());
+    expected.push_back(sheet->FocusTrap());
+    EXPECT_EQ(SheetTestSupport::TabChain(sheet->EditStepup(1)), expected);
+    delete sheet;
+}
+
+TEST_F(StepsSheet, TabGoesFromRowFiveToOKAndCancelAndOnToRowSix)
+{
+    up().steps = 6;
+    for (std::int32_t i = 1; i <= 6; ++i)
+        SetStep(up(), i, CFStep::kPercentage, 1, i, true, 0);
+    Run([](WSteps& s) {
+        Activate(s);
+        ASSERT_TRUE(s.ButtonSave()->isEnabled());
+        s.EditStepup(5)->setFocus();
+        QTest::keyClick(s.EditStepup(5), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(6));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
+    });
+}
+
+TEST_F(StepsSheet, TheUserMayResizeTheSheetAndTheStepCountSetsItsHeight)
+{
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
+    SetStep(up(), 2, CFStep::kPercentage, 1, 20);
+    Run([](WSteps& s) {
+        EXPECT_EQ(s.AreaSize(), QSize(420, 186));
+        EXPECT_NE(s.minimumSize(), s.maximumSize());
+        const int bar = s.height() - s.AreaSize().height();
+        EXPECT_EQ(s.minimumSize(), QSize(64, 64 + bar));
+        s.resize(s.width() + 80, s.height() + 100);
+        EXPECT_EQ(s.AreaSize(), QSize(500, 286));
+        // Controls keep their places.
+        EXPECT_EQ(s.PlaceInArea(s.EditStepup(2)).topLeft(), QPoint(270, 106));
+        ChooseByKeys(s.PopupStepup(), 3);
+        EXPECT_EQ(s.AreaSize(), QSize(500, 214));
+        EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 174);
     });
 }
 
