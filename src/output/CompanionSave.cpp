@@ -10,7 +10,7 @@ bool SavePallardBinary(LeaseModel& model, const std::filesystem::path& file)
     // the write then fails.
     MGlobalsAndConstants::gSaveAsInitialDirectory = file.parent_path();
     model.cf.SetDocFile(file);
-    return model.cf.WriteBinary(model.AprValid(), model.PaymentValid());
+    return model.cf.WriteBinary();
 }
 
 } // namespace CompanionSave

@@ -10,10 +10,9 @@
 namespace CompanionSave {
 
 // Makes the folder of the file the one the save dialogs open in next, makes
-// the file the cash flow's document file, and writes the document with the
-// rate and payment marked valid exactly when the lease's APR and payment
-// are. False when the document could not be written whole (an old file then
-// stays as it was).
+// the file the cash flow's document file, and writes the document (its rate
+// and payment marked valid, as every companion document is). False when the document could not be
+// written whole (an old file then stays as it was).
 bool SavePallardBinary(LeaseModel& model, const std::filesystem::path& file);
 
 } // namespace CompanionSave

@@ -74,17 +74,22 @@ TEST_F(CompanionSaveTest, ACalculatedLeaseReadsBackWithItsRowsRateAndPayment)
     }
 }
 
-TEST_F(CompanionSaveTest, ALeaseWithoutValidResultsSavesThemAsNotValid)
+TEST_F(CompanionSaveTest, ALeaseWithoutValidResultsKeepsItsTypedRateValid)
 {
     Unsettled();
     model.CalculateLease();
     ASSERT_FALSE(model.PaymentValid());
+    ASSERT_FALSE(model.AprValid());
     const fs::path file = folder / "Lease";
     ASSERT_TRUE(CompanionSave::SavePallardBinary(model, file));
     CashFlow read;
     ASSERT_TRUE(read.ReadBinary(file));
-    EXPECT_FALSE(read.variableValid());
-    EXPECT_FALSE(read.rateValid());
+    // The rate is the one typed; the document marks it valid, as every
+    // companion document marks its rate and variable.
+    EXPECT_DOUBLE_EQ(read.rate(), 100);
+    EXPECT_TRUE(read.rateValid());
+    EXPECT_TRUE(read.variableValid());
+    EXPECT_TRUE(read.variableAutoUpdate());
 }
 
 TEST_F(CompanionSaveTest, AFailedWriteStillMovesTheFolderAndLeavesTheFileAlone)

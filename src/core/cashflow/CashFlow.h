@@ -236,13 +236,10 @@ public:
     void SetContextValues();
 
     // Writes the binary document (big-endian, version 200) to the document
-    // file. True only when the whole document replaced the file; otherwise
-    // an old file is left whole.
+    // file, after SetContextValues, so its three flags are always set. True
+    // only when the whole document replaced the file; otherwise an old file
+    // is left whole.
     bool WriteBinary();
-    // The same, stating whether the rate and the variable are results to
-    // read back (the context would mark both valid): a lease whose payment
-    // or APR could not be settled is saved with them marked not valid.
-    bool WriteBinary(bool rateValid, bool variableValid);
     // Reads the binary document file: the events get their record numbers as
     // ids, theme becomes 0, and the settings that the document's version
     // carries are taken. False, with nothing changed, for a missing, short
@@ -282,8 +279,6 @@ private:
     // does not exist yet, which becomes the document file all the same.
     bool DocFileToRead(const DocFile& file);
     bool ReadBinaryFrom(const std::filesystem::path& file);
-    // The binary document of the settings as they stand.
-    bool WriteBinaryDocument();
     // Replaces the events and the rows by `events`, whose rows are built with
     // the settings `rowSettings`. False, with nothing changed, when the
     // events hold more rows than the limit, an event dated outside the years

@@ -216,20 +216,9 @@ void CashFlow::SetContextValues()
 
 bool CashFlow::WriteBinary()
 {
+    // The three flags are written as the context sets them: the rate is the
+    // one the user typed, valid whatever a solver made of the results.
     SetContextValues();
-    return WriteBinaryDocument();
-}
-
-bool CashFlow::WriteBinary(bool rateValid, bool variableValid)
-{
-    SetContextValues();
-    general.rateValid = rateValid;
-    general.variableValid = variableValid;
-    return WriteBinaryDocument();
-}
-
-bool CashFlow::WriteBinaryDocument()
-{
     errorString_.clear();
     const DocFile file = GetDocFile();
     if (!file)

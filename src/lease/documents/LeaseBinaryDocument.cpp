@@ -100,13 +100,9 @@ private:
                 step.substeps[At(i)] = 1;
             }
         }
-        // Every step in use needs its element (step i is element i), of 1 to
-        // 12 payments.
-        if (step.steps < 0 || step.steps > CFStep::kMaxSteps || (step.steps > 0 && step.steps > n))
-            return false;
-        for (std::int32_t i = 1; i <= step.steps; ++i)
-            if (step.substeps[At(i)] < 1 || step.substeps[At(i)] > CFStep::kMaxStepPayments)
-                return false;
+        // A step count beyond the elements stored leaves the steps above n
+        // as the record had them (a new window's defaults); the count and
+        // each step's payments are bounded once the whole file is read.
         return in_.ok();
     }
 

@@ -180,8 +180,7 @@ template <class Read> bool LeaseDocument::ReadChecked(const SettingsSnapshot& de
 {
     errorString_.clear();
     if (!IsReadable(root_, lease_)) {
-        errorString_ = "its step schedules do not describe a lease: each holds up to 12 steps "
-                       "of 1 to 12 payments";
+        errorString_ = "its step schedules lack the rows of their steps";
         return false;
     }
     // Read into a copy, so that the record changes only as a whole.

@@ -48,9 +48,9 @@ public:
     // read it.
     const std::string& errorString() const { return errorString_; }
 
-    // Whether the tree can be read over `lease`: each step schedule holds 0
-    // to 12 steps, has a row dictionary for every step, and every step has
-    // 1 to 12 payments.
+    // Whether the tree can be read over `lease`: each step schedule has a
+    // row dictionary for every step of its count, the count held within
+    // 0..12.
     static bool IsReadable(const plistDict& root, const CFLeaseRecord& lease);
 
     // The "ComputeOptions" dictionary alone: written from the record's

@@ -136,8 +136,8 @@ void LeaseDocument::GetSeasonal(plistDict& dict)
 
 void LeaseDocument::SetResidual(plistDict& dict) const
 {
-    // A residual of neither kind (the sheet's "none") is not in use and is
-    // written as no residual.
+    // A present residual of neither kind keeps its type and timing, with no
+    // value, so that a save gives back the residual the document held.
     const CFResidual& r = lease_.options.residual;
     dict.SetInteger(kCount, r.PaymentCount());
     if (!r.used())
@@ -154,8 +154,7 @@ void LeaseDocument::GetResidual(plistDict& dict)
 {
     CFResidual& r = lease_.options.residual;
     r.payments = dict.GetInteger(kCount, 0);
-    // The count alone says whether the document holds a residual; the type
-    // that follows decides whether the record uses it.
+    // The count alone says whether the document holds a residual.
     if (r.payments == 0)
         return;
     r.type = dict.GetInteger(kResidualType, 0);

@@ -9,6 +9,7 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/RecordIndex.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace LeaseDocumentKeys;
@@ -24,9 +25,7 @@ void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_vi
         rows.AppendDict();
         plistDict& row = rows.index(rows.count() - 1);
         row.SetInteger(typeKey, step.type[At(i)]);
-        // The payments the calculation takes for the step, within 1..12: a
-        // step of other payments would make the document one that no reader
-        // accepts.
+        // The payments the calculation takes for the step, within 0..12.
         row.SetInteger(kSubSteps, step.StepPayments(i));
         if (step.type[At(i)] == CFStep::kFixedAmount)
             row.SetDouble(kValue, step.amt[At(i)]);
@@ -37,15 +36,17 @@ void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_vi
 
 void LeaseDocument::GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const
 {
-    // IsReadable has made sure of the count and of a row for every step.
-    step.steps = dict.GetInteger(kSteps, step.steps);
+    // IsReadable has made sure of a row for every step of the bounded count.
+    step.steps = std::clamp(dict.GetInteger(kSteps, step.steps), 0, CFStep::kMaxSteps);
     plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         plistDict* row = LeaseDocumentTree::Row(rows, i - 1);
         if (!row)
             break;
         step.type[At(i)] = row->GetInteger(typeKey, 0);
-        step.substeps[At(i)] = row->GetInteger(kSubSteps, 0);
+        // A row without "SubSteps" is a step of 0 payments.
+        step.substeps[At(i)] =
+            std::clamp(row->GetInteger(kSubSteps, 0), 0, CFStep::kMaxStepPayments);
         if (step.type[At(i)] == CFStep::kFixedAmount)
             ReadAmount(*row, step.amt[At(i)], step.amtvalid[At(i)], step.amtprecision[At(i)]);
         else if (step.type[At(i)] == CFStep::kPercentage)
@@ -62,16 +63,13 @@ bool LeaseDocument::IsReadable(const plistDict& root, const CFLeaseRecord& lease
     const plistDict* payments = FindDict(root, kLeasePayments);
     const auto schedule = [payments](std::string_view key, const CFStep& current) {
         const plistDict* dict = payments ? FindDict(*payments, key) : nullptr;
-        const std::int32_t steps = dict ? PeekInteger(*dict, kSteps, current.steps) : current.steps;
-        if (steps < 0 || steps > CFStep::kMaxSteps)
-            return false;
+        // A count out of range is bounded; a step the count names without a
+        // row dictionary leaves nothing to read, and the document is refused.
+        const std::int32_t steps = std::clamp(
+            dict ? PeekInteger(*dict, kSteps, current.steps) : current.steps, 0, CFStep::kMaxSteps);
         const plistDict* rows = dict ? FindArray(*dict, kValues) : nullptr;
         for (std::int32_t i = 0; i < steps; ++i) {
-            const plistDict* row = rows ? FindDict(*rows, std::to_string(i)) : nullptr;
-            if (!row)
-                return false;
-            const std::int32_t stepPayments = PeekInteger(*row, kSubSteps, 0);
-            if (stepPayments < 1 || stepPayments > CFStep::kMaxStepPayments)
+            if (!rows || !FindDict(*rows, std::to_string(i)))
                 return false;
         }
         return true;

@@ -160,12 +160,13 @@ void Advance(CFAdvance& a)
 
 void Step(CFStep& s)
 {
-    // The readers refuse a schedule whose steps in use are out of range; the
-    // rows above it are held where a later, longer schedule may take them.
+    // The count and every step's payments are held within 0..12; a step of
+    // 0 payments (a row that gives none) takes no payment.
+    s.steps = std::clamp(s.steps, 0, CFStep::kMaxSteps);
     for (std::size_t i = 0; i < s.type.size(); ++i) {
         s.type[i] = OptionCode(s.type[i], kValueTypes, CFStep::kPercentage);
-        if (i > 0 && (s.substeps[i] < 1 || s.substeps[i] > CFStep::kMaxStepPayments))
-            s.substeps[i] = 1;
+        if (i > 0)
+            s.substeps[i] = std::clamp(s.substeps[i], 0, CFStep::kMaxStepPayments);
         Finite(s.amt[i], s.amtvalid[i]);
         Finite(s.pct[i], s.pctvalid[i]);
         s.amtprecision[i] = Decimals(s.amtprecision[i]);

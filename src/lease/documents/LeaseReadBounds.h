@@ -16,6 +16,8 @@
 //   and not valid.
 // - An option's value type, advance type, residual type or timing that no
 //   sheet offers reads as the one a missing key gives.
+// - A step schedule's count of steps and each step's payments are held
+//   within 0..12.
 #include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstdint>

@@ -6,8 +6,13 @@ std::string CFResidual::description(const std::string& currency) const
 {
     if (!used())
         return "none";
-    std::string text = type == kFixedAmount ? OptionTexts::Decimal(amt, amtprecision) + currency
-                                            : OptionTexts::PercentOfCost(pct, pctprecision);
+    // A residual of neither kind has an empty first line: the text begins
+    // with the line end before its timing.
+    std::string text;
+    if (type == kFixedAmount)
+        text = OptionTexts::Decimal(amt, amtprecision) + currency;
+    else if (type == kPercentOfCost)
+        text = OptionTexts::PercentOfCost(pct, pctprecision);
     switch (occurs) {
     case kOnNormalEndDate:
         return text + std::string(OptionTexts::kLineEnd) + "on normal end date";
@@ -27,7 +32,12 @@ double CFResidual::MinimumAmt() const
 
 bool CFResidual::used() const
 {
-    return payments != 0 && (type == kPercentOfCost || type == kFixedAmount);
+    return payments != 0;
+}
+
+bool CFResidual::HasAmount() const
+{
+    return type == kPercentOfCost || type == kFixedAmount;
 }
 
 double CFResidual::MinimumPct() const

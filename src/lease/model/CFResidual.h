@@ -3,10 +3,11 @@
 // fixed amount, paid on the normal end date, one period after the last
 // payment or on the last payment date.
 //
-// A residual exists when the field payments is not 0 and its type is a
-// percentage or a fixed amount; with any other type (the residual sheet's
-// "none" row has the code 99) it is not in use, so no calculation, limit or
-// summary takes an amount from it that was never chosen.
+// Whether a residual exists is decided by the field payments alone, never by
+// its type: a present residual of another type (the residual sheet's "none"
+// row has the code 99; only a document brings it in with a payment) takes
+// up a payment, is described with its timing alone and is written back as
+// read, but has no amount: no limit and no calculation takes one from it.
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,11 @@ public:
     // currency follows a fixed amount.
     std::string description(const std::string& currency) const;
     double MinimumAmt() const;
+    // The field payments is not 0.
     bool used() const;
+    // The type is a percentage of cost or a fixed amount, so the residual
+    // has an amount to pay.
+    bool HasAmount() const;
     // The share of the lease amount the residual takes, a fraction.
     double MinimumPct() const;
     // The lease's payments the residual takes up, 0 or 1. (The field

@@ -4,8 +4,9 @@
 // only. Step i is entry i of every array; entry 0 is never read.
 //
 // Counts are read within their range wherever they are used: the number of
-// steps within 0..12 and each step's payments within 1..12, so that a
-// damaged count never reaches past the arrays.
+// steps within 0..12 and each step's payments within 0..12, so that a
+// damaged count never reaches past the arrays. A step of 0 payments (a
+// document row that gives none) takes no payment and adds nothing.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ public:
 
     // The number of steps held within 0..12.
     std::int32_t StepCount() const;
-    // The payments of step i (1..12) held within 1..12.
+    // The payments of step i (1..12) held within 0..12.
     std::int32_t StepPayments(std::int32_t i) const;
 
     std::int32_t steps = 0;

@@ -69,6 +69,8 @@ bool LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const st
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const std::int32_t n = step.StepPayments(i);
+        if (n == 0)
+            continue; // a step of no payments has no event
         const Payment p = PaymentOfType(step.type[at], step.pct[at], step.amt[at]);
         // The series is stepped from the first payment date, as the regular
         // payments are: stepped from its own first date, which may be clipped
@@ -141,7 +143,8 @@ bool LeaseModel::AddLeaseEvents()
         !AddStepEvents(options.stepdown, kStepDownIdBase, "step down", up + std::max(regular, 0));
 
     // The residual amount is kept whether or not the residual is paid; a
-    // residual of neither kind has none.
+    // residual of neither kind has none, and adds no event although it is
+    // present.
     const CFResidual& residual = options.residual;
     double& residualAmount = lease.value[LeaseSlot::kResidualAmount];
     switch (residual.type) {
@@ -155,7 +158,7 @@ bool LeaseModel::AddLeaseEvents()
         residualAmount = 0;
         break;
     }
-    if (residual.used()) {
+    if (residual.used() && residual.HasAmount()) {
         double position = payments - advancePayments - 1;
         if (residual.occurs == CFResidual::kOnNormalEndDate)
             position = payments - 1;

@@ -1,6 +1,7 @@
 #include "ui/controls/CFPopupPeriods.h"
 
-#include <QScopedValueRollback>
+#include "texts/CodedLists.h"
+
 #include <QSignalBlocker>
 
 CFPopupPeriods::CFPopupPeriods(QWidget* parent) : QComboBox(parent)
@@ -17,13 +18,13 @@ void CFPopupPeriods::Setup(std::int32_t type)
     // hears of none of it and ValueSet keeps its code.
     const QSignalBlocker blocker(this);
     clear();
-    values_.clear();
-    list_ = CodedLists::Find(type);
-    if (list_ == nullptr)
+    const CodedLists::List* list = CodedLists::Find(type);
+    if (list == nullptr)
         return;
 
-    values_.reserve(list_->rows.size());
-    for (const auto& row : list_->rows) {
+    values_.clear();
+    values_.reserve(list->rows.size());
+    for (const auto& row : list->rows) {
         if (row.separator)
             insertSeparator(count());
         else
@@ -31,8 +32,8 @@ void CFPopupPeriods::Setup(std::int32_t type)
         values_.push_back(row.code);
     }
     // A list without a default row of its own starts at its first row rather
-    // than at whatever row the previous list named.
-    defaultIndex_ = list_->defaultRow.value_or(0);
+    // than at a row the previous list named, which may not exist here.
+    defaultIndex_ = list->defaultRow.value_or(0);
     setCurrentIndex(-1);
 }
 
@@ -43,58 +44,43 @@ void CFPopupPeriods::SetDefaultIndex()
 
 void CFPopupPeriods::SetValue(std::int32_t code)
 {
+    // Every code is looked at: the last row carrying it wins.
     int found = -1;
     for (std::size_t k = 0; k < values_.size(); ++k) {
-        if (values_[k] == code && IsSelectable(static_cast<int>(k)))
+        if (values_[k] == code)
             found = static_cast<int>(k);
     }
     if (found >= 0)
         SelectRow(found);
     else
-        SelectDefaultKeeping(code);
+        SetDefaultIndex();
 }
 
 void CFPopupPeriods::SetIndex(std::int32_t code)
 {
     for (std::size_t k = 0; k < values_.size(); ++k) {
-        if (values_[k] == code && IsSelectable(static_cast<int>(k))) {
+        if (values_[k] == code) {
             SelectRow(static_cast<int>(k));
             return;
         }
     }
-    SelectDefaultKeeping(code);
-}
-
-bool CFPopupPeriods::IsSelectable(int row) const
-{
-    return list_ != nullptr && row >= 0 && row < count() &&
-        static_cast<std::size_t>(row) < list_->rows.size() && !list_->rows[row].separator;
+    SetDefaultIndex();
 }
 
 void CFPopupPeriods::SelectRow(int row)
 {
-    if (!IsSelectable(row))
+    // A menu left without rows by a number that is no list type has no row
+    // to select; nothing changes then.
+    if (row < 0 || row >= count() || static_cast<std::size_t>(row) >= values_.size())
         return;
     if (row != currentIndex()) {
         setCurrentIndex(row); // the change handling stores the code and raises Change
         return;
     }
-    // The row is shown already, but ValueSet may still hold a stored code
-    // the list lacks: choosing the row by code replaces it.
+    // The row is shown already, but ValueSet may hold a code an owner wrote
+    // itself: selecting the row makes its own code the one held.
     if (valueSet_ != values_[row]) {
         valueSet_ = values_[row];
-        emit Change(this);
-    }
-}
-
-void CFPopupPeriods::SelectDefaultKeeping(std::int32_t code)
-{
-    const bool valueChanged = valueSet_ != code;
-    valueSet_ = code;
-    if (IsSelectable(defaultIndex_) && defaultIndex_ != currentIndex()) {
-        const QScopedValueRollback keep(keepValueSet_, true);
-        setCurrentIndex(defaultIndex_);
-    } else if (valueChanged) {
         emit Change(this);
     }
 }
@@ -110,7 +96,7 @@ void CFPopupPeriods::OnCurrentIndexChanged(int row)
     // A row changed since the menu opened: the choice that follows is no
     // choice of the row that was shown.
     rowAtMenu_ = -1;
-    if (!keepValueSet_ && row >= 0 && static_cast<std::size_t>(row) < values_.size())
+    if (row >= 0 && static_cast<std::size_t>(row) < values_.size())
         valueSet_ = values_[row];
     emit Change(this);
 }
@@ -119,7 +105,7 @@ void CFPopupPeriods::OnActivated(int row)
 {
     // The user chose from the menu the row already shown: no row changed, yet
     // it is a choice like any other, also of the row's own code where the
-    // pop-up held a stored code the list lacks.
+    // pop-up held a code an owner wrote itself.
     const bool chosenAgain = row == rowAtMenu_;
     rowAtMenu_ = -1;
     if (row < 0 || static_cast<std::size_t>(row) >= values_.size())

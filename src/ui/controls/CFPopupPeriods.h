@@ -5,12 +5,10 @@
 // ValueSet and raises Change for its owner; so does a choice from the menu
 // of the row already shown.
 //
-// A stored code that no selectable row of the shown list carries is kept:
-// the pop-up shows its default row but answers the stored code as ValueSet
-// until a row is chosen, so an owner writing ValueSet back never changes a
-// document's code behind the user's back.
-#include "texts/CodedLists.h"
-
+// A code that no row of the shown list carries selects the default row, so
+// ValueSet becomes that row's code: an owner that writes ValueSet back
+// stores a code its list offers. Separator rows carry codes too and can be
+// selected by code, never by the user.
 #include <QComboBox>
 
 #include <cstdint>
@@ -26,7 +24,7 @@ public:
     std::int32_t Type() const { return type_; }
     // One code per row, separator rows included.
     const std::vector<std::int32_t>& Values() const { return values_; }
-    // The code of the row chosen last (or the stored code the list lacks).
+    // The code of the row selected last.
     std::int32_t ValueSet() const { return valueSet_; }
     void setValueSet(std::int32_t code) { valueSet_ = code; }
     // The row SetDefaultIndex selects.
@@ -37,13 +35,13 @@ public:
 
     // Replaces the rows and codes with the list of that type and selects no
     // row, without raising Change. A number that is no list type leaves the
-    // pop-up without rows and codes.
+    // pop-up without rows; its codes and default row stay as they were.
     void Setup(std::int32_t type);
     // Selects the default row.
     void SetDefaultIndex();
-    // Selects the last selectable row carrying the code, else the default row.
+    // Selects the last row carrying the code, else the default row.
     void SetValue(std::int32_t code);
-    // Selects the first selectable row carrying the code, else the default row.
+    // Selects the first row carrying the code, else the default row.
     void SetIndex(std::int32_t code);
 
     // Opens the menu; a choice from it of the row already shown raises Change
@@ -52,14 +50,13 @@ public:
 
 signals:
     // After every change of the selected row (by the user or by code), once
-    // ValueSet holds the new code; also when a selection by code changes
-    // ValueSet while the shown row stays.
+    // ValueSet holds the new code; also when the row shown is chosen again
+    // from the menu, or by code while ValueSet holds another code (one an
+    // owner wrote itself).
     void Change(CFPopupPeriods* control);
 
 private:
-    bool IsSelectable(int row) const;
     void SelectRow(int row);
-    void SelectDefaultKeeping(std::int32_t code);
     void OnCurrentIndexChanged(int row);
     void OnActivated(int row);
 
@@ -68,12 +65,7 @@ private:
     std::int32_t valueSet_ = 0;
     std::int32_t defaultIndex_ = 0;
     std::int32_t mainType_ = 0;
-    // Set while a fallback selection shows the default row for a stored
-    // code that has no row: the change handling then keeps ValueSet.
-    bool keepValueSet_ = false;
     // The row shown when the menu last opened, until a row changes; -1 for
     // none.
     int rowAtMenu_ = -1;
-    // The rows' list, for telling separator rows apart; nullptr when empty.
-    const CodedLists::List* list_ = nullptr;
 };

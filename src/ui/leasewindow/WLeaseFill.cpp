@@ -164,7 +164,8 @@ void WLease::UpdateRead()
         ListInfoPaymentOptions();
     }
     // The amount's handler stored nothing while the fields were filled: the
-    // lease takes what the field shows, judged by the read options.
+    // lease takes the amount the field shows when the field finds it valid;
+    // one the field refuses stays as read, so a save keeps it.
     StoreLimitedFields();
     InputChanged();
     SetCashFlowValues();

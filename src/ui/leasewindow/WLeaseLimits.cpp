@@ -1,7 +1,10 @@
 // The limits of the amount and number-of-payments fields, which follow the
 // minimums the payment options impose. Whenever new limits judge the fields
-// again, the lease takes what they then show, so that the window never
-// calculates with an amount or a number of payments it does not show.
+// again, the lease takes the number of payments they then show. An amount
+// below a new minimum is the field's verdict alone: the lease keeps its
+// amount and valid flag, so a save keeps the amount, while the calculation
+// follows the field and does not run. An amount the field finds valid again
+// is taken, which brings the valid flag back in line.
 #include "ui/leasewindow/WLease.h"
 
 #include "lease/model/MMinMax.h"
@@ -72,8 +75,9 @@ void WLease::StoreLimitedFields()
 {
     const EditNumberField* amount = EditLeaseAmount();
     const EditNumberField* payments = EditLeasePmts();
-    document_->StoreFieldValue(LeaseSlot::kAmount, amount->IsValid, amount->Value,
-                               document_->AmountDecimals());
+    if (amount->IsValid)
+        document_->StoreFieldValue(LeaseSlot::kAmount, true, amount->Value,
+                                   document_->AmountDecimals());
     document_->StoreFieldValue(LeaseSlot::kPayments, payments->IsValid, payments->Value,
                                std::nullopt);
 }

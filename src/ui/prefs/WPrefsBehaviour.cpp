@@ -14,6 +14,7 @@
 #include "lease/model/LeaseSlots.h"
 #include "prefs/MPreferences.h"
 #include "prefs/MacPADConstants.h"
+#include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/MGraphics.h"

@@ -18,9 +18,10 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 {
     // Both shares in percent, so that the cap of 25 compares like with like.
     const double left = maxPercentage * 100 - residual.MinimumPct() * 100;
-    const double limit = MNumberFormatting::RoundValue(
-        std::min(kMaxAdvancePct, left), percentageDecimals, MNumberFormatting::kRoundToNearest);
-    return std::max(0.0, limit);
+    // Negative when the other options already take more than the whole
+    // cost: then no percentage, not even 0, fits.
+    return MNumberFormatting::RoundValue(std::min(kMaxAdvancePct, left), percentageDecimals,
+                                         MNumberFormatting::kRoundToNearest);
 }
 
 double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction)

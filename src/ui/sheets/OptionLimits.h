@@ -13,8 +13,8 @@ namespace OptionLimits {
 
 // The largest advance, in percent of the equipment cost: what the fixed
 // amounts and a residual percentage leave, at most 25, rounded to nearest at
-// the percentage decimals. Never below 0: when the other options take the
-// whole cost, only an advance of 0 % fits.
+// the percentage decimals. Not held at 0: when the other options take more
+// than the whole cost the limit is negative and no percentage fits.
 double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
                      std::int32_t percentageDecimals);
 

@@ -24,7 +24,10 @@ void Normalise(CFStep& schedule)
 {
     schedule.steps = schedule.StepCount();
     for (std::int32_t i = 1; i <= CFStep::kMaxSteps; ++i) {
-        schedule.substeps[At(i)] = schedule.StepPayments(i);
+        // The sheet offers 1 to 12 payments a step: a step of none (read
+        // from a document) shows, and is kept, as one payment.
+        schedule.substeps[At(i)] =
+            std::clamp(schedule.substeps[At(i)], 1, CFStep::kMaxStepPayments);
         const std::int32_t type = schedule.type[At(i)];
         if (type != CFStep::kPercentage && type != CFStep::kFixedAmount &&
             type != CFStep::kInterestOnly)
@@ -48,8 +51,8 @@ double FixedSoFar(const CFStep& schedule, std::int32_t row)
 double Cap(const CFStep& schedule, std::int32_t row, double maxamounts, std::int32_t amountDecimals)
 {
     const double room = maxamounts - FixedSoFar(schedule, row);
-    return MNumberFormatting::RoundValue(room / schedule.StepPayments(row), amountDecimals,
-                                         MNumberFormatting::kRoundToNearest);
+    return MNumberFormatting::RoundValue(room / std::max(1, schedule.StepPayments(row)),
+                                         amountDecimals, MNumberFormatting::kRoundToNearest);
 }
 
 Summary Summarise(const CFStep& schedule, const std::string& currency)

@@ -7,9 +7,8 @@
 // rounding method. OK writes the codes that changed into the lease record
 // and asks for a recalculation only then; it never clears one that is due.
 //
-// A code that no row of its list carries is kept: the pop-up shows its
-// default row, and OK writes the code back unchanged unless the user chose
-// a row there.
+// A code that no row of its list carries shows as its list's default row,
+// and OK writes that row's code: a change like any other.
 #include "ui/sheets/OptionSheet.h"
 
 #include <functional>

@@ -568,23 +568,23 @@ TEST(CashFlowBinaryDocument, LongCommentIsCutAtACharacterBoundary)
     EXPECT_EQ(read.GetEvent(1)->comment, std::string(254, 'a'));
 }
 
-TEST(CashFlowBinaryDocument, TheWriterCanStateThatTheRateOrTheVariableIsNotValid)
+TEST(CashFlowBinaryDocument, TheWriterAlwaysWritesTheThreeFlagsSet)
 {
     TempFolder folder;
-    for (const auto& [rateValid, variableValid] :
-         {std::pair {false, false}, std::pair {false, true}, std::pair {true, false}}) {
-        CashFlow written;
-        BuildLease(written);
-        ASSERT_GE(written.SetDocFile(folder / "lease.pdd"), 0);
-        ASSERT_TRUE(written.WriteBinary(rateValid, variableValid));
-        OpenCashFlow read;
-        ASSERT_TRUE(read.ReadBinary(folder / "lease.pdd"));
-        EXPECT_TRUE(read.variableAutoUpdate());
-        EXPECT_EQ(read.rateValid(), rateValid);
-        EXPECT_EQ(read.variableValid(), variableValid);
-        EXPECT_EQ(read.rate(), written.rate());
-        EXPECT_EQ(read.variable(), written.variable());
-    }
+    CashFlow written;
+    BuildLease(written);
+    written.setVariableAutoUpdate(false);
+    written.setRateValid(false);
+    written.setVariableValid(false);
+    ASSERT_GE(written.SetDocFile(folder / "lease.pdd"), 0);
+    ASSERT_TRUE(written.WriteBinary());
+    OpenCashFlow read;
+    ASSERT_TRUE(read.ReadBinary(folder / "lease.pdd"));
+    EXPECT_TRUE(read.variableAutoUpdate());
+    EXPECT_TRUE(read.rateValid());
+    EXPECT_TRUE(read.variableValid());
+    EXPECT_EQ(read.rate(), written.rate());
+    EXPECT_EQ(read.variable(), written.variable());
 }
 
 TEST(CashFlowBinaryDocument, WriteWithoutADocumentFileFailsAfterSettingTheContextFlags)

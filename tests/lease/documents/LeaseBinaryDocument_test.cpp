@@ -341,26 +341,56 @@ TEST(LeaseBinaryDocument, CountsBeyondTheRecordRefuseTheFile)
     };
     const std::vector<LegacyFile::Step> thirteen(13);
     EXPECT_FALSE(refused(lease150(2, thirteen, {}, {})));
-    EXPECT_TRUE(refused(lease150(300, thirteen, {}, {})));
-    EXPECT_TRUE(refused(lease150(-1, thirteen, {}, {})));
     EXPECT_TRUE(refused(lease150(0, std::vector<LegacyFile::Step>(14), {}, {})));
     EXPECT_TRUE(refused(lease150(0, {}, std::vector<LegacyFile::Month>(14), {})));
     EXPECT_TRUE(refused(lease150(0, {}, {}, std::vector<LegacyFile::PrintItem>(12))));
-    // Fewer elements than steps in use, or a step of no or of 13 payments.
-    EXPECT_TRUE(refused(lease150(3, std::vector<LegacyFile::Step>(3), {}, {})));
-    std::vector<LegacyFile::Step> noPayments(13);
-    noPayments[2].payments = 0;
-    EXPECT_TRUE(refused(lease150(2, noPayments, {}, {})));
-    std::vector<LegacyFile::Step> tooMany(13);
-    tooMany[1].payments = 13;
-    EXPECT_TRUE(refused(lease150(2, tooMany, {}, {})));
-    // A step above those in use may hold anything; it is held at 1 payment.
-    std::vector<LegacyFile::Step> unused(13);
-    unused[5].payments = 0;
-    CFLeaseRecord l;
-    std::int32_t v = 0;
-    ASSERT_TRUE(Read(lease150(2, unused, {}, {}), l, v));
-    EXPECT_EQ(l.options.stepup.substeps[5], 1);
+}
+
+// The steps in use and each step's payments are values, not the layout: out
+// of range they are bounded, and steps the file holds no element for take
+// the new record's defaults.
+TEST(LeaseBinaryDocument, StepCountsAndPaymentsAreBoundedNotRefused)
+{
+    const auto read150 = [](std::int16_t steps, const std::vector<LegacyFile::Step>& up) {
+        LegacyFile f(150);
+        LeaseSlots(f).Advance(0, false, 0, 0).Steps(steps, up).Seasonal({}).Steps(0, {});
+        f.ResidualBlock({}).PrintItems({});
+        CFLeaseRecord lease;
+        std::int32_t v = 0;
+        EXPECT_TRUE(Read(f, lease, v)) << steps;
+        return lease.options.stepup;
+    };
+    const std::vector<LegacyFile::Step> thirteen(13);
+    EXPECT_EQ(read150(300, thirteen).steps, 12);
+    EXPECT_EQ(read150(-1, thirteen).steps, 0);
+
+    // Five steps in use, elements 0 to 2 stored: steps 3 to 5 are a new
+    // record's (a percentage of one payment, no value).
+    std::vector<LegacyFile::Step> three(3);
+    three[1].values = {1, true, 2, 400, false, 0, 0};
+    three[1].payments = 3;
+    three[2].payments = 2;
+    const CFStep five = read150(5, three);
+    EXPECT_EQ(five.steps, 5);
+    EXPECT_EQ(five.type[1], CFStep::kFixedAmount);
+    EXPECT_EQ(five.amt[1], 400);
+    for (std::size_t i = 3; i <= 5; ++i) {
+        EXPECT_EQ(five.type[i], CFStep::kPercentage) << i;
+        EXPECT_EQ(five.substeps[i], 1) << i;
+        EXPECT_FALSE(five.pctvalid[i]) << i;
+    }
+    EXPECT_EQ(five.stepstotal(), 3 + 2 + 3);
+
+    // A step of no payments takes none; one of 13 is held at 12.
+    std::vector<LegacyFile::Step> payments(13);
+    payments[1].payments = 13;
+    payments[2].payments = 0;
+    payments[5].payments = -4; // above the steps in use, bounded all the same
+    const CFStep bounded = read150(2, payments);
+    EXPECT_EQ(bounded.substeps[1], 12);
+    EXPECT_EQ(bounded.substeps[2], 0);
+    EXPECT_EQ(bounded.substeps[5], 0);
+    EXPECT_EQ(bounded.stepstotal(), 12);
 }
 
 // The size of every group, counted from the layout of the format: a 10-byte

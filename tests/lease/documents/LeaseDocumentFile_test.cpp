@@ -231,10 +231,15 @@ TEST(LeaseDocumentFile, RefusedFilesChangeNothingAndNameTheFile)
     ASSERT_EQ(::mkfifo((folder / "pipe.qwkv").c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "folder.qwkv");
 
-    const std::filesystem::path refused[] = {
-        folder / "root-only.qwkv", folder / "half.qwkv",        folder / "no-plist-end.qwkv",
-        folder / "empty.qwkv",     folder / "pipe.qwkv",        folder / "folder.qwkv",
-        folder / "missing.qwkv",   Fixture("not-a-plist.qwkv"), Fixture("steps-thirteen.qwkv")};
+    const std::filesystem::path refused[] = {folder / "root-only.qwkv",
+                                             folder / "half.qwkv",
+                                             folder / "no-plist-end.qwkv",
+                                             folder / "empty.qwkv",
+                                             folder / "pipe.qwkv",
+                                             folder / "folder.qwkv",
+                                             folder / "missing.qwkv",
+                                             Fixture("not-a-plist.qwkv"),
+                                             Fixture("steps-three-with-one-row.qwkv")};
     for (const auto& file : refused) {
         SCOPED_TRACE(file.string());
         CFLeaseRecord lease;

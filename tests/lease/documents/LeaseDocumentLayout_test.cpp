@@ -154,6 +154,30 @@ TEST(LeaseDocumentLayout, AResidualWritesItsTimingTypeAndValueOnlyWhilePresent)
     r.occurs = CFResidual::kOnLastPaymentDate;
     EXPECT_EQ(Written(lease).Payment("Residual"),
               "{Count:integer=1,OccursType:integer=2,ResidualType:integer=1,Value:real=500}");
+
+    // Present but of neither kind (the sheet's "none" code): type and timing
+    // are written back as read, with no value.
+    r.type = 99;
+    EXPECT_EQ(Written(lease).Payment("Residual"),
+              "{Count:integer=1,OccursType:integer=2,ResidualType:integer=99}");
+}
+
+TEST(LeaseDocumentLayout, APresentResidualOfTypeNinetyNineReadsAndSavesAsItWas)
+{
+    CFLeaseRecord lease = RegularLease();
+    CFResidual& r = lease.options.residual;
+    r.payments = 1;
+    r.type = 99;
+    r.occurs = CFResidual::kOnePeriodAfterLast;
+    Written w(lease);
+    CFLeaseRecord read;
+    ASSERT_TRUE(LeaseDocument(read, w.doc().root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
+    EXPECT_EQ(read.options.residual.payments, 1);
+    EXPECT_EQ(read.options.residual.type, 99);
+    EXPECT_EQ(read.options.residual.occurs, CFResidual::kOnePeriodAfterLast);
+    EXPECT_FALSE(read.options.residual.amtvalid);
+    EXPECT_FALSE(read.options.residual.pctvalid);
+    EXPECT_EQ(Written(read).Payment("Residual"), Written(lease).Payment("Residual"));
 }
 
 TEST(LeaseDocumentLayout, StepSchedulesWriteOneRowPerStepUnderTheirOwnTypeKey)
@@ -195,8 +219,8 @@ TEST(LeaseDocumentLayout, AStepCountBeyondTheScheduleIsWrittenAsTheStepsItCanHol
     EXPECT_EQ(up.child("Values").count(), 12);
 }
 
-// A document is refused when a step has fewer than 1 or more than 12
-// payments, so the writer never writes one: what it saves must open again.
+// A step's payments are written within 0..12, as they are calculated, so a
+// saved document reads back with the same payments.
 TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsThePaymentsItIsCalculatedWith)
 {
     CFLeaseRecord lease = RegularLease();
@@ -209,7 +233,7 @@ TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsThePaymentsItIsCalculatedWit
         down.type[i] = CFStep::kInterestOnly;
     Written w(lease);
     EXPECT_EQ(w.Payment("StepDownPmts"),
-              "{Steps:integer=3,Values:[{StepDownType:integer=2,SubSteps:integer=1},"
+              "{Steps:integer=3,Values:[{StepDownType:integer=2,SubSteps:integer=0},"
               "{StepDownType:integer=2,SubSteps:integer=12},"
               "{StepDownType:integer=2,SubSteps:integer=12}]}");
 

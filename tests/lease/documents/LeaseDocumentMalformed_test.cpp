@@ -57,10 +57,37 @@ const Malformed kFixtures[] = {
          NoPaymentOptions(l);
      }},
     {"steps-three-with-one-row.qwkv", true, nullptr},
-    {"steps-thirteen.qwkv", true, nullptr},
-    {"negative-steps.qwkv", true, nullptr},
-    {"step-without-payments.qwkv", true, nullptr},
-    {"step-of-thirteen-payments.qwkv", true, nullptr},
+    // Counts out of range are bounded, not a reason to refuse the document.
+    {"steps-thirteen.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         EXPECT_EQ(l.options.stepup.steps, 12);
+         EXPECT_EQ(l.options.stepup.stepstotal(), 12);
+     }},
+    {"negative-steps.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         EXPECT_EQ(l.options.stepdown.steps, 0);
+         EXPECT_FALSE(l.options.stepdown.used());
+     }},
+    // A row without "SubSteps" is a step of 0 payments, which takes none.
+    {"step-without-payments.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         const CFStep& up = l.options.stepup;
+         EXPECT_EQ(up.steps, 2);
+         EXPECT_EQ(up.substeps[1], 2);
+         EXPECT_EQ(up.substeps[2], 0);
+         EXPECT_EQ(up.type[2], CFStep::kFixedAmount);
+         EXPECT_EQ(up.amt[2], 125);
+         EXPECT_EQ(up.stepstotal(), 2);
+         EXPECT_EQ(up.MinimumAmt(), 0);
+     }},
+    {"step-of-thirteen-payments.qwkv", false,
+     [](const CFLeaseRecord& l) {
+         CommonData(l);
+         EXPECT_EQ(l.options.stepdown.substeps[1], 12);
+     }},
     {"step-row-not-a-dict.qwkv", true, nullptr},
     {"step-values-as-string.qwkv", true, nullptr},
     {"rate-integer.qwkv", false,
@@ -142,7 +169,7 @@ void ExpectUsable(const CFLeaseRecord& l)
         EXPECT_GE(s->steps, 0);
         EXPECT_LE(s->steps, 12);
         for (std::int32_t i = 1; i <= s->steps; ++i) {
-            EXPECT_GE(s->substeps[static_cast<std::size_t>(i)], 1);
+            EXPECT_GE(s->substeps[static_cast<std::size_t>(i)], 0);
             EXPECT_LE(s->substeps[static_cast<std::size_t>(i)], 12);
         }
     }

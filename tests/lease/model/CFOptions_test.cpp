@@ -173,8 +173,9 @@ TEST_F(OptionDescriptions, Residual)
         {1, 5, 2, "2,500.00" + kCR + "on last payment date"},
         {1, 1, 7, "2,500.00"},
         {1, 0, 0, "none"},
-        // Neither kind of residual: not in use.
-        {99, 1, 0, "none"},
+        // Neither kind, but present: an empty first line before its timing.
+        {99, 1, 0, kCR + "on normal end date"},
+        {99, 0, 0, "none"},
     };
     for (const Case& c : cases) {
         CFResidual residual;
@@ -211,15 +212,26 @@ TEST(OptionMinimums, StepCountsAreReadWithinTheirRange)
         step.amt[i] = 10;
     }
     EXPECT_EQ(step.StepCount(), 12);
-    // 12 + 1 + 10 × 2 payments.
-    EXPECT_EQ(step.stepstotal(), 33);
-    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 330);
+    // 12 + 0 + 10 × 2 payments.
+    EXPECT_EQ(step.stepstotal(), 32);
+    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 320);
 
     step.steps = -3;
     EXPECT_FALSE(step.used());
     EXPECT_EQ(step.stepstotal(), 0);
     EXPECT_EQ(step.MinimumAmt(), 0);
     EXPECT_EQ(step.description("", 0), "none");
+}
+
+TEST(OptionMinimums, StepsOfNoPaymentsAddNone)
+{
+    CFStep step = TwoSteps(); // 12 × 5.5 % and 1 × 1,250
+    step.substeps[2] = 0;
+    EXPECT_EQ(step.stepstotal(), 12);
+    EXPECT_EQ(step.MinimumAmt(), 0);
+    EXPECT_EQ(step.description("", 0),
+              "2 steps / 12 payments" + kCR + "12 payments at 5.5 %" + kCR +
+                  "0 payments at 1,250.00");
 }
 
 TEST(OptionMinimums, ResidualByPaymentsAndType)
@@ -236,7 +248,9 @@ TEST(OptionMinimums, ResidualByPaymentsAndType)
         {1, 0, 0, 0, 0},    // cleared: the stored amount counts for nothing
         {1, 5, 2500, 0, 1}, // any count but 0 is one residual payment
         {0, 1, 0, 0.1, 1},
-        {99, 1, 0, 0, 0}, // neither kind: not in use
+        // Neither kind: present and taking a payment, but with no amount.
+        {99, 1, 0, 0, 1},
+        {99, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         CFResidual residual;

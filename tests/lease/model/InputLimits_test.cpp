@@ -105,6 +105,12 @@ TEST(InputLimits, MinimumNumberOfPayments)
     o.stepdown.steps = 1;
     o.stepdown.substeps[1] = 4;
     EXPECT_EQ(model.MinimumNumberOfPayments(), 1 + 6 + 1 + 4 + 1);
+
+    // A residual is counted by its presence, whatever its type; a step of no
+    // payments takes none.
+    o.residual.type = 99;
+    o.stepup.substeps[2] = 0;
+    EXPECT_EQ(model.MinimumNumberOfPayments(), 1 + 3 + 1 + 4 + 1);
 }
 
 TEST(InputLimits, FreeShareAndFreeAmountTakeTheLeaseAmountOnlyWhenValidAndAboveZero)

@@ -157,6 +157,24 @@ TEST_F(LeaseEvents, StepUpSeriesBeforeTheRegularPayments)
     EXPECT_EQ(step.changestep, 0);
 }
 
+TEST_F(LeaseEvents, AStepOfNoPaymentsAddsNoEventAndTakesNoPosition)
+{
+    model.lease.value[LeaseSlot::kPayments] = 12;
+    // Step 1 as a document row without "SubSteps" reads: a fixed amount of
+    // no payments; step 2 two payments at half the payment.
+    CFStep& up = model.lease.options.stepup;
+    up.steps = 2;
+    up.type = {0, CFStep::kFixedAmount, CFStep::kPercentage};
+    up.substeps = {0, 0, 2};
+    up.amt[1] = 500;
+    up.pct[2] = 50;
+    const auto expected = Join({{1, kSingleOutflow, "lease", LeaseDate(), 10000, 1},
+                                {12, kPeriodicUnknown, "step up", Position(0), 0.5, 2}},
+                               Payments(1, 10, 2));
+    EXPECT_EQ(Build(), expected);
+    EXPECT_TRUE(model.AddLeaseEvents()) << "the schedule is calculated";
+}
+
 TEST_F(LeaseEvents, StepDownSeriesAfterTheRegularPayments)
 {
     model.lease.value[LeaseSlot::kPayments] = 20;
@@ -224,7 +242,7 @@ TEST_F(LeaseEvents, ResidualNotInUseAddsNoEventButKeepsItsAmount)
     EXPECT_EQ(events.back().id, 236);
     EXPECT_EQ(model.lease.value[LeaseSlot::kResidualAmount], 1500);
 
-    // A residual of neither kind is not in use and has no amount.
+    // A residual of neither kind is present but has no amount to pay.
     residual.payments = 1;
     residual.type = 99;
     events = Build();

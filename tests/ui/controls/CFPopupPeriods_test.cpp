@@ -57,27 +57,71 @@ TEST(CFPopupPeriods, SetupFillsRowsAndCodesAndSelectsNothingSilently)
     EXPECT_EQ(log.seen, std::vector<std::int32_t> {12});
 }
 
-TEST(CFPopupPeriods, SelectsRowsByCode)
+// One selection by code on a freshly set-up pop-up: the row it lands on and
+// the code the pop-up then holds.
+struct SelectionCase
+{
+    std::int32_t list;
+    bool byIndex; // SetIndex (first row with the code) instead of SetValue (last)
+    std::int32_t code;
+    int row;
+    std::int32_t valueSet;
+};
+
+class CFPopupPeriodsSelection : public testing::TestWithParam<SelectionCase>
+{
+};
+
+TEST_P(CFPopupPeriodsSelection, SelectsTheRowOfTheCodeOrTheDefaultRow)
+{
+    const SelectionCase c = GetParam();
+    CFPopupPeriods popup;
+    ChangeLog log(popup);
+    popup.Setup(c.list);
+    if (c.byIndex)
+        popup.SetIndex(c.code);
+    else
+        popup.SetValue(c.code);
+    EXPECT_EQ(popup.currentIndex(), c.row);
+    EXPECT_EQ(popup.ValueSet(), c.valueSet);
+    // No row was selected before, so this is exactly one change.
+    EXPECT_EQ(log.seen, std::vector<std::int32_t> {c.valueSet});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CFPopupPeriodsSelection,
+    testing::Values(
+        SelectionCase {9, false, 26, 6, 26}, // "biweekly"
+        SelectionCase {25, false, MDaycount::kDaycountAct365F, 4, MDaycount::kDaycountAct365F},
+        SelectionCase {16, true, 99, 0, 99}, // the residual's "none"
+        // A code no row carries selects the default row and takes its code.
+        SelectionCase {9, false, 3, 4, 12}, // "monthly"
+        SelectionCase {9, true, 3, 4, 12},
+        SelectionCase {25, false, MDaycount::kDaycount30_360ISDA, 0, MDaycount::kDaycount30_360},
+        SelectionCase {31, false, 100, 0, 365},
+        SelectionCase {30, false, ComputeMethod::kCanadian, 0, ComputeMethod::kCompound},
+        SelectionCase {24, true, 7, 0, MNumberFormatting::kRoundToNearest},
+        // Separators carry codes: SetValue takes the last row, SetIndex the
+        // first, whatever kind of row it is.
+        SelectionCase {8, false, -1, 12, -1}, SelectionCase {8, true, -1, 1, -1},
+        SelectionCase {23, false, 99, 2, 99}, SelectionCase {23, true, 99, 2, 99}));
+
+TEST(CFPopupPeriods, SelectingTheShownRowByCodeReplacesACodeTheOwnerWrote)
 {
     CFPopupPeriods popup;
     ChangeLog log(popup);
     popup.Setup(9);
-    popup.SetValue(26);
-    EXPECT_EQ(popup.currentIndex(), 6);
-    EXPECT_EQ(popup.currentText(), "biweekly");
-    EXPECT_EQ(popup.ValueSet(), 26);
-
-    popup.Setup(25);
-    popup.SetValue(MDaycount::kDaycountAct365F);
+    popup.SetValue(12);
+    popup.setValueSet(7); // an owner keeps a code of its own
+    popup.SetValue(12);   // the row is shown already
     EXPECT_EQ(popup.currentIndex(), 4);
-    EXPECT_EQ(popup.currentText(), "actual/365");
-    EXPECT_EQ(popup.ValueSet(), MDaycount::kDaycountAct365F);
+    EXPECT_EQ(popup.ValueSet(), 12);
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {12, 12}));
 
-    popup.Setup(16);
-    popup.SetIndex(99);
-    EXPECT_EQ(popup.currentText(), "none");
-    EXPECT_EQ(popup.ValueSet(), 99);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {26, MDaycount::kDaycountAct365F, 99}));
+    popup.setValueSet(7);
+    popup.SetIndex(3); // no row has 3: the default row, shown already
+    EXPECT_EQ(popup.ValueSet(), 12);
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {12, 12, 12}));
 }
 
 TEST(CFPopupPeriods, OneChangePerSelectionChange)
@@ -94,55 +138,26 @@ TEST(CFPopupPeriods, OneChangePerSelectionChange)
         (std::vector<std::int32_t> {MNumberFormatting::kRoundUp, MNumberFormatting::kRoundNone}));
 }
 
-TEST(CFPopupPeriods, UnlistedStoredCodeIsKeptUntilARowIsChosen)
-{
-    CFPopupPeriods popup;
-    ChangeLog log(popup);
-    popup.Setup(9);
-    popup.SetValue(3); // no row carries 3: the default row is shown
-    EXPECT_EQ(popup.currentIndex(), 4);
-    EXPECT_EQ(popup.currentText(), "monthly");
-    EXPECT_EQ(popup.ValueSet(), 3);
-    EXPECT_EQ(log.seen, std::vector<std::int32_t> {3});
-
-    // Selecting by code the row that is shown replaces the kept code.
-    popup.SetValue(12);
-    EXPECT_EQ(popup.currentIndex(), 4);
-    EXPECT_EQ(popup.ValueSet(), 12);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {3, 12}));
-
-    // An unlisted code while its default row is already shown: no row
-    // change, but the owner hears of the new ValueSet.
-    popup.SetIndex(7);
-    EXPECT_EQ(popup.currentIndex(), 4);
-    EXPECT_EQ(popup.ValueSet(), 7);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {3, 12, 7}));
-
-    // SetDefaultIndex is a choice of the default row's own code.
-    popup.SetDefaultIndex();
-    EXPECT_EQ(popup.ValueSet(), 12);
-}
-
-TEST(CFPopupPeriods, UserChoiceReplacesAnUnlistedCode)
+TEST(CFPopupPeriods, UserChoiceOfTheShownRowReplacesACodeTheOwnerWrote)
 {
     CFPopupPeriods popup;
     ChangeLog log(popup);
     popup.Setup(31);
-    popup.SetValue(100); // shown as "365", answered as 100
-    ASSERT_EQ(popup.currentIndex(), 0);
-    ASSERT_EQ(popup.ValueSet(), 100);
+    popup.SetValue(365);
+    popup.setValueSet(100); // shown as "365", answered as 100
+    log.seen.clear();
 
     // The user confirms the row shown: that is a choice of its code.
     popup.showPopup();
     QTest::keyClick(popup.view(), Qt::Key_Return);
     EXPECT_EQ(popup.currentIndex(), 0);
     EXPECT_EQ(popup.ValueSet(), 365);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {100, 365}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {365}));
 
     QTest::keyClick(&popup, Qt::Key_Down);
     EXPECT_EQ(popup.currentText(), "364");
     EXPECT_EQ(popup.ValueSet(), 364);
-    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {100, 365, 364}));
+    EXPECT_EQ(log.seen, (std::vector<std::int32_t> {365, 364}));
 }
 
 TEST(CFPopupPeriods, AChoiceFromTheMenuRaisesChangeOnceAlsoForTheRowShown)
@@ -175,22 +190,9 @@ TEST(CFPopupPeriods, AChoiceFromTheMenuRaisesChangeOnceAlsoForTheRowShown)
     EXPECT_EQ(log.seen, (std::vector<std::int32_t> {12, 24, 26, 24}));
 }
 
-TEST(CFPopupPeriods, SeparatorsAreNeverSelected)
+TEST(CFPopupPeriods, TheKeyboardStepsOverSeparators)
 {
     CFPopupPeriods popup;
-    popup.Setup(8);
-    // Both separators carry -1; neither SetValue nor SetIndex lands on one.
-    popup.SetValue(-1);
-    EXPECT_EQ(popup.currentIndex(), 6);
-    popup.Setup(8);
-    popup.SetIndex(-1);
-    EXPECT_EQ(popup.currentIndex(), 6);
-
-    popup.Setup(23); // its separator carries 99
-    popup.SetValue(99);
-    EXPECT_EQ(popup.currentIndex(), 0);
-
-    // The keyboard steps over a separator too.
     popup.Setup(8);
     popup.SetValue(Compounding::kNone);
     ASSERT_EQ(popup.currentIndex(), 0);
@@ -226,28 +228,31 @@ TEST(CFPopupPeriods, ListsWithoutDefaultRowStartAtTheirFirstRow)
     EXPECT_EQ(popup.DefaultIndex(), 0);
     popup.SetValue(ComputeMethod::kCanadian); // list 30 has no compute method 3
     EXPECT_EQ(popup.currentText(), "compound interest");
-    EXPECT_EQ(popup.ValueSet(), ComputeMethod::kCanadian);
+    EXPECT_EQ(popup.ValueSet(), ComputeMethod::kCompound);
 }
 
-TEST(CFPopupPeriods, UnknownListTypeLeavesNoRowsAndNoCodes)
+TEST(CFPopupPeriods, UnknownListTypeLeavesNoRowsAndKeepsTheCodes)
 {
     for (std::int32_t type : {26, 7, 38, -5}) {
         CFPopupPeriods popup;
         ChangeLog log(popup);
         popup.Setup(8);
+        const std::vector<std::int32_t> codes = popup.Values();
         popup.SetValue(365);
         popup.Setup(type);
         EXPECT_EQ(popup.Type(), type);
         EXPECT_EQ(popup.count(), 0);
-        EXPECT_TRUE(popup.Values().empty());
+        EXPECT_EQ(popup.Values(), codes);
+        EXPECT_EQ(popup.DefaultIndex(), 6);
         EXPECT_EQ(popup.currentIndex(), -1);
 
-        // Selecting on the empty pop-up shows nothing and keeps the asked code.
+        // The empty pop-up has no row to select: nothing changes.
         popup.SetDefaultIndex();
         popup.SetValue(12);
+        popup.SetIndex(3);
         EXPECT_EQ(popup.currentIndex(), -1);
-        EXPECT_EQ(popup.ValueSet(), 12);
-        EXPECT_EQ(log.seen, (std::vector<std::int32_t> {365, 12}));
+        EXPECT_EQ(popup.ValueSet(), 365);
+        EXPECT_EQ(log.seen, std::vector<std::int32_t> {365});
     }
 }
 

@@ -363,15 +363,10 @@ TEST_F(LeaseWindowDocuments, TruncatedAndMalformedDocumentsAreRefusedWithTheAler
 
 TEST_F(LeaseWindowDocuments, EveryReadableFixtureOpensAndShowsItsValues)
 {
-    // The fixtures whose step schedules describe no lease, and the one that
-    // is no property list, are refused; every other one opens.
+    // The fixtures whose step schedules lack the rows of their steps, and the
+    // one that is no property list, are refused; every other one opens.
     const std::set<std::string> refused = {"steps-three-with-one-row.qwkv",
-                                           "steps-thirteen.qwkv",
-                                           "negative-steps.qwkv",
-                                           "step-without-payments.qwkv",
-                                           "step-of-thirteen-payments.qwkv",
-                                           "step-row-not-a-dict.qwkv",
-                                           "step-values-as-string.qwkv",
+                                           "step-row-not-a-dict.qwkv", "step-values-as-string.qwkv",
                                            "not-a-plist.qwkv"};
     int opened = 0;
     for (const auto& entry :
@@ -391,7 +386,7 @@ TEST_F(LeaseWindowDocuments, EveryReadableFixtureOpensAndShowsItsValues)
         EXPECT_EQ(WLeaseInputProbe::Title(*document), QString::fromStdString(name));
         ExpectFieldsShowTheLease(*document);
     }
-    EXPECT_EQ(opened, 10);
+    EXPECT_EQ(opened, 14);
 }
 
 TEST_F(LeaseWindowDocuments, ALegacyDocumentOpensAndIsSavedAsANewXmlDocument)

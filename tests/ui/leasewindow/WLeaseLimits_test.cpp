@@ -1,8 +1,12 @@
 // The amount and number-of-payments fields follow the minimums the payment
-// options impose; whenever new limits judge them, the lease holds what they
-// show.
+// options impose; whenever new limits judge them, the lease holds the number
+// of payments they show, and keeps an amount they find below the minimum.
 #include "LeaseInputTestSupport.h"
 
+#include "support/RecordingAlertPresenter.h"
+#include "support/RecordingChoicePresenter.h"
+#include "support/TestFiles.h"
+#include "ui/controls/MAlerts.h"
 #include "ui/controls/TBBevelButtonResult.h"
 
 namespace {
@@ -29,6 +33,18 @@ protected:
         step.substeps[1] = 2;
         window->CheckEditLeaseAmountProperties();
         window->CheckEditLeasePmtsProperties();
+    }
+
+    // A fixed residual of 8,000, as the residual sheet's OK leaves it.
+    void TakeFixedResidual()
+    {
+        CFResidual& residual = Lease().options.residual;
+        residual.payments = 1;
+        residual.type = CFResidual::kFixedAmount;
+        residual.amt = 8000;
+        residual.amtvalid = true;
+        residual.amtprecision = 2;
+        window->UpdatePaymentOption(4);
     }
 
     ScreenFormats formats;
@@ -107,4 +123,45 @@ TEST_F(LeaseWindowLimits, AMinimumThatDidNotRiseReportsNothing)
     EXPECT_FALSE(window->windowDocument().IsModified());
     EXPECT_EQ(window->BevelButtonResult(0)->Result(), QStringLiteral("400.00"));
     EXPECT_TRUE(Lease().valid[LeaseSlot::kAmount]);
+}
+
+TEST_F(LeaseWindowLimits, AnAmountBelowANewResidualMinimumIsShownInvalidButKeptAndSaved)
+{
+    TestFiles::TempFolder folder;
+    RecordingAlertPresenter alerts;
+    const MAlerts::ScopedPresenter alertSeam {alerts};
+    RecordingChoicePresenter choices;
+    const Choices::ScopedPresenter choiceSeam {choices};
+
+    TypeInto(window->EditLeaseRate(), QStringLiteral("6"));
+    TypeInto(Amount(), QStringLiteral("5000"));
+    TypeInto(Payments(), QStringLiteral("24"));
+    TakeFixedResidual();
+
+    // The field judges the amount by the new minimum; the lease keeps it.
+    EXPECT_DOUBLE_EQ(Amount()->Minimum, 8000);
+    EXPECT_FALSE(Amount()->IsValid);
+    EXPECT_FALSE(WLeaseInputProbe::InputFilled(*window));
+    EXPECT_TRUE(Lease().valid[LeaseSlot::kAmount]);
+    EXPECT_DOUBLE_EQ(Lease().value[LeaseSlot::kAmount], 5000);
+
+    const std::filesystem::path file = folder / "lease.qwkv";
+    choices.files.push_back(file);
+    WLeaseInputProbe::SaveChanges(*window, true);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(alerts.alerts.empty());
+
+    auto reopened = std::make_unique<WLease>();
+    ASSERT_TRUE(reopened->ShowMe(file));
+    reopened->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reopened.get()));
+    const CFLeaseRecord& read = reopened->windowDocument().model().lease;
+    EXPECT_TRUE(read.valid[LeaseSlot::kAmount]);
+    EXPECT_DOUBLE_EQ(read.value[LeaseSlot::kAmount], 5000);
+    EXPECT_EQ(reopened->EditLeaseAmount()->text(), QStringLiteral("5,000.00"));
+    // Opened, it is judged by the residual's minimum again and not calculated.
+    EXPECT_DOUBLE_EQ(reopened->EditLeaseAmount()->Minimum, 8000);
+    EXPECT_FALSE(reopened->EditLeaseAmount()->IsValid);
+    EXPECT_FALSE(WLeaseInputProbe::InputFilled(*reopened));
+    EXPECT_TRUE(read.valid[LeaseSlot::kAmount]);
 }

@@ -140,6 +140,8 @@ TEST_P(ComputeMethodRows, ShowTheMethodsRowsAndCompoundingList)
         EXPECT_EQ(shown(row), m.rounding) << row->objectName().toStdString();
     EXPECT_EQ(shown(window->LabelNoTValueAdjustments()), !m.rounding);
     EXPECT_EQ(window->LabelOptionsCompoundingFrequency()->text().toStdString(), m.compoundingLabel);
+    // What closing stores: the method's own code, or the default row's.
+    EXPECT_EQ(window->PopupComputeMethod()->ValueSet(), m.method == 3 ? 0 : m.method);
     if (m.compoundingList != 0) {
         EXPECT_EQ(window->PopupCPY()->Type(), m.compoundingList);
         const auto& codes = window->PopupCPY()->Values();
@@ -156,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MethodRows {2, 33, false, true, true, "Day count period:"},
                     MethodRows {4, 35, false, false, false, "Compounding period:"},
                     MethodRows {5, 36, false, false, false, "Day count period:"},
-                    MethodRows {3, 0, false, false, false, "Compounding period:"}));
+                    // A method the list lacks loads as its default row,
+                    // compound interest, and is laid out as that.
+                    MethodRows {3, 8, true, false, true, "Compounding period:"}));
 
 TEST_F(PrefsWindowTest, ChangingTheMethodResetsTheCompoundingToTheStoredDefault)
 {

@@ -55,14 +55,18 @@ TEST(OptionLimits, TheAdvanceTakesWhatTheOtherOptionsLeaveUpTo25Percent)
         OptionLimits::MaxAdvancePct(model.maxPercentage(), model.lease.options.residual, 2), 20);
 }
 
-TEST(OptionLimits, TheAdvanceLimitIsRoundedToNearestAndNeverNegative)
+TEST(OptionLimits, TheAdvanceLimitIsRoundedToNearestAndNegativeWhenNothingIsLeft)
 {
     const CFResidual none;
     EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 2), 12.35);
     EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 0), 12);
     // The options already take more than the whole cost.
-    EXPECT_EQ(OptionLimits::MaxAdvancePct(-0.5, none, 2), 0);
-    EXPECT_EQ(OptionLimits::MaxAdvancePct(0.05, Residual(CFResidual::kPercentOfCost, 8), 2), 0);
+    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(-0.5, none, 2), -50);
+    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.05, Residual(CFResidual::kPercentOfCost, 8), 2),
+                     -3);
+    // Exactly the whole cost leaves an advance of 0 %.
+    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.08, Residual(CFResidual::kPercentOfCost, 8), 2),
+                     0);
 }
 
 TEST(OptionLimits, AStepScheduleLeavesRoomForTheOtherScheduleAndAFixedResidual)

@@ -168,18 +168,22 @@ TEST_F(AdvanceSheet, AStoredPercentageAboveTheLimitOpensInvalid)
     });
 }
 
-TEST_F(AdvanceSheet, TheOtherOptionsTakingEverythingLeaveOnlyZero)
+TEST_F(AdvanceSheet, TheOtherOptionsTakingMoreThanEverythingLeaveNoPercentage)
 {
     window.lease().options.residual.payments = 1;
     window.lease().options.residual.type = CFResidual::kFixedAmount;
     window.lease().options.residual.amt = 20000; // twice the lease amount
     advance().paymenttype = CFAdvance::kPercentOfCost;
     Run([](WAdvance& s) {
-        EXPECT_EQ(s.maxadvancepct, 0);
+        EXPECT_LT(s.maxadvancepct, 0);
         QTest::keyClick(s.EditCostPct(), Qt::Key_1);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
         QTest::keyClick(s.EditCostPct(), Qt::Key_Backspace);
         QTest::keyClick(s.EditCostPct(), Qt::Key_0);
+        EXPECT_FALSE(s.EditCostPct()->IsValid);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        // A number of payments can still be confirmed.
+        s.PopupPaymentsAdvance()->SetValue(2);
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
     });
 }
@@ -290,7 +294,7 @@ TEST_F(AdvanceSheet, ANewDecimalSeparatorRewritesThePercentage)
     EXPECT_DOUBLE_EQ(advance().pct, 10.25);
 }
 
-TEST_F(AdvanceSheet, ACodeWithoutARowIsKeptAndShownAsNone)
+TEST_F(AdvanceSheet, ACodeWithoutARowOpensAsNoneAndOKWritesNone)
 {
     advance().paymenttype = 7;
     Run([](WAdvance& s) {
@@ -298,5 +302,5 @@ TEST_F(AdvanceSheet, ACodeWithoutARowIsKeptAndShownAsNone)
         EXPECT_EQ(s.AreaSize().height(), 130);
         s.ButtonSave()->click();
     });
-    EXPECT_EQ(advance().paymenttype, 7);
+    EXPECT_EQ(advance().paymenttype, 0);
 }

@@ -162,21 +162,39 @@ TEST_F(ComputeOptionsSheet, ChoosingARowAndTheOldOneAgainIsNoChange)
     EXPECT_EQ(window.recalculations, 1);
 }
 
-TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowSurviveOKUntouched)
+TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowBecomeTheDefaultRowsOnOK)
 {
-    window.lease().value[LeaseSlot::kDaycount] = 6;    // "30/360 ISDA": not in the list
+    window.lease().value[LeaseSlot::kDaycount] = 6; // "30/360 ISDA": not in the list
+    window.lease().value[LeaseSlot::kYearLength] = 366;
     window.lease().value[LeaseSlot::kAdjustDates] = 3; // "following": not in the list
     window.lease().value[LeaseSlot::kComputeMethod] = 2;
     Run([](WLeaseOptions& s) {
         EXPECT_TRUE(s.showAllOptions());
         EXPECT_EQ(s.PopupDayCount()->currentText(), QStringLiteral("30/360"));
+        EXPECT_EQ(s.PopupYearLength()->currentText(), QStringLiteral("365"));
         EXPECT_EQ(s.PopupAdjustDates()->currentText(), QStringLiteral("no"));
         s.buttonSave()->click();
     });
-    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 6);
-    EXPECT_EQ(window.lease().value[LeaseSlot::kAdjustDates], 3);
-    EXPECT_FALSE(window.needsUpdating());
-    EXPECT_EQ(window.recalculations, 0);
+    // The day count is written although the method hides its row.
+    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 3);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kYearLength], 365);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kAdjustDates], 0);
+    EXPECT_EQ(window.recalculations, 1);
+}
+
+TEST_F(ComputeOptionsSheet, AComputeMethodWithoutARowIsLaidOutAsStoredAndOKWritesCompound)
+{
+    window.lease().value[LeaseSlot::kComputeMethod] = 3;
+    Run([](WLeaseOptions& s) {
+        EXPECT_EQ(s.PopupComputeMethod()->currentText(), QStringLiteral("compound interest"));
+        // Laid out for method 3: the year-length row, the last two enabled.
+        EXPECT_TRUE(Shown(s, s.PopupYearLength()));
+        EXPECT_FALSE(Shown(s, s.PopupDayCount()));
+        EXPECT_TRUE(s.PopupAdjustDates()->isEnabled());
+        s.buttonSave()->click();
+    });
+    EXPECT_EQ(window.lease().value[LeaseSlot::kComputeMethod], 0);
+    EXPECT_EQ(window.recalculations, 1);
 }
 
 TEST_F(ComputeOptionsSheet, CancelAndEscapeWriteNothing)
