@@ -119,10 +119,12 @@ QObject* WLease::CreateControl(int order)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setLineWrapMode(QTextEdit::WidgetWidth);
-        if (name == QLatin1String("EditPrintNote"))
+        if (name == QLatin1String("EditPrintNote")) {
             area->SetLimitText(kPrintNoteLength);
-        else // the export text area is never reached by the tab key
+            area->SetSpellChecking(true);
+        } else { // the export text area is never reached by the tab key
             area->setFocusPolicy(Qt::ClickFocus);
+        }
         control = area;
         break;
     }
