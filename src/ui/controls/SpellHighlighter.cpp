@@ -42,7 +42,7 @@ void SpellHighlighter::highlightBlock(const QString& text)
         const qsizetype end = words.toNextBoundary();
         if (end < 0)
             break;
-        // The piece up to a boundary that ends an item is a word.
+        // The stretch up to a boundary that ends an item is a word.
         const bool endsWord = words.boundaryReasons() & QTextBoundaryFinder::EndOfItem;
         const QString word = text.mid(start, end - start);
         if (endsWord && IsWord(word) && !checker_->IsKnown(word))
