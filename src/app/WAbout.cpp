@@ -5,6 +5,7 @@
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MGraphics.h"
+#include "ui/controls/ScreenText.h"
 #include "ui/shell/Menu.h"
 #include "texts/ResourceStrings.h"
 
@@ -24,12 +25,7 @@ QPointer<WAbout>& TheWindow()
     return window;
 }
 
-// Texts that are put together with carriage returns show them as line
-// breaks on screen.
-QString ScreenText(const std::string& text)
-{
-    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
+using ScreenText::Shown;
 
 QLabel* MakeLabel(QWidget* area, const char* name, QRect place, const QFont& font,
                   const QString& text)
@@ -101,7 +97,7 @@ void WAbout::CreateControls()
     QFont versionFont = ControlFont::Named(QStringLiteral("SmallSystem"), 0);
     versionFont.setBold(true);
     labelVersionInfo_ = MakeLabel(area_, "LabelVersionInfo", {20, 116, 360, 28}, versionFont,
-                                  ScreenText("Version " KESTRANE_VERSION "\rDecember 2013"));
+                                  Shown("Version " KESTRANE_VERSION "\rDecember 2013"));
 
     editInfo_ = new QTextEdit(area_); // owned by the content area
     editInfo_->setObjectName(QStringLiteral("EditInfo"));
@@ -140,5 +136,5 @@ void WAbout::CanvasLogo_Open(Canvas* control)
 
 void WAbout::Event_Open()
 {
-    editInfo_->setPlainText(ScreenText(ResourceStrings::SetupAboutText(0)));
+    editInfo_->setPlainText(Shown(ResourceStrings::SetupAboutText(0)));
 }

@@ -41,6 +41,31 @@ QColor Darker(const QColor& colour, int percent)
     return colour.darker(100 + percent);
 }
 
+// A vertical gradient from one colour at the height `top` to another at `bottom`.
+struct Shading
+{
+    qreal top;
+    QColor topColour;
+    qreal bottom;
+    QColor bottomColour;
+};
+
+// A shape over the one-pixel drop shadow the icons share, filled with the
+// shading and outlined with the pen; leaves the painter's pen and brush set.
+void ShadedShape(QPainter& painter, const QPainterPath& shape, const Shading& shading,
+                 const QPen& edge)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x10, 0x20, 0x40, 40));
+    painter.drawPath(shape.translated(0, 1));
+    QLinearGradient fill(QPointF(0, shading.top), QPointF(0, shading.bottom));
+    fill.setColorAt(0, shading.topColour);
+    fill.setColorAt(1, shading.bottomColour);
+    painter.setBrush(fill);
+    painter.setPen(edge);
+    painter.drawPath(shape);
+}
+
 } // namespace
 
 void PaymentGlyph(QPainter& painter, int option, GlyphLook look)
@@ -144,6 +169,24 @@ void AppIcon(QPainter& painter)
     painter.restore();
 }
 
+void CompatibilityWarning(QPainter& painter)
+{
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF({{10, 1.5}, {18.5, 17.5}, {1.5, 17.5}}));
+    triangle.closeSubpath();
+    painter.save();
+    ShadedShape(painter, triangle, {1.5, QColor(0xFF, 0xD2, 0x4A), 17.5, QColor(0xF2, 0xA0, 0x10)},
+                QPen(QColor(0xB8, 0x70, 0x0C), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+
+    const QColor mark(0x3A, 0x26, 0x00);
+    painter.setPen(QPen(mark, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(10, 6.5), QPointF(10, 11.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mark);
+    painter.drawEllipse(QPointF(10, 14.5), 1.2, 1.2);
+    painter.restore();
+}
+
 void Gear(QPainter& painter)
 {
     const QPointF centre(16, 16);
@@ -162,15 +205,8 @@ void Gear(QPainter& painter)
     const QPainterPath gear = body.subtracted(hole);
 
     painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x10, 0x20, 0x40, 40));
-    painter.drawPath(gear.translated(0, 1));
-    QLinearGradient fill(QPointF(0, 2), QPointF(0, 30));
-    fill.setColorAt(0, QColor(0xA9, 0xB2, 0xBE));
-    fill.setColorAt(1, QColor(0x5A, 0x64, 0x72));
-    painter.setBrush(fill);
-    painter.setPen(QPen(QColor(0x45, 0x4E, 0x5B), 1));
-    painter.drawPath(gear);
+    ShadedShape(painter, gear, {2, QColor(0xA9, 0xB2, 0xBE), 30, QColor(0x5A, 0x64, 0x72)},
+                QPen(QColor(0x45, 0x4E, 0x5B), 1));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 255, 255, 110), 1));
     painter.drawEllipse(centre, 7.5, 7.5);

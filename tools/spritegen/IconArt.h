@@ -1,6 +1,7 @@
 #pragma once
 // The icons: the payment-option glyphs (small bar charts of a payment stream),
-// the application icon, the three toolbar icons and the strip of flags.
+// the application icon, the compounding warning mark, the three toolbar icons
+// and the strip of flags.
 #include <QPainter>
 
 namespace IconArt {
@@ -20,6 +21,10 @@ void PaymentGlyph(QPainter& painter, int option, GlyphLook look);
 
 // The application icon in a 64 x 64 cell.
 void AppIcon(QPainter& painter);
+
+// The warning mark beside the compounding choice, an amber triangle with an
+// exclamation mark, in a 20 x 20 cell on a transparent ground.
+void CompatibilityWarning(QPainter& painter);
 
 // The toolbar icons in a 32 x 32 cell.
 void Gear(QPainter& painter);

@@ -137,6 +137,8 @@ int main(int argc, char** argv)
         ok &= Save(folder, "PaymentTypeIcons", scale, PaymentTypeIcons(scale));
         ok &= Save(folder, "RectangleButton", scale, BevelSheet({34, 22}, scale, false, false));
         ok &= Save(folder, "RoundButton", scale, BevelSheet({24, 23}, scale, true, false));
+        ok &= Save(folder, "CompatibilityWarning", scale,
+                   Whole({20, 20}, scale, IconArt::CompatibilityWarning));
         ok &= Save(folder, "ToolbarPrinter", scale, Whole({32, 32}, scale, IconArt::Printer));
         ok &= Save(folder, "ToolbarUpdates", scale, Whole({32, 32}, scale, IconArt::Updates));
         ok &= Save(folder, "ToolbarGear", scale, Whole({32, 32}, scale, IconArt::Gear));

@@ -1,6 +1,7 @@
 #include "ui/controls/DesktopLook.h"
 
 #include "ui/controls/ControlFont.h"
+#include "ui/controls/ScreenText.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,6 +35,8 @@ void Apply()
     QFont font(QString::fromLatin1(kFontFamily));
     font.setPixelSize(ControlFont::kSystemSize);
     QApplication::setFont(font);
+    // Help tags are written with carriage returns between their lines.
+    ScreenText::InstallToolTipLines();
 }
 
 } // namespace DesktopLook

@@ -18,11 +18,12 @@ QImage gRoundButton;
 QImage gPrinterPng;
 QImage gUpdatesPng;
 QImage gGearPng;
+QImage gCompatibilityWarning;
 
 namespace {
 
 // The double-resolution twins of the sheets, in the order of kSheets.
-std::array<QImage, 9> gDoubled;
+std::array<QImage, 10> gDoubled;
 
 struct SheetFile
 {
@@ -31,7 +32,7 @@ struct SheetFile
 };
 
 // In the order in which the sheets are loaded.
-const std::array<SheetFile, 9> kSheets = {{
+const std::array<SheetFile, 10> kSheets = {{
     {"ButtonComputeOptions", &gButtonComputeOptions},
     {"CountryFlags", &gFlags},
     {"AppIcon", &gAppIcon},
@@ -41,6 +42,7 @@ const std::array<SheetFile, 9> kSheets = {{
     {"ToolbarPrinter", &gPrinterPng},
     {"ToolbarUpdates", &gUpdatesPng},
     {"ToolbarGear", &gGearPng},
+    {"CompatibilityWarning", &gCompatibilityWarning},
 }};
 
 const QSize kComputeOptionsTile(37, 22);
@@ -58,6 +60,7 @@ constexpr std::size_t kAppIconSheet = 2;
 constexpr std::size_t kPaymentIconsSheet = 3;
 constexpr std::size_t kRectangleSheet = 4;
 constexpr std::size_t kRoundSheet = 5;
+constexpr std::size_t kCompatibilityWarningSheet = 9;
 
 // The sheet to cut from and how many of its pixels make one logical pixel.
 struct Source
@@ -240,6 +243,14 @@ QImage GetPaymentTypeIcon(int tileState, int option, bool active, qreal scale)
 QImage GetAppIcon(qreal scale)
 {
     return MaskedTile(kAppIconSheet, 0, 1, kAppIconTile, scale);
+}
+
+QImage GetCompatibilityWarning(qreal scale)
+{
+    const Source source = Pick(kCompatibilityWarningSheet, scale);
+    QImage picture = source.image.convertToFormat(QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(source.factor);
+    return picture;
 }
 
 } // namespace MGraphics

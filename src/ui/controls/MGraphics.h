@@ -32,6 +32,9 @@ extern QImage gRoundButton;          // "RoundButton.png": 4 tiles of 24 x 23
 extern QImage gPrinterPng;           // "ToolbarPrinter.png": used whole
 extern QImage gUpdatesPng;           // "ToolbarUpdates.png": used whole
 extern QImage gGearPng;              // "ToolbarGear.png": used whole
+// "CompatibilityWarning.png": the 20 x 20 warning mark beside a lease
+// window's compounding choice, with its transparency; used whole.
+extern QImage gCompatibilityWarning;
 
 // Opens the sheets of "<resources>/Images". Without an "Images" folder nothing
 // changes; a missing file leaves its sheet as it was; a file that is not a
@@ -60,5 +63,8 @@ QImage GetPaymentTypeIcon(int tileState, int option, bool active, qreal scale = 
 
 // The 64 x 64 application picture with its mask.
 QImage GetAppIcon(qreal scale = 1);
+
+// The 20 x 20 compounding warning mark; empty until its sheet is loaded.
+QImage GetCompatibilityWarning(qreal scale = 1);
 
 } // namespace MGraphics

@@ -1,16 +1,14 @@
 #include "ui/controls/MessageBoxAlertPresenter.h"
 
+#include "ui/controls/ScreenText.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
-// Texts keep their carriage returns up to here; the dialog shows line breaks.
-QString Shown(const std::string& text)
-{
-    return QString::fromStdString(text).replace(QChar(13), QChar(10));
-}
+using ScreenText::Shown;
 
 } // namespace
 

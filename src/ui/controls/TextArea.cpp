@@ -1,5 +1,8 @@
 #include "ui/controls/TextArea.h"
 
+#include "ui/controls/SpellChecker.h"
+#include "ui/controls/SpellHighlighter.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -27,6 +30,19 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::NoteChange);
     connect(this, &QTextEdit::textChanged, this, &TextArea::KeepLimit);
+}
+
+void TextArea::SetSpellChecking(bool on)
+{
+    if (on == SpellChecking())
+        return;
+    if (on) { // the highlighter is owned by the document
+        spelling_ = new SpellHighlighter(document(), SpellChecker::ForUser());
+    } else {
+        // Taking the marks away reports a change of the whole text.
+        const QScopedValueRollback restyling(restyling_, true);
+        delete spelling_.data();
+    }
 }
 
 void TextArea::SetLimitText(int characters)
@@ -85,6 +101,9 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 
 void TextArea::NoteChange(int position, int, int added)
 {
+    if (restyling_)
+        return;
+    edited_ = true;
     lastInsertEnd_ = added > 0 ? position + added : -1;
 }
 
@@ -111,5 +130,10 @@ void TextArea::KeepLimit()
         }
         lastInsertEnd_ = -1;
     }
+    // The document also reports a change when only the spell-check marks
+    // were redrawn; its text is the same then, and nothing is raised.
+    if (!edited_)
+        return;
+    edited_ = false;
     emit TextChange();
 }

@@ -3,8 +3,12 @@
 // limit). Typing, pasting, dropping and input methods insert only what still
 // fits; text that code puts in beyond the limit is cut from the end of what
 // was inserted. TextChange is raised after every change of the text, once the
-// text keeps the limit.
+// text keeps the limit, and never for a change of how the text is drawn (the
+// marks of spell checking).
+#include <QPointer>
 #include <QTextEdit>
+
+class SpellHighlighter;
 
 class TextArea : public QTextEdit
 {
@@ -19,6 +23,11 @@ public:
     // The text without styles.
     QString Text() const { return toPlainText(); }
     void SetText(const QString& text) { setPlainText(text); }
+
+    // Spell checking while typing: unknown words are underlined by the
+    // dictionary of the user's language; without one nothing is marked.
+    void SetSpellChecking(bool on);
+    bool SpellChecking() const { return !spelling_.isNull(); }
 
 signals:
     void TextChange();
@@ -37,4 +46,7 @@ private:
     int limit_ = 0;
     int lastInsertEnd_ = -1; // where the text inserted last ends
     bool cutting_ = false;
+    bool edited_ = false;    // the text changed since TextChange was last raised
+    bool restyling_ = false; // only how the text is drawn is changing
+    QPointer<SpellHighlighter> spelling_;
 };

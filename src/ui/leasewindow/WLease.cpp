@@ -7,6 +7,7 @@
 #include "core/platform/QWFileRepresentation.h"
 #include "ui/controls/AnchorLayout.h"
 #include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/WindowStagger.h"
 #include "ui/leasewindow/LeaseWindowDesign.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/shell/MenuCommands.h"
@@ -96,6 +97,7 @@ void WLease::Event_Open()
     // What the first activation compares with: the window as it opens.
     document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
     SetOptimumSizes();
+    WindowStagger::Place(this);
     show();
     raise();
     activateWindow();

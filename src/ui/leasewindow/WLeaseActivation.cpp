@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -44,6 +45,7 @@ void WLease::Event_Deactivate()
 
 void WLease::Event_Activate()
 {
+    document_->state.curprecision = WholeNumber(lease().value[LeaseSlot::kAmountDecimals]);
     // The sheet's own closing brings the window back; until then nothing
     // that the sheet may still change is taken in.
     if (sheetshown())
@@ -51,6 +53,7 @@ void WLease::Event_Activate()
     LeaseWindowState& state = document_->state;
     CFLeaseRecord& record = lease();
     const auto slot = [&record](std::size_t s) { return WholeNumber(record.value[s]); };
+    std::optional<std::string> message;
     std::optional<MAlertTexts::AlertText> alert;
     {
         const LeaseWindowDocument::UpdateScope filling(*document_);
@@ -73,8 +76,10 @@ void WLease::Event_Activate()
             SetupPopupCPY(method);
             const MTValue::KeptCompounding kept = MTValue::NewCPYCompatibleWithCM(
                 slot(LeaseSlot::kCompounding), state.lastComputeMethod, method);
-            // A method the rules do not know leaves the compounding as it is.
-            if (!kept.message && kept.compounding != record.value[LeaseSlot::kCompounding])
+            // A method the rules do not know (3 from a document) is said so,
+            // and the compounding becomes none.
+            message = kept.message;
+            if (kept.compounding != record.value[LeaseSlot::kCompounding])
                 record.value[LeaseSlot::kCompounding] = kept.compounding;
             state.needsUpdating = true;
         }
@@ -113,8 +118,12 @@ void WLease::Event_Activate()
     if (!windowFilePath().isEmpty())
         SetDocumentTitle(QFileInfo(windowFilePath()).fileName());
 
-    // The alert waits until the activation has ended: shown within it, its
-    // own window would deactivate this one half-way.
+    // The message and the alert wait until the activation has ended: shown
+    // within it, their own windows would deactivate this one half-way.
+    if (message)
+        QMetaObject::invokeMethod(
+            this, [shown = *message] { MAlerts::Presenter().ShowMessage(shown); },
+            Qt::QueuedConnection);
     if (alert)
         QMetaObject::invokeMethod(
             this, [this, shown = *alert] { MAlerts::Presenter().ShowAlert(shown, this); },

@@ -13,6 +13,7 @@
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
+#include "ui/controls/MGraphics.h"
 #include "ui/controls/PopupArrow.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/controls/QWProgress.h"
@@ -118,10 +119,12 @@ QObject* WLease::CreateControl(int order)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setLineWrapMode(QTextEdit::WidgetWidth);
-        if (name == QLatin1String("EditPrintNote"))
+        if (name == QLatin1String("EditPrintNote")) {
             area->SetLimitText(kPrintNoteLength);
-        else // the export text area is never reached by the tab key
+            area->SetSpellChecking(true);
+        } else { // the export text area is never reached by the tab key
             area->setFocusPolicy(Qt::ClickFocus);
+        }
         control = area;
         break;
     }
@@ -583,6 +586,11 @@ void WLease::CreateControls2()
 {
     auto* compatibility = Create<Canvas>(61);
     WLEASE_BOUND(compatibility, CanvasTValueCompatibility, Open);
+    // The mark draws its own picture; the window only decides when it shows.
+    compatibility->Paint = [compatibility](QPainter& g, const QRegion&) {
+        g.drawImage(QPoint(0, 0),
+                    MGraphics::GetCompatibilityWarning(compatibility->devicePixelRatioF()));
+    };
 
     auto* usRule = Create<QCheckBox>(62);
     connect(usRule, &QCheckBox::toggled, this, WLEASE_BOUND(usRule, CheckUSRule, Action));

@@ -143,6 +143,7 @@ void WLease::ShowAdvance()
     if (sheetshown())
         return;
     const SheetCommandsHeld held(*this);
+    document_->state.lastOption = 0;
     (new WAdvance)->ShowMe(*this, lease().options.advance);
 }
 
@@ -151,6 +152,7 @@ void WLease::ShowStepUps()
     if (sheetshown())
         return;
     const SheetCommandsHeld held(*this);
+    document_->state.lastOption = 1;
     (new WSteps)->ShowMe(*this, lease().options.stepup, kStepUpDirection);
 }
 
@@ -159,6 +161,7 @@ void WLease::ShowSeasonal()
     if (sheetshown())
         return;
     const SheetCommandsHeld held(*this);
+    document_->state.lastOption = 2;
     (new WSeasonal)->ShowMe(*this, lease().options.seasonal);
 }
 
@@ -167,6 +170,7 @@ void WLease::ShowStepDowns()
     if (sheetshown())
         return;
     const SheetCommandsHeld held(*this);
+    document_->state.lastOption = 3;
     (new WSteps)->ShowMe(*this, lease().options.stepdown, kStepDownDirection);
 }
 
@@ -175,6 +179,7 @@ void WLease::ShowResidual()
     if (sheetshown())
         return;
     const SheetCommandsHeld held(*this);
+    document_->state.lastOption = 4;
     (new WResidual)->ShowMe(*this, lease().options.residual);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/controls/MGraphics.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/controls/QWProgress.h"
+#include "ui/controls/ScreenText.h"
 #include "ui/controls/TToolbar.h"
 #include "ui/prefs/LastCheckTime.h"
 #include "ui/prefs/PrefsPaneTexts.h"
@@ -60,11 +61,7 @@ constexpr std::int32_t kDayCountList = 25;
 constexpr std::int32_t kComputeMethodList = 30;
 constexpr std::int32_t kYearLengthList = 31;
 
-// Texts keep their carriage returns up to the widget that shows them.
-QString Shown(const std::string& text)
-{
-    return QString::fromStdString(text).replace(QChar(13), QChar(10));
-}
+using ScreenText::Shown;
 
 QIcon IconOf(const QImage& picture)
 {

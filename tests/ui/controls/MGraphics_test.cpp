@@ -79,6 +79,7 @@ TEST(MGraphicsSheets, GeneratedSheetsHaveTheTileGeometryAndADoubleTwin)
         {"ToolbarPrinter.png", {16, 16}},
         {"ToolbarUpdates.png", {16, 16}},
         {"ToolbarGear.png", {16, 16}},
+        {"CompatibilityWarning.png", {20, 20}},
     };
     for (const Expected& sheet : sheets) {
         const QImage normal = Sheet(sheet.name);
@@ -122,9 +123,27 @@ TEST_F(MGraphicsTest, SetupLoadsEverySheet)
     for (const QImage* sheet :
          {&MGraphics::gButtonComputeOptions, &MGraphics::gFlags, &MGraphics::gAppIcon,
           &MGraphics::gPaymentTypeIcons, &MGraphics::gRectangleButton, &MGraphics::gRoundButton,
-          &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng, &MGraphics::gGearPng})
+          &MGraphics::gPrinterPng, &MGraphics::gUpdatesPng, &MGraphics::gGearPng,
+          &MGraphics::gCompatibilityWarning})
         EXPECT_FALSE(sheet->isNull());
     EXPECT_EQ(MGraphics::gGearPng.size(), QSize(32, 32));
+}
+
+TEST_F(MGraphicsTest, TheCompatibilityWarningIsAMarkOnAClearGround)
+{
+    const QImage mark = MGraphics::GetCompatibilityWarning();
+    ASSERT_EQ(mark.size(), QSize(20, 20));
+    EXPECT_EQ(qAlpha(mark.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(mark.pixel(19, 0)), 0);
+    // Amber inside the triangle beside the exclamation mark.
+    const QRgb amber = mark.pixel(6, 15);
+    EXPECT_EQ(qAlpha(amber), 255);
+    EXPECT_GT(qRed(amber), 200);
+    EXPECT_LT(qBlue(amber), 100);
+    // The double-resolution picture covers the same twenty logical pixels.
+    const QImage doubled = MGraphics::GetCompatibilityWarning(2);
+    EXPECT_EQ(doubled.size(), QSize(40, 40));
+    EXPECT_EQ(doubled.deviceIndependentSize().toSize(), QSize(20, 20));
 }
 
 TEST_F(MGraphicsTest, ComputeOptionsDisabledTileCarriesTheMaskOfTheFourthColumn)

@@ -117,17 +117,37 @@ TEST_F(LeaseWindowActivation, OnlyTheAmountDecimalsAskForARecalculation)
     EXPECT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("25,000"));
 }
 
-TEST_F(LeaseWindowActivation, AnUnknownPreviousMethodKeepsTheCompounding)
+TEST_F(LeaseWindowActivation, AnUnknownPreviousMethodIsSaidAndLeavesNoCompounding)
 {
+    // Method 3 is never offered, but a document may carry it.
     Lease().value[LeaseSlot::kComputeMethod] = 3;
     WLeaseOptionsProbe::Activate(*window);
+    QCoreApplication::processEvents();
     WLeaseOptionsProbe::Deactivate(*window);
+    EXPECT_TRUE(alerts.messages.empty());
     Lease().value[LeaseSlot::kComputeMethod] = 0;
     Lease().value[LeaseSlot::kCompounding] = 365;
     WLeaseOptionsProbe::Activate(*window);
+    EXPECT_TRUE(alerts.messages.empty()); // not shown inside the activation
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 0);
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("none"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 365);
-    EXPECT_TRUE(alerts.messages.empty());
+    ASSERT_EQ(alerts.messages.size(), 1u);
+    EXPECT_EQ(alerts.messages[0], "Unrecognised compute method!!");
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(LeaseWindowActivation, EveryActivationCopiesTheAmountDecimals)
+{
+    Lease().value[LeaseSlot::kAmountDecimals] = 0;
+    WLeaseOptionsProbe::Activate(*window);
+    EXPECT_EQ(window->curprecision(), 0);
+    // Also while a sheet holds the window back from taking anything in.
+    window->setSheetshown(true);
+    Lease().value[LeaseSlot::kAmountDecimals] = 3;
+    WLeaseOptionsProbe::Activate(*window);
+    EXPECT_EQ(window->curprecision(), 3);
+    window->setSheetshown(false);
 }
 
 TEST_F(LeaseWindowActivation, AFreshlyReadDocumentIsNotModifiedByItsFirstActivation)

@@ -9,10 +9,13 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/MGraphics.h"
 #include "ui/controls/TBBevelButtonResult.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -268,6 +271,32 @@ TEST_F(LeaseWindowFrequencies, TheWarningMarkShowsAPairTheTValueModesWouldRefuse
         WLeaseOptionsProbe::UpdateCanvas(*window);
         EXPECT_EQ(!window->CanvasTValueCompatibility()->isHidden(), c.shown);
     }
+}
+
+TEST_F(LeaseWindowFrequencies, TheWarningMarkIsDrawnBesideTheCompounding)
+{
+    MGraphics::SetupPictures();
+    Choose(window->PopupCPY(), 0); // no compounding: the TValue modes would refuse it
+    Canvas* mark = window->CanvasTValueCompatibility();
+    ASSERT_FALSE(mark->isHidden());
+    // What the window shows at the mark's place, as the user sees it.
+    const QImage shown = window->ContentArea()
+                             ->grab(window->PlaceInArea(mark))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(20, 20) * shown.devicePixelRatio());
+    const auto at = [&shown](int x, int y) {
+        return shown.pixel(QPoint(x, y) * shown.devicePixelRatio());
+    };
+    // Amber inside the triangle, the window's own ground in the corner.
+    EXPECT_GT(qRed(at(6, 15)), 200);
+    EXPECT_LT(qBlue(at(6, 15)), 100);
+    EXPECT_EQ(at(0, 0), window->ContentArea()->palette().color(QPalette::Window).rgb());
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    window->ContentArea()
+        ->grab(QRect(0, 40, 440, 120))
+        .save(QStringLiteral(KESTRANE_RENDERS_DIR "/lease-window-compounding-warning.png"));
+    MGraphics::ReleasePictures();
 }
 
 TEST_F(LeaseWindowFrequencies, OutsideTheTValueModesEveryChoiceIsAllowed)

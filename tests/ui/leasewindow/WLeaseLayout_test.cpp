@@ -12,13 +12,17 @@
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/TabPanel.h"
 #include "ui/controls/TextArea.h"
+#include "ui/controls/WindowStagger.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using LeaseWindowTestSupport::DumpControls;
 using LeaseWindowTestSupport::ResizeContent;
@@ -306,4 +310,21 @@ TEST_F(LeaseWindowLayout, ControlsStartAsTheDesignSays)
     // interest list (with its two separators) and the payment frequencies.
     EXPECT_EQ(window.PopupCPY()->count(), 14);
     EXPECT_EQ(window.PopupPPY()->count(), 8);
+}
+
+TEST(LeaseWindowPlacement, TenNewWindowsOpenStaggeredNotPiledUp)
+{
+    std::vector<std::unique_ptr<WLease>> windows;
+    std::set<std::pair<int, int>> places;
+    for (int k = 0; k < 10; ++k) {
+        windows.push_back(std::make_unique<WLease>());
+        const QPoint place = windows.back()->pos();
+        places.insert({place.x(), place.y()});
+    }
+    EXPECT_EQ(places.size(), 10u);
+    // Each one a step right of and below the one before, while there is room.
+    EXPECT_EQ(windows[1]->pos() - windows[0]->pos(),
+              QPoint(WindowStagger::kStep, WindowStagger::kStep));
+    // The note area checks its spelling as the user types.
+    EXPECT_TRUE(windows[0]->EditPrintNote()->SpellChecking());
 }

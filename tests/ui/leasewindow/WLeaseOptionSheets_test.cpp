@@ -6,6 +6,7 @@
 
 #include "lease/model/LeaseSlots.h"
 #include "support/RecordingAlertPresenter.h"
+#include "support/ShownToolTip.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/MGraphics.h"
@@ -16,8 +17,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 
 namespace {
 
@@ -114,6 +117,34 @@ TEST_F(LeaseWindowOptionSheets, ShowSheetOpensTheSheetOfItsNumberAndNothingElse)
     });
     EXPECT_FALSE(WLeaseOptionsProbe::ToolsAdvance(*window)); // Options handlers answer false
     EXPECT_TRUE(opened);
+}
+
+TEST_F(LeaseWindowOptionSheets, EveryPaymentSheetOpenedIsRememberedByItsNumber)
+{
+    const OptionSheetScripts::ModalCanceller cancelling;
+    for (std::int32_t option : {3, 0, 4, 1, 2}) {
+        WLeaseOptionsProbe::ShowSheet(*window, option);
+        EXPECT_EQ(window->windowDocument().state.lastOption, option);
+    }
+    // The compute options are no payment option: the number stays.
+    WLeaseOptionsProbe::ShowSheet(*window, 5);
+    EXPECT_EQ(window->windowDocument().state.lastOption, 2);
+}
+
+TEST_F(LeaseWindowOptionSheets, HelpTagsShowOneLinePerPart)
+{
+    using ShownToolTip::ShownTipHeight;
+    WLeaseOptionsProbe::AdvanceMouseEnter(*window);
+    WLeaseOptionsProbe::OptionsMouseEnter(*window);
+    QWidget& advance = *window->QWButtonAdvance();
+    const int oneLine = ShownTipHeight(advance, QStringLiteral("Advance payments: none"));
+    const int twoLines = ShownTipHeight(advance);
+    const int fourLines = ShownTipHeight(*window->QWButtonOptions());
+    ASSERT_GT(oneLine, 0);
+    const int line = QFontMetrics(QToolTip::font()).lineSpacing() - 1;
+    EXPECT_GE(twoLines - oneLine, line);
+    EXPECT_GE(fourLines - twoLines, 2 * line);
+    QToolTip::hideText();
 }
 
 TEST_F(LeaseWindowOptionSheets, HelpTagsSummariseTheCurrentOptions)

@@ -8,15 +8,20 @@
 #include "core/plist/plist.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditTextField.h"
+#include "ui/controls/SpellChecker.h"
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,6 +66,19 @@ protected:
         note->setFocus(Qt::TabFocusReason);
         note->moveCursor(QTextCursor::End);
         note->insertPlainText(text);
+    }
+
+    // Saves the document under a new name in the test's folder and opens
+    // the file in a new window.
+    std::unique_ptr<WLease> SavedAndReopened(const char* name)
+    {
+        const fs::path file = folder / name;
+        choices.files.push_back(file);
+        Choose("FileSaveAs");
+        EXPECT_TRUE(fs::exists(file));
+        auto reopened = std::make_unique<WLease>();
+        EXPECT_TRUE(reopened->ShowMe(file));
+        return reopened;
     }
 
     // The results and the calculation are as they were.
@@ -214,6 +232,31 @@ TEST_F(LeaseWindowPrintPage, GettingTheFocusDoesNotSelectThePrintDate)
     EXPECT_FALSE(date->hasSelectedText());
 }
 
+TEST_F(LeaseWindowPrintPage, TheNoteMarksUnknownWordsAndKeepsItsTextAsTyped)
+{
+    TypeALease();
+    TypeIntoNote(QStringLiteral("Valid for thirtty days"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Lease().printingstring[LeasePrintItem::kNote], "Valid for thirtty days");
+    EXPECT_EQ(window->EditPrintNote()->Text(), QStringLiteral("Valid for thirtty days"));
+    if (!SpellChecker::ForUser())
+        GTEST_SKIP() << "no English dictionary installed: the note marks nothing";
+    std::vector<std::pair<int, int>> marked;
+    const QTextBlock block = window->EditPrintNote()->document()->firstBlock();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            marked.emplace_back(range.start, range.length);
+    }
+    const std::vector<std::pair<int, int>> thirtty = {{10, 7}};
+    EXPECT_EQ(marked, thirtty);
+
+    // A document whose note holds unknown words opens unmodified.
+    const std::unique_ptr<WLease> reopened = SavedAndReopened("note.qwkv");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reopened->EditPrintNote()->Text(), QStringLiteral("Valid for thirtty days"));
+    EXPECT_FALSE(reopened->windowDocument().IsModified());
+}
+
 TEST_F(LeaseWindowPrintPage, ThePageAsShownIsPrintedAndSaved)
 {
     TypeALease();
@@ -236,19 +279,14 @@ TEST_F(LeaseWindowPrintPage, ThePageAsShownIsPrintedAndSaved)
         EXPECT_EQ(report.printit[item], Lease().printit[item]) << item;
 
     // The document keeps the page: a reopened window shows it again.
-    const fs::path file = folder / "offer.qwkv";
-    choices.files.push_back(file);
-    Choose("FileSaveAs");
-    ASSERT_TRUE(fs::exists(file));
-    WLease reopened;
-    ASSERT_TRUE(reopened.ShowMe(file));
-    EXPECT_EQ(reopened.EditPrintTitle()->text(), QStringLiteral("Offer"));
-    EXPECT_EQ(reopened.EditPrintDate()->text(), QStringLiteral("01/04/2011"));
-    EXPECT_EQ(reopened.EditPrintNote()->Text(), QStringLiteral("Valid for 30 days"));
-    EXPECT_EQ(reopened.CheckPrintDetails()->isChecked(), details);
-    EXPECT_EQ(reopened.CheckPrintNote()->isChecked(), note);
-    EXPECT_EQ(reopened.LabelNoteCharsLeft()->text(), QStringLiteral("(233 chars left)"));
-    EXPECT_FALSE(reopened.windowDocument().IsModified());
+    const std::unique_ptr<WLease> reopened = SavedAndReopened("offer.qwkv");
+    EXPECT_EQ(reopened->EditPrintTitle()->text(), QStringLiteral("Offer"));
+    EXPECT_EQ(reopened->EditPrintDate()->text(), QStringLiteral("01/04/2011"));
+    EXPECT_EQ(reopened->EditPrintNote()->Text(), QStringLiteral("Valid for 30 days"));
+    EXPECT_EQ(reopened->CheckPrintDetails()->isChecked(), details);
+    EXPECT_EQ(reopened->CheckPrintNote()->isChecked(), note);
+    EXPECT_EQ(reopened->LabelNoteCharsLeft()->text(), QStringLiteral("(233 chars left)"));
+    EXPECT_FALSE(reopened->windowDocument().IsModified());
 }
 
 TEST_F(LeaseWindowPrintPage, TextsLongerThanTheirFieldsAreKeptWholeUntilEdited)

@@ -1,0 +1,36 @@
+#pragma once
+// Measuring a tool tip as the application shows it: the widget is asked for
+// its tip as the mouse would ask, and the shown tip's height is read.
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+#include <QWidget>
+
+namespace ShownToolTip {
+
+// The height of the tool tip the widget shows now; 0 when none shows.
+inline int ShownTipHeight(QWidget& widget)
+{
+    QToolTip::hideText();
+    const QPoint middle = widget.rect().center();
+    QHelpEvent ask(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
+    QApplication::sendEvent(&widget, &ask);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            return top->height();
+    }
+    return 0;
+}
+
+// The height of the same tip shown with the given text instead.
+inline int ShownTipHeight(QWidget& widget, const QString& tip)
+{
+    const QString kept = widget.toolTip();
+    widget.setToolTip(tip);
+    const int height = ShownTipHeight(widget);
+    widget.setToolTip(kept);
+    return height;
+}
+
+} // namespace ShownToolTip
