@@ -103,13 +103,7 @@ LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings&
         report.results[k] = results.Result(static_cast<std::int32_t>(k));
     }
 
-    const InfoList info(model, validity, settings);
-    for (std::int32_t row = 0; row < info.RowCount(); ++row) {
-        LeaseReport::DetailRow cells;
-        for (std::int32_t c = 0; c < InfoList::kColumnCount; ++c)
-            cells[static_cast<std::size_t>(c)] = {info.Cell(row, c), InfoList::IsBold(row, c)};
-        report.details.push_back(std::move(cells));
-    }
+    report.details = ReportDetails(InfoList(model, validity, settings));
 
     report.escrowColumns = schedule.IsEscrowColumnShown();
     for (std::int32_t c = 0; c < LeaseSchedule::kColumnCount; ++c)
@@ -133,4 +127,17 @@ LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings&
     report.daycount = model.cf.daycount();
     report.roundingType = model.cf.roundingType();
     return report;
+}
+
+std::vector<LeaseReport::DetailRow> ReportDetails(const InfoList& info)
+{
+    std::vector<LeaseReport::DetailRow> details;
+    details.reserve(static_cast<std::size_t>(info.RowCount()));
+    for (std::int32_t row = 0; row < info.RowCount(); ++row) {
+        LeaseReport::DetailRow cells;
+        for (std::int32_t c = 0; c < InfoList::kColumnCount; ++c)
+            cells[static_cast<std::size_t>(c)] = {info.Cell(row, c), InfoList::IsBold(row, c)};
+        details.push_back(std::move(cells));
+    }
+    return details;
 }

@@ -10,6 +10,12 @@
 #include "output/LeaseReport.h"
 
 #include <string>
+#include <vector>
+
+class InfoList;
 
 LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings& settings,
                                  const std::string& title);
+
+// The information list's cells, row by row, with their bold flags.
+std::vector<LeaseReport::DetailRow> ReportDetails(const InfoList& info);

@@ -56,6 +56,7 @@ struct Control;
 }
 
 // The results display: the lists' table models and what they are made from.
+class InfoList;
 class InfoTableModel;
 class ScheduleTableModel;
 struct DisplaySettings;
@@ -568,6 +569,9 @@ private:
     FieldValidity InputFieldValidity() const;
     // The user's date order, in which the lists show dates.
     DisplaySettings ScreenDisplaySettings() const;
+    // The information list as the window shows it: judged by the fields, the
+    // points row from their values.
+    InfoList ShownInfoList() const;
     // Writes one section of the information list from the lease as it stands.
     void ShowInfoSection(InfoListSections::Section section);
     // Empties the schedule list (no rows; the headings stay).

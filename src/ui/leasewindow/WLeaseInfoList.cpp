@@ -37,11 +37,16 @@ InfoTableModel* WLease::InfoTable()
     return infoTable_;
 }
 
-void WLease::ShowInfoSection(Section section)
+InfoList WLease::ShownInfoList() const
 {
     // The points row reads the two fields' own values, not the lease.
-    const InfoList info(document_->model(), InputFieldValidity(), ScreenDisplaySettings(),
-                        InfoList::FieldValues {EditLeasePoints()->Value, EditLeaseAmount()->Value});
+    return InfoList(document_->model(), InputFieldValidity(), ScreenDisplaySettings(),
+                    InfoList::FieldValues {EditLeasePoints()->Value, EditLeaseAmount()->Value});
+}
+
+void WLease::ShowInfoSection(Section section)
+{
+    const InfoList info = ShownInfoList();
     InfoTable()->Take(info, section);
     if (section == Section::kGeneralOptions)
         OptionsDisplay()->setText(QString::fromStdString(info.OptionsDisplay()));

@@ -4,6 +4,7 @@
 // to the report's commands.
 #include "ui/leasewindow/WLease.h"
 
+#include "lease/results/InfoList.h"
 #include "output/LeaseReportFromModel.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ControlEvents.h"
@@ -236,6 +237,8 @@ LeaseReport WLease::CurrentReport() const
         report.resultCaptions[k] = Text(button->Caption());
         report.results[k] = Text(button->Result());
     }
+    // The details as the window's list has them, judged by the same fields.
+    report.details = ReportDetails(ShownInfoList());
     // The report takes the print page as it shows it, not the print items.
     report.printit[LeaseReport::kTitle] = CheckPrintTitle()->isChecked();
     report.printit[LeaseReport::kPreparedBy] = CheckPrintPreparedBy()->isChecked();

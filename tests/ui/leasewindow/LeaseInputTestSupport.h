@@ -9,6 +9,7 @@
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/dates/NumberPattern.h"
+#include "lease/model/CFLeaseRecord.h"
 #include "ui/controls/ControlTimer.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditNumberField.h"
@@ -149,6 +150,18 @@ inline void LeaveField()
 inline void FireTimer(WLease& window)
 {
     emit window.TimerCalculateInput()->Action();
+}
+
+// A fixed residual of `amount`, as the residual sheet's OK leaves it.
+inline void TakeFixedResidual(WLease& window, double amount)
+{
+    CFResidual& residual = window.lease().options.residual;
+    residual.payments = 1;
+    residual.type = CFResidual::kFixedAmount;
+    residual.amt = amount;
+    residual.amtvalid = true;
+    residual.amtprecision = 2;
+    window.UpdatePaymentOption(4);
 }
 
 } // namespace LeaseInputTest

@@ -35,18 +35,6 @@ protected:
         window->CheckEditLeasePmtsProperties();
     }
 
-    // A fixed residual of 8,000, as the residual sheet's OK leaves it.
-    void TakeFixedResidual()
-    {
-        CFResidual& residual = Lease().options.residual;
-        residual.payments = 1;
-        residual.type = CFResidual::kFixedAmount;
-        residual.amt = 8000;
-        residual.amtvalid = true;
-        residual.amtprecision = 2;
-        window->UpdatePaymentOption(4);
-    }
-
     ScreenFormats formats;
     std::unique_ptr<WLease> window;
 };
@@ -136,7 +124,7 @@ TEST_F(LeaseWindowLimits, AnAmountBelowANewResidualMinimumIsShownInvalidButKeptA
     TypeInto(window->EditLeaseRate(), QStringLiteral("6"));
     TypeInto(Amount(), QStringLiteral("5000"));
     TypeInto(Payments(), QStringLiteral("24"));
-    TakeFixedResidual();
+    LeaseInputTest::TakeFixedResidual(*window, 8000);
 
     // The field judges the amount by the new minimum; the lease keeps it.
     EXPECT_DOUBLE_EQ(Amount()->Minimum, 8000);

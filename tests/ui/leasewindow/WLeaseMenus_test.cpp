@@ -277,6 +277,41 @@ TEST_F(LeaseWindowMenus, TheReportShowsTheInputFieldsAsTheyStand)
     EXPECT_FALSE(out.Printed(payment.toStdString()));
 }
 
+TEST_F(LeaseWindowMenus, TheReportsDetailsAreTheDetailsTheWindowShows)
+{
+    CalculateALease();
+    // A fixed residual above the amount: the field shows the amount invalid
+    // while the lease keeps it, so the details know no points and no APR.
+    LeaseInputTest::TakeFixedResidual(*window, 60000);
+    window->setNeedsUpdating(true);
+    // The window comes to the front again, as it does when the sheet goes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    ASSERT_FALSE(window->EditLeaseAmount()->IsValid);
+    ASSERT_TRUE(Lease().valid[LeaseSlot::kAmount]);
+
+    Choose("FilePrint");
+    ASSERT_EQ(reports.Commands(), std::vector<std::string> {"Print"});
+    const LeaseReport& report = reports.calls[0].report;
+    const QAbstractItemModel& shown = *window->ListInfo()->model();
+    ASSERT_EQ(report.details.size(), static_cast<std::size_t>(shown.rowCount()));
+    bool unknownPoints = false;
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        for (int column = 0; column < shown.columnCount(); ++column) {
+            const std::string cell =
+                shown.data(shown.index(row, column)).toString().toStdString();
+            EXPECT_EQ(report.details[static_cast<std::size_t>(row)]
+                          [static_cast<std::size_t>(column)].text,
+                      cell)
+                << "row " << row << ", column " << column;
+            unknownPoints = unknownPoints || (column == 3 && cell == "?");
+        }
+    }
+    EXPECT_TRUE(unknownPoints);
+}
+
 TEST_F(LeaseWindowMenus, SaveSaveAsAndCloseReachTheDocument)
 {
     TypeALease();
