@@ -132,9 +132,10 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
         {"big.qwkv", "\"big.qwkv\" is larger than a lease document can be."},
         {"huge.qwkv", "\"huge.qwkv\" is larger than a lease document can be."},
         // Where the reader refuses the document the alert keeps its sentence.
-        {"broken.qwkv", "The file you are trying to open may have been created by a newer "
-                        "version of Kestrane." +
-                            cr + cr + "\"broken.qwkv\" is not a lease document: Not a plist file."},
+        {"broken.qwkv",
+         "The file you are trying to open may have been created by a newer "
+         "version of Kestrane." +
+             cr + cr + "\"broken.qwkv\" is not a lease document: Not a plist file."},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);

@@ -4,7 +4,7 @@
 
 std::optional<FileStamp> FileStamp::Of(const std::filesystem::path& file)
 {
-    struct stat info {};
+    struct stat info = {};
     if (file.empty() || ::stat(file.c_str(), &info) != 0)
         return std::nullopt;
     FileStamp stamp;

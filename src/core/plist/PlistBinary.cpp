@@ -228,9 +228,10 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge)
         // The walk visits every object once, so it may run again without
         // the size limits to tell a list too large from a damaged one.
         if (tooLarge != nullptr)
-            *tooLarge = PlistBinaryShape::Acceptable(
-                bytes, {limits.maxDepth, std::numeric_limits<std::uint64_t>::max(),
-                        std::numeric_limits<std::uint64_t>::max()});
+            *tooLarge = PlistBinaryShape::Acceptable(bytes,
+                                                     {limits.maxDepth,
+                                                      std::numeric_limits<std::uint64_t>::max(),
+                                                      std::numeric_limits<std::uint64_t>::max()});
         return false;
     }
     plist_t parsed = nullptr;

@@ -50,8 +50,8 @@ bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
     std::string reason;
     if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion,
                                          MGlobalsAndConstants::CurrentSettings(), &reason)) {
-        fileError_ = FileAlertTexts::RefusedByReader(Quoted(file) + " cannot be read: " + reason +
-                                                     ".");
+        fileError_ =
+            FileAlertTexts::RefusedByReader(Quoted(file) + " cannot be read: " + reason + ".");
         emit changed();
         return false;
     }

@@ -63,10 +63,10 @@ const WLease* WindowHolding(const WLease& self, const std::filesystem::path& fil
 void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window)
 {
     const std::string name = "\"" + file.filename().string() + "\"";
-    MAlerts::Presenter().ShowAlert(
-        LeaseDocumentAlerts::SaveFailed(ownDocument ? name + " is the lease document of this window."
-                                                    : name + " is open in another window."),
-        window);
+    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(
+                                       ownDocument ? name + " is the lease document of this window."
+                                                   : name + " is open in another window."),
+                                   window);
 }
 
 } // namespace

@@ -247,9 +247,8 @@ void WLease::PrintResults()
 
 void WLease::ExportDialog()
 {
-    ReportCommands::Commands().Export(CurrentReport(), this, [this](const auto& file) {
-        return MayWriteCompanion(file);
-    });
+    ReportCommands::Commands().Export(CurrentReport(), this,
+                                      [this](const auto& file) { return MayWriteCompanion(file); });
 }
 
 void WLease::AskSavePallardBinary()

@@ -172,7 +172,8 @@ TEST_F(FileCommands, TheReplaceQuestionNamesTheFileTheExportWrites)
         alerts.answers = {AlertButton::Action};
         Answer(folder / c.typed, c.filter);
         EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
-        const Format format = LeaseReportExport::FileTypes()[static_cast<std::size_t>(c.filter)].format;
+        const Format format =
+            LeaseReportExport::FileTypes()[static_cast<std::size_t>(c.filter)].format;
         EXPECT_EQ(TestFiles::ReadFile(folder / c.written),
                   Contents(report, c.typed == std::string("Table.TXT") ? Format::Text : format));
     }

@@ -215,8 +215,9 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     WLeaseInputProbe::SaveChanges(*b, false);
     ASSERT_EQ(alerts.alerts.size(), 1u);
     const MAlertTexts::AlertText asked = alerts.alerts[0].alert;
-    EXPECT_EQ(asked.message, "\"shared.qwkv\" has been changed by another application. Do you "
-                             "want to replace it?");
+    EXPECT_EQ(asked.message,
+              "\"shared.qwkv\" has been changed by another application. Do you "
+              "want to replace it?");
     EXPECT_EQ(asked.actionCaption, "Save");
     EXPECT_EQ(asked.cancelCaption, "Cancel");
     EXPECT_EQ(alerts.alerts[0].window, b.get());
