@@ -4,6 +4,7 @@
 #include "app/KestraneDocumentTypes.h"
 #include "app/OpenFileDialog.h"
 #include "core/platform/FileManager.h"
+#include "lease/documents/LeaseDocumentFile.h"
 #include "lease/documents/MExtendFolderitem.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
@@ -104,18 +105,21 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
     std::error_code ec;
     const bool regular = fs::is_regular_file(*file, ec);
     if (!MExtendFolderitem::IsDocumentFile(*file)) {
-        // A file the user named is never passed over in silence.
+        // A file the user named is never passed over in silence; one the
+        // kind test could not read may be a lease document the user may not
+        // read.
         if (regular)
             MAlerts::Presenter().ShowAlert(
-                LeaseDocumentAlerts::OpenRefused("\"" + file->filename().string() +
-                                                 "\" is not a lease document."),
+                LeaseDocumentAlerts::OpenRefused(LeaseDocumentFile::Unopenable(*file).value_or(
+                    "\"" + file->filename().string() + "\" is not a lease document.")),
                 nullptr);
         return;
     }
-    // Only a file is read: a folder, a pipe or a device named like a lease
-    // document is refused before anything opens it.
-    if (!regular) {
-        MAlerts::ShowFileAlert(0);
+    // Only a file is read: what is missing, a folder, a pipe or a device
+    // named like a lease document is refused before anything opens it, and
+    // the alert says which.
+    if (const std::optional<std::string> why = LeaseDocumentFile::Unopenable(*file)) {
+        MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::OpenRefused(*why), nullptr);
         return;
     }
     WLease* window = NewLeaseWindow();

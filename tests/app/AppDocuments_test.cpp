@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "prefs/RecentMenuList.h"
+#include "support/BinaryPlistBuilder.h"
 #include "ui/shell/WindowMenu.h"
 #include "ui/shell/WindowOrder.h"
 
@@ -125,6 +126,43 @@ TEST_F(AppDocuments, ADocumentTheReaderRefusesLeavesNoWindow)
     const std::string& explanation = alerts.alerts.back().alert.explanation;
     EXPECT_EQ(explanation.rfind("Unable to open the document.", 0), 0u) << explanation;
     EXPECT_NE(explanation.find("\"broken.qwkv\""), std::string::npos) << explanation;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
+    EXPECT_TRUE(RecentMenu::List.empty());
+}
+
+TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
+{
+    StartApp();
+    const std::string cr = "\r";
+    const std::string refused = "Unable to open the document." + cr + cr;
+    fs::create_directory(folder.path() / "somefolder.qwkv");
+    // A binary property list well formed but spelling out far more than a
+    // file of its size may, and a file longer than any document.
+    TestFiles::WriteFile(folder.path() / "big.qwkv", BinaryPlistBuilder::Doubling(40));
+    TestFiles::WriteFile(folder.path() / "huge.qwkv", "<?xml");
+    fs::resize_file(folder.path() / "huge.qwkv", (64u << 20) + 1); // sparse
+    fs::copy_file(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "not-a-plist.qwkv",
+                  folder.path() / "broken.qwkv");
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing.qwkv", "\"missing.qwkv\" does not exist."},
+        {"somefolder.qwkv", "\"somefolder.qwkv\" is a folder, not a document."},
+        {"big.qwkv", "\"big.qwkv\" is larger than a lease document can be."},
+        {"huge.qwkv", "\"huge.qwkv\" is larger than a lease document can be."},
+        // Where the reader refuses the document the alert keeps its sentence.
+        {"broken.qwkv",
+         "The file you are trying to open may have been created by a newer "
+         "version of Kestrane." +
+             cr + cr + "\"broken.qwkv\" is not a lease document: Not a plist file."},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        alerts.alerts.clear();
+        app->OpenNewDocument(folder.path() / name);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].alert.message, "Error");
+        EXPECT_EQ(alerts.alerts[0].alert.explanation, refused + reason);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
     EXPECT_TRUE(RecentMenu::List.empty());

@@ -211,8 +211,10 @@ bool PlistBinary::IsBinary(std::string_view bytes)
     return bytes.substr(0, 6) == "bplist";
 }
 
-bool PlistBinary::Read(std::string_view bytes, plistDict& root)
+bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge)
 {
+    if (tooLarge != nullptr)
+        *tooLarge = false;
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
         return false;
     // The memory the tree may take grows with the file, as for an XML file.
@@ -222,8 +224,16 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root)
         std::min(kMaxObjects, budget / PlistReadBudget::kEntryCost),
         std::min(kMaxBytes, budget),
     };
-    if (!PlistBinaryShape::Acceptable(bytes, limits))
+    if (!PlistBinaryShape::Acceptable(bytes, limits)) {
+        // The walk visits every object once, so it may run again without
+        // the size limits to tell a list too large from a damaged one.
+        if (tooLarge != nullptr)
+            *tooLarge = PlistBinaryShape::Acceptable(bytes,
+                                                     {limits.maxDepth,
+                                                      std::numeric_limits<std::uint64_t>::max(),
+                                                      std::numeric_limits<std::uint64_t>::max()});
         return false;
+    }
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
     const PlistPtr top(parsed);

@@ -27,7 +27,9 @@ public:
     // list, nest deeper than the XML reader allows or spell out more than
     // kMaxObjects objects or kMaxBytes bytes, or more than a file of their
     // size may (PlistReadBudget). Keys and strings pass PlistText::CleanText.
-    static bool Read(std::string_view bytes, plistDict& root);
+    // `tooLarge`, when given, says whether a refused list was refused for its
+    // size alone: it is well formed but spells out more than those limits.
+    static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr);
 
     // The binary form of the tree below `root`. False, with `problem` naming
     // the entry, when a value cannot be held in the binary form (a date or

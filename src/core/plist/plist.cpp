@@ -144,6 +144,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
 {
     error = false;
     errorMessage.clear();
+    tooLarge = false;
     isBinary = false;
     endsProperly_ = false;
     org.clear();
@@ -164,8 +165,9 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
     if (read != RegularFile::Outcome::Read) {
         headers_ = DefaultHeaders();
         unreadable_ = source;
-        Fail(read == RegularFile::Outcome::TooLarge ? AbsoluteText(source) + " is too large to read"
-                                                    : "Could not read " + AbsoluteText(source));
+        tooLarge = read == RegularFile::Outcome::TooLarge;
+        Fail(tooLarge ? AbsoluteText(source) + " is too large to read"
+                      : "Could not read " + AbsoluteText(source));
         return;
     }
     if (PlistBinary::IsBinary(bytes))
@@ -179,10 +181,10 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
     isBinary = true;
     org = source;
     headers_ = DefaultHeaders();
-    if (!PlistBinary::Read(bytes, *root_)) {
+    if (!PlistBinary::Read(bytes, *root_, &tooLarge)) {
         NewRoot();
         unreadable_ = source;
-        Fail("Not a plist file");
+        Fail(tooLarge ? AbsoluteText(source) + " is too large to read" : "Not a plist file");
         return;
     }
     endsProperly_ = true;

@@ -70,6 +70,10 @@ public:
 
     bool error = false;
     std::string errorMessage;
+    // Set with error when the file was refused for its size alone: longer than
+    // the reader takes, or a binary list that spells out more than a file of
+    // its size may.
+    bool tooLarge = false;
     std::filesystem::path savePath;
     bool isBinary = false;
     // The binary file that was read, which a save to the same path rewrites

@@ -2,8 +2,11 @@
 
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
+#include "texts/FileAlertTexts.h"
 
 #include <string_view>
+
+#include <unistd.h>
 
 namespace LeaseDocumentFile {
 namespace {
@@ -21,31 +24,49 @@ bool IsRegularFile(const std::filesystem::path& file)
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
 
+std::optional<std::string> Unopenable(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec))
+        return FileAlertTexts::DoesNotExist(file);
+    if (std::filesystem::is_directory(file, ec))
+        return FileAlertTexts::IsAFolder(file);
+    if (!IsRegularFile(file))
+        return FileAlertTexts::IsNoDocumentFile(file);
+    if (::access(file.c_str(), R_OK) != 0)
+        return FileAlertTexts::MayNotBeRead(file);
+    return std::nullopt;
+}
+
 bool OpenPlist(const std::filesystem::path& file, CFLeaseRecord& lease,
                const SettingsSnapshot& defaults, std::unique_ptr<plist>& document,
                std::string& error)
 {
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) {
-        error = Named(file, "does not exist.");
-        return false;
-    }
-    if (!IsRegularFile(file)) {
-        error = Named(file, "is not a document file.");
+    if (const std::optional<std::string> why = Unopenable(file)) {
+        error = *why;
         return false;
     }
     auto loaded = std::make_unique<plist>(file);
     if (loaded->error) {
-        error = Named(file, "is not a lease document: ") + loaded->errorMessage + ".";
+        // The file changed between the look and the read, or was refused
+        // for its size: say so, not that it is no document.
+        if (loaded->tooLarge)
+            error = FileAlertTexts::LargerThanADocument(file);
+        else if (const std::optional<std::string> why = Unopenable(file))
+            error = *why;
+        else
+            error = FileAlertTexts::RefusedByReader(Named(file, "is not a lease document: ") +
+                                                    loaded->errorMessage + ".");
         return false;
     }
     if (!loaded->EndsProperly()) {
-        error = Named(file, "ends before its last line.");
+        error = FileAlertTexts::RefusedByReader(Named(file, "ends before its last line."));
         return false;
     }
     LeaseDocument reader(lease, loaded->root());
     if (!reader.GetLeaseValues(defaults)) {
-        error = Named(file, "cannot be read: ") + reader.errorString() + ".";
+        error = FileAlertTexts::RefusedByReader(Named(file, "cannot be read: ") +
+                                                reader.errorString() + ".");
         return false;
     }
     document = std::move(loaded);

@@ -2,7 +2,8 @@
 // Opening an XML lease document from its file: the one road by which a lease
 // window reads one, so that what is refused is decided in one place. Refused
 // are a path that is no regular file (a pipe or a device would never end), a
-// file that is missing or is no property list, one cut short after its root
+// file that is missing, may not be read, is larger than a document can be or
+// is no property list, one cut short after its root
 // "<dict>" line (it would read as a lease that lacks whatever was cut), and
 // one whose step schedules cannot describe a lease. Reading is all or
 // nothing: a refused file changes neither the record nor the document.
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CFLeaseRecord;
@@ -29,5 +31,10 @@ bool OpenPlist(const std::filesystem::path& file, CFLeaseRecord& lease,
 // Whether the path names a regular file (a link to one counts), so that it may
 // be opened without waiting: false for a folder, a pipe, a device or nothing.
 bool IsRegularFile(const std::filesystem::path& file);
+
+// Why `file` cannot be opened as a document before any reader sees it, naming
+// it: it does not exist, is a folder, is no regular file, or may not be read.
+// Nothing when a reader may try it.
+std::optional<std::string> Unopenable(const std::filesystem::path& file);
 
 } // namespace LeaseDocumentFile

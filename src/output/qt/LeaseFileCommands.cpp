@@ -22,25 +22,41 @@ void ShowFailure(const std::filesystem::path& file)
     MAlerts::Presenter().ShowMessage(LeaseReportExport::FailureMessage(file));
 }
 
+// The name offered for a file made from a lease document: its title without
+// the lease document's suffix, so that the offered name never is the lease
+// document itself.
+QString SuggestedName(const QString& title)
+{
+    static const QString suffix = QStringLiteral(".qwkv");
+    if (title.size() > suffix.size() && title.endsWith(suffix, Qt::CaseInsensitive))
+        return title.left(title.size() - suffix.size());
+    return title;
+}
+
 } // namespace
 
-bool ExportDialog(const LeaseReport& report, QWidget* window, SaveDialogPresenter& dialogs)
+bool ExportDialog(const LeaseReport& report, QWidget* window, const WriteGuard& mayWrite,
+                  SaveDialogPresenter& dialogs)
 {
     using namespace LeaseReportExport;
     SaveDialogRequest request;
     request.prompt = QStringLiteral("Export results as:");
-    request.suggestedName = QString::fromStdString(report.title);
+    request.suggestedName = SuggestedName(QString::fromStdString(report.title));
     // The desktop every time: the export does not remember its folder.
     request.folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     for (const FileType& type : FileTypes())
         request.filters << Filter(type.name, (std::string("*.") + type.extension).c_str());
 
-    const std::optional<SaveDialogAnswer> answer = dialogs.Ask(request, window);
+    const auto complete = [](const SaveDialogAnswer& answer) {
+        const auto chosen = static_cast<std::size_t>(
+            std::clamp(answer.filter, 0, static_cast<int>(FileTypes().size()) - 1));
+        return WithExtension(answer.file, FileTypes()[chosen].format);
+    };
+    const std::optional<SaveDialogAnswer> answer =
+        AskFileToWrite(dialogs, request, window, complete, mayWrite);
     if (!answer)
         return false;
-    const auto chosen = static_cast<std::size_t>(
-        std::clamp(answer->filter, 0, static_cast<int>(FileTypes().size()) - 1));
-    const std::filesystem::path file = WithExtension(answer->file, FileTypes()[chosen].format);
+    const std::filesystem::path& file = answer->file;
     const Format format = FormatOfName(file.filename().string()).value_or(Format::Text);
     if (!Export(file, report, format)) {
         ShowFailure(file);
@@ -50,17 +66,19 @@ bool ExportDialog(const LeaseReport& report, QWidget* window, SaveDialogPresente
 }
 
 CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
-                                         SaveDialogPresenter& dialogs)
+                                         const WriteGuard& mayWrite, SaveDialogPresenter& dialogs)
 {
     SaveDialogRequest request;
     request.prompt = QStringLiteral("Save this document as a Pallard document");
-    request.suggestedName = title;
+    request.suggestedName = SuggestedName(title);
     if (MGlobalsAndConstants::gSaveAsInitialDirectory)
         request.folder =
             QString::fromStdString(MGlobalsAndConstants::gSaveAsInitialDirectory->string());
     request.filters << Filter("Pallard Document", "*");
 
-    const std::optional<SaveDialogAnswer> answer = dialogs.Ask(request, window);
+    // The companion type has no suffix: the file is the name as given.
+    const std::optional<SaveDialogAnswer> answer =
+        AskFileToWrite(dialogs, request, window, nullptr, mayWrite);
     if (!answer)
         return CompanionSaveResult::Cancelled;
     if (!CompanionSave::SavePallardBinary(model, answer->file)) {

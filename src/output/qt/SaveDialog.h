@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -43,4 +44,26 @@ public:
     std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request, QWidget* window) override;
 };
 
+// The dialogs the commands use when given none: the platform's, unless a
+// test put others in place with SetSaveDialogs.
 SaveDialogPresenter& DefaultSaveDialogs();
+// Puts `dialogs` in place of the platform's (null restores them) and answers
+// the ones replaced (null for the platform's).
+SaveDialogPresenter* SetSaveDialogs(SaveDialogPresenter* dialogs);
+
+// Turns the dialog's answer into the file that will be written (a suffix
+// added to the name).
+using FileCompletion = std::function<std::filesystem::path(const SaveDialogAnswer&)>;
+// Whether a file may be written at all; when not, it has told the user why.
+using WriteGuard = std::function<bool(const std::filesystem::path&)>;
+
+// Shows the save dialog until the user cancels or chooses a file that may be
+// written: the answer's file is completed first, then `mayWrite` may refuse
+// it (the question ends there), and a file that exists is written only when
+// the user agrees to replace it; otherwise the dialog asks again with that
+// name. The answer holds the completed file; none when nothing is to be
+// written.
+std::optional<SaveDialogAnswer> AskFileToWrite(SaveDialogPresenter& dialogs,
+                                               SaveDialogRequest request, QWidget* window,
+                                               const FileCompletion& complete,
+                                               const WriteGuard& mayWrite);

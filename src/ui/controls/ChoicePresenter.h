@@ -31,6 +31,8 @@ public:
 
     // Shows a save dialog, modal within window (application-modal without
     // one), and answers the file chosen, or none when the user cancelled.
+    // It does not ask about replacing a file: the caller does, once it
+    // knows the file it will write (ReplaceQuestion).
     virtual std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
                                                              QWidget* window) = 0;
     // The same for an existing file to open.

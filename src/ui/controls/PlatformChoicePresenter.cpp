@@ -53,6 +53,10 @@ std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const File
         dialog->selectFile(request.suggestedName);
     if (save && !request.defaultSuffix.isEmpty())
         dialog->setDefaultSuffix(request.defaultSuffix);
+    // The caller asks before replacing, once the name has its suffix: the
+    // dialog would ask about the name as typed, not the file then written.
+    if (save)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
     return dialog;
 }
 

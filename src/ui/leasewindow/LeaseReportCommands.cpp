@@ -11,14 +11,14 @@ public:
     {
         PrintLeaseReport(report, window);
     }
-    void Export(const LeaseReport& report, QWidget* window) override
+    void Export(const LeaseReport& report, QWidget* window, const WriteGuard& mayWrite) override
     {
-        ExportDialog(report, window);
+        ExportDialog(report, window, mayWrite);
     }
-    CompanionSaveResult SavePallard(LeaseModel& model, const QString& title,
-                                    QWidget* window) override
+    CompanionSaveResult SavePallard(LeaseModel& model, const QString& title, QWidget* window,
+                                    const WriteGuard& mayWrite) override
     {
-        return AskSavePallardBinary(model, title, window);
+        return AskSavePallardBinary(model, title, window, mayWrite);
     }
 };
 

@@ -7,6 +7,7 @@
 // is announced by a signal, and the window's widgets follow these signals;
 // logic that touches no widget lives here, so that it can be tested without
 // a window.
+#include "core/platform/FileStamp.h"
 #include "lease/model/LeaseModel.h"
 #include "ui/leasewindow/LeaseWindowState.h"
 
@@ -164,6 +165,11 @@ public:
     const std::string& fileError() const { return fileError_; }
     // Whether the document's file exists and may not be written.
     bool GetDocFileLocked() const;
+    // Whether the file at the save location is no longer the one this
+    // document read or last wrote (another program wrote it since): its
+    // modification time, size or file number differ. False for a file that
+    // is gone, or a document that never read or wrote one.
+    bool ChangedByAnotherProgram() const;
 
 signals:
     // After every change made through this object.
@@ -191,4 +197,6 @@ private:
     bool requestPending_ = false;
     // Why the last open or save failed.
     std::string fileError_;
+    // The save location's stamp when the document read or last wrote it.
+    std::optional<FileStamp> savedStamp_;
 };

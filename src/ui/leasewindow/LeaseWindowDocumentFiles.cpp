@@ -5,11 +5,13 @@
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/FileStamp.h"
 #include "core/platform/QWFileRepresentation.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseBinaryDocument.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/LeaseDocumentFile.h"
+#include "texts/FileAlertTexts.h"
 
 #include <unistd.h>
 
@@ -33,21 +35,23 @@ bool LeaseWindowDocument::OpenPlist(const std::filesystem::path& file)
     bindocversion = 0;
     leaseplist_ = std::move(read);
     SetDocFile(file);
+    savedStamp_ = FileStamp::Of(file);
     return true;
 }
 
 bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
 {
     fileError_.clear();
-    if (!LeaseDocumentFile::IsRegularFile(file)) {
-        fileError_ = Quoted(file) + " is not a document file.";
+    if (const std::optional<std::string> why = LeaseDocumentFile::Unopenable(file)) {
+        fileError_ = *why;
         emit changed();
         return false;
     }
     std::string reason;
     if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion,
                                          MGlobalsAndConstants::CurrentSettings(), &reason)) {
-        fileError_ = Quoted(file) + " cannot be read: " + reason + ".";
+        fileError_ =
+            FileAlertTexts::RefusedByReader(Quoted(file) + " cannot be read: " + reason + ".");
         emit changed();
         return false;
     }
@@ -96,9 +100,18 @@ bool LeaseWindowDocument::Save()
         emit changed();
         return false;
     }
+    savedStamp_ = FileStamp::Of(target);
     SetDirty(false);
     emit changed();
     return true;
+}
+
+bool LeaseWindowDocument::ChangedByAnotherProgram() const
+{
+    if (!leaseplist_ || !savedStamp_)
+        return false;
+    const std::optional<FileStamp> now = FileStamp::Of(leaseplist_->savePath);
+    return now && *now != *savedStamp_;
 }
 
 bool LeaseWindowDocument::GetDocFileLocked() const

@@ -504,6 +504,10 @@ private:
     std::int32_t CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear);
     void UpdateCanvasTValueCompatibility();
     void ExportDialog();
+    // Whether a companion document or an export may be written to `file`:
+    // never over the lease document of an open lease window, this one's
+    // included; that refusal is told in an alert.
+    bool MayWriteCompanion(const std::filesystem::path& file);
     std::int32_t MinimumNumberOfPayments() const;
     void SetDefaultValues();
 

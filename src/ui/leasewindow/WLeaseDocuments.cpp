@@ -11,8 +11,10 @@
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/MExtendFolderitem.h"
+#include "texts/FileAlertTexts.h"
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/ReplaceQuestion.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
@@ -39,21 +41,32 @@ bool PresentUnmodified(WLease& window)
     return true;
 }
 
-// Whether a lease window other than `self` holds `file` as its document.
-bool OpenInAnotherWindow(const WLease& self, const std::filesystem::path& file)
+// The lease window that holds `file` as its document, or null; `self`
+// is looked at last, so that another window holding it is found first.
+const WLease* WindowHolding(const WLease& self, const std::filesystem::path& file)
 {
     const std::optional<std::filesystem::path> wanted = FileManager::CanonicalPath(file);
     if (!wanted)
-        return false;
+        return nullptr;
+    const auto holds = [&wanted](const WLease& window) {
+        const std::optional<std::filesystem::path> held = window.GetDocFile();
+        return held && FileManager::CanonicalPath(*held) == wanted;
+    };
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const auto* other = qobject_cast<const WLease*>(widget);
-        if (other == nullptr || other == &self)
-            continue;
-        const std::optional<std::filesystem::path> held = other->GetDocFile();
-        if (held && FileManager::CanonicalPath(*held) == wanted)
-            return true;
+        if (other != nullptr && other != &self && holds(*other))
+            return other;
     }
-    return false;
+    return holds(self) ? &self : nullptr;
+}
+
+void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window)
+{
+    const std::string name = "\"" + file.filename().string() + "\"";
+    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(
+                                       ownDocument ? name + " is the lease document of this window."
+                                                   : name + " is open in another window."),
+                                   window);
 }
 
 } // namespace
@@ -186,23 +199,39 @@ void WLease::AskSaveFile()
     request.folder = MGlobalsAndConstants::gSaveAsInitialDirectory;
     request.filters = {QStringLiteral("Lease documents (*.qwkv)"), QStringLiteral("All files (*)")};
     request.defaultSuffix = QStringLiteral("qwkv");
-    std::optional<std::filesystem::path> chosen = Choices::Presenter().AskSaveFile(request, this);
-    if (!chosen)
-        return;
-    // The dialog adds the suffix only to a name without one: "Smith.2024"
-    // would be written as a file no open recognises.
-    if (!MExtendFolderitem::IsDocumentPlist(*chosen))
-        *chosen += ".qwkv";
-    MGlobalsAndConstants::gSaveAsInitialDirectory = chosen->parent_path();
-    // Two windows never own one file: each save would overwrite the other's.
-    if (OpenInAnotherWindow(*this, *chosen)) {
-        MAlerts::Presenter().ShowAlert(
-            LeaseDocumentAlerts::SaveFailed("\"" + chosen->filename().string() +
-                                            "\" is open in another window."),
-            this);
-        return;
+    for (;;) {
+        std::optional<std::filesystem::path> chosen =
+            Choices::Presenter().AskSaveFile(request, this);
+        if (!chosen)
+            return;
+        // The dialog adds the suffix only to a name without one: "Smith.2024"
+        // would be written as a file no open recognises.
+        if (!MExtendFolderitem::IsDocumentPlist(*chosen))
+            *chosen += ".qwkv";
+        MGlobalsAndConstants::gSaveAsInitialDirectory = chosen->parent_path();
+        // Two windows never own one file: each save would overwrite the other's.
+        const WLease* holder = WindowHolding(*this, *chosen);
+        if (holder != nullptr && holder != this) {
+            RefuseHeldFile(*chosen, false, this);
+            return;
+        }
+        // Asked only now, so that the question names the file written.
+        if (ReplaceQuestion::MayReplace(*chosen, this)) {
+            Save(*chosen);
+            return;
+        }
+        request.suggestedName = QString::fromStdString(chosen->filename().string());
+        request.folder = chosen->parent_path();
     }
-    Save(*chosen);
+}
+
+bool WLease::MayWriteCompanion(const std::filesystem::path& file)
+{
+    const WLease* holder = WindowHolding(*this, file);
+    if (holder == nullptr)
+        return true;
+    RefuseHeldFile(file, holder == this, this);
+    return false;
 }
 
 void WLease::Save(const std::filesystem::path& file)
@@ -219,6 +248,14 @@ void WLease::Save(const std::filesystem::path& file)
 
 void WLease::Save()
 {
+    // Another program (another copy of Kestrane, say) wrote the file since it
+    // was read or saved here: its changes are replaced only when the user says so.
+    if (document_->ChangedByAnotherProgram()) {
+        const std::filesystem::path& file = document_->leaseplist()->savePath;
+        if (MAlerts::Presenter().ShowAlert(FileAlertTexts::ChangedByAnotherApplication(file),
+                                           this) != AlertButton::Action)
+            return;
+    }
     if (!document_->Save())
         MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()),
                                        this);

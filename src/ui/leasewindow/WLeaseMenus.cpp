@@ -267,14 +267,16 @@ void WLease::PrintResults()
 
 void WLease::ExportDialog()
 {
-    ReportCommands::Commands().Export(CurrentReport(), this);
+    ReportCommands::Commands().Export(CurrentReport(), this,
+                                      [this](const auto& file) { return MayWriteCompanion(file); });
 }
 
 void WLease::AskSavePallardBinary()
 {
     // The cash flow goes as the last calculation left it.
-    const CompanionSaveResult result =
-        ReportCommands::Commands().SavePallard(document_->model(), DocumentTitle(), this);
+    const CompanionSaveResult result = ReportCommands::Commands().SavePallard(
+        document_->model(), DocumentTitle(), this,
+        [this](const auto& file) { return MayWriteCompanion(file); });
     if (result != CompanionSaveResult::Failed)
         RefreshMenuItems();
 }

@@ -39,4 +39,13 @@ std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent
                                    "OK", std::nullopt, std::nullopt};
 }
 
+std::string NotAWebAddress(const std::string& address)
+{
+    if (address.empty())
+        return "The update information gives no address to open.";
+    return "The address \"" + address +
+        "\" in the update information is not a web address (http or https), so it was not "
+        "opened.";
+}
+
 } // namespace UpdateCheckTexts

@@ -23,4 +23,8 @@ std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent
                                                   const std::string& newVersion,
                                                   const std::string& newVersionSize);
 
+// Said instead of opening an address from the version file that is not a
+// web address (http or https), or that the file does not give.
+std::string NotAWebAddress(const std::string& address);
+
 } // namespace UpdateCheckTexts

@@ -249,9 +249,9 @@ void WCheckForUpdates::ShowCheckForUpdateResults()
         const AlertButton answer = MAlerts::Presenter().ShowAlert(*alert, nullptr);
         if (code == MacPADConstants::kNewerVersion) {
             if (answer == AlertButton::Action)
-                WebBrowser::Open(download);
+                WebBrowser::OpenOrTell(download);
             else if (answer == AlertButton::Alternate)
-                WebBrowser::Open(page);
+                WebBrowser::OpenOrTell(page);
         }
     }
     close();

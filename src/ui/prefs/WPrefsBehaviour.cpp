@@ -371,7 +371,7 @@ void WPrefs::ButtonDownload_Action(QPushButton* /*control*/)
 {
     const std::string& address = MacPADConstants::gCheckForUpdatesNewVersionURL;
     MAlerts::Presenter().ShowMessage(address);
-    WebBrowser::Open(address);
+    WebBrowser::OpenOrTell(address);
 }
 
 void WPrefs::VersionSocket_Finished(MacPADVersionCheckSocket& /*socket*/, std::int32_t /*code*/)

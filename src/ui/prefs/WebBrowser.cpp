@@ -1,6 +1,8 @@
 #include "ui/prefs/WebBrowser.h"
 
 #include "prefs/UpdateServer.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/prefs/UpdateCheckTexts.h"
 
 #include <QDesktopServices>
 
@@ -27,6 +29,12 @@ bool Open(const std::string& address)
     else
         QDesktopServices::openUrl(url);
     return true;
+}
+
+void OpenOrTell(const std::string& address)
+{
+    if (!Open(address))
+        MAlerts::Presenter().ShowMessage(UpdateCheckTexts::NotAWebAddress(address));
 }
 
 Opener SetOpener(Opener opener)

@@ -12,6 +12,9 @@ namespace WebBrowser {
 
 // True when the address was handed to the browser.
 bool Open(const std::string& address);
+// Opens the address as Open does, and says in a message box why an address
+// was not opened, so that the button that asked for it never does nothing.
+void OpenOrTell(const std::string& address);
 
 // Replaces what opens a web address (the desktop's browser by default; an
 // empty function restores it) and answers the one it replaces. Tests use it.

@@ -24,21 +24,30 @@ std::string NestedArrays(std::size_t levels)
     }));
 }
 
-// What loading `bytes` from a file gives: whether it loaded, and that the
-// refused file is left as it was.
-bool Loads(const std::string& bytes)
+enum class Outcome { Loaded, Refused, TooLarge };
+
+// What loading `bytes` from a file gives: loaded, refused as damaged or
+// hostile, or refused for its size alone (a list well formed but larger than
+// the reader takes), each refused file left as it was.
+Outcome Load(const std::string& bytes)
 {
     TempFolder dir;
     const fs::path file = dir / "hostile.plist";
     WriteFile(file, bytes);
     plist doc(file);
     if (!doc.error)
-        return true;
-    EXPECT_EQ(doc.errorMessage, "Not a plist file");
+        return Outcome::Loaded;
+    EXPECT_EQ(doc.errorMessage,
+              doc.tooLarge ? file.string() + " is too large to read" : "Not a plist file");
     EXPECT_EQ(doc.root().count(), 0);
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(ReadFile(file), bytes);
-    return false;
+    return doc.tooLarge ? Outcome::TooLarge : Outcome::Refused;
+}
+
+bool Loads(const std::string& bytes)
+{
+    return Load(bytes) == Outcome::Loaded;
 }
 
 } // namespace
@@ -47,9 +56,10 @@ TEST(PlistBinaryHostile, NestingStopsAtTheSameDepthAsTheXmlReader)
 {
     // The top dictionary is level 1, so 199 arrays below it reach level 200.
     EXPECT_TRUE(Loads(NestedArrays(PlistXmlReader::kMaxDepth - 1)));
-    EXPECT_FALSE(Loads(NestedArrays(PlistXmlReader::kMaxDepth)));
+    // Too deep is damage, not size.
+    EXPECT_EQ(Load(NestedArrays(PlistXmlReader::kMaxDepth)), Outcome::Refused);
     // Deep enough to exhaust the stack of a reader that follows it.
-    EXPECT_FALSE(Loads(NestedArrays(150000)));
+    EXPECT_EQ(Load(NestedArrays(150000)), Outcome::Refused);
 }
 
 TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
@@ -57,7 +67,8 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
     // 60 levels of arrays that each hold the next one twice spell out 2^61
     // objects; refused without expanding them (the time it takes is measured
     // in bench/plist_bench).
-    EXPECT_FALSE(Loads(Doubling(60)));
+    // Well formed, so the file is said to be too large, not damaged.
+    EXPECT_EQ(Load(Doubling(60)), Outcome::TooLarge);
 
     // One text of a mebibyte, held 300 times by one array: 300 MiB.
     const auto sharedText = [](std::size_t holders) {
@@ -67,7 +78,7 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
         return BinaryFile({"\xD1" + Ref(1) + Ref(2), "\x51k", Marker(0xA, holders) + refs,
                            Marker(0x5, 1u << 20) + std::string(1u << 20, 'x')});
     };
-    EXPECT_FALSE(Loads(sharedText(300)));
+    EXPECT_EQ(Load(sharedText(300)), Outcome::TooLarge);
     EXPECT_TRUE(Loads(sharedText(10)));
 
     // Sharing within the limits is read as the tree it spells out.
@@ -81,10 +92,11 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
 TEST(PlistBinaryHostile, ACycleOfReferencesIsRefused)
 {
     // Three arrays, the last holding the first again.
-    EXPECT_FALSE(Loads(
-        BinaryFile(UnderKey(3, [](std::size_t i) { return "\xA1" + Ref(i < 4 ? i + 1 : 2); }))));
+    EXPECT_EQ(Load(BinaryFile(
+                  UnderKey(3, [](std::size_t i) { return "\xA1" + Ref(i < 4 ? i + 1 : 2); }))),
+              Outcome::Refused);
     // A dictionary that holds itself.
-    EXPECT_FALSE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(0), "\x51k"})));
+    EXPECT_EQ(Load(BinaryFile({"\xD1" + Ref(1) + Ref(0), "\x51k"})), Outcome::Refused);
 }
 
 TEST(PlistBinaryHostile, AKeyHoldingCharacterZeroIsRefused)
@@ -114,5 +126,5 @@ TEST(PlistBinaryHostile, OffsetsAndReferencesOutsideTheFileAreRefused)
     hugeCount[9] = '\x13'; // ... of eight bytes: the references run off the end
     for (const std::string& hostile : {badReference, badOffset, tooManyObjects, hugeCount,
                                        bytes.substr(0, 39), bytes.substr(0, bytes.size() - 1)})
-        EXPECT_FALSE(Loads(hostile));
+        EXPECT_EQ(Load(hostile), Outcome::Refused);
 }

@@ -192,6 +192,7 @@ TEST(PlistFile, AHugeFileOrAPipeIsNotReadAndNeverOverwritten)
     plist big(huge);
     EXPECT_TRUE(big.error);
     EXPECT_EQ(big.errorMessage, huge.string() + " is too large to read");
+    EXPECT_TRUE(big.tooLarge);
     EXPECT_EQ(big.root().count(), 0);
     EXPECT_FALSE(big.Save());
     EXPECT_EQ(fs::file_size(huge), (64u << 20) + 1);

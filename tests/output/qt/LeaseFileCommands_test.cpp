@@ -40,6 +40,9 @@ public:
             return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();
+        // An answer naming only a folder is Enter on the suggested name there.
+        if (answer && !answer->file.has_filename())
+            answer->file /= request.suggestedName.toStdString();
         return answer;
     }
 };
@@ -77,7 +80,7 @@ protected:
 
 TEST_F(FileCommands, TheExportDialogOffersTheThreeTypesOnTheDesktop)
 {
-    EXPECT_FALSE(ExportDialog(report, nullptr, dialogs));
+    EXPECT_FALSE(ExportDialog(report, nullptr, {}, dialogs));
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const SaveDialogRequest& request = dialogs.requests[0];
     EXPECT_EQ(request.prompt, QStringLiteral("Export results as:"));
@@ -98,7 +101,7 @@ TEST_F(FileCommands, TheNamesEndingChoosesTheFormOverTheChosenType)
     Answer(folder / "Report.doc", 0);
     Answer(folder / "Report.xls", 0);
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(ExportDialog(report, nullptr, dialogs));
+        EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
     using LeaseReportExport::Contents;
     using LeaseReportExport::Format;
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.TXT"), Contents(report, Format::Text));
@@ -111,8 +114,8 @@ TEST_F(FileCommands, ANameWithoutOneOfTheEndingsGetsTheChosenTypesExtension)
 {
     Answer(folder / "Report", 1);
     Answer(folder / "Table.csv", 2);
-    EXPECT_TRUE(ExportDialog(report, nullptr, dialogs));
-    EXPECT_TRUE(ExportDialog(report, nullptr, dialogs));
+    EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+    EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"Report.doc", "Table.csv.xls"}));
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.doc").substr(0, 6), "{\\rtf1");
 }
@@ -121,10 +124,102 @@ TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessage)
 {
     fs::create_directory(folder / "Report.txt"); // a folder stands in the way
     Answer(folder / "Report.txt");
-    EXPECT_FALSE(ExportDialog(report, nullptr, dialogs));
+    EXPECT_FALSE(ExportDialog(report, nullptr, {}, dialogs));
     EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Report.txt."});
     EXPECT_TRUE(fs::is_directory(folder / "Report.txt"));
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
+}
+
+// The question before replacing a file names the file the export writes:
+// the name as typed gets the chosen type's extension first.
+TEST_F(FileCommands, TheReplaceQuestionNamesTheFileTheExportWrites)
+{
+    using LeaseReportExport::Contents;
+    using LeaseReportExport::Format;
+    const struct
+    {
+        const char* typed;
+        int filter;
+        const char* existing; // already in the folder
+        const char* written;
+    } cases[] = {
+        {"report", 0, "report.txt", "report.txt"},
+        {"smith.2024", 2, "smith.2024.xls", "smith.2024.xls"},
+        {"Table.TXT", 1, "Table.TXT", "Table.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        alerts.alerts.clear();
+        TestFiles::WriteFile(folder / c.existing, "kept");
+        // Cancel keeps the file and shows the dialog again at the name the
+        // question named; cancelling that writes nothing.
+        alerts.answers = {AlertButton::Cancel};
+        Answer(folder / c.typed, c.filter);
+        dialogs.answers.push_back(std::nullopt);
+        dialogs.requests.clear();
+        EXPECT_FALSE(ExportDialog(report, nullptr, {}, dialogs));
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].alert.message,
+                  "\"" + std::string(c.written) + "\" already exists. Do you want to replace it?");
+        EXPECT_EQ(alerts.alerts[0].alert.actionCaption, "Replace");
+        EXPECT_EQ(alerts.alerts[0].alert.cancelCaption, "Cancel");
+        ASSERT_EQ(dialogs.requests.size(), 2u);
+        EXPECT_EQ(dialogs.requests[1].suggestedName, QString::fromUtf8(c.written));
+        EXPECT_EQ(dialogs.requests[1].folder, QString::fromStdString(folder.path().string()));
+        EXPECT_EQ(TestFiles::ReadFile(folder / c.existing), "kept");
+
+        // Replace writes it.
+        alerts.answers = {AlertButton::Action};
+        Answer(folder / c.typed, c.filter);
+        EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+        const Format format =
+            LeaseReportExport::FileTypes()[static_cast<std::size_t>(c.filter)].format;
+        EXPECT_EQ(TestFiles::ReadFile(folder / c.written),
+                  Contents(report, c.typed == std::string("Table.TXT") ? Format::Text : format));
+    }
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string> {"Table.TXT", "report.txt", "smith.2024.xls"}));
+}
+
+// Enter on the suggested name in the lease document's folder writes an
+// export beside the document, never over it.
+TEST_F(FileCommands, TheSuggestedNameIsTheTitleWithoutTheLeaseSuffix)
+{
+    report.title = "lease.qwkv";
+    TestFiles::WriteFile(folder / "lease.qwkv", "the lease");
+    Answer(folder.path() / "", 0);
+    EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+    EXPECT_EQ(dialogs.requests[0].suggestedName, QStringLiteral("lease"));
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease.qwkv", "lease.txt"}));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "lease.qwkv"), "the lease");
+
+    Answer(folder.path() / "");
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.QWKV"), nullptr, {}, dialogs),
+              CompanionSaveResult::Saved);
+    EXPECT_EQ(dialogs.requests[1].suggestedName, QStringLiteral("lease"));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease", "lease.qwkv", "lease.txt"}));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "lease.qwkv"), "the lease");
+}
+
+// A file the window's guard refuses is not written and not asked about.
+TEST_F(FileCommands, AFileTheGuardRefusesIsNeitherAskedAboutNorWritten)
+{
+    TestFiles::WriteFile(folder / "lease.qwkv", "the lease");
+    std::vector<fs::path> refused;
+    const WriteGuard guard = [&refused](const fs::path& file) {
+        refused.push_back(file);
+        return false;
+    };
+    Answer(folder / "lease.qwkv");
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.qwkv"), nullptr, guard, dialogs),
+              CompanionSaveResult::Cancelled);
+    Answer(folder / "lease", 1);
+    EXPECT_FALSE(ExportDialog(report, nullptr, guard, dialogs));
+    EXPECT_EQ(refused, (std::vector<fs::path> {folder / "lease.qwkv", folder / "lease.doc"}));
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"lease.qwkv"});
+    EXPECT_EQ(TestFiles::ReadFile(folder / "lease.qwkv"), "the lease");
 }
 
 // The text of unrtf's HTML, and the HTML itself.
@@ -152,7 +247,7 @@ ReadBack ReadWithUnrtf(const fs::path& rtf)
 TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
 {
     Answer(folder / "Report.doc");
-    ASSERT_TRUE(ExportDialog(report, nullptr, dialogs));
+    ASSERT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
     // Kept for people to open in a word processor.
     QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
     const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/lease-export.doc");
@@ -198,7 +293,7 @@ TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
 
 TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 {
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
               CompanionSaveResult::Cancelled);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt,
@@ -210,13 +305,13 @@ TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 
     fs::create_directory(folder / "first");
     Answer(folder / "first" / "Lease 7");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
               CompanionSaveResult::Saved);
     EXPECT_TRUE(fs::exists(folder / "first" / "Lease 7"));
 
     // The next dialog opens in the folder of the first file.
     Answer(folder / "Lease 8");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
               CompanionSaveResult::Saved);
     EXPECT_EQ(dialogs.requests[2].folder, QString::fromStdString((folder / "first").string()));
     EXPECT_TRUE(alerts.messages.empty());
@@ -226,7 +321,7 @@ TEST_F(FileCommands, AFailedCompanionSaveSaysSoAndStillMovesTheFolder)
 {
     fs::create_directory(folder / "Lease 7");
     Answer(folder / "Lease 7");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, dialogs),
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
               CompanionSaveResult::Failed);
     EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 7."});
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());

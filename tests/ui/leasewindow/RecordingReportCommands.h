@@ -20,11 +20,12 @@ public:
     {
         calls.push_back({"Print", report, {}});
     }
-    void Export(const LeaseReport& report, QWidget*) override
+    void Export(const LeaseReport& report, QWidget*, const WriteGuard&) override
     {
         calls.push_back({"Export", report, {}});
     }
-    CompanionSaveResult SavePallard(LeaseModel&, const QString& title, QWidget*) override
+    CompanionSaveResult SavePallard(LeaseModel&, const QString& title, QWidget*,
+                                    const WriteGuard&) override
     {
         calls.push_back({"SavePallard", {}, title});
         return pallardAnswer;

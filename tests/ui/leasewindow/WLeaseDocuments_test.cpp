@@ -509,15 +509,20 @@ TEST_F(LeaseWindowDocuments, SaveAsOntoTheFileOfAnotherWindowIsRefused)
     EXPECT_EQ(TestFiles::ReadFile(held), kept);
 
     // A window may still save under its own file's name, and once the other
-    // window is gone, so may this one.
+    // window is gone, so may this one: the file is there, so each is asked
+    // whether to replace it, and nothing else.
     alerts.alerts.clear();
     choices.files = {held};
     WLeaseInputProbe::SaveChanges(*window, true);
-    EXPECT_TRUE(alerts.alerts.empty());
+    const std::string replace = "\"held.qwkv\" already exists. Do you want to replace it?";
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message, replace);
     window.reset();
+    alerts.alerts.clear();
     choices.files = {held};
     WLeaseInputProbe::SaveChanges(*other, true);
-    EXPECT_TRUE(alerts.alerts.empty());
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message, replace);
     EXPECT_EQ(other->GetDocFile(), held);
     EXPECT_FALSE(other->windowDocument().IsModified());
 }

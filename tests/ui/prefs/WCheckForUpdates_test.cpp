@@ -152,6 +152,13 @@ TEST_F(UpdateCheckTest, AnAddressThatIsNoWebAddressIsNeverOpened)
     }
     EXPECT_EQ(alerts.alerts.size(), 2U);
     EXPECT_TRUE(opened.empty());
+    // The button pressed does not do nothing: the user is told why.
+    EXPECT_EQ(alerts.messages,
+              (std::vector<std::string> {
+                  "The address \"file:///etc/passwd\" in the update information is not a web "
+                  "address (http or https), so it was not opened.",
+                  "The address \"javascript:alert(1)\" in the update information is not a web "
+                  "address (http or https), so it was not opened."}));
 }
 
 TEST_F(UpdateCheckTest, CancelStoresAndReportsNothing)

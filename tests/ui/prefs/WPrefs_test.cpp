@@ -387,6 +387,10 @@ TEST_F(UpdatesPaneTest, DownloadNewVersionShowsTheAddressThenOpensIt)
     MacPADConstants::gCheckForUpdatesNewVersionURL = "file:///etc/passwd";
     QTest::mouseClick(window->ButtonDownload(), Qt::LeftButton);
     EXPECT_EQ(scene.opened.size(), 1U) << "no address but a web address is opened";
+    // ... and the user is told so.
+    EXPECT_EQ(scene.alerts.messages.back(),
+              "The address \"file:///etc/passwd\" in the update information is not a web "
+              "address (http or https), so it was not opened.");
 }
 
 } // namespace

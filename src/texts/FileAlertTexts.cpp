@@ -1,0 +1,72 @@
+#include "texts/FileAlertTexts.h"
+
+#include "texts/MStandardStrings.h"
+
+#include <utility>
+
+namespace FileAlertTexts {
+namespace {
+
+std::string Quoted(const std::filesystem::path& file)
+{
+    return "\"" + file.filename().string() + "\"";
+}
+
+MAlertTexts::AlertText Question(std::string message, std::string explanation, std::string action)
+{
+    return MAlertTexts::AlertText {std::move(message), std::move(explanation), std::move(action),
+                                   MStandardStrings::sCancel(), std::nullopt};
+}
+
+} // namespace
+
+MAlertTexts::AlertText ReplaceExisting(const std::filesystem::path& file)
+{
+    const std::string folder = file.parent_path().filename().string();
+    return Question(Quoted(file) + " already exists. Do you want to replace it?",
+                    "A file with the same name already exists in \"" + folder +
+                        "\". Replacing it will overwrite its current contents.",
+                    "Replace");
+}
+
+MAlertTexts::AlertText ChangedByAnotherApplication(const std::filesystem::path& file)
+{
+    return Question(Quoted(file) +
+                        " has been changed by another application. Do you want to replace it?",
+                    "Saving replaces the changes the other application made to the file.", "Save");
+}
+
+std::string DoesNotExist(const std::filesystem::path& file)
+{
+    return Quoted(file) + " does not exist.";
+}
+
+std::string IsAFolder(const std::filesystem::path& file)
+{
+    return Quoted(file) + " is a folder, not a document.";
+}
+
+std::string IsNoDocumentFile(const std::filesystem::path& file)
+{
+    return Quoted(file) + " is not a document file.";
+}
+
+std::string MayNotBeRead(const std::filesystem::path& file)
+{
+    return "You do not have permission to read " + Quoted(file) + ".";
+}
+
+std::string LargerThanADocument(const std::filesystem::path& file)
+{
+    return Quoted(file) + " is larger than a lease document can be.";
+}
+
+std::string RefusedByReader(const std::string& reason)
+{
+    const std::string cr = MStandardStrings::sCR();
+    return "The file you are trying to open may have been created by a newer version of "
+           "Kestrane." +
+        cr + cr + reason;
+}
+
+} // namespace FileAlertTexts

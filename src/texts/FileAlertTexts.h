@@ -1,0 +1,33 @@
+#pragma once
+// The texts of the questions asked before a file is replaced, and of the
+// reasons a file cannot be opened. Each names the file, so the user knows
+// which file is meant and what is true of it. Plain C++; line ends inside the
+// texts are carriage returns.
+#include "texts/MAlertTexts.h"
+
+#include <filesystem>
+#include <string>
+
+namespace FileAlertTexts {
+
+// Asked when the file a save dialog's answer will write exists already:
+// "Replace" (action) or "Cancel".
+MAlertTexts::AlertText ReplaceExisting(const std::filesystem::path& file);
+
+// Asked when a document's file was changed by another program since it was
+// read or last saved: "Save" (action) or "Cancel".
+MAlertTexts::AlertText ChangedByAnotherApplication(const std::filesystem::path& file);
+
+// Why a file cannot be opened at all, before any reader sees it.
+std::string DoesNotExist(const std::filesystem::path& file);
+std::string IsAFolder(const std::filesystem::path& file);
+// A pipe, a device or a socket.
+std::string IsNoDocumentFile(const std::filesystem::path& file);
+std::string MayNotBeRead(const std::filesystem::path& file);
+std::string LargerThanADocument(const std::filesystem::path& file);
+
+// A document a lease reader refused: the standard sentence of the open
+// alert, then the reader's own reason, which names the file.
+std::string RefusedByReader(const std::string& reason);
+
+} // namespace FileAlertTexts

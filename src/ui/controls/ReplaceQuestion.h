@@ -1,0 +1,17 @@
+#pragma once
+// The question asked before a save dialog's answer replaces a file. The save
+// dialogs leave the question to their callers: a caller first completes the
+// name (a document or export suffix) and then asks about the file it will
+// really write, so that the question never names another file.
+#include <filesystem>
+
+class QWidget;
+
+namespace ReplaceQuestion {
+
+// Whether `file` may be written: true when no file is there (a folder in the
+// way is left for the write to report), or when the user, asked modal within
+// `window`, chose Replace.
+bool MayReplace(const std::filesystem::path& file, QWidget* window);
+
+} // namespace ReplaceQuestion

@@ -1,0 +1,263 @@
+// What keeps a lease window from destroying a user's files: the companion
+// save never writes over a lease document a window holds, Save As asks about
+// the file it will really write, and a save whose file another program
+// changed asks before replacing it. Each test takes the user's steps with
+// the dialogs answered as the user did and then looks at the files.
+#include "LeaseInputTestSupport.h"
+
+#include "output/qt/SaveDialog.h"
+#include "support/PlistTestSupport.h"
+#include "support/RecordingAlertPresenter.h"
+#include "support/RecordingChoicePresenter.h"
+#include "support/TestFiles.h"
+#include "ui/controls/MAlerts.h"
+
+#include <deque>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::LeaveField;
+using LeaseInputTest::NewDocumentWindow;
+using LeaseInputTest::TypeInto;
+
+const std::string kCR = "\r";
+
+// The save dialogs of the companion save and the export: each answer is the
+// file the user chose, or only a folder for Enter on the suggested name.
+class AnsweredSaveDialogs : public SaveDialogPresenter
+{
+public:
+    AnsweredSaveDialogs() : previous_(SetSaveDialogs(this)) {}
+    ~AnsweredSaveDialogs() override { SetSaveDialogs(previous_); }
+    AnsweredSaveDialogs(const AnsweredSaveDialogs&) = delete;
+    AnsweredSaveDialogs& operator=(const AnsweredSaveDialogs&) = delete;
+
+    std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request, QWidget*) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<SaveDialogAnswer> answer = answers.front();
+        answers.pop_front();
+        if (answer && !answer->file.has_filename())
+            answer->file /= request.suggestedName.toStdString();
+        return answer;
+    }
+
+    std::deque<std::optional<SaveDialogAnswer>> answers;
+    std::vector<SaveDialogRequest> requests;
+
+private:
+    SaveDialogPresenter* previous_;
+};
+
+class LeaseWindowFileSafety : public ::testing::Test
+{
+protected:
+    void SetUp() override { window = NewDocumentWindow(); }
+
+    void TypeALease(WLease& w)
+    {
+        TypeInto(w.EditLeaseRate(), QStringLiteral("6"));
+        TypeInto(w.EditLeaseAmount(), QStringLiteral("5000"));
+        TypeInto(w.EditLeasePmts(), QStringLiteral("24"));
+        LeaveField();
+    }
+
+    // A lease saved as `name` in the folder and held by `w`.
+    fs::path SavedLease(WLease& w, const std::string& name)
+    {
+        TypeALease(w);
+        choices.files = {folder / name};
+        WLeaseInputProbe::SaveChanges(w, true);
+        EXPECT_EQ(w.GetDocFile(), folder / name);
+        return folder / name;
+    }
+
+    static bool Opens(const fs::path& file)
+    {
+        auto reopened = std::make_unique<WLease>();
+        return reopened->ShowMe(file);
+    }
+
+    ScreenFormats formats;
+    TestFiles::TempFolder folder;
+    RecordingAlertPresenter alerts;
+    const MAlerts::ScopedPresenter alertSeam {alerts};
+    RecordingChoicePresenter choices;
+    const Choices::ScopedPresenter choiceSeam {choices};
+    AnsweredSaveDialogs saveDialogs;
+    std::unique_ptr<WLease> window;
+};
+
+} // namespace
+
+TEST_F(LeaseWindowFileSafety, SaveAsPallardNeverWritesOverALeaseDocumentAWindowHolds)
+{
+    const fs::path lease = SavedLease(*window, "lease.qwkv");
+    const std::string kept = TestFiles::ReadFile(lease);
+    auto other = NewDocumentWindow();
+    const fs::path otherLease = SavedLease(*other, "other.qwkv");
+    alerts.alerts.clear();
+
+    // In the lease's folder, Enter on the suggested name: the title without
+    // the document's suffix, so the companion lands beside the lease.
+    saveDialogs.answers = {SaveDialogAnswer {folder.path() / "", 0}};
+    WLeaseInputProbe::SaveAsPallard(*window);
+    ASSERT_EQ(saveDialogs.requests.size(), 1u);
+    EXPECT_EQ(saveDialogs.requests[0].suggestedName, QStringLiteral("lease"));
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_TRUE(fs::exists(folder / "lease"));
+
+    // The window's own document, or another window's, typed as the name:
+    // refused with the alert, before any question, and nothing is written.
+    const struct
+    {
+        fs::path chosen;
+        std::string reason;
+    } cases[] = {
+        {lease, "\"lease.qwkv\" is the lease document of this window."},
+        {folder.path() / "." / "other.qwkv", "\"other.qwkv\" is open in another window."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.string());
+        alerts.alerts.clear();
+        saveDialogs.answers = {SaveDialogAnswer {c.chosen, 0}};
+        WLeaseInputProbe::SaveAsPallard(*window);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].window, window.get());
+        EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                  "Error writing the document." + kCR + kCR + c.reason);
+    }
+    EXPECT_EQ(TestFiles::ReadFile(lease), kept);
+    EXPECT_TRUE(Opens(lease));
+    EXPECT_TRUE(Opens(otherLease));
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease", "lease.qwkv", "other.qwkv"}));
+
+    // Once the other window is gone its file is a file like any other, and
+    // replacing it is asked first.
+    other.reset();
+    alerts.alerts.clear();
+    alerts.answers = {AlertButton::Action};
+    saveDialogs.answers = {SaveDialogAnswer {otherLease, 0}};
+    WLeaseInputProbe::SaveAsPallard(*window);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message,
+              "\"other.qwkv\" already exists. Do you want to replace it?");
+    EXPECT_FALSE(Opens(otherLease));
+}
+
+TEST_F(LeaseWindowFileSafety, SaveAsAsksAboutTheFileItWillWriteForADottedName)
+{
+    TypeALease(*window);
+    const fs::path existing = folder / "smith.2024.qwkv";
+    TestFiles::WriteFile(existing, "an older lease");
+
+    // "smith.2024" becomes "smith.2024.qwkv": the question names that file;
+    // Cancel shows the dialog again at that name, and cancelling it writes
+    // nothing.
+    alerts.answers = {AlertButton::Cancel};
+    choices.files = {folder / "smith.2024", std::nullopt};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].window, window.get());
+    EXPECT_EQ(alerts.alerts[0].alert.message,
+              "\"smith.2024.qwkv\" already exists. Do you want to replace it?");
+    ASSERT_EQ(choices.fileDialogs.size(), 2u);
+    EXPECT_EQ(choices.fileDialogs[1].request.suggestedName, QStringLiteral("smith.2024.qwkv"));
+    EXPECT_EQ(choices.fileDialogs[1].request.folder, folder.path());
+    EXPECT_EQ(TestFiles::ReadFile(existing), "an older lease");
+    EXPECT_TRUE(window->windowDocument().IsModified());
+    EXPECT_FALSE(window->GetDocFile().has_value());
+
+    // Replace writes the lease there.
+    alerts.alerts.clear();
+    alerts.answers = {AlertButton::Action};
+    choices.files = {folder / "smith.2024"};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(window->GetDocFile(), existing);
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_TRUE(Opens(existing));
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"smith.2024.qwkv"});
+}
+
+TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
+{
+    const fs::path file = SavedLease(*window, "shared.qwkv");
+    window.reset();
+    // Two copies of the program have the document open.
+    auto a = std::make_unique<WLease>();
+    auto b = std::make_unique<WLease>();
+    ASSERT_TRUE(a->ShowMe(file));
+    ASSERT_TRUE(b->ShowMe(file));
+    alerts.alerts.clear();
+
+    // A changes the rate and saves: the file is still the one A read.
+    TypeInto(a->EditLeaseRate(), QStringLiteral("7.5"));
+    LeaveField();
+    WLeaseInputProbe::SaveChanges(*a, false);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_FALSE(a->windowDocument().IsModified());
+    // A's next save finds its own file again.
+    TypeInto(a->EditLeasePmts(), QStringLiteral("36"));
+    LeaveField();
+    WLeaseInputProbe::SaveChanges(*a, false);
+    EXPECT_TRUE(alerts.alerts.empty());
+    const std::string written = TestFiles::ReadFile(file);
+
+    // B changes the cost and saves: asked first; Cancel writes nothing.
+    TypeInto(b->EditLeaseAmount(), QStringLiteral("7000"));
+    LeaveField();
+    alerts.answers = {AlertButton::Cancel};
+    WLeaseInputProbe::SaveChanges(*b, false);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    const MAlertTexts::AlertText asked = alerts.alerts[0].alert;
+    EXPECT_EQ(asked.message,
+              "\"shared.qwkv\" has been changed by another application. Do you "
+              "want to replace it?");
+    EXPECT_EQ(asked.actionCaption, "Save");
+    EXPECT_EQ(asked.cancelCaption, "Cancel");
+    EXPECT_EQ(alerts.alerts[0].window, b.get());
+    EXPECT_EQ(TestFiles::ReadFile(file), written);
+    EXPECT_TRUE(b->windowDocument().IsModified());
+
+    // The close prompt's Save asks the same; Save there replaces the file.
+    alerts.alerts.clear();
+    alerts.answers = {AlertButton::Action, AlertButton::Action};
+    EXPECT_FALSE(WLeaseInputProbe::CancelClose(*b, false));
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(alerts.alerts[1].alert.message, asked.message);
+    EXPECT_FALSE(b->windowDocument().IsModified());
+    auto reopened = std::make_unique<WLease>();
+    ASSERT_TRUE(reopened->ShowMe(file));
+    // B's lease: its cost, and the rate it read, not A's.
+    const auto value = [](const WLease& w, std::size_t slot) {
+        return w.windowDocument().model().lease.value[slot];
+    };
+    EXPECT_EQ(value(*reopened, LeaseSlot::kAmount), 7000);
+    EXPECT_EQ(value(*reopened, LeaseSlot::kRate), value(*b, LeaseSlot::kRate));
+    EXPECT_NE(value(*reopened, LeaseSlot::kRate), value(*a, LeaseSlot::kRate));
+}
+
+TEST_F(LeaseWindowFileSafety, ALeaseTheUserMayNotReadIsSaidSo)
+{
+    const fs::path file = SavedLease(*window, "private.qwkv");
+    window.reset();
+    fs::permissions(file, fs::perms::none);
+    // The superuser reads any file: the open runs as an unprivileged user.
+    const bool asExpected = PlistTest::InChild(
+        [&] {
+            alerts.alerts.clear();
+            auto opened = std::make_unique<WLease>();
+            return !opened->ShowMe(file) && alerts.alerts.size() == 1 &&
+                alerts.alerts[0].alert.explanation ==
+                "Unable to open the document." + kCR + kCR +
+                    "You do not have permission to read \"private.qwkv\".";
+        },
+        true);
+    EXPECT_TRUE(asExpected);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
