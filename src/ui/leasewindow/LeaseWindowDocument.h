@@ -122,6 +122,10 @@ public:
     // it, without a report: validity, value and the value last seen.
     void StoreFieldValue(std::size_t slot, bool valid, double fieldValue,
                          std::optional<std::int32_t> decimals);
+    // The field of `slot` holds no value the lease may use, yet the lease
+    // keeps its own: only the value last reported is forgotten, so that the
+    // field's next valid value is reported as a change.
+    void ForgetReportedValue(std::size_t slot);
     // Defers the first payment by `months` (0 to 3) after the lease date:
     // stores the months in slot 11 and answers the first payment day, the
     // lease date stepped by whole months under the lease's date adjustment.

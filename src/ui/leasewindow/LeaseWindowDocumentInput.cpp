@@ -90,6 +90,11 @@ void LeaseWindowDocument::StoreFieldValue(std::size_t slot, bool valid, double f
     emit changed();
 }
 
+void LeaseWindowDocument::ForgetReportedValue(std::size_t slot)
+{
+    model_.last.value[slot] = kNoValue;
+}
+
 std::int32_t LeaseWindowDocument::DeferFirstPayment(std::int32_t months)
 {
     CFLeaseRecord& lease = model_.lease;

@@ -588,8 +588,8 @@ private:
     // Applies an item of the deferment menu ("lease date", "1 month", ...).
     void ApplyDeferment(const QString& item);
     // Judges the amount and number-of-payments fields by their limits again,
-    // without a report, and has the lease take what they then show (an
-    // amount only when the field finds it valid).
+    // without a report, and has the lease take what they then show (a value
+    // only when the field finds it valid).
     void RevalidateLimitedFields();
     void StoreLimitedFields();
     // A percentage slot as a field shows it: with the decimals the value

@@ -163,9 +163,10 @@ void WLease::UpdateRead()
         ListInfoGeneralOptions();
         ListInfoPaymentOptions();
     }
-    // The amount's handler stored nothing while the fields were filled: the
-    // lease takes the amount the field shows when the field finds it valid;
-    // one the field refuses stays as read, so a save keeps it.
+    // While the fields were filled, the amount's handler stored nothing and
+    // the count's handler no count the read options' minimum refuses: the
+    // lease takes what the fields show when they find it valid; a value a
+    // field refuses stays as read, so a save keeps it.
     StoreLimitedFields();
     InputChanged();
     SetCashFlowValues();

@@ -163,6 +163,10 @@ void WLease::EditLeasePoints_TextChange(EditNumberField* control)
 
 void WLease::EditLeasePmts_TextChange(EditNumberField* control)
 {
+    // A count refused while code fills the field or judges it by new limits
+    // is the field's verdict alone: the lease keeps its count.
+    if (document_->doingupdate() && !control->IsValid)
+        return;
     if (document_->NumberInputChanged(LeaseSlot::kPayments, control->IsValid, control->Value,
                                       std::nullopt))
         InputChanged();

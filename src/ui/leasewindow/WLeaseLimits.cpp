@@ -1,10 +1,9 @@
 // The limits of the amount and number-of-payments fields, which follow the
-// minimums the payment options impose. Whenever new limits judge the fields
-// again, the lease takes the number of payments they then show. An amount
-// below a new minimum is the field's verdict alone: the lease keeps its
-// amount and valid flag, so a save keeps the amount, while the calculation
-// follows the field and does not run. An amount the field finds valid again
-// is taken, which brings the valid flag back in line.
+// minimums the payment options impose. An amount or a number of payments
+// below a new minimum is the field's verdict alone: the lease keeps its value
+// and valid flag, so a save keeps them, while the calculation follows the
+// field and does not run. A value the field finds valid again is taken, which
+// brings the valid flag back in line.
 #include "ui/leasewindow/WLease.h"
 
 #include "lease/model/MMinMax.h"
@@ -41,12 +40,17 @@ void WLease::SetEditLeasePmtsProperties()
 
 void WLease::CheckEditLeasePmtsProperties()
 {
+    // Judges the field by the new minimum, and the lease keeps its count.
     SetEditLeasePmtsProperties();
     // A minimum that rose since the last deactivation is reported like an
-    // edit: a number of payments below it clears the results.
+    // edit: a number of payments below it clears the results, and the count
+    // typed next is reported whatever it is.
     if (document_->state.lastMinimumNumberOfPayments < MinimumNumberOfPayments()) {
-        EditLeasePmts()->revalidate();
         CaretToEnd(EditLeasePmts());
+        if (!EditLeasePmts()->IsValid) {
+            document_->ForgetReportedValue(LeaseSlot::kPayments);
+            InputChanged();
+        }
     }
 }
 
@@ -78,6 +82,6 @@ void WLease::StoreLimitedFields()
     if (amount->IsValid)
         document_->StoreFieldValue(LeaseSlot::kAmount, true, amount->Value,
                                    document_->AmountDecimals());
-    document_->StoreFieldValue(LeaseSlot::kPayments, payments->IsValid, payments->Value,
-                               std::nullopt);
+    if (payments->IsValid)
+        document_->StoreFieldValue(LeaseSlot::kPayments, true, payments->Value, std::nullopt);
 }
