@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -272,6 +275,21 @@ void WSteps::ButtonSave_Action(QPushButton*)
     owner->CheckEditLeasePmtsProperties();
     owner->setNeedsUpdating(true);
     CloseSheet();
+}
+
+// ---- The focus trap -----------------------------------------------------------------
+
+void WSteps::resizeEvent(QResizeEvent* event)
+{
+    OptionSheet::resizeEvent(event);
+    // The trap must take the focus without ever being seen: on a sheet
+    // widened past its design place it moves out with the right edge,
+    // keeping the distance it has beyond a sheet of the design width.
+    QLineEdit* trap = FocusTrap();
+    if (!trap)
+        return;
+    const int beyondEdge = kFocusTrap.left - kDesignSize.width();
+    MoveTo(trap, std::max(kFocusTrap.left, AreaSize().width() + beyondEdge), kFocusTrap.top);
 }
 
 // ---- The icon -----------------------------------------------------------------------

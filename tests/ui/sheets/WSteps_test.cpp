@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using SheetTestSupport::ChooseByKeys;
 using SheetTestSupport::FakeWindow;
 using SheetTestSupport::SetStep;
@@ -54,6 +56,13 @@ protected:
 
     CFStep& up() { return window.lease().options.stepup; }
     CFStep& down() { return window.lease().options.stepdown; }
+    // A step-up schedule of two single payments, 10 % and 20 %.
+    void TwoPercentageSteps()
+    {
+        up().steps = 2;
+        SetStep(up(), 1, CFStep::kPercentage, 1, 10);
+        SetStep(up(), 2, CFStep::kPercentage, 1, 20);
+    }
 
     static bool RowShown(const WSteps& s, std::int32_t row)
     {
@@ -406,9 +415,7 @@ TEST_F(StepsSheet, TabGoesFromRowFiveToOKAndCancelAndOnToRowSix)
 
 TEST_F(StepsSheet, TheUserMayResizeTheSheetAndTheStepCountSetsItsHeight)
 {
-    up().steps = 2;
-    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
-    SetStep(up(), 2, CFStep::kPercentage, 1, 20);
+    TwoPercentageSteps();
     Run([](WSteps& s) {
         EXPECT_EQ(s.AreaSize(), QSize(420, 186));
         EXPECT_NE(s.minimumSize(), s.maximumSize());
@@ -421,6 +428,35 @@ TEST_F(StepsSheet, TheUserMayResizeTheSheetAndTheStepCountSetsItsHeight)
         ChooseByKeys(s.PopupStepup(), 3);
         EXPECT_EQ(s.AreaSize(), QSize(500, 214));
         EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 174);
+    });
+}
+
+TEST_F(StepsSheet, TheTrapStaysOutOfSightAtEveryWidthAndStillSendsTabBack)
+{
+    TwoPercentageSteps();
+    Run([](WSteps& s) {
+        Activate(s);
+        QLineEdit* trap = s.FocusTrap();
+        // Narrower than designed, as designed, just wide enough to reach the
+        // trap's design place, and far wider.
+        for (int width : {200, 420, 490, 1600}) {
+            SCOPED_TRACE(width);
+            s.resize(width, s.height());
+            ASSERT_EQ(s.AreaSize().width(), width);
+            const QRect place = s.PlaceInArea(trap);
+            EXPECT_GE(place.left(), std::max(481, width));
+            EXPECT_EQ(place.size(), QSize(80, 22));
+            EXPECT_FALSE(trap->isHidden());
+            EXPECT_TRUE(trap->visibleRegion().isEmpty());
+            // On from the step count, the trap still sends the focus back.
+            s.PopupStepup()->setFocus();
+            QTest::keyClick(s.PopupStepup(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(1));
+            EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("10.00"));
+        }
+        // Back at the design width the trap is at its design place again.
+        s.resize(420, s.height());
+        EXPECT_EQ(s.PlaceInArea(trap).topLeft(), QPoint(481, 12));
     });
 }
 
