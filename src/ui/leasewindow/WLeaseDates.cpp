@@ -273,6 +273,10 @@ void WLease::ResetInputDate()
     // that no field keeps a text that the new order would read as another
     // day.
     const LeaseWindowDocument::UpdateScope filling(*document_);
+    // The same days in another order are no edit: the print date's handler
+    // marks the document modified whatever fills its field, so the mark is
+    // put back as it was.
+    const bool modified = document_->IsModified();
     const CFLeaseRecord& record = lease();
     const std::array<std::pair<EditDateField*, std::size_t>, 3> dates = {
         {{EditLeaseDate(), LeaseSlot::kLeaseDate},
@@ -283,4 +287,5 @@ void WLease::ResetInputDate()
             field->setText(ScreenDate(record.value[slot]));
         CaretToEnd(field);
     }
+    SetDirty(modified);
 }

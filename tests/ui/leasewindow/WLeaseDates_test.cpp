@@ -200,15 +200,28 @@ TEST_F(LeaseWindowDates, HelpTagsShowTheRangeInForce)
 TEST_F(LeaseWindowDates, ANewDateOrderRewritesTheDatesWithoutAReport)
 {
     SetDates(ScreenDate(1, 2, 2010), ScreenDate(1, 3, 2010));
+    // A print date whose day and month differ, so that the new order rewrites
+    // its text too (today's date may read the same in both orders).
+    TypeInto(window->EditPrintDate(), ScreenDate(4, 5, 2010));
+    LeaveField();
     window->windowDocument().SetDirty(false);
     ScreenFormats::Use("1/2/1904", "M/d/yyyy");
     WLeaseInputProbe::ResetInputDate(*window);
     EXPECT_EQ(LeaseDate()->text(), QStringLiteral("02/01/2010"));
     EXPECT_EQ(FirstDate()->text(), QStringLiteral("03/01/2010"));
+    EXPECT_EQ(window->EditPrintDate()->text(), QStringLiteral("05/04/2010"));
     EXPECT_EQ(Lease().value[LeaseSlot::kLeaseDate], Day(1, 2, 2010));
     EXPECT_EQ(Lease().value[LeaseSlot::kFirstPaymentDate], Day(1, 3, 2010));
+    EXPECT_EQ(Lease().value[LeaseSlot::kPrintDate], Day(4, 5, 2010));
     EXPECT_TRUE(LeaseDate()->IsValid);
     EXPECT_TRUE(FirstDate()->IsValid);
     EXPECT_FALSE(window->windowDocument().IsModified());
     EXPECT_FALSE(window->windowDocument().doingupdate());
+
+    // A document modified before stays modified.
+    window->windowDocument().SetDirty(true);
+    ScreenFormats::Use("02/01/1904", "dd/MM/yyyy");
+    WLeaseInputProbe::ResetInputDate(*window);
+    EXPECT_EQ(window->EditPrintDate()->text(), QStringLiteral("04/05/2010"));
+    EXPECT_TRUE(window->windowDocument().IsModified());
 }
