@@ -12,7 +12,9 @@
 #include "support/TestFiles.h"
 #include "ui/controls/MAlerts.h"
 
+#include <chrono>
 #include <deque>
+#include <fstream>
 
 namespace {
 
@@ -240,6 +242,63 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     EXPECT_EQ(value(*reopened, LeaseSlot::kAmount), 7000);
     EXPECT_EQ(value(*reopened, LeaseSlot::kRate), value(*b, LeaseSlot::kRate));
     EXPECT_NE(value(*reopened, LeaseSlot::kRate), value(*a, LeaseSlot::kRate));
+}
+
+TEST_F(LeaseWindowFileSafety, OnlyAnotherProgramsWriteMakesASaveAsk)
+{
+    const fs::path first = SavedLease(*window, "first.qwkv");
+    // A change typed and saved with Save: how many questions it raised.
+    int rate = 7;
+    const auto changeAndSave = [&] {
+        TypeInto(window->EditLeaseRate(), QString::number(rate++));
+        LeaveField();
+        alerts.alerts.clear();
+        WLeaseInputProbe::SaveChanges(*window, false);
+        return alerts.alerts.size();
+    };
+
+    // The window's own saves, and a companion written beside its document.
+    EXPECT_EQ(changeAndSave(), 0u);
+    EXPECT_EQ(changeAndSave(), 0u);
+    saveDialogs.answers = {SaveDialogAnswer {folder.path() / "", 0}};
+    WLeaseInputProbe::SaveAsPallard(*window);
+    ASSERT_TRUE(fs::exists(folder / "first"));
+    EXPECT_EQ(changeAndSave(), 0u);
+
+    // After Save As the document is the new file: the old one is no
+    // longer looked at.
+    choices.files = {folder / "second.qwkv"};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    const fs::path second = folder / "second.qwkv";
+    ASSERT_EQ(window->GetDocFile(), second);
+    TestFiles::WriteFile(first, "written by another program");
+    EXPECT_EQ(changeAndSave(), 0u);
+    EXPECT_FALSE(window->windowDocument().IsModified());
+
+    // Another program rewrites the file in place, to the same size: asked.
+    const std::string kept = TestFiles::ReadFile(second);
+    const auto written = fs::last_write_time(second);
+    {
+        std::ofstream inPlace(second, std::ios::binary | std::ios::trunc);
+        inPlace << kept;
+    }
+    fs::last_write_time(second, written + std::chrono::seconds(2));
+    alerts.answers = {AlertButton::Cancel};
+    EXPECT_EQ(changeAndSave(), 1u);
+    EXPECT_TRUE(window->windowDocument().IsModified());
+    EXPECT_EQ(TestFiles::ReadFile(second), kept);
+
+    // The file deleted: the save asks where to save, not about another
+    // program, and a cancelled dialog leaves the window modified.
+    fs::remove(second);
+    choices.files = {std::nullopt};
+    const std::size_t dialogs = choices.fileDialogs.size();
+    alerts.alerts.clear();
+    WLeaseInputProbe::SaveChanges(*window, false);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(choices.fileDialogs.size(), dialogs + 1);
+    EXPECT_TRUE(window->windowDocument().IsModified());
+    EXPECT_FALSE(fs::exists(second));
 }
 
 TEST_F(LeaseWindowFileSafety, ALeaseTheUserMayNotReadIsSaidSo)
