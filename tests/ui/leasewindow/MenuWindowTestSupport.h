@@ -2,6 +2,7 @@
 // A lease window of a new document with the menu items a lease window binds
 // (and Copy Down and Copy Up, which it hides), shown and active, with every
 // dialog it may open answered by a recording seam.
+#include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 #include "RecordingReportCommands.h"
 
@@ -24,7 +25,7 @@ struct WLeaseMenusProbe
     static LeaseReport Report(const WLease& w) { return w.CurrentReport(); }
 };
 
-class MenuWindowTest : public ::testing::Test
+class MenuWindowTest : public ::testing::Test, protected DocumentCommandSeams
 {
 protected:
     void SetUp() override
@@ -75,12 +76,6 @@ protected:
     CFLeaseRecord& Lease() { return window->lease(); }
     bool Modified() const { return window->windowDocument().IsModified(); }
 
-    ScreenFormats formats;
-    TestFiles::TempFolder folder;
-    RecordingAlertPresenter alerts;
-    const MAlerts::ScopedPresenter alertSeam {alerts};
-    RecordingChoicePresenter choices;
-    const Choices::ScopedPresenter choiceSeam {choices};
     RecordingReportCommands reports;
     const ReportCommands::ScopedCommands reportSeam {reports};
     QMenu* menu = nullptr;

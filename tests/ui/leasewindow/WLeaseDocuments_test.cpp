@@ -1,6 +1,7 @@
 // A lease window's documents: a new document from the settings, Save and
 // Save As, the prompt before closing, a save that fails, and opening XML and
 // legacy documents, refused ones included.
+#include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 
 #include "core/cashflow/PrintSelections.h"
@@ -85,7 +86,7 @@ void ExpectFieldsShowTheLease(WLease& window)
     }
 }
 
-class LeaseWindowDocuments : public ::testing::Test
+class LeaseWindowDocuments : public ::testing::Test, protected DocumentCommandSeams
 {
 protected:
     void SetUp() override
@@ -108,12 +109,6 @@ protected:
     const CFLeaseRecord& Lease(const WLease& w) const { return w.windowDocument().model().lease; }
     bool Modified() const { return window->windowDocument().IsModified(); }
 
-    ScreenFormats formats;
-    TestFiles::TempFolder folder;
-    RecordingAlertPresenter alerts;
-    const MAlerts::ScopedPresenter alertSeam {alerts};
-    RecordingChoicePresenter choices;
-    const Choices::ScopedPresenter choiceSeam {choices};
     std::unique_ptr<WLease> window;
 };
 

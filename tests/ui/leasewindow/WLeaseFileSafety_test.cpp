@@ -3,6 +3,7 @@
 // the file it will really write, and a save whose file another program
 // changed asks before replacing it. Each test takes the user's steps with
 // the dialogs answered as the user did and then looks at the files.
+#include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 
 #include "output/qt/SaveDialog.h"
@@ -54,7 +55,7 @@ private:
     SaveDialogPresenter* previous_;
 };
 
-class LeaseWindowFileSafety : public ::testing::Test
+class LeaseWindowFileSafety : public ::testing::Test, protected DocumentCommandSeams
 {
 protected:
     void SetUp() override { window = NewDocumentWindow(); }
@@ -83,12 +84,6 @@ protected:
         return reopened->ShowMe(file);
     }
 
-    ScreenFormats formats;
-    TestFiles::TempFolder folder;
-    RecordingAlertPresenter alerts;
-    const MAlerts::ScopedPresenter alertSeam {alerts};
-    RecordingChoicePresenter choices;
-    const Choices::ScopedPresenter choiceSeam {choices};
     AnsweredSaveDialogs saveDialogs;
     std::unique_ptr<WLease> window;
 };
