@@ -304,58 +304,74 @@ TEST_F(StepsSheet, ADamagedRecordOpensWithinTheRows)
     EXPECT_EQ(up().substeps[7], 1);
 }
 
-TEST_F(StepsSheet, ARowBeyondTheCountKeepsItsAmountThoughJudgedOnTheWay)
+TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilItsFieldIsEntered)
 {
+    // Row 1, which takes the focus at every step count, is a percentage,
+    // so that only the rows below share the cap of 1,000.
     window.lease().value[LeaseSlot::kAmount] = 1000;
-    up().steps = 2;
-    SetStep(up(), 1, CFStep::kFixedAmount, 1, 500);
+    up().steps = 3;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
     SetStep(up(), 2, CFStep::kFixedAmount, 1, 500);
+    SetStep(up(), 3, CFStep::kFixedAmount, 1, 500);
     Run([](WSteps& s) {
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        // With row 2 out of use, row 1 may take the whole 1,000.
-        ChooseByKeys(s.PopupStepup(), 1);
-        s.EditStepup(1)->setFocus();
-        s.EditStepup(1)->selectAll();
-        QTest::keyClicks(s.EditStepup(1), QStringLiteral("1000"));
-        EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        // Row 2 comes back with its 500, which no longer fits.
+        // With row 3 out of use, row 2 may take the whole 1,000.
         ChooseByKeys(s.PopupStepup(), 2);
-        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        s.EditStepup(2)->setFocus();
+        s.EditStepup(2)->selectAll();
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("1000"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        // Row 3 comes back as it was, its 500 not judged against the cap
+        // that is now 0: valid, counted, and OK stays enabled.
+        ChooseByKeys(s.PopupStepup(), 3);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        EXPECT_TRUE(s.EditStepup(3)->IsValid);
+        EXPECT_TRUE(s.schedule.amtvalid[3]);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 3 payments, fixed amount total is 1,500.00"));
+        // Entering its field judges it: the flag drops, the number stays.
+        s.EditStepup(3)->setFocus();
+        EXPECT_DOUBLE_EQ(s.EditStepup(3)->Maximum, 0);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        EXPECT_FALSE(s.EditStepup(3)->IsValid);
+        EXPECT_FALSE(s.schedule.amtvalid[3]);
+        EXPECT_DOUBLE_EQ(s.schedule.amt[3], 500);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
         EXPECT_EQ(s.LabelTotals()->text(),
-                  QStringLiteral("steps, 2 payments, fixed amount total is 1,000.00"));
-        // Out of use again, untouched: it holds its 500 as before.
-        ChooseByKeys(s.PopupStepup(), 1);
+                  QStringLiteral("steps, 3 payments, fixed amount total is 1,000.00"));
+        // Out of use again: OK no longer looks at it.
+        ChooseByKeys(s.PopupStepup(), 2);
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        EXPECT_TRUE(s.schedule.amtvalid[2]);
         s.ButtonSave()->click();
     });
-    EXPECT_EQ(up().steps, 1);
-    EXPECT_DOUBLE_EQ(up().amt[1], 1000);
-    EXPECT_TRUE(up().amtvalid[1]);
-    EXPECT_DOUBLE_EQ(up().amt[2], 500);
+    EXPECT_EQ(up().steps, 2);
+    EXPECT_DOUBLE_EQ(up().amt[2], 1000);
     EXPECT_TRUE(up().amtvalid[2]);
-    // Reopened, the hidden row shows its amount, judged again when it
-    // comes into view.
+    EXPECT_DOUBLE_EQ(up().amt[3], 500);
+    EXPECT_FALSE(up().amtvalid[3]);
+    // Opening judges every row against its cap, hidden ones too, so a row
+    // that did not fit when the sheet opened comes into view not valid.
+    up().amtvalid[3] = true;
     Run([](WSteps& s) {
-        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("500.00"));
-        ChooseByKeys(s.PopupStepup(), 2);
-        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("500.00"));
-        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        ChooseByKeys(s.PopupStepup(), 3);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        EXPECT_FALSE(s.EditStepup(3)->IsValid);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
     });
 }
 
 TEST_F(StepsSheet, ARowChangedWhileInViewKeepsWhatItHoldsWhenLeftOut)
 {
-    window.lease().value[LeaseSlot::kAmount] = 1000;
+    window.lease().value[LeaseSlot::kAmount] = 400;
     up().steps = 1;
-    SetStep(up(), 1, CFStep::kFixedAmount, 1, 700);
+    SetStep(up(), 1, CFStep::kPercentage, 1, 70);
     SetStep(up(), 2, CFStep::kFixedAmount, 1, 500);
     SetStep(up(), 3, CFStep::kPercentage, 1, 40, true, 0);
     Run([](WSteps& s) {
         ChooseByKeys(s.PopupStepup(), 3);
-        EXPECT_FALSE(s.EditStepup(2)->IsValid); // 500 where 300 are left
+        EXPECT_FALSE(s.EditStepup(2)->IsValid); // 500 above the 400 the lease leaves
         // Row 2 typed anew, row 3 given another number of payments.
         s.EditStepup(2)->setFocus();
         s.EditStepup(2)->selectAll();
