@@ -358,8 +358,11 @@ void WSteps::Event_EnableMenuItems()
     QAction* up = MenuItem(QStringLiteral("EditCopyUp"));
     down->setVisible(true);
     up->setVisible(true);
-    down->setEnabled(valid && row <= n - 1 && FieldShown(row + 1));
-    up->setEnabled(valid && row >= 2 && row <= n && FieldShown(row - 1));
+    // Whether the neighbouring row shows its field does not matter: an
+    // interest-only row takes the text into its hidden field and stores
+    // nothing, as typing into it would.
+    down->setEnabled(valid && row <= n - 1);
+    up->setEnabled(valid && row >= 2 && row <= n);
     MenuItem(QStringLiteral("EditSelectAll"))
         ->setEnabled(row != 0 && row <= n && !EditStepup(row)->text().isEmpty());
 }
@@ -368,9 +371,8 @@ void WSteps::CopyTo(std::int32_t step)
 {
     const std::int32_t row = FocusedRow();
     const std::int32_t target = row + step;
-    // Only onto a row in use whose value field shows.
-    if (row == 0 || target < 1 || target > ShownSteps() || !FieldShown(target) ||
-        !EditStepup(row)->IsValid)
+    // Only onto a row in use, shown field or not.
+    if (row == 0 || target < 1 || target > ShownSteps() || !EditStepup(row)->IsValid)
         return;
     const EditNumberField* source = EditStepup(row);
     EditNumberField* field = EditStepup(target);
