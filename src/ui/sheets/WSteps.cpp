@@ -98,8 +98,6 @@ void WSteps::CreateRowField(std::int32_t row)
     connect(field, &EntryField::TextChange, this,
             OPTION_SHEET_BOUND(field, EditStepup, TextChange));
     OPTION_SHEET_BOUND(field, EditStepup, Open);
-    // Typing, as against the sheet writing the field.
-    connect(field, &QLineEdit::textEdited, this, [this, row] { RowEdited(row); });
 }
 
 void WSteps::CreateControls()

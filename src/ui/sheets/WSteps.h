@@ -19,9 +19,6 @@
 #include "lease/model/CFStep.h"
 #include "ui/sheets/OptionSheet.h"
 
-#include <array>
-#include <optional>
-
 class Canvas;
 class CFPopupPeriods;
 class EditNumberField;
@@ -139,24 +136,4 @@ private:
     double Cap(std::int32_t row) const;
     // Copies the focused row's number into the row `step` away (+1 or -1).
     void CopyTo(std::int32_t step);
-
-    // A row's values as they stood before the row came back into view,
-    // while the user has not changed the row since: judged against the cap
-    // on the way, it gets them back when the step count leaves it out again.
-    struct KeptNumber
-    {
-        double value = 0;
-        bool valid = false;
-        std::int32_t precision = 0;
-    };
-    struct KeptValues
-    {
-        KeptNumber amt;
-        KeptNumber pct;
-    };
-    std::array<std::optional<KeptValues>, kRows + 1> keptOutOfView_ {};
-    void KeepOutOfView(std::int32_t row);
-    void RestoreOutOfView(std::int32_t row);
-    // The user changed the row: what it holds now is what it keeps.
-    void RowEdited(std::int32_t row);
 };

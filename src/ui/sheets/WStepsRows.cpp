@@ -292,58 +292,20 @@ void WSteps::PopupStepType_Open(CFPopupPeriods* control)
 
 void WSteps::PopupStepup_Change(CFPopupPeriods* control)
 {
-    if (!doingUpdate) {
-        const std::int32_t before = schedule.steps;
+    // Rows coming into view show what they held, with the validity their
+    // fields last gave them; a row is judged against the cap again when its
+    // field is entered, its type or payments change, or the separator does.
+    if (!doingUpdate)
         schedule.steps = std::max(control->currentIndex(), 0);
-        // Rows that come back into view are judged again against the cap
-        // as the rows now in use leave it, so that OK never saves fixed
-        // amounts above it. A row that goes out of view again untouched
-        // gets back what it held before.
-        for (std::int32_t row = before + 1; row <= schedule.steps; ++row) {
-            KeepOutOfView(row);
-            SetFieldValue(row);
-        }
-        for (std::int32_t row = schedule.steps + 1; row <= before; ++row)
-            RestoreOutOfView(row);
-    }
     Resize(schedule.steps);
     SetInfo();
     SetFocusField(1);
-}
-
-void WSteps::KeepOutOfView(std::int32_t row)
-{
-    const std::size_t i = At(row);
-    keptOutOfView_[i] =
-        KeptValues {{schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]},
-                    {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]}};
-}
-
-void WSteps::RestoreOutOfView(std::int32_t row)
-{
-    const std::size_t i = At(row);
-    std::optional<KeptValues>& kept = keptOutOfView_[i];
-    if (!kept)
-        return;
-    schedule.amt[i] = kept->amt.value;
-    schedule.amtvalid[i] = kept->amt.valid;
-    schedule.amtprecision[i] = kept->amt.precision;
-    schedule.pct[i] = kept->pct.value;
-    schedule.pctvalid[i] = kept->pct.valid;
-    schedule.pctprecision[i] = kept->pct.precision;
-    kept.reset();
-}
-
-void WSteps::RowEdited(std::int32_t row)
-{
-    keptOutOfView_[At(row)].reset();
 }
 
 void WSteps::PopupNumberSteps_Change(CFPopupPeriods* control)
 {
     const std::int32_t row = RowOf(control);
     if (!doingUpdate) {
-        RowEdited(row);
         schedule.substeps[At(row)] = control->ValueSet();
         SetFieldValue(row);
     }
@@ -355,7 +317,6 @@ void WSteps::PopupStepType_Change(CFPopupPeriods* control)
 {
     const std::int32_t row = RowOf(control);
     if (!doingUpdate) {
-        RowEdited(row);
         SaveFieldValue(row);
         schedule.type[At(row)] = control->ValueSet();
         SetFieldValue(row);
@@ -397,8 +358,11 @@ void WSteps::Event_EnableMenuItems()
     QAction* up = MenuItem(QStringLiteral("EditCopyUp"));
     down->setVisible(true);
     up->setVisible(true);
-    down->setEnabled(valid && row <= n - 1 && FieldShown(row + 1));
-    up->setEnabled(valid && row >= 2 && row <= n && FieldShown(row - 1));
+    // Whether the neighbouring row shows its field does not matter: an
+    // interest-only row takes the text into its hidden field and stores
+    // nothing, as typing into it would.
+    down->setEnabled(valid && row <= n - 1);
+    up->setEnabled(valid && row >= 2 && row <= n);
     MenuItem(QStringLiteral("EditSelectAll"))
         ->setEnabled(row != 0 && row <= n && !EditStepup(row)->text().isEmpty());
 }
@@ -407,13 +371,11 @@ void WSteps::CopyTo(std::int32_t step)
 {
     const std::int32_t row = FocusedRow();
     const std::int32_t target = row + step;
-    // Only onto a row in use whose value field shows.
-    if (row == 0 || target < 1 || target > ShownSteps() || !FieldShown(target) ||
-        !EditStepup(row)->IsValid)
+    // Only onto a row in use, shown field or not.
+    if (row == 0 || target < 1 || target > ShownSteps() || !EditStepup(row)->IsValid)
         return;
     const EditNumberField* source = EditStepup(row);
     EditNumberField* field = EditStepup(target);
-    RowEdited(target);
     field->setText(QString::fromStdString(
         MNumberFormatting::FormatDoubleWP(source->Value, source->Precision)));
     field->end(false);

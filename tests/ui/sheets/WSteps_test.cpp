@@ -228,7 +228,82 @@ TEST_F(StepsSheet, CopyDownAndCopyUpCarryTheFocusedValue)
     EXPECT_DOUBLE_EQ(up().pct[3], 7);
 }
 
-TEST_F(StepsSheet, RowCommandsNeverReachAHiddenField)
+TEST_F(StepsSheet, CopyDownAndCopyUpNeedOnlyAFocusedValidRowWithinRange)
+{
+    // Rows 1, 3 and 4 show their fields, row 2 is interest only, row 5 is
+    // beyond the step count.
+    up().steps = 4;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
+    SetStep(up(), 2, CFStep::kInterestOnly, 1, 0);
+    SetStep(up(), 3, CFStep::kPercentage, 1, 30);
+    SetStep(up(), 4, CFStep::kPercentage, 1, 40);
+    SetStep(up(), 5, CFStep::kPercentage, 1, 50);
+    struct Case
+    {
+        const char* what;
+        std::int32_t from;
+        bool down;
+        bool enabled;
+        std::int32_t target; // 0: nothing is written
+    };
+    const Case cases[] = {
+        {"down onto a shown field", 3, true, true, 4},
+        {"up onto a shown field", 4, false, true, 3},
+        {"down onto an interest-only row", 1, true, true, 2},
+        {"up onto an interest-only row", 3, false, true, 2},
+        {"up from the first row", 1, false, false, 0},
+        {"down from the last row in use", 4, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run([&c](WSteps& s) {
+            Activate(s);
+            const CFStep before = s.schedule;
+            std::vector<QString> texts;
+            for (std::int32_t row = 1; row <= 12; ++row)
+                texts.push_back(s.EditStepup(row)->text());
+            s.EditStepup(c.from)->setFocus();
+            QAction* item = s.MenuItem(QString::fromLatin1(c.down ? "EditCopyDown" : "EditCopyUp"));
+            EXPECT_EQ(item->isEnabled(), c.enabled);
+            // Disabled, the item cannot be chosen; the handler itself is
+            // asked all the same and must write nothing.
+            if (item->isEnabled())
+                item->trigger();
+            else if (c.down)
+                s._EditCopyDown_Action();
+            else
+                s._EditCopyUp_Action();
+
+            const QString copied = texts[At(c.from) - 1];
+            for (std::int32_t row = 1; row <= 12; ++row) {
+                SCOPED_TRACE(row);
+                EXPECT_EQ(s.EditStepup(row)->text(), row == c.target ? copied : texts[At(row) - 1]);
+            }
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            if (c.target == 0) {
+                EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(c.from));
+                return;
+            }
+            if (s.schedule.type[At(c.target)] == CFStep::kInterestOnly) {
+                // The hidden field takes the text; the row stores nothing.
+                EXPECT_TRUE(s.EditStepup(c.target)->isHidden());
+                // The field is asked to take the focus; hidden, it does not,
+                // and the keyboard stays in the row copied from.
+                EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(c.from));
+                EXPECT_EQ(s.schedule.pct, before.pct);
+                EXPECT_EQ(s.schedule.pctvalid, before.pctvalid);
+                EXPECT_EQ(s.schedule.amt, before.amt);
+                EXPECT_EQ(s.schedule.type, before.type);
+                EXPECT_EQ(s.LabelTotals()->text(), QStringLiteral("steps, 4 payments"));
+            } else {
+                EXPECT_DOUBLE_EQ(s.schedule.pct[At(c.target)], s.EditStepup(c.from)->Value);
+                EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(c.target));
+            }
+        });
+    }
+}
+
+TEST_F(StepsSheet, TabNeverReachesAHiddenField)
 {
     up().steps = 3;
     SetStep(up(), 1, CFStep::kPercentage, 1, 10);
@@ -236,12 +311,7 @@ TEST_F(StepsSheet, RowCommandsNeverReachAHiddenField)
     SetStep(up(), 3, CFStep::kPercentage, 1, 20);
     Run([](WSteps& s) {
         Activate(s);
-        s.EditStepup(1)->setFocus();
-        EXPECT_FALSE(s.MenuItem(QStringLiteral("EditCopyDown"))->isEnabled());
-        s.MenuItem(QStringLiteral("EditCopyDown"))->trigger();
-        EXPECT_TRUE(s.EditStepup(2)->text().isEmpty());
         s.EditStepup(3)->setFocus();
-        EXPECT_FALSE(s.MenuItem(QStringLiteral("EditCopyUp"))->isEnabled());
         // Tab from the last field goes on past the hidden fields to OK,
         // Cancel and the rows' choices; on from the step count, the trap
         // sends it back to the first field, past the hidden one.
@@ -304,58 +374,74 @@ TEST_F(StepsSheet, ADamagedRecordOpensWithinTheRows)
     EXPECT_EQ(up().substeps[7], 1);
 }
 
-TEST_F(StepsSheet, ARowBeyondTheCountKeepsItsAmountThoughJudgedOnTheWay)
+TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilItsFieldIsEntered)
 {
+    // Row 1, which takes the focus at every step count, is a percentage,
+    // so that only the rows below share the cap of 1,000.
     window.lease().value[LeaseSlot::kAmount] = 1000;
-    up().steps = 2;
-    SetStep(up(), 1, CFStep::kFixedAmount, 1, 500);
+    up().steps = 3;
+    SetStep(up(), 1, CFStep::kPercentage, 1, 10);
     SetStep(up(), 2, CFStep::kFixedAmount, 1, 500);
+    SetStep(up(), 3, CFStep::kFixedAmount, 1, 500);
     Run([](WSteps& s) {
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        // With row 2 out of use, row 1 may take the whole 1,000.
-        ChooseByKeys(s.PopupStepup(), 1);
-        s.EditStepup(1)->setFocus();
-        s.EditStepup(1)->selectAll();
-        QTest::keyClicks(s.EditStepup(1), QStringLiteral("1000"));
-        EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        // Row 2 comes back with its 500, which no longer fits.
+        // With row 3 out of use, row 2 may take the whole 1,000.
         ChooseByKeys(s.PopupStepup(), 2);
-        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        s.EditStepup(2)->setFocus();
+        s.EditStepup(2)->selectAll();
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("1000"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        // Row 3 comes back as it was, its 500 not judged against the cap
+        // that is now 0: valid, counted, and OK stays enabled.
+        ChooseByKeys(s.PopupStepup(), 3);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        EXPECT_TRUE(s.EditStepup(3)->IsValid);
+        EXPECT_TRUE(s.schedule.amtvalid[3]);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 3 payments, fixed amount total is 1,500.00"));
+        // Entering its field judges it: the flag drops, the number stays.
+        s.EditStepup(3)->setFocus();
+        EXPECT_DOUBLE_EQ(s.EditStepup(3)->Maximum, 0);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        EXPECT_FALSE(s.EditStepup(3)->IsValid);
+        EXPECT_FALSE(s.schedule.amtvalid[3]);
+        EXPECT_DOUBLE_EQ(s.schedule.amt[3], 500);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
         EXPECT_EQ(s.LabelTotals()->text(),
-                  QStringLiteral("steps, 2 payments, fixed amount total is 1,000.00"));
-        // Out of use again, untouched: it holds its 500 as before.
-        ChooseByKeys(s.PopupStepup(), 1);
+                  QStringLiteral("steps, 3 payments, fixed amount total is 1,000.00"));
+        // Out of use again: OK no longer looks at it.
+        ChooseByKeys(s.PopupStepup(), 2);
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        EXPECT_TRUE(s.schedule.amtvalid[2]);
         s.ButtonSave()->click();
     });
-    EXPECT_EQ(up().steps, 1);
-    EXPECT_DOUBLE_EQ(up().amt[1], 1000);
-    EXPECT_TRUE(up().amtvalid[1]);
-    EXPECT_DOUBLE_EQ(up().amt[2], 500);
+    EXPECT_EQ(up().steps, 2);
+    EXPECT_DOUBLE_EQ(up().amt[2], 1000);
     EXPECT_TRUE(up().amtvalid[2]);
-    // Reopened, the hidden row shows its amount, judged again when it
-    // comes into view.
+    EXPECT_DOUBLE_EQ(up().amt[3], 500);
+    EXPECT_FALSE(up().amtvalid[3]);
+    // Opening judges every row against its cap, hidden ones too, so a row
+    // that did not fit when the sheet opened comes into view not valid.
+    up().amtvalid[3] = true;
     Run([](WSteps& s) {
-        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("500.00"));
-        ChooseByKeys(s.PopupStepup(), 2);
-        EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("500.00"));
-        EXPECT_FALSE(s.EditStepup(2)->IsValid);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        ChooseByKeys(s.PopupStepup(), 3);
+        EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
+        EXPECT_FALSE(s.EditStepup(3)->IsValid);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
     });
 }
 
 TEST_F(StepsSheet, ARowChangedWhileInViewKeepsWhatItHoldsWhenLeftOut)
 {
-    window.lease().value[LeaseSlot::kAmount] = 1000;
+    window.lease().value[LeaseSlot::kAmount] = 400;
     up().steps = 1;
-    SetStep(up(), 1, CFStep::kFixedAmount, 1, 700);
+    SetStep(up(), 1, CFStep::kPercentage, 1, 70);
     SetStep(up(), 2, CFStep::kFixedAmount, 1, 500);
     SetStep(up(), 3, CFStep::kPercentage, 1, 40, true, 0);
     Run([](WSteps& s) {
         ChooseByKeys(s.PopupStepup(), 3);
-        EXPECT_FALSE(s.EditStepup(2)->IsValid); // 500 where 300 are left
+        EXPECT_FALSE(s.EditStepup(2)->IsValid); // 500 above the 400 the lease leaves
         // Row 2 typed anew, row 3 given another number of payments.
         s.EditStepup(2)->setFocus();
         s.EditStepup(2)->selectAll();
