@@ -90,7 +90,8 @@ public:
     // shows it already (compared by canonical path); nothing asks the user
     // for a file. A file that is no lease document is left alone.
     void OpenNewDocument(const std::optional<std::filesystem::path>& file);
-    // The program's folder in the user's data folder, made when missing.
+    // The program's folder in the user's configuration folder, where its
+    // preference file lives; made when missing.
     std::filesystem::path DataFolder() const;
 
     // --- Linux ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include "app/HelpBook.h"
+#include "app/PreferenceFileMove.h"
 #include "core/cashflow/PrintSelections.h"
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
@@ -47,6 +48,11 @@ void App::Event_Open()
          [] { MLocalizedStrings::ReadLocalizedStrings(); });
     step("PrefsPanePrint.SetupDefaultsPrint", [] { PrefsPanePrint::SetupDefaultsPrint(); });
     step("MPreferences.ReadPreferences", [this] {
+        // Settings an earlier version kept in the data folder carry on.
+        PreferenceFileMove::CarryOver(
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                .toStdString(),
+            DataFolder());
         MPreferences::ReadPreferences(
             {DataFolder(), QWCarbonReplacements::QWBundleResourceFolder(),
              (QDir::homePath() + QStringLiteral("/Library/Preferences")).toStdString()});
@@ -80,9 +86,10 @@ void App::SetupSystemDateFormat()
 
 std::filesystem::path App::DataFolder() const
 {
-    // Whether the folder could be made is for the callers that open files
-    // in it to find out.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The program's settings belong in the user's configuration folder
+    // ($XDG_CONFIG_HOME/Kestrane). Whether the folder could be made is for
+    // the callers that open files in it to find out.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(folder);
     return QFile::encodeName(folder).toStdString();
 }

@@ -21,10 +21,12 @@ using TestFiles::WriteFile;
 
 // A preference file that differs from the defaults in its print selections
 // and in the update check.
-void WritePreferenceFile(const std::filesystem::path& dataFolder, bool checkForUpdates)
+// `folder` is the user's configuration folder, or the data folder where
+// earlier versions kept the file.
+void WritePreferenceFile(const std::filesystem::path& folder, bool checkForUpdates)
 {
-    std::filesystem::create_directories(dataFolder / "Kestrane");
-    WriteFile(dataFolder / "Kestrane" / "KestranePreferences.plist",
+    std::filesystem::create_directories(folder / "Kestrane");
+    WriteFile(folder / "Kestrane" / "KestranePreferences.plist",
               std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
@@ -57,7 +59,7 @@ void WritePreferenceFile(const std::filesystem::path& dataFolder, bool checkForU
 
 TEST_F(AppTest, StartsInTheOrderOfItsStepsAndOpensOneUntitledWindow)
 {
-    WritePreferenceFile(folder.path() / "data", true);
+    WritePreferenceFile(folder.path() / "config", true);
     MakeApp();
     std::vector<std::string> trace;
     std::vector<WLease*> windows;
@@ -88,7 +90,7 @@ TEST_F(AppTest, ThePreferenceFileOverridesThePrintDefaults)
 {
     // The defaults first, then the file: what the file names wins, the rest
     // keeps its default.
-    WritePreferenceFile(folder.path() / "data", false);
+    WritePreferenceFile(folder.path() / "config", false);
     StartApp();
     EXPECT_FALSE(MPrinting::gPrint[LeasePrintItem::kTitle]);
     EXPECT_TRUE(MPrinting::gPrint[LeasePrintItem::kNote]);
@@ -110,8 +112,37 @@ TEST_F(AppTest, TheStartUpPreparesTheUsersFormatsAndTheHelp)
     EXPECT_TRUE(HelpBook::IsRegistered());
     EXPECT_FALSE(HelpBook::PageOf("stToc").empty());
     EXPECT_TRUE(std::filesystem::is_directory(app->DataFolder()));
-    EXPECT_EQ(app->DataFolder(), folder.path() / "data" / "Kestrane");
+    // Settings live in the configuration folder ($XDG_CONFIG_HOME).
+    EXPECT_EQ(app->DataFolder(), folder.path() / "config" / "Kestrane");
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+TEST_F(AppTest, APreferenceFileLeftInTheDataFolderCarriesOnAndStaysThere)
+{
+    const std::filesystem::path old =
+        folder.path() / "data" / "Kestrane" / "KestranePreferences.plist";
+    WritePreferenceFile(folder.path() / "data", false);
+    const std::string oldContent = ReadFile(old);
+    StartApp();
+    EXPECT_FALSE(MacPADConstants::gCheckForUpdates);
+    EXPECT_TRUE(MPrinting::gPrint[LeasePrintItem::kNote]);
+    EXPECT_EQ(updateRequests, 0);
+    const std::filesystem::path moved =
+        folder.path() / "config" / "Kestrane" / "KestranePreferences.plist";
+    EXPECT_NE(ReadFile(moved).find("<key>CheckForUpdates</key>"), std::string::npos);
+    EXPECT_EQ(ReadFile(old), oldContent);
+}
+
+TEST_F(AppTest, APreferenceFileInTheConfigurationFolderWinsOverAnOldOne)
+{
+    WritePreferenceFile(folder.path() / "data", true);
+    WritePreferenceFile(folder.path() / "config", false);
+    const std::filesystem::path old =
+        folder.path() / "data" / "Kestrane" / "KestranePreferences.plist";
+    const std::string oldContent = ReadFile(old);
+    StartApp();
+    EXPECT_FALSE(MacPADConstants::gCheckForUpdates);
+    EXPECT_EQ(ReadFile(old), oldContent);
 }
 
 TEST_F(AppTest, EveryWindowShowsTheHelpMenuFilledAtStartUp)
@@ -174,7 +205,7 @@ TEST_F(AppTest, QuittingWritesThePreferences)
 {
     MakeApp();
     const std::filesystem::path file =
-        folder.path() / "data" / "Kestrane" / "KestranePreferences.plist";
+        folder.path() / "config" / "Kestrane" / "KestranePreferences.plist";
     RunApp([] { MacPADConstants::gCheckForUpdates = false; });
     const std::string written = ReadFile(file);
     const std::string key = "<key>CheckForUpdates</key>";

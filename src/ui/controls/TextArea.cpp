@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPalette>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,6 +44,51 @@ void TextArea::SetSpellChecking(bool on)
         const QScopedValueRollback restyling(restyling_, true);
         delete spelling_.data();
     }
+}
+
+void TextArea::SetHideSelection(bool hide)
+{
+    hideSelection_ = hide;
+    ShowSelectionAsTheWindowIs();
+}
+
+bool TextArea::event(QEvent* event)
+{
+    const bool handled = QTextEdit::event(event);
+    // Every widget of a window hears of its activation and deactivation.
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange:
+        ShowSelectionAsTheWindowIs();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TextArea::ShowSelectionAsTheWindowIs()
+{
+    const bool hide = hideSelection_ && !isActiveWindow();
+    if (hide == selectionHidden_)
+        return;
+    selectionHidden_ = hide;
+    // An inactive window takes the focus from the area, which then draws its
+    // selection in the inactive colours: those are made invisible, and given
+    // back when the window is active again.
+    QPalette colours = palette();
+    if (hide) {
+        shownHighlight_ = colours.brush(QPalette::Inactive, QPalette::Highlight);
+        shownHighlightedText_ = colours.brush(QPalette::Inactive, QPalette::HighlightedText);
+        colours.setBrush(QPalette::Inactive, QPalette::Highlight, QBrush(Qt::transparent));
+        colours.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.brush(QPalette::Inactive, QPalette::Text));
+    } else {
+        colours.setBrush(QPalette::Inactive, QPalette::Highlight, shownHighlight_);
+        colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, shownHighlightedText_);
+    }
+    setPalette(colours);
 }
 
 void TextArea::SetLimitText(int characters)

@@ -5,6 +5,7 @@
 // was inserted. TextChange is raised after every change of the text, once the
 // text keeps the limit, and never for a change of how the text is drawn (the
 // marks of spell checking).
+#include <QBrush>
 #include <QPointer>
 #include <QTextEdit>
 
@@ -29,6 +30,11 @@ public:
     void SetSpellChecking(bool on);
     bool SpellChecking() const { return !spelling_.isNull(); }
 
+    // Whether the selection is left undrawn while the area's window is not
+    // the active one; it shows again when the window is active.
+    void SetHideSelection(bool hide);
+    bool HideSelection() const { return hideSelection_; }
+
 signals:
     void TextChange();
 
@@ -36,6 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    bool event(QEvent* event) override;
 
 private:
     // How many characters may still be inserted over the selection.
@@ -49,4 +56,12 @@ private:
     bool edited_ = false;    // the text changed since TextChange was last raised
     bool restyling_ = false; // only how the text is drawn is changing
     QPointer<SpellHighlighter> spelling_;
+
+    // Follows the window's activation when the selection is to be hidden.
+    void ShowSelectionAsTheWindowIs();
+    bool hideSelection_ = false;
+    bool selectionHidden_ = false;
+    // The colours of the selection drawn without the focus, while hidden.
+    QBrush shownHighlight_;
+    QBrush shownHighlightedText_;
 };

@@ -588,9 +588,11 @@ private:
     // Applies an item of the deferment menu ("lease date", "1 month", ...).
     void ApplyDeferment(const QString& item);
     // Judges the amount and number-of-payments fields by their limits again,
-    // without a report, and has the lease take what they then show (a value
-    // only when the field finds it valid).
+    // without a report; a value the lease holds as not valid is taken from a
+    // field that now finds it valid.
     void RevalidateLimitedFields();
+    void BringLimitedFlagsInLine();
+    // The lease takes what the two fields show where they find it valid.
     void StoreLimitedFields();
     // A percentage slot as a field shows it: with the decimals the value
     // has, at most the lease's percentage decimals.

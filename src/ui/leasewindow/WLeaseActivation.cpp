@@ -56,7 +56,10 @@ void WLease::Event_Activate()
     std::optional<std::string> message;
     std::optional<MAlertTexts::AlertText> alert;
     {
-        const LeaseWindowDocument::UpdateScope filling(*document_);
+        // Set for the steps below and cleared after them, not restored. A
+        // rounding rewrite clears it on its own, so that the later steps of
+        // this activation count as edits.
+        document_->SetDoingUpdate(true);
         if (record.value[LeaseSlot::kAmountDecimals] != state.lastAmtRounding) {
             UpdateAmountsRounding();
             state.needsUpdating = true;
@@ -92,6 +95,7 @@ void WLease::Event_Activate()
             state.needsUpdating = true;
         }
         PopupCPY()->SetValue(slot(LeaseSlot::kCompounding));
+        document_->SetDoingUpdate(false);
     }
 
     SetCashFlowValues();

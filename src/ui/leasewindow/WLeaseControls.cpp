@@ -122,6 +122,7 @@ QObject* WLease::CreateControl(int order)
         if (name == QLatin1String("EditPrintNote")) {
             area->SetLimitText(kPrintNoteLength);
             area->SetSpellChecking(true);
+            area->SetHideSelection(true);
         } else { // the export text area is never reached by the tab key
             area->setFocusPolicy(Qt::ClickFocus);
         }

@@ -2,8 +2,9 @@
 // minimums the payment options impose. An amount or a number of payments
 // below a new minimum is the field's verdict alone: the lease keeps its value
 // and valid flag, so a save keeps them, while the calculation follows the
-// field and does not run. A value the field finds valid again is taken, which
-// brings the valid flag back in line.
+// field and does not run. A value the field finds valid again while the lease
+// counts it as not valid is taken, which brings the valid flag back in line;
+// a value the lease holds as valid stays as it is.
 #include "ui/leasewindow/WLease.h"
 
 #include "lease/model/MMinMax.h"
@@ -72,7 +73,7 @@ void WLease::RevalidateLimitedFields()
         EditLeaseAmount()->revalidate();
         EditLeasePmts()->revalidate();
     }
-    StoreLimitedFields();
+    BringLimitedFlagsInLine();
 }
 
 void WLease::StoreLimitedFields()
@@ -83,5 +84,20 @@ void WLease::StoreLimitedFields()
         document_->StoreFieldValue(LeaseSlot::kAmount, true, amount->Value,
                                    document_->AmountDecimals());
     if (payments->IsValid)
+        document_->StoreFieldValue(LeaseSlot::kPayments, true, payments->Value, std::nullopt);
+}
+
+void WLease::BringLimitedFlagsInLine()
+{
+    // Only a value the lease counts as not valid is taken from its field. A
+    // valid one stays as the lease holds it, with the value last reported:
+    // the field may show it rounded (fewer amount decimals than it has).
+    const CFLeaseRecord& record = lease();
+    const EditNumberField* amount = EditLeaseAmount();
+    const EditNumberField* payments = EditLeasePmts();
+    if (amount->IsValid && !record.valid[LeaseSlot::kAmount])
+        document_->StoreFieldValue(LeaseSlot::kAmount, true, amount->Value,
+                                   document_->AmountDecimals());
+    if (payments->IsValid && !record.valid[LeaseSlot::kPayments])
         document_->StoreFieldValue(LeaseSlot::kPayments, true, payments->Value, std::nullopt);
 }

@@ -52,21 +52,28 @@ void WLease::UpdateAmountsRounding()
     EditNumberField* amount = EditLeaseAmount();
     if (!amount->IsValid)
         return;
-    // The caller's flag is kept: the rest of an activation still runs as
-    // code, not as the user.
-    const LeaseWindowDocument::UpdateScope filling(*document_);
+    // The amount's own handler ignores the rewrite, so the lease keeps the
+    // amount it holds and only the display is rounded. The flag is left
+    // clear, whatever it was: what the activation does next is taken as an
+    // edit.
+    document_->SetDoingUpdate(true);
     amount->setText(Formatted(lease().value[LeaseSlot::kAmount], document_->AmountDecimals()));
     CaretToEnd(amount);
+    document_->SetDoingUpdate(false);
 }
 
 void WLease::UpdatePercentagesRounding()
 {
-    const LeaseWindowDocument::UpdateScope filling(*document_);
+    // The rate and points handlers store what they are shown, rounded to the
+    // new decimals, and leave the calculation alone while the flag is set;
+    // the flag is left clear afterwards, as for the amount.
     for (const auto& [field, slot] : {std::pair {EditLeaseRate(), LeaseSlot::kRate},
                                       std::pair {EditLeasePoints(), LeaseSlot::kPoints}}) {
         if (!field->IsValid)
             continue;
+        document_->SetDoingUpdate(true);
         field->setText(PercentageText(slot));
         CaretToEnd(field);
+        document_->SetDoingUpdate(false);
     }
 }

@@ -135,31 +135,27 @@ bool WLease::IsPayment(const QString& comment)
 
 void WLease::UpdateListScheduleAndResults()
 {
-    std::optional<std::int32_t> alert;
-    {
-        const LeaseWindowDocument::UpdateScope updating(*document_);
-        auto schedule =
-            std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
-        const LeaseSchedule::LastPaymentCheck check = schedule->LastPayment();
-        document_->state.totalpaid = schedule->TotalPaid();
-        StepProgressPerRow(schedule->RowCount());
-        ScheduleTable()->Show(std::move(schedule));
-        AdjustColumnsListSchedule();
-        // The label and the scrolling follow the last payment; a schedule
-        // without rows has none to warn of.
-        ListSchedule()->ScrollToFirstVisible(check.scrollToRow);
-        LabelNegative()->setText(Text(check.labelText));
-        alert = check.leaseAlert;
-        UpdateResults();
-        // The calculation has stored its APR by now.
-        ListInfoAPR();
-    }
-    // The warning comes once the results it speaks of are on screen, and
-    // nothing of this pass runs after it.
-    if (alert) {
+    // The pass holds the window as code's until its end, the warning's wait
+    // included: the input handlers start nothing meanwhile.
+    const LeaseWindowDocument::UpdateScope updating(*document_);
+    auto schedule = std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
+    const LeaseSchedule::LastPaymentCheck check = schedule->LastPayment();
+    document_->state.totalpaid = schedule->TotalPaid();
+    StepProgressPerRow(schedule->RowCount());
+    ScheduleTable()->Show(std::move(schedule));
+    AdjustColumnsListSchedule();
+    // The label and the scrolling follow the last payment; a schedule
+    // without rows has none to warn of.
+    ListSchedule()->ScrollToFirstVisible(check.scrollToRow);
+    LabelNegative()->setText(Text(check.labelText));
+    if (check.leaseAlert) {
         SystemBeep::Beep();
-        MAlerts::ShowLeaseAlert(*alert, this);
+        MAlerts::ShowLeaseAlert(*check.leaseAlert, this);
     }
+    // The results come once the warning is dismissed.
+    UpdateResults();
+    // The calculation has stored its APR by now.
+    ListInfoAPR();
 }
 
 void WLease::StepProgressPerRow(std::int32_t rows)

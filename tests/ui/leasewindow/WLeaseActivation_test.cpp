@@ -169,3 +169,45 @@ TEST_F(LeaseWindowActivation, AFreshlyReadDocumentIsNotModifiedByItsFirstActivat
     EXPECT_EQ(reopened->PopupCPY()->currentText(), QStringLiteral("exact days"));
     EXPECT_TRUE(alerts.alerts.empty());
 }
+
+TEST_F(LeaseWindowActivation, FewerAmountDecimalsShowTheAmountRoundedButKeepItInTheLease)
+{
+    LeaseInputTest::TypeInto(window->EditLeaseAmount(), QStringLiteral("1234.56"));
+    LeaseInputTest::LeaveField();
+    FireTimer(*window);
+    WLeaseOptionsProbe::Deactivate(*window);
+    Lease().value[LeaseSlot::kAmountDecimals] = 0;
+    EXPECT_EQ(ActivateAndCalculate(), 1);
+    EXPECT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("1,235"));
+    EXPECT_DOUBLE_EQ(Lease().value[LeaseSlot::kAmount], 1234.56);
+    EXPECT_DOUBLE_EQ(window->windowDocument().model().last.value[LeaseSlot::kAmount], 1234.56);
+    EXPECT_TRUE(Lease().valid[LeaseSlot::kAmount]);
+    EXPECT_FALSE(window->windowDocument().doingupdate());
+}
+
+TEST_F(LeaseWindowActivation, AfterARoundingRewriteTheLaterStepsActAsAnEdit)
+{
+    // The rounding methods leave the filling flag clear, so the compounding
+    // a new compute method keeps reaches the pop-up's own handler, which
+    // calculates at once; without a rewrite the pop-up only shows it.
+    const auto calculationsWithinActivation = [](WLease& shown) {
+        QSignalSpy calculations(&shown.windowDocument(), &LeaseWindowDocument::calculationStarting);
+        WLeaseOptionsProbe::Activate(shown);
+        EXPECT_FALSE(shown.windowDocument().doingupdate());
+        return calculations.count();
+    };
+    auto rewritten = OptionSheetScripts::TypedLeaseWindow();
+    WLeaseOptionsProbe::Deactivate(*rewritten);
+    for (WLease* shown : {window.get(), rewritten.get()}) {
+        shown->lease().value[LeaseSlot::kCompounding] = 999;
+        shown->lease().value[LeaseSlot::kComputeMethod] = 5;
+    }
+    rewritten->lease().value[LeaseSlot::kPercentageDecimals] = 3;
+
+    EXPECT_EQ(calculationsWithinActivation(*window), 0);
+    EXPECT_EQ(calculationsWithinActivation(*rewritten), 1);
+    for (WLease* shown : {window.get(), rewritten.get()}) {
+        EXPECT_EQ(shown->lease().value[LeaseSlot::kCompounding], 366);
+        EXPECT_EQ(shown->PopupCPY()->ValueSet(), 366);
+    }
+}

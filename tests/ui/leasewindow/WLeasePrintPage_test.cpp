@@ -347,3 +347,39 @@ TEST_F(LeaseWindowPrintPage, TextsLongerThanTheirFieldsAreKeptWholeUntilEdited)
     WLeaseInputProbe::SaveChanges(reopened, false);
     EXPECT_EQ(savedTexts(), std::pair(title, note.substr(0, 249)));
 }
+
+TEST_F(LeaseWindowPrintPage, TheNoteHidesItsSelectionWhileTheWindowIsInactive)
+{
+    TextArea* note = window->EditPrintNote();
+    note->SetText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    note->setFocus(Qt::TabFocusReason);
+    note->selectAll();
+    // Whether any pixel of the note's text area has a selection colour.
+    const auto selectionDrawn = [note] {
+        const QPalette colours = QApplication::palette(note);
+        const QColor active = colours.color(QPalette::Active, QPalette::Highlight);
+        const QColor inactive = colours.color(QPalette::Inactive, QPalette::Highlight);
+        const QImage image = note->viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == active || image.pixelColor(x, y) == inactive)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(selectionDrawn());
+
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_FALSE(window->isActiveWindow());
+        EXPECT_FALSE(selectionDrawn());
+        EXPECT_TRUE(note->textCursor().hasSelection()); // hidden, not lost
+    }
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    note->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(selectionDrawn());
+}

@@ -73,16 +73,24 @@ TEST_F(LeaseWindowReformat, ThePointsRowReadsTheFieldsAsTheyShow)
     EXPECT_EQ(info.data(info.index(6, 3)).toString(), QStringLiteral("82"));
 }
 
-TEST_F(LeaseWindowReformat, TheCallersFillingFlagIsKept)
+TEST_F(LeaseWindowReformat, ARewriteLeavesTheFillingFlagClearWhateverItWasBefore)
 {
-    {
-        const LeaseWindowDocument::UpdateScope filling(window->windowDocument());
-        Lease().value[LeaseSlot::kAmountDecimals] = 1;
-        WLeaseInputProbe::UpdateAmountsRounding(*window);
-        WLeaseInputProbe::UpdatePercentagesRounding(*window);
-        EXPECT_TRUE(window->windowDocument().doingupdate());
-    }
-    EXPECT_FALSE(window->windowDocument().doingupdate());
+    LeaseWindowDocument& document = window->windowDocument();
+    Lease().value[LeaseSlot::kAmountDecimals] = 1;
+    Lease().value[LeaseSlot::kPercentageDecimals] = 2;
+    document.SetDoingUpdate(true);
+    WLeaseInputProbe::UpdateAmountsRounding(*window);
+    EXPECT_FALSE(document.doingupdate());
+    document.SetDoingUpdate(true);
+    WLeaseInputProbe::UpdatePercentagesRounding(*window);
+    EXPECT_FALSE(document.doingupdate());
+
+    // A field that is not valid is not rewritten, and the flag is left alone.
+    window->EditLeaseAmount()->setText(QStringLiteral("999"));
+    document.SetDoingUpdate(true);
+    WLeaseInputProbe::UpdateAmountsRounding(*window);
+    EXPECT_TRUE(document.doingupdate());
+    document.SetDoingUpdate(false);
 }
 
 TEST_F(LeaseWindowReformat, InvalidFieldsAreLeftToTheRoundingButNotToANewSeparator)

@@ -145,12 +145,26 @@ private:
     std::optional<std::filesystem::path> previousPop_;
 };
 
+// Records the alerts, and runs a probe the moment each one comes up.
+class ProbingAlertPresenter : public RecordingAlertPresenter
+{
+public:
+    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override
+    {
+        if (probe)
+            probe();
+        return RecordingAlertPresenter::ShowAlert(alert, window);
+    }
+
+    std::function<void()> probe;
+};
+
 class WindowResults : public testing::Test
 {
 protected:
     CalculatedWindow lease;
     WLease& window = lease.window;
-    RecordingAlertPresenter alerts;
+    ProbingAlertPresenter alerts;
     MAlerts::ScopedPresenter presenter {alerts};
     SoundCounter sounds;
 
@@ -198,7 +212,32 @@ TEST_F(WindowResults, USRuleLeaseWithUnpaidInterestAsGolden)
 TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
 {
     MakeLastPaymentNegative(window.lease());
+    // The warning comes after the label and the beep, before the result
+    // buttons and the APR are filled, while the pass still holds the window.
+    struct
+    {
+        int beeps = -1;
+        QString label, payment;
+        std::string apr;
+        bool doingupdate = false;
+    } atAlert;
+    alerts.probe = [&] {
+        atAlert.beeps = sounds.beeps;
+        atAlert.label = window.LabelNegative()->text();
+        atAlert.payment = window.BevelButtonResult(0)->Result();
+        const QAbstractItemModel& info = *window.ListInfo()->model();
+        atAlert.apr = info.data(info.index(7, 3)).toString().toStdString();
+        atAlert.doingupdate = window.windowDocument().doingupdate();
+    };
     lease.Calculate();
+    EXPECT_EQ(atAlert.beeps, 1);
+    EXPECT_EQ(atAlert.label, QStringLiteral("Negative last payment!"));
+    EXPECT_EQ(atAlert.payment, QString());
+    EXPECT_EQ(atAlert.apr, "");
+    EXPECT_TRUE(atAlert.doingupdate);
+    EXPECT_FALSE(window.windowDocument().doingupdate());
+    const QAbstractItemModel& info = *window.ListInfo()->model();
+    EXPECT_NE(info.data(info.index(7, 3)).toString(), QString());
 
     ListBox* list = window.ListSchedule();
     const int last = list->RowCount() - 1;
@@ -215,7 +254,7 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(last, 0))));
     EXPECT_EQ(RowColour(last), QColor::fromRgb(0xFFCF3F));
     EXPECT_NE(RowColour(last - 1), QColor::fromRgb(0xFFCF3F));
-    // The results are on screen when the warning comes.
+    // The results are on screen once the warning is dismissed.
     EXPECT_EQ(window.BevelButtonResult(0)->Result().front(), '-');
 
     // A calculation without one clears the label and goes back to the top.
