@@ -210,6 +210,14 @@ void WResidual::PopupResidualOccurs_Change(CFPopupPeriods* control)
 
 void WResidual::EditResidual_TextChange(EditNumberField* control)
 {
+    // With "none" chosen the field is hidden and may never have had its
+    // limits (a sheet opened on "none"); what it holds then is neither kept
+    // value, and judging one by it would drop it. Choosing the kind again
+    // writes the kept value into the field under the right limits.
+    if (payments == 0) {
+        CheckSaveButton();
+        return;
+    }
     if (type == CFResidual::kPercentOfCost)
         SheetNumbers::StorePercentage({pct, pctvalid, pctprecision}, control->IsValid,
                                       control->Value, control->Precision, PercentageDecimals());

@@ -146,6 +146,49 @@ TEST_F(ResidualSheet, NoneKeepsEveryOtherFieldAndBothValuesStaySideBySide)
     EXPECT_EQ(residual().occurs, CFResidual::kOnePeriodAfterLast);
 }
 
+TEST_F(ResidualSheet, OpeningOnNoneKeepsBothValuesThroughAnActivation)
+{
+    // Whichever kind was chosen last, the activation after the opening must
+    // not judge the kept value by the limits of a field that was never shown.
+    for (std::int32_t kind : {CFResidual::kPercentOfCost, CFResidual::kFixedAmount}) {
+        SCOPED_TRACE(kind);
+        residual() = CFResidual {};
+        residual().payments = 0;
+        residual().type = kind;
+        residual().pct = 10;
+        residual().pctvalid = true;
+        residual().pctprecision = 1;
+        residual().amt = 2500;
+        residual().amtvalid = true;
+        residual().amtprecision = 2;
+        const CFResidual stored = residual();
+        Run([](WResidual& s) {
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            s.Event_Activate(); // the first activation, whether or not the platform raised it
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        EXPECT_EQ(residual().payments, 0);
+        EXPECT_EQ(residual().type, stored.type);
+        EXPECT_DOUBLE_EQ(residual().pct, 10);
+        EXPECT_TRUE(residual().pctvalid);
+        EXPECT_EQ(residual().pctprecision, 1);
+        EXPECT_DOUBLE_EQ(residual().amt, 2500);
+        EXPECT_TRUE(residual().amtvalid);
+        EXPECT_EQ(residual().amtprecision, 2);
+
+        // Chosen again, the kept value is there and OK may be pressed.
+        Run([kind](WResidual& s) {
+            s.PopupResidual()->SetIndex(kind);
+            EXPECT_EQ(s.EditResidual()->text(), kind == CFResidual::kPercentOfCost
+                                                    ? QStringLiteral("10.0")
+                                                    : QStringLiteral("2,500.00"));
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        });
+    }
+}
+
 TEST_F(ResidualSheet, OKWaitsForAValueWithinTheLimit)
 {
     FixedSteps(25000);
