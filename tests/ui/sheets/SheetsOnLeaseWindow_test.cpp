@@ -13,13 +13,13 @@
 #include "ui/controls/QWButtonClass.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/WLease.h"
-#include "ui/shell/Menu.h"
-#include "ui/shell/MenuCommands.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
 #include "ui/sheets/WResidual.h"
 #include "ui/sheets/WSeasonal.h"
 #include "ui/sheets/WSteps.h"
+#include "ui/shell/Menu.h"
+#include "ui/shell/MenuCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
