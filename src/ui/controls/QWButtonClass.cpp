@@ -2,6 +2,7 @@
 
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MGraphics.h"
+#include "ui/controls/MenuCaption.h"
 #include "ui/controls/SystemBeep.h"
 
 #include <QAction>
@@ -42,8 +43,7 @@ void SetRowText(QAction* action, const QString& text)
     action->setData(text);
     QString shown = text;
     shown.remove(kFileSeparator);
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    action->setText(shown);
+    action->setText(MenuCaption::FromName(shown));
 }
 
 // Unchecked rows are not checkable, so that the menu shows no empty box.

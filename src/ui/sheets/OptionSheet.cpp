@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -250,6 +251,11 @@ void OptionSheet::ChainFocus(const std::vector<QWidget*>& chain)
         setTabOrder(chain[k - 1], chain[k]);
 }
 
+void OptionSheet::KeepBeyondRightEdge(QWidget* control)
+{
+    beyondEdge_ = control;
+}
+
 bool OptionSheet::Dispatch(const QObject* control, const QString& handler) const
 {
     if (handlersHeld_)
@@ -335,6 +341,18 @@ void OptionSheet::changeEvent(QEvent* event)
         Event_Activate();
     else
         Event_Deactivate();
+}
+
+void OptionSheet::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!beyondEdge_ || !layout_)
+        return;
+    const std::optional<QRect> design = layout_->DesignPlace(beyondEdge_);
+    if (!design)
+        return;
+    const int beyond = design->left() - layout_->DesignSize().width();
+    MoveTo(beyondEdge_, std::max(design->left(), AreaSize().width() + beyond), design->top());
 }
 
 bool OptionSheet::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -45,6 +46,7 @@ class QPainter;
 class QAction;
 class QMenuBar;
 class QPushButton;
+class QResizeEvent;
 class SheetOwner;
 
 class OptionSheet : public QDialog
@@ -181,6 +183,11 @@ protected:
     void FinishMaking();
     // Chains the keyboard focus through the controls in this order.
     void ChainFocus(const std::vector<QWidget*>& chain);
+    // A control placed beyond the sheet's right edge (a focus trap) stays
+    // beyond it whatever width the user gives the sheet: on a sheet widened
+    // past its design place it moves out with the edge, keeping the
+    // distance it has beyond a sheet of the design width.
+    void KeepBeyondRightEdge(QWidget* control);
 
     // Whether a bound handler may run now: not while the sheet is taken down.
     bool Dispatch(const QObject* control, const QString& handler) const;
@@ -229,6 +236,7 @@ protected:
     void reject() override;
     void done(int result) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The lease window the sheet edits; set by Attach.
@@ -248,6 +256,7 @@ private:
     PagePanel* pages_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPointer<QWidget> beyondEdge_;
     bool handlersHeld_ = false;
     bool closed_ = false;
 };

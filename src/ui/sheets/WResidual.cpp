@@ -52,7 +52,11 @@ const OptionSheet::Design kDesigns[] = {
 
 } // namespace
 
-WResidual::WResidual() : OptionSheet(kDesignSize, QStringLiteral("Residual payment"))
+// The user may resize the sheet; every control keeps its place at the top
+// left, and the trap stays out of sight. The choice of residual still sets
+// the height.
+WResidual::WResidual()
+    : OptionSheet(kDesignSize, QStringLiteral("Residual payment"), Sizing::kResizable)
 {
     CreateControls();
     FinishMaking();
@@ -68,6 +72,7 @@ void WResidual::CreateControls()
             OPTION_SHEET_BOUND(choice, PopupResidual, Change));
     auto* trap = Create<QLineEdit>(kDesigns[2]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    KeepBeyondRightEdge(trap);
     Create<QLabel>(kDesigns[3]);
     Create<PagePanel>(kDesigns[4]);
     auto* save = CreateOKButton(kDesigns[5], OKStarts::kDisabled,
@@ -90,9 +95,10 @@ void WResidual::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // Tab runs from the value into the trap, which sends it back; the
-    // choices and the buttons follow the trap.
-    ChainFocus({field, trap, choice, timing, cancel, save});
+    // The sheet's own controls first, the value row's page after them: the
+    // residual choice, the trap (which hands the focus on to the value),
+    // then OK, Cancel, the value and the occurrence choice.
+    ChainFocus({choice, trap, save, cancel, field, timing});
 }
 
 // ---- Accessors ----------------------------------------------------------------------
@@ -210,6 +216,14 @@ void WResidual::PopupResidualOccurs_Change(CFPopupPeriods* control)
 
 void WResidual::EditResidual_TextChange(EditNumberField* control)
 {
+    // With "none" chosen the field is hidden and may never have had its
+    // limits (a sheet opened on "none"); what it holds then is neither kept
+    // value, and judging one by it would drop it. Choosing the kind again
+    // writes the kept value into the field under the right limits.
+    if (payments == 0) {
+        CheckSaveButton();
+        return;
+    }
     if (type == CFResidual::kPercentOfCost)
         SheetNumbers::StorePercentage({pct, pctvalid, pctprecision}, control->IsValid,
                                       control->Value, control->Precision, PercentageDecimals());

@@ -78,7 +78,10 @@ OptionSheet::Design EditDesign(std::int32_t row)
 
 } // namespace
 
-WSeasonal::WSeasonal() : OptionSheet(kDesignSize, QStringLiteral("Seasonal payments"))
+// The user may resize the sheet; every control keeps its place at the top
+// left, and the trap stays out of sight.
+WSeasonal::WSeasonal()
+    : OptionSheet(kDesignSize, QStringLiteral("Seasonal payments"), Sizing::kResizable)
 {
     CreateControls();
     FinishMaking();
@@ -118,6 +121,7 @@ void WSeasonal::CreateControls()
     }
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    KeepBeyondRightEdge(trap);
     Create<QFrame>(kSeparator1);
     auto* icon = Create<Canvas>(kCanvasOption);
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),

@@ -1,6 +1,7 @@
 #include "ui/shell/RecentMenu.h"
 
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/MenuCaption.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
 
@@ -32,7 +33,7 @@ void BuildRecentMenu()
     const std::vector<MenuEntry> entries = MenuEntries();
     std::vector<Menu::Item> items;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const QString caption = QString::fromStdString(entries[i].caption);
+        const QString caption = MenuCaption::FromName(QString::fromStdString(entries[i].caption));
         const std::string saveInfo = entries[i].saveInfo;
         items.push_back({QStringLiteral("OpenRecent%1").arg(i), caption, QString(),
                          Menu::Kind::Item, [caption, saveInfo](QObject* parent) {

@@ -1,5 +1,6 @@
 #include "ui/shell/WindowMenu.h"
 
+#include "ui/controls/MenuCaption.h"
 #include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/WindowOrder.h"
@@ -222,5 +223,5 @@ bool WindowMenuItem::Event_Action()
 void WindowMenuItem::Event_EnableMenu()
 {
     if (window_)
-        setText(window_->windowTitle().remove(QStringLiteral("[*]")));
+        setText(MenuCaption::FromName(window_->windowTitle().remove(QStringLiteral("[*]"))));
 }

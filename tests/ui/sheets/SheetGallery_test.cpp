@@ -159,9 +159,13 @@ TEST_F(SheetGallery, SeasonalPayments)
         seasonal.monthamtvalid[m] = true;
         seasonal.monthamtprecision[m] = 2;
     }
+    const auto show = [this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); };
     Picture<WSeasonal>(
-        new WSeasonal, QStringLiteral("seasonal"), [](WSeasonal&) {},
-        [this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); });
+        new WSeasonal, QStringLiteral("seasonal"), [](WSeasonal&) {}, show);
+    // Resized by the user: the controls stay at the top left.
+    Picture<WSeasonal>(
+        new WSeasonal, QStringLiteral("seasonal-resized"),
+        [](WSeasonal& s) { s.resize(s.width() + 160, s.height() - 60); }, show);
 }
 
 TEST_F(SheetGallery, ResidualPayment)
@@ -173,7 +177,10 @@ TEST_F(SheetGallery, ResidualPayment)
     residual.pctvalid = true;
     residual.pctprecision = 1;
     residual.occurs = CFResidual::kOnePeriodAfterLast;
+    const auto show = [this](WResidual& s) { s.ShowMe(window, window.lease().options.residual); };
     Picture<WResidual>(
-        new WResidual, QStringLiteral("residual"), [](WResidual&) {},
-        [this](WResidual& s) { s.ShowMe(window, window.lease().options.residual); });
+        new WResidual, QStringLiteral("residual"), [](WResidual&) {}, show);
+    Picture<WResidual>(
+        new WResidual, QStringLiteral("residual-resized"),
+        [](WResidual& s) { s.resize(s.width() + 160, s.height() + 60); }, show);
 }

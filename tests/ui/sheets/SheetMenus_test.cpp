@@ -112,8 +112,11 @@ TEST_F(SheetMenus, EverySheetShowsTheMenusOfTheWindows)
         EXPECT_EQ(titles, QStringList({"File", "Edit", "Options", "Window", "Help"}));
         // The controls stand below the bar.
         EXPECT_GE(s.height(), s.AreaSize().height() + bar->height());
-        // Only the step sheet may be resized.
-        EXPECT_EQ(s.minimumSize() == s.maximumSize(), !steps);
+        // The step, seasonal and residual sheets may be resized; the compute
+        // options and the advance have the size of their controls.
+        const bool resizable =
+            steps || qobject_cast<WSeasonal*>(&s) || qobject_cast<WResidual*>(&s);
+        EXPECT_EQ(s.minimumSize() == s.maximumSize(), !resizable);
         // Copy Down and Copy Up show only while a step sheet is in front.
         PrepareMenu(s, "MenuEdit");
         for (const char* name : {"EditCopyDown", "EditCopyUp"}) {

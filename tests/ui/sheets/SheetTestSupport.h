@@ -17,8 +17,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SheetTestSupport {
@@ -139,6 +141,30 @@ inline std::vector<QWidget*> TabChain(QWidget* first)
         widget = widget->nextInFocusChain();
     } while (widget != first);
     return chain;
+}
+
+// Gives the sheet's content area each of `areas` in turn, as the user's
+// resizing does, and checks that it takes that size, that every control of
+// `held` keeps the place it had (held at the left and top edges), and that
+// `trap` stays beyond the right edge and out of sight. Ends at the last size.
+inline void ExpectPlacesHeldOnResize(OptionSheet& s, const std::vector<QWidget*>& held,
+                                     QWidget* trap, const std::vector<QSize>& areas)
+{
+    const int bar = s.height() - s.AreaSize().height();
+    EXPECT_EQ(s.minimumSize(), QSize(64, 64 + bar));
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (QWidget* control : held)
+        places.emplace_back(control, s.PlaceInArea(control));
+    const int trapLeft = s.PlaceInArea(trap).left();
+    for (const QSize area : areas) {
+        SCOPED_TRACE(area.width());
+        s.resize(area.width(), area.height() + bar);
+        ASSERT_EQ(s.AreaSize(), area);
+        for (const auto& [control, place] : places)
+            EXPECT_EQ(s.PlaceInArea(control), place) << control->objectName().toStdString();
+        EXPECT_GE(s.PlaceInArea(trap).left(), std::max(trapLeft, area.width()));
+        EXPECT_TRUE(trap->visibleRegion().isEmpty());
+    }
 }
 
 } // namespace SheetTestSupport

@@ -18,7 +18,10 @@
 #include "ui/sheets/WResidual.h"
 #include "ui/sheets/WSeasonal.h"
 #include "ui/sheets/WSteps.h"
+#include "ui/shell/Menu.h"
+#include "ui/shell/MenuCommands.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -30,6 +33,7 @@ namespace {
 class ActivatingLease : public WLease
 {
 public:
+    using WLease::WLease;
     void SheetClosed() override
     {
         ++activations;
@@ -228,4 +232,79 @@ TEST_F(SheetsOnLeaseWindow, AResidualRecalculatesThePaymentOnce)
     EXPECT_TRUE(window.windowDocument().IsModified());
     EXPECT_TRUE(window.QWButtonResidual()->IsActive);
     EXPECT_FALSE(window.sheetshown());
+}
+
+namespace {
+
+// Opens the residual sheet from the window's Options menu and runs `script`
+// on it while it is up; a script that leaves it open has it cancelled.
+void OnResidualFromMenu(WLease& window, std::function<void(WResidual&)> script)
+{
+    QPointer<WLease> owner(&window);
+    QTimer::singleShot(0, qApp, [owner, script = std::move(script)] {
+        auto* sheet = owner ? owner->findChild<WResidual*>() : nullptr;
+        ASSERT_NE(sheet, nullptr);
+        QPointer<WResidual> guard(sheet);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        sheet->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+        script(*sheet);
+        if (guard && guard->isVisible())
+            static_cast<QDialog*>(guard.data())->reject();
+    });
+    // Chosen from the Options menu, as the user does: enabled when it opens.
+    QAction* item = window.ToolsResidualPayment();
+    ASSERT_NE(item, nullptr);
+    MenuCommands::EnablingPass(Menu::LookupMenu(window.menuBar(), "MenuTools"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST_F(SheetsOnLeaseWindow, AKeptResidualValueSurvivesAnOpeningOnNone)
+{
+    ActivatingLease withMenus(Menu::Shared().NewMenuBar());
+    FillRegularLease(withMenus.lease());
+    withMenus.show();
+    // The value chosen, then "none" chosen, then the sheet opened on "none"
+    // and confirmed: choosing the kind again finds the value where it was.
+    struct Case
+    {
+        std::int32_t kind;
+        QString typed;
+        QString shown;
+    };
+    for (const Case& c : {Case {CFResidual::kPercentOfCost, "10", "10"},
+                          Case {CFResidual::kFixedAmount, "1500", "1,500.00"}}) {
+        SCOPED_TRACE(c.kind);
+        withMenus.lease().options.residual = CFResidual {};
+        OnResidualFromMenu(withMenus, [&c](WResidual& s) {
+            ChooseByKeys(s.PopupResidual(), c.kind + 1);
+            QTest::keyClicks(s.EditResidual(), c.typed);
+            ASSERT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        OnResidualFromMenu(withMenus, [](WResidual& s) {
+            ChooseByKeys(s.PopupResidual(), 0);
+            s.ButtonSave()->click();
+        });
+        OnResidualFromMenu(withMenus, [](WResidual& s) {
+            EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("none"));
+            s.ButtonSave()->click();
+        });
+        const CFResidual& kept = withMenus.lease().options.residual;
+        EXPECT_EQ(kept.payments, 0);
+        EXPECT_TRUE(c.kind == CFResidual::kPercentOfCost ? kept.pctvalid : kept.amtvalid);
+
+        OnResidualFromMenu(withMenus, [&c](WResidual& s) {
+            ChooseByKeys(s.PopupResidual(), c.kind + 1);
+            EXPECT_EQ(s.EditResidual()->text(), c.shown);
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        EXPECT_EQ(withMenus.lease().options.residual.payments, 1);
+        EXPECT_FALSE(withMenus.sheetshown());
+    }
 }

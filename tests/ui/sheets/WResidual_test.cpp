@@ -4,10 +4,12 @@
 
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/Canvas.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/sheets/WResidual.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +148,49 @@ TEST_F(ResidualSheet, NoneKeepsEveryOtherFieldAndBothValuesStaySideBySide)
     EXPECT_EQ(residual().occurs, CFResidual::kOnePeriodAfterLast);
 }
 
+TEST_F(ResidualSheet, OpeningOnNoneKeepsBothValuesThroughAnActivation)
+{
+    // Whichever kind was chosen last, the activation after the opening must
+    // not judge the kept value by the limits of a field that was never shown.
+    for (std::int32_t kind : {CFResidual::kPercentOfCost, CFResidual::kFixedAmount}) {
+        SCOPED_TRACE(kind);
+        residual() = CFResidual {};
+        residual().payments = 0;
+        residual().type = kind;
+        residual().pct = 10;
+        residual().pctvalid = true;
+        residual().pctprecision = 1;
+        residual().amt = 2500;
+        residual().amtvalid = true;
+        residual().amtprecision = 2;
+        const CFResidual stored = residual();
+        Run([](WResidual& s) {
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            s.Event_Activate(); // the first activation, whether or not the platform raised it
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        EXPECT_EQ(residual().payments, 0);
+        EXPECT_EQ(residual().type, stored.type);
+        EXPECT_DOUBLE_EQ(residual().pct, 10);
+        EXPECT_TRUE(residual().pctvalid);
+        EXPECT_EQ(residual().pctprecision, 1);
+        EXPECT_DOUBLE_EQ(residual().amt, 2500);
+        EXPECT_TRUE(residual().amtvalid);
+        EXPECT_EQ(residual().amtprecision, 2);
+
+        // Chosen again, the kept value is there and OK may be pressed.
+        Run([kind](WResidual& s) {
+            s.PopupResidual()->SetIndex(kind);
+            EXPECT_EQ(s.EditResidual()->text(),
+                      kind == CFResidual::kPercentOfCost ? QStringLiteral("10.0")
+                                                         : QStringLiteral("2,500.00"));
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        });
+    }
+}
+
 TEST_F(ResidualSheet, OKWaitsForAValueWithinTheLimit)
 {
     FixedSteps(25000);
@@ -213,15 +258,63 @@ TEST_F(ResidualSheet, TypedValuesAreRoundedToTheLeaseDecimals)
     EXPECT_DOUBLE_EQ(residual().amt, 99.5);
 }
 
-TEST_F(ResidualSheet, TheTrapKeepsTheFocusInTheValue)
+TEST_F(ResidualSheet, TabRunsFromTheChoiceThroughTheTrapToTheValue)
 {
+    // Made, not shown: the sheet's own controls first, then the value row's
+    // page, each in its own order.
+    auto* sheet = new WResidual;
+    EXPECT_EQ(SheetTestSupport::TabChain(sheet->PopupResidual()),
+              (std::vector<QWidget*> {sheet->PopupResidual(), sheet->FocusTrap(),
+                                      sheet->ButtonSave(), sheet->ButtonCancel(),
+                                      sheet->EditResidual(), sheet->PopupResidualOccurs()}));
+    delete sheet;
+
     residual().payments = 1;
     Run([](WResidual& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-        s.EditResidual()->setFocus();
-        QTest::keyClick(s.EditResidual(), Qt::Key_Tab);
+        // Tab from the choice reaches the trap, which hands the focus to the value.
+        s.PopupResidual()->setFocus();
+        QTest::keyClick(s.PopupResidual(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditResidual());
+        QTest::keyClick(s.EditResidual(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.PopupResidualOccurs());
+        s.EditResidual()->setFocus();
+        QTest::keyClick(s.EditResidual(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
+        // With "none" chosen Tab goes from the choice to the buttons.
+        s.PopupResidual()->SetIndex(99);
+        s.PopupResidual()->setFocus();
+        QTest::keyClick(s.PopupResidual(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
+    });
+}
+
+TEST_F(ResidualSheet, TheUserMayResizeTheSheetAndTheChoiceSetsItsHeight)
+{
+    residual().payments = 1;
+    residual().pct = 5;
+    residual().pctvalid = true;
+    Run([](WResidual& s) {
+        EXPECT_EQ(s.AreaSize(), QSize(320, 186));
+        // Wider and higher, narrower and lower than designed, and back.
+        SheetTestSupport::ExpectPlacesHeldOnResize(
+            s,
+            {s.PopupResidual(), s.LabelResidual(0), s.EditResidual(), s.LabelISO(),
+             s.PopupResidualOccurs(), s.ButtonSave(), s.ButtonCancel(), s.Separator1(),
+             s.CanvasOption()},
+            s.FocusTrap(), {QSize(520, 300), QSize(200, 120), QSize(320, 186)});
+        EXPECT_EQ(s.PlaceInArea(s.FocusTrap()).topLeft(), QPoint(330, -1));
+
+        // The choice sets the height and keeps the width the user gave.
+        s.resize(480, s.height());
+        s.PopupResidual()->SetIndex(99);
+        EXPECT_EQ(s.AreaSize(), QSize(480, 130));
+        EXPECT_EQ(s.PlaceInArea(s.ButtonSave()).y(), 90);
+        s.PopupResidual()->SetIndex(CFResidual::kFixedAmount);
+        EXPECT_EQ(s.AreaSize(), QSize(480, 186));
+        EXPECT_EQ(s.PlaceInArea(s.ButtonCancel()).y(), 146);
+        EXPECT_GE(s.PlaceInArea(s.FocusTrap()).left(), 490);
     });
 }
 

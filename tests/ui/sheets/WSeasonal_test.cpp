@@ -5,10 +5,12 @@
 
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/Canvas.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/sheets/WSeasonal.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +117,28 @@ TEST_F(SeasonalSheet, TabGoesFromCancelToTheTickBoxes)
         EXPECT_EQ(QApplication::focusWidget(), s.PopupSeasonalType(2)); // the one shown
         QTest::keyClick(s.PopupSeasonalType(2), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(2));
+    });
+}
+
+TEST_F(SeasonalSheet, TheUserMayResizeTheSheetAndEveryControlKeepsItsPlace)
+{
+    Tick(12, CFStep::kPercentage, 5);
+    Run([](WSeasonal& s) {
+        EXPECT_EQ(s.AreaSize(), QSize(400, 466));
+        SheetTestSupport::ExpectPlacesHeldOnResize(
+            s,
+            {s.SubTitle(), s.LabelMonths(0), s.CheckMonth(0), s.CheckMonth(11),
+             s.PopupSeasonalType(11), s.EditSeasonal(11), s.LabeISO(11), s.ButtonSave(),
+             s.ButtonCancel(), s.Separator1(), s.CanvasOption()},
+            s.FocusTrap(), {QSize(700, 600), QSize(250, 300), QSize(400, 466)});
+        EXPECT_EQ(s.PlaceInArea(s.FocusTrap()).topLeft(), QPoint(460, 14));
+        // Widened, the trap still hands the focus back to the value shown.
+        s.resize(900, s.height());
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        s.EditSeasonal(11)->setFocus();
+        QTest::keyClick(s.EditSeasonal(11), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(11));
     });
 }
 

@@ -1,0 +1,103 @@
+// Menu items named after a document or a window show the name as it is: an
+// "&" in it is no shortcut mark, and no Alt key picks the item.
+#include "ui/shell/Menu.h"
+#include "ui/shell/RecentMenu.h"
+#include "ui/shell/WindowMenu.h"
+#include "ui/shell/WindowOrder.h"
+
+#include "support/ScopedEnvironment.h"
+#include "support/TestFiles.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the menu draws for an item: Qt's own reading of its mnemonic marks.
+std::string Shown(const QAction* item)
+{
+    return item->iconText().toStdString();
+}
+
+class MenuCaptions : public ::testing::Test
+{
+protected:
+    MenuCaptions() : data_("XDG_DATA_HOME", (folder.path() / "data").c_str())
+    {
+        Menu::ReleaseShared();
+        WindowOrder::Install();
+        RecentMenu::ListRemoveAll();
+        menuWindow.setMenuBar(Menu::Shared().NewMenuBar());
+    }
+    ~MenuCaptions() override
+    {
+        RecentMenu::ListRemoveAll();
+        Menu::ReleaseShared();
+    }
+
+    // The Open Recent entry of a document of that name.
+    const QAction* RecentEntry(const std::string& name)
+    {
+        RecentMenu::ListRemoveAll();
+        const fs::path file = folder.path() / name;
+        TestFiles::WriteFile(file, "x");
+        RecentMenu::AddRecentMenuItem(file);
+        RecentMenu::BuildRecentMenu();
+        return Menu::LookupMenu(menuWindow.menuBar(), "FileOpenRecent")->actions().front();
+    }
+
+    // The Window menu item of a window with that title.
+    const QAction* WindowEntry(QWidget& window)
+    {
+        QMenu& menu = *Menu::LookupMenu(menuWindow.menuBar(), "WindowMenu");
+        emit menu.aboutToShow();
+        for (const QAction* item : menu.actions()) {
+            if (const auto* listed = qobject_cast<const WindowMenuItem*>(item);
+                listed && listed->Window() == &window)
+                return item;
+        }
+        return nullptr;
+    }
+
+    TestFiles::TempFolder folder;
+    QMainWindow menuWindow; // never shown: it only holds a bar
+
+private:
+    ScopedEnvironment data_;
+};
+
+TEST_F(MenuCaptions, NamesWithAmpersandsReadBackAsNamed)
+{
+    const char* const names[] = {
+        "R&D lease.qwkv",   // one "&" before a letter
+        "A && B.qwkv",      // a doubled one
+        "Trailing&",        // one at the end
+        "&Leading.qwkv",    // one at the start
+        "Plain lease.qwkv", // none
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string expected = name;
+
+        const QAction* recent = RecentEntry(name);
+        EXPECT_EQ(Shown(recent), expected);
+        EXPECT_TRUE(QKeySequence::mnemonic(recent->text()).isEmpty());
+
+        QMainWindow document;
+        document.setWindowTitle(QString::fromUtf8(name) + "[*]");
+        document.show();
+        const QAction* listed = WindowEntry(document);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(Shown(listed), expected);
+        EXPECT_TRUE(QKeySequence::mnemonic(listed->text()).isEmpty());
+    }
+}
+
+} // namespace
