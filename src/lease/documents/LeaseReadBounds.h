@@ -11,9 +11,10 @@
 //   document can hold and a hand-made XML document can spell) is 0 and not
 //   valid: every calculation and every text of it would show "?" or a
 //   wrong figure, and the document writer has no number to write for it.
-// - A step schedule's count of steps is held within 0..12 where it is read
-//   (see LeaseDocument::GetSteps and the binary reader's counts): the
-//   record has 12 rows.
+// - The count of steps an XML document gives is held within 0..12 where it
+//   is read (LeaseDocument::GetSteps): it names the rows to read, and the
+//   record has 12. A binary document's count is kept as read; its users
+//   hold it within 0..12 (CFStep::StepCount).
 class CFLeaseRecord;
 
 namespace LeaseReadBounds {
