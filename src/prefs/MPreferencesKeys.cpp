@@ -1,21 +1,18 @@
 // The key tree of the preference file and the settings each key holds: the
-// reader that copies the tree into the settings (repairing it on the way)
-// and the writer that copies the settings back.
+// reader that copies the tree into the settings, each as stored, and the
+// writer that copies the settings back.
 #include "prefs/MPreferences.h"
 
 #include "core/cashflow/PrintSelections.h"
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/MDates.h"
-#include "core/dates/MDaycount.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/Base64.h"
-#include "lease/documents/LeaseReadBounds.h"
 #include "lease/model/LeaseSlots.h"
 #include "prefs/MacPADConstants.h"
 #include "prefs/RecentMenuList.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -60,75 +57,21 @@ constexpr std::size_t kBase64LineLength = 76;
 // a file with a vast array costs no more than this.
 constexpr std::int32_t kMostRecentEntriesRead = 1000;
 
-// ---- What each setting can hold -----------------------------------------------
+// ---- What a setting is bounded by -------------------------------------------
 
-bool IsPrefsPane(std::int32_t pane)
-{
-    return pane >= 0 && pane <= 2;
-}
-
-bool IsCopyFormat(std::int32_t form)
-{
-    return form >= 0 && form <= 5;
-}
-
-// Compound, actuarial and simple interest, and the TValue modes normal and
-// US rule.
-bool IsComputeMethod(std::int32_t method)
-{
-    return (method >= 0 && method <= 2) || method == 4 || method == 5;
-}
-
-bool IsDayCount(std::int32_t code)
-{
-    return MDaycount::IsKnownDaycountMethod(code);
-}
-
-bool IsYearLength(std::int32_t days)
-{
-    return days == 365 || days == 364 || days == 360;
-}
-
-bool IsAdjustDates(std::int32_t code)
-{
-    return code >= 0 && code <= 5;
-}
-
-// The compounding must be one the compute method offers (read before it).
-bool IsCompounding(std::int32_t code)
-{
-    return LeaseReadBounds::IsCompounding(code, gComputeMethod);
-}
-
-bool IsPaymentsPerYear(std::int32_t code)
-{
-    return LeaseReadBounds::IsPaymentsPerYear(code);
-}
-
-// The rows of the preferences window's decimals pop-ups.
-bool IsPercentageDecimals(std::int32_t decimals)
-{
-    return decimals >= 0 && decimals <= 5;
-}
-
-bool IsAmountDecimals(std::int32_t decimals)
-{
-    return decimals >= 0 && decimals <= 4;
-}
-
-bool IsRoundingType(std::int32_t method)
-{
-    return method >= 0 && method <= 3;
-}
-
-// A moment from 1 January 1904 to the end of the year 9999.
+// Every setting is used as stored, also a code no pop-up offers or decimals
+// beyond the pop-ups' rows: each user of a setting guards itself, so that a
+// file made by hand or by a newer version is written back unchanged. The one
+// setting bounded here is the time of the last update check: it is turned
+// into calendar fields for the preferences window, and a moment outside
+// 1 January 1904 to the end of the year 9999 (or no number at all) has none.
 bool IsCheckTime(double seconds)
 {
     static const double last = (MDates::DaynumberFromDayMonthYear(31, 12, 9999) + 1) * 86400.0;
     return std::isfinite(seconds) && seconds >= 0 && seconds < last;
 }
 
-// ---- Typed values, repaired where they are not what the key holds ---------------
+// ---- Typed values -----------------------------------------------------------------
 
 // The dictionary under the key; anything else there is replaced by an empty one.
 plistDict& Dict(plistDict& parent, std::string_view key)
@@ -154,67 +97,12 @@ std::optional<std::string> TextOfType(plistDict& node, std::string_view key, std
     return node.GetValue(key);
 }
 
-std::string_view TrimmedNumber(std::string_view text)
+// The time of the last check as the getter reads it, or 0 ("never") for one
+// the calendar cannot show.
+double ReadCheckTime(plistDict& node, std::string_view key)
 {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// The number a text is (blanks around it allowed), and nothing for any other
-// text: "12abc" is no number here, unlike for the property list's getters.
-template <typename Number> std::optional<Number> NumberOf(std::string_view text)
-{
-    text = TrimmedNumber(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    Number value {};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::int32_t ReadInteger(plistDict& node, std::string_view key, std::int32_t missing,
-                         bool (*valid)(std::int32_t))
-{
-    const auto text = TextOfType(node, key, plistDict::kInteger);
-    const std::optional<std::int32_t> value = text ? NumberOf<std::int32_t>(*text) : std::nullopt;
-    if (value && valid(*value))
-        return *value;
-    FreeForValue(node, key);
-    node.SetInteger(key, missing);
-    return missing;
-}
-
-double ReadReal(plistDict& node, std::string_view key, double missing, bool (*valid)(double))
-{
-    const auto text = TextOfType(node, key, plistDict::kReal);
-    const std::optional<double> value = text ? NumberOf<double>(*text) : std::nullopt;
-    if (value && valid(*value))
-        return *value;
-    FreeForValue(node, key);
-    node.SetDouble(key, missing);
-    return missing;
-}
-
-bool ReadBoolean(plistDict& node, std::string_view key, bool missing)
-{
-    if (TextOfType(node, key, plistDict::kBoolean))
-        return node.GetBoolean(key, missing);
-    FreeForValue(node, key);
-    node.SetBoolean(key, missing);
-    return missing;
-}
-
-std::string ReadString(plistDict& node, std::string_view key, std::string_view missing)
-{
-    if (std::optional<std::string> text = TextOfType(node, key, plistDict::kString))
-        return *std::move(text);
-    FreeForValue(node, key);
-    node.SetString(key, missing);
-    return std::string(missing);
+    const double seconds = node.GetDouble(key, 0);
+    return IsCheckTime(seconds) ? seconds : 0;
 }
 
 void WriteInteger(plistDict& node, std::string_view key, std::int32_t value)
@@ -294,40 +182,41 @@ void SavePlistToPrefs()
     if (!prefsPlist)
         return;
     plistDict& root = prefsPlist->root();
-    gPrefsVersion = ReadString(root, kPrefsVersionKey, kPrefsVersion);
+    // Each value is what the engine's getter gives, the default stored
+    // where the key is missing; a value of another type is taken as the
+    // getter reads it, and the next write stores it with its own type.
+    gPrefsVersion = root.GetString(kPrefsVersionKey, kPrefsVersion);
 
     plistDict& general = Dict(root, kGeneral);
-    gLastPrefsPane = ReadInteger(general, "LastPrefsPane", 0, IsPrefsPane);
-    gCopyFormat = ReadInteger(general, "CopyFormat", 0, IsCopyFormat);
+    gLastPrefsPane = general.GetInteger("LastPrefsPane", 0);
+    gCopyFormat = general.GetInteger("CopyFormat", 0);
 
     plistDict& updates = Dict(root, kUpdates);
-    gCheckForUpdates = ReadBoolean(updates, "CheckForUpdates", true);
-    gCheckForUpdatesCode =
-        ReadInteger(updates, "CheckForUpdatesCode", kNeverChecked, IsCheckForUpdatesCode);
-    gCheckForUpdatesDateTime = ReadReal(updates, "CheckForUpdatesDateTime", 0, IsCheckTime);
-    gCheckForUpdatesNewVersion = ReadString(updates, "CheckForUpdatesNewVersion", "");
-    gCheckForUpdatesNewVersionURL = ReadString(updates, "CheckForUpdatesNewVersionURL", "");
-    gCheckForUpdatesNewVersionSize = ReadString(updates, "CheckForUpdatesNewVersionSize", "");
+    gCheckForUpdates = updates.GetBoolean("CheckForUpdates", true);
+    gCheckForUpdatesCode = updates.GetInteger("CheckForUpdatesCode", kNeverChecked);
+    gCheckForUpdatesDateTime = ReadCheckTime(updates, "CheckForUpdatesDateTime");
+    gCheckForUpdatesNewVersion = updates.GetString("CheckForUpdatesNewVersion", "");
+    gCheckForUpdatesNewVersionURL = updates.GetString("CheckForUpdatesNewVersionURL", "");
+    gCheckForUpdatesNewVersionSize = updates.GetString("CheckForUpdatesNewVersionSize", "");
 
     plistDict& compute = Dict(root, kComputeOptions);
-    gComputeMethod = ReadInteger(compute, "ComputeMethod", 0, IsComputeMethod);
-    gDayCountConvention = ReadInteger(compute, "DayCountConvention", 3, IsDayCount);
-    gYearLength = ReadInteger(compute, "YearLength", 365, IsYearLength);
-    gAdjustDates = ReadInteger(compute, "AdjustDates", 0, IsAdjustDates);
-    gUSRule = ReadBoolean(compute, "USRule", false);
-    gCPY = ReadInteger(compute, "CPY", 12, IsCompounding);
-    gPPY = ReadInteger(compute, "PPY", 12, IsPaymentsPerYear);
+    gComputeMethod = compute.GetInteger("ComputeMethod", 0);
+    gDayCountConvention = compute.GetInteger("DayCountConvention", 3);
+    gYearLength = compute.GetInteger("YearLength", 365);
+    gAdjustDates = compute.GetInteger("AdjustDates", 0);
+    gUSRule = compute.GetBoolean("USRule", false);
+    gCPY = compute.GetInteger("CPY", 12);
+    gPPY = compute.GetInteger("PPY", 12);
     plistDict& rounding = Dict(compute, kRounding);
-    MNumberFormatting::gPercentageRounding =
-        ReadInteger(rounding, "Percentages", 5, IsPercentageDecimals);
-    MNumberFormatting::gAmountsRounding = ReadInteger(rounding, "Amounts", 2, IsAmountDecimals);
-    gRoundingType = ReadInteger(rounding, "Type", 1, IsRoundingType);
+    MNumberFormatting::gPercentageRounding = rounding.GetInteger("Percentages", 5);
+    MNumberFormatting::gAmountsRounding = rounding.GetInteger("Amounts", 2);
+    gRoundingType = rounding.GetInteger("Type", 1);
 
     // A print item the file lacks keeps the selection it has.
     plistDict& printing = Dict(root, kPrinting);
     for (const PrintKey& item : kPrintKeys) {
         bool& print = MPrinting::gPrint[item.item];
-        print = ReadBoolean(Dict(printing, item.key), kPrint, print);
+        print = Dict(printing, item.key).GetBoolean(kPrint, print);
     }
 
     ReadRecentMenuItems(root);

@@ -31,13 +31,15 @@ TEST_F(NewDocumentDefaults, ANewLeaseTakesItsPaymentsPerYearFromThePreferenceFil
     EXPECT_EQ(defaults.dayCount, 3);
     EXPECT_EQ(defaults.roundingType, 1);
 
-    // A lease document that names no frequency of its own, read with the
-    // defaults the window hands on, takes the file's.
+    // A lease document without rounding settings, read with the defaults
+    // the window hands on, takes the file's decimals; one that names no
+    // frequency holds 0, as it is read (the window's pop-up shows its
+    // default row for it).
     LeaseModel model(defaults);
     plistDict document;
     ASSERT_TRUE(LeaseDocument(model.lease, document).GetLeaseValues(defaults));
-    EXPECT_EQ(model.lease.value[LeaseSlot::kPaymentsPerYear], 4);
     EXPECT_EQ(model.lease.value[LeaseSlot::kAmountDecimals], 0);
+    EXPECT_EQ(model.lease.value[LeaseSlot::kPaymentsPerYear], 0);
 }
 
 } // namespace

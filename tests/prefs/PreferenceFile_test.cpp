@@ -122,14 +122,18 @@ TEST_F(PreferenceFile, KeysItDoesNotKnowStayInTheFile)
               "amortization-chart");
 }
 
-TEST_F(PreferenceFile, AValueOfTheWrongKindOrOutOfRangeTakesItsDefault)
+// A value no pop-up offers is used as stored, and one of another kind as
+// the property list's getter reads it; only a last-check time the calendar
+// cannot show, and a section that is no dictionary, give way to the
+// defaults.
+TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
 {
     struct Case
     {
         const char* path; // the key's dictionary, "" for the root
         const char* key;
         std::function<void(plistDict&, const char*)> spoil;
-        std::vector<std::string> defaulted; // the settings that take their default
+        std::map<std::string, std::string> read; // the settings as read; "*" for the default
     };
     const auto text = [](const char* t) {
         return [t](plistDict& node, const char* key) {
@@ -151,42 +155,59 @@ TEST_F(PreferenceFile, AValueOfTheWrongKindOrOutOfRangeTakesItsDefault)
         node.AddArray(key);
     };
     const Case cases[] = {
-        {"", "PrefsVersion", whole(2), {"PrefsVersion"}},
-        {"General", "LastPrefsPane", whole(3), {"General/LastPrefsPane"}},
-        {"General", "CopyFormat", whole(6), {"General/CopyFormat"}},
-        {"General", "CopyFormat", text("2"), {"General/CopyFormat"}},
-        {"", "General", text("none"), {"General/LastPrefsPane", "General/CopyFormat"}},
-        {"Updates", "CheckForUpdates", text("false"), {"Updates/CheckForUpdates"}},
-        {"Updates", "CheckForUpdatesCode", whole(6), {"Updates/CheckForUpdatesCode"}},
-        {"Updates", "CheckForUpdatesDateTime", real(-1), {"Updates/CheckForUpdatesDateTime"}},
-        {"Updates", "CheckForUpdatesDateTime", real(1e300), {"Updates/CheckForUpdatesDateTime"}},
-        {"Updates", "CheckForUpdatesDateTime", whole(60), {"Updates/CheckForUpdatesDateTime"}},
-        {"Updates", "CheckForUpdatesNewVersion", whole(3), {"Updates/CheckForUpdatesNewVersion"}},
+        {"", "PrefsVersion", whole(2), {{"PrefsVersion", "2"}}},
+        {"General", "LastPrefsPane", whole(3), {{"General/LastPrefsPane", "3"}}},
+        {"General", "CopyFormat", whole(6), {{"General/CopyFormat", "6"}}},
+        {"General", "CopyFormat", text("2"), {{"General/CopyFormat", "2"}}},
+        {"",
+         "General",
+         text("none"),
+         {{"General/LastPrefsPane", "*"}, {"General/CopyFormat", "*"}}},
+        {"Updates", "CheckForUpdates", text("true"), {{"Updates/CheckForUpdates", "false"}}},
+        {"Updates", "CheckForUpdatesCode", whole(6), {{"Updates/CheckForUpdatesCode", "6"}}},
+        // The one bounded setting: a moment the calendar cannot show.
+        {"Updates",
+         "CheckForUpdatesDateTime",
+         real(-1),
+         {{"Updates/CheckForUpdatesDateTime", "*"}}},
+        {"Updates",
+         "CheckForUpdatesDateTime",
+         real(1e300),
+         {{"Updates/CheckForUpdatesDateTime", "*"}}},
+        {"Updates",
+         "CheckForUpdatesDateTime",
+         whole(60),
+         {{"Updates/CheckForUpdatesDateTime", std::to_string(60.0)}}},
+        {"Updates",
+         "CheckForUpdatesNewVersion",
+         whole(3),
+         {{"Updates/CheckForUpdatesNewVersion", "3"}}},
         {"Updates",
          "CheckForUpdatesNewVersionURL",
          folder,
-         {"Updates/CheckForUpdatesNewVersionURL"}},
-        {"ComputeOptions", "ComputeMethod", whole(3), {"ComputeOptions/ComputeMethod"}},
-        {"ComputeOptions", "DayCountConvention", whole(13), {"ComputeOptions/DayCountConvention"}},
+         {{"Updates/CheckForUpdatesNewVersionURL", ""}}},
+        {"ComputeOptions", "ComputeMethod", whole(3), {{"ComputeOptions/ComputeMethod", "3"}}},
         {"ComputeOptions",
          "DayCountConvention",
-         whole(1e12),
-         {"ComputeOptions/DayCountConvention"}},
-        {"ComputeOptions", "YearLength", whole(366), {"ComputeOptions/YearLength"}},
-        {"ComputeOptions", "AdjustDates", whole(-1), {"ComputeOptions/AdjustDates"}},
-        {"ComputeOptions", "USRule", whole(1), {"ComputeOptions/USRule"}},
-        // Simple interest offers no compounding of 999.
-        {"ComputeOptions", "CPY", whole(999), {"ComputeOptions/CPY"}},
-        {"ComputeOptions", "PPY", whole(365), {"ComputeOptions/PPY"}},
-        {"ComputeOptions", "PPY", text("4"), {"ComputeOptions/PPY"}},
+         whole(13),
+         {{"ComputeOptions/DayCountConvention", "13"}}},
+        {"ComputeOptions", "YearLength", whole(366), {{"ComputeOptions/YearLength", "366"}}},
+        {"ComputeOptions", "AdjustDates", whole(-1), {{"ComputeOptions/AdjustDates", "-1"}}},
+        {"ComputeOptions", "USRule", whole(1), {{"ComputeOptions/USRule", "false"}}},
+        {"ComputeOptions", "CPY", whole(999), {{"ComputeOptions/CPY", "999"}}},
+        {"ComputeOptions", "PPY", whole(365), {{"ComputeOptions/PPY", "365"}}},
+        {"ComputeOptions", "PPY", text("4"), {{"ComputeOptions/PPY", "4"}}},
         {"ComputeOptions/Rounding",
          "Percentages",
          whole(6),
-         {"ComputeOptions/Rounding/Percentages"}},
-        {"ComputeOptions/Rounding", "Amounts", whole(5), {"ComputeOptions/Rounding/Amounts"}},
-        {"ComputeOptions/Rounding", "Type", whole(4), {"ComputeOptions/Rounding/Type"}},
-        {"Printing/Rate", "Print", text("yes"), {"Printing/Rate/Print"}},
-        {"Printing", "Note", whole(1), {"Printing/Note/Print"}},
+         {{"ComputeOptions/Rounding/Percentages", "6"}}},
+        {"ComputeOptions/Rounding",
+         "Amounts",
+         whole(12),
+         {{"ComputeOptions/Rounding/Amounts", "12"}}},
+        {"ComputeOptions/Rounding", "Type", whole(4), {{"ComputeOptions/Rounding/Type", "4"}}},
+        {"Printing/Rate", "Print", text("yes"), {{"Printing/Rate/Print", "false"}}},
+        {"Printing", "Note", whole(1), {{"Printing/Note/Print", "*"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + "/" + c.key);
@@ -200,18 +221,22 @@ TEST_F(PreferenceFile, AValueOfTheWrongKindOrOutOfRangeTakesItsDefault)
             ASSERT_TRUE(file.Save());
         }
         StartUp();
-        for (const std::string& setting : c.defaulted)
-            expected[setting] = MissingKeySettings()[setting];
+        for (const auto& [setting, value] : c.read)
+            expected[setting] = value == "*" ? MissingKeySettings()[setting] : value;
         EXPECT_EQ(Settings(), expected);
 
-        // The tree is repaired at once: the next start reads the same.
+        // What was read is written with its own type: the next start reads
+        // the same, but for the version, which every write sets.
         ASSERT_TRUE(MPreferences::WritePreferences());
         StartUp();
+        expected["PrefsVersion"] = "2.0.0";
         EXPECT_EQ(Settings(), expected);
     }
 }
 
-TEST_F(PreferenceFile, ANumberWithTextAfterItIsNoNumber)
+// A number followed by text reads as its leading number, as the property
+// list's getters read every number.
+TEST_F(PreferenceFile, ANumberWithTextAfterItReadsAsItsLeadingNumber)
 {
     fs::create_directories(Folders().dataFolder);
     WriteFile(
@@ -223,7 +248,7 @@ TEST_F(PreferenceFile, ANumberWithTextAfterItIsNoNumber)
     text.replace(text.find(ppy), ppy.size(), "<key>PPY</key>\n\t\t<integer>4 per year</integer>");
     WriteFile(PrefsFile(), text);
     StartUp();
-    EXPECT_EQ(MGlobalsAndConstants::gPPY, 12);
+    EXPECT_EQ(MGlobalsAndConstants::gPPY, 4);
 }
 
 TEST_F(PreferenceFile, AFileWithoutPrintingKeepsThePrintDefaultsAndTheNextWriteStoresThem)

@@ -101,8 +101,9 @@ private:
             }
         }
         // A step count beyond the elements stored leaves the steps above n
-        // as the record had them (a new window's defaults); the count and
-        // each step's payments are bounded once the whole file is read.
+        // as the record had them (a new window's defaults). The count and
+        // each step's payments are kept as read; their users hold the count
+        // within the record's 12 rows.
         return in_.ok();
     }
 
@@ -195,7 +196,8 @@ bool IsSupportedVersion(std::int32_t version)
 }
 
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const SettingsSnapshot& defaults, std::string* errorString)
+                     const SettingsSnapshot& /*defaults: every value is kept as read*/,
+                     std::string* errorString)
 {
     if (errorString)
         errorString->clear();
@@ -214,7 +216,7 @@ bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t&
     reader.in().ReadInt16(); // a field nothing uses
     if (!reader.ReadAll())
         return Fail(errorString, "the file ends early or holds more than a lease document does");
-    LeaseReadBounds::Apply(read, defaults);
+    LeaseReadBounds::Apply(read);
     lease = read;
     return true;
 }

@@ -89,11 +89,6 @@ void SetInteger(plistDict& node, std::string_view key, double value)
     ForValue(node, key).SetInteger(key, WholeNumber(value));
 }
 
-std::int32_t Decimals(std::int32_t decimals)
-{
-    return std::clamp(decimals, 0, LeaseReadBounds::kMaxDecimals);
-}
-
 } // namespace
 
 LeaseDocument::LeaseDocument(CFLeaseRecord& lease, plistDict& root) : lease_(lease), root_(root) {}
@@ -176,7 +171,7 @@ void LeaseDocument::SetLeasePrinting()
 
 // ---- Reading ---------------------------------------------------------------------
 
-template <class Read> bool LeaseDocument::ReadChecked(const SettingsSnapshot& defaults, Read read)
+template <class Read> bool LeaseDocument::ReadChecked(Read read)
 {
     errorString_.clear();
     if (!IsReadable(root_, lease_)) {
@@ -187,31 +182,29 @@ template <class Read> bool LeaseDocument::ReadChecked(const SettingsSnapshot& de
     CFLeaseRecord copy = lease_;
     LeaseDocument reader(copy, root_);
     read(reader);
-    LeaseReadBounds::Apply(copy, defaults);
+    LeaseReadBounds::Apply(copy);
     lease_ = copy;
     return true;
 }
 
 bool LeaseDocument::GetLeaseValues(const SettingsSnapshot& defaults)
 {
-    return ReadChecked(defaults, [&defaults](LeaseDocument& reader) { reader.ReadAll(defaults); });
+    return ReadChecked([&defaults](LeaseDocument& reader) { reader.ReadAll(defaults); });
 }
 
-bool LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot,
-                                 const SettingsSnapshot& defaults)
+bool LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot)
 {
-    return ReadChecked(defaults,
-                       [key, slot](LeaseDocument& reader) { reader.GetLeaseData(key, slot); });
+    return ReadChecked([key, slot](LeaseDocument& reader) { reader.ReadLeaseData(key, slot); });
 }
 
-bool LeaseDocument::GetLeasePayments(std::string_view key, const SettingsSnapshot& defaults)
+bool LeaseDocument::GetLeasePayments(std::string_view key)
 {
-    return ReadChecked(defaults, [key](LeaseDocument& reader) { reader.GetLeasePayments(key); });
+    return ReadChecked([key](LeaseDocument& reader) { reader.ReadLeasePayments(key); });
 }
 
-bool LeaseDocument::GetLeasePrinting(const SettingsSnapshot& defaults)
+bool LeaseDocument::GetLeasePrinting()
 {
-    return ReadChecked(defaults, [](LeaseDocument& reader) { reader.GetLeasePrinting(); });
+    return ReadChecked([](LeaseDocument& reader) { reader.ReadLeasePrinting(); });
 }
 
 void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
@@ -220,10 +213,10 @@ void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
     // decimals from the rounding settings.
     GetLeaseComputeOptions(defaults);
     for (const DataKey& data : kLeaseDataKeys)
-        GetLeaseData(data.key, data.slot);
+        ReadLeaseData(data.key, data.slot);
     for (const std::string_view key : kPaymentKeys)
-        GetLeasePayments(key);
-    GetLeasePrinting();
+        ReadLeasePayments(key);
+    ReadLeasePrinting();
 }
 
 void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
@@ -239,13 +232,14 @@ void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
     code(c, "ComputeMethod", LeaseSlot::kComputeMethod);
     code(c, "DayCountConvention", LeaseSlot::kDaycount);
     code(r, "Type", LeaseSlot::kRoundingMethod);
+    // The decimals are kept as stored, also beyond what the rounding can
+    // use: each use holds them within its own range.
     lease_.value[LeaseSlot::kPercentageDecimals] =
-        Decimals(r.GetInteger("Percentages", defaults.percentageDecimals));
-    lease_.value[LeaseSlot::kAmountDecimals] =
-        Decimals(r.GetInteger("Amounts", defaults.amountDecimals));
+        r.GetInteger("Percentages", defaults.percentageDecimals);
+    lease_.value[LeaseSlot::kAmountDecimals] = r.GetInteger("Amounts", defaults.amountDecimals);
 }
 
-void LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot)
+void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
 {
     const DataRule rule = RuleOf(key);
     if (rule == DataRule::None || slot >= LeaseSlot::kCount)
@@ -273,7 +267,7 @@ void LeaseDocument::GetLeaseData(std::string_view key, std::size_t slot)
     }
 }
 
-void LeaseDocument::GetLeasePrinting()
+void LeaseDocument::ReadLeasePrinting()
 {
     plistDict& p = Dict(root_, kPrinting);
     for (const PrintKey& item : kPrintKeys) {

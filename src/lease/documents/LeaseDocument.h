@@ -14,9 +14,10 @@
 // A document is never trusted. Reading is all or nothing: a document whose
 // step schedules cannot describe a lease is refused and changes neither the
 // record nor the tree; otherwise what is missing takes its default, and what
-// was read passes the checks of LeaseReadBounds before it reaches the
-// record. Writing replaces a key that holds another kind of element than the
-// one it writes, so that no edit is silently dropped.
+// was read reaches the record as stored (codes, counts, decimals and dates
+// alike; only what LeaseReadBounds names is bounded), so that a document
+// saved untouched keeps its values. Writing replaces a key that holds another kind of element than
+// the one it writes, so that no edit is silently dropped.
 #include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstddef>
@@ -73,19 +74,19 @@ public:
     // Reading the same back into the record. The document is judged as
     // GetLeaseValues judges it: false, and nothing changed, for a refused one;
     // what is read passes the same checks before it reaches the record.
-    bool GetLeaseData(std::string_view key, std::size_t slot, const SettingsSnapshot& defaults);
-    bool GetLeasePayments(std::string_view key, const SettingsSnapshot& defaults);
-    bool GetLeasePrinting(const SettingsSnapshot& defaults);
+    bool GetLeaseData(std::string_view key, std::size_t slot);
+    bool GetLeasePayments(std::string_view key);
+    bool GetLeasePrinting();
 
 private:
     void ReadAll(const SettingsSnapshot& defaults);
     // Reads with `read` into a copy of the record when the document is
     // readable, and gives the record the copy once it passed the checks.
-    template <class Read> bool ReadChecked(const SettingsSnapshot& defaults, Read read);
+    template <class Read> bool ReadChecked(Read read);
 
-    void GetLeaseData(std::string_view key, std::size_t slot);
-    void GetLeasePrinting();
-    void GetLeasePayments(std::string_view key);
+    void ReadLeaseData(std::string_view key, std::size_t slot);
+    void ReadLeasePrinting();
+    void ReadLeasePayments(std::string_view key);
 
     void SetAdvance(plistDict& dict) const;
     void GetAdvance(plistDict& dict);

@@ -51,7 +51,7 @@ void LeaseDocument::SetLeasePayments(std::string_view key)
         SetResidual(fresh(kResidual));
 }
 
-void LeaseDocument::GetLeasePayments(std::string_view key)
+void LeaseDocument::ReadLeasePayments(std::string_view key)
 {
     using PlistText::SameText;
     plistDict& payments = Dict(root_, kLeasePayments);

@@ -16,8 +16,8 @@ using namespace LeaseDocumentKeys;
 
 void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey)
 {
-    // The count is held within 0..12, so the document says exactly as many
-    // steps as it has rows.
+    // The count is held within the record's 12 rows, so the document says
+    // exactly as many steps as it has rows.
     const std::int32_t steps = step.StepCount();
     dict.SetInteger(kSteps, steps);
     plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
@@ -25,8 +25,9 @@ void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_vi
         rows.AppendDict();
         plistDict& row = rows.index(rows.count() - 1);
         row.SetInteger(typeKey, step.type[At(i)]);
-        // The payments the calculation takes for the step, within 0..12.
-        row.SetInteger(kSubSteps, step.StepPayments(i));
+        // The step's payments as held, also a count no sheet offers, so that
+        // a document saved untouched keeps it.
+        row.SetInteger(kSubSteps, step.substeps[At(i)]);
         if (step.type[At(i)] == CFStep::kFixedAmount)
             row.SetDouble(kValue, step.amt[At(i)]);
         else if (step.type[At(i)] == CFStep::kPercentage)
@@ -36,7 +37,9 @@ void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_vi
 
 void LeaseDocument::GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const
 {
-    // IsReadable has made sure of a row for every step of the bounded count.
+    // The one bound of a step schedule: the count is held within 0..12, as
+    // the record has 12 rows to read into. IsReadable has made sure of a row
+    // for every step of the bounded count.
     step.steps = std::clamp(dict.GetInteger(kSteps, step.steps), 0, CFStep::kMaxSteps);
     plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
@@ -44,9 +47,9 @@ void LeaseDocument::GetSteps(plistDict& dict, CFStep& step, std::string_view typ
         if (!row)
             break;
         step.type[At(i)] = row->GetInteger(typeKey, 0);
-        // A row without "SubSteps" is a step of 0 payments.
-        step.substeps[At(i)] =
-            std::clamp(row->GetInteger(kSubSteps, 0), 0, CFStep::kMaxStepPayments);
+        // Kept as read, whatever the count; a row without "SubSteps" is a
+        // step of 0 payments.
+        step.substeps[At(i)] = row->GetInteger(kSubSteps, 0);
         if (step.type[At(i)] == CFStep::kFixedAmount)
             ReadAmount(*row, step.amt[At(i)], step.amtvalid[At(i)], step.amtprecision[At(i)]);
         else if (step.type[At(i)] == CFStep::kPercentage)

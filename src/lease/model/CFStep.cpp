@@ -17,7 +17,7 @@ std::int32_t CFStep::StepCount() const
 
 std::int32_t CFStep::StepPayments(std::int32_t i) const
 {
-    return std::clamp(substeps[At(i)], 0, kMaxStepPayments);
+    return std::clamp(substeps[At(i)], 0, kMaxCountedStepPayments);
 }
 
 std::string CFStep::description(const std::string& currency, std::int32_t /*direction*/) const

@@ -4,8 +4,8 @@
 // only. Step i is entry i of every array; entry 0 is never read.
 //
 // Counts are read within their range wherever they are used: the number of
-// steps within 0..12 and each step's payments within 0..12, so that a
-// damaged count never reaches past the arrays. A step of 0 payments (a
+// steps within 0..12, so that a damaged count never reaches past the
+// arrays, and each step's payments within 0..720, the most a lease has. A step of 0 payments (a
 // document row that gives none) takes no payment and adds nothing.
 #include <array>
 #include <cstdint>
@@ -16,6 +16,10 @@ class CFStep
 public:
     static constexpr std::int32_t kMaxSteps = 12;
     static constexpr std::int32_t kMaxStepPayments = 12;
+    // The most payments of one step that are counted: a lease has at most
+    // 720 payments, and a count read from a document beyond it would only
+    // overflow the payment positions of the steps after it.
+    static constexpr std::int32_t kMaxCountedStepPayments = 720;
 
     // Value types of a step (shared with the seasonal months).
     static constexpr std::int32_t kPercentage = 0;
@@ -36,7 +40,8 @@ public:
 
     // The number of steps held within 0..12.
     std::int32_t StepCount() const;
-    // The payments of step i (1..12) held within 0..12.
+    // The payments of step i (1..12) held within 0..720: a document may
+    // hold more than the sheet's 12.
     std::int32_t StepPayments(std::int32_t i) const;
 
     std::int32_t steps = 0;

@@ -26,6 +26,10 @@ constexpr std::int32_t kStepUpIdBase = 10;    // step i is 10 + i
 constexpr std::int32_t kPaymentIdBase = 200;  // payment j is 200 + j
 constexpr std::int32_t kStepDownIdBase = 800; // step i is 800 + i
 constexpr std::int32_t kResidualId = 900;
+// The most payments a lease has. A document may hold a larger number of
+// payments or advance payments, which are kept as stored; calculated, they
+// would only add events until memory runs out.
+constexpr double kMostPayments = 720;
 
 // A share of the solved payment (the amount is its multiplier), a fixed
 // amount, or a payment of the interest due.
@@ -97,6 +101,16 @@ bool LeaseModel::AddLeaseEvents()
     const CFOptions& options = lease.options;
     const double amount = lease.value[LeaseSlot::kAmount];
     const std::int32_t leaseDate = SlotWhole(LeaseSlot::kLeaseDate);
+    const double payments = lease.value[LeaseSlot::kPayments];
+    const std::int32_t advanceType = options.advance.paymenttype;
+    if (!(payments >= 0 && payments <= kMostPayments) ||
+        (advanceType != CFAdvance::kPercentOfCost &&
+         (advanceType < 0 || advanceType > kMostPayments))) {
+        // No lease has these payments: none is added, and no payment is solved.
+        eventsRefused_ = true;
+        MapRowsToEvents();
+        return false;
+    }
 
     cf.AddEvent(kLeaseId, MCashFlow::kSingleOutflow, "lease", "", leaseDate, amount);
 
@@ -122,7 +136,6 @@ bool LeaseModel::AddLeaseEvents()
 
     // Regular payments, one event each; those in a seasonal month take the
     // month's payment.
-    const double payments = lease.value[LeaseSlot::kPayments];
     const std::int32_t regular = WholeNumber(payments - advancePayments - up - down);
     for (std::int32_t j = 1; j <= regular; ++j) {
         const std::int32_t day = PositionDate(up + j - 1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -39,9 +40,12 @@ double LeaseModel::MinimumLeaseAmount() const
 std::int32_t LeaseModel::MinimumNumberOfPayments() const
 {
     // In the order of the payment stream; the 1 is the regular payment.
+    // Summed wide: a document may hold any count of advance payments.
     const CFOptions& o = lease.options;
-    return o.advance.payments() + o.stepup.stepstotal() + 1 + o.stepdown.stepstotal() +
-        o.residual.PaymentCount();
+    const std::int64_t total = std::int64_t {o.advance.payments()} + o.stepup.stepstotal() + 1 +
+        o.stepdown.stepstotal() + o.residual.PaymentCount();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 double LeaseModel::maxPercentage() const

@@ -4,7 +4,6 @@
 // tree has nothing to read or write.
 #include "ui/leasewindow/WLease.h"
 
-#include "core/cashflow/SettingsGlobals.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/model/LeaseSlots.h"
@@ -39,7 +38,7 @@ void WLease::SetLeaseData(const QString& key, std::int32_t slot)
 void WLease::GetLeaseData(const QString& key, std::int32_t slot)
 {
     if (auto d = DocumentOf(*document_, lease()))
-        d->GetLeaseData(key.toStdString(), Slot(slot), MGlobalsAndConstants::CurrentSettings());
+        d->GetLeaseData(key.toStdString(), Slot(slot));
 }
 
 void WLease::SetLeasePayments(const QString& key)
@@ -51,7 +50,7 @@ void WLease::SetLeasePayments(const QString& key)
 void WLease::GetLeasePayments(const QString& key)
 {
     if (auto d = DocumentOf(*document_, lease()))
-        d->GetLeasePayments(key.toStdString(), MGlobalsAndConstants::CurrentSettings());
+        d->GetLeasePayments(key.toStdString());
 }
 
 void WLease::SetLeasePrinting()
@@ -63,5 +62,5 @@ void WLease::SetLeasePrinting()
 void WLease::GetLeasePrinting()
 {
     if (auto d = DocumentOf(*document_, lease()))
-        d->GetLeasePrinting(MGlobalsAndConstants::CurrentSettings());
+        d->GetLeasePrinting();
 }

@@ -163,11 +163,14 @@ void WLease::UpdateRead()
         ListInfoGeneralOptions();
         ListInfoPaymentOptions();
     }
-    // While the fields were filled, the amount's handler stored nothing and
-    // the count's handler no count the read options' minimum refuses: the
-    // lease takes what the fields show when they find it valid; a value a
-    // field refuses stays as read, so a save keeps it.
-    StoreLimitedFields();
+    // While the fields were filled, the amount's handler stored nothing: the
+    // lease amount keeps the value read, with all its decimals, so a save
+    // keeps it. The count's handler stored no count the read options'
+    // minimum refuses: the lease takes the count its field shows when the
+    // field finds it valid; a count the field refuses stays as read.
+    if (EditLeasePmts()->IsValid)
+        document_->StoreFieldValue(LeaseSlot::kPayments, true, EditLeasePmts()->Value,
+                                   std::nullopt);
     InputChanged();
     SetCashFlowValues();
     UpdateOptionButtons();

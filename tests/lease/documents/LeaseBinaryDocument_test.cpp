@@ -346,10 +346,11 @@ TEST(LeaseBinaryDocument, CountsBeyondTheRecordRefuseTheFile)
     EXPECT_TRUE(refused(lease150(0, {}, {}, std::vector<LegacyFile::PrintItem>(12))));
 }
 
-// The steps in use and each step's payments are values, not the layout: out
-// of range they are bounded, and steps the file holds no element for take
+// The steps in use and each step's payments are values, not the layout: they
+// are kept as read, out of range too (their users hold the count of steps
+// within the record's 12 rows), and steps the file holds no element for take
 // the new record's defaults.
-TEST(LeaseBinaryDocument, StepCountsAndPaymentsAreBoundedNotRefused)
+TEST(LeaseBinaryDocument, StepCountsAndPaymentsAreKeptAsReadNotRefused)
 {
     const auto read150 = [](std::int16_t steps, const std::vector<LegacyFile::Step>& up) {
         LegacyFile f(150);
@@ -361,8 +362,10 @@ TEST(LeaseBinaryDocument, StepCountsAndPaymentsAreBoundedNotRefused)
         return lease.options.stepup;
     };
     const std::vector<LegacyFile::Step> thirteen(13);
-    EXPECT_EQ(read150(300, thirteen).steps, 12);
-    EXPECT_EQ(read150(-1, thirteen).steps, 0);
+    EXPECT_EQ(read150(300, thirteen).steps, 300);
+    EXPECT_EQ(read150(300, thirteen).StepCount(), 12);
+    EXPECT_EQ(read150(-1, thirteen).steps, -1);
+    EXPECT_FALSE(read150(-1, thirteen).used());
 
     // Five steps in use, elements 0 to 2 stored: steps 3 to 5 are a new
     // record's (a percentage of one payment, no value).
@@ -381,16 +384,16 @@ TEST(LeaseBinaryDocument, StepCountsAndPaymentsAreBoundedNotRefused)
     }
     EXPECT_EQ(five.stepstotal(), 3 + 2 + 3);
 
-    // A step of no payments takes none; one of 13 is held at 12.
+    // A step of no payments takes none; one of 13 takes 13.
     std::vector<LegacyFile::Step> payments(13);
     payments[1].payments = 13;
     payments[2].payments = 0;
-    payments[5].payments = -4; // above the steps in use, bounded all the same
-    const CFStep bounded = read150(2, payments);
-    EXPECT_EQ(bounded.substeps[1], 12);
-    EXPECT_EQ(bounded.substeps[2], 0);
-    EXPECT_EQ(bounded.substeps[5], 0);
-    EXPECT_EQ(bounded.stepstotal(), 12);
+    payments[5].payments = -4; // above the steps in use, kept all the same
+    const CFStep kept = read150(2, payments);
+    EXPECT_EQ(kept.substeps[1], 13);
+    EXPECT_EQ(kept.substeps[2], 0);
+    EXPECT_EQ(kept.substeps[5], -4);
+    EXPECT_EQ(kept.stepstotal(), 13);
 }
 
 // The size of every group, counted from the layout of the format: a 10-byte
@@ -453,8 +456,9 @@ TEST(LeaseBinaryDocument, AnyNonZeroBooleanByteIsTrue)
     EXPECT_TRUE(lease.printit[0]);
 }
 
-// The slots of a binary file pass the same checks as those of an XML one.
-TEST(LeaseBinaryDocument, CodesDecimalsAndDaysOfTheSlotsAreChecked)
+// The slots of a binary file are kept as read, as those of an XML one: only
+// a value that is no finite number is 0 and not valid.
+TEST(LeaseBinaryDocument, CodesDecimalsAndDaysOfTheSlotsAreKeptAsRead)
 {
     LegacyFile f(150);
     f.Header(21);
@@ -493,17 +497,19 @@ TEST(LeaseBinaryDocument, CodesDecimalsAndDaysOfTheSlotsAreChecked)
     ASSERT_TRUE(Read(f, lease, v));
     EXPECT_FALSE(lease.valid[LeaseSlot::kRate]);
     EXPECT_EQ(lease.value[LeaseSlot::kRate], 0);
-    EXPECT_EQ(lease.precision[LeaseSlot::kRate], 0);
-    EXPECT_FALSE(lease.valid[LeaseSlot::kLeaseDate]);
-    EXPECT_EQ(lease.value[LeaseSlot::kDeferment], 0);
-    EXPECT_EQ(lease.value[LeaseSlot::kPaymentsPerYear], 4);
-    EXPECT_EQ(lease.value[LeaseSlot::kAmountDecimals], 9);
-    EXPECT_EQ(lease.value[LeaseSlot::kPercentageDecimals], 0);
+    EXPECT_EQ(lease.precision[LeaseSlot::kRate], -4);
+    EXPECT_TRUE(lease.valid[LeaseSlot::kLeaseDate]);
+    EXPECT_EQ(lease.value[LeaseSlot::kLeaseDate], 50);
+    EXPECT_EQ(lease.value[LeaseSlot::kDeferment], 9);
+    EXPECT_EQ(lease.value[LeaseSlot::kPaymentsPerYear], 7);
+    EXPECT_EQ(lease.value[LeaseSlot::kAmountDecimals], 15);
+    EXPECT_EQ(lease.value[LeaseSlot::kPercentageDecimals], -2);
     EXPECT_TRUE(lease.valid[LeaseSlot::kFirstPaymentDate]);
-    EXPECT_EQ(lease.precision[LeaseSlot::kFirstPaymentDate], 10);
-    EXPECT_EQ(lease.options.advance.paymenttype, 0);
+    EXPECT_EQ(lease.precision[LeaseSlot::kFirstPaymentDate], 40);
+    EXPECT_EQ(lease.options.advance.paymenttype, 7);
     EXPECT_EQ(lease.options.advance.pct, 0);
-    EXPECT_EQ(lease.options.advance.pctprecision, 9);
+    EXPECT_FALSE(lease.options.advance.pctvalid);
+    EXPECT_EQ(lease.options.advance.pctprecision, 20);
 }
 
 TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)

@@ -221,7 +221,9 @@ TEST(LeaseDocumentLayout, AStepCountBeyondTheScheduleIsWrittenAsTheStepsItCanHol
 
 // A step's payments are written within 0..12, as they are calculated, so a
 // saved document reads back with the same payments.
-TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsThePaymentsItIsCalculatedWith)
+// A step's payments are written as the record holds them, a count no sheet
+// offers too, and read back the same.
+TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsHeld)
 {
     CFLeaseRecord lease = RegularLease();
     CFStep& down = lease.options.stepdown;
@@ -234,13 +236,14 @@ TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsThePaymentsItIsCalculatedWit
     Written w(lease);
     EXPECT_EQ(w.Payment("StepDownPmts"),
               "{Steps:integer=3,Values:[{StepDownType:integer=2,SubSteps:integer=0},"
-              "{StepDownType:integer=2,SubSteps:integer=12},"
+              "{StepDownType:integer=2,SubSteps:integer=40},"
               "{StepDownType:integer=2,SubSteps:integer=12}]}");
 
     CFLeaseRecord read;
     ASSERT_TRUE(LeaseDocument(read, w.doc().root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
     EXPECT_EQ(read.options.stepdown.steps, 3);
-    EXPECT_EQ(read.options.stepdown.stepstotal(), down.stepstotal());
+    EXPECT_EQ(read.options.stepdown.substeps, down.substeps);
+    EXPECT_EQ(read.options.stepdown.stepstotal(), 52);
 }
 
 TEST(LeaseDocumentLayout, LeasePaymentsHoldsTheFiveOptionsAndNothingElse)

@@ -4,10 +4,9 @@
 // whatever is read can be written and read again.
 #include "LeaseDocumentTestSupport.h"
 
-#include "lease/documents/LeaseReadBounds.h"
-
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -57,7 +56,8 @@ const Malformed kFixtures[] = {
          NoPaymentOptions(l);
      }},
     {"steps-three-with-one-row.qwkv", true, nullptr},
-    // Counts out of range are bounded, not a reason to refuse the document.
+    // A count of steps beyond the record's 12 rows is the one count bounded
+    // on reading; it is no reason to refuse the document.
     {"steps-thirteen.qwkv", false,
      [](const CFLeaseRecord& l) {
          CommonData(l);
@@ -83,10 +83,12 @@ const Malformed kFixtures[] = {
          EXPECT_EQ(up.stepstotal(), 2);
          EXPECT_EQ(up.MinimumAmt(), 0);
      }},
+    // A step's payments are kept as read, beyond the sheet's 12 too.
     {"step-of-thirteen-payments.qwkv", false,
      [](const CFLeaseRecord& l) {
          CommonData(l);
-         EXPECT_EQ(l.options.stepdown.substeps[1], 12);
+         EXPECT_EQ(l.options.stepdown.substeps[1], 13);
+         EXPECT_EQ(l.options.stepdown.stepstotal(), 13);
      }},
     {"step-row-not-a-dict.qwkv", true, nullptr},
     {"step-values-as-string.qwkv", true, nullptr},
@@ -103,16 +105,18 @@ const Malformed kFixtures[] = {
          EXPECT_EQ(l.value[LeaseSlot::kComputeMethod], ComputeMethod::kCompound);
          EXPECT_EQ(l.value[LeaseSlot::kDaycount], MDaycount::kDaycountAct365F);
          EXPECT_FALSE(l.valid[LeaseSlot::kUSRule]);
-         // Codes that a new record holds but no lease can use take the
-         // defaults; so do the decimals.
-         EXPECT_EQ(l.value[LeaseSlot::kYearLength], 360);
+         // So is its year length, although no lease can use it; the
+         // decimals come from the defaults.
+         EXPECT_EQ(l.value[LeaseSlot::kYearLength], CFLeaseRecord().value[LeaseSlot::kYearLength]);
          EXPECT_EQ(l.value[LeaseSlot::kPercentageDecimals], 3);
          EXPECT_EQ(l.value[LeaseSlot::kAmountDecimals], 1);
      }},
+    // A frequency no pop-up offers is kept; the window's pop-up shows its
+    // default row for it.
     {"ppy-seven.qwkv", false,
      [](const CFLeaseRecord& l) {
          CommonData(l);
-         EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 4);
+         EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 7);
          EXPECT_EQ(l.value[LeaseSlot::kCompounding], 12);
      }},
     {"seasonal-five-rows.qwkv", false,
@@ -128,16 +132,22 @@ const Malformed kFixtures[] = {
      }},
     {"lease-payments-array.qwkv", false, NoPaymentOptions},
     {"seasonal-values-as-string.qwkv", false, NoPaymentOptions},
+    // Decimals are kept as stored; each use holds them within its range.
     {"decimals-out-of-range.qwkv", false,
      [](const CFLeaseRecord& l) {
-         EXPECT_EQ(l.value[LeaseSlot::kPercentageDecimals], 9);
-         EXPECT_EQ(l.value[LeaseSlot::kAmountDecimals], 0);
+         EXPECT_EQ(l.value[LeaseSlot::kPercentageDecimals], 40);
+         EXPECT_EQ(l.value[LeaseSlot::kAmountDecimals], -2);
      }},
+    // A date that does not split into three fields at "/" is day 0 and
+    // valid; one long before any lease is kept as well.
     {"dates-not-document-dates.qwkv", false,
      [](const CFLeaseRecord& l) {
-         EXPECT_FALSE(l.valid[LeaseSlot::kLeaseDate]);
-         EXPECT_FALSE(l.valid[LeaseSlot::kFirstPaymentDate]);
-         EXPECT_FALSE(l.valid[LeaseSlot::kPrintDate]);
+         EXPECT_TRUE(l.valid[LeaseSlot::kLeaseDate]);
+         EXPECT_EQ(l.value[LeaseSlot::kLeaseDate], 0);
+         EXPECT_TRUE(l.valid[LeaseSlot::kFirstPaymentDate]);
+         EXPECT_EQ(l.value[LeaseSlot::kFirstPaymentDate], 0);
+         EXPECT_TRUE(l.valid[LeaseSlot::kPrintDate]);
+         EXPECT_EQ(l.value[LeaseSlot::kPrintDate], Day(1900, 1, 1));
          EXPECT_TRUE(l.printit[LeasePrintItem::kDate]);
      }},
     {"not-a-plist.qwkv", false,
@@ -146,33 +156,24 @@ const Malformed kFixtures[] = {
               {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments,
                LeaseSlot::kLeaseDate, LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate})
              EXPECT_FALSE(l.valid[slot]) << "slot " << slot;
-         // No payment frequency is a code no lease can use; no compounding
-         // is one that compound interest offers.
-         EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 4);
-         EXPECT_EQ(l.value[LeaseSlot::kCompounding], Compounding::kNone);
+         // Without "LeaseData" both frequencies are 0, as the document
+         // gives them; the window's pop-ups show their default rows.
+         EXPECT_EQ(l.value[LeaseSlot::kPaymentsPerYear], 0);
+         EXPECT_EQ(l.value[LeaseSlot::kCompounding], 0);
          NoPaymentOptions(l);
      }},
 };
 
-// What every read lease holds, whatever its document was.
+// What every read lease holds, whatever its document was: no step beyond
+// the record's rows and no number that is not one.
 void ExpectUsable(const CFLeaseRecord& l)
 {
-    const auto code = [&l](std::size_t slot) { return static_cast<std::int32_t>(l.value[slot]); };
-    EXPECT_TRUE(LeaseReadBounds::IsPaymentsPerYear(code(LeaseSlot::kPaymentsPerYear)));
-    EXPECT_TRUE(LeaseReadBounds::IsCompounding(code(LeaseSlot::kCompounding),
-                                               code(LeaseSlot::kComputeMethod)));
-    for (const std::size_t slot : {LeaseSlot::kAmountDecimals, LeaseSlot::kPercentageDecimals}) {
-        EXPECT_GE(l.value[slot], 0);
-        EXPECT_LE(l.value[slot], 9);
-    }
     for (const CFStep* s : {&l.options.stepup, &l.options.stepdown}) {
         EXPECT_GE(s->steps, 0);
         EXPECT_LE(s->steps, 12);
-        for (std::int32_t i = 1; i <= s->steps; ++i) {
-            EXPECT_GE(s->substeps[static_cast<std::size_t>(i)], 0);
-            EXPECT_LE(s->substeps[static_cast<std::size_t>(i)], 12);
-        }
     }
+    for (std::size_t slot = 0; slot < l.value.size(); ++slot)
+        EXPECT_TRUE(std::isfinite(l.value[slot])) << "slot " << slot;
 }
 
 class LeaseDocumentMalformed : public ::testing::TestWithParam<Malformed>

@@ -1,6 +1,6 @@
 // Reading an XML lease document: the decimals derived on reading, the
-// defaults of missing keys (stored into the tree), the codes a lease cannot
-// use, the date checks, and the option rows as the readers find them.
+// defaults of missing keys (stored into the tree), codes and dates stored as
+// read, and the option rows as the readers find them.
 #include "LeaseDocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,35 +110,38 @@ TEST_F(LeaseDocumentRead, AnEmptyDocumentGetsTheKeysItsDefaultsCameFrom)
     EXPECT_EQ(Tree(payments("StepUpPmts")), "{Steps:integer=0,Values:[]}");
 }
 
-TEST_F(LeaseDocumentRead, CodesNoLeaseCanUseTakeTheNewDocumentsCodes)
+// Codes, also those no pop-up offers (for the compute method at hand or at
+// all), and decimals beyond what the rounding uses, are stored as read: a
+// document saved untouched keeps them.
+TEST_F(LeaseDocumentRead, CodesAndDecimalsAreStoredAsRead)
 {
     struct Case
     {
         const char* key;
         std::int32_t stored;
         std::size_t slot;
-        double expected;
+        std::int32_t method = ComputeMethod::kCompound;
     };
     const Case cases[] = {
-        {"PPY", 7, LeaseSlot::kPaymentsPerYear, 4},
-        {"PPY", 365, LeaseSlot::kPaymentsPerYear, 4},
-        {"PPY", 0, LeaseSlot::kPaymentsPerYear, 4},
-        {"PPY", 26, LeaseSlot::kPaymentsPerYear, 26},
-        {"CPY", 13, LeaseSlot::kCompounding, 4},
-        {"CPY", Compounding::kContinuous, LeaseSlot::kCompounding, Compounding::kContinuous},
-        {"YearLength", 300, LeaseSlot::kYearLength, 360},
-        {"ComputeMethod", 7, LeaseSlot::kComputeMethod, ComputeMethod::kActuarial},
-        {"DayCountConvention", 13, LeaseSlot::kDaycount, MDaycount::kDaycountActAct},
-        {"DayCountConvention", MDaycount::kDaycountActActEUR, LeaseSlot::kDaycount,
-         MDaycount::kDaycountActActEUR},
-        {"AdjustDates", -1, LeaseSlot::kAdjustDates, 1},
-        {"Type", 4, LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundUp},
-        {"Percentages", 12, LeaseSlot::kPercentageDecimals, 9},
-        {"Amounts", -3, LeaseSlot::kAmountDecimals, 0},
+        {"PPY", 7, LeaseSlot::kPaymentsPerYear},
+        {"PPY", 0, LeaseSlot::kPaymentsPerYear},
+        {"PPY", 26, LeaseSlot::kPaymentsPerYear},
+        {"CPY", 13, LeaseSlot::kCompounding},
+        {"CPY", Compounding::kNone, LeaseSlot::kCompounding, ComputeMethod::kActuarial},
+        {"CPY", Compounding::kDaily360, LeaseSlot::kCompounding, ComputeMethod::kSimple},
+        {"YearLength", 300, LeaseSlot::kYearLength},
+        {"ComputeMethod", 7, LeaseSlot::kComputeMethod},
+        {"DayCountConvention", 13, LeaseSlot::kDaycount},
+        {"AdjustDates", -1, LeaseSlot::kAdjustDates},
+        {"Type", 4, LeaseSlot::kRoundingMethod},
+        {"Percentages", 12, LeaseSlot::kPercentageDecimals},
+        {"Amounts", -3, LeaseSlot::kAmountDecimals},
     };
     for (const Case& c : cases) {
         plist fresh;
         plistDict& options = fresh.root().child("ComputeOptions");
+        if (std::string_view(c.key) != "ComputeMethod")
+            options.SetInteger("ComputeMethod", c.method);
         plistDict& target = std::string_view(c.key) == "PPY" || std::string_view(c.key) == "CPY"
             ? fresh.root().child("LeaseData")
             : std::string_view(c.key) == "Type" || std::string_view(c.key) == "Percentages" ||
@@ -148,66 +151,37 @@ TEST_F(LeaseDocumentRead, CodesNoLeaseCanUseTakeTheNewDocumentsCodes)
         target.SetInteger(c.key, c.stored);
         CFLeaseRecord read;
         ASSERT_TRUE(LeaseDocument(read, fresh.root()).GetLeaseValues(TestDefaults()));
-        EXPECT_EQ(read.value[c.slot], c.expected) << c.key << " " << c.stored;
+        EXPECT_EQ(read.value[c.slot], c.stored) << c.key << " " << c.stored;
+
+        LeaseDocument(read, fresh.root()).SetLeaseValues();
+        EXPECT_EQ(target.GetInteger(c.key), c.stored) << c.key << " " << c.stored;
     }
 }
 
-// The compounding code must be one the compute method's pop-up offers; a
-// default that it does not offer either gives way to monthly compounding.
-TEST_F(LeaseDocumentRead, CompoundingIsCheckedAgainstTheComputeMethod)
-{
-    struct Case
-    {
-        std::int32_t method;
-        std::int32_t cpy;
-        std::int32_t defaultCpy;
-        double expected;
-    };
-    for (const Case& c :
-         {Case {ComputeMethod::kCompound, Compounding::kNone, 4, Compounding::kNone},
-          Case {ComputeMethod::kActuarial, Compounding::kNone, 4, 4},
-          Case {ComputeMethod::kActuarial, Compounding::kNone, Compounding::kNone, 12},
-          Case {ComputeMethod::kSimple, Compounding::kDaily360, 2, 2},
-          Case {ComputeMethod::kTValueUSRule, 365, Compounding::kExactDays,
-                Compounding::kExactDays},
-          Case {ComputeMethod::kTValueNormal, Compounding::kExactDays, 4, Compounding::kExactDays},
-          Case {ComputeMethod::kCanadian, Compounding::kDaily360, 4, Compounding::kDaily360}}) {
-        plist fresh;
-        fresh.root().child("ComputeOptions").SetInteger("ComputeMethod", c.method);
-        fresh.root().child("LeaseData").SetInteger("CPY", c.cpy);
-        SettingsSnapshot defaults = TestDefaults();
-        defaults.compounding = c.defaultCpy;
-        CFLeaseRecord read;
-        ASSERT_TRUE(LeaseDocument(read, fresh.root()).GetLeaseValues(defaults));
-        EXPECT_EQ(read.value[LeaseSlot::kCompounding], c.expected)
-            << "method " << c.method << " cpy " << c.cpy;
-    }
-}
-
-TEST_F(LeaseDocumentRead, DatesMustBeDocumentDatesWithinTheCalendar)
+// A date is valid whatever it reads as: a text that does not split into
+// three fields at "/" is day 0, 1 January 1904; no calendar range applies.
+TEST_F(LeaseDocumentRead, DatesAreValidWhateverTheyReadAs)
 {
     struct Case
     {
         const char* text;
-        bool valid;
         std::int32_t day;
     };
     for (const Case& c :
-         {Case {"2010/05/01", true, Day(2010, 5, 1)}, Case {"2010/5/1", true, Day(2010, 5, 1)},
-          Case {"2010/13/01", true, Day(2011, 1, 1)}, Case {"1905/01/01", true, Day(1905, 1, 1)},
-          Case {"2200/12/31", true, Day(2200, 12, 31)}, Case {"2010-05-01", false, 0},
-          Case {"1904/12/31", false, 0}, Case {"2201/01/01", false, 0}, Case {"", false, 0}}) {
+         {Case {"2010/05/01", Day(2010, 5, 1)}, Case {"2010/5/1", Day(2010, 5, 1)},
+          Case {"2010/13/01", Day(2011, 1, 1)}, Case {"1905/01/01", Day(1905, 1, 1)},
+          Case {"2200/12/31", Day(2200, 12, 31)}, Case {"2010-05-01", 0},
+          Case {"1904/12/31", Day(1904, 12, 31)}, Case {"2201/01/01", Day(2201, 1, 1)},
+          Case {"", 0}}) {
         plist fresh;
         fresh.root().child("LeaseData").SetString("LeaseDate", c.text);
         fresh.root().child("Printing").child("Date").SetString("Value", c.text);
         CFLeaseRecord read;
         ASSERT_TRUE(LeaseDocument(read, fresh.root()).GetLeaseValues(TestDefaults()));
-        EXPECT_EQ(read.valid[LeaseSlot::kLeaseDate], c.valid) << c.text;
-        EXPECT_EQ(read.valid[LeaseSlot::kPrintDate], c.valid) << c.text;
-        if (c.valid) {
-            EXPECT_EQ(read.value[LeaseSlot::kLeaseDate], c.day) << c.text;
-            EXPECT_EQ(read.value[LeaseSlot::kPrintDate], c.day) << c.text;
-        }
+        EXPECT_TRUE(read.valid[LeaseSlot::kLeaseDate]) << c.text;
+        EXPECT_TRUE(read.valid[LeaseSlot::kPrintDate]) << c.text;
+        EXPECT_EQ(read.value[LeaseSlot::kLeaseDate], c.day) << c.text;
+        EXPECT_EQ(read.value[LeaseSlot::kPrintDate], c.day) << c.text;
     }
 }
 
@@ -226,8 +200,10 @@ TEST_F(LeaseDocumentRead, NumbersAreReadFromAnyPlainValue)
     EXPECT_EQ(lease.value[LeaseSlot::kRate], 0);
     EXPECT_EQ(lease.value[LeaseSlot::kAmount], -1);
     EXPECT_EQ(lease.value[LeaseSlot::kPoints], 0);
-    // A number of payments no lease can have is not.
-    EXPECT_FALSE(lease.valid[LeaseSlot::kPayments]);
+    // So is a number of payments no lease can have; the window's field
+    // judges it.
+    EXPECT_TRUE(lease.valid[LeaseSlot::kPayments]);
+    EXPECT_EQ(lease.value[LeaseSlot::kPayments], 900);
     EXPECT_FALSE(lease.valid[LeaseSlot::kUSRule]);
     EXPECT_FALSE(lease.printit[LeasePrintItem::kTitle]);
     EXPECT_EQ(lease.printingstring[LeasePrintItem::kNote], "");
@@ -304,7 +280,9 @@ TEST_F(LeaseDocumentRead, AResidualCountIsReadAsItStandsAndSavedAsOne)
     EXPECT_EQ(payments("Residual").GetValue("Count"), "1");
 }
 
-TEST_F(LeaseDocumentRead, UnknownOptionCodesReadAsTheirMissingKeys)
+// Option codes no sheet offers are stored as read; the calculation and the
+// sheets take their own paths for them.
+TEST_F(LeaseDocumentRead, UnknownOptionCodesAreStoredAsRead)
 {
     payments("AdvancePmts").SetInteger("AdvanceType", 4);
     plistDict& residual = payments("Residual");
@@ -317,10 +295,10 @@ TEST_F(LeaseDocumentRead, UnknownOptionCodesReadAsTheirMissingKeys)
     rows.index(0).SetBoolean("Selected", true);
     rows.index(0).SetInteger("SeasonalType", 8);
     Read();
-    EXPECT_EQ(lease.options.advance.paymenttype, 0);
-    EXPECT_EQ(lease.options.residual.type, CFResidual::kPercentOfCost);
-    EXPECT_EQ(lease.options.residual.occurs, CFResidual::kOnNormalEndDate);
-    EXPECT_EQ(lease.options.seasonal.monthtype[1], CFStep::kPercentage);
+    EXPECT_EQ(lease.options.advance.paymenttype, 4);
+    EXPECT_EQ(lease.options.residual.type, 5);
+    EXPECT_EQ(lease.options.residual.occurs, 9);
+    EXPECT_EQ(lease.options.seasonal.monthtype[1], 8);
 }
 
 } // namespace

@@ -207,14 +207,15 @@ TEST(OptionMinimums, StepCountsAreReadWithinTheirRange)
     CFStep step;
     step.steps = 40; // past the arrays: read as 12
     for (std::size_t i = 1; i <= 12; ++i) {
-        step.substeps[i] = i == 1 ? 99 : (i == 2 ? -5 : 2);
+        step.substeps[i] = i == 1 ? 99 : (i == 2 ? -5 : (i == 3 ? 100000 : 2));
         step.type[i] = CFStep::kFixedAmount;
         step.amt[i] = 10;
     }
     EXPECT_EQ(step.StepCount(), 12);
-    // 12 + 0 + 10 × 2 payments.
-    EXPECT_EQ(step.stepstotal(), 32);
-    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 320);
+    // A document's 99 payments count as 99, beyond the sheet's 12; more than
+    // a lease's 720 as 720: 99 + 0 + 720 + 9 × 2 payments.
+    EXPECT_EQ(step.stepstotal(), 837);
+    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 8370);
 
     step.steps = -3;
     EXPECT_FALSE(step.used());

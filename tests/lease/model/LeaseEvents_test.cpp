@@ -281,3 +281,32 @@ TEST_F(LeaseEvents, DateAdjustmentOfTheLeaseDatesEveryPayment)
     days.erase(days.begin()); // the lease
     EXPECT_EQ(days, monthEnds);
 }
+
+// A document keeps any number of payments and of advance payments; a count
+// no lease has (beyond 720, or below 0) adds no event, so the calculation
+// neither runs out of memory nor solves a payment.
+TEST_F(LeaseEvents, CountsNoLeaseHasAddNoEvents)
+{
+    const struct
+    {
+        double payments;
+        std::int32_t advanceType;
+    } cases[] = {{721, 0}, {1e9, 0}, {-1, 0}, {36, 721}, {36, -1}, {36, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.payments) + " / " + std::to_string(c.advanceType));
+        model.lease.value[LeaseSlot::kPayments] = c.payments;
+        model.lease.options.advance.paymenttype = c.advanceType;
+        model.SetCashFlowValues();
+        EXPECT_FALSE(model.AddLeaseEvents());
+        EXPECT_EQ(model.cf.GetEventCount(), -1);
+        // The minimum the fields take is summed without overflow.
+        EXPECT_GE(model.MinimumNumberOfPayments(), c.advanceType);
+    }
+    // The most a lease has is calculated.
+    model.lease.value[LeaseSlot::kPayments] = 720;
+    model.lease.options.advance.paymenttype = 7;
+    model.SetCashFlowValues();
+    EXPECT_TRUE(model.AddLeaseEvents());
+    // The lease, 7 advance payments and 713 regular ones.
+    EXPECT_EQ(model.cf.data.Ubound() + 1, 1 + 7 + 713);
+}

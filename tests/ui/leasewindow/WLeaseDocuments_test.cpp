@@ -56,6 +56,19 @@ std::string Kept(const CFLeaseRecord& lease)
     return out.str();
 }
 
+// A lease document as a person or another program may write it, from the
+// contents of its "ComputeOptions" (without "Rounding"), "Rounding",
+// "LeaseData" and "LeasePayments" dictionaries.
+std::string HandMadeLease(const std::string& compute, const std::string& rounding,
+                          const std::string& data, const std::string& payments)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "<key>ComputeOptions</key><dict>\n" +
+        compute + "\n<key>Rounding</key><dict>\n" + rounding +
+        "\n</dict></dict>\n<key>LeaseData</key><dict>\n" + data +
+        "\n</dict>\n<key>LeasePayments</key><dict>\n" + payments + "\n</dict>\n</dict>\n</plist>\n";
+}
+
 // Whether each of the six input fields shows what the lease holds: empty for
 // a slot that is not valid, else the slot's number or day.
 void ExpectFieldsShowTheLease(WLease& window)
@@ -549,4 +562,142 @@ TEST_F(LeaseWindowDocuments, SaveInThePromptOfAWriteProtectedDocumentAsksWhereTo
         true);
     EXPECT_TRUE(asExpected);
     EXPECT_TRUE(fs::exists(shelf / "copy.qwkv"));
+}
+
+// A document made by hand or by a newer version: codes no pop-up or sheet
+// offers, a step of 13 payments, decimals beyond what the rounding uses and
+// an amount with more decimals than its "Amounts". Opened, calculated and
+// saved untouched, the file holds the same values: nothing read is limited
+// to a range.
+TEST_F(LeaseWindowDocuments, AnUntouchedDocumentIsSavedWithTheValuesItWasReadWith)
+{
+    const std::string text = HandMadeLease(
+        R"(<key>ComputeMethod</key><integer>0</integer>
+<key>DayCountConvention</key><integer>77</integer>
+<key>YearLength</key><integer>400</integer>
+<key>AdjustDates</key><integer>9</integer>
+<key>USRule</key><false/>)",
+        R"(<key>Type</key><integer>8</integer>
+<key>Percentages</key><integer>12</integer>
+<key>Amounts</key><integer>2</integer>)",
+        R"(<key>Rate</key><real>7.5</real>
+<key>CPY</key><integer>12</integer>
+<key>LeaseAmount</key><real>25000.125</real>
+<key>Points</key><real>0</real>
+<key>LeaseDate</key><string>2024/03/01</string>
+<key>PPY</key><integer>12</integer>
+<key>FirstPaymentDate</key><string>2024/04/01</string>
+<key>NumPmts</key><integer>48</integer>)",
+        R"(<key>AdvancePmts</key><dict><key>AdvanceType</key><integer>7</integer></dict>
+<key>StepUpPmts</key>
+<dict>
+<key>Steps</key><integer>2</integer>
+<key>Values</key>
+<array>
+<dict><key>StepUpType</key><integer>0</integer><key>SubSteps</key><integer>13</integer><key>Value</key><real>50</real></dict>
+<dict><key>StepUpType</key><integer>6</integer><key>SubSteps</key><integer>2</integer></dict>
+</array>
+</dict>
+<key>Residual</key>
+<dict>
+<key>Count</key><integer>1</integer>
+<key>OccursType</key><integer>5</integer>
+<key>ResidualType</key><integer>99</integer>
+</dict>)");
+    const fs::path file = folder / "newer.qwkv";
+    TestFiles::WriteFile(file, text);
+    ASSERT_TRUE(window->ShowMe(file));
+    LeaseInputTest::FireTimer(*window);
+    EXPECT_FALSE(Modified());
+    WLeaseInputProbe::SaveChanges(*window, false);
+    ASSERT_FALSE(Modified());
+
+    plist saved(file);
+    ASSERT_FALSE(saved.error);
+    plistDict& compute = saved.root().child("ComputeOptions");
+    EXPECT_EQ(compute.GetInteger("DayCountConvention"), 77);
+    EXPECT_EQ(compute.GetInteger("YearLength"), 400);
+    EXPECT_EQ(compute.GetInteger("AdjustDates"), 9);
+    EXPECT_EQ(compute.child("Rounding").GetInteger("Type"), 8);
+    EXPECT_EQ(compute.child("Rounding").GetInteger("Percentages"), 12);
+    EXPECT_EQ(compute.child("Rounding").GetInteger("Amounts"), 2);
+    plistDict& data = saved.root().child("LeaseData");
+    EXPECT_EQ(data.GetValue("LeaseAmount"), "25000.125");
+    EXPECT_EQ(data.GetValue("Rate"), "7.5");
+    EXPECT_EQ(data.GetInteger("NumPmts"), 48);
+    plistDict& payments = saved.root().child("LeasePayments");
+    EXPECT_EQ(payments.child("AdvancePmts").GetInteger("AdvanceType"), 7);
+    plistDict& steps = payments.child("StepUpPmts");
+    EXPECT_EQ(steps.GetInteger("Steps"), 2);
+    EXPECT_EQ(steps.child("Values").index(0).GetInteger("SubSteps"), 13);
+    EXPECT_EQ(steps.child("Values").index(1).GetInteger("StepUpType"), 6);
+    EXPECT_EQ(steps.child("Values").index(1).GetInteger("SubSteps"), 2);
+    plistDict& residual = payments.child("Residual");
+    EXPECT_EQ(residual.GetInteger("OccursType"), 5);
+    EXPECT_EQ(residual.GetInteger("ResidualType"), 99);
+}
+
+// Codes and counts no sheet or pop-up gives, and decimals no rounding uses,
+// read as stored: the window shows them, calculates and redraws without
+// harm (each use guards itself), and the document stays unmodified.
+TEST_F(LeaseWindowDocuments, CodesAndCountsNoSheetOffersOpenAndCalculateWithoutHarm)
+{
+    const std::string text = HandMadeLease(
+        R"(<key>ComputeMethod</key><integer>7</integer>
+<key>DayCountConvention</key><integer>-4</integer>
+<key>YearLength</key><integer>0</integer>
+<key>AdjustDates</key><integer>-9</integer>)",
+        R"(<key>Type</key><integer>-1</integer>
+<key>Percentages</key><integer>40</integer>
+<key>Amounts</key><integer>-3</integer>)",
+        R"(<key>Rate</key><real>7.5</real>
+<key>CPY</key><integer>5</integer>
+<key>LeaseAmount</key><real>25000</real>
+<key>LeaseDate</key><string>2024/03/01</string>
+<key>PPY</key><integer>0</integer>
+<key>FirstPaymentDate</key><string>2024/04/01</string>
+<key>NumPmts</key><integer>60</integer>)",
+        R"(<key>AdvancePmts</key><dict><key>AdvanceType</key><integer>5</integer></dict>
+<key>StepUpPmts</key>
+<dict>
+<key>Steps</key><integer>1</integer>
+<key>Values</key>
+<array>
+<dict><key>StepUpType</key><integer>9</integer><key>SubSteps</key><integer>30000</integer></dict>
+</array>
+</dict>
+<key>SeasonalPmts</key>
+<dict>
+<key>Values</key>
+<array>
+<dict><key>Month</key><integer>1</integer><key>Selected</key><true/><key>SeasonalType</key><integer>4</integer></dict>
+</array>
+</dict>
+<key>StepDownPmts</key>
+<dict>
+<key>Steps</key><integer>1</integer>
+<key>Values</key>
+<array>
+<dict><key>StepDownType</key><integer>1</integer><key>SubSteps</key><integer>-7</integer><key>Value</key><real>1e300</real></dict>
+</array>
+</dict>
+<key>Residual</key>
+<dict>
+<key>Count</key><integer>-2</integer>
+<key>OccursType</key><integer>8</integer>
+<key>ResidualType</key><integer>5</integer>
+</dict>)");
+    const fs::path file = folder / "odd.qwkv";
+    TestFiles::WriteFile(file, text);
+    ASSERT_TRUE(window->ShowMe(file));
+    LeaseInputTest::FireTimer(*window);
+    EXPECT_FALSE(Modified());
+    const CFLeaseRecord& lease = Lease(*window);
+    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], 7);
+    EXPECT_EQ(lease.value[LeaseSlot::kYearLength], 0);
+    EXPECT_EQ(lease.value[LeaseSlot::kPercentageDecimals], 40);
+    EXPECT_EQ(lease.options.advance.paymenttype, 5);
+    EXPECT_EQ(lease.options.stepup.substeps[1], 30000);
+    EXPECT_EQ(lease.options.stepdown.substeps[1], -7);
+    EXPECT_EQ(lease.options.residual.payments, -2);
 }

@@ -322,3 +322,44 @@ TEST(LeaseWindowOptionButtons, TheSixButtonsDrawTheirPicturesWithTheInUseMark)
         .save(QStringLiteral(KESTRANE_RENDERS_DIR "/lease-window-option-buttons.png"));
     MGraphics::ReleasePictures();
 }
+
+// A document may hold codes and counts no sheet offers; each sheet opens on
+// them, and the window redraws its summaries, without harm (each pop-up
+// shows its default row for a code it lacks).
+TEST_F(LeaseWindowOptionSheets, EverySheetOpensOnCodesAndCountsNoSheetOffers)
+{
+    CFOptions& o = Options();
+    o.advance.paymenttype = 7;
+    o.stepup.steps = 300;
+    for (std::size_t i = 1; i <= 12; ++i) {
+        o.stepup.type[i] = static_cast<std::int32_t>(i) * 5;
+        o.stepup.substeps[i] = i == 1 ? 30000 : -7;
+        o.stepup.amtprecision[i] = 40;
+    }
+    o.stepdown.steps = -4;
+    o.seasonal.month[2] = true;
+    o.seasonal.monthtype[2] = 8;
+    o.residual.payments = -2;
+    o.residual.type = 5;
+    o.residual.occurs = 9;
+    window->lease().value[LeaseSlot::kComputeMethod] = 7;
+    window->lease().value[LeaseSlot::kDaycount] = -3;
+    window->lease().value[LeaseSlot::kYearLength] = 0;
+    window->lease().value[LeaseSlot::kRoundingMethod] = 12;
+    window->lease().value[LeaseSlot::kAdjustDates] = 40;
+    window->lease().value[LeaseSlot::kAmountDecimals] = 40;
+    window->lease().value[LeaseSlot::kPercentageDecimals] = -3;
+    WLeaseOptionsProbe::UpdateOptionButtons(*window);
+
+    const OptionSheetScripts::ModalCanceller cancelling;
+    for (std::int32_t option : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(option);
+        WLeaseOptionsProbe::ShowSheet(*window, option);
+    }
+    FireTimer(*window);
+    // Cancelled, the sheets left the record as it was.
+    EXPECT_EQ(o.advance.paymenttype, 7);
+    EXPECT_EQ(o.stepup.steps, 300);
+    EXPECT_EQ(o.stepup.substeps[1], 30000);
+    EXPECT_EQ(o.residual.occurs, 9);
+}
