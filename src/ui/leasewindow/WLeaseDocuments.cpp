@@ -15,15 +15,13 @@
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/ReplaceQuestion.h"
+#include "ui/controls/WindowTitle.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QApplication>
 
 namespace {
-
-// The window title's place for the modified mark.
-const QString kModifiedMark = QStringLiteral("[*]");
 
 QString DisplayName(const std::filesystem::path& file)
 {
@@ -75,14 +73,12 @@ void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease*
 
 QString WLease::DocumentTitle() const
 {
-    QString title = windowTitle();
-    title.remove(kModifiedMark);
-    return title;
+    return WindowTitle::Name(windowTitle());
 }
 
 void WLease::SetDocumentTitle(const QString& title)
 {
-    setWindowTitle(title + kModifiedMark);
+    setWindowTitle(WindowTitle::WithModifiedMark(title));
 }
 
 void WLease::ShowDocumentFile(const std::filesystem::path& file)

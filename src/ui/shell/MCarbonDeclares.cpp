@@ -1,6 +1,7 @@
 #include "ui/shell/MCarbonDeclares.h"
 
 #include "core/platform/FileManager.h"
+#include "ui/controls/WindowTitle.h"
 #include "ui/shell/WindowManager.h"
 #include "ui/shell/WindowOrder.h"
 
@@ -100,8 +101,8 @@ void CDSetProxyIcon(QWidget* window, const std::filesystem::path& file)
     const std::optional<std::filesystem::path> resolved =
         FileManager::GetFolderItemFromFSRef(FileManager::GetFSRefFromFolderItem(file));
     if (resolved)
-        window->setWindowTitle(QString::fromStdString(resolved->filename().string()) +
-                               QStringLiteral("[*]"));
+        window->setWindowTitle(WindowTitle::WithModifiedMark(
+            QString::fromStdString(resolved->filename().string())));
     WindowManager::SetDocumentFile(window, file);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/shell/WindowMenu.h"
 
 #include "ui/controls/MenuCaption.h"
+#include "ui/controls/WindowTitle.h"
 #include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/WindowOrder.h"
@@ -223,5 +224,5 @@ bool WindowMenuItem::Event_Action()
 void WindowMenuItem::Event_EnableMenu()
 {
     if (window_)
-        setText(MenuCaption::FromName(window_->windowTitle().remove(QStringLiteral("[*]"))));
+        setText(MenuCaption::FromName(WindowTitle::Name(window_->windowTitle())));
 }

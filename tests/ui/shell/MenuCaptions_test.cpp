@@ -1,5 +1,7 @@
 // Menu items named after a document or a window show the name as it is: an
 // "&" in it is no shortcut mark, and no Alt key picks the item.
+#include "ui/controls/WindowTitle.h"
+#include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/RecentMenu.h"
 #include "ui/shell/WindowMenu.h"
@@ -12,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,6 +100,38 @@ TEST_F(MenuCaptions, NamesWithAmpersandsReadBackAsNamed)
         ASSERT_NE(listed, nullptr);
         EXPECT_EQ(Shown(listed), expected);
         EXPECT_TRUE(QKeySequence::mnemonic(listed->text()).isEmpty());
+    }
+}
+
+// Qt reads "[*]" in a title as the place of the modified mark: a name
+// holding it shows as named in the title bar, in the Window menu and as the
+// window's document name, with the mark shown only at the end.
+TEST_F(MenuCaptions, NamesWithTheModifiedMarksPlaceReadBackAsNamed)
+{
+    const char* const names[] = {
+        "Budget[*].qwkv",   // in the middle
+        "[*]",              // the whole name
+        "Two [*][*].qwkv",  // a doubled one
+        "R&D [*] lease",    // with an "&" too
+        "Plain lease.qwkv", // none
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string expected = name;
+        const fs::path file = folder.path() / name;
+        TestFiles::WriteFile(file, "x");
+
+        QMainWindow document;
+        MCarbonDeclares::CDSetProxyIcon(&document, file);
+        document.show();
+        EXPECT_EQ(WindowTitle::Name(document.windowTitle()).toStdString(), expected);
+        EXPECT_EQ(document.windowHandle()->title().toStdString(), expected);
+        document.setWindowModified(true);
+        EXPECT_EQ(document.windowHandle()->title().toStdString(), expected + "*");
+
+        const QAction* listed = WindowEntry(document);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(Shown(listed), expected);
     }
 }
 
