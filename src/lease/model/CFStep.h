@@ -3,10 +3,11 @@
 // that are a percentage of the regular payment, a fixed amount or interest
 // only. Step i is entry i of every array; entry 0 is never read.
 //
-// Counts are read within their range wherever they are used: the number of
-// steps within 0..12 and each step's payments within 0..12, so that a
-// damaged count never reaches past the arrays. A step of 0 payments (a
-// document row that gives none) takes no payment and adds nothing.
+// The number of steps is read within 0..12 wherever it is used, so that a
+// damaged count never reaches past the arrays. The totals and the
+// description take each step's payments as held; the calculation takes them
+// within 0..12 (StepPayments), and a step of 0 payments (a document row that
+// gives none) adds no payment to it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,14 +25,15 @@ public:
 
     CFStep();
 
-    // "none", or the count of steps and payments followed by one line per
-    // step. currency follows every fixed amount; direction (0 up, 1 down)
+    // "none", or the count of steps and payments (the payments only when
+    // there are any) followed by one line per step. currency follows every fixed amount; direction (0 up, 1 down)
     // does not change the text.
     std::string description(const std::string& currency, std::int32_t direction) const;
-    // The total of the fixed-amount steps' payments.
+    // The total of the fixed-amount steps' payments, counts as held.
     double MinimumAmt() const;
     bool used() const;
-    // The payments of all steps, whatever their type.
+    // The payments of all steps as held, whatever their type; a total past
+    // the 32-bit range stays at its end.
     std::int32_t stepstotal() const;
 
     // The number of steps held within 0..12.
