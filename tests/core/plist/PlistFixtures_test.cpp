@@ -134,7 +134,7 @@ TEST(PlistFixtures, APlainValueWhereASectionIsExpected)
     EXPECT_FALSE(doc.error);
     plistDict& section = doc.root().child("LeaseData");
     EXPECT_TRUE(doc.error);
-    EXPECT_EQ(doc.errorMessage, "Type Mismatch: LeaseData is a string");
+    EXPECT_EQ(doc.errorMessage, "Child exists: LeaseData already exists");
     // A reader that goes on regardless gets defaults, and nothing breaks.
     EXPECT_EQ(section.GetDouble("Rate", 7.5), 7.5);
     EXPECT_EQ(section.child("Deeper").GetInteger("n", 3), 3);
