@@ -189,3 +189,41 @@ TEST(PlistFixtures, AnotherWritersLayout)
     EXPECT_EQ(root.GetReal("e"), 1.5);
     ExpectStableCopy(doc, "other-writer");
 }
+
+TEST(PlistFixtures, DatesDataAndElementsOfOtherNamesKeepTheirTags)
+{
+    const fs::path source = Fixture("other-types.plist");
+    plist doc(source);
+    EXPECT_FALSE(doc.error);
+    plistDict& root = doc.root();
+    plistDict& marks = root.child("Marks");
+    struct Case
+    {
+        plistDict* node;
+        const char* key;
+        const char* type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&root, "Created", "date", "2010-03-05T12:30:00Z"},
+        {&root, "Icon", "data", "AAECAwQF"},
+        {&root, "Shade", "color", "0.5 0.25 1 & more"},
+        {&root, "Empty", "note", ""},
+        {&marks, "0", "date", "2012-01-31T00:00:00Z"},
+        {&marks, "1", "uid", "7"},
+        {&marks, "2", "string", "plain"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.node->GetType(c.key), c.type) << c.key;
+        EXPECT_EQ(c.node->GetValue(c.key), c.text) << c.key;
+    }
+
+    // Saved untouched, the file comes back byte for byte, every tag kept.
+    TempFolder dir;
+    doc.savePath = dir / "copy.plist";
+    ASSERT_TRUE(doc.Save()) << doc.errorMessage;
+    EXPECT_EQ(ReadFile(doc.savePath), ReadFile(source));
+    plist again(doc.savePath);
+    EXPECT_FALSE(again.error);
+    EXPECT_EQ(Body(again), Body(doc));
+}
