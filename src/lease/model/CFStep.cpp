@@ -81,3 +81,21 @@ std::int32_t CFStep::stepstotal() const
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
+
+std::int32_t CFStep::CalculatedPayments() const
+{
+    std::int32_t total = 0; // at most 12 × 12
+    for (std::int32_t i = 1; i <= StepCount(); ++i)
+        total += StepPayments(i);
+    return total;
+}
+
+double CFStep::CalculatedMinimumAmt() const
+{
+    double total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i) {
+        if (type[At(i)] == kFixedAmount)
+            total += amt[At(i)] * StepPayments(i);
+    }
+    return total;
+}

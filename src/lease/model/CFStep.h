@@ -26,8 +26,8 @@ public:
     CFStep();
 
     // "none", or the count of steps and payments (the payments only when
-    // there are any) followed by one line per step. currency follows every fixed amount; direction (0 up, 1 down)
-    // does not change the text.
+    // there are any) followed by one line per step. currency follows every fixed amount; direction
+    // (0 up, 1 down) does not change the text.
     std::string description(const std::string& currency, std::int32_t direction) const;
     // The total of the fixed-amount steps' payments, counts as held.
     double MinimumAmt() const;
@@ -40,6 +40,11 @@ public:
     std::int32_t StepCount() const;
     // The payments of step i (1..12) held within 0..12.
     std::int32_t StepPayments(std::int32_t i) const;
+    // stepstotal and MinimumAmt as the calculation counts them, each step's
+    // payments within 0..12: what the lease's events, its limits and its
+    // saved document hold, whatever a count out of range says.
+    std::int32_t CalculatedPayments() const;
+    double CalculatedMinimumAmt() const;
 
     std::int32_t steps = 0;
     std::array<double, 13> amt {};

@@ -116,8 +116,8 @@ bool LeaseModel::AddLeaseEvents()
             cf.AddEvent(kAdvanceIdBase + j, MCashFlow::kSingleUnknown, "advance", "", leaseDate, 1);
     }
 
-    const std::int32_t up = options.stepup.stepstotal();
-    const std::int32_t down = options.stepdown.stepstotal();
+    const std::int32_t up = options.stepup.CalculatedPayments();
+    const std::int32_t down = options.stepdown.CalculatedPayments();
     eventsRefused_ |= !AddStepEvents(options.stepup, kStepUpIdBase, "step up", 0);
 
     // Regular payments, one event each; those in a seasonal month take the

@@ -28,7 +28,8 @@ double LeaseModel::MinimumLeaseAmount() const
 {
     const CFOptions& o = lease.options;
     const double p = o.advance.MinimumPct() + o.residual.MinimumPct();
-    double a = (o.stepup.MinimumAmt() + o.stepdown.MinimumAmt()) + o.residual.MinimumAmt();
+    double a = (o.stepup.CalculatedMinimumAmt() + o.stepdown.CalculatedMinimumAmt()) +
+        o.residual.MinimumAmt();
     // The fixed amounts grossed up by the share the percentage options take.
     if (p < 1)
         a = a / (1 - p);
@@ -40,15 +41,15 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
 {
     // In the order of the payment stream; the 1 is the regular payment.
     const CFOptions& o = lease.options;
-    return o.advance.payments() + o.stepup.stepstotal() + 1 + o.stepdown.stepstotal() +
-        o.residual.PaymentCount();
+    return o.advance.payments() + o.stepup.CalculatedPayments() + 1 +
+        o.stepdown.CalculatedPayments() + o.residual.PaymentCount();
 }
 
 double LeaseModel::maxPercentage() const
 {
     const CFOptions& o = lease.options;
-    const double fixed =
-        (o.stepup.MinimumAmt() + o.stepdown.MinimumAmt()) + o.residual.MinimumAmt();
+    const double fixed = (o.stepup.CalculatedMinimumAmt() + o.stepdown.CalculatedMinimumAmt()) +
+        o.residual.MinimumAmt();
     return 1 - fixed / LimitBase();
 }
 

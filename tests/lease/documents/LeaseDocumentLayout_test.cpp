@@ -240,7 +240,7 @@ TEST(LeaseDocumentLayout, AStepsPaymentsAreWrittenAsThePaymentsItIsCalculatedWit
     CFLeaseRecord read;
     ASSERT_TRUE(LeaseDocument(read, w.doc().root()).GetLeaseValues(LeaseDocTest::TestDefaults()));
     EXPECT_EQ(read.options.stepdown.steps, 3);
-    EXPECT_EQ(read.options.stepdown.stepstotal(), down.stepstotal());
+    EXPECT_EQ(read.options.stepdown.CalculatedPayments(), down.CalculatedPayments());
 }
 
 TEST(LeaseDocumentLayout, LeasePaymentsHoldsTheFiveOptionsAndNothingElse)

@@ -218,9 +218,11 @@ TEST(OptionMinimums, TheStepCountIsReadWithinItsRangeThePaymentsAsHeld)
     // 99 - 5 + 10 × 2 payments.
     EXPECT_EQ(step.stepstotal(), 114);
     EXPECT_DOUBLE_EQ(step.MinimumAmt(), 1140);
-    // The calculation takes each step within 0..12.
+    // The calculation, its limits and its document take each step within 0..12.
     EXPECT_EQ(step.StepPayments(1), 12);
     EXPECT_EQ(step.StepPayments(2), 0);
+    EXPECT_EQ(step.CalculatedPayments(), 12 + 0 + 10 * 2);
+    EXPECT_DOUBLE_EQ(step.CalculatedMinimumAmt(), 320);
 
     // Totals past the 32-bit range stay at its ends.
     step.substeps.fill(std::numeric_limits<std::int32_t>::max());
