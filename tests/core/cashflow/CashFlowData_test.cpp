@@ -140,7 +140,9 @@ TEST(CashFlowData, RowMovesCarryEverythingButThePeriodMeasuresAndNewIds)
     const Case cases[] = {
         {"Set alone", [](ProbeTable&) {}, {1, 2, 3}, {true, true, true}},
         {"Swap of two rows", [](ProbeTable& t) { t.Swap(0, 2); }, {3, 2, 1}, {false, true, false}},
-        {"Swap of a row with itself", [](ProbeTable& t) { t.Swap(1, 1); }, {1, 2, 3},
+        {"Swap of a row with itself",
+         [](ProbeTable& t) { t.Swap(1, 1); },
+         {1, 2, 3},
          {true, false, true}},
         {"Copy", [](ProbeTable& t) { t.Copy(0, 1); }, {1, 1, 3}, {true, false, true}},
         {"Save and Restore",

@@ -233,9 +233,12 @@ TEST(CashFlow, ASeriesOfFewerThanTwoPeriodsIsItsFirstRowAndKeepsItsPeriods)
         double value;
     };
     const Case cases[] = {
-        {kPeriodicInflow, 1, 100},      {kPeriodicInflow, 0, 100},
-        {kPeriodicOutflow, 0, -100},    {kPeriodicUnknown, 0, 100},
-        {kPeriodicInflow, -3, 100},     {kPeriodicInflow, std::numeric_limits<std::int32_t>::min(), 100},
+        {kPeriodicInflow, 1, 100},
+        {kPeriodicInflow, 0, 100},
+        {kPeriodicOutflow, 0, -100},
+        {kPeriodicUnknown, 0, 100},
+        {kPeriodicInflow, -3, 100},
+        {kPeriodicInflow, std::numeric_limits<std::int32_t>::min(), 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " periods " + std::to_string(c.periods));

@@ -149,7 +149,8 @@ TEST(PlistReadWriteAgreement, ElementsOfOtherNamesAreWrittenBackWithTheirNames)
     const std::string saved = ReadFile(file);
     // An empty element is written open and closed; a known name takes the
     // writer's own spelling.
-    EXPECT_EQ(saved, kStandardHeader +
+    EXPECT_EQ(saved,
+              kStandardHeader +
                   "<dict>\n\t<key>a</key>\n\t<strin>x</strin>\n"
                   "\t<key>b</key>\n\t<integr>2</integr>\n"
                   "\t<key>c</key>\n\t<array>\n\t\t<colour></colour>\n\t</array>\n"

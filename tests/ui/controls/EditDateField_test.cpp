@@ -118,7 +118,7 @@ TEST_P(EditDateFieldTest, JudgesEveryTextByTheSystemOrderAndTheLimits)
         {"1/0/2010", true, false, false, kOrange, k1Mar2010}, // month 0
         {"1/1/1903/", true, false, false, kOrange, -365},
         {"1a/2/2010", false, false, false, kOrange, k1Mar2010}, // a part that is no number
-        {"3/x", false, false, false, kWhite, k1Mar2010}, // the second part is not judged yet
+        {"3/x", false, false, false, kWhite, k1Mar2010},        // the second part is not judged yet
         {"1/1/ 2010", false, false, false, kOrange, k1Mar2010},
         {"1/1/2010000000", false, false, false, kOrange, k1Mar2010}, // year beyond reading
         {"1/1/99999999999", false, false, false, kOrange, k1Mar2010},
@@ -129,7 +129,8 @@ TEST_P(EditDateFieldTest, JudgesEveryTextByTheSystemOrderAndTheLimits)
         {"3/1234567890", true, false, false, kWhite, k1Mar2010},
         {"3/1234567890/", true, false, false, kOrange, k1Mar2010},
         {"1234567890/", true, false, false, kOrange, k1Mar2010},
-        {"000000000001/000000000001/2010", true, true, true, kWhite, 38717}, // zeros count for nothing
+        {"000000000001/000000000001/2010", true, true, true, kWhite,
+         38717}, // zeros count for nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
