@@ -1,12 +1,39 @@
 // The property-list file reader on any text: it never fails but by refusing
-// the file, and whatever it reads it saves in a form that libplist takes and
-// that reads back to the same text (write, read, write is the identity).
+// the file, and whatever it reads it saves in a form that reads back to the
+// same text (write, read, write is the identity) and that libplist takes
+// whenever every element name read is one of the standard ones (an element
+// of another name is written back under that name, which libplist does not
+// know).
 #include "FuzzSupport.h"
 #include "support/LibplistVerdict.h"
 
 #include "core/plist/plist.h"
 
 using FuzzSupport::Require;
+
+namespace {
+
+bool HoldsOnlyStandardTypes(const plistDict& node)
+{
+    for (std::int32_t i = 0; i < node.count(); ++i) {
+        const plistDict::EntryView entry = node.EntryAt(i);
+        if (entry.node) {
+            if (!HoldsOnlyStandardTypes(*entry.node))
+                return false;
+            continue;
+        }
+        bool standard = false;
+        for (const std::string_view type :
+             {plistDict::kString, plistDict::kInteger, plistDict::kReal, plistDict::kBoolean,
+              plistDict::kDate, plistDict::kData})
+            standard = standard || entry.type == type;
+        if (!standard)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (doc.error || doc.isBinary)
         return 0;
     const std::string written = doc.XmlText();
-    Require(LibplistAccepts(written), "libplist takes what the writer writes");
+    Require(!HoldsOnlyStandardTypes(doc.root()) || LibplistAccepts(written),
+            "libplist takes what the writer writes of standard elements");
     plist again(FuzzSupport::ScratchFile("written.plist", written));
     Require(!again.error, "a written file reads");
     Require(again.EndsProperly(), "a written file ends properly");

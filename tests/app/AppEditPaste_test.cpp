@@ -68,11 +68,13 @@ TEST_F(AppEditPasteTest, TheMenusPasteTakesOnlyWhatTheFieldAccepts)
         {"rate, wrong", window->EditLeaseRate(), QStringLiteral("7.125"), wrong, false},
         {"lease date, wrong", window->EditLeaseDate(), date, wrong, false},
         {"first payment, wrong", window->EditLeaseFirstPmtDate(), date, wrong, false},
-        {"payments, a count", window->EditLeasePmts(), QStringLiteral("48"),
-         QStringLiteral("36"), true},
-        {"date over a shorter one", window->EditLeaseDate(), QStringLiteral("1/2/2010"), date,
+        {"payments, a count", window->EditLeasePmts(), QStringLiteral("48"), QStringLiteral("36"),
          true},
-        // A date replaces the whole text or nothing.
+        {"date over one of its length", window->EditLeaseDate(), QStringLiteral("01/02/2010"), date,
+         true},
+        // A date replaces a whole text of its own length, or nothing.
+        {"date over a shorter one", window->EditLeaseDate(), QStringLiteral("1/2/2010"), date,
+         false},
         {"date over a part", window->EditLeaseDate(), QStringLiteral("01/02/2010"),
          QStringLiteral("15/01/2010"), false, false},
     };

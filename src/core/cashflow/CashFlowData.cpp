@@ -77,9 +77,9 @@ CashFlowDataRecord CashFlowData::Get(std::int32_t index) const
     row.screeninterest = screeninterest[i];
     row.screenrate = screenrate[i];
     row.screenescrow = screenescrow[i];
-    row.fraction = fraction[i];
-    row.fractionP = fractionP[i];
-    row.fractionD = fractionD[i];
+    // The period measures are the engine's working columns, valid only until
+    // the rows change: they stay out of the record (0), and a row written back
+    // from it starts without them until the next calculation measures again.
     return row;
 }
 
@@ -134,11 +134,13 @@ void CashFlowData::Remove(std::int32_t id)
 
 void CashFlowData::Swap(std::int32_t a, std::int32_t b)
 {
-    CheckIndex(a);
-    CheckIndex(b);
-    ForEachColumn([a, b](auto& column) {
-        std::swap(column[static_cast<std::size_t>(a)], column[static_cast<std::size_t>(b)]);
-    });
+    // Through records, as every other row move: the rows exchange what a
+    // record carries, the period measures of both become 0, and the new ids
+    // stay with their positions.
+    const CashFlowDataRecord first = Get(a);
+    const CashFlowDataRecord second = Get(b);
+    Set(a, second);
+    Set(b, first);
 }
 
 void CashFlowData::SetDays()
@@ -175,6 +177,13 @@ void CashFlowData::Restore(std::int32_t index)
     if (!temp)
         throw std::logic_error("no cash-flow row was saved to restore");
     Set(index, *temp);
+}
+
+CashFlowData::MeasuredPeriod CashFlowData::PeriodAt(std::int32_t index) const
+{
+    CheckIndex(index);
+    const auto i = static_cast<std::size_t>(index);
+    return {fraction[i], fractionP[i], fractionD[i]};
 }
 
 std::int32_t CashFlowData::GetDaynumber(std::int32_t index) const

@@ -27,6 +27,8 @@ public:
     void DataRedim(std::int32_t lastIndex);
     // Writes every column of the row but the new id.
     void Set(std::int32_t index, const CashFlowDataRecord& row);
+    // The row as a record; its period measures (fraction, fractionP,
+    // fractionD) are not read and stay 0.
     CashFlowDataRecord Get(std::int32_t index) const;
     // Inserts a row before index (index Ubound() + 1 appends). Only id,
     // daynumber, value, type and variable are taken; the other columns start at 0.
@@ -37,7 +39,8 @@ public:
     std::int32_t Ubound() const;
     // Removes every row of the event id; the other rows keep their order.
     void Remove(std::int32_t id);
-    // Exchanges two rows in every column.
+    // Exchanges two rows by Get and Set: the new ids stay in place and the
+    // period measures of both rows become 0, also when a is b.
     void Swap(std::int32_t a, std::int32_t b);
     // firstday and lastday from the first and last row; nothing when empty.
     void SetDays();
@@ -48,6 +51,15 @@ public:
     void Save(std::int32_t index);
     // Writes the row kept by Save; throws std::logic_error when none was kept.
     void Restore(std::int32_t index);
+    // The period that ends at the row, as the last calculation measured it
+    // (SetFractions): the columns that Get leaves out of its record.
+    struct MeasuredPeriod
+    {
+        double fraction = 0;
+        std::int32_t periods = 0;
+        std::int32_t oddDays = 0;
+    };
+    MeasuredPeriod PeriodAt(std::int32_t index) const;
     std::int32_t GetDaynumber(std::int32_t index) const;
     std::int32_t GetID(std::int32_t index) const;
     // The id a row takes while the cash flow renumbers its events.

@@ -140,11 +140,11 @@ void SetDecSep()
 {
     gDecSep = NumberPattern::Format(1, ".");
     // "1", the separator and "000" when the format groups thousands with a
-    // one-character separator. Without grouping the separator is empty, so
-    // that no stale one is searched for in the texts.
+    // one-character separator. A format without such grouping gives no
+    // separator to read, so the one found before stays in place.
     const std::string thousand = NumberPattern::Format(1000, "#,###");
-    gThouSep =
-        CharacterCount(thousand) == 5 ? thousand.substr(1, thousand.size() - 4) : std::string();
+    if (CharacterCount(thousand) == 5)
+        gThouSep = thousand.substr(1, thousand.size() - 4);
     gSameDecThouSep = gDecSep == gThouSep;
 }
 

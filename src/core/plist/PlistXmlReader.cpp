@@ -23,9 +23,11 @@ bool IsName(std::string_view text)
     return true;
 }
 
-// The system's own spelling of a known value type. An element of any other
-// name (a damaged or foreign one) is read as a string, since the writer writes
-// no name that other readers do not know.
+// The type name an element gives its value: the system's own spelling of a
+// known type, whatever its case; any other name (a foreign or newer writer's)
+// as it stands, so that a save writes the element back the way it was read.
+// The tag is a well-formed XML name (NextTag reads no other), so it is safe
+// to write again.
 std::string_view TypeName(std::string_view tag)
 {
     for (const std::string_view known : {plistDict::kString, plistDict::kInteger, plistDict::kReal,
@@ -33,7 +35,7 @@ std::string_view TypeName(std::string_view tag)
         if (PlistText::SameText(tag, known))
             return known;
     }
-    return plistDict::kString;
+    return tag;
 }
 
 // A boolean is true or false, as the writer writes it.
@@ -200,7 +202,7 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
             if (type == plistDict::kBoolean)
                 text = BooleanText(text);
         }
-        if (!Spend(PlistReadBudget::kEntryCost + elementKey.size() + text.size()))
+        if (!Spend(PlistReadBudget::kEntryCost + elementKey.size() + type.size() + text.size()))
             return false;
         node.StoreValue(elementKey, type, std::move(text));
     }

@@ -3,11 +3,30 @@
 #include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 namespace {
 
 std::string DecimalText(std::int32_t n)
 {
     return std::to_string(n);
+}
+
+// The element index a text names: a plain decimal integer, with a minus
+// sign before a negative one. A number outside the 32-bit range names no
+// element, so it becomes -1, which the removal refuses as out of range.
+std::optional<std::int32_t> ElementIndex(std::string_view text)
+{
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int32_t index = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (error != std::errc() || end != text.data() + text.size())
+        return -1;
+    return index;
 }
 
 } // namespace
@@ -108,7 +127,9 @@ plistDict& plistDict::child(std::string_view key)
     if (Entry* entry = Find(key)) {
         if (entry->node)
             return *entry->node;
-        SetError(true, "Type Mismatch: " + std::string(key) + " is a " + entry->type);
+        // A value holds the key, so no section can be added under it: the
+        // refusal is reported and the caller gets the node outside the tree.
+        AddChild(key);
         return Missing();
     }
     if (readOnly_)
@@ -228,6 +249,18 @@ std::int32_t plistDict::count() const
 
 bool plistDict::Remove(std::string_view key)
 {
+    // The elements of an array are named by their index, so a text that
+    // reads as a number removes that element and closes the gap. The keys
+    // of a dictionary are only names, whatever they read as.
+    if (isArray_) {
+        if (const std::optional<std::int32_t> index = ElementIndex(key))
+            return Remove(*index);
+    }
+    return RemoveKey(key);
+}
+
+bool plistDict::RemoveKey(std::string_view key)
+{
     const auto it = lookup_.find(PlistText::Folded(key));
     if (it == lookup_.end())
         return false;
@@ -245,7 +278,7 @@ bool plistDict::Remove(std::int32_t index)
         SetError(true, "Subscript out of range");
         return false;
     }
-    Remove(DecimalText(index));
+    RemoveKey(DecimalText(index));
     // Every later element moves down one place, keeping its position in the
     // entry order.
     for (std::int32_t j = index + 1; j <= last; ++j) {

@@ -55,8 +55,8 @@ public:
     // ---- Nested nodes -----------------------------------------------------
 
     // The nested node under `key`, added as an empty dictionary when the key
-    // is free. When the key holds a plain value, reports a type mismatch and
-    // answers Missing().
+    // is free. When the key holds a plain value, reports that the key is in
+    // use (as AddChild does) and answers Missing().
     plistDict& child(std::string_view key);
     // The nested node that is element `i` (the key of its decimal text). When
     // there is none, Missing(); nothing is added.
@@ -95,7 +95,8 @@ public:
     // ---- Removal ------------------------------------------------------------
 
     // Removes the entry under `key`, value or nested node; false when the
-    // node does not hold it. No report either way.
+    // node does not hold it. No report either way. On an array a text that
+    // reads as a whole number is an element index, removed as below.
     bool Remove(std::string_view key);
     // Removes element `i` of an array and moves the later elements down by
     // one; reports when the node is no array or holds no element `i`.
@@ -240,6 +241,8 @@ private:
     // The entry under `key`, added at the end when absent.
     Entry& Slot(std::string_view key);
     void Reindex();
+    // Removes the entry under `key` as a name, never as an element index.
+    bool RemoveKey(std::string_view key);
     std::unique_ptr<plistDict> NewChild(std::string_view key, bool isArray);
     struct ReadOnlyTag
     {

@@ -4,6 +4,7 @@
 #include "lease/model/RecordIndex.h"
 
 #include <algorithm>
+#include <limits>
 
 CFStep::CFStep()
 {
@@ -27,12 +28,12 @@ std::string CFStep::description(const std::string& currency, std::int32_t /*dire
         return "none";
 
     std::string text = std::to_string(n) + (n == 1 ? " step" : " steps");
-    const std::int32_t total = stepstotal();
-    text += " / " + std::to_string(total);
-    text += OptionTexts::PaymentWord(total);
+    // A schedule whose steps hold no payments names no total.
+    if (const std::int32_t total = stepstotal(); total != 0)
+        text += " / " + std::to_string(total) + std::string(OptionTexts::PaymentWord(total));
 
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t payments = StepPayments(i);
+        const std::int32_t payments = substeps[At(i)];
         const std::string count = std::to_string(payments);
         const std::string_view word = OptionTexts::PaymentWord(payments);
         switch (type[At(i)]) {
@@ -60,7 +61,7 @@ double CFStep::MinimumAmt() const
     double total = 0;
     for (std::int32_t i = 1; i <= StepCount(); ++i) {
         if (type[At(i)] == kFixedAmount)
-            total += amt[At(i)] * StepPayments(i);
+            total += amt[At(i)] * substeps[At(i)];
     }
     return total;
 }
@@ -72,8 +73,29 @@ bool CFStep::used() const
 
 std::int32_t CFStep::stepstotal() const
 {
-    std::int32_t total = 0;
+    // Summed wide: twelve counts as held may pass the 32-bit range, and the
+    // total then stays at the range's end rather than wrapping round.
+    std::int64_t total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i)
+        total += substeps[At(i)];
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t CFStep::CalculatedPayments() const
+{
+    std::int32_t total = 0; // at most 12 × 720
     for (std::int32_t i = 1; i <= StepCount(); ++i)
         total += StepPayments(i);
+    return total;
+}
+
+double CFStep::CalculatedMinimumAmt() const
+{
+    double total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i) {
+        if (type[At(i)] == kFixedAmount)
+            total += amt[At(i)] * StepPayments(i);
+    }
     return total;
 }

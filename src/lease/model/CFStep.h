@@ -3,10 +3,11 @@
 // that are a percentage of the regular payment, a fixed amount or interest
 // only. Step i is entry i of every array; entry 0 is never read.
 //
-// Counts are read within their range wherever they are used: the number of
-// steps within 0..12, so that a damaged count never reaches past the
-// arrays, and each step's payments within 0..720, the most a lease has. A step of 0 payments (a
-// document row that gives none) takes no payment and adds nothing.
+// The number of steps is read within 0..12 wherever it is used, so that a
+// damaged count never reaches past the arrays. The totals and the
+// description take each step's payments as held; the calculation takes them
+// within 0..720, the most payments a lease has (StepPayments), and a step of
+// 0 payments (a document row that gives none) adds no payment to it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,14 +29,15 @@ public:
 
     CFStep();
 
-    // "none", or the count of steps and payments followed by one line per
-    // step. currency follows every fixed amount; direction (0 up, 1 down)
-    // does not change the text.
+    // "none", or the count of steps and payments (the payments only when
+    // there are any) followed by one line per step. currency follows every fixed amount; direction
+    // (0 up, 1 down) does not change the text.
     std::string description(const std::string& currency, std::int32_t direction) const;
-    // The total of the fixed-amount steps' payments.
+    // The total of the fixed-amount steps' payments, counts as held.
     double MinimumAmt() const;
     bool used() const;
-    // The payments of all steps, whatever their type.
+    // The payments of all steps as held, whatever their type; a total past
+    // the 32-bit range stays at its end.
     std::int32_t stepstotal() const;
 
     // The number of steps held within 0..12.
@@ -43,6 +45,11 @@ public:
     // The payments of step i (1..12) held within 0..720: a document may
     // hold more than the sheet's 12.
     std::int32_t StepPayments(std::int32_t i) const;
+    // stepstotal and MinimumAmt as the calculation counts them, each step's
+    // payments within 0..720: what the lease's events and its limits hold,
+    // whatever a count out of range says.
+    std::int32_t CalculatedPayments() const;
+    double CalculatedMinimumAmt() const;
 
     std::int32_t steps = 0;
     std::array<double, 13> amt {};

@@ -130,8 +130,8 @@ bool LeaseModel::AddLeaseEvents()
             cf.AddEvent(kAdvanceIdBase + j, MCashFlow::kSingleUnknown, "advance", "", leaseDate, 1);
     }
 
-    const std::int32_t up = options.stepup.stepstotal();
-    const std::int32_t down = options.stepdown.stepstotal();
+    const std::int32_t up = options.stepup.CalculatedPayments();
+    const std::int32_t down = options.stepdown.CalculatedPayments();
     eventsRefused_ |= !AddStepEvents(options.stepup, kStepUpIdBase, "step up", 0);
 
     // Regular payments, one event each; those in a seasonal month take the
@@ -201,7 +201,8 @@ void LeaseModel::MapRowsToEvents()
     for (std::int32_t e = 0; e <= cf.GetEventCount(); ++e) {
         const CashFlowEventsRecord event = cf.GetEventIndex(e);
         const bool periodic = event.maintype() == MCashFlow::kMainTypePeriodic;
-        const std::int32_t count = periodic ? event.periods : 1;
+        // A series of fewer than two periods has its first row alone.
+        const std::int32_t count = periodic ? std::max(event.periods, 1) : 1;
         for (std::int32_t k = 0; k < count; ++k)
             occurrences.push_back({event.OccurrenceDay(k, cf.adjustDates()), event.id, e});
     }

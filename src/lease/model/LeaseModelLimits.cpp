@@ -29,7 +29,8 @@ double LeaseModel::MinimumLeaseAmount() const
 {
     const CFOptions& o = lease.options;
     const double p = o.advance.MinimumPct() + o.residual.MinimumPct();
-    double a = (o.stepup.MinimumAmt() + o.stepdown.MinimumAmt()) + o.residual.MinimumAmt();
+    double a = (o.stepup.CalculatedMinimumAmt() + o.stepdown.CalculatedMinimumAmt()) +
+        o.residual.MinimumAmt();
     // The fixed amounts grossed up by the share the percentage options take.
     if (p < 1)
         a = a / (1 - p);
@@ -42,8 +43,9 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
     // In the order of the payment stream; the 1 is the regular payment.
     // Summed wide: a document may hold any count of advance payments.
     const CFOptions& o = lease.options;
-    const std::int64_t total = std::int64_t {o.advance.payments()} + o.stepup.stepstotal() + 1 +
-        o.stepdown.stepstotal() + o.residual.PaymentCount();
+    const std::int64_t total = std::int64_t {o.advance.payments()} +
+        o.stepup.CalculatedPayments() + 1 + o.stepdown.CalculatedPayments() +
+        o.residual.PaymentCount();
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
@@ -51,8 +53,8 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
 double LeaseModel::maxPercentage() const
 {
     const CFOptions& o = lease.options;
-    const double fixed =
-        (o.stepup.MinimumAmt() + o.stepdown.MinimumAmt()) + o.residual.MinimumAmt();
+    const double fixed = (o.stepup.CalculatedMinimumAmt() + o.stepdown.CalculatedMinimumAmt()) +
+        o.residual.MinimumAmt();
     return 1 - fixed / LimitBase();
 }
 

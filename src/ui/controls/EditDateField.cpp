@@ -184,9 +184,13 @@ void EditDateField::ValidateText()
     bool error = false;
     Ymd ymd;
     const QStringList parts = slashed.isEmpty() ? QStringList() : slashed.split(Slash());
+    // Only the parts that are judged must be readable numbers: a text of one
+    // part is not yet a date, and of two parts only the first is judged, so a
+    // part still being typed never shows an error before its separator.
+    const qsizetype judged = parts.size() == 2 ? 1 : (parts.size() == 3 ? 3 : 0);
     bool readable = true;
-    for (const QString& part : parts)
-        readable = readable && IsReadablePart(part);
+    for (qsizetype i = 0; i < judged; ++i)
+        readable = readable && IsReadablePart(parts[i]);
 
     bool calendarTest = false;
     if (parts.size() >= 4 || !readable) {
@@ -261,10 +265,14 @@ bool EditDateField::PasteTextOK(const QString& text, bool replacesSelection) con
     const auto dayNumber = DayOfSeconds(MDates::SecondsFromDayMonthYear(day, month, year));
     if (!dayNumber || *dayNumber < MinimumDay || *dayNumber > MaximumDay)
         return false;
-    // The pasted date must replace the whole text, never a part of it.
+    // The pasted date goes into an empty field, or replaces the whole text
+    // when that text is exactly as long as the date; never a part of it.
     const QString current = this->text();
-    return current.isEmpty() ||
-        (replacesSelection && selectionStart() == 0 && selectionLength() == current.size());
+    if (current.isEmpty())
+        return true;
+    const auto characters = [](const QString& t) { return t.toUcs4().size(); };
+    return replacesSelection && selectionStart() == 0 && selectionLength() == current.size() &&
+        characters(current) == characters(text);
 }
 
 void EditDateField::PropertiesDaynumber(bool visible, std::int32_t minDay, std::int32_t maxDay)

@@ -54,7 +54,7 @@ TEST(AmortizationPass, WorkedExampleSettlesAtFivePercent)
     auto cf = LoanOfOneYear();
     EXPECT_EQ(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0);
     const CashFlowDataRecord row = RowOf(*cf, 1);
-    EXPECT_EQ(row.fraction, 1);
+    EXPECT_EQ(cf->data.PeriodAt(1).fraction, 1);
     EXPECT_EQ(row.screeninterest, -50);
     EXPECT_EQ(row.screenpayment, 1050);
     EXPECT_EQ(row.screenprincipal, 1000);
@@ -308,8 +308,8 @@ TEST_P(PassComputeMethods, AccrueWholePeriodsAndOddDays)
     AddRow(*cf, kSingleInflow, Day(2023, 3, 16), 0);
     cf->data.SetAmounts(0);
     cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule);
-    EXPECT_EQ(RowOf(*cf, 1).fractionP, 1);
-    EXPECT_EQ(RowOf(*cf, 2).fractionD, 15);
+    EXPECT_EQ(cf->data.PeriodAt(1).periods, 1);
+    EXPECT_EQ(cf->data.PeriodAt(2).oddDays, 15);
     EXPECT_NEAR(RowOf(*cf, 1).screeninterest, -10, 1e-9);
     EXPECT_NEAR(RowOf(*cf, 2).screeninterest, -1010 * (GetParam().oddDayFactor - 1), 1e-9);
 }

@@ -68,6 +68,24 @@ void ExpectSameRow(const CashFlowDataRecord& a, const CashFlowDataRecord& b)
     EXPECT_EQ(a.fractionD, b.fractionD);
 }
 
+// The record a row written from `r` reads back as: the period measures are
+// the engine's working columns and are not read into records.
+CashFlowDataRecord ReadBack(CashFlowDataRecord r)
+{
+    r.fraction = 0;
+    r.fractionP = 0;
+    r.fractionD = 0;
+    return r;
+}
+
+// Reaches the new ids, which no public operation reads.
+class ProbeTable : public CashFlowData
+{
+public:
+    using CashFlowData::CashFlowData;
+    std::int32_t NewIdAt(std::int32_t i) const { return newids[static_cast<std::size_t>(i)]; }
+};
+
 std::vector<std::int32_t> Ids(const CashFlowData& table)
 {
     std::vector<std::int32_t> ids;
@@ -107,7 +125,59 @@ TEST(CashFlowData, AppendTakesTheRowsIdentityOnlySetTakesEverything)
     ExpectSameRow(table.Get(0), expected);
 
     table.Set(0, full);
-    ExpectSameRow(table.Get(0), full);
+    ExpectSameRow(table.Get(0), ReadBack(full));
+}
+
+TEST(CashFlowData, RowMovesCarryEverythingButThePeriodMeasuresAndNewIds)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(ProbeTable&)> move;
+        std::vector<int> rows;          // FullRow(n) expected at rows 0..2
+        std::vector<bool> measuresKept; // whether each row keeps the measures Set gave it
+    };
+    const Case cases[] = {
+        {"Set alone", [](ProbeTable&) {}, {1, 2, 3}, {true, true, true}},
+        {"Swap of two rows", [](ProbeTable& t) { t.Swap(0, 2); }, {3, 2, 1}, {false, true, false}},
+        {"Swap of a row with itself",
+         [](ProbeTable& t) { t.Swap(1, 1); },
+         {1, 2, 3},
+         {true, false, true}},
+        {"Copy", [](ProbeTable& t) { t.Copy(0, 1); }, {1, 1, 3}, {true, false, true}},
+        {"Save and Restore",
+         [](ProbeTable& t) {
+             t.Save(2);
+             t.Restore(0);
+         },
+         {3, 2, 3},
+         {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProbeTable table(std::int32_t {2});
+        for (std::int32_t i = 0; i <= 2; ++i) {
+            table.Set(i, FullRow(i + 1));
+            table.SetNewID(i, 40 + i);
+        }
+        c.move(table);
+        for (std::int32_t i = 0; i <= 2; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            ExpectSameRow(table.Get(i), ReadBack(FullRow(c.rows[k])));
+            const CashFlowData::MeasuredPeriod m = table.PeriodAt(i);
+            const CashFlowDataRecord set = FullRow(i + 1);
+            if (c.measuresKept[k]) {
+                EXPECT_EQ(m.fraction, set.fraction) << "row " << i;
+                EXPECT_EQ(m.periods, set.fractionP) << "row " << i;
+                EXPECT_EQ(m.oddDays, set.fractionD) << "row " << i;
+            } else {
+                EXPECT_EQ(m.fraction, 0) << "row " << i;
+                EXPECT_EQ(m.periods, 0) << "row " << i;
+                EXPECT_EQ(m.oddDays, 0) << "row " << i;
+            }
+            EXPECT_EQ(table.NewIdAt(i), 40 + i) << "row " << i; // stays with its position
+        }
+    }
 }
 
 TEST(CashFlowData, InsertPlacesBeforeTheIndexAndAcceptsTheEnd)
@@ -145,33 +215,17 @@ TEST(CashFlowData, RemoveTakesEveryRowOfTheEventAndKeepsTheOthersInOrder)
     EXPECT_EQ(Ids(scattered), (std::vector<std::int32_t> {1, 2}));
 }
 
-TEST(CashFlowData, SwapExchangesWholeRows)
-{
-    CashFlowData table(std::int32_t {1});
-    table.Set(0, FullRow(1));
-    table.Set(1, FullRow(2));
-    table.Swap(0, 1);
-    ExpectSameRow(table.Get(0), FullRow(2));
-    ExpectSameRow(table.Get(1), FullRow(1));
-
-    table.Swap(1, 1);
-    ExpectSameRow(table.Get(1), FullRow(1));
-}
-
-TEST(CashFlowData, CopyAndSaveRestoreKeepTheRowWhole)
+TEST(CashFlowData, RestoreWithoutASavedRowFailsAndChangesNothing)
 {
     CashFlowData table(std::int32_t {2});
-    table.Set(0, FullRow(1));
-    table.Copy(0, 2);
-    ExpectSameRow(table.Get(2), FullRow(1));
-
     EXPECT_THROW(table.Restore(1), std::logic_error);
     ExpectSameRow(table.Get(1), CashFlowDataRecord {});
 
+    table.Set(0, FullRow(1));
     table.Save(0);
-    table.Set(0, FullRow(9));
+    table.Set(0, FullRow(9)); // the kept copy is the row as it was saved
     table.Restore(1);
-    ExpectSameRow(table.Get(1), FullRow(1));
+    ExpectSameRow(table.Get(1), ReadBack(FullRow(1)));
 }
 
 TEST(CashFlowData, RowsOrderByDayThenId)

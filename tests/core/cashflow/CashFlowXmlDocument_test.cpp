@@ -424,6 +424,24 @@ std::string WrittenLeaseCut()
     return whole.substr(0, whole.size() / 2);
 }
 
+TEST(CashFlowXmlDocument, ASeriesOfNoPeriodsReadsAsItsFirstRowAndKeepsItsCount)
+{
+    for (const std::int32_t periods : {0, -2}) {
+        SCOPED_TRACE(periods);
+        TempFolder folder;
+        CashFlow cf;
+        ASSERT_TRUE(ReadDocument(cf, folder, XmlDocument(Events(Series(12, periods)))))
+            << cf.errorString();
+        EXPECT_EQ(EventIds(cf).size(), 1u);
+        EXPECT_EQ(cf.GetEventIndex(0).periods, periods);
+        EXPECT_EQ(RowsOf(cf).size(), 1u);
+        ASSERT_TRUE(cf.WritePlist());
+        CashFlow again;
+        ASSERT_TRUE(again.ReadPlist(folder / "read.qwpd"));
+        EXPECT_EQ(again.GetEventIndex(0).periods, periods);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Refused, RefusedXmlDocument,
     testing::Values(
@@ -439,7 +457,6 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return XmlDocument(Events(Series(52, 5000) + Series(52, 5001))); }},
         RefusedCase {"SeriesOfAnUnknownFrequency",
                      [] { return XmlDocument(Events(Series(13, 2))); }},
-        RefusedCase {"SeriesWithoutPeriods", [] { return XmlDocument(Events(Series(12, 0))); }},
         // The year reads as the last day number, past which no series can be dated.
         RefusedCase {"DailySeriesOfAYearBeyondTheCalendar",
                      [] { return XmlDocument(Events(Series(365, 3, "99999999/12/31"))); }},

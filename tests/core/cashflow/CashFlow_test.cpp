@@ -225,6 +225,40 @@ TEST(CashFlow, UnknownRowsOfASeriesTakeTheSolvedAmount)
     EXPECT_EQ(cf.GetUnknownCount(), 1);
 }
 
+TEST(CashFlow, ASeriesOfFewerThanTwoPeriodsIsItsFirstRowAndKeepsItsPeriods)
+{
+    struct Case
+    {
+        std::int32_t type, periods;
+        double value;
+    };
+    const Case cases[] = {
+        {kPeriodicInflow, 1, 100},
+        {kPeriodicInflow, 0, 100},
+        {kPeriodicOutflow, 0, -100},
+        {kPeriodicUnknown, 0, 100},
+        {kPeriodicInflow, -3, 100},
+        {kPeriodicInflow, std::numeric_limits<std::int32_t>::min(), 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " periods " + std::to_string(c.periods));
+        CashFlow cf;
+        cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);
+        ASSERT_TRUE(cf.AddEvent(2, c.type, "step", "", 200, 100, 12, c.periods, 2, 10, 1));
+        EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 2}));
+        EXPECT_EQ(cf.GetEvent(2)->periods, c.periods);
+        EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2}));
+        EXPECT_EQ(cf.data.GetDaynumber(1), 200);
+        EXPECT_EQ(cf.data.Get(1).value, c.value);
+
+        // Editing into such a series replaces the event in the same way.
+        ASSERT_TRUE(cf.EditEvent(2, c.type, "step", "", 300, 100, 12, c.periods, 0, 0, 0));
+        EXPECT_EQ(cf.GetEvent(2)->periods, c.periods);
+        EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2}));
+        EXPECT_EQ(cf.data.GetDaynumber(1), 300);
+    }
+}
+
 TEST(CashFlow, PeriodicFormWithFewOccurrencesOrASingleType)
 {
     CashFlow cf;
@@ -243,8 +277,7 @@ TEST(CashFlow, PeriodicEventThatCannotBeDatedIsRefused)
     {
         std::int32_t ppy, periods;
     };
-    const Case cases[] = {{3, 12},   {0, 12}, {360, 12}, {999, 12},
-                          {-12, 12}, {12, 0}, {12, -3},  {3, 1}};
+    const Case cases[] = {{3, 12}, {0, 12}, {360, 12}, {999, 12}, {-12, 12}, {3, 1}, {0, 0}};
     for (const auto& c : cases) {
         CashFlow cf;
         cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);

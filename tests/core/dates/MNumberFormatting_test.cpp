@@ -203,34 +203,46 @@ TEST_F(MNumberFormattingTest, SeparatorsFollowTheUserFormat)
     {
         const char* decimal;
         const char* thousands;
+        const char* before; // the thousands separator found at the run before
         const char* thouSep;
         bool same;
     };
     const Case cases[] = {
-        {".", ",", ",", false},
-        {",", ".", ".", false},
-        {",", "\u202F", "\u202F", false}, // one character of three bytes
-        {".", "'", "'", false},
-        {",", ",", ",", true},
-        {".", "", "", false},   // no grouping
-        {".", "ab", "", false}, // not one character: none to search for
+        {".", ",", "", ",", false},
+        {",", ".", ",", ".", false},
+        {",", "\u202F", ".", "\u202F", false}, // one character of three bytes
+        {".", "'", "", "'", false},
+        {",", ",", ".", ",", true},
+        // No one-character grouping: nothing to read, the last one stays.
+        {".", "", "", "", false},
+        {".", "", ",", ",", false},
+        {".", "", "'", "'", false},
+        {",", "", ".", ".", false},
+        {".", "ab", ",", ",", false},
+        {",", "", ",", ",", true}, // the kept separator may equal the decimal one
     };
     for (const Case& c : cases) {
+        gThouSep = c.before;
         NumberPattern::SetUserNumberFormat({c.decimal, c.thousands});
         SetDecSep();
         EXPECT_EQ(gDecSep, c.decimal);
-        EXPECT_EQ(gThouSep, c.thouSep) << "'" << c.thousands << "'";
-        EXPECT_EQ(gSameDecThouSep, c.same);
+        EXPECT_EQ(gThouSep, c.thouSep) << "'" << c.thousands << "' after '" << c.before << "'";
+        EXPECT_EQ(gSameDecThouSep, c.same) << "'" << c.thousands << "' after '" << c.before << "'";
     }
 }
 
-TEST_F(MNumberFormattingTest, AFormatWithoutGroupingLeavesNoStaleSeparator)
+TEST_F(MNumberFormattingTest, AFormatWithoutGroupingKeepsTheLastSeparator)
 {
     EXPECT_EQ(gThouSep, ",");
     NumberPattern::SetUserNumberFormat({".", ""});
     SetDecSep();
-    EXPECT_EQ(gThouSep, "");
+    EXPECT_EQ(gDecSep, ".");
+    EXPECT_EQ(gThouSep, ",");
     EXPECT_FALSE(gSameDecThouSep);
+    // Grouping back with another separator: it is read again.
+    NumberPattern::SetUserNumberFormat({",", "."});
+    SetDecSep();
+    EXPECT_EQ(gThouSep, ".");
 }
 
 TEST_F(MNumberFormattingTest, DecimalsChoicesAreBuiltOnce)

@@ -39,8 +39,8 @@ TEST(PlistDump, WritesEachEntryWithItsMarker)
          "\t<key>L</key>\r\t<nosearch/>\r\t<array>\r\t\t<integer>1</integer>\r\t\t<dict>\r"
          "\t\t\t<key>k</key>\r\t\t\t<nosearch/>\r\t\t\t<real>2.5</real>\r\t\t</dict>\r\t</"
          "array>\r"},
-        {"an element of another name, read as a string", "<key>c</key><colour>FF0000</colour>",
-         "\t<key>c</key>\r\t<nosearch/>\r\t<string>FF0000</string>\r"},
+        {"an element of another name keeps it", "<key>c</key><colour>FF0000</colour>",
+         "\t<key>c</key>\r\t<nosearch/>\r\t<colour>FF0000</colour>\r"},
     };
     for (const Case& c : cases) {
         plist doc;

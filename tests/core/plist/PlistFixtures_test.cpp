@@ -134,7 +134,7 @@ TEST(PlistFixtures, APlainValueWhereASectionIsExpected)
     EXPECT_FALSE(doc.error);
     plistDict& section = doc.root().child("LeaseData");
     EXPECT_TRUE(doc.error);
-    EXPECT_EQ(doc.errorMessage, "Type Mismatch: LeaseData is a string");
+    EXPECT_EQ(doc.errorMessage, "Child exists: LeaseData already exists");
     // A reader that goes on regardless gets defaults, and nothing breaks.
     EXPECT_EQ(section.GetDouble("Rate", 7.5), 7.5);
     EXPECT_EQ(section.child("Deeper").GetInteger("n", 3), 3);
@@ -188,4 +188,42 @@ TEST(PlistFixtures, AnotherWritersLayout)
     EXPECT_FALSE(root.child("c").GetBoolean("d", true));
     EXPECT_EQ(root.GetReal("e"), 1.5);
     ExpectStableCopy(doc, "other-writer");
+}
+
+TEST(PlistFixtures, DatesDataAndElementsOfOtherNamesKeepTheirTags)
+{
+    const fs::path source = Fixture("other-types.plist");
+    plist doc(source);
+    EXPECT_FALSE(doc.error);
+    plistDict& root = doc.root();
+    plistDict& marks = root.child("Marks");
+    struct Case
+    {
+        plistDict* node;
+        const char* key;
+        const char* type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&root, "Created", "date", "2010-03-05T12:30:00Z"},
+        {&root, "Icon", "data", "AAECAwQF"},
+        {&root, "Shade", "color", "0.5 0.25 1 & more"},
+        {&root, "Empty", "note", ""},
+        {&marks, "0", "date", "2012-01-31T00:00:00Z"},
+        {&marks, "1", "uid", "7"},
+        {&marks, "2", "string", "plain"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.node->GetType(c.key), c.type) << c.key;
+        EXPECT_EQ(c.node->GetValue(c.key), c.text) << c.key;
+    }
+
+    // Saved untouched, the file comes back byte for byte, every tag kept.
+    TempFolder dir;
+    doc.savePath = dir / "copy.plist";
+    ASSERT_TRUE(doc.Save()) << doc.errorMessage;
+    EXPECT_EQ(ReadFile(doc.savePath), ReadFile(source));
+    plist again(doc.savePath);
+    EXPECT_FALSE(again.error);
+    EXPECT_EQ(Body(again), Body(doc));
 }

@@ -69,8 +69,8 @@ TEST_F(PlistMoveTest, CopiesValuesExactlyWithTheirTypeNames)
         EXPECT_TRUE(root.Exists(key)) << key;
     }
     EXPECT_EQ(Stored(*target_, "Count"), (std::pair<std::string, std::string> {"integer", "0042"}));
-    // An element of a name the writer does not know was read as a string.
-    EXPECT_EQ(Stored(*target_, "Tint"), (std::pair<std::string, std::string> {"string", "0A0B0C"}));
+    // An element of a name the system does not store keeps that name.
+    EXPECT_EQ(Stored(*target_, "Tint"), (std::pair<std::string, std::string> {"colour", "0A0B0C"}));
     EXPECT_EQ(Stored(*target_, "Text").second, "a < b");
     // A value replaces a value of another type under the target name.
     target_->SetString("Other", "old");

@@ -132,20 +132,33 @@ TEST(PlistReadWriteAgreement, ACleanHeaderOfAnotherWriterIsKept)
         EXPECT_EQ(SavedTwice(header + kBody, header), header + kBody) << header;
 }
 
-TEST(PlistReadWriteAgreement, OnlyTheElementNamesTheWriterKnowsAreWritten)
+TEST(PlistReadWriteAgreement, ElementsOfOtherNamesAreWrittenBackWithTheirNames)
 {
-    const std::string saved =
-        SavedTwice(kStandardHeader +
-                       "<dict>\n\t<key>a</key>\n\t<strin>x</strin>\n"
-                       "\t<key>b</key>\n\t<integr>2</integr>\n"
-                       "\t<key>c</key>\n\t<array>\n\t\t<colour/>\n\t</array>\n</dict>\n</plist>\n",
-                   "element names");
+    // No standard reader knows these names, so the file is not checked
+    // against one; it must read back to the same text.
+    const std::string body = "<dict>\n\t<key>a</key>\n\t<strin>x</strin>\n"
+                             "\t<key>b</key>\n\t<integr>2</integr>\n"
+                             "\t<key>c</key>\n\t<array>\n\t\t<colour/>\n\t</array>\n"
+                             "\t<key>d</key>\n\t<String>y</String>\n</dict>\n</plist>\n";
+    TempFolder dir;
+    const fs::path file = dir / "other.plist";
+    WriteFile(file, kStandardHeader + body);
+    plist first(file);
+    EXPECT_FALSE(first.error) << first.errorMessage;
+    ASSERT_TRUE(first.Save());
+    const std::string saved = ReadFile(file);
+    // An empty element is written open and closed; a known name takes the
+    // writer's own spelling.
     EXPECT_EQ(saved,
               kStandardHeader +
-                  "<dict>\n\t<key>a</key>\n\t<string>x</string>\n"
-                  "\t<key>b</key>\n\t<string>2</string>\n"
-                  "\t<key>c</key>\n\t<array>\n\t\t<string></string>\n"
-                  "\t</array>\n</dict>\n</plist>\n");
+                  "<dict>\n\t<key>a</key>\n\t<strin>x</strin>\n"
+                  "\t<key>b</key>\n\t<integr>2</integr>\n"
+                  "\t<key>c</key>\n\t<array>\n\t\t<colour></colour>\n\t</array>\n"
+                  "\t<key>d</key>\n\t<string>y</string>\n</dict>\n</plist>\n");
+    plist second(file);
+    EXPECT_FALSE(second.error);
+    ASSERT_TRUE(second.Save());
+    EXPECT_EQ(ReadFile(file), saved);
 }
 
 TEST(PlistReadWriteAgreement, ARealThatIsNoNumberKeepsItsTextThroughTheBinaryForm)

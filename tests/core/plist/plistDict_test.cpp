@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Reaches the node's protected checks.
@@ -72,7 +75,7 @@ TEST_F(PlistDictTest, ChildOfAPlainValueIsASafeNodeOutsideTheTree)
     root.SetString("LeaseData", "text");
     plistDict& section = root.child("LeaseData");
     EXPECT_TRUE(doc.error);
-    EXPECT_EQ(doc.errorMessage, "Type Mismatch: LeaseData is a string");
+    EXPECT_EQ(doc.errorMessage, "Child exists: LeaseData already exists");
     EXPECT_EQ(&section, &plistDict::Missing());
     // The caller may use it as it would a section: its reads answer their
     // defaults and its writes go nowhere...
@@ -308,6 +311,62 @@ TEST_F(PlistDictTest, RemoveByIndexMovesLaterElementsDown)
     EXPECT_EQ(dicts.count(), 2);
     dicts.AppendString("next"); // the next element takes the next number
     EXPECT_EQ(dicts.EntryAt(2).key, "2");
+}
+
+TEST_F(PlistDictTest, RemoveOfANumberTextOnAnArrayRemovesThatElement)
+{
+    struct Case
+    {
+        const char* argument;
+        bool removed;
+        std::vector<std::string> left; // the texts under "0", "1", ... afterwards
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", true, {"b", "c"}, ""},
+        {"1", true, {"a", "c"}, ""},
+        {"2", true, {"a", "b"}, ""},
+        {"01", true, {"a", "c"}, ""}, // reads as 1
+        {"3", false, {"a", "b", "c"}, "Subscript out of range"},
+        {"-1", false, {"a", "b", "c"}, "Subscript out of range"},
+        {"99999999999", false, {"a", "b", "c"}, "Subscript out of range"},
+        {"x", false, {"a", "b", "c"}, ""}, // a name no element has
+        {"1a", false, {"a", "b", "c"}, ""},
+        {"", false, {"a", "b", "c"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Remove(\"") + c.argument + "\")");
+        root.Remove("list");
+        root.AddArray("list");
+        plistDict& list = root.child("list");
+        for (const char* text : {"a", "b", "c"})
+            list.AppendString(text);
+        doc.error = false;
+        doc.errorMessage.clear();
+
+        EXPECT_EQ(list.Remove(std::string_view(c.argument)), c.removed);
+        EXPECT_EQ(doc.errorMessage, c.message);
+        ASSERT_EQ(list.count(), static_cast<std::int32_t>(c.left.size()));
+        for (std::size_t i = 0; i < c.left.size(); ++i) {
+            EXPECT_EQ(list.EntryAt(static_cast<std::int32_t>(i)).key, std::to_string(i));
+            EXPECT_EQ(list.GetString(std::to_string(i)), c.left[i]);
+        }
+    }
+}
+
+TEST_F(PlistDictTest, RemoveOfANumberTextKeepsTheElementsOfAnArrayOfDictionariesFindable)
+{
+    root.AddArray("rows");
+    plistDict& rows = root.child("rows");
+    for (const char* tag : {"d0", "d1"}) {
+        rows.AppendDict();
+        rows.index(rows.count() - 1).SetString("tag", tag);
+    }
+    EXPECT_TRUE(rows.Remove("0"));
+    EXPECT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.index(0).GetString("tag"), "d1");
+    EXPECT_EQ(rows.index(0).name(), "0");
+    EXPECT_TRUE(rows.index(1).readOnly());
 }
 
 TEST_F(PlistDictTest, RemoveByIndexOnADictionaryChangesNothing)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
+
 namespace {
 
 const std::string kNbsp = "\u00A0";
@@ -202,7 +205,7 @@ TEST(OptionMinimums, StepsCountFixedAmountsWhateverTheirValidity)
     EXPECT_EQ(step.stepstotal(), 17);
 }
 
-TEST(OptionMinimums, StepCountsAreReadWithinTheirRange)
+TEST(OptionMinimums, TheStepCountIsReadWithinItsRangeThePaymentsAsHeld)
 {
     CFStep step;
     step.steps = 40; // past the arrays: read as 12
@@ -212,16 +215,71 @@ TEST(OptionMinimums, StepCountsAreReadWithinTheirRange)
         step.amt[i] = 10;
     }
     EXPECT_EQ(step.StepCount(), 12);
-    // A document's 99 payments count as 99, beyond the sheet's 12; more than
-    // a lease's 720 as 720: 99 + 0 + 720 + 9 × 2 payments.
-    EXPECT_EQ(step.stepstotal(), 837);
-    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 8370);
+    // 99 - 5 + 100000 + 9 × 2 payments, as held.
+    EXPECT_EQ(step.stepstotal(), 100112);
+    EXPECT_DOUBLE_EQ(step.MinimumAmt(), 1001120);
+    // The calculation and its limits take a document's 99 payments as 99,
+    // beyond the sheet's 12, none for a negative count and more than a
+    // lease's 720 as 720: 99 + 0 + 720 + 9 × 2.
+    EXPECT_EQ(step.StepPayments(1), 99);
+    EXPECT_EQ(step.StepPayments(2), 0);
+    EXPECT_EQ(step.StepPayments(3), 720);
+    EXPECT_EQ(step.CalculatedPayments(), 837);
+    EXPECT_DOUBLE_EQ(step.CalculatedMinimumAmt(), 8370);
+
+    // Totals past the 32-bit range stay at its ends.
+    step.substeps.fill(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(step.stepstotal(), std::numeric_limits<std::int32_t>::max());
+    step.substeps.fill(std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(step.stepstotal(), std::numeric_limits<std::int32_t>::min());
 
     step.steps = -3;
     EXPECT_FALSE(step.used());
     EXPECT_EQ(step.stepstotal(), 0);
     EXPECT_EQ(step.MinimumAmt(), 0);
     EXPECT_EQ(step.description("", 0), "none");
+}
+
+TEST_F(OptionDescriptions, StepPaymentsAreCountedAsHeldAndANullTotalIsNotNamed)
+{
+    const auto withPayments = [](std::initializer_list<std::int32_t> payments) {
+        CFStep step = TwoSteps(); // 5.5 % then 1,250.00
+        std::size_t i = 1;
+        for (const std::int32_t n : payments)
+            step.substeps[i++] = n;
+        return step;
+    };
+    const struct
+    {
+        CFStep step;
+        std::int32_t total;
+        double minimum;
+        std::string text;
+    } cases[] = {
+        // A document row without its count of payments reads 0.
+        {withPayments({0, 0}), 0, 0,
+         "2 steps" + kCR + "0 payments at 5.5 %" + kCR + "0 payments at 1,250.00"},
+        {withPayments({12, 0}), 12, 0,
+         "2 steps / 12 payments" + kCR + "12 payments at 5.5 %" + kCR + "0 payments at 1,250.00"},
+        {withPayments({0, 1}), 1, 1250,
+         "2 steps / 1 payment" + kCR + "0 payments at 5.5 %" + kCR + "1 payment at 1,250.00"},
+        {withPayments({20, 15}), 35, 18750,
+         "2 steps / 35 payments" + kCR + "20 payments at 5.5 %" + kCR + "15 payments at 1,250.00"},
+        {withPayments({3, -3}), 0, -3750,
+         "2 steps" + kCR + "3 payments at 5.5 %" + kCR + "-3 payments at 1,250.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.step.stepstotal(), c.total);
+        EXPECT_DOUBLE_EQ(c.step.MinimumAmt(), c.minimum);
+        EXPECT_EQ(c.step.description("", 0), c.text);
+    }
+
+    CFStep interestOnly;
+    interestOnly.steps = 1;
+    interestOnly.substeps[1] = 0;
+    interestOnly.type[1] = CFStep::kInterestOnly;
+    EXPECT_EQ(interestOnly.description("", 0), "1 step" + kCR + "0 interest only payments");
 }
 
 TEST(OptionMinimums, StepsOfNoPaymentsAddNone)

@@ -118,10 +118,19 @@ TEST_P(EditDateFieldTest, JudgesEveryTextByTheSystemOrderAndTheLimits)
         {"1/0/2010", true, false, false, kOrange, k1Mar2010}, // month 0
         {"1/1/1903/", true, false, false, kOrange, -365},
         {"1a/2/2010", false, false, false, kOrange, k1Mar2010}, // a part that is no number
-        {"3/x", false, false, false, kOrange, k1Mar2010},
+        {"3/x", false, false, false, kWhite, k1Mar2010},        // the second part is not judged yet
         {"1/1/ 2010", false, false, false, kOrange, k1Mar2010},
         {"1/1/2010000000", false, false, false, kOrange, k1Mar2010}, // year beyond reading
         {"1/1/99999999999", false, false, false, kOrange, k1Mar2010},
+        // A long part shows no error before it is judged: a text of one part
+        // is not yet a date, and of two parts only the first is judged.
+        {"1234567890", true, false, false, kWhite, k1Mar2010},
+        {"ab", false, false, false, kWhite, k1Mar2010},
+        {"3/1234567890", true, false, false, kWhite, k1Mar2010},
+        {"3/1234567890/", true, false, false, kOrange, k1Mar2010},
+        {"1234567890/", true, false, false, kOrange, k1Mar2010},
+        {"000000000001/000000000001/2010", true, true, true, kWhite,
+         38717}, // zeros count for nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -351,7 +360,11 @@ TEST_P(EditDateFieldTest, PasteTestAcceptsWholeDatesWithinTheLimits)
         {"mixed separators", "", 0, 0, "1-2.2010", true},
         {"huge year", "", 0, 0, "1/1/99999999999", false},
         {"all selected, same length", "1/2/2010", 0, 8, "1/3/2010", true},
-        {"all selected, longer", "1/2/2010", 0, 8, "01/03/2010", true},
+        {"all selected, same length, other separators", "1/2/2010", 0, 8, "1-3.2010", true},
+        {"all selected, longer", "1/2/2010", 0, 8, "01/02/2010", false},
+        {"all selected, shorter", "01/02/2010", 0, 10, "1/3/2010", false},
+        {"all selected, one longer", "1/2/2010", 0, 8, "01/3/2010", false},
+        {"all selected, both long", "01/02/2010", 0, 10, "15/06/2010", true},
         {"part selected, same length", "01/02/2010", 2, 8, "1/3/2010", false},
         {"nothing selected", "1/2/2010", 8, 0, "1/3/2010", false},
     };
@@ -367,7 +380,7 @@ TEST_P(EditDateFieldTest, PasteTestAcceptsWholeDatesWithinTheLimits)
     }
 }
 
-TEST_P(EditDateFieldTest, PasteShortcutReplacesOnlyTheWholeText)
+TEST_P(EditDateFieldTest, PasteShortcutReplacesOnlyAWholeTextOfTheSameLength)
 {
     field.setText(QStringLiteral("01/02/2010"));
     field.setSelection(2, 8);
@@ -375,9 +388,15 @@ TEST_P(EditDateFieldTest, PasteShortcutReplacesOnlyTheWholeText)
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field.text(), QStringLiteral("01/02/2010"));
 
+    field.selectAll(); // the whole text, but of another length
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("01/02/2010"));
+    EXPECT_EQ(field.DayNumber, 38748);
+
+    SetClipboardText(QStringLiteral("01/03/2010"));
     field.selectAll();
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field.text(), QStringLiteral("1/3/2010"));
+    EXPECT_EQ(field.text(), QStringLiteral("01/03/2010"));
     EXPECT_EQ(field.DayNumber, k1Mar2010);
     EXPECT_EQ(beeps.count(), 0);
 }

@@ -9,9 +9,11 @@
 
 namespace {
 
-// Runs the start-up steps of the number and date formats for one locale.
+// Runs the start-up steps of the number and date formats for one locale, as
+// a fresh start does: no thousands separator has been found before.
 void StartUpWith(const QLocale& locale)
 {
+    MNumberFormatting::gThouSep.clear();
     LocaleAdapter::Apply(locale);
     MNumberFormatting::SetupNumberFormatting();
     MDates::gSystemFormat = MDates::SystemFormat();
