@@ -2,6 +2,7 @@
 
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/FieldValidity.h"
 #include "lease/results/InfoList.h"
@@ -56,7 +57,7 @@ public:
         const double value = lease_.value[slot];
         const std::int32_t decimals =
             std::min(MNumberFormatting::PrecisionValue(value),
-                     WholeNumber(lease_.value[LeaseSlot::kPercentageDecimals]));
+                     LeaseDecimals::Percentages(lease_));
         return Number(slot, std::max(decimals, 0));
     }
 
@@ -84,7 +85,7 @@ LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings&
 
     report.rate = fields.Percentage(LeaseSlot::kRate);
     report.amount =
-        fields.Number(LeaseSlot::kAmount, WholeNumber(lease.value[LeaseSlot::kAmountDecimals]));
+        fields.Number(LeaseSlot::kAmount, LeaseDecimals::Amounts(lease));
     report.points = fields.Percentage(LeaseSlot::kPoints);
     report.payments = fields.Number(LeaseSlot::kPayments, 0);
     report.leaseDate = fields.Date(LeaseSlot::kLeaseDate);

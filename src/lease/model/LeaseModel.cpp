@@ -3,6 +3,7 @@
 #include "lease/model/LeaseModel.h"
 
 #include "core/dates/ActuarialDaycount.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/MMinMax.h"
 #include "lease/model/WholeNumber.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 // Daily compounding, on which the TValue modes compute exact days.
 constexpr std::int32_t kDays365 = 365;
-
-constexpr std::int32_t kMaxDecimals = 9;
 
 } // namespace
 
@@ -32,12 +31,12 @@ std::int32_t LeaseModel::SlotWhole(std::size_t slot) const
 
 std::int32_t LeaseModel::AmountDecimals() const
 {
-    return std::clamp(SlotWhole(LeaseSlot::kAmountDecimals), 0, kMaxDecimals);
+    return LeaseDecimals::Amounts(lease);
 }
 
 std::int32_t LeaseModel::PercentageDecimals() const
 {
-    return std::clamp(SlotWhole(LeaseSlot::kPercentageDecimals), 0, kMaxDecimals);
+    return LeaseDecimals::Percentages(lease);
 }
 
 double LeaseModel::LimitBase() const

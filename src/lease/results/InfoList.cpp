@@ -7,6 +7,7 @@
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/ComputeOptionTexts.h"
 #include "lease/results/ListText.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -204,20 +206,25 @@ void InfoList::ListInfoDates(const Inputs& in)
         return;
     }
     const auto slot = [&in](std::size_t s) { return WholeNumber(in.lease.value[s]); };
-    const std::int32_t n = slot(LeaseSlot::kPayments);
-    const std::int32_t advance = in.lease.options.advance.payments();
+    // Counted wide: a document may hold any count of payments and of
+    // advance payments, and their difference may pass the 32-bit range.
+    const std::int64_t n = slot(LeaseSlot::kPayments);
+    const std::int64_t advance = in.lease.options.advance.payments();
     const std::int32_t start = slot(LeaseSlot::kLeaseDate);
 
     // Payment periods from the first payment to the end day, where the
     // residual falls, whether or not one is paid.
-    std::int32_t periods = n - advance - 1;
+    std::int64_t periods = n - advance - 1;
     if (in.lease.options.residual.occurs == CFResidual::kOnNormalEndDate)
         periods = n - 1;
     else if (in.lease.options.residual.occurs == CFResidual::kOnePeriodAfterLast)
         periods = n - advance;
-    const std::int32_t end =
-        MDates::AdjustDate(slot(LeaseSlot::kFirstPaymentDate), slot(LeaseSlot::kPaymentsPerYear),
-                           periods, slot(LeaseSlot::kAdjustDates));
+    const std::int32_t end = MDates::AdjustDate(
+        slot(LeaseSlot::kFirstPaymentDate), slot(LeaseSlot::kPaymentsPerYear),
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            periods, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max())),
+        slot(LeaseSlot::kAdjustDates));
 
     At(kStartRow, 3) = MDates::DaynumberToDateString(start, in.settings.dateFormat);
     At(kEndRow, 3) = MDates::DaynumberToDateString(end, in.settings.dateFormat);
@@ -236,7 +243,7 @@ void InfoList::ListInfoRates(const Inputs& in)
         return;
     }
     const double r = in.lease.value[LeaseSlot::kRate] / 100;
-    const std::int32_t p = WholeNumber(in.lease.value[LeaseSlot::kPercentageDecimals]);
+    const std::int32_t p = LeaseDecimals::Percentages(in.lease);
     // A rate divided by a count that is 0 is not defined; nor is a periodic
     // rate under continuous compounding, which has no periods.
     const auto perCount = [r, p](std::int32_t count) {
@@ -284,7 +291,7 @@ void InfoList::ListInfoPoints(const Inputs& in)
     At(kPointsRow, 3) = points == 0
         ? kNone
         : MNumberFormatting::FormatDoubleWP(
-              amount * points / 100, WholeNumber(in.lease.value[LeaseSlot::kAmountDecimals]));
+              amount * points / 100, LeaseDecimals::Amounts(in.lease));
 }
 
 void InfoList::ListInfoAPR(const Inputs& in)
@@ -297,7 +304,7 @@ void InfoList::ListInfoAPR(const Inputs& in)
     else if (!in.model.AprValid())
         cell = kUnknown;
     else
-        cell = RateText(in.model.apr, WholeNumber(in.lease.value[LeaseSlot::kPercentageDecimals]));
+        cell = RateText(in.model.apr, LeaseDecimals::Percentages(in.lease));
 }
 
 void InfoList::ListInfoResidual(const Inputs& in)
@@ -315,7 +322,7 @@ void InfoList::ListInfoResidual(const Inputs& in)
             amount = lines.front();
     } else if (residual.type == CFResidual::kFixedAmount) {
         amount = MNumberFormatting::FormatDoubleWP(
-            residual.amt, WholeNumber(in.lease.value[LeaseSlot::kAmountDecimals]));
+            residual.amt, LeaseDecimals::Amounts(in.lease));
     }
     std::string timing;
     switch (residual.occurs) {

@@ -1,6 +1,7 @@
 #include "lease/results/ResultButtons.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/MTValue.h"
 
@@ -31,7 +32,7 @@ ResultButtons::ResultButtons(const LeaseModel& model, const LeaseSchedule& sched
 
     if (!fields.InputFilled() || model.paymentResult() == LeaseModel::PaymentResult::NotCalculated)
         return;
-    const std::int32_t d = WholeNumber(lease.value[LeaseSlot::kAmountDecimals]);
+    const std::int32_t d = LeaseDecimals::Amounts(lease);
     const auto shown = [d](double value) { return MNumberFormatting::FormatDoubleWP(value, d); };
     const double financed =
         lease.value[LeaseSlot::kAmount] * (lease.value[LeaseSlot::kPoints] / 100 + 1);

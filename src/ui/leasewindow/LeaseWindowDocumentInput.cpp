@@ -5,6 +5,7 @@
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
 
 #include <QScopedValueRollback>
@@ -12,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// The decimals a lease stores values with: the rounding's power of ten is a
-// 32-bit number.
-constexpr std::int32_t kMaxDecimals = 9;
 
 // Marks a slot as not valid or not yet entered in the values last reported.
 constexpr double kNoValue = -1;
@@ -29,13 +26,12 @@ constexpr int kMaxCalculationRounds = 3;
 
 std::int32_t LeaseWindowDocument::AmountDecimals() const
 {
-    return std::clamp(WholeNumber(model_.lease.value[LeaseSlot::kAmountDecimals]), 0, kMaxDecimals);
+    return LeaseDecimals::Amounts(model_.lease);
 }
 
 std::int32_t LeaseWindowDocument::PercentageDecimals() const
 {
-    return std::clamp(WholeNumber(model_.lease.value[LeaseSlot::kPercentageDecimals]), 0,
-                      kMaxDecimals);
+    return LeaseDecimals::Percentages(model_.lease);
 }
 
 bool LeaseWindowDocument::NumberInputChanged(std::size_t slot, bool valid, double fieldValue,

@@ -2,6 +2,7 @@
 
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
@@ -9,24 +10,16 @@
 namespace SheetNumbers {
 namespace {
 
-// Beyond 9 decimals the rounding's power of ten no longer fits its integer.
-constexpr std::int32_t kMaxDecimals = 9;
-
-std::int32_t Decimals(const CFLeaseRecord& lease, std::size_t slot)
-{
-    return std::clamp(WholeNumber(lease.value[slot]), 0, kMaxDecimals);
-}
-
 } // namespace
 
 std::int32_t AmountDecimals(const CFLeaseRecord& lease)
 {
-    return Decimals(lease, LeaseSlot::kAmountDecimals);
+    return LeaseDecimals::Amounts(lease);
 }
 
 std::int32_t PercentageDecimals(const CFLeaseRecord& lease)
 {
-    return Decimals(lease, LeaseSlot::kPercentageDecimals);
+    return LeaseDecimals::Percentages(lease);
 }
 
 void StorePercentage(Stored stored, bool fieldValid, double fieldValue, std::int32_t typedDecimals,

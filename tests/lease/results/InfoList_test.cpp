@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Cells of the value column 1 and column 3.
@@ -160,6 +162,33 @@ TEST_F(Info, EndDayAndDurationFollowTheResidualTiming)
     lease.Set(LeaseSlot::kFirstPaymentDate, Day(2010, 1, 1));
     options.residual.occurs = CFResidual::kOnNormalEndDate;
     EXPECT_EQ(List().Cell(kDuration, 3), "zero days");
+}
+
+// A document may hold any count of payments and of advance payments: the
+// end day is found from their difference without overflowing it.
+TEST_F(Info, CountsAtTheEndsOfTheirRangeGiveAnEndDayWithoutOverflow)
+{
+    lease.Set(LeaseSlot::kLeaseDate, Day(2010, 1, 1));
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2010, 2, 1));
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+    const struct
+    {
+        double payments;
+        std::int32_t advance;
+    } cases[] = {{60, kLowest}, {kLowest, 1}, {kHighest, -1}, {kLowest, kHighest}};
+    for (const auto& c : cases) {
+        for (const std::int32_t occurs : {CFResidual::kOnNormalEndDate,
+                                          CFResidual::kOnLastPaymentDate,
+                                          CFResidual::kOnePeriodAfterLast}) {
+            lease.Set(LeaseSlot::kPayments, c.payments);
+            options.advance.paymenttype = c.advance;
+            options.residual.occurs = occurs;
+            const InfoList info = List();
+            EXPECT_EQ(info.Cell(kStart, 3), "01/01/2010") << c.payments << ", " << c.advance;
+            EXPECT_FALSE(info.Cell(kEnd, 3).empty()) << c.payments << ", " << c.advance;
+        }
+    }
 }
 
 TEST_F(Info, PointsAndResidual)

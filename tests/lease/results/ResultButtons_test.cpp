@@ -90,3 +90,26 @@ TEST(ClipboardText, UnitTextsMoveBehindOrBeforeTheNumber)
     EXPECT_EQ(ClipboardText("APR:", "5.00 %", 2, " EUR", " %"), "% 5.00");
     EXPECT_EQ(ClipboardText("APR:", "5.00", 5, " EUR", " %"), "APR: 5.00");
 }
+
+// A document may store any count of decimals; beyond 9 the payment cannot be
+// rounded at them, so the results show the 9 it was rounded at, and a
+// negative count shows none.
+TEST(ResultButtons, DecimalsADocumentStoresOutOfRangeShowAsTheyRound)
+{
+    const struct
+    {
+        double decimals;
+        std::size_t shown;
+    } cases[] = {{2, 2}, {9, 9}, {14, 9}, {1e9, 9}, {-3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        CalculatedLease lease;
+        lease.Set(LeaseSlot::kAmountDecimals, c.decimals);
+        lease.Calculate();
+        for (std::int32_t i = 0; i < ResultButtons::kCount; ++i) {
+            const std::string& text = lease.results->Result(i);
+            const std::size_t point = text.find('.');
+            EXPECT_EQ(point == std::string::npos ? 0 : text.size() - point - 1, c.shown) << text;
+        }
+    }
+}
