@@ -1,6 +1,7 @@
 #include "ui/controls/PlatformChoicePresenter.h"
 
 #include "ui/controls/DocumentFolder.h"
+#include "ui/controls/WaitingOnUser.h"
 
 #include <QAction>
 #include <QCursor>
@@ -13,6 +14,7 @@ ChoicePresenter* gPresenter = nullptr;
 
 std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog)
 {
+    const WaitingOnUser waiting(dialog.parentWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());

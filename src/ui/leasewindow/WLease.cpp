@@ -6,7 +6,9 @@
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/QWFileRepresentation.h"
 #include "ui/controls/AnchorLayout.h"
+#include "ui/controls/SystemBeep.h"
 #include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/WaitingOnUser.h"
 #include "ui/controls/WindowStagger.h"
 #include "ui/leasewindow/LeaseWindowDesign.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
@@ -143,6 +145,16 @@ void WLease::changeEvent(QEvent* event)
 
 void WLease::closeEvent(QCloseEvent* event)
 {
+    // An alert or file dialog of this window is waiting on the user (Quit
+    // chosen in another window): the window comes forward and stays, as it
+    // does under an option sheet, and so does the application.
+    if (WaitingOnUser::Waits(this)) {
+        SystemBeep::Beep();
+        raise();
+        activateWindow();
+        event->ignore();
+        return;
+    }
     if (!handlersHeld_ && Event_CancelClose(QuitState::Quitting())) {
         event->ignore();
         return;

@@ -11,6 +11,7 @@
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/QWProgress.h"
+#include "ui/controls/WaitingOnUser.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/TabPanel.h"
@@ -265,6 +266,31 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
     EXPECT_NE(RowColour(list->RowCount() - 1), QColor::fromRgb(0xFFCF3F));
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(sounds.beeps, 1);
+}
+
+// Quit chosen in another window while the warning waits on the user would
+// close this one under the pass that shows it: the window beeps and stays,
+// and the pass ends as it would.
+TEST_F(WindowResults, TheWindowStaysWhileItsWarningWaitsOnTheUser)
+{
+    MakeLastPaymentNegative(window.lease());
+    window.show();
+    bool closed = true;
+    int beepsOfTheClose = -1;
+    alerts.probe = [&] {
+        EXPECT_TRUE(WaitingOnUser::Waits(&window));
+        const int before = sounds.beeps;
+        closed = window.close();
+        beepsOfTheClose = sounds.beeps - before;
+    };
+    lease.Calculate();
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(beepsOfTheClose, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(window.BevelButtonResult(0)->Result(), QString());
+    EXPECT_FALSE(window.windowDocument().doingupdate());
+    EXPECT_FALSE(WaitingOnUser::Waits(&window));
 }
 
 TEST_F(WindowResults, ALongScheduleScrollsDownToItsNegativeLastRow)

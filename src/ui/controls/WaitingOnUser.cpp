@@ -1,0 +1,31 @@
+#include "ui/controls/WaitingOnUser.h"
+
+#include <QVariant>
+
+namespace {
+
+constexpr const char* kProperty = "kestraneWaitingOnUser";
+
+int Count(const QWidget* window)
+{
+    return window->property(kProperty).toInt();
+}
+
+} // namespace
+
+WaitingOnUser::WaitingOnUser(QWidget* window) : window_(window)
+{
+    if (window_)
+        window_->setProperty(kProperty, Count(window_) + 1);
+}
+
+WaitingOnUser::~WaitingOnUser()
+{
+    if (window_)
+        window_->setProperty(kProperty, Count(window_) - 1);
+}
+
+bool WaitingOnUser::Waits(const QWidget* window)
+{
+    return window != nullptr && Count(window) > 0;
+}
