@@ -115,7 +115,9 @@ QAction* Menu::MakeAction(const Item& item, QMenu* menu)
 {
     QAction* action = item.make ? item.make(menu) : new QAction(menu); // owned by the menu
     action->setObjectName(item.name);
-    if (item.text == QLatin1String("-")) {
+    // "-" marks a separator among the fixed items; an item that makes its
+    // own action (a document's name in Open Recent) is never one.
+    if (!item.make && item.text == QLatin1String("-")) {
         action->setSeparator(true);
     } else {
         action->setText(item.text);

@@ -84,12 +84,14 @@ TEST_F(MenuCaptions, NamesWithAmpersandsReadBackAsNamed)
         "Trailing&",        // one at the end
         "&Leading.qwkv",    // one at the start
         "Plain lease.qwkv", // none
+        "-",                // what marks a separator among fixed items
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const std::string expected = name;
 
         const QAction* recent = RecentEntry(name);
+        EXPECT_FALSE(recent->isSeparator());
         EXPECT_EQ(Shown(recent), expected);
         EXPECT_TRUE(QKeySequence::mnemonic(recent->text()).isEmpty());
 
