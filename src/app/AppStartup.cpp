@@ -49,10 +49,13 @@ void App::Event_Open()
     step("PrefsPanePrint.SetupDefaultsPrint", [] { PrefsPanePrint::SetupDefaultsPrint(); });
     step("MPreferences.ReadPreferences", [this] {
         // Settings an earlier version kept in the data folder carry on.
+        // (Named before DataFolder makes the folder, whose absence says this
+        // is the first start of a version that keeps them here.)
         PreferenceFileMove::CarryOver(
             QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                 .toStdString(),
-            DataFolder());
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                .toStdString());
         MPreferences::ReadPreferences(
             {DataFolder(), QWCarbonReplacements::QWBundleResourceFolder(),
              (QDir::homePath() + QStringLiteral("/Library/Preferences")).toStdString()});

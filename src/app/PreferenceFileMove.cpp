@@ -15,8 +15,10 @@ bool CarryOver(const std::filesystem::path& from, const std::filesystem::path& t
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path source = from / MPreferences::kPreferencesFileName;
-    const fs::path target = to / MPreferences::kPreferencesFileName;
-    if (from.empty() || fs::exists(fs::symlink_status(target, ec)) ||
+    // Only into a configuration folder not made yet: once this version has
+    // kept its settings there, a user who removes the file to start afresh
+    // does not get the old settings back.
+    if (from.empty() || fs::exists(fs::symlink_status(to, ec)) ||
         !fs::is_regular_file(source, ec))
         return false;
     std::ifstream in(source, std::ios::binary);
@@ -26,7 +28,7 @@ bool CarryOver(const std::filesystem::path& from, const std::filesystem::path& t
     if (in.bad())
         return false;
     fs::create_directories(to, ec);
-    return SafeFileWriter::Write(target, content).ok;
+    return SafeFileWriter::Write(to / MPreferences::kPreferencesFileName, content).ok;
 }
 
 } // namespace PreferenceFileMove

@@ -1,7 +1,7 @@
 #pragma once
 // The preference file: the settings and the Open Recent list between runs.
 //
-// "KestranePreferences.plist" in the application's data folder is read once
+// "KestranePreferences.plist" in the application's settings folder is read once
 // at start-up ("DefaultPreferences.plist" from the resources stands in when
 // it is missing) and saved at once; the loaded tree stays in memory and is
 // written back from the settings when the preferences window closes and at
@@ -60,7 +60,7 @@ extern bool gPreferencesWindowVisible;
 // a write that succeeds.
 extern bool gWriteFailureReported;
 
-// The start-up load: makes the data folder, loads the preference file (or the
+// The start-up load: makes the settings folder, loads the preference file (or the
 // default file), saves it, imports the first version's file when no
 // preference file was there, and assigns every setting.
 void ReadPreferences(const PreferenceFolders& folders);

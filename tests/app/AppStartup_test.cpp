@@ -133,6 +133,17 @@ TEST_F(AppTest, APreferenceFileLeftInTheDataFolderCarriesOnAndStaysThere)
     EXPECT_EQ(ReadFile(old), oldContent);
 }
 
+// Removing the preference file is how a user starts afresh: the old one
+// left in the data folder does not come back once the new folder is made.
+TEST_F(AppTest, APreferenceFileRemovedFromTheConfigurationFolderGivesTheDefaults)
+{
+    WritePreferenceFile(folder.path() / "data", false);
+    std::filesystem::create_directories(folder.path() / "config" / "Kestrane");
+    StartApp();
+    EXPECT_TRUE(MacPADConstants::gCheckForUpdates);
+    EXPECT_FALSE(MPrinting::gPrint[LeasePrintItem::kNote]);
+}
+
 TEST_F(AppTest, APreferenceFileInTheConfigurationFolderWinsOverAnOldOne)
 {
     WritePreferenceFile(folder.path() / "data", true);

@@ -25,7 +25,7 @@ struct Case
     bool copied;
 };
 
-TEST(PreferenceFileMove, CopiesOnlyIntoAFolderWithoutAPreferenceFile)
+TEST(PreferenceFileMove, CopiesOnlyIntoAConfigurationFolderNotMadeYet)
 {
     const Case cases[] = {
         {"an old file, no new one",
@@ -43,6 +43,12 @@ TEST(PreferenceFileMove, CopiesOnlyIntoAFolderWithoutAPreferenceFile)
              WriteFile(from / kName, "old");
              fs::create_directories(to);
              fs::create_symlink(to / "nowhere", to / kName);
+         },
+         false},
+        {"the new folder without a file: the user removed it to start afresh",
+         [](const fs::path& from, const fs::path& to) {
+             WriteFile(from / kName, "old");
+             fs::create_directories(to);
          },
          false},
         {"a folder of that name in the old place",
