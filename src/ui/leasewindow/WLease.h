@@ -592,8 +592,6 @@ private:
     // field that now finds it valid.
     void RevalidateLimitedFields();
     void BringLimitedFlagsInLine();
-    // The lease takes what the two fields show where they find it valid.
-    void StoreLimitedFields();
     // A percentage slot as a field shows it: with the decimals the value
     // has, at most the lease's percentage decimals.
     QString PercentageText(std::size_t slot) const;

@@ -76,17 +76,6 @@ void WLease::RevalidateLimitedFields()
     BringLimitedFlagsInLine();
 }
 
-void WLease::StoreLimitedFields()
-{
-    const EditNumberField* amount = EditLeaseAmount();
-    const EditNumberField* payments = EditLeasePmts();
-    if (amount->IsValid)
-        document_->StoreFieldValue(LeaseSlot::kAmount, true, amount->Value,
-                                   document_->AmountDecimals());
-    if (payments->IsValid)
-        document_->StoreFieldValue(LeaseSlot::kPayments, true, payments->Value, std::nullopt);
-}
-
 void WLease::BringLimitedFlagsInLine()
 {
     // Only a value the lease counts as not valid is taken from its field. A
