@@ -13,7 +13,8 @@ int Count(const QWidget* window)
 
 } // namespace
 
-WaitingOnUser::WaitingOnUser(QWidget* window) : window_(window)
+WaitingOnUser::WaitingOnUser(QWidget* window)
+    : window_(window != nullptr ? window->window() : nullptr)
 {
     if (window_)
         window_->setProperty(kProperty, Count(window_) + 1);
@@ -27,5 +28,5 @@ WaitingOnUser::~WaitingOnUser()
 
 bool WaitingOnUser::Waits(const QWidget* window)
 {
-    return window != nullptr && Count(window) > 0;
+    return window != nullptr && Count(window->window()) > 0;
 }

@@ -9,7 +9,8 @@
 class WaitingOnUser
 {
 public:
-    // Marks window (none: nothing) for the lifetime of the scope; scopes nest.
+    // Marks the window holding `window` (none: nothing) for the lifetime of
+    // the scope; scopes nest.
     explicit WaitingOnUser(QWidget* window);
     ~WaitingOnUser();
     WaitingOnUser(const WaitingOnUser&) = delete;
