@@ -2,9 +2,9 @@
 
 #include "lease/model/OptionTexts.h"
 #include "lease/model/RecordIndex.h"
+#include "lease/model/WholeNumber.h"
 
 #include <algorithm>
-#include <limits>
 
 CFStep::CFStep()
 {
@@ -19,6 +19,31 @@ std::int32_t CFStep::StepCount() const
 std::int32_t CFStep::StepPayments(std::int32_t i) const
 {
     return std::clamp(substeps[At(i)], 0, kMaxCountedStepPayments);
+}
+
+std::int32_t CFStep::Payments(std::int32_t i, Counting counting) const
+{
+    return counting == Counting::AsCalculated ? StepPayments(i) : substeps[At(i)];
+}
+
+std::int32_t CFStep::PaymentTotal(Counting counting) const
+{
+    // Summed wide: twelve counts as held may pass the 32-bit range, and the
+    // total then stays at the range's end rather than wrapping round.
+    std::int64_t total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i)
+        total += Payments(i, counting);
+    return WholeNumber(static_cast<double>(total));
+}
+
+double CFStep::FixedAmountTotal(Counting counting) const
+{
+    double total = 0;
+    for (std::int32_t i = 1; i <= StepCount(); ++i) {
+        if (type[At(i)] == kFixedAmount)
+            total += amt[At(i)] * Payments(i, counting);
+    }
+    return total;
 }
 
 std::string CFStep::description(const std::string& currency, std::int32_t /*direction*/) const
@@ -58,12 +83,7 @@ std::string CFStep::description(const std::string& currency, std::int32_t /*dire
 
 double CFStep::MinimumAmt() const
 {
-    double total = 0;
-    for (std::int32_t i = 1; i <= StepCount(); ++i) {
-        if (type[At(i)] == kFixedAmount)
-            total += amt[At(i)] * substeps[At(i)];
-    }
-    return total;
+    return FixedAmountTotal(Counting::AsHeld);
 }
 
 bool CFStep::used() const
@@ -73,29 +93,15 @@ bool CFStep::used() const
 
 std::int32_t CFStep::stepstotal() const
 {
-    // Summed wide: twelve counts as held may pass the 32-bit range, and the
-    // total then stays at the range's end rather than wrapping round.
-    std::int64_t total = 0;
-    for (std::int32_t i = 1; i <= StepCount(); ++i)
-        total += substeps[At(i)];
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return PaymentTotal(Counting::AsHeld);
 }
 
 std::int32_t CFStep::CalculatedPayments() const
 {
-    std::int32_t total = 0; // at most 12 × 720
-    for (std::int32_t i = 1; i <= StepCount(); ++i)
-        total += StepPayments(i);
-    return total;
+    return PaymentTotal(Counting::AsCalculated);
 }
 
 double CFStep::CalculatedMinimumAmt() const
 {
-    double total = 0;
-    for (std::int32_t i = 1; i <= StepCount(); ++i) {
-        if (type[At(i)] == kFixedAmount)
-            total += amt[At(i)] * StepPayments(i);
-    }
-    return total;
+    return FixedAmountTotal(Counting::AsCalculated);
 }

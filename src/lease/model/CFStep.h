@@ -60,4 +60,11 @@ public:
     std::array<std::int32_t, 13> pctprecision {};
     std::array<std::int32_t, 13> type {};
     std::array<std::int32_t, 13> substeps {};
+
+private:
+    // Each step's payments as held, or as the calculation takes them.
+    enum class Counting { AsHeld, AsCalculated };
+    std::int32_t Payments(std::int32_t i, Counting counting) const;
+    std::int32_t PaymentTotal(Counting counting) const;
+    double FixedAmountTotal(Counting counting) const;
 };

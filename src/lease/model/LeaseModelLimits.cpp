@@ -2,9 +2,10 @@
 // Computed afresh from the lease record on every call; nothing is kept.
 #include "lease/model/LeaseModel.h"
 
+#include "lease/model/WholeNumber.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -46,8 +47,7 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
     const std::int64_t total = std::int64_t {o.advance.payments()} +
         o.stepup.CalculatedPayments() + 1 + o.stepdown.CalculatedPayments() +
         o.residual.PaymentCount();
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return WholeNumber(static_cast<double>(total));
 }
 
 double LeaseModel::maxPercentage() const

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -221,9 +220,7 @@ void InfoList::ListInfoDates(const Inputs& in)
         periods = n - advance;
     const std::int32_t end = MDates::AdjustDate(
         slot(LeaseSlot::kFirstPaymentDate), slot(LeaseSlot::kPaymentsPerYear),
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            periods, std::numeric_limits<std::int32_t>::min(),
-            std::numeric_limits<std::int32_t>::max())),
+        WholeNumber(static_cast<double>(periods)),
         slot(LeaseSlot::kAdjustDates));
 
     At(kStartRow, 3) = MDates::DaynumberToDateString(start, in.settings.dateFormat);

@@ -21,9 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QResizeEvent>
 
-#include <algorithm>
 
 namespace {
 
@@ -137,6 +135,9 @@ void WSteps::CreateControls()
     connect(count, &CFPopupPeriods::Change, this, OPTION_SHEET_BOUND(count, PopupStepup, Change));
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    // The trap takes the focus without ever being seen, whatever width the
+    // user gives the sheet.
+    KeepBeyondRightEdge(trap);
     Create<QLabel>(kLabelTotals);
     Create<QFrame>(kSeparator1);
     auto* icon = Create<Canvas>(kCanvasOption);
@@ -273,21 +274,6 @@ void WSteps::ButtonSave_Action(QPushButton*)
     owner->CheckEditLeasePmtsProperties();
     owner->setNeedsUpdating(true);
     CloseSheet();
-}
-
-// ---- The focus trap -----------------------------------------------------------------
-
-void WSteps::resizeEvent(QResizeEvent* event)
-{
-    OptionSheet::resizeEvent(event);
-    // The trap must take the focus without ever being seen: on a sheet
-    // widened past its design place it moves out with the right edge,
-    // keeping the distance it has beyond a sheet of the design width.
-    QLineEdit* trap = FocusTrap();
-    if (!trap)
-        return;
-    const int beyondEdge = kFocusTrap.left - kDesignSize.width();
-    MoveTo(trap, std::max(kFocusTrap.left, AreaSize().width() + beyondEdge), kFocusTrap.top);
 }
 
 // ---- The icon -----------------------------------------------------------------------

@@ -27,7 +27,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QResizeEvent;
 
 class WSteps : public OptionSheet
 {
@@ -102,10 +101,6 @@ protected:
     void PopupStepup_Change(CFPopupPeriods* control);
     void FocusTrap_GotFocus(QLineEdit* control);
     void CanvasOption_Paint(Canvas* control, QPainter& g);
-
-    // Keeps the focus trap beyond the right edge whatever width the user
-    // gives the sheet.
-    void resizeEvent(QResizeEvent* event) override;
 
     // --- Methods -------------------------------------------------------------------------
 
