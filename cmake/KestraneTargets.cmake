@@ -23,6 +23,9 @@ function(_kestrane_common target)
   target_compile_options(${target} PRIVATE ${KESTRANE_WARNINGS})
   if(KESTRANE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # AddressSanitizer does not see an index past a std::array's end inside a
+    # larger object (a record's arrays); the library's own checks do.
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
