@@ -23,6 +23,22 @@ constexpr std::int32_t kTextSize = 10;
 // escrow layout's "Principal due") in the eighth never does.
 constexpr std::size_t kExportedScheduleColumns = 7;
 
+// Files written for other programs end their lines as Linux text does: every
+// carriage return, alone or before a line feed (a note's own line ends
+// included), becomes one line feed.
+std::string WithLineFeeds(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '\r')
+            out += text[k];
+        else if (k + 1 == text.size() || text[k + 1] != '\n')
+            out += '\n';
+    }
+    return out;
+}
+
 std::string JoinExported(const LeaseReport::ScheduleRow& row)
 {
     std::string line;
@@ -158,7 +174,7 @@ StyledText ExportTextSetup(const LeaseReport& r)
 std::string Contents(const LeaseReport& report, Format format)
 {
     const StyledText text = ExportTextSetup(report);
-    return format == Format::Word ? RtfWriter::Rtf(text) : text.PlainText();
+    return format == Format::Word ? RtfWriter::Rtf(text) : WithLineFeeds(text.PlainText());
 }
 
 bool ExportText(const std::filesystem::path& file, const LeaseReport& report)
