@@ -181,6 +181,9 @@ TEST(ExportText, StylesFallWhereTheWindowsTextAreaPutsThem)
     EXPECT_EQ(runs[6], (StyledText::Run {"\rInfo\r", true, 10}));
 }
 
+// Every day count the engine knows is named: the six with a long name by
+// it, the others by their short name; a code it does not know is called
+// unknown, never left blank.
 TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
 {
     LeaseReport report = SampleReport(0, 0);
@@ -189,8 +192,24 @@ TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
         std::int32_t daycount, rounding;
         const char* line;
     } cases[] = {{0, 1, "Results\ractual/365 day count, round to nearest\r"},
+                 {1, 2, "Results\ractual/360 day count, round up\r"},
+                 {2, 0, "Results\ractual/actual day count, no rounding\r"},
+                 {3, 1, "Results\r30/360 day count, round to nearest\r"},
+                 {4, 1, "Results\r30E/360 day count, round to nearest\r"},
                  {5, 3, "Results\r30E+/360 day count, round down\r"},
-                 {9, 0, "Results\r day count, no rounding\r"}};
+                 {6, 1, "Results\r30/360 ISDA day count, round to nearest\r"},
+                 {7, 1, "Results\r30/360 IT day count, round to nearest\r"},
+                 {8, 1, "Results\r30E/360 ISDA day count, round to nearest\r"},
+                 {9, 0, "Results\r30/360 US day count, no rounding\r"},
+                 {10, 1, "Results\r30/360 SIA day count, round to nearest\r"},
+                 {11, 1, "Results\r30/360 BMA day count, round to nearest\r"},
+                 {12, 1, "Results\r30/360 US Bond day count, round to nearest\r"},
+                 {21, 1, "Results\ract/365 NL day count, round to nearest\r"},
+                 {22, 1, "Results\ract/act EUR day count, round to nearest\r"},
+                 {23, 1, "Results\ract/365 L day count, round to nearest\r"},
+                 {13, 1, "Results\runknown day count, round to nearest\r"},
+                 {50, 1, "Results\runknown day count, round to nearest\r"},
+                 {-1, 1, "Results\runknown day count, round to nearest\r"}};
     for (const auto& c : cases) {
         report.daycount = c.daycount;
         report.roundingType = c.rounding;
