@@ -1,6 +1,7 @@
 #include "output/LeaseReportExport.h"
 
 #include "core/dates/MDatesDocument.h"
+#include "core/dates/MDaycount.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/CFileWriter.h"
 #include "core/platform/MacFileCodes.h"
@@ -22,6 +23,33 @@ constexpr std::int32_t kTextSize = 10;
 // hidden "Interest paid" and "Interest due" go out, the balance (or the
 // escrow layout's "Principal due") in the eighth never does.
 constexpr std::size_t kExportedScheduleColumns = 7;
+
+// The day count in words: its long name, else its short name, so that
+// every code the engine knows is named; a code it does not know says so
+// rather than leave the line without a name.
+std::string DayCountName(std::int32_t daycount)
+{
+    std::string name = MDates::DayCountString(daycount);
+    if (name.empty())
+        name = MDaycount::DaycountDescription(daycount);
+    return name.empty() ? "unknown" : name;
+}
+
+// Files written for other programs end their lines as Linux text does: every
+// carriage return, alone or before a line feed (a note's own line ends
+// included), becomes one line feed.
+std::string WithLineFeeds(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '\r')
+            out += text[k];
+        else if (k + 1 == text.size() || text[k + 1] != '\n')
+            out += '\n';
+    }
+    return out;
+}
 
 std::string JoinExported(const LeaseReport::ScheduleRow& row)
 {
@@ -112,7 +140,7 @@ StyledText ExportTextSetup(const LeaseReport& r)
     text.SetBold(true);
     text.Append("Results" + kCR);
     text.SetBold(false);
-    text.Append(MDates::DayCountString(r.daycount) + " day count, " +
+    text.Append(DayCountName(r.daycount) + " day count, " +
                 MNumberFormatting::FormatLongRoundingMethodString(r.roundingType) + kCR);
     for (std::size_t k = 0; k < LeaseReport::kResultCount; ++k)
         line(r.resultCaptions[k], r.results[k]);
@@ -158,7 +186,7 @@ StyledText ExportTextSetup(const LeaseReport& r)
 std::string Contents(const LeaseReport& report, Format format)
 {
     const StyledText text = ExportTextSetup(report);
-    return format == Format::Word ? RtfWriter::Rtf(text) : text.PlainText();
+    return format == Format::Word ? RtfWriter::Rtf(text) : WithLineFeeds(text.PlainText());
 }
 
 bool ExportText(const std::filesystem::path& file, const LeaseReport& report)

@@ -2,10 +2,12 @@
 // The lease report exported to a file: plain text (".txt"), RTF for word
 // processors (".doc") and tab-separated text for spreadsheets (".xls"), all
 // three made from one styled text built line by line from what the lease
-// window shows. Fields are separated by a TAB, lines end in a carriage
-// return, texts are UTF-8 as the window holds them. Every file is written
-// through the safe file writer: a failed write leaves an old file whole and
-// no new one.
+// window shows. Fields are separated by a TAB and lines end in a carriage
+// return, as the window's text area holds them; the text and tab-separated
+// files end every line with a line feed instead, as Linux text files do.
+// Texts are UTF-8 as the window holds them. Every file is written through
+// the safe file writer: a failed write leaves an old file whole and no new
+// one.
 #include "output/LeaseReport.h"
 #include "output/StyledText.h"
 
@@ -34,7 +36,7 @@ std::optional<Format> FormatOfName(const std::string& fileName);
 // the three.
 std::filesystem::path WithExtension(const std::filesystem::path& file, Format format);
 
-// The styled text of the report.
+// The styled text of the report, lines ended by carriage returns.
 StyledText ExportTextSetup(const LeaseReport& report);
 // The bytes the format writes for the report.
 std::string Contents(const LeaseReport& report, Format format);

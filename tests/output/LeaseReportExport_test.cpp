@@ -181,6 +181,9 @@ TEST(ExportText, StylesFallWhereTheWindowsTextAreaPutsThem)
     EXPECT_EQ(runs[6], (StyledText::Run {"\rInfo\r", true, 10}));
 }
 
+// Every day count the engine knows is named: the six with a long name by
+// it, the others by their short name; a code it does not know is called
+// unknown, never left blank.
 TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
 {
     LeaseReport report = SampleReport(0, 0);
@@ -189,12 +192,77 @@ TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
         std::int32_t daycount, rounding;
         const char* line;
     } cases[] = {{0, 1, "Results\ractual/365 day count, round to nearest\r"},
+                 {1, 2, "Results\ractual/360 day count, round up\r"},
+                 {2, 0, "Results\ractual/actual day count, no rounding\r"},
+                 {3, 1, "Results\r30/360 day count, round to nearest\r"},
+                 {4, 1, "Results\r30E/360 day count, round to nearest\r"},
                  {5, 3, "Results\r30E+/360 day count, round down\r"},
-                 {9, 0, "Results\r day count, no rounding\r"}};
+                 {6, 1, "Results\r30/360 ISDA day count, round to nearest\r"},
+                 {7, 1, "Results\r30/360 IT day count, round to nearest\r"},
+                 {8, 1, "Results\r30E/360 ISDA day count, round to nearest\r"},
+                 {9, 0, "Results\r30/360 US day count, no rounding\r"},
+                 {10, 1, "Results\r30/360 SIA day count, round to nearest\r"},
+                 {11, 1, "Results\r30/360 BMA day count, round to nearest\r"},
+                 {12, 1, "Results\r30/360 US Bond day count, round to nearest\r"},
+                 {21, 1, "Results\ract/365 NL day count, round to nearest\r"},
+                 {22, 1, "Results\ract/act EUR day count, round to nearest\r"},
+                 {23, 1, "Results\ract/365 L day count, round to nearest\r"},
+                 {13, 1, "Results\runknown day count, round to nearest\r"},
+                 {50, 1, "Results\runknown day count, round to nearest\r"},
+                 {-1, 1, "Results\runknown day count, round to nearest\r"}};
     for (const auto& c : cases) {
         report.daycount = c.daycount;
         report.roundingType = c.rounding;
         EXPECT_NE(ExportTextSetup(report).PlainText().find(c.line), std::string::npos) << c.line;
+    }
+}
+
+// The text and tab-separated files end every line with a line feed, as Linux
+// text files do: no carriage return is left, and the last line ends like
+// every other (with all print boxes off, the results and one empty line).
+TEST(ExportFiles, TextAndTabSeparatedFilesEndTheirLinesWithLineFeeds)
+{
+    LeaseReport report = SampleReport(0, 0);
+    report.printit.fill(false);
+    const std::string expected = "Kestrane\nSample lease\n\n"
+                                 "Nominal annual rate:\t7.5 %\n"
+                                 "Compounding frequency:\tmonthly\n"
+                                 "Equipment cost:\t250,000.00\n"
+                                 "Points:\t1.25 %\n\n"
+                                 "Date\t01/03/2024\n"
+                                 "Payment frequency:\tmonthly\n"
+                                 "First payment date:\t01/04/2024\n"
+                                 "Total number of payments:\t360\n\n"
+                                 "Results\n"
+                                 "actual/365 day count, no rounding\n"
+                                 "Monthly payment:\t1,765.27\n"
+                                 "Amount financed:\t252,500.00\n"
+                                 "Total paid:\t635,497.20\n"
+                                 "Total interest:\t382,997.20\n\n";
+    TestFiles::TempFolder folder;
+    ASSERT_TRUE(ExportText(folder / "a.txt", report));
+    ASSERT_TRUE(ExportExcel(folder / "a.xls", report));
+    EXPECT_EQ(TestFiles::ReadFile(folder / "a.txt"), expected);
+    EXPECT_EQ(TestFiles::ReadFile(folder / "a.xls"), expected);
+}
+
+// A note typed with line breaks holds carriage returns (and one read from a
+// file may hold CR LF pairs or line feeds): each is one line feed in the file.
+TEST(ExportFiles, TheNotesOwnLineEndsBecomeLineFeeds)
+{
+    LeaseReport report = SampleReport(1, 1);
+    report.printNote = "First line\rsecond line\r\nthird line\nlast line";
+    TestFiles::TempFolder folder;
+    for (const char* name : {"a.txt", "a.xls"}) {
+        ASSERT_TRUE(Export(folder / name, report, *FormatOfName(name)));
+        const std::string bytes = TestFiles::ReadFile(folder / name);
+        EXPECT_EQ(bytes.find('\r'), std::string::npos) << name;
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.back(), '\n') << name;
+        EXPECT_NE(bytes.find("\nNote:\nFirst line\nsecond line\nthird line\nlast line\n"
+                             "Amortization schedule\n"),
+                  std::string::npos)
+            << name;
     }
 }
 

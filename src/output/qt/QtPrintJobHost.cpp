@@ -1,6 +1,7 @@
 #include "output/qt/QtPrintJobHost.h"
 
 #include "output/MPrinting.h"
+#include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
 #include "output/qt/QtPrintJob.h"
 #include "ui/controls/MAlerts.h"
@@ -31,6 +32,7 @@ namespace MPrinting {
 bool DoPageSetup()
 {
     const std::unique_ptr<QPrinter> printer = SetUpPrinter();
+    const PrintDialogFont font;
     QPageSetupDialog dialog(printer.get(), nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -73,6 +75,8 @@ std::unique_ptr<PrintJob> QtPrintJobHost::PrintDialog()
 
 bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
 {
+    // Its printer properties show the page preview.
+    const PrintDialogFont font;
     QPrintDialog dialog(&printer, window_);
     dialog.setMinMax(1, kLastPageOffered);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
