@@ -101,6 +101,7 @@ void WLease::SetupColumnsListSchedule()
     table->Show(std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings()));
     if (list->model() != table)
         list->setModel(table);
+    // Vertical lines separate the columns of figures; the details list, read across, has none.
     list->SetVerticalGridLines(true);
     AdjustColumnsListSchedule();
 }
