@@ -1,6 +1,6 @@
 #pragma once
 // The scene of the update-check tests: a local server that the check is sent
-// to, a transport with a short time-out, a presenter that records the
+// to, a transport with a short idle time-out, a presenter that records the
 // dialogs, a browser that records what it would open, a fixed clock, and a
 // stored result of an earlier find.
 #include "LocalUpdateServer.h"
@@ -19,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ namespace UpdateCheckSupport {
 
 inline constexpr double kNow = 3786912000.0; // 1 January 2024, 00:00
 inline constexpr std::int64_t kCap = 64 * 1024;
+// Long enough that a loaded machine running the sanitizer build never takes
+// a slow local answer for a server that went quiet (at 300 ms it did), short
+// enough that the cases of a server that never answers end soon.
+inline constexpr std::chrono::milliseconds kIdle {3000};
 
 inline QByteArray VersionFile(const QByteArray& version, const QByteArray& more = {})
 {
@@ -53,8 +58,7 @@ protected:
         : host_(UpdateServer::kHostVariable, server.Host().constData()), presenter_(alerts)
     {
         WCheckForUpdates::SetTransportFactory([] {
-            return std::make_unique<QtHttpTransport>(
-                QtHttpTransport::Limits {std::chrono::milliseconds(300), kCap});
+            return std::make_unique<QtHttpTransport>(QtHttpTransport::Limits {kIdle, kCap});
         });
         WebBrowser::SetOpener([this](const QUrl& url) { opened.push_back(url.toString()); });
         DateValue::SetClock([] { return kNow; });
