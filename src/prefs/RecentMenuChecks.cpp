@@ -1,6 +1,7 @@
 #include "prefs/RecentMenuChecks.h"
 
 #include "core/platform/FileManager.h"
+#include "core/platform/UnicodeCaseFolding.h"
 #include "prefs/RecentMenuList.h"
 
 #include <unistd.h>
@@ -13,14 +14,6 @@ namespace RecentMenu {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
-}
 
 fs::path DataHome()
 {
@@ -71,7 +64,8 @@ void ListDisplayNamesCheck()
     Folders.assign(List.size(), std::string());
     for (const std::string& entry : List) {
         const std::optional<fs::path> file = Resolve(entry);
-        names.push_back(file ? Lowered(file->filename().string()) : std::string());
+        names.push_back(file ? UnicodeCaseFolding::Folded(file->filename().string())
+                             : std::string());
     }
     std::vector<bool> shared(names.size(), false);
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {

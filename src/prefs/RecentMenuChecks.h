@@ -25,8 +25,8 @@ bool IsInTrash(const std::filesystem::path& file);
 // resolve, whose file lies in the trash, or whose file a newer entry names.
 void ListValidCheck();
 
-// Rebuilds Folders. Display names that differ only in the letter case of
-// their ASCII letters count as equal.
+// Rebuilds Folders. Display names that differ only in letter case count as
+// equal, in every script ("Ärger" and "ärger", "ΣΟΦΙΑ" and "σοφια").
 void ListDisplayNamesCheck();
 
 // An entry of the menu: its caption and the saved form of its file.

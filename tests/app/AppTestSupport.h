@@ -17,6 +17,7 @@
 #include "ui/shell/UrlOpener.h"
 
 #include "support/LeaseTestSupport.h"
+#include "support/QtTestEnvironment.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
 #include "support/ScopedEnvironment.h"
@@ -107,6 +108,8 @@ protected:
             argv_.push_back(argument.data());
         argv_.push_back(nullptr);
         argc_ = static_cast<int>(arguments_.size());
+        // This program has no test main of its own to choose the platform.
+        QtTestEnvironment::UseDefaults();
         app = std::make_unique<App>(argc_, argv_.data());
         app->SetLocaleSource([] { return QLocale(QLocale::English, QLocale::UnitedKingdom); });
         return *app;

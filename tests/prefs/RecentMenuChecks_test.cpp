@@ -174,6 +174,31 @@ TEST_F(RecentMenuChecks, EqualNamesAreToldApartByTheirFolders)
     EXPECT_EQ(RecentMenu::Folders, (std::vector<std::string> {" - home", "", " - work"}));
 }
 
+TEST_F(RecentMenuChecks, NamesThatDifferInCaseInAnyScriptAreToldApart)
+{
+    struct Case
+    {
+        std::string older, newer;
+        bool toldApart;
+    };
+    const Case cases[] = {
+        {"Ärger.qwkv", "ärger.qwkv", true},     {"ÉTÉ.qwkv", "été.qwkv", true},
+        {"ΣΟΦΟΣ.qwkv", "σοφος.qwkv", true},     {"ЛИЗИНГ.qwkv", "лизинг.qwkv", true},
+        {"Lease.qwkv", "lease.QWKV", true},     {"Ärger.qwkv", "Arger.qwkv", false},
+        {"Straße.qwkv", "STRASSE.qwkv", false}, {"ЛИЗИНГ.qwkv", "лизинги.qwkv", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.older + " / " + c.newer);
+        RecentMenu::ListRemoveAll();
+        Add("one/" + c.older);
+        Add("two/" + c.newer);
+        const std::vector<std::string> expected = c.toldApart
+            ? std::vector<std::string> {c.newer + " - two", c.older + " - one"}
+            : std::vector<std::string> {c.newer, c.older};
+        EXPECT_EQ(Captions(), expected);
+    }
+}
+
 TEST_F(RecentMenuChecks, EveryOneOfThreeEqualNamesIsMarked)
 {
     Add("a/x.qwkv");

@@ -18,12 +18,13 @@ double SignFactor(std::int32_t type)
     return MCashFlow::EventSubType(type) == MCashFlow::kSubtypeOutflow ? -1.0 : 1.0;
 }
 
-// A series is dated by stepping its frequency, so one whose frequency the
-// dates cannot be stepped by is refused. Its number of periods is not
-// looked at: a series of fewer than two has its first row alone.
-bool PeriodicEventAccepted(std::int32_t type, std::int32_t ppy)
+// The occurrences after the first are dated by stepping the frequency, so a
+// series that has any, and a frequency the dates cannot be stepped by, is
+// refused. A series of fewer than two periods has its first row alone, dated
+// on its own day, and needs no stepping whatever its frequency.
+bool PeriodicEventAccepted(std::int32_t type, std::int32_t ppy, std::int32_t periods)
 {
-    return !MCashFlow::IsPeriodic(type) || MDates::IsKnownPaymentFrequency(ppy);
+    return !MCashFlow::IsPeriodic(type) || periods < 2 || MDates::IsKnownPaymentFrequency(ppy);
 }
 
 std::unique_ptr<CashFlowEventsRecord> NewEvent(std::int32_t id, std::int32_t type,
@@ -77,7 +78,7 @@ bool CashFlow::AddEvent(std::int32_t id, std::int32_t type, const std::string& c
                         double changevalue, std::int32_t changestep,
                         const std::optional<SeriesAnchor>& anchor)
 {
-    if (!PeriodicEventAccepted(type, ppy))
+    if (!PeriodicEventAccepted(type, ppy, periods))
         return false;
 
     auto event = NewEvent(id, type, comment, details, daynumber, amount);
@@ -134,7 +135,7 @@ bool CashFlow::EditEvent(std::int32_t id, std::int32_t type, const std::string& 
                          std::int32_t ppy, std::int32_t periods, std::int32_t changetype,
                          double changevalue, std::int32_t changestep)
 {
-    if (!PeriodicEventAccepted(type, ppy))
+    if (!PeriodicEventAccepted(type, ppy, periods))
         return false;
     DeleteEvent(id);
     return AddEvent(id, type, comment, details, daynumber, amount, ppy, periods, changetype,

@@ -44,9 +44,9 @@ public:
     // occurrences (changetype 1 geometric in percent, 2 linear). With an
     // anchor the occurrences after the first are stepped from the anchor
     // instead (see SeriesAnchor). A series of fewer than two periods has its
-    // first row alone and keeps the periods given. A periodic event whose
-    // frequency cannot be stepped is refused: nothing is added and the result
-    // is false.
+    // first row alone and keeps the periods given, whatever its frequency. A
+    // series of more periods whose frequency cannot be stepped is refused:
+    // nothing is added and the result is false.
     [[nodiscard]] bool AddEvent(std::int32_t id, std::int32_t type, const std::string& comment,
                                 const std::string& details, std::int32_t daynumber, double amount,
                                 std::int32_t ppy, std::int32_t periods, std::int32_t changetype,

@@ -1,62 +1,11 @@
 #include "core/plist/PlistText.h"
 
+#include "core/platform/Utf8Text.h"
+
 #include <cstdint>
 
 namespace PlistText {
 namespace {
-
-bool IsContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence at text[i] (1 to 4), or 0 when the
-// bytes there are not one (overlong forms and surrogates included).
-std::size_t Utf8Length(std::string_view text, std::size_t i)
-{
-    const auto at = [&](std::size_t k) -> unsigned char {
-        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-    };
-    const unsigned char b0 = at(0);
-    if (b0 < 0x80)
-        return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF)
-        return IsContinuation(at(1)) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        const unsigned char b1 = at(1);
-        const bool firstOk = b0 == 0xE0 ? (b1 >= 0xA0 && b1 <= 0xBF)
-            : b0 == 0xED                ? (b1 >= 0x80 && b1 <= 0x9F)
-                                        : IsContinuation(b1);
-        return firstOk && IsContinuation(at(2)) ? 3 : 0;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        const unsigned char b1 = at(1);
-        const bool firstOk = b0 == 0xF0 ? (b1 >= 0x90 && b1 <= 0xBF)
-            : b0 == 0xF4                ? (b1 >= 0x80 && b1 <= 0x8F)
-                                        : IsContinuation(b1);
-        return firstOk && IsContinuation(at(2)) && IsContinuation(at(3)) ? 4 : 0;
-    }
-    return 0;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // The character an entity or character reference stands for; false when
 // `name` (the text between "&" and ";") is none.
@@ -98,7 +47,7 @@ bool DecodeReference(std::string_view name, std::string& out)
     }
     if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF))
         return false;
-    AppendUtf8(out, cp);
+    Utf8Text::Append(out, cp);
     return true;
 }
 
@@ -110,7 +59,7 @@ std::string CleanText(std::string_view text)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t len = Utf8Length(text, i);
+        const std::size_t len = Utf8Text::SequenceLength(text, i);
         if (len == 0) {
             out += "\xEF\xBF\xBD"; // U+FFFD for a byte that is not UTF-8
             ++i;

@@ -1,5 +1,7 @@
 #include "lease/documents/MacRoman.h"
 
+#include "core/platform/Utf8Text.h"
+
 #include <array>
 #include <cstdint>
 
@@ -28,20 +30,6 @@ constexpr std::array<char32_t, 128> kHighHalf = {
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7, // F8
 };
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string ToUtf8(std::string_view text)
@@ -50,7 +38,7 @@ std::string ToUtf8(std::string_view text)
     out.reserve(text.size());
     for (const char byte : text) {
         const auto b = static_cast<unsigned char>(byte);
-        AppendUtf8(out, b < 0x80 ? char32_t {b} : kHighHalf[b - 0x80]);
+        Utf8Text::Append(out, b < 0x80 ? char32_t {b} : kHighHalf[b - 0x80]);
     }
     return out;
 }

@@ -9,21 +9,26 @@ namespace LeaseDecimals {
 
 namespace {
 
-std::int32_t Held(const CFLeaseRecord& lease, std::size_t slot)
+std::int32_t HeldSlot(const CFLeaseRecord& lease, std::size_t slot)
 {
-    return std::clamp(WholeNumber(lease.value[slot]), 0, kMax);
+    return Held(WholeNumber(lease.value[slot]));
 }
 
 } // namespace
 
 std::int32_t Amounts(const CFLeaseRecord& lease)
 {
-    return Held(lease, LeaseSlot::kAmountDecimals);
+    return HeldSlot(lease, LeaseSlot::kAmountDecimals);
 }
 
 std::int32_t Percentages(const CFLeaseRecord& lease)
 {
-    return Held(lease, LeaseSlot::kPercentageDecimals);
+    return HeldSlot(lease, LeaseSlot::kPercentageDecimals);
+}
+
+std::int32_t Held(std::int32_t decimals)
+{
+    return std::clamp(decimals, 0, kMax);
 }
 
 } // namespace LeaseDecimals

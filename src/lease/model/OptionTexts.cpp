@@ -1,12 +1,13 @@
 #include "lease/model/OptionTexts.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseDecimals.h"
 
 namespace OptionTexts {
 
 std::string Decimal(double value, std::int32_t decimals)
 {
-    return MNumberFormatting::FormatDoubleWP(value, decimals);
+    return MNumberFormatting::FormatDoubleWP(value, LeaseDecimals::Held(decimals));
 }
 
 std::string PercentOfCost(double pct, std::int32_t decimals)

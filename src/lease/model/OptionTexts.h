@@ -10,7 +10,8 @@ namespace OptionTexts {
 
 inline constexpr std::string_view kLineEnd = "\r";
 
-// The value in the user's number format with its own decimals.
+// The value in the user's number format with its own decimals, as they are
+// used: within 0..9 (LeaseDecimals::Held), whatever a document stored.
 std::string Decimal(double value, std::int32_t decimals);
 
 // A percentage of the lease amount, e.g. "12.5 % of equipment cost"; the

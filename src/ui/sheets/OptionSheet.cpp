@@ -1,6 +1,7 @@
 #include "ui/sheets/OptionSheet.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/OptionTexts.h"
 #include "ui/controls/AnchorLayout.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
@@ -433,8 +434,7 @@ void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t valueType,
         return;
     const std::int32_t decimals =
         valueType == kPercentageValue ? percentageDecimals : amountDecimals;
-    field->setText(
-        QString::fromStdString(MNumberFormatting::FormatDoubleWP(field->Value, decimals)));
+    field->setText(QString::fromStdString(OptionTexts::Decimal(field->Value, decimals)));
 }
 
 std::int32_t OptionSheet::AmountDecimals() const

@@ -3,6 +3,7 @@
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/LeaseDecimals.h"
+#include "lease/model/OptionTexts.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void StoreAmount(Stored stored, bool fieldValid, double fieldValue, std::int32_t
 
 std::string ShownText(double value, bool valid, std::int32_t precision)
 {
-    return valid ? MNumberFormatting::FormatDoubleWP(value, precision) : std::string();
+    return valid ? OptionTexts::Decimal(value, precision) : std::string();
 }
 
 std::string HelpTag(double minimum, double maximum, std::int32_t decimals)

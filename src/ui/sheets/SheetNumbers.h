@@ -33,7 +33,8 @@ void StorePercentage(Stored stored, bool fieldValid, double fieldValue, std::int
 void StoreAmount(Stored stored, bool fieldValid, double fieldValue, std::int32_t amountDecimals);
 
 // The text a field shows for a stored number: the number with its decimals
-// in the user's separators when it is valid, else nothing.
+// (held within 0..9, as every use holds them) in the user's separators when
+// it is valid, else nothing.
 std::string ShownText(double value, bool valid, std::int32_t precision);
 
 // "Enter a value from <minimum> to <maximum>", both with the decimals given.

@@ -1,6 +1,7 @@
 #include "ui/sheets/StepSchedule.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/OptionTexts.h"
 #include "lease/model/RecordIndex.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ Summary Summarise(const CFStep& schedule, const std::string& currency)
     }
     if (count > 0)
         text += ", fixed amount total is " +
-            MNumberFormatting::FormatDoubleWP(totalfixed, decimals) + currency;
+            OptionTexts::Decimal(totalfixed, decimals) + currency;
     return {text, totalfixed};
 }
 

@@ -1,6 +1,5 @@
 #include "ui/sheets/WAdvance.h"
 
-#include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
@@ -148,7 +147,7 @@ void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
     PopupPaymentsAdvance()->SetIndex(paymenttype);
     if (pctvalid)
         EditCostPct()->setText(
-            QString::fromStdString(MNumberFormatting::FormatDoubleWP(pct, pctprecision)));
+            QString::fromStdString(SheetNumbers::ShownText(pct, pctvalid, pctprecision)));
     SetOptimumSizes();
     CheckSaveButton();
     ShowModally();
@@ -246,7 +245,7 @@ void WAdvance::ResetValue()
 {
     if (pctvalid)
         EditCostPct()->setText(
-            QString::fromStdString(MNumberFormatting::FormatDoubleWP(pct, pctprecision)));
+            QString::fromStdString(SheetNumbers::ShownText(pct, pctvalid, pctprecision)));
     EditCostPct()->end(false);
     CheckSaveButton();
 }

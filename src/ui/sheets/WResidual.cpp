@@ -1,6 +1,5 @@
 #include "ui/sheets/WResidual.h"
 
-#include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
@@ -291,10 +290,10 @@ void WResidual::ResetValue()
 {
     if (type == CFResidual::kPercentOfCost && pctvalid)
         EditResidual()->setText(
-            QString::fromStdString(MNumberFormatting::FormatDoubleWP(pct, pctprecision)));
+            QString::fromStdString(SheetNumbers::ShownText(pct, pctvalid, pctprecision)));
     else if (type == CFResidual::kFixedAmount && amtvalid)
         EditResidual()->setText(
-            QString::fromStdString(MNumberFormatting::FormatDoubleWP(amt, amtprecision)));
+            QString::fromStdString(SheetNumbers::ShownText(amt, amtvalid, amtprecision)));
     EditResidual()->end(false);
     CheckSaveButton();
 }

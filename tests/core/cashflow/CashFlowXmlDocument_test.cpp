@@ -442,6 +442,25 @@ TEST(CashFlowXmlDocument, ASeriesOfNoPeriodsReadsAsItsFirstRowAndKeepsItsCount)
     }
 }
 
+TEST(CashFlowXmlDocument, ASeriesOfOneRowReadsWhateverItsFrequencyAndKeepsIt)
+{
+    for (const std::int32_t ppy : {13, 0, -1}) {
+        for (const std::int32_t periods : {1, 0}) {
+            SCOPED_TRACE("ppy " + std::to_string(ppy) + " periods " + std::to_string(periods));
+            TempFolder folder;
+            CashFlow cf;
+            ASSERT_TRUE(ReadDocument(cf, folder, XmlDocument(Events(Series(ppy, periods)))))
+                << cf.errorString();
+            EXPECT_EQ(RowsOf(cf).size(), 1u);
+            ASSERT_TRUE(cf.WritePlist());
+            CashFlow again;
+            ASSERT_TRUE(again.ReadPlist(folder / "read.qwpd")) << again.errorString();
+            EXPECT_EQ(again.GetEventIndex(0).ppy, ppy);
+            EXPECT_EQ(again.GetEventIndex(0).periods, periods);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Refused, RefusedXmlDocument,
     testing::Values(

@@ -277,7 +277,13 @@ TEST(CashFlow, PeriodicEventThatCannotBeDatedIsRefused)
     {
         std::int32_t ppy, periods;
     };
-    const Case cases[] = {{3, 12}, {0, 12}, {360, 12}, {999, 12}, {-12, 12}, {3, 1}, {0, 0}};
+    const Case cases[] = {{3, 12},
+                          {0, 12},
+                          {360, 12},
+                          {999, 12},
+                          {-12, 12},
+                          {13, 2},
+                          {0, std::numeric_limits<std::int32_t>::max()}};
     for (const auto& c : cases) {
         CashFlow cf;
         cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);
@@ -291,6 +297,44 @@ TEST(CashFlow, PeriodicEventThatCannotBeDatedIsRefused)
         EXPECT_FALSE(cf.EditEvent(3, kPeriodicInflow, "", "", 200, 50, c.ppy, c.periods, 0, 0, 0));
         EXPECT_EQ(EventIds(cf), (std::vector<std::int32_t> {1, 3}));
         EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 3, 3}));
+    }
+}
+
+// The one row of a series is dated on the series' own day, so its frequency
+// is never stepped: any frequency serves, and the event keeps the one given.
+TEST(CashFlow, AOneRowSeriesIsAddedWhateverItsFrequency)
+{
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t frequencies[] = {0, 3, 13, 360, -12, kLowest, kHighest};
+    const std::int32_t periodCounts[] = {1, 0, -3, kLowest};
+    for (const std::int32_t ppy : frequencies) {
+        for (const std::int32_t periods : periodCounts) {
+            SCOPED_TRACE("ppy " + std::to_string(ppy) + " periods " + std::to_string(periods));
+            CashFlow cf;
+            cf.AddEvent(1, kSingleOutflow, "lease", "", 100, 1000);
+            ASSERT_TRUE(
+                cf.AddEvent(2, kPeriodicOutflow, "step", "", 200, 50, ppy, periods, 2, 10, 1));
+            EXPECT_EQ(cf.GetEvent(2)->ppy, ppy);
+            EXPECT_EQ(cf.GetEvent(2)->periods, periods);
+            EXPECT_EQ(RowIds(cf), (std::vector<std::int32_t> {1, 2}));
+            EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {100, 200}));
+            EXPECT_EQ(cf.data.Get(1).value, -50);
+
+            // Edited in place, and stepped from the lease's own dates, alike.
+            ASSERT_TRUE(
+                cf.EditEvent(2, kPeriodicOutflow, "step", "", 300, 60, ppy, periods, 0, 0, 0));
+            EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {100, 300}));
+            ASSERT_TRUE(cf.AddEvent(3, kPeriodicInflow, "step", "", 400, 70, ppy, periods, 0, 0, 0,
+                                    SeriesAnchor {100, 5}));
+            EXPECT_EQ(RowDays(cf), (std::vector<std::int32_t> {100, 300, 400}));
+
+            // A copy takes it as it is.
+            CashFlow copy;
+            ASSERT_TRUE(cf.CopyTo(copy));
+            EXPECT_EQ(RowDays(copy), (std::vector<std::int32_t> {100, 300, 400}));
+            EXPECT_EQ(copy.GetEventIndex(1).ppy, ppy);
+        }
     }
 }
 

@@ -41,6 +41,26 @@ TEST(Solvers, OneRowOrNoneGivesTheReservedResults)
     EXPECT_EQ(one->data.CalculateIRR(), -101);
 }
 
+// A series of one payment whose frequency the dates cannot step is that one
+// payment: it is solved, settled and scheduled as a single payment of its day.
+TEST(CalculateVarFV, AOneRowSeriesOfAnUnsteppableFrequencyIsItsOnePayment)
+{
+    for (const std::int32_t ppy : {0, 13, -12, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(ppy);
+        auto cf = MakeCashFlow();
+        AddRow(*cf, kSingleOutflow, kDay0, 1000);
+        ASSERT_TRUE(cf->AddEvent(9, MCashFlow::kPeriodicUnknown, "payment", "", kDay0 + 365, 1, ppy,
+                                 1, 0, 0, 0));
+        const double payment = cf->data.CalculateVarFV();
+        EXPECT_NEAR(payment, 1050, 1e-4);
+        EXPECT_EQ(payment, OnePaymentLoan()->data.CalculateVarFV());
+
+        cf->data.SetAmounts(1050);
+        EXPECT_EQ(cf->data.CalculateIRR(), 5.00030517578125);
+        EXPECT_NEAR(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0, 1e-9);
+    }
+}
+
 TEST(CalculateVarFV, AmountBeyondTwiceTheMaximumIsOutOfReach)
 {
     auto cf = YearlyRows({{kSingleOutflow, 300'000'000}, {kSingleUnknown, 1}});

@@ -323,3 +323,77 @@ TEST(OptionMinimums, ResidualByPaymentsAndType)
         EXPECT_EQ(residual.used(), c.count == 1);
     }
 }
+
+// Decimals an option stores for a value, as a document may hold them, are
+// used within 0..9 as the lease's own are: no description runs to thousands
+// of digits or takes a negative count. The records keep what was stored.
+TEST_F(OptionDescriptions, StoredDecimalsAreUsedWithinZeroToNine)
+{
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+    struct Case
+    {
+        std::int32_t decimals;
+        std::string fifty; // 50 as it is shown
+    };
+    const Case cases[] = {
+        {-3, "50"},
+        {kLowest, "50"},
+        {0, "50"},
+        {2, "50.00"},
+        {9, "50.000000000"},
+        {10, "50.000000000"},
+        {20000, "50.000000000"},
+        {kHighest, "50.000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        CFOptions o;
+        o.advance.paymenttype = CFAdvance::kPercentOfCost;
+        o.advance.pct = 50;
+        o.advance.pctprecision = c.decimals;
+        EXPECT_EQ(o.advance.description(), c.fifty + " %" + kNbsp + "of equipment cost");
+
+        CFStep& step = o.stepup;
+        step.steps = 2;
+        step.substeps[1] = 13;
+        step.type[1] = CFStep::kFixedAmount;
+        step.amt[1] = 50;
+        step.amtprecision[1] = c.decimals;
+        step.substeps[2] = 2;
+        step.type[2] = CFStep::kPercentage;
+        step.pct[2] = 50;
+        step.pctprecision[2] = c.decimals;
+        EXPECT_EQ(step.description("", 0),
+                  "2 steps / 15 payments" + kCR + "13 payments at " + c.fifty + kCR +
+                      "2 payments at " + c.fifty + " %");
+
+        CFSeasonal& seasonal = o.seasonal;
+        seasonal.month[1] = seasonal.month[2] = true;
+        seasonal.monthtype[1] = CFStep::kFixedAmount;
+        seasonal.monthamt[1] = 50;
+        seasonal.monthamtprecision[1] = c.decimals;
+        seasonal.monthtype[2] = CFStep::kPercentage;
+        seasonal.monthpct[2] = 50;
+        seasonal.monthpctprecision[2] = c.decimals;
+        EXPECT_EQ(seasonal.description(""),
+                  "January: " + c.fifty + kCR + "February: " + c.fifty + " %");
+
+        CFResidual& residual = o.residual;
+        residual.payments = 1;
+        residual.type = CFResidual::kFixedAmount;
+        residual.amt = 50;
+        residual.amtprecision = c.decimals;
+        EXPECT_EQ(residual.description(""), c.fifty + kCR + "on normal end date");
+        residual.type = CFResidual::kPercentOfCost;
+        residual.pct = 50;
+        residual.pctprecision = c.decimals;
+        EXPECT_EQ(residual.description(""),
+                  c.fifty + " %" + kNbsp + "of equipment cost" + kCR + "on normal end date");
+
+        // What was stored stays for the document to write back.
+        EXPECT_EQ(step.amtprecision[1], c.decimals);
+        EXPECT_EQ(seasonal.monthpctprecision[2], c.decimals);
+        EXPECT_EQ(residual.pctprecision, c.decimals);
+    }
+}

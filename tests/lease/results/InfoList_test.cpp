@@ -279,3 +279,28 @@ TEST_F(Info, DraggedRowsCarryFourCellsEach)
     EXPECT_EQ(info.DragText({5}), "\t\t\t\r");
     EXPECT_EQ(info.DragText({}), "");
 }
+
+// The payment options' rows show the decimals an option stored within 0..9.
+TEST_F(Info, OptionRowsShowStoredDecimalsWithinZeroToNine)
+{
+    for (const auto& [decimals, fifty] :
+         {std::pair<std::int32_t, std::string> {20000, "50.000000000"},
+          {std::numeric_limits<std::int32_t>::max(), "50.000000000"},
+          {-3, "50"},
+          {std::numeric_limits<std::int32_t>::min(), "50"}}) {
+        SCOPED_TRACE(decimals);
+        options.residual.payments = 1;
+        options.residual.type = CFResidual::kPercentOfCost;
+        options.residual.pct = 50;
+        options.residual.pctprecision = decimals;
+        CFStep& up = options.stepup;
+        up.steps = 1;
+        up.substeps[1] = 13;
+        up.type[1] = CFStep::kFixedAmount;
+        up.amt[1] = 50;
+        up.amtprecision[1] = decimals;
+        const InfoList info = List();
+        EXPECT_EQ(info.Cell(10, 3), fifty + " %\u00A0of equipment cost");
+        EXPECT_EQ(info.Cell(16, 1), "13 payments at " + fifty);
+    }
+}

@@ -182,6 +182,23 @@ TEST(SheetNumbers, HelpTagsAndShownTextsUseTheUsersSeparators)
     EXPECT_EQ(SheetNumbers::ShownText(10, false, 1), "");
 }
 
+TEST(SheetNumbers, StoredDecimalsAreShownWithinZeroToNine)
+{
+    NumberSeparatorsGuard separators(".", ",");
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {-3, "1,250"},
+        {std::numeric_limits<std::int32_t>::min(), "1,250"},
+        {0, "1,250"},
+        {2, "1,250.00"},
+        {9, "1,250.000000000"},
+        {10, "1,250.000000000"},
+        {20000, "1,250.000000000"},
+        {std::numeric_limits<std::int32_t>::max(), "1,250.000000000"},
+    };
+    for (const auto& [decimals, text] : cases)
+        EXPECT_EQ(SheetNumbers::ShownText(1250, true, decimals), text) << decimals;
+}
+
 TEST(ComputeOptionsRules, RowsHeightsAndButtonsFollowTheMethodAndTheRowsShown)
 {
     EXPECT_TRUE(ComputeOptionsRules::ShowsDayCount(0));

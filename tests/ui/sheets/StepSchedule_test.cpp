@@ -4,6 +4,8 @@
 
 #include "ui/sheets/StepSchedule.h"
 
+#include <limits>
+
 using SheetTestSupport::SetStep;
 
 TEST(StepSchedule, ADamagedRecordIsBroughtWithinTheRows)
@@ -81,4 +83,24 @@ TEST(StepSchedule, TheSummaryLineCountsStepsPaymentsAndFixedAmounts)
     SetStep(s, 2, CFStep::kInterestOnly, 2, 0);
     SetStep(s, 3, CFStep::kFixedAmount, 1, 1000.5, false, 3);
     EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, 15 payments");
+}
+
+TEST(StepSchedule, TheTotalShowsStoredDecimalsWithinZeroToNine)
+{
+    NumberSeparatorsGuard separators(".", ",");
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {-3, "500"},
+        {std::numeric_limits<std::int32_t>::min(), "500"},
+        {9, "500.000000000"},
+        {20000, "500.000000000"},
+        {std::numeric_limits<std::int32_t>::max(), "500.000000000"},
+    };
+    for (const auto& [decimals, total] : cases) {
+        CFStep s;
+        s.steps = 1;
+        SetStep(s, 1, CFStep::kFixedAmount, 2, 250, true, decimals);
+        EXPECT_EQ(StepSchedule::Summarise(s, "").text,
+                  std::string("step, 2 payments, fixed amount total is ") + total)
+            << decimals;
+    }
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 using SheetTestSupport::ChooseByKeys;
 using SheetTestSupport::FakeWindow;
@@ -583,6 +584,35 @@ TEST_F(StepsSheet, LeavingAFieldShowsItsStoredDecimals)
         s.EditStepup(1)->setFocus();
         EXPECT_EQ(s.EditStepup(2)->text(), QStringLiteral("12.34568"));
     });
+}
+
+// Decimals a document stored for a step are shown within 0..9 in its fields,
+// as the lease's own are.
+TEST_F(StepsSheet, StoredDecimalsAreShownWithinZeroToNine)
+{
+    struct Case
+    {
+        std::int32_t decimals;
+        const char* fifty;
+    };
+    const Case cases[] = {
+        {-3, "50"},
+        {std::numeric_limits<std::int32_t>::min(), "50"},
+        {9, "50.000000000"},
+        {20000, "50.000000000"},
+        {std::numeric_limits<std::int32_t>::max(), "50.000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        up().steps = 2;
+        SetStep(up(), 1, CFStep::kFixedAmount, 2, 50, true, c.decimals);
+        SetStep(up(), 2, CFStep::kPercentage, 1, 50, true, c.decimals);
+        window.lease().value[LeaseSlot::kPercentageDecimals] = 9;
+        Run([&c](WSteps& s) {
+            EXPECT_EQ(s.EditStepup(1)->text().toStdString(), c.fifty);
+            EXPECT_EQ(s.EditStepup(2)->text().toStdString(), c.fifty);
+        });
+    }
 }
 
 TEST_F(StepsSheet, OKWritesEveryElementOfItsOwnScheduleOnly)
