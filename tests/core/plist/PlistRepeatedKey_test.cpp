@@ -119,12 +119,19 @@ TEST(PlistRepeatedKey, SearchAndMoveReachEachNodeOnItsOwn)
     EXPECT_EQ(doc.root().ChildAt(2).count(), 0);
 }
 
-TEST(PlistRepeatedKey, TheBinaryFormWritesTheNodeTheLookupsFind)
+// The binary form holds a key once, so it cannot hold what was read: the
+// write is refused, and a save says why, rather than dropping a node.
+TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
 {
     plist doc;
     ASSERT_TRUE(ReadTree(doc, kTwice));
     std::string bytes;
     std::string problem;
+    EXPECT_FALSE(PlistBinary::Write(doc.root(), bytes, problem));
+    EXPECT_EQ(problem, "s is held twice, which the binary form does not allow");
+
+    doc.root().RemoveAt(3);
+    doc.root().RemoveAt(2);
     ASSERT_TRUE(PlistBinary::Write(doc.root(), bytes, problem)) << problem;
     plist back;
     ASSERT_TRUE(PlistBinary::Read(bytes, back.root()));
