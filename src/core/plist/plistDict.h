@@ -101,8 +101,8 @@ public:
 
     // Removes the entry under `key`, value or nested node (every node read
     // under it when a file held it twice); false when the node does not hold
-    // it. No report either way. On an array a text that
-    // reads as a whole number is an element index, removed as below.
+    // it. No report either way. On an array a text that reads as a whole
+    // number is an element index, removed as below.
     bool Remove(std::string_view key);
     // Removes element `i` of an array and moves the later elements down by
     // one; reports when the node is no array or holds no element `i`.
