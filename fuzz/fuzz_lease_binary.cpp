@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsSnapshot defaults;
     const auto model = FuzzModels::NewLeaseModel();
     std::int32_t version = 0;
-    const bool read = LeaseBinaryDocument::ReadBinaryBytes(input, model->lease, version, defaults);
+    const bool read = LeaseBinaryDocument::ReadBinaryBytes(input, model->lease, version);
     const bool legacy = MExtendFolderitem::IsDocumentBinary(
         FuzzSupport::ScratchFile("input.qwkv", input.substr(0, 64)));
     if (!read)

@@ -7,9 +7,15 @@
 // written back from the settings when the preferences window closes and at
 // quit. Keys the program does not know stay in the tree and are saved back.
 //
-// Nothing in the file is trusted. A value of the wrong type, or outside what
-// its setting can hold, is replaced by the setting's default, in the
-// settings and in the tree. A file that exists but cannot be read whole is
+// Nothing in the file is trusted, and yet every setting is taken as stored,
+// also a code no pop-up offers or decimals beyond the pop-ups' rows: each
+// user of a setting guards itself, so that a file made by hand or by a newer
+// version is written back unchanged. A missing key takes the setting's
+// default, which is stored in the tree; a value of another type is taken as
+// the getter reads it and written back in the setting's own type; a section
+// that is no dictionary is replaced by an empty one. The one value bounded
+// is the time of the last update check, read as never checked when the
+// calendar cannot show it. A file that exists but cannot be read whole is
 // never written over: it is kept aside under its name and ".unreadable", and
 // the run starts from the defaults. A failed write is reported once, and
 // again only after a write has succeeded in between.
@@ -70,8 +76,8 @@ bool WritePreferences();
 // Why the last write failed; empty after one that succeeded.
 const std::string& errorString();
 
-// Tree to settings, repairing the tree where a value is missing, of the
-// wrong type or out of range; then the recent list, when the tree has one.
+// Tree to settings, each as stored, a missing value's default stored in the
+// tree; then the recent list, when the tree has one.
 void SavePlistToPrefs();
 // Settings to tree, in memory only.
 void SavePrefsToPlist();

@@ -9,9 +9,4 @@ std::string gCheckForUpdatesNewVersion;
 std::string gCheckForUpdatesNewVersionURL;
 std::string gCheckForUpdatesNewVersionSize;
 
-bool IsCheckForUpdatesCode(std::int32_t code)
-{
-    return (code >= kUpToDate && code <= kNewerVersion) || code == kNeverChecked;
-}
-
 } // namespace MacPADConstants

@@ -31,7 +31,4 @@ extern std::string gCheckForUpdatesNewVersion;
 extern std::string gCheckForUpdatesNewVersionURL;
 extern std::string gCheckForUpdatesNewVersionSize;
 
-// Whether a code is one a check can leave (or kNeverChecked).
-bool IsCheckForUpdatesCode(std::int32_t code);
-
 } // namespace MacPADConstants

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -103,8 +105,16 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
 PlistPtr MakeContainer(const plistDict& node, std::string& problem)
 {
     PlistPtr container(node.isArray() ? plist_new_array() : plist_new_dict());
+    // A dictionary of the binary form holds a key once; the nodes read under
+    // a key held twice share its spelling.
+    std::unordered_set<std::string_view> keys;
     for (std::int32_t i = 0; i < node.count(); ++i) {
         const plistDict::EntryView entry = node.EntryAt(i);
+        if (!node.isArray() && !keys.insert(entry.key).second) {
+            problem =
+                std::string(entry.key) + " is held twice, which the binary form does not allow";
+            return nullptr;
+        }
         PlistPtr item = MakeItem(entry, problem);
         if (!item)
             return nullptr;

@@ -5,8 +5,6 @@
 #include "core/plist/PlistXmlReader.h"
 #include "core/plist/plist.h"
 
-#include <charconv>
-
 namespace PlistMove {
 
 namespace {
@@ -19,15 +17,18 @@ struct Source
     std::string type;
     std::string value;
     plistDict* node = nullptr; // the nested node; null for a value
+    std::int32_t position = 0; // in its node's entry order
 };
 
+// By position, not by key: a node read from a file that holds a key twice
+// has two entries under it.
 Source SourceAt(plistDict& owner, std::int32_t position)
 {
     const plistDict::EntryView entry = owner.EntryAt(position);
     Source source {std::string(entry.key), std::string(entry.type), std::string(entry.value),
-                   nullptr};
+                   nullptr, position};
     if (entry.node)
-        source.node = &owner.child(source.key);
+        source.node = &owner.ChildAt(position);
     return source;
 }
 
@@ -140,17 +141,12 @@ void ForgetFoundInside(const plistDict& node, const plistDict* removed)
     file->foundType.clear();
 }
 
+// The entry itself, and no other under its key; later elements of an array
+// move down so that the keys stay 0, 1, 2, ...
 void RemoveSource(plistDict& node, const Source& source)
 {
     ForgetFoundInside(node, source.node);
-    if (!node.isArray()) {
-        node.Remove(source.key);
-        return;
-    }
-    // Later elements move down so that the keys stay 0, 1, 2, ...
-    std::int32_t index = 0;
-    std::from_chars(source.key.data(), source.key.data() + source.key.size(), index);
-    node.Remove(index);
+    node.RemoveAt(source.position);
 }
 
 } // namespace

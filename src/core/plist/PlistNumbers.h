@@ -28,6 +28,14 @@ std::string DecimalsText(double value, std::int32_t decimals);
 // the text starts with no number or the number lies beyond a double's range.
 double LeadingNumber(std::string_view text);
 
+// The number a value text spells, read as LeadingNumber reads it but with
+// what is not finite kept: a magnitude beyond a double's range is an
+// infinity, and the words "nan", "inf" and "infinity" (any letter case, a
+// sign before them and blanks around them allowed) are NaN and the
+// infinities. The getters read all of these as 0, as the property list
+// stores them as texts; a reader that must tell them from 0 asks here.
+double SpelledNumber(std::string_view text);
+
 // A number as a 32-bit integer: the fraction dropped, values beyond the range
 // held at its ends, 0 for a value that is no number.
 std::int32_t ToInt32(double value);

@@ -36,11 +36,10 @@ void PlistSearch::ClearSearch(plistDict& node)
 {
     for (std::int32_t i = 0; i < node.count(); ++i) {
         const plistDict::EntryView entry = node.EntryAt(i);
-        const std::string key(entry.key);
         if (entry.node)
-            ClearSearch(node.child(key));
+            ClearSearch(node.ChildAt(i));
         else
-            node.SetSearched(key, false);
+            node.SetSearched(entry.key, false);
     }
 }
 
@@ -50,7 +49,7 @@ bool PlistSearch::ReadStructure(plistDict& node, std::string_view text, Mode mod
         const plistDict::EntryView entry = node.EntryAt(i);
         const std::string key(entry.key);
         if (entry.node) {
-            if (ReadStructure(node.child(key), text, mode))
+            if (ReadStructure(node.ChildAt(i), text, mode))
                 return true;
             continue;
         }

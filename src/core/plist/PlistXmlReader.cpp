@@ -137,6 +137,27 @@ bool PlistXmlReader::AtCloser(std::string_view name)
     return true;
 }
 
+bool PlistXmlReader::AtStructureTag() const
+{
+    // line_[pos_] is '<': does a key, dict, array or plist tag start here,
+    // opening or closing, its name ended by a blank, a '/' or the '>'?
+    std::size_t i = pos_ + 1;
+    if (i < line_.size() && line_[i] == '/')
+        ++i;
+    const std::size_t start = i;
+    while (i < line_.size() && IsNameChar(line_[i], i == start))
+        ++i;
+    if (i >= line_.size() || std::string_view(" \t/>").find(line_[i]) == std::string_view::npos)
+        return false;
+    const std::string_view name(line_.data() + start, i - start);
+    for (const std::string_view structure : {std::string_view("key"), plistDict::kDict,
+                                             plistDict::kArray, std::string_view("plist")}) {
+        if (PlistText::SameText(name, structure))
+            return true;
+    }
+    return false;
+}
+
 std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
 {
     std::string raw;
@@ -153,8 +174,12 @@ std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
         }
         raw.append(line_, pos_, lt - pos_);
         pos_ = lt;
-        AtCloser(name); // any other tag ends the text where it stands
-        break;
+        if (AtCloser(name) || AtStructureTag())
+            break;
+        // A "<" that starts neither is text: a bare one, or a tag of another
+        // name, as a file made by hand may hold them ("Smith <Co>").
+        raw += '<';
+        ++pos_;
     }
     return PlistText::CleanText(PlistText::DecodeXml(raw));
 }

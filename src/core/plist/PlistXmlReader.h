@@ -5,7 +5,13 @@
 // empty elements such as <string/>, entities and character references,
 // comments. What it reads it makes what the writer writes back: keys and
 // texts pass PlistText::CleanText, a boolean is "true" or "false", and an
-// element of a name the writer does not know is read as a string. It never
+// element of a name the writer does not know keeps that name as its type, so
+// that a save writes it back as it was read. A key or value runs to its own
+// closing tag, whatever other "<" it holds before it ("Smith <Co>"); only a
+// tag of the list's structure (a key, a dictionary, an array) ends one that
+// was never closed. A key held twice keeps every nested node read under it,
+// in file order; a plain value under a key replaces what the key held before
+// (plistDict::StoreNode, StoreValue). It never
 // fails on what it reads but for two limits that keep a hostile file from
 // exhausting the stack or the memory: the nesting depth, and the memory the
 // tree may take for the size of the text (PlistReadBudget).
@@ -48,10 +54,18 @@ private:
     bool NextTag(Tag& tag);
     void SkipComment();
     // The text of an element up to its closing tag, decoded. Lines are joined
-    // by a carriage return, or by nothing for data. Text cut short by another
-    // tag or by the end of the text is answered as far as it goes.
+    // by a carriage return, or by nothing for data. Every other "<" before
+    // the closing tag is part of the text, but for a tag of the list's
+    // structure (AtStructureTag): a text that was never closed ends there,
+    // or at the end of the text, and is answered as far as it goes.
     std::string ReadText(std::string_view name, bool isData);
+    // Whether the "<" at pos_ starts the element's closing tag "</name>";
+    // when it does, pos_ moves past it.
     bool AtCloser(std::string_view name);
+    // Whether the "<" at pos_ starts a tag that only the structure of the
+    // list holds: a key, a dictionary, an array or the plist element, opened
+    // or closed. pos_ stays.
+    bool AtStructureTag() const;
     // Counts `cost` bytes against the budget; false, with the failure set,
     // when it is spent.
     bool Spend(std::uint64_t cost);

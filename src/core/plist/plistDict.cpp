@@ -92,16 +92,38 @@ void plistDict::StoreValue(std::string_view key, std::string_view type, std::str
     if (readOnly_)
         return;
     Entry& entry = Slot(key);
+    const bool heldNode = entry.node != nullptr;
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.node.reset();
+    // Only nested nodes share a key, so only a node replaced may have later
+    // twins; the value replaces them all.
+    if (heldNode) {
+        const std::size_t first = lookup_.at(PlistText::Folded(key));
+        const auto later = std::remove_if(
+            entries_.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries_.end(),
+            [key](const Entry& e) { return PlistText::SameText(e.key, key); });
+        if (later != entries_.end()) {
+            entries_.erase(later, entries_.end());
+            Reindex();
+        }
+    }
 }
 
 plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
 {
     if (readOnly_)
         return *this;
-    Entry& entry = Slot(key);
+    Entry* held = Find(key);
+    if (held && held->node) {
+        // A file that holds a key twice keeps both nodes, in its order; the
+        // lookups by key find the first.
+        entries_.push_back(Entry {held->key, {}, {}, nullptr});
+        held = &entries_.back();
+    } else {
+        held = &Slot(key);
+    }
+    Entry& entry = *held;
     entry.type = std::string(isArray ? kArray : kDict);
     entry.value.clear();
     entry.node = NewChild(entry.key, isArray);
@@ -261,10 +283,22 @@ bool plistDict::Remove(std::string_view key)
 
 bool plistDict::RemoveKey(std::string_view key)
 {
-    const auto it = lookup_.find(PlistText::Folded(key));
-    if (it == lookup_.end())
+    if (!Exists(key))
         return false;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    // Every entry under the key goes, a node read twice under it included, so
+    // that afterwards the key is free as its callers expect.
+    std::erase_if(entries_, [key](const Entry& e) { return PlistText::SameText(e.key, key); });
+    Reindex();
+    return true;
+}
+
+bool plistDict::RemoveAt(std::int32_t position)
+{
+    if (position < 0 || position >= count())
+        return false;
+    if (isArray_)
+        return Remove(position);
+    entries_.erase(entries_.begin() + position);
     Reindex();
     return true;
 }
@@ -330,6 +364,14 @@ std::string plistDict::CurrentKey()
         return {};
     }
     return entries_[static_cast<std::size_t>(currentIndex_)].key;
+}
+
+plistDict& plistDict::ChildAt(std::int32_t position)
+{
+    if (position < 0 || position >= count())
+        return Missing();
+    plistDict* node = entries_[static_cast<std::size_t>(position)].node.get();
+    return node ? *node : Missing();
 }
 
 plistDict::EntryView plistDict::EntryAt(std::int32_t position) const

@@ -6,7 +6,11 @@
 //
 // Keys compare ignoring ASCII letter case, and a node keeps its entries in
 // the order in which their keys were first added, so walks and the written
-// file come out the same every time. No operation throws: failures are
+// file come out the same every time. A dictionary read from a file that
+// holds one key twice keeps each nested node read under it, in the file's
+// order: lookups by key (child, GetType, Exists, the getters) find the
+// first, walks by position (EntryAt, ChildAt) and the writer see them all,
+// and removal by key removes them all. No operation throws: failures are
 // reported to the file object that owns the tree (plist::error and
 // plist::errorMessage), and every operation answers a usable result.
 #include "core/dates/DateValue.h"
@@ -87,20 +91,26 @@ public:
     std::string GetValue(std::string_view key);
     // Whether the node is an array; reports when it is not.
     bool CheckArray();
-    // The number of entries (elements of an array).
+    // The number of entries (elements of an array); a node read twice under
+    // one key counts twice.
     std::int32_t count() const;
     // Whether a type name stands for a nested node ("dict" or "array").
     static bool IsNodeType(std::string_view type);
 
     // ---- Removal ------------------------------------------------------------
 
-    // Removes the entry under `key`, value or nested node; false when the
-    // node does not hold it. No report either way. On an array a text that
-    // reads as a whole number is an element index, removed as below.
+    // Removes the entry under `key`, value or nested node (every node read
+    // under it when a file held it twice); false when the node does not hold
+    // it. No report either way. On an array a text that reads as a whole
+    // number is an element index, removed as below.
     bool Remove(std::string_view key);
     // Removes element `i` of an array and moves the later elements down by
     // one; reports when the node is no array or holds no element `i`.
     bool Remove(std::int32_t index);
+    // Removes the entry at a position of the entry order (element `position`
+    // of an array, as above), leaving any other entry under its key; false,
+    // without a report, outside 0 to count() - 1.
+    bool RemoveAt(std::int32_t position);
 
     // ---- Entry cursor (the order of the written file) ------------------------
 
@@ -115,6 +125,9 @@ public:
     // The entry at a position of the entry order, 0 to count() - 1; an empty
     // view outside.
     EntryView EntryAt(std::int32_t position) const;
+    // The nested node at a position of the entry order; Missing() for a value
+    // or outside.
+    plistDict& ChildAt(std::int32_t position);
 
     // ---- The node's place in the tree ----------------------------------------
 
@@ -241,7 +254,7 @@ private:
     // The entry under `key`, added at the end when absent.
     Entry& Slot(std::string_view key);
     void Reindex();
-    // Removes the entry under `key` as a name, never as an element index.
+    // Removes every entry under `key` as a name, never as an element index.
     bool RemoveKey(std::string_view key);
     std::unique_ptr<plistDict> NewChild(std::string_view key, bool isArray);
     struct ReadOnlyTag
@@ -249,9 +262,11 @@ private:
     };
     explicit plistDict(ReadOnlyTag);
 
-    // Stores a value entry, replacing whatever the key held.
+    // Stores a value entry, replacing whatever the key held, every node read
+    // under it included.
     void StoreValue(std::string_view key, std::string_view type, std::string text);
-    // Stores a new empty nested node, replacing whatever the key held.
+    // Stores a new empty nested node: it replaces a value the key held, and
+    // follows a node the key held, which stays (a file may hold a key twice).
     plistDict& StoreNode(std::string_view key, bool isArray);
     // The key of the next element of an array; sets indexOf.
     std::string NextElementKey();

@@ -196,7 +196,6 @@ bool IsSupportedVersion(std::int32_t version)
 }
 
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const SettingsSnapshot& /*defaults: every value is kept as read*/,
                      std::string* errorString)
 {
     if (errorString)
@@ -222,13 +221,12 @@ bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t&
 }
 
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, const SettingsSnapshot& defaults,
-                std::string* errorString)
+                std::int32_t& bindocversion, std::string* errorString)
 {
     std::string bytes;
     switch (RegularFile::ReadStart(file, kMostBytesRead, bytes)) {
     case RegularFile::Outcome::Read:
-        return ReadBinaryBytes(bytes, lease, bindocversion, defaults, errorString);
+        return ReadBinaryBytes(bytes, lease, bindocversion, errorString);
     case RegularFile::Outcome::Missing:
         return Fail(errorString, "the file does not exist");
     case RegularFile::Outcome::NotRegular:

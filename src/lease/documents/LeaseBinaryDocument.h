@@ -13,11 +13,11 @@
 // from its element 0 with one payment, every month's percentage from
 // element 0, and the residual on the normal end date.
 //
-// Reading is all or nothing: a file that ends early, whose counts go beyond
-// what the record holds, or whose step schedules cannot describe a lease is
-// refused and the record is left as it was. Print texts are Mac Roman.
-#include "core/cashflow/SettingsSnapshot.h"
-
+// Reading is all or nothing: a file that ends early or whose counts go
+// beyond what the record holds is refused and the record is left as it was.
+// Every value read is kept as the file holds it (a step schedule's count and
+// payments included; their users hold them within the record's rows), but
+// for what LeaseReadBounds names. Print texts are Mac Roman.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,11 +34,10 @@ bool IsSupportedVersion(std::int32_t version);
 // `bindocversion` holds the version field whenever the file had one, also
 // one that is refused.
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, const SettingsSnapshot& defaults,
-                std::string* errorString = nullptr);
+                std::int32_t& bindocversion, std::string* errorString = nullptr);
 
 // The same from the bytes of a file.
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,
-                     const SettingsSnapshot& defaults, std::string* errorString = nullptr);
+                     std::string* errorString = nullptr);
 
 } // namespace LeaseBinaryDocument

@@ -2,6 +2,7 @@
 
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
+#include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
 #include "lease/documents/LeaseDocumentKeys.h"
@@ -12,10 +13,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace LeaseDocumentKeys;
 using LeaseDocumentTree::Dict;
 using LeaseDocumentTree::ForValue;
+using LeaseDocumentTree::Number;
 
 namespace {
 
@@ -254,16 +257,20 @@ void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
         return;
     switch (rule) {
     case DataRule::Number:
-        lease_.value[slot] = d.GetDouble(key);
+        lease_.value[slot] = Number(d, key);
         lease_.precision[slot] = MNumberFormatting::PrecisionValue(lease_.value[slot]);
         break;
     case DataRule::Date:
         lease_.value[slot] = MDates::PlistDateToDaynumber(d.GetString(key));
         break;
-    default:
-        lease_.value[slot] = d.GetInteger(key);
+    default: {
+        // A count that spells no finite number goes on as one, for
+        // LeaseReadBounds to make 0 and not valid.
+        const double count = Number(d, key);
+        lease_.value[slot] = std::isfinite(count) ? PlistNumbers::ToInt32(count) : count;
         lease_.precision[slot] = 0;
         break;
+    }
     }
 }
 
@@ -291,7 +298,7 @@ void LeaseDocument::ReadPercent(plistDict& dict, double& pct, bool& valid,
     valid = dict.Exists(kValue);
     if (!valid)
         return;
-    pct = dict.GetDouble(kValue);
+    pct = Number(dict, kValue);
     precision = std::min(MNumberFormatting::PrecisionValue(pct),
                          WholeNumber(lease_.value[LeaseSlot::kPercentageDecimals]));
 }
@@ -302,6 +309,6 @@ void LeaseDocument::ReadAmount(plistDict& dict, double& amt, bool& valid,
     valid = dict.Exists(kValue);
     if (!valid)
         return;
-    amt = dict.GetDouble(kValue);
+    amt = Number(dict, kValue);
     precision = WholeNumber(lease_.value[LeaseSlot::kAmountDecimals]);
 }

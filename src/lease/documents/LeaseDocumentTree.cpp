@@ -3,6 +3,7 @@
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,16 @@ std::int32_t PeekInteger(const plistDict& node, std::string_view key, std::int32
     if (PlistText::SameText(entry->type, plistDict::kDate))
         return -1;
     return PlistNumbers::ToInt32(PlistNumbers::LeadingNumber(entry->value));
+}
+
+double Number(plistDict& node, std::string_view key)
+{
+    const double read = node.GetDouble(key);
+    const std::optional<plistDict::EntryView> entry = Entry(node, key);
+    if (!entry || entry->node || PlistText::SameText(entry->type, plistDict::kDate))
+        return read;
+    const double spelled = PlistNumbers::SpelledNumber(entry->value);
+    return std::isfinite(spelled) ? read : spelled;
 }
 
 } // namespace LeaseDocumentTree

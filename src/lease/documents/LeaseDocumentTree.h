@@ -29,5 +29,10 @@ const plistDict* FindArray(const plistDict& parent, std::string_view key);
 // default of an absent key: the default when absent, 0 for a nested node,
 // -1 for a date, else the leading number of the text.
 std::int32_t PeekInteger(const plistDict& node, std::string_view key, std::int32_t defaultValue);
+// The number the getter reads for `key` (GetDouble), except where the value
+// spells a number that is not finite ("nan", "inf", "-inf", "1e400"), which
+// the getter reads as 0: then that number, for LeaseReadBounds to make 0 and
+// not valid, as it does with the same number in a binary document.
+double Number(plistDict& node, std::string_view key);
 
 } // namespace LeaseDocumentTree

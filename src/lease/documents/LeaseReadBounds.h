@@ -8,8 +8,9 @@
 //
 // What is bounded is only what no use could make sense of, nor write back:
 // - A number that is not finite (NaN or an infinity, which a binary
-//   document can hold and a hand-made XML document can spell) is 0 and not
-//   valid: every calculation and every text of it would show "?" or a
+//   document can hold and a hand-made XML document can spell as "nan",
+//   "inf" or "1e400", read as such by LeaseDocumentTree::Number) is 0 and
+//   not valid: every calculation and every text of it would show "?" or a
 //   wrong figure, and the document writer has no number to write for it.
 // - The count of steps an XML document gives is held within 0..12 where it
 //   is read (LeaseDocument::GetSteps): it names the rows to read, and the

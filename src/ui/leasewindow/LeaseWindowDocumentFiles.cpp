@@ -48,8 +48,7 @@ bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
         return false;
     }
     std::string reason;
-    if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion,
-                                         MGlobalsAndConstants::CurrentSettings(), &reason)) {
+    if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion, &reason)) {
         fileError_ =
             FileAlertTexts::RefusedByReader(Quoted(file) + " cannot be read: " + reason + ".");
         emit changed();

@@ -99,3 +99,40 @@ TEST(PlistNumbers, IntegersInPlainDigits)
     EXPECT_EQ(ToInt32(-1e20), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(ToInt32(std::nan("")), 0);
 }
+
+TEST(PlistNumbers, SpelledNumberKeepsWhatIsNotFinite)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        std::string text;
+        double value; // NaN stands for NaN
+    };
+    const Case cases[] = {
+        {"nan", std::nan("")},
+        {"NaN", std::nan("")},
+        {" -nan ", std::nan("")},
+        {"inf", inf},
+        {"+Infinity", inf},
+        {"-inf", -inf},
+        {"\t-INFINITY", -inf},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0},
+        {"12abc", 12},
+        {"-3.5", -3.5},
+        {"nanny", 0},
+        {"information", 0},
+        {"", 0},
+        {"0", 0},
+    };
+    for (const auto& c : cases) {
+        const double read = SpelledNumber(c.text);
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(read)) << c.text;
+        else
+            EXPECT_EQ(read, c.value) << c.text;
+        // The getters' reading of the same text stays finite.
+        EXPECT_EQ(LeadingNumber(c.text), std::isfinite(c.value) ? c.value : 0.0) << c.text;
+    }
+}

@@ -4,15 +4,26 @@
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/plist.h"
 
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace PlistTest {
 
 // `body` is the root's entries followed by "</dict>", one element per line.
-inline void ReadTree(plist& file, const std::string& body)
+// False when the reader refused it (see plistDict::Load).
+inline bool ReadTree(plist& file, std::string_view body)
 {
     PlistLineReader lines(body);
-    file.root().Load(lines, "root", false, nullptr, &file, true);
+    return file.root().Load(lines, "root", false, nullptr, &file, true);
+}
+
+// What the writer makes of a node's entries, `level` tabs before each line.
+inline std::string Written(const plistDict& node, int level = 1)
+{
+    std::ostringstream out;
+    node.Write(out, level);
+    return out.str();
 }
 
 } // namespace PlistTest

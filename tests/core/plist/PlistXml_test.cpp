@@ -1,8 +1,8 @@
 // The XML body: the writer's line shapes, the lenient reader, and the
 // agreement of both with each other and with libplist's own parser.
+#include "PlistTreeText.h"
 #include "support/PlistTestSupport.h"
 
-#include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistXmlReader.h"
 #include "core/plist/plist.h"
 
@@ -14,19 +14,8 @@
 
 namespace {
 
-// Reads `body` (what follows the root's "<dict>" line) into doc's root.
-bool ReadBody(plist& doc, std::string_view body)
-{
-    PlistLineReader lines(body);
-    return doc.root().Load(lines, "root", false, nullptr, &doc, true);
-}
-
-std::string Written(const plistDict& node, int level = 1)
-{
-    std::ostringstream out;
-    node.Write(out, level);
-    return out.str();
-}
+using PlistTest::ReadTree;
+using PlistTest::Written;
 
 // What libplist makes of a whole file; null when it refuses it.
 plist_t LibplistParse(const std::string& xml)
@@ -137,7 +126,7 @@ TEST(PlistXmlWriter, WriteReadWriteIsByteIdentical)
     FillRichTree(first.root());
     const std::string written = Written(first.root());
     plist second;
-    ASSERT_TRUE(ReadBody(second, written + "</dict>\n</plist>\n"));
+    ASSERT_TRUE(ReadTree(second, written + "</dict>\n</plist>\n"));
     EXPECT_EQ(Written(second.root()), written);
     EXPECT_EQ(second.root().GetString("line\nkey"), "x\r\ny\rz\n");
     EXPECT_EQ(second.root().GetString("a<b>&c"), "x < y && y > z");
@@ -159,7 +148,7 @@ TEST(PlistXmlWriter, WritesNoCharacterThatXmlForbids)
     const std::string written = Written(first.root());
     EXPECT_NE(written.find("<string>abc</string>"), std::string::npos);
     plist second;
-    ReadBody(second, written);
+    ReadTree(second, written);
     EXPECT_EQ(Written(second.root()), written); // stable from the first write on
     EXPECT_EQ(second.root().GetString("not utf-8"), "Mac\xEF\xBF\xBD");
 }
@@ -215,6 +204,7 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "<key>s</key><dict><key>x</key><true/></dict>"
          "<key>s</key><dict><key>y</key><false/></dict>",
          "\t<key>a</key>\n\t<integer>2</integer>\n\t<key>s</key>\n\t<dict>\n"
+         "\t\t<key>x</key>\n\t\t<true/>\n\t</dict>\n\t<key>s</key>\n\t<dict>\n"
          "\t\t<key>y</key>\n\t\t<false/>\n\t</dict>\n"},
         {"a closing tag sharing the line of an element",
          "<key>s</key>\n<dict>\n<key>x</key><string>in</string></dict>\n<key>after</"
@@ -246,6 +236,10 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>u</key>\n\t<Color-Name>a &amp; &lt;b&gt;</Color-Name>\n"},
         {"a value that never closes", "<key>a</key><string>abc\n<key>b</key><string>x</string>",
          "\t<key>a</key>\n\t<string>abc&#13;</string>\n\t<key>b</key>\n\t<string>x</string>\n"},
+        {"a value that never closes before the end of its node",
+         "<key>s</key><dict><key>a</key><string>abc <x>\n</dict><key>b</key><true/>",
+         "\t<key>s</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<string>abc &lt;x&gt;&#13;</string>\n"
+         "\t</dict>\n\t<key>b</key>\n\t<true/>\n"},
         {"a plist element inside the body",
          "<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
          "\t<key>a</key>\n\t<integer>1</integer>\n"},
@@ -260,16 +254,74 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
     };
     for (const auto& c : cases) {
         plist doc;
-        EXPECT_TRUE(ReadBody(doc, c.body)) << c.what;
+        EXPECT_TRUE(ReadTree(doc, c.body)) << c.what;
         EXPECT_EQ(Written(doc.root()), c.tree) << c.what;
         EXPECT_FALSE(doc.error) << c.what;
     }
 }
 
+TEST(PlistXmlReader, AValueRunsToItsOwnClosingTagWhateverBracketItHolds)
+{
+    struct Case
+    {
+        const char* element; // the element under the key "k"
+        const char* type;
+        const char* value;
+        const char* written; // the value as the writer writes it
+    };
+    const Case cases[] = {
+        {"<string>Smith <Co></string>", "string", "Smith <Co>", "Smith &lt;Co&gt;"},
+        {"<string>a < b</string>", "string", "a < b", "a &lt; b"},
+        {"<string><</string>", "string", "<", "&lt;"},
+        {"<string>a <> b</string>", "string", "a <> b", "a &lt;&gt; b"},
+        {"<string>a </ b</string>", "string", "a </ b", "a &lt;/ b"},
+        {"<string>x</Co>y</string>", "string", "x</Co>y", "x&lt;/Co&gt;y"},
+        {"<string>1 </integer> 2</string>", "string", "1 </integer> 2", "1 &lt;/integer&gt; 2"},
+        {"<string>a <b/> c</STRING >", "string", "a <b/> c", "a &lt;b/&gt; c"},
+        {"<string>a <!-- b --> c</string>", "string", "a <!-- b --> c", "a &lt;!-- b --&gt; c"},
+        {"<string>two <Co\nlines></string>", "string", "two <Co\rlines>",
+         "two &lt;Co&#13;lines&gt;"},
+        {"<integer>5 <Co></integer>", "integer", "5 <Co>", "5 &lt;Co&gt;"},
+        {"<Co>a <b></Co>", "Co", "a <b>", "a &lt;b&gt;"},
+    };
+    for (const Case& c : cases) {
+        plist doc;
+        ASSERT_TRUE(ReadTree(doc, std::string("<key>k</key>") + c.element + "\n</dict>\n"))
+            << c.element;
+        EXPECT_FALSE(doc.error) << c.element;
+        EXPECT_EQ(doc.root().count(), 1) << c.element;
+        EXPECT_EQ(doc.root().GetType("k"), c.type) << c.element;
+        EXPECT_EQ(doc.root().GetValue("k"), c.value) << c.element;
+
+        // The writer escapes the brackets, and what it wrote reads back the
+        // same: reader and writer agree.
+        const std::string type(c.type);
+        const std::string written = Written(doc.root());
+        EXPECT_EQ(written, "\t<key>k</key>\n\t<" + type + ">" + c.written + "</" + type + ">\n");
+        plist again;
+        ASSERT_TRUE(ReadTree(again, written + "</dict>\n")) << written;
+        EXPECT_EQ(again.root().GetType("k"), c.type) << written;
+        EXPECT_EQ(again.root().GetValue("k"), c.value) << written;
+    }
+}
+
+TEST(PlistXmlReader, AKeyRunsToItsOwnClosingTagWhateverBracketItHolds)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, "<key>Smith <Co></key><string>x</string>\n<key>a<b</key><true/>\n"));
+    EXPECT_EQ(doc.root().count(), 2);
+    EXPECT_EQ(doc.root().GetString("Smith <Co>"), "x");
+    EXPECT_TRUE(doc.root().GetBoolean("a<b", false));
+    plist again;
+    ASSERT_TRUE(ReadTree(again, Written(doc.root())));
+    EXPECT_EQ(again.root().GetString("Smith <Co>"), "x");
+    EXPECT_TRUE(again.root().GetBoolean("a<b", false));
+}
+
 TEST(PlistXmlReader, NumbersArrayElementsInOrderAndBuildsTheTree)
 {
     plist doc;
-    ReadBody(doc,
+    ReadTree(doc,
              "<key>Events</key>\n<array>\n\t<dict>\n\t\t<key>id</key>\n\t\t<integer>1</integer>\n"
              "\t</dict>\n\t<string>s</string>\n\t<array/>\n\t<dict/>\n</array>\n</dict>\n");
     plistDict& events = doc.root().child("Events");
@@ -298,12 +350,12 @@ TEST(PlistXmlReader, StopsAtTwoHundredLevelsOfNesting)
     };
     plist fits;
     // The root is level 1, so 199 arrays reach level 200.
-    EXPECT_TRUE(ReadBody(fits, nested(PlistXmlReader::kMaxDepth - 1)));
+    EXPECT_TRUE(ReadTree(fits, nested(PlistXmlReader::kMaxDepth - 1)));
     EXPECT_FALSE(fits.error);
     EXPECT_TRUE(fits.root().GetBoolean("after", false));
 
     plist tooDeep;
-    EXPECT_FALSE(ReadBody(tooDeep, nested(PlistXmlReader::kMaxDepth)));
+    EXPECT_FALSE(ReadTree(tooDeep, nested(PlistXmlReader::kMaxDepth)));
     EXPECT_TRUE(tooDeep.error);
     EXPECT_EQ(tooDeep.errorMessage, "Nesting deeper than 200 levels");
 }
@@ -311,7 +363,7 @@ TEST(PlistXmlReader, StopsAtTwoHundredLevelsOfNesting)
 TEST(PlistXmlReader, AStreamThatEndsEarlyKeepsWhatWasRead)
 {
     plist doc;
-    EXPECT_TRUE(ReadBody(doc,
+    EXPECT_TRUE(ReadTree(doc,
                          "<key>a</key><integer>1</integer>\n<key>s</key>\n<dict>\n"
                          "<key>x</key><string>in</string>\n<key>l</key><array><string>e</string>"));
     EXPECT_FALSE(doc.error);

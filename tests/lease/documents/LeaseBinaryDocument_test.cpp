@@ -140,7 +140,7 @@ LegacyFile CompleteLease(std::int32_t version)
 
 bool Read(const LegacyFile& file, CFLeaseRecord& lease, std::int32_t& version)
 {
-    return LeaseBinaryDocument::ReadBinaryBytes(file.bytes(), lease, version, TestDefaults());
+    return LeaseBinaryDocument::ReadBinaryBytes(file.bytes(), lease, version);
 }
 
 TEST(LeaseBinaryDocument, Version150ReadsEveryGroupIntoTheRecord)
@@ -429,15 +429,14 @@ TEST(LeaseBinaryDocument, AFileThatEndsEarlyIsRefusedWhereverItEnds)
             const std::string before = Kept(lease);
             std::int32_t v = 0;
             ASSERT_FALSE(LeaseBinaryDocument::ReadBinaryBytes(
-                std::string_view(whole).substr(0, length), lease, v, TestDefaults()))
+                std::string_view(whole).substr(0, length), lease, v))
                 << version << " cut at " << length;
             ASSERT_EQ(Kept(lease), before) << version << " cut at " << length;
         }
         // Bytes after the last group are not read.
         CFLeaseRecord lease;
         std::int32_t v = 0;
-        EXPECT_TRUE(
-            LeaseBinaryDocument::ReadBinaryBytes(whole + "trailing", lease, v, TestDefaults()));
+        EXPECT_TRUE(LeaseBinaryDocument::ReadBinaryBytes(whole + "trailing", lease, v));
     }
 }
 
@@ -451,7 +450,7 @@ TEST(LeaseBinaryDocument, AnyNonZeroBooleanByteIsTrue)
     bytes[bytes.size() - 2] = static_cast<char>(0xFF); // the print flag
     CFLeaseRecord lease;
     std::int32_t v = 0;
-    ASSERT_TRUE(LeaseBinaryDocument::ReadBinaryBytes(bytes, lease, v, TestDefaults()));
+    ASSERT_TRUE(LeaseBinaryDocument::ReadBinaryBytes(bytes, lease, v));
     EXPECT_TRUE(lease.valid[LeaseSlot::kRate]);
     EXPECT_TRUE(lease.printit[0]);
 }
@@ -526,7 +525,7 @@ TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)
         CFLeaseRecord fromBytes;
         std::int32_t v1 = 0;
         std::int32_t v2 = 0;
-        ASSERT_TRUE(LeaseBinaryDocument::ReadBinary(file, fromFile, v1, TestDefaults()));
+        ASSERT_TRUE(LeaseBinaryDocument::ReadBinary(file, fromFile, v1));
         ASSERT_TRUE(Read(CompleteLease(version), fromBytes, v2));
         EXPECT_EQ(Kept(fromFile), Kept(fromBytes));
     }
@@ -544,8 +543,8 @@ TEST(LeaseBinaryDocument, AFileReadsLikeItsBytesAndIsToldByItsContent)
 
     CFLeaseRecord lease;
     std::int32_t v = 0;
-    EXPECT_FALSE(LeaseBinaryDocument::ReadBinary(dir / "missing", lease, v, TestDefaults()));
-    EXPECT_FALSE(LeaseBinaryDocument::ReadBinary(dir.path(), lease, v, TestDefaults()));
+    EXPECT_FALSE(LeaseBinaryDocument::ReadBinary(dir / "missing", lease, v));
+    EXPECT_FALSE(LeaseBinaryDocument::ReadBinary(dir.path(), lease, v));
 }
 
 // Each way a file is refused comes with its own reason, and a file read
@@ -563,8 +562,7 @@ TEST(LeaseBinaryDocument, ARefusedFileSaysWhy)
         CFLeaseRecord lease;
         std::int32_t v = 0;
         std::string reason;
-        EXPECT_FALSE(
-            LeaseBinaryDocument::ReadBinaryBytes(bytes, lease, v, TestDefaults(), &reason));
+        EXPECT_FALSE(LeaseBinaryDocument::ReadBinaryBytes(bytes, lease, v, &reason));
         EXPECT_NE(reason, "");
         reasons.insert(reason);
     }
@@ -577,8 +575,7 @@ TEST(LeaseBinaryDocument, ARefusedFileSaysWhy)
     CFLeaseRecord lease;
     std::int32_t v = 0;
     std::string reason = "left from before";
-    EXPECT_TRUE(
-        LeaseBinaryDocument::ReadBinaryBytes(whole.bytes(), lease, v, TestDefaults(), &reason));
+    EXPECT_TRUE(LeaseBinaryDocument::ReadBinaryBytes(whole.bytes(), lease, v, &reason));
     EXPECT_EQ(reason, "");
 }
 

@@ -143,7 +143,7 @@ TEST(LeaseDocumentFile, APipeOrALinkToOneIsRefusedWithoutWaiting)
                 std::int32_t version = 0;
                 std::unique_ptr<plist> doc;
                 return !MExtendFolderitem::IsDocumentBinary(file) &&
-                    !LeaseBinaryDocument::ReadBinary(file, lease, version, TestDefaults()) &&
+                    !LeaseBinaryDocument::ReadBinary(file, lease, version) &&
                     !Open(file, lease, doc) && version == 0;
             },
             false))

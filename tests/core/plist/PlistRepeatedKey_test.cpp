@@ -1,0 +1,142 @@
+// A dictionary read from a file that holds one key twice: every nested node
+// read under the key is kept in the file's order, lookups find the first,
+// and what walks the tree by position, writes it, searches it or moves an
+// entry sees each of them.
+#include "PlistTreeText.h"
+
+#include "core/plist/PlistBinary.h"
+#include "core/plist/PlistMove.h"
+#include "core/plist/PlistSearch.h"
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PlistTest::ReadTree;
+using PlistTest::Written;
+
+// "s" three times, a dictionary, an array (spelled "S") and an empty
+// dictionary, around a value "t".
+constexpr std::string_view kTwice = "<key>s</key><dict><key>x</key><integer>1</integer></dict>\n"
+                                    "<key>t</key><true/>\n"
+                                    "<key>S</key><array><string>elem</string></array>\n"
+                                    "<key>s</key><dict/>\n"
+                                    "</dict>\n";
+
+constexpr std::string_view kTwiceWritten = "\t<key>s</key>\n\t<dict>\n"
+                                           "\t\t<key>x</key>\n\t\t<integer>1</integer>\n\t</dict>\n"
+                                           "\t<key>t</key>\n\t<true/>\n"
+                                           "\t<key>s</key>\n\t<array>\n\t\t<string>elem</string>\n"
+                                           "\t</array>\n"
+                                           "\t<key>s</key>\n\t<dict/>\n";
+
+} // namespace
+
+TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheFirst)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, kTwice));
+    EXPECT_FALSE(doc.error);
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.count(), 4);
+    EXPECT_EQ(root.GetType("s"), "dict");
+    EXPECT_EQ(root.child("s").GetInteger("x", 0), 1);
+    EXPECT_EQ(&root.child("s"), &root.ChildAt(0));
+    EXPECT_EQ(root.EntryAt(2).key, "s");
+    EXPECT_TRUE(root.ChildAt(2).isArray());
+    EXPECT_EQ(root.ChildAt(2).GetString("0"), "elem");
+    EXPECT_EQ(root.ChildAt(2).name(), "s");
+    EXPECT_EQ(root.ChildAt(2).parent(), &root);
+    EXPECT_EQ(root.ChildAt(3).count(), 0);
+    EXPECT_EQ(&root.ChildAt(1), &plistDict::Missing()); // a value
+    EXPECT_EQ(root.count(), 4);                         // the lookups added nothing
+
+    // A save writes each node after its own key line, and reading that
+    // gives the same tree again.
+    EXPECT_EQ(Written(root), kTwiceWritten);
+    plist again;
+    ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n"));
+    EXPECT_EQ(Written(again.root()), kTwiceWritten);
+
+    plist copy;
+    copy.root().CopyFrom(root);
+    EXPECT_EQ(Written(copy.root()), kTwiceWritten);
+    EXPECT_EQ(copy.root().child("s").GetInteger("x", 0), 1);
+}
+
+TEST(PlistRepeatedKey, AValueOrARemovalTakesEveryNodeUnderTheKey)
+{
+    struct Case
+    {
+        const char* what;
+        std::string after; // what follows the repeated key in the body
+        std::string written;
+    };
+    const Case cases[] = {
+        {"a value read last", "<key>s</key><string>v</string>\n",
+         "\t<key>s</key>\n\t<string>v</string>\n\t<key>t</key>\n\t<true/>\n"},
+        {"a value in another spelling", "<key>S</key><integer>2</integer>\n",
+         "\t<key>s</key>\n\t<integer>2</integer>\n\t<key>t</key>\n\t<true/>\n"},
+    };
+    for (const Case& c : cases) {
+        plist doc;
+        std::string body(kTwice);
+        body.insert(body.rfind("</dict>"), c.after);
+        ASSERT_TRUE(ReadTree(doc, body)) << c.what;
+        EXPECT_EQ(doc.root().count(), 2) << c.what;
+        EXPECT_EQ(Written(doc.root()), c.written) << c.what;
+    }
+
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, kTwice));
+    EXPECT_TRUE(doc.root().Remove("S"));
+    EXPECT_FALSE(doc.root().Exists("s"));
+    EXPECT_EQ(doc.root().count(), 1);
+    // The key is free again, as a caller that removes a key to write it
+    // anew expects.
+    EXPECT_TRUE(doc.root().AddArray("s"));
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(Written(doc.root()), "\t<key>t</key>\n\t<true/>\n\t<key>s</key>\n\t<array/>\n");
+}
+
+TEST(PlistRepeatedKey, SearchAndMoveReachEachNodeOnItsOwn)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, kTwice));
+    PlistSearch search {doc};
+    ASSERT_TRUE(search.Find("elem"));
+    EXPECT_EQ(doc.foundDict, &doc.root().ChildAt(2));
+    EXPECT_EQ(doc.foundValue, "elem");
+
+    // Moving the key moves the node the lookups find; the later ones stay.
+    plist other;
+    PlistMove::Move(doc.root(), "s", &other.root());
+    EXPECT_FALSE(doc.error) << doc.errorMessage;
+    EXPECT_EQ(other.root().child("s").GetInteger("x", 0), 1);
+    EXPECT_EQ(doc.root().count(), 3);
+    EXPECT_TRUE(doc.root().child("s").isArray());
+    EXPECT_EQ(doc.root().ChildAt(2).count(), 0);
+}
+
+// The binary form holds a key once, so it cannot hold what was read: the
+// write is refused, and a save says why, rather than dropping a node.
+TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, kTwice));
+    std::string bytes;
+    std::string problem;
+    EXPECT_FALSE(PlistBinary::Write(doc.root(), bytes, problem));
+    EXPECT_EQ(problem, "s is held twice, which the binary form does not allow");
+
+    doc.root().RemoveAt(3);
+    doc.root().RemoveAt(2);
+    ASSERT_TRUE(PlistBinary::Write(doc.root(), bytes, problem)) << problem;
+    plist back;
+    ASSERT_TRUE(PlistBinary::Read(bytes, back.root()));
+    EXPECT_EQ(Written(back.root()),
+              "\t<key>s</key>\n\t<dict>\n"
+              "\t\t<key>x</key>\n\t\t<integer>1</integer>\n\t</dict>\n"
+              "\t<key>t</key>\n\t<true/>\n");
+}
