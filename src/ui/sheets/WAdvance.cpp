@@ -158,7 +158,9 @@ void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
 
 void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
 {
-    paymenttype = control->ValueSet();
+    // A code no row carries stays the sheet's until the user picks a row;
+    // the sheet shows "none" for it.
+    paymenttype = control->StoredValue();
     // The rows and buttons disappear while the height changes.
     PageAdvance()->SetValue(0);
     if (paymenttype == CFAdvance::kPercentOfCost) {
