@@ -77,6 +77,7 @@ void WAdvance::CreateControls()
     OPTION_SHEET_BOUND(paymentsLabel, LabelAdvance, Open);
     auto* trap = Create<QLineEdit>(kDesigns[9]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     Create<QFrame>(kDesigns[10]);
     auto* icon = Create<Canvas>(kDesigns[11]);
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),

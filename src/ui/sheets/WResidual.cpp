@@ -72,6 +72,7 @@ void WResidual::CreateControls()
             OPTION_SHEET_BOUND(choice, PopupResidual, Change));
     auto* trap = Create<QLineEdit>(kDesigns[2]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     KeepBeyondRightEdge(trap);
     Create<QLabel>(kDesigns[3]);
     Create<PagePanel>(kDesigns[4]);
@@ -95,10 +96,10 @@ void WResidual::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // The sheet's own controls first, the value row's page after them: the
-    // residual choice, the trap (which hands the focus on to the value),
-    // then OK, Cancel, the value and the occurrence choice.
-    ChainFocus({choice, trap, save, cancel, field, timing});
+    // The residual choice, OK and Cancel, then the value row: the trap
+    // stands right before the value it hands the focus on to, so that Tab
+    // skips no control on its way and Shift+Tab retraces it.
+    ChainFocus({choice, save, cancel, trap, field, timing});
 }
 
 // ---- Accessors ----------------------------------------------------------------------

@@ -121,6 +121,7 @@ void WSeasonal::CreateControls()
     }
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     KeepBeyondRightEdge(trap);
     Create<QFrame>(kSeparator1);
     auto* icon = Create<Canvas>(kCanvasOption);

@@ -135,6 +135,7 @@ void WSteps::CreateControls()
     connect(count, &CFPopupPeriods::Change, this, OPTION_SHEET_BOUND(count, PopupStepup, Change));
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     // The trap takes the focus without ever being seen, whatever width the
     // user gives the sheet.
     KeepBeyondRightEdge(trap);
