@@ -37,7 +37,8 @@ public:
     // since.
     bool ShowsStandIn() const { return standsInFor_.has_value(); }
     // The code an owner stores for this choice: the code the shown row
-    // stands in for, else ValueSet.
+    // stands in for, else ValueSet. Read it when storing: a selection by
+    // code that leaves the row and ValueSet as they were raises no Change.
     std::int32_t StoredValue() const { return standsInFor_.value_or(valueSet_); }
     // The row SetDefaultIndex selects.
     std::int32_t DefaultIndex() const { return defaultIndex_; }
@@ -69,7 +70,8 @@ signals:
     // After every change of the selected row (by the user or by code), once
     // ValueSet holds the new code; also when the row shown is chosen again
     // from the menu, or by code while ValueSet holds another code (one an
-    // owner wrote itself).
+    // owner wrote itself), and when the user chooses the row that stood in
+    // for a code. StoredValue already answers the code to store.
     void Change(CFPopupPeriods* control);
 
 private:
