@@ -259,8 +259,9 @@ void SavePrefsToPlist()
         plistDict& node = Dict(printing, item.key);
         WriteBoolean(node, kPrint, MPrinting::gPrint[item.item]);
         // The title's text is kept for the reader of the file; this program
-        // never reads it back.
-        if (item.item == LeasePrintItem::kTitle)
+        // never reads it back, so a text the file holds stays as it is and
+        // only a file without one gets the default text.
+        if (item.item == LeasePrintItem::kTitle && !node.Exists(kValue))
             WriteString(node, kValue, MPrinting::gPrintString[item.item]);
     }
 

@@ -106,6 +106,18 @@ TEST_F(PreferenceFile, EveryKeyIsWrittenAndReadBack)
     EXPECT_TRUE(reporter.shown.empty());
 }
 
+TEST_F(PreferenceFile, AStoredPrintTitleStaysInTheFileAndReachesNoSetting)
+{
+    WritePrefsFile([](plistDict& root) {
+        root.child("Printing").child("Title").SetString("Value", "Fleet leases");
+    });
+    StartUp();
+    EXPECT_EQ(MPrinting::gPrintString[0], ""); // the title
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    plist written(PrefsFile());
+    EXPECT_EQ(NodeAt(written.root(), "Printing/Title").GetString("Value"), "Fleet leases");
+}
+
 TEST_F(PreferenceFile, KeysItDoesNotKnowStayInTheFile)
 {
     WritePrefsFile([](plistDict& root) {

@@ -24,12 +24,15 @@ void CFPopupPeriods::Setup(std::int32_t type)
 
     values_.clear();
     values_.reserve(list->rows.size());
+    separators_.clear();
+    separators_.reserve(list->rows.size());
     for (const auto& row : list->rows) {
         if (row.separator)
             insertSeparator(count());
         else
             addItem(QString::fromStdString(row.label));
         values_.push_back(row.code);
+        separators_.push_back(row.separator);
     }
     // A list without a default row of its own starts at its first row rather
     // than at a row the previous list named, which may not exist here.
@@ -37,34 +40,60 @@ void CFPopupPeriods::Setup(std::int32_t type)
     setCurrentIndex(-1);
 }
 
+void CFPopupPeriods::setValueSet(std::int32_t code)
+{
+    standsInFor_.reset();
+    valueSet_ = code;
+}
+
 void CFPopupPeriods::SetDefaultIndex()
 {
+    standsInFor_.reset();
     SelectRow(defaultIndex_);
 }
 
 void CFPopupPeriods::SetValue(std::int32_t code)
 {
-    // Every code is looked at: the last row carrying it wins.
-    int found = -1;
-    for (std::size_t k = 0; k < values_.size(); ++k) {
-        if (values_[k] == code)
-            found = static_cast<int>(k);
-    }
-    if (found >= 0)
-        SelectRow(found);
-    else
-        SetDefaultIndex();
+    SelectCode(code, true);
 }
 
 void CFPopupPeriods::SetIndex(std::int32_t code)
 {
+    SelectCode(code, false);
+}
+
+void CFPopupPeriods::ShowDefaultRowFor(std::int32_t code)
+{
+    // Known before the row changes, so that the owner's change handling
+    // already finds the code to store.
+    standsInFor_ = code;
+    SelectRow(defaultIndex_);
+}
+
+int CFPopupPeriods::RowOf(std::int32_t code, bool last) const
+{
+    // A separator's code (-1 in most lists) is no choice: a stored -1 is a
+    // code no row carries.
+    int found = -1;
     for (std::size_t k = 0; k < values_.size(); ++k) {
-        if (values_[k] == code) {
-            SelectRow(static_cast<int>(k));
-            return;
-        }
+        if (values_[k] != code || (k < separators_.size() && separators_[k]))
+            continue;
+        found = static_cast<int>(k);
+        if (!last)
+            break;
     }
-    SetDefaultIndex();
+    return found;
+}
+
+void CFPopupPeriods::SelectCode(std::int32_t code, bool last)
+{
+    const int row = RowOf(code, last);
+    if (row < 0) {
+        ShowDefaultRowFor(code);
+        return;
+    }
+    standsInFor_.reset();
+    SelectRow(row);
 }
 
 void CFPopupPeriods::SelectRow(int row)
@@ -74,7 +103,9 @@ void CFPopupPeriods::SelectRow(int row)
     if (row < 0 || row >= count() || static_cast<std::size_t>(row) >= values_.size())
         return;
     if (row != currentIndex()) {
+        selectingByCode_ = true;
         setCurrentIndex(row); // the change handling stores the code and raises Change
+        selectingByCode_ = false;
         return;
     }
     // The row is shown already, but ValueSet may hold a code an owner wrote
@@ -96,6 +127,9 @@ void CFPopupPeriods::OnCurrentIndexChanged(int row)
     // A row changed since the menu opened: the choice that follows is no
     // choice of the row that was shown.
     rowAtMenu_ = -1;
+    // A row changed by anything but a selection by code is the user's.
+    if (!selectingByCode_)
+        standsInFor_.reset();
     if (row >= 0 && static_cast<std::size_t>(row) < values_.size())
         valueSet_ = values_[row];
     emit Change(this);
@@ -105,9 +139,10 @@ void CFPopupPeriods::OnActivated(int row)
 {
     // The user chose from the menu the row already shown: no row changed, yet
     // it is a choice like any other, also of the row's own code where the
-    // pop-up held a code an owner wrote itself.
-    const bool chosenAgain = row == rowAtMenu_;
+    // pop-up held a code an owner wrote itself or the row stood in for one.
+    const bool chosenAgain = row == rowAtMenu_ || standsInFor_.has_value();
     rowAtMenu_ = -1;
+    standsInFor_.reset();
     if (row < 0 || static_cast<std::size_t>(row) >= values_.size())
         return;
     if (chosenAgain || valueSet_ != values_[row]) {

@@ -8,7 +8,9 @@
 //
 // The window changes no setting while it is open except the clipboard form;
 // when it closes it stores its controls into the settings globals and
-// writes the preference file. There is at most one window: Instance()
+// writes the preference file. A code no row of its pop-up carries shows as
+// the list's default row and is stored back as read unless the user picked
+// a row (or, for the compounding, chose another compute method). There is at most one window: Instance()
 // answers it or makes one, and ShowMe shows it on the pane shown last.
 //
 // The controls are built from PrefsWindowDesign in the order of creation;
@@ -213,4 +215,6 @@ private:
     ControlRegistry registry_;
     EventBindings bindings_;
     bool closed_ = false;
+    // Set while ShowMe fills the controls from the settings.
+    bool loading_ = false;
 };

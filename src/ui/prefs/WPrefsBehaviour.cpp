@@ -174,9 +174,11 @@ void WPrefs::ShowMe()
         break;
     }
     AlignControlsForComputeMethod();
+    loading_ = true;
     ShowControlsForComputeMethod(MGlobalsAndConstants::gComputeMethod);
     SetOptimumSizes();
     SetWindowValues();
+    loading_ = false;
     ShowCheckForUpdateResults();
 
     panel->SetValue(MPreferences::gLastPrefsPane);
@@ -226,11 +228,6 @@ void WPrefs::ShowControlsForComputeMethod(std::int32_t method)
     if (const auto list = CodedLists::CompoundingListForComputeMethod(method)) {
         compounding->Setup(*list);
         compounding->SetValue(MGlobalsAndConstants::gCPY);
-        // A stored compounding the method does not offer must not stay
-        // behind the shown row: the method's own default is what is stored.
-        const auto& codes = compounding->Values();
-        if (std::find(codes.begin(), codes.end(), compounding->ValueSet()) == codes.end())
-            compounding->SetDefaultIndex();
     } else {
         compounding->SetValue(MGlobalsAndConstants::gCPY);
     }
@@ -261,6 +258,11 @@ void WPrefs::PopupComputeMethod_Change(CFPopupPeriods* control)
     using namespace ComputeMethod;
     const std::int32_t method = control->ValueSet();
     ShowControlsForComputeMethod(method);
+    // The user chose a method whose list lacks the stored compounding: the
+    // list's default row shown for it is what closing stores. While the
+    // settings are loaded the stored code stays.
+    if (!loading_ && PopupCPY()->ShowsStandIn())
+        PopupCPY()->SetDefaultIndex();
     if (method == kTValueNormal || method == kTValueUSRule) {
         PopupAdjustDates()->SetValue(MDates::kAdjustEndOfMonth);
         PopupRoundingMethod()->SetValue(MNumberFormatting::kRoundToNearest);
@@ -398,12 +400,14 @@ void WPrefs::Event_Close()
 
     using namespace MGlobalsAndConstants;
     MPreferences::gLastPrefsPane = PagePanelPrefs()->Value();
-    gComputeMethod = PopupComputeMethod()->ValueSet();
-    gYearLength = PopupYearLength()->ValueSet();
-    gCPY = PopupCPY()->ValueSet();
-    gDayCountConvention = PopupDayCount()->ValueSet();
-    gRoundingType = PopupRoundingMethod()->ValueSet();
-    gAdjustDates = PopupAdjustDates()->ValueSet();
+    // A code no row carries stays as it was read unless the user picked a
+    // row of its pop-up.
+    gComputeMethod = PopupComputeMethod()->StoredValue();
+    gYearLength = PopupYearLength()->StoredValue();
+    gCPY = PopupCPY()->StoredValue();
+    gDayCountConvention = PopupDayCount()->StoredValue();
+    gRoundingType = PopupRoundingMethod()->StoredValue();
+    gAdjustDates = PopupAdjustDates()->StoredValue();
     StoreRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding);
     StoreRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding);
 

@@ -2,6 +2,7 @@
 
 #include "core/dates/ActuarialDaycount.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/WholeNumber.h"
 
 namespace ComputeOptionsRules {
 namespace {
@@ -11,10 +12,11 @@ constexpr double kUsualCode = 1;
 
 bool Store(CFLeaseRecord& lease, std::size_t slot, std::int32_t code)
 {
-    const double value = code;
-    if (lease.value[slot] == value)
+    // The pop-up was given the slot as a whole number: that number back is
+    // no change, and the slot keeps what the document held.
+    if (WholeNumber(lease.value[slot]) == code)
         return false;
-    lease.value[slot] = value;
+    lease.value[slot] = code;
     return true;
 }
 

@@ -36,7 +36,8 @@ int SheetHeight(bool showAllOptions);
 // anything but code 1, so that the sheet must show those rows.
 bool DifferentDocumentOptions(const CFLeaseRecord& lease);
 
-// The codes the five pop-ups hold when OK is pressed.
+// The codes the five pop-ups would store when OK is pressed: a code no row
+// carries stays the lease's own unless the user picked a row.
 struct Codes
 {
     std::int32_t computeMethod = 0;
@@ -46,9 +47,10 @@ struct Codes
     std::int32_t rounding = 0;
 };
 
-// Writes every code that differs from its slot (compute method 24, day count
-// 15, year length 25 and, only when the last two rows are shown, date
-// adjustment 8 and rounding 16) and answers whether it wrote any.
+// Writes every code that differs from its slot taken as a whole number
+// (compute method 24, day count 15, year length 25 and, only when the last
+// two rows are shown, date adjustment 8 and rounding 16) and answers whether
+// it wrote any.
 bool WriteBack(CFLeaseRecord& lease, const Codes& codes, bool showAllOptions);
 
 } // namespace ComputeOptionsRules

@@ -183,6 +183,11 @@ protected:
     void FinishMaking();
     // Chains the keyboard focus through the controls in this order.
     void ChainFocus(const std::vector<QWidget*>& chain);
+    // A focus trap sends forward Tab back to a value field; Shift+Tab
+    // passes over it to the control before it, so that the keyboard
+    // retraces backwards every control that Tab reaches. Called after the
+    // trap's GotFocus is bound.
+    void LetBacktabPass(QWidget* trap);
     // A control placed beyond the sheet's right edge (a focus trap) stays
     // beyond it whatever width the user gives the sheet: on a sheet widened
     // past its design place it moves out with the edge, keeping the
@@ -257,6 +262,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPointer<QWidget> beyondEdge_;
+    QPointer<QWidget> trap_;
     bool handlersHeld_ = false;
     bool closed_ = false;
 };

@@ -23,12 +23,12 @@ double Product(const CFStep& s, std::int32_t i)
 
 void Normalise(CFStep& schedule)
 {
-    schedule.steps = schedule.StepCount();
+    if (schedule.steps < 0 || schedule.steps > CFStep::kMaxSteps)
+        schedule.steps = 0;
     for (std::int32_t i = 1; i <= CFStep::kMaxSteps; ++i) {
-        // The sheet offers 1 to 12 payments a step: a step of none (read
-        // from a document) shows, and is kept, as one payment.
-        schedule.substeps[At(i)] =
-            std::clamp(schedule.substeps[At(i)], 1, CFStep::kMaxStepPayments);
+        const std::int32_t payments = schedule.substeps[At(i)];
+        if (payments < 1 || payments > CFStep::kMaxStepPayments)
+            schedule.substeps[At(i)] = 1;
         const std::int32_t type = schedule.type[At(i)];
         if (type != CFStep::kPercentage && type != CFStep::kFixedAmount &&
             type != CFStep::kInterestOnly)

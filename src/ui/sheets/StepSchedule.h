@@ -10,9 +10,11 @@
 
 namespace StepSchedule {
 
-// A schedule as a damaged or foreign document may hold it, brought within the
-// sheet's rows: a step count within 0..12, every step's payments within 1..12
-// and every value type one of the three. Values and flags stay as they are.
+// A schedule as a damaged or foreign document may hold it, brought to what
+// the sheet's pop-ups show for it: a step count outside 0..12 becomes 0
+// ("no"), a step's payments outside 1..12 become 1 and a value type that is
+// none of the three a percentage, each its list's default row. Values and
+// flags stay as they are.
 void Normalise(CFStep& schedule);
 
 // The fixed amounts (amount times payments) of the used steps other than

@@ -76,6 +76,7 @@ void WAdvance::CreateControls()
     OPTION_SHEET_BOUND(paymentsLabel, LabelAdvance, Open);
     auto* trap = Create<QLineEdit>(kDesigns[9]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     Create<QFrame>(kDesigns[10]);
     auto* icon = Create<Canvas>(kDesigns[11]);
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
@@ -157,7 +158,9 @@ void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
 
 void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
 {
-    paymenttype = control->ValueSet();
+    // A code no row carries stays the sheet's until the user picks a row;
+    // the sheet shows "none" for it.
+    paymenttype = control->StoredValue();
     // The rows and buttons disappear while the height changes.
     PageAdvance()->SetValue(0);
     if (paymenttype == CFAdvance::kPercentOfCost) {

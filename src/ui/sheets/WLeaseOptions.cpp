@@ -164,11 +164,11 @@ void WLeaseOptions::PopupComputeMethod_Change(CFPopupPeriods* control)
 void WLeaseOptions::buttonSave_Action(QPushButton*)
 {
     ComputeOptionsRules::Codes codes;
-    codes.computeMethod = PopupComputeMethod()->ValueSet();
-    codes.dayCount = PopupDayCount()->ValueSet();
-    codes.yearLength = PopupYearLength()->ValueSet();
-    codes.adjustDates = PopupAdjustDates()->ValueSet();
-    codes.rounding = PopupRoundingMethod()->ValueSet();
+    codes.computeMethod = PopupComputeMethod()->StoredValue();
+    codes.dayCount = PopupDayCount()->StoredValue();
+    codes.yearLength = PopupYearLength()->StoredValue();
+    codes.adjustDates = PopupAdjustDates()->StoredValue();
+    codes.rounding = PopupRoundingMethod()->StoredValue();
     // A change asks for a recalculation; no change leaves one that is due.
     if (ComputeOptionsRules::WriteBack(owner->lease(), codes, showAllOptions_))
         owner->setNeedsUpdating(true);

@@ -8,7 +8,8 @@
 // and asks for a recalculation only then; it never clears one that is due.
 //
 // A code that no row of its list carries shows as its list's default row,
-// and OK writes that row's code: a change like any other.
+// which only stands in for it: OK leaves such a code in the lease as it was
+// unless the user picked a row of that pop-up.
 #include "ui/sheets/OptionSheet.h"
 
 #include <functional>

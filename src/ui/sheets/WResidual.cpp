@@ -71,6 +71,7 @@ void WResidual::CreateControls()
             OPTION_SHEET_BOUND(choice, PopupResidual, Change));
     auto* trap = Create<QLineEdit>(kDesigns[2]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     KeepBeyondRightEdge(trap);
     Create<QLabel>(kDesigns[3]);
     Create<PagePanel>(kDesigns[4]);
@@ -94,10 +95,10 @@ void WResidual::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // The sheet's own controls first, the value row's page after them: the
-    // residual choice, the trap (which hands the focus on to the value),
-    // then OK, Cancel, the value and the occurrence choice.
-    ChainFocus({choice, trap, save, cancel, field, timing});
+    // The residual choice, OK and Cancel, then the value row: the trap
+    // stands right before the value it hands the focus on to, so that Tab
+    // skips no control on its way and Shift+Tab retraces it.
+    ChainFocus({choice, save, cancel, trap, field, timing});
 }
 
 // ---- Accessors ----------------------------------------------------------------------
@@ -158,7 +159,12 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
         OptionLimits::ResidualMaxPercentage(owner->maxPercentage(), options, PercentageDecimals());
 
     // No row is chosen yet: both choices are changes, and lay the sheet out.
-    PopupResidual()->SetIndex(payments == 0 ? kNoneCode : type);
+    // A residual of a kind no row offers shows as "none" standing in for it
+    // (its type may even be the code of "none").
+    if (payments == 0 || type == CFResidual::kPercentOfCost || type == CFResidual::kFixedAmount)
+        PopupResidual()->SetIndex(payments == 0 ? kNoneCode : type);
+    else
+        PopupResidual()->ShowDefaultRowFor(type);
     PopupResidualOccurs()->SetValue(occurs);
     SetOptimumSizes();
     CheckSaveButton();
@@ -210,7 +216,8 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
 
 void WResidual::PopupResidualOccurs_Change(CFPopupPeriods* control)
 {
-    occurs = control->ValueSet();
+    // A timing no row carries stays the sheet's until the user picks a row.
+    occurs = control->StoredValue();
 }
 
 void WResidual::EditResidual_TextChange(EditNumberField* control)
@@ -259,8 +266,12 @@ void WResidual::CanvasOption_Paint(Canvas*, QPainter& g)
 void WResidual::ButtonSave_Action(QPushButton*)
 {
     CFResidual& record = owner->lease().options.residual;
-    record.payments = payments;
-    record.type = type;
+    // A residual of a kind no row offers stays in the record as it was
+    // read, unless the user chose a row of the residual choice.
+    if (!PopupResidual()->ShowsStandIn()) {
+        record.payments = payments;
+        record.type = type;
+    }
     record.amt = amt;
     record.amtvalid = amtvalid;
     record.amtprecision = amtprecision;

@@ -121,6 +121,7 @@ void WSeasonal::CreateControls()
     }
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     KeepBeyondRightEdge(trap);
     Create<QFrame>(kSeparator1);
     auto* icon = Create<Canvas>(kCanvasOption);
@@ -204,14 +205,10 @@ void WSeasonal::ShowMe(SheetOwner& window, const CFSeasonal& seasonal)
     Attach(window);
     maxamounts = OptionLimits::SeasonalMaxAmounts(owner->maxAmounts(), owner->lease().options);
     isopening = true;
+    // A type no row offers opens as the type pop-up's default row, a
+    // percentage, which the rows work with; OK keeps the record's type
+    // unless the user picked a row.
     months = seasonal;
-    for (std::size_t m = 1; m <= kRows; ++m) {
-        // A type no row offers opens, and is saved, as a percentage.
-        const std::int32_t type = months.monthtype[m];
-        if (type != CFStep::kPercentage && type != CFStep::kFixedAmount &&
-            type != CFStep::kInterestOnly)
-            months.monthtype[m] = CFStep::kPercentage;
-    }
     for (std::int32_t row = 0; row < kRows; ++row)
         SetupValues(row);
     SetFocusToFirstVisible(0);
@@ -387,7 +384,7 @@ void WSeasonal::ButtonSave_Action(QPushButton*)
     CFSeasonal& record = owner->lease().options.seasonal;
     for (std::size_t m = 1; m <= kRows; ++m) {
         record.month[m] = months.month[m];
-        record.monthtype[m] = months.monthtype[m];
+        record.monthtype[m] = PopupSeasonalType(static_cast<std::int32_t>(m) - 1)->StoredValue();
         record.monthpct[m] = months.monthpct[m];
         record.monthpctvalid[m] = months.monthpctvalid[m];
         record.monthpctprecision[m] = months.monthpctprecision[m];

@@ -135,6 +135,7 @@ void WSteps::CreateControls()
     connect(count, &CFPopupPeriods::Change, this, OPTION_SHEET_BOUND(count, PopupStepup, Change));
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
+    LetBacktabPass(trap);
     // The trap takes the focus without ever being seen, whatever width the
     // user gives the sheet.
     KeepBeyondRightEdge(trap);
@@ -200,6 +201,10 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
 {
     Attach(window);
     stepdirection = direction;
+    // The rows work with the codes the pop-ups show: a code no row carries
+    // shows, and is worked with, as its list's default row. The pop-ups are
+    // given the record's own codes, so that OK keeps each of those until
+    // the user picks a row.
     schedule = record;
     StepSchedule::Normalise(schedule);
 
@@ -210,12 +215,12 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
 
     doingUpdate = true;
     for (std::int32_t row = 1; row <= kRows; ++row) {
-        PopupNumberSteps(row)->SetValue(schedule.substeps[At(row)]);
-        PopupStepType(row)->SetValue(schedule.type[At(row)]);
+        PopupNumberSteps(row)->SetValue(record.substeps[At(row)]);
+        PopupStepType(row)->SetValue(record.type[At(row)]);
         SetFieldValue(row);
     }
     // No row is selected yet: this is a change, which sizes the sheet.
-    PopupStepup()->SetIndex(schedule.steps);
+    PopupStepup()->SetIndex(record.steps);
     doingUpdate = false;
 
     SetOptimumSizes();
@@ -258,7 +263,7 @@ void WSteps::ButtonSave_Action(QPushButton*)
 
     CFStep& record =
         stepdirection == 0 ? owner->lease().options.stepup : owner->lease().options.stepdown;
-    record.steps = schedule.steps;
+    record.steps = PopupStepup()->StoredValue();
     for (std::size_t i = 0; i <= CFStep::kMaxSteps; ++i) {
         record.type[i] = schedule.type[i];
         record.amt[i] = schedule.amt[i];
@@ -268,6 +273,10 @@ void WSteps::ButtonSave_Action(QPushButton*)
         record.pctvalid[i] = schedule.pctvalid[i];
         record.pctprecision[i] = schedule.pctprecision[i];
         record.substeps[i] = schedule.substeps[i];
+    }
+    for (std::int32_t row = 1; row <= kRows; ++row) {
+        record.type[At(row)] = PopupStepType(row)->StoredValue();
+        record.substeps[At(row)] = PopupNumberSteps(row)->StoredValue();
     }
     owner->UpdatePaymentOption(stepdirection == 0 ? kStepUpOption : kStepDownOption);
     owner->CheckEditLeaseAmountProperties();

@@ -10,8 +10,11 @@
 // step sheet is in front. The user may resize the sheet.
 //
 // The sheet edits a copy of the record, brought within its rows first (a
-// damaged document's count or payments never reach past them). OK writes the
-// count and all thirteen elements of the eight arrays back, lets the lease
+// damaged document's count or payments never reach past them: a code no row
+// carries is worked with as its pop-up's default row). OK writes the count
+// and all thirteen elements of the eight arrays back, a count, payments or
+// type no row carries as the record held it unless the user picked a row,
+// lets the lease
 // window take the option in and re-check its amount and payments fields, and
 // asks for a recalculation; Cancel writes nothing. Rows beyond the step count
 // keep their values, and each row keeps its percentage and its amount side by

@@ -10,17 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 namespace {
 
-// Counts the Change events a pop-up raises and the ValueSet each one saw.
+// Counts the Change events a pop-up raises and the ValueSet and StoredValue
+// each one saw.
 struct ChangeLog
 {
     explicit ChangeLog(CFPopupPeriods& popup)
     {
-        QObject::connect(&popup, &CFPopupPeriods::Change,
-                         [this](CFPopupPeriods* control) { seen.push_back(control->ValueSet()); });
+        QObject::connect(&popup, &CFPopupPeriods::Change, [this](CFPopupPeriods* control) {
+            seen.push_back(control->ValueSet());
+            stored.push_back(control->StoredValue());
+        });
     }
     std::vector<std::int32_t> seen;
+    std::vector<std::int32_t> stored;
 };
 
 } // namespace
@@ -57,8 +64,9 @@ TEST(CFPopupPeriods, SetupFillsRowsAndCodesAndSelectsNothingSilently)
     EXPECT_EQ(log.seen, std::vector<std::int32_t> {12});
 }
 
-// One selection by code on a freshly set-up pop-up: the row it lands on and
-// the code the pop-up then holds.
+// One selection by code on a freshly set-up pop-up: the row it lands on, the
+// code of that row, and the code an owner stores (the code asked for where
+// the row only stands in for it).
 struct SelectionCase
 {
     std::int32_t list;
@@ -66,6 +74,7 @@ struct SelectionCase
     std::int32_t code;
     int row;
     std::int32_t valueSet;
+    std::int32_t stored;
 };
 
 class CFPopupPeriodsSelection : public testing::TestWithParam<SelectionCase>
@@ -84,27 +93,110 @@ TEST_P(CFPopupPeriodsSelection, SelectsTheRowOfTheCodeOrTheDefaultRow)
         popup.SetValue(c.code);
     EXPECT_EQ(popup.currentIndex(), c.row);
     EXPECT_EQ(popup.ValueSet(), c.valueSet);
-    // No row was selected before, so this is exactly one change.
+    EXPECT_EQ(popup.StoredValue(), c.stored);
+    EXPECT_EQ(popup.ShowsStandIn(), c.stored != c.valueSet);
+    EXPECT_FALSE(popup.itemText(c.row).isEmpty()); // never a separator
+    // No row was selected before, so this is exactly one change, whose
+    // handler already finds the code to store.
     EXPECT_EQ(log.seen, std::vector<std::int32_t> {c.valueSet});
+    EXPECT_EQ(log.stored, std::vector<std::int32_t> {c.stored});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, CFPopupPeriodsSelection,
     testing::Values(
-        SelectionCase {9, false, 26, 6, 26}, // "biweekly"
-        SelectionCase {25, false, MDaycount::kDaycountAct365F, 4, MDaycount::kDaycountAct365F},
-        SelectionCase {16, true, 99, 0, 99}, // the residual's "none"
-        // A code no row carries selects the default row and takes its code.
-        SelectionCase {9, false, 3, 4, 12}, // "monthly"
-        SelectionCase {9, true, 3, 4, 12},
-        SelectionCase {25, false, MDaycount::kDaycount30_360ISDA, 0, MDaycount::kDaycount30_360},
-        SelectionCase {31, false, 100, 0, 365},
-        SelectionCase {30, false, ComputeMethod::kCanadian, 0, ComputeMethod::kCompound},
-        SelectionCase {24, true, 7, 0, MNumberFormatting::kRoundToNearest},
-        // Separators carry codes: SetValue takes the last row, SetIndex the
-        // first, whatever kind of row it is.
-        SelectionCase {8, false, -1, 12, -1}, SelectionCase {8, true, -1, 1, -1},
-        SelectionCase {23, false, 99, 2, 99}, SelectionCase {23, true, 99, 2, 99}));
+        SelectionCase {9, false, 26, 6, 26, 26}, // "biweekly"
+        SelectionCase {25, false, MDaycount::kDaycountAct365F, 4, MDaycount::kDaycountAct365F,
+                       MDaycount::kDaycountAct365F},
+        SelectionCase {16, true, 99, 0, 99, 99}, // the residual's "none"
+        // A code no row carries selects the default row, which stands in for
+        // it: the row's code is ValueSet, the code asked for is stored.
+        SelectionCase {9, false, 3, 4, 12, 3}, // "monthly"
+        SelectionCase {9, true, 3, 4, 12, 3},
+        SelectionCase {25, false, MDaycount::kDaycount30_360ISDA, 0, MDaycount::kDaycount30_360,
+                       MDaycount::kDaycount30_360ISDA},
+        SelectionCase {25, false, 23, 0, MDaycount::kDaycount30_360, 23}, // known, not listed
+        SelectionCase {31, false, 100, 0, 365, 100},
+        SelectionCase {30, false, ComputeMethod::kCanadian, 0, ComputeMethod::kCompound,
+                       ComputeMethod::kCanadian},
+        SelectionCase {24, true, 7, 0, MNumberFormatting::kRoundToNearest, 7},
+        SelectionCase {27, false, 7, 0, 0, 7}, SelectionCase {17, true, 13, 0, 0, 13},
+        SelectionCase {29, false, 0, 0, 1, 0},
+        SelectionCase {8, false, INT_MAX, 6, 12, INT_MAX},
+        SelectionCase {8, true, INT_MIN, 6, 12, INT_MIN},
+        // Separators carry codes, but no code selects one: -1 (and list 23's
+        // 99) is a code no row carries.
+        SelectionCase {8, false, -1, 6, 12, -1}, SelectionCase {8, true, -1, 6, 12, -1},
+        SelectionCase {30, false, -1, 0, ComputeMethod::kCompound, -1},
+        SelectionCase {32, false, -1, 4, 12, -1}, SelectionCase {36, true, -1, 4, 12, -1},
+        SelectionCase {23, false, 99, 0, 0, 99}, SelectionCase {23, true, 99, 0, 0, 99}));
+
+TEST(CFPopupPeriods, TheUserChoosingARowEndsTheStandIn)
+{
+    struct Case
+    {
+        const char* how;
+        std::function<void(CFPopupPeriods&)> choose;
+        std::int32_t chosen;
+    };
+    const std::vector<Case> cases {
+        {"the row shown, from the menu",
+         [](CFPopupPeriods& p) {
+             p.showPopup();
+             QTest::keyClick(p.view(), Qt::Key_Return);
+         },
+         365},
+        {"another row, from the menu",
+         [](CFPopupPeriods& p) {
+             p.showPopup();
+             QTest::keyClick(p.view(), Qt::Key_Down);
+             QTest::keyClick(p.view(), Qt::Key_Return);
+         },
+         364},
+        {"another row, by the keyboard", [](CFPopupPeriods& p) { QTest::keyClick(&p, Qt::Key_End); },
+         360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CFPopupPeriods popup;
+        popup.Setup(31);
+        popup.SetValue(366);
+        ASSERT_TRUE(popup.ShowsStandIn());
+        ChangeLog log(popup);
+        c.choose(popup);
+        EXPECT_FALSE(popup.ShowsStandIn());
+        EXPECT_EQ(popup.StoredValue(), c.chosen);
+        // One change, whose handler finds the chosen code to store.
+        EXPECT_EQ(log.stored, std::vector<std::int32_t> {c.chosen});
+    }
+}
+
+TEST(CFPopupPeriods, ASelectionByCodeOfARowEndsTheStandInAndAMenuLeftAloneKeepsIt)
+{
+    CFPopupPeriods popup;
+    popup.Setup(25);
+    popup.SetValue(23);
+    popup.showPopup();
+    QTest::keyClick(popup.view(), Qt::Key_Escape);
+    EXPECT_EQ(popup.StoredValue(), 23);
+
+    popup.SetValue(MDaycount::kDaycount30_360); // the row shown, as a row
+    EXPECT_FALSE(popup.ShowsStandIn());
+    EXPECT_EQ(popup.StoredValue(), MDaycount::kDaycount30_360);
+
+    popup.SetIndex(-7);
+    popup.SetDefaultIndex(); // the default row, chosen for itself
+    EXPECT_EQ(popup.StoredValue(), MDaycount::kDaycount30_360);
+
+    popup.SetIndex(-7);
+    popup.setValueSet(5); // an owner's own code
+    EXPECT_EQ(popup.StoredValue(), 5);
+
+    // A code an owner knows no row means, although a row carries it.
+    popup.ShowDefaultRowFor(MDaycount::kDaycountAct360);
+    EXPECT_EQ(popup.currentIndex(), 0);
+    EXPECT_EQ(popup.StoredValue(), MDaycount::kDaycountAct360);
+}
 
 TEST(CFPopupPeriods, SelectingTheShownRowByCodeReplacesACodeTheOwnerWrote)
 {

@@ -8,20 +8,29 @@
 
 using SheetTestSupport::SetStep;
 
-TEST(StepSchedule, ADamagedRecordIsBroughtWithinTheRows)
+TEST(StepSchedule, ADamagedRecordIsBroughtToTheDefaultRowsOfItsPopups)
 {
     CFStep s;
     s.steps = 20;
     s.substeps[3] = 0;
     s.substeps[4] = 40;
+    s.substeps[6] = 12;
     s.type[5] = 9;
+    s.type[6] = CFStep::kInterestOnly;
     s.amt[5] = 123;
     StepSchedule::Normalise(s);
-    EXPECT_EQ(s.steps, 12);
+    // What the pop-ups show for codes no row carries: "no", "1", percentage.
+    EXPECT_EQ(s.steps, 0);
     EXPECT_EQ(s.substeps[3], 1);
-    EXPECT_EQ(s.substeps[4], 12);
+    EXPECT_EQ(s.substeps[4], 1);
     EXPECT_EQ(s.type[5], CFStep::kPercentage);
     EXPECT_EQ(s.amt[5], 123);
+    // Codes a row carries stay.
+    EXPECT_EQ(s.substeps[6], 12);
+    EXPECT_EQ(s.type[6], CFStep::kInterestOnly);
+    s.steps = 12;
+    StepSchedule::Normalise(s);
+    EXPECT_EQ(s.steps, 12);
     s.steps = -3;
     StepSchedule::Normalise(s);
     EXPECT_EQ(s.steps, 0);

@@ -294,7 +294,7 @@ TEST_F(AdvanceSheet, ANewDecimalSeparatorRewritesThePercentage)
     EXPECT_DOUBLE_EQ(advance().pct, 10.25);
 }
 
-TEST_F(AdvanceSheet, ACodeWithoutARowOpensAsNoneAndOKWritesNone)
+TEST_F(AdvanceSheet, ACodeWithoutARowOpensAsNoneAndOKKeepsIt)
 {
     advance().paymenttype = 7;
     Run([](WAdvance& s) {
@@ -302,5 +302,5 @@ TEST_F(AdvanceSheet, ACodeWithoutARowOpensAsNoneAndOKWritesNone)
         EXPECT_EQ(s.AreaSize().height(), 130);
         s.ButtonSave()->click();
     });
-    EXPECT_EQ(advance().paymenttype, 0);
+    EXPECT_EQ(advance().paymenttype, 7);
 }

@@ -162,7 +162,7 @@ TEST_F(ComputeOptionsSheet, ChoosingARowAndTheOldOneAgainIsNoChange)
     EXPECT_EQ(window.recalculations, 1);
 }
 
-TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowBecomeTheDefaultRowsOnOK)
+TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowShowTheDefaultRowsAndOKKeepsThem)
 {
     window.lease().value[LeaseSlot::kDaycount] = 6; // "30/360 ISDA": not in the list
     window.lease().value[LeaseSlot::kYearLength] = 366;
@@ -175,14 +175,15 @@ TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowBecomeTheDefaultRowsOnOK)
         EXPECT_EQ(s.PopupAdjustDates()->currentText(), QStringLiteral("no"));
         s.buttonSave()->click();
     });
-    // The day count is written although the method hides its row.
-    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 3);
-    EXPECT_EQ(window.lease().value[LeaseSlot::kYearLength], 365);
-    EXPECT_EQ(window.lease().value[LeaseSlot::kAdjustDates], 0);
-    EXPECT_EQ(window.recalculations, 1);
+    // The rows only stand in for the codes: nothing was chosen, so nothing
+    // is written and nothing is recalculated.
+    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 6);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kYearLength], 366);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kAdjustDates], 3);
+    EXPECT_EQ(window.recalculations, 0);
 }
 
-TEST_F(ComputeOptionsSheet, AComputeMethodWithoutARowIsLaidOutAsStoredAndOKWritesCompound)
+TEST_F(ComputeOptionsSheet, AComputeMethodWithoutARowIsLaidOutAsStoredAndOKKeepsIt)
 {
     window.lease().value[LeaseSlot::kComputeMethod] = 3;
     Run([](WLeaseOptions& s) {
@@ -193,8 +194,8 @@ TEST_F(ComputeOptionsSheet, AComputeMethodWithoutARowIsLaidOutAsStoredAndOKWrite
         EXPECT_TRUE(s.PopupAdjustDates()->isEnabled());
         s.buttonSave()->click();
     });
-    EXPECT_EQ(window.lease().value[LeaseSlot::kComputeMethod], 0);
-    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kComputeMethod], 3);
+    EXPECT_EQ(window.recalculations, 0);
 }
 
 TEST_F(ComputeOptionsSheet, CancelAndEscapeWriteNothing)

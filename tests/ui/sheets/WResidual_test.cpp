@@ -258,14 +258,14 @@ TEST_F(ResidualSheet, TypedValuesAreRoundedToTheLeaseDecimals)
     EXPECT_DOUBLE_EQ(residual().amt, 99.5);
 }
 
-TEST_F(ResidualSheet, TabRunsFromTheChoiceThroughTheTrapToTheValue)
+TEST_F(ResidualSheet, TabRunsFromTheChoiceThroughTheButtonsAndTheTrapToTheValue)
 {
-    // Made, not shown: the sheet's own controls first, then the value row's
-    // page, each in its own order.
+    // Made, not shown: the choice, the buttons, then the value row with the
+    // trap right before the value.
     auto* sheet = new WResidual;
     EXPECT_EQ(SheetTestSupport::TabChain(sheet->PopupResidual()),
-              (std::vector<QWidget*> {sheet->PopupResidual(), sheet->FocusTrap(),
-                                      sheet->ButtonSave(), sheet->ButtonCancel(),
+              (std::vector<QWidget*> {sheet->PopupResidual(), sheet->ButtonSave(),
+                                      sheet->ButtonCancel(), sheet->FocusTrap(),
                                       sheet->EditResidual(), sheet->PopupResidualOccurs()}));
     delete sheet;
 
@@ -273,9 +273,9 @@ TEST_F(ResidualSheet, TabRunsFromTheChoiceThroughTheTrapToTheValue)
     Run([](WResidual& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-        // Tab from the choice reaches the trap, which hands the focus to the value.
-        s.PopupResidual()->setFocus();
-        QTest::keyClick(s.PopupResidual(), Qt::Key_Tab);
+        // Tab from Cancel reaches the trap, which hands the focus to the value.
+        s.ButtonCancel()->setFocus();
+        QTest::keyClick(s.ButtonCancel(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditResidual());
         QTest::keyClick(s.EditResidual(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.PopupResidualOccurs());

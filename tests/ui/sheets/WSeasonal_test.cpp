@@ -283,7 +283,7 @@ TEST_F(SeasonalSheet, OtherOptionsAboveTheLeaseLeaveNoAmount)
     });
 }
 
-TEST_F(SeasonalSheet, AnUnknownTypeOpensAndSavesAsAPercentage)
+TEST_F(SeasonalSheet, AnUnknownTypeOpensAsAPercentageAndOKKeepsIt)
 {
     Tick(9, CFStep::kPercentage, 50);
     seasonal().monthtype[9] = 7;
@@ -292,7 +292,8 @@ TEST_F(SeasonalSheet, AnUnknownTypeOpensAndSavesAsAPercentage)
         EXPECT_EQ(s.EditSeasonal(8)->text(), QStringLiteral("50.0"));
         s.ButtonSave()->click();
     });
-    EXPECT_EQ(seasonal().monthtype[9], CFStep::kPercentage);
+    EXPECT_EQ(seasonal().monthtype[9], 7);
+    EXPECT_DOUBLE_EQ(seasonal().monthpct[9], 50);
 }
 
 TEST_F(SeasonalSheet, CancelWritesNothing)

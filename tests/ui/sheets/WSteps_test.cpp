@@ -360,19 +360,21 @@ TEST_F(StepsSheet, SelectAllSelectsTheFocusedValue)
     });
 }
 
-TEST_F(StepsSheet, ADamagedRecordOpensWithinTheRows)
+TEST_F(StepsSheet, ADamagedRecordOpensOnTheDefaultRowsAndOKKeepsItsCodes)
 {
     up().steps = 20;
     for (std::int32_t i = 1; i <= 12; ++i)
         SetStep(up(), i, CFStep::kPercentage, 0, 5);
     EXPECT_TRUE(Run([](WSteps& s) {
-        EXPECT_EQ(s.PopupStepup()->currentIndex(), 12);
-        EXPECT_EQ(s.AreaSize().height(), 466);
+        // "no" steps, all rows hidden; each row's payments show "1".
+        EXPECT_EQ(s.PopupStepup()->currentText(), QStringLiteral("no"));
+        EXPECT_EQ(s.AreaSize().height(), 130);
+        EXPECT_TRUE(s.EditStepup(1)->isHidden());
         EXPECT_EQ(s.PopupNumberSteps(1)->currentText(), QStringLiteral("1"));
         s.ButtonSave()->click();
     }));
-    EXPECT_EQ(up().steps, 12);
-    EXPECT_EQ(up().substeps[7], 1);
+    EXPECT_EQ(up().steps, 20);
+    EXPECT_EQ(up().substeps[7], 0);
 }
 
 TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilItsFieldIsEntered)

@@ -1,0 +1,111 @@
+// The preferences window opened on a preference file that holds codes no
+// pop-up row carries, decimals and a clipboard form beyond the rows, and a
+// print title: closing it untouched writes every value back as it was read.
+#include "PrefsWindowTestSupport.h"
+
+#include "core/cashflow/SettingsGlobals.h"
+#include "ui/controls/CFPopupPeriods.h"
+
+#include <QTest>
+
+#include <climits>
+
+namespace {
+
+using namespace PrefsWindowSupport;
+
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PrefsWindowSupport::Environment);
+
+// A key of the preference file that holds a whole number, by its path.
+struct IntegerKey
+{
+    const char* path;
+    const char* key;
+};
+
+constexpr IntegerKey kKeys[] = {
+    {"ComputeOptions", "ComputeMethod"},       {"ComputeOptions", "CPY"},
+    {"ComputeOptions", "DayCountConvention"},  {"ComputeOptions", "YearLength"},
+    {"ComputeOptions", "AdjustDates"},         {"ComputeOptions/Rounding", "Type"},
+    {"ComputeOptions/Rounding", "Percentages"}, {"ComputeOptions/Rounding", "Amounts"},
+    {"General", "CopyFormat"},
+};
+
+plistDict& Node(plistDict& root, std::string_view path)
+{
+    plistDict* node = &root;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        node = &node->child(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return *node;
+}
+
+// The values of kKeys, in order.
+using Values = std::vector<std::int32_t>;
+
+class PrefsStoredCodes : public PrefsWindowTest, public testing::WithParamInterface<Values>
+{
+};
+
+constexpr char kTitle[] = "Fleet leases <2025> & more";
+
+} // namespace
+
+TEST_P(PrefsStoredCodes, ClosingTheWindowUntouchedWritesEveryValueAsRead)
+{
+    const Values& values = GetParam();
+    plistDict& root = MPreferences::prefsPlist->root();
+    for (std::size_t k = 0; k < values.size(); ++k)
+        Node(root, kKeys[k].path).SetInteger(kKeys[k].key, values[k]);
+    Node(root, "Printing/Title").SetString("Value", kTitle);
+    MPreferences::SavePlistToPrefs();
+
+    WPrefs* window = Open();
+    // Every coded pop-up shows a row, never a separator.
+    for (const CFPopupPeriods* popup :
+         {window->PopupComputeMethod(), window->PopupCPY(), window->PopupDayCount(),
+          window->PopupYearLength(), window->PopupAdjustDates(), window->PopupRoundingMethod()})
+        EXPECT_FALSE(popup->currentText().isEmpty()) << popup->objectName().toStdString();
+    Close(window);
+
+    EXPECT_EQ(MGlobalsAndConstants::gComputeMethod, values[0]);
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, values[1]);
+    EXPECT_EQ(MGlobalsAndConstants::gDayCountConvention, values[2]);
+    plist written(Folders().dataFolder / MPreferences::kPreferencesFileName);
+    ASSERT_FALSE(written.error);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        EXPECT_EQ(Node(written.root(), kKeys[k].path).GetInteger(kKeys[k].key, 0), values[k])
+            << kKeys[k].path << "/" << kKeys[k].key;
+    EXPECT_EQ(Node(written.root(), "Printing/Title").GetString("Value", ""), kTitle);
+}
+
+// Method, compounding, day count, year length, date adjustment, rounding,
+// percentage and amount decimals, clipboard form.
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PrefsStoredCodes,
+    testing::Values(Values {99, 99, 23, 0, 5, 7, 9, -1, 99}, Values {-1, -1, -1, -1, -1, -1, -1, 5, -1},
+                    Values {INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                            INT_MIN, INT_MIN},
+                    Values {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX,
+                            INT_MAX, INT_MAX},
+                    // Known methods whose lists lack the stored codes; normal
+                    // loads its end-of-month and rounding rows first.
+                    Values {1, 360, 6, 366, 2, 4, 6, 5, 6}, Values {4, -1, 23, 1, 7, 0, 5, 2, 3},
+                    // Compute method 3: the calculation knows it, no row has it.
+                    Values {3, 12, 3, 365, 0, 1, 5, 2, 0}));
+
+TEST_F(PrefsWindowTest, AUserChoiceStillReplacesACodeNoRowCarries)
+{
+    MGlobalsAndConstants::gDayCountConvention = 23;
+    MGlobalsAndConstants::gComputeMethod = 0;
+    WPrefs* window = Open();
+    CFPopupPeriods* dayCount = window->PopupDayCount();
+    dayCount->setFocus();
+    QTest::keyClick(dayCount, Qt::Key_Down);
+    EXPECT_EQ(dayCount->currentText(), QStringLiteral("30E/360"));
+    Close(window);
+    EXPECT_EQ(MGlobalsAndConstants::gDayCountConvention, 4);
+}
