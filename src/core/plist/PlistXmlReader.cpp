@@ -23,6 +23,42 @@ bool IsName(std::string_view text)
     return true;
 }
 
+// Where the tag whose "<" stands at `lt` ends: the index of its ">", or npos
+// when the line ends first (a tag cut off by its line, which is not read). A
+// ">" inside a quoted attribute value, in double or single quotes, is the
+// value's, not the tag's end (<note v="a>b">). A quote opens a value only
+// after an "=", as in XML, so that a stray one elsewhere (<note it's>)
+// changes nothing.
+//
+// An attribute quote that its line leaves open makes the tag run to the
+// line's end: the answer is then the line's length, and the element is read.
+// The quote never reaches past its line, so it cannot take the rest of the
+// file with it. Dropping the element instead would be worse for a <dict> or
+// <array>: its entries would go to its parent, and its closing tag would end
+// the parent early, losing all the parent holds after it. The element's text,
+// if it has one, starts on the next line and runs to its closing tag or the
+// next tag of the structure, as any element's does.
+std::size_t TagEnd(std::string_view line, std::size_t lt)
+{
+    bool valueNext = false; // an "=" came last, blanks aside
+    for (std::size_t i = lt + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '>')
+            return i;
+        if (valueNext && (c == '"' || c == '\'')) {
+            i = line.find(c, i + 1);
+            if (i == std::string_view::npos)
+                return line.size();
+            valueNext = false;
+        } else if (c == '=') {
+            valueNext = true;
+        } else if (c != ' ' && c != '\t') {
+            valueNext = false;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // The type name an element gives its value: the system's own spelling of a
 // known type, whatever its case; any other name (a foreign or newer writer's)
 // as it stands, so that a save writes the element back the way it was read.
@@ -96,19 +132,22 @@ bool PlistXmlReader::NextTag(Tag& tag)
             SkipComment();
             continue;
         }
-        const std::size_t gt = line_.find('>', lt + 1);
+        const std::size_t gt = TagEnd(line_, lt);
         if (gt == std::string::npos) {
             pos_ = line_.size(); // a tag that its line cuts off is not read
             continue;
         }
+        // A tag whose attribute quote its line leaves open has no '>'.
+        const bool open = gt == line_.size();
         std::string_view inner(line_.data() + lt + 1, gt - lt - 1);
-        pos_ = gt + 1;
+        pos_ = open ? gt : gt + 1;
         if (inner.empty() || inner.front() == '?' || inner.front() == '!')
             continue;
         tag.closing = inner.front() == '/';
         if (tag.closing)
             inner.remove_prefix(1);
-        tag.empty = !tag.closing && !inner.empty() && inner.back() == '/';
+        // A '/' at the end of an open quote is the value's, not "/>".
+        tag.empty = !tag.closing && !open && !inner.empty() && inner.back() == '/';
         if (tag.empty)
             inner.remove_suffix(1);
         const std::string_view name = inner.substr(0, inner.find_first_of(" \t/"));

@@ -50,7 +50,8 @@ private:
 
     bool NextLine();
     // The next tag, skipping text, comments, declarations and the <plist>
-    // element; false at the end of the text.
+    // element; false at the end of the text. Attributes are dropped, each
+    // quoted value whole, whatever markup it holds.
     bool NextTag(Tag& tag);
     void SkipComment();
     // The text of an element up to its closing tag, decoded. Lines are joined

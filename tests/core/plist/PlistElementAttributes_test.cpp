@@ -2,6 +2,7 @@
 // carry: the element is read by its name alone, and a save writes the name
 // without them. The tag name keeps its type, so a save never turns an
 // element of another name into a string, and the value is never lost.
+#include "PlistTreeText.h"
 #include "support/PlistTestSupport.h"
 
 #include "core/plist/plist.h"
@@ -88,4 +89,71 @@ TEST(PlistElementAttributes, OfNestedNodesAreDroppedAndTheirEntriesKept)
                   "\t\t<integer>1</integer>\n\t</dict>\n\t<key>l</key>\n"
                   "\t<array>\n\t\t<string>e</string>\n\t</array>\n"
                   "</dict>\n</plist>\n");
+}
+
+TEST(PlistElementAttributes, AQuotedValueIsSkippedWholeWhateverMarkupItHolds)
+{
+    struct Case
+    {
+        const char* what;
+        std::string body; // the entries before the key "after"
+        std::string tree; // what the writer writes of them
+    };
+    const Case cases[] = {
+        {"'>' in double quotes, another name", "<key>k</key><note v=\"a>b\">x</note>",
+         "\t<key>k</key>\n\t<note>x</note>\n"},
+        {"'>' in single quotes, a known name", "<key>k</key><integer v='1>2'>7</integer>",
+         "\t<key>k</key>\n\t<integer>7</integer>\n"},
+        {"a closing tag in single quotes", "<key>k</key><string v='</string>'>x</string>",
+         "\t<key>k</key>\n\t<string>x</string>\n"},
+        {"a closing tag in double quotes", "<key>k</key><note v=\"</note>\">x</note>",
+         "\t<key>k</key>\n\t<note>x</note>\n"},
+        {"'<' in double quotes", "<key>k</key><string v=\"<\">x</string>",
+         "\t<key>k</key>\n\t<string>x</string>\n"},
+        {"a tag in single quotes", "<key>k</key><note v='<b>'>x</note>",
+         "\t<key>k</key>\n\t<note>x</note>\n"},
+        {"'/>' in quotes is no empty element", "<key>k</key><string v=\"a/>\">x</string>",
+         "\t<key>k</key>\n\t<string>x</string>\n"},
+        {"an empty element after a quoted '>'", "<key>k</key><note v='a>b'/>",
+         "\t<key>k</key>\n\t<note></note>\n"},
+        {"several values, blanks around '='",
+         "<key>k</key><note a = \"1>\" b='2>' >x</note><key>j</key><real c='>'>1.5</real>",
+         "\t<key>k</key>\n\t<note>x</note>\n\t<key>j</key>\n\t<real>1.5</real>\n"},
+        {"the other quote inside a value", "<key>k</key><note v=\"it's>\" w='\"a>b\"'>x</note>",
+         "\t<key>k</key>\n\t<note>x</note>\n"},
+        {"a quote outside any value", "<key>k</key><note it's>x</note>",
+         "\t<key>k</key>\n\t<note>x</note>\n"},
+        {"a dictionary whose value holds '/>'",
+         "<key>d</key>\n<dict v=\"a/>b\">\n<key>a</key><integer>1</integer>\n</dict>",
+         "\t<key>d</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<integer>1</integer>\n\t</dict>\n"},
+        {"an empty dictionary whose value holds '>'", "<key>d</key><dict v='a>b'/>",
+         "\t<key>d</key>\n\t<dict/>\n"},
+        {"a dictionary whose value holds its closing tag",
+         "<key>d</key><dict v='</dict>'><key>a</key><string v=\"<key>\">x</string></dict>",
+         "\t<key>d</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<string>x</string>\n\t</dict>\n"},
+        {"an array whose value holds a tag",
+         "<key>l</key><array v=\"<string>\">\n<string>e</string>\n</array>",
+         "\t<key>l</key>\n\t<array>\n\t\t<string>e</string>\n\t</array>\n"},
+        // A quote left open runs the tag to its line's end: the element is
+        // read, its text from the next line on, and nothing after it is lost.
+        {"a value's quote left open", "<key>k</key><string v=\"a>x</string>",
+         "\t<key>k</key>\n\t<string>&#13;</string>\n"},
+        {"an empty element's quote left open", "<key>k</key><note v='a/>",
+         "\t<key>k</key>\n\t<note>&#13;</note>\n"},
+        {"a dictionary's quote left open",
+         "<key>d</key><dict v=\"a/>\n<key>a</key><integer>1</integer>\n</dict>",
+         "\t<key>d</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<integer>1</integer>\n\t</dict>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist doc;
+        ASSERT_TRUE(ReadTree(doc, c.body + "\n<key>after</key><true/>\n</dict>\n"));
+        EXPECT_FALSE(doc.error);
+        const std::string written = Written(doc.root());
+        EXPECT_EQ(written, c.tree + "\t<key>after</key>\n\t<true/>\n");
+        // What the writer wrote reads back to the same tree.
+        plist again;
+        ASSERT_TRUE(ReadTree(again, written + "</dict>\n"));
+        EXPECT_EQ(Written(again.root()), written);
+    }
 }
