@@ -48,7 +48,9 @@ public:
 
     // --- Calculation ---------------------------------------------------------
 
-    // The settings, the events and everything EventsChanged does.
+    // The settings, the events and everything EventsChanged does. A lease
+    // holding a code the calculation does not know (LeaseCodes) is not
+    // calculated: its results count as cleared.
     void CalculateLease();
     // Rebuilds the events of the cash flow from the lease and its options and
     // computes the residual amount (slot 12). False when the cash flow refused

@@ -4,6 +4,7 @@
 
 #include "core/dates/MNumberFormatting.h"
 #include "core/plist/PlistText.h"
+#include "lease/model/LeaseCodes.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,12 +34,23 @@ double RoundPayment(double x, std::int32_t decimals)
 void LeaseModel::CalculateLease()
 {
     SetCashFlowValues();
+    // A code the calculation has no meaning for gives no figure: the results
+    // stay empty, as for a lease not yet complete, and no events are built.
+    if (LeaseCodes::UnknownSetting(lease)) {
+        ClearResults();
+        return;
+    }
     AddLeaseEvents();
     EventsChanged();
 }
 
 void LeaseModel::EventsChanged()
 {
+    // Nor are the events that stand solved under such a code.
+    if (LeaseCodes::UnknownSetting(lease)) {
+        ClearResults();
+        return;
+    }
     datacount = cf.data.Ubound() + 1;
     CalculateAndSetVariable();
     CalculateAmounts();

@@ -1,5 +1,7 @@
 #include "lease/results/FieldValidity.h"
 
+#include "lease/model/LeaseCodes.h"
+
 FieldValidity FieldValidity::FromRecord(const CFLeaseRecord& lease)
 {
     FieldValidity fields;
@@ -9,15 +11,16 @@ FieldValidity FieldValidity::FromRecord(const CFLeaseRecord& lease)
     fields.leaseDate = lease.valid[LeaseSlot::kLeaseDate];
     fields.firstPaymentDate = lease.valid[LeaseSlot::kFirstPaymentDate];
     fields.payments = lease.valid[LeaseSlot::kPayments];
+    fields.codesKnown = !LeaseCodes::UnknownSetting(lease);
     return fields;
 }
 
 bool FieldValidity::InputFilled() const
 {
-    return rate && amount && points && leaseDate && firstPaymentDate && payments;
+    return rate && amount && points && leaseDate && firstPaymentDate && payments && codesKnown;
 }
 
 bool FieldValidity::InputDatesFilled() const
 {
-    return payments && firstPaymentDate && leaseDate;
+    return payments && firstPaymentDate && leaseDate && codesKnown;
 }

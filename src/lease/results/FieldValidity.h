@@ -12,13 +12,19 @@ struct FieldValidity
     bool leaseDate = false;
     bool firstPaymentDate = false;
     bool payments = false;
+    // Every coded setting the calculation reads holds a code it knows
+    // (LeaseCodes). A lease with an unknown code is shown as one that is not
+    // complete: no result, no date or rate worked out from that code.
+    bool codesKnown = true;
 
-    // The valid flags of the record's slots 0, 1, 3, 10, 21 and 2.
+    // The valid flags of the record's slots 0, 1, 3, 10, 21 and 2, and
+    // whether its codes are known.
     static FieldValidity FromRecord(const CFLeaseRecord& lease);
 
-    // All six: a lease that can be calculated.
+    // All six and known codes: a lease that can be calculated.
     bool InputFilled() const;
-    // The number of payments and both dates: the lease's dates can be shown.
+    // The number of payments and both dates, and known codes: the lease's
+    // dates can be shown.
     bool InputDatesFilled() const;
 
     bool operator==(const FieldValidity&) const = default;

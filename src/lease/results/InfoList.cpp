@@ -248,6 +248,11 @@ void InfoList::ListInfoRates(const Inputs& in)
     };
 
     At(kNominalRow, 1) = RateText(r * 100, p);
+    if (!in.fields.codesKnown) {
+        // The other rates come from codes the calculation does not know.
+        At(kEffectiveRow, 1) = At(kPeriodicRow, 1) = At(kDailyRow, 1) = kUnknown;
+        return;
+    }
 
     switch (method) {
     case ComputeMethod::kCompound:

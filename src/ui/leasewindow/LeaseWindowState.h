@@ -5,6 +5,7 @@
 // the printing state. Plain values, each with the value a new window starts
 // with; the window's document object holds one.
 #include "core/cashflow/CashFlowDataRecord.h"
+#include "lease/model/LeaseCodes.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,10 @@ struct LeaseWindowState
     std::int32_t lastComputeMethod = 0;
     std::int32_t lastMinimumNumberOfPayments = 1;
     double lastMinimumLeaseAmount = 0;
+
+    // The settings with an unknown code the user was told of, by
+    // LeaseCodes::Setting; each is told once per window.
+    std::array<bool, LeaseCodes::kSettingCount> unknownSettingTold {};
 
     // Set by an option sheet on OK; the next activation recalculates.
     bool needsUpdating = false;

@@ -631,4 +631,22 @@ private:
     // After Reset All or Clear All: summaries, buttons, limits, a calculation
     // and the modified state.
     void OptionsTakenOff();
+
+    // --- Codes the calculation does not know -----------------------------------------------
+
+    // Shows a stored frequency code in its pop-up. A code no row shows
+    // brings up the pop-up's default row, which is no choice: while it is
+    // shown neither pop-up's change handling runs, so the lease keeps the
+    // code as read and no check judges a row the user did not pick.
+    void ShowStoredFrequency(CFPopupPeriods* popup, std::int32_t code, bool known);
+    // Whether the compounding and the payment frequency are codes the
+    // calculation knows under the lease's compute method; the TValue checks
+    // judge only a pair of known codes.
+    bool FrequenciesKnown() const;
+    // Tells the user, after the current event, which setting holds a code
+    // the calculation does not know; each setting once per window, and only
+    // once the window shows a lease (a new document's or a read one).
+    void TellUnknownSetting();
+    bool showingStoredCode_ = false;
+    bool showsLease_ = false;
 };

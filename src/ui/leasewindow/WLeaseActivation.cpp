@@ -7,6 +7,7 @@
 
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/MTValue.h"
 #include "ui/controls/CFPopupPeriods.h"
@@ -60,11 +61,14 @@ void WLease::Event_Activate()
         // rounding rewrite clears it on its own, so that the later steps of
         // this activation count as edits.
         document_->SetDoingUpdate(true);
-        if (record.value[LeaseSlot::kAmountDecimals] != state.lastAmtRounding) {
+        // The slots are compared as the whole numbers the window uses and
+        // remembers: a document's 2.5 decimals are 2, not a change at every
+        // activation.
+        if (slot(LeaseSlot::kAmountDecimals) != state.lastAmtRounding) {
             UpdateAmountsRounding();
             state.needsUpdating = true;
         }
-        if (record.value[LeaseSlot::kPercentageDecimals] != state.lastPctRounding)
+        if (slot(LeaseSlot::kPercentageDecimals) != state.lastPctRounding)
             UpdatePercentagesRounding();
         if (MDates::gSystemFormat != state.lastdateformat) {
             ResetInputDate();
@@ -75,26 +79,34 @@ void WLease::Event_Activate()
             state.needsUpdating = true;
         }
         const std::int32_t method = slot(LeaseSlot::kComputeMethod);
-        if (record.value[LeaseSlot::kComputeMethod] != state.lastComputeMethod) {
+        if (method != state.lastComputeMethod) {
             SetupPopupCPY(method);
-            const MTValue::KeptCompounding kept = MTValue::NewCPYCompatibleWithCM(
-                slot(LeaseSlot::kCompounding), state.lastComputeMethod, method);
             // A method the rules do not know (3 from a document) is said so,
-            // and the compounding becomes none.
-            message = kept.message;
-            if (kept.compounding != record.value[LeaseSlot::kCompounding])
-                record.value[LeaseSlot::kCompounding] = kept.compounding;
+            // and the compounding becomes none. A method the calculation
+            // does not know either was told as unknown when it arrived: the
+            // compounding stays as it was, to be judged under the new method.
+            if (LeaseCodes::IsKnownComputeMethod(state.lastComputeMethod)) {
+                const MTValue::KeptCompounding kept = MTValue::NewCPYCompatibleWithCM(
+                    slot(LeaseSlot::kCompounding), state.lastComputeMethod, method);
+                message = kept.message;
+                if (kept.compounding != record.value[LeaseSlot::kCompounding])
+                    record.value[LeaseSlot::kCompounding] = kept.compounding;
+            }
             state.needsUpdating = true;
         }
         const std::int32_t compounding = slot(LeaseSlot::kCompounding);
         const std::int32_t payments = slot(LeaseSlot::kPaymentsPerYear);
-        alert = MTValue::AlertForComputeMethod(compounding, payments, method);
+        // A frequency no row shows is told as unknown, not judged: the alert
+        // could not name it.
+        if (FrequenciesKnown())
+            alert = MTValue::AlertForComputeMethod(compounding, payments, method);
         if (alert) {
             record.value[LeaseSlot::kCompounding] =
                 MTValue::CompatibleCPY(compounding, payments, method);
             state.needsUpdating = true;
         }
-        PopupCPY()->SetValue(slot(LeaseSlot::kCompounding));
+        ShowStoredFrequency(PopupCPY(), slot(LeaseSlot::kCompounding),
+                            LeaseCodes::IsKnownCompounding(method, slot(LeaseSlot::kCompounding)));
         document_->SetDoingUpdate(false);
     }
 
@@ -132,4 +144,5 @@ void WLease::Event_Activate()
         QMetaObject::invokeMethod(
             this, [this, shown = *alert] { MAlerts::Presenter().ShowAlert(shown, this); },
             Qt::QueuedConnection);
+    TellUnknownSetting();
 }

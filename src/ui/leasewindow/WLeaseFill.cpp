@@ -11,6 +11,7 @@
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/MMinMax.h"
 #include "lease/model/WholeNumber.h"
 #include "ui/controls/CFPopupPeriods.h"
@@ -66,12 +67,14 @@ void WLease::SetDefaultValues()
     }
     document_->SetDefaultValues(settings, today, print);
 
+    // The lease keeps the settings' codes; a code no row shows stays until
+    // the user picks a row.
     SetupPopupCPY(settings.computeMethod);
-    CFLeaseRecord& record = lease();
-    PopupCPY()->SetValue(settings.compounding);
-    record.value[LeaseSlot::kCompounding] = PopupCPY()->ValueSet();
-    PopupPPY()->SetValue(settings.paymentsPerYear);
-    record.value[LeaseSlot::kPaymentsPerYear] = PopupPPY()->ValueSet();
+    ShowStoredFrequency(
+        PopupCPY(), settings.compounding,
+        LeaseCodes::IsKnownCompounding(settings.computeMethod, settings.compounding));
+    ShowStoredFrequency(PopupPPY(), settings.paymentsPerYear,
+                        LeaseCodes::IsKnownPaymentsPerYear(settings.paymentsPerYear));
 
     EditLeaseDate()->setText(ScreenDate(today));
     EditLeaseFirstPmtDate()->setText(ScreenDate(today));
@@ -93,6 +96,8 @@ void WLease::SetDefaultValues()
     EditPrintNote()->SetText(QString::fromStdString(print.text[LeasePrintItem::kNote]));
 
     document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
+    showsLease_ = true;
+    TellUnknownSetting();
 }
 
 void WLease::UpdateRead()
@@ -134,11 +139,14 @@ void WLease::UpdateRead()
 
         GiveTheFocus(EditLeaseRate());
 
-        SetupPopupCPY(WholeNumber(record.value[LeaseSlot::kComputeMethod]));
-        PopupCPY()->SetValue(WholeNumber(record.value[LeaseSlot::kCompounding]));
-        PopupPPY()->SetValue(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]));
-        lease().value[LeaseSlot::kCompounding] = PopupCPY()->ValueSet();
-        lease().value[LeaseSlot::kPaymentsPerYear] = PopupPPY()->ValueSet();
+        // The codes stay as read, also one no row shows.
+        const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
+        const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
+        const std::int32_t payments = WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]);
+        SetupPopupCPY(method);
+        ShowStoredFrequency(PopupCPY(), compounding,
+                            LeaseCodes::IsKnownCompounding(method, compounding));
+        ShowStoredFrequency(PopupPPY(), payments, LeaseCodes::IsKnownPaymentsPerYear(payments));
 
         CheckPrintTitle()->setChecked(record.printit[LeasePrintItem::kTitle]);
         EditPrintTitle()->setText(
@@ -176,4 +184,6 @@ void WLease::UpdateRead()
     UpdateOptionButtons();
     document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
     SetDirty(false);
+    showsLease_ = true;
+    TellUnknownSetting();
 }

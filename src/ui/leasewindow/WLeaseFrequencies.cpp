@@ -4,6 +4,7 @@
 // they would refuse. A change of these controls recalculates at once.
 #include "ui/leasewindow/WLease.h"
 
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/MTValue.h"
 #include "ui/controls/CFPopupPeriods.h"
@@ -61,7 +62,7 @@ void WLease::PopupPPY_MouseEnter(CFPopupPeriods* control)
 
 void WLease::PopupCPY_Change(CFPopupPeriods* control)
 {
-    if (!document_->doingupdate()) {
+    if (!document_->doingupdate() && !showingStoredCode_) {
         const std::int32_t code = CheckTValueCompatibilityCPY(control->ValueSet());
         if (code != control->ValueSet()) {
             // Shows the code that stays; the pop-up's own change report of
@@ -82,7 +83,12 @@ void WLease::PopupCPY_Change(CFPopupPeriods* control)
 void WLease::PopupPPY_Change(CFPopupPeriods* control)
 {
     // Also while code fills the window (defaults, a document read) the choice
-    // is checked in full, its alert included.
+    // is checked in full, its alert included; the default row shown for a
+    // stored code no row has is no choice.
+    if (showingStoredCode_) {
+        UpdateCanvasTValueCompatibility();
+        return;
+    }
     CFLeaseRecord& record = lease();
     switch (CheckTValueCompatibilityPPY(control->ValueSet())) {
     case kCompoundingReplaced: {
@@ -179,6 +185,10 @@ std::int32_t WLease::CheckTValueCompatibilityCPY(std::int32_t compounding)
     const std::int32_t current = WholeNumber(record.value[LeaseSlot::kCompounding]);
     const std::int32_t payments = WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]);
     const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
+    // A payment frequency no row shows cannot be named in the alert; it is
+    // told as unknown instead of judged.
+    if (!LeaseCodes::IsKnownPaymentsPerYear(payments))
+        return compounding;
     if (const auto alert = MTValue::AlertForNewCPY(compounding, payments, method)) {
         MAlerts::Presenter().ShowAlert(*alert, this);
         return current;
@@ -191,6 +201,9 @@ std::int32_t WLease::CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear)
     CFLeaseRecord& record = lease();
     const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
     const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
+    // Nor is a compounding no row shows judged with the new frequency.
+    if (!LeaseCodes::IsKnownCompounding(method, compounding))
+        return kAllowed;
     const auto alert = MTValue::AlertForNewPPY(compounding, paymentsPerYear, method);
     if (!alert)
         return kAllowed;

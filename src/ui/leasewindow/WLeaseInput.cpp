@@ -4,6 +4,7 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/MMinMax.h"
 #include "lease/results/FieldValidity.h"
 #include "ui/controls/ControlTimer.h"
@@ -260,6 +261,7 @@ bool WLease::InputDatesFilled()
     fields.leaseDate = EditLeaseDate()->IsValid;
     fields.firstPaymentDate = EditLeaseFirstPmtDate()->IsValid;
     fields.payments = EditLeasePmts()->IsValid;
+    fields.codesKnown = !LeaseCodes::UnknownSetting(lease());
     return fields.InputDatesFilled();
 }
 

@@ -7,6 +7,7 @@
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/sound/MSounds.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/results/DisplaySettings.h"
 #include "lease/results/FieldValidity.h"
 #include "lease/results/LeaseSchedule.h"
@@ -69,6 +70,7 @@ FieldValidity WLease::InputFieldValidity() const
     fields.leaseDate = EditLeaseDate()->IsValid;
     fields.firstPaymentDate = EditLeaseFirstPmtDate()->IsValid;
     fields.payments = EditLeasePmts()->IsValid;
+    fields.codesKnown = !LeaseCodes::UnknownSetting(document_->model().lease);
     return fields;
 }
 

@@ -3,6 +3,7 @@
 // big-endian layout of versions 100, 150 and 190.
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,24 @@ public:
     LegacyFile& Slot(bool valid, std::int16_t decimals, double value)
     {
         return Bool(valid).I16(decimals).F64(value);
+    }
+    struct SlotValue
+    {
+        bool valid = false;
+        std::int16_t decimals = 0;
+        double value = 0;
+    };
+    // The header and slots 0 to lastSlot: the given ones, every other slot
+    // not valid and 0.
+    LegacyFile& Slots(std::int32_t lastSlot, const std::map<std::int32_t, SlotValue>& given)
+    {
+        Header(lastSlot);
+        for (std::int32_t slot = 0; slot <= lastSlot; ++slot) {
+            const auto it = given.find(slot);
+            const SlotValue v = it == given.end() ? SlotValue {} : it->second;
+            Slot(v.valid, v.decimals, v.value);
+        }
+        return *this;
     }
     LegacyFile& Advance(std::int16_t type, bool valid, std::int16_t decimals, double pct)
     {

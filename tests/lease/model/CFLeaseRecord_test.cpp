@@ -39,6 +39,9 @@ TEST(LeaseModel, OpensWithTheTypedFieldsNotYetEntered)
 TEST(LeaseModel, CalculatesNothingWithoutEvents)
 {
     LeaseModel model;
+    // Frequencies the calculation knows: a new record's 0 is none.
+    model.lease.value[LeaseSlot::kPaymentsPerYear] = 12;
+    model.lease.value[LeaseSlot::kCompounding] = 12;
     model.EventsChanged();
     EXPECT_EQ(model.datacount, 0);
     EXPECT_EQ(model.cf.variable(), 0);

@@ -329,7 +329,9 @@ TEST_F(LeaseCalculation, AdvanceStepsSeasonalAndResidualSettleTheLease)
 
 // A step series the cash flow refuses (payments per year its dates cannot be
 // stepped by) leaves the lease without some of its payments: the model says
-// so, and the payment counts as not solved rather than solved without them.
+// so. Such a frequency is no code the calculation knows, so the lease is not
+// calculated at all: the payment counts as not solved rather than solved
+// without them.
 TEST_F(LeaseCalculation, ARefusedStepSeriesLeavesThePaymentUnsolved)
 {
     CFStep& up = model.lease.options.stepup;
@@ -343,7 +345,7 @@ TEST_F(LeaseCalculation, ARefusedStepSeriesLeavesThePaymentUnsolved)
     Set(LeaseSlot::kPaymentsPerYear, 7);
     EXPECT_FALSE(model.AddLeaseEvents());
     model.CalculateLease();
-    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::EventsRefused);
+    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NotCalculated);
     EXPECT_FALSE(model.PaymentValid());
     EXPECT_FALSE(model.AprValid());
 

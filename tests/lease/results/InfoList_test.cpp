@@ -67,12 +67,14 @@ TEST_F(Info, RatesByComputeMethodAndCompounding)
          "not applicable"},
         {1, 999, 0, 365, 5, "Compounding period:", "continuously", "8.00000 %", "8.32871 %",
          "not applicable", "0.02192 %"},
-        {1, 12, 0, 0, 5, "Compounding period:", "monthly", "8.00000 %", "8.29995 %", "0.66667 %",
-         "not applicable"},
+        // A year length or a compounding the calculation does not know: the
+        // rates worked out from them are unknown, as the lease is not
+        // calculated.
+        {1, 12, 0, 0, 5, "Compounding period:", "monthly", "8.00000 %", "?", "?", "?"},
         {2, 12, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "not applicable",
          "0.66667 %", "0.02222 %"},
-        {2, 999, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "not applicable",
-         "not applicable", "0.02222 %"}, // 999 is not in the list: the default row
+        {2, 999, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "?", "?",
+         "?"}, // 999 is not in the list: the default row
         {4, 366, 0, 365, 5, "Compounding period:", "exact days", "8.00000 %", "8.32776 %",
          "0.02186 %", "0.02192 %"},
         {5, 366, 0, 364, 5, "Day count period:", "exact days", "8.00000 %", "not applicable",

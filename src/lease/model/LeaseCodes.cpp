@@ -1,0 +1,116 @@
+#include "lease/model/LeaseCodes.h"
+
+#include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDaycount.h"
+#include "lease/model/CFLeaseRecord.h"
+#include "lease/model/WholeNumber.h"
+#include "texts/CodedLists.h"
+
+#include <algorithm>
+
+namespace LeaseCodes {
+namespace {
+
+constexpr std::int32_t kPaymentFrequencyList = 9;
+constexpr std::int32_t kResidualTimingList = 27;
+constexpr std::int32_t kYearLengthList = 31;
+
+// Whether a row of the list, not a separator, carries the code.
+bool ListOffers(std::int32_t type, std::int32_t code)
+{
+    const CodedLists::List* list = CodedLists::Find(type);
+    return list != nullptr &&
+        std::any_of(list->rows.begin(), list->rows.end(), [code](const CodedLists::Row& row) {
+               return !row.separator && row.code == code;
+           });
+}
+
+bool IsKnownYearLength(std::int32_t days)
+{
+    return ListOffers(kYearLengthList, days);
+}
+
+bool IsKnownResidualTiming(std::int32_t occurs)
+{
+    return ListOffers(kResidualTimingList, occurs);
+}
+
+// The compounding pop-up names the day count period under simple interest
+// and the US rule.
+bool CountsDays(std::int32_t method)
+{
+    return method == ComputeMethod::kSimple || method == ComputeMethod::kTValueUSRule;
+}
+
+} // namespace
+
+bool IsKnownComputeMethod(std::int32_t method)
+{
+    return method >= ComputeMethod::kCompound && method <= ComputeMethod::kTValueUSRule;
+}
+
+bool IsKnownCompounding(std::int32_t method, std::int32_t compounding)
+{
+    if (const std::optional<std::int32_t> list =
+            CodedLists::CompoundingListForComputeMethod(method))
+        return ListOffers(*list, compounding);
+    return method == ComputeMethod::kCanadian && ActuarialDaycount::IsKnownCompounding(compounding);
+}
+
+bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear)
+{
+    return ListOffers(kPaymentFrequencyList, paymentsPerYear);
+}
+
+std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease)
+{
+    const auto slot = [&lease](std::size_t s) { return WholeNumber(lease.value[s]); };
+    const std::int32_t method = slot(LeaseSlot::kComputeMethod);
+    if (!IsKnownComputeMethod(method))
+        return Setting::ComputeMethod;
+    // Compound interest takes its year fractions from the day count; every
+    // other method splits periods and odd days, the odd days over the year
+    // length.
+    if (method == ComputeMethod::kCompound) {
+        if (!MDaycount::IsKnownDaycountMethod(slot(LeaseSlot::kDaycount)))
+            return Setting::DayCount;
+    } else if (!IsKnownYearLength(slot(LeaseSlot::kYearLength))) {
+        return Setting::YearLength;
+    }
+    if (!IsKnownCompounding(method, slot(LeaseSlot::kCompounding)))
+        return Setting::Compounding;
+    if (!IsKnownPaymentsPerYear(slot(LeaseSlot::kPaymentsPerYear)))
+        return Setting::PaymentsPerYear;
+    const CFResidual& residual = lease.options.residual;
+    if (residual.used() && residual.HasAmount() && !IsKnownResidualTiming(residual.occurs))
+        return Setting::ResidualTiming;
+    return std::nullopt;
+}
+
+std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease)
+{
+    // The compute method and the day count have messages of their own; the
+    // others name the setting as its pop-up's label does.
+    const auto notCalculated = [](const std::string& name) {
+        return "Unknown " + name + ", the lease is not calculated until one is chosen";
+    };
+    switch (setting) {
+    case Setting::ComputeMethod:
+        return "Unrecognised compute method!!";
+    case Setting::DayCount:
+        return MDaycount::kUnknownDaycountMessage;
+    case Setting::YearLength:
+        return notCalculated("year length");
+    case Setting::Compounding:
+        return notCalculated(CountsDays(WholeNumber(lease.value[LeaseSlot::kComputeMethod]))
+                                 ? "day count period"
+                                 : "compounding period");
+    case Setting::PaymentsPerYear:
+        return notCalculated("payment frequency");
+    case Setting::ResidualTiming:
+        return notCalculated("residual payment timing");
+    }
+    return {};
+}
+
+} // namespace LeaseCodes

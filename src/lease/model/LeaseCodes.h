@@ -1,0 +1,47 @@
+#pragma once
+// Which codes of a lease's coded settings the calculation knows. A document
+// or the preference file may hold any code, and the lease keeps it as read;
+// a code outside these sets has no meaning for the calculation, so a lease
+// that holds one is not calculated and says which setting is unknown. The
+// calculation, the window and the report all ask here, so what one
+// calculates the others show.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CFLeaseRecord;
+
+namespace LeaseCodes {
+
+// The coded settings, in the order a lease is judged: the compute method
+// first, since it decides which of the others the calculation reads.
+enum class Setting {
+    ComputeMethod,
+    DayCount,
+    YearLength,
+    Compounding,
+    PaymentsPerYear,
+    ResidualTiming,
+};
+inline constexpr std::size_t kSettingCount = 6;
+
+// 0 to 5; method 3 is offered by no list but computed by the engine.
+bool IsKnownComputeMethod(std::int32_t method);
+// The codes of the rows the method's compounding list offers; under method
+// 3, which has no list, the frequencies the engine's period split knows.
+bool IsKnownCompounding(std::int32_t method, std::int32_t compounding);
+// The eight payment frequencies the dates are stepped by.
+bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear);
+
+// The first setting, in the order above, whose code the calculation of this
+// lease reads and does not know; nothing when the lease can be calculated.
+// A setting the lease's compute method does not read (the day count outside
+// compound interest, the year length under it, the residual's timing without
+// a residual to pay) is not judged.
+std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease);
+
+// What the user is told about an unknown setting of this lease.
+std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease);
+
+} // namespace LeaseCodes

@@ -1,0 +1,438 @@
+// Documents and preferences whose coded settings hold a code the
+// calculation does not know: the window shows no figure for such a lease,
+// names the setting once, keeps the code through a save, is not marked
+// modified by an activation, and calculates once the user picks a row.
+#include "MenuWindowTestSupport.h"
+#include "OptionSheetScripts.h"
+
+#include "core/cashflow/SettingsGlobals.h"
+#include "core/plist/plist.h"
+#include "lease/documents/LegacyFileBuilder.h"
+#include "lease/model/LeaseSlots.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/ListBox.h"
+
+#include <QAbstractItemModel>
+
+#include <limits>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::FireTimer;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// Rows of the information list: the end date and the APR (value in column
+// 3), the effective rate (value in column 1).
+constexpr std::size_t kEndRow = 2;
+constexpr std::size_t kAprRow = 7;
+constexpr std::size_t kEffectiveRow = 9;
+
+// The coded values of a complete lease of 10,000 over 36 monthly payments at
+// 10 %, with a fixed residual of 1,000; each case changes one of them.
+struct Codes
+{
+    std::int32_t method = 0;
+    std::int32_t daycount = 3;
+    std::int32_t yearLength = 365;
+    std::int32_t compounding = 12;
+    std::int32_t payments = 12;
+    std::int32_t occurs = 0;
+};
+
+// The document of a lease with these codes, and every (dictionary, key,
+// value) it holds, to compare a saved copy with.
+using Entries = std::vector<std::tuple<std::string, std::string, std::string>>;
+
+Entries LeaseEntries(const Codes& c)
+{
+    const auto n = [](std::int32_t v) { return std::to_string(v); };
+    return {{"ComputeOptions", "ComputeMethod", n(c.method)},
+            {"ComputeOptions", "DayCountConvention", n(c.daycount)},
+            {"ComputeOptions", "YearLength", n(c.yearLength)},
+            {"ComputeOptions", "AdjustDates", "0"},
+            {"Rounding", "Type", "1"},
+            {"Rounding", "Percentages", "3"},
+            {"Rounding", "Amounts", "2"},
+            {"LeaseData", "Rate", "10"},
+            {"LeaseData", "CPY", n(c.compounding)},
+            {"LeaseData", "LeaseAmount", "10000"},
+            {"LeaseData", "Points", "0"},
+            {"LeaseData", "LeaseDate", "2024/01/15"},
+            {"LeaseData", "PPY", n(c.payments)},
+            {"LeaseData", "FirstPaymentDate", "2024/02/15"},
+            {"LeaseData", "NumPmts", "36"},
+            {"Residual", "Count", "1"},
+            {"Residual", "OccursType", n(c.occurs)},
+            {"Residual", "ResidualType", "1"},
+            {"Residual", "Value", "1000"}};
+}
+
+std::string LeaseText(const Codes& c)
+{
+    std::map<std::string, std::string> dicts;
+    for (const auto& [dict, key, value] : LeaseEntries(c)) {
+        const bool integer = value.find_first_not_of("-0123456789") == std::string::npos &&
+            key != "Rate" && key != "LeaseAmount" && key != "Points" && key != "Value";
+        const bool date = key.find("Date") != std::string::npos;
+        const std::string type = date ? "string" : integer ? "integer" : "real";
+        dicts[dict] += "<key>" + key + "</key><" + type + ">" + value + "</" + type + ">\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "<key>ComputeOptions</key><dict>\n" +
+        dicts["ComputeOptions"] + "<key>USRule</key><false/>\n<key>Rounding</key><dict>\n" +
+        dicts["Rounding"] + "</dict></dict>\n<key>LeaseData</key><dict>\n" + dicts["LeaseData"] +
+        "</dict>\n<key>LeasePayments</key><dict>\n<key>Residual</key><dict>\n" + dicts["Residual"] +
+        "</dict>\n</dict>\n</dict>\n</plist>\n";
+}
+
+plistDict& Dictionary(plist& file, const std::string& name)
+{
+    if (name == "Rounding")
+        return file.root().child("ComputeOptions").child("Rounding");
+    if (name == "Residual")
+        return file.root().child("LeasePayments").child("Residual");
+    return file.root().child(name);
+}
+
+// How the user makes a code known again.
+enum class Choice { ComputeOptions, CompoundingRow, PaymentRow, ResidualSheet };
+
+struct Case
+{
+    const char* name;
+    std::size_t slot;
+    std::int32_t code;
+    std::int32_t known; // the code the user picks
+    Choice choice;
+    std::string message;
+    std::int32_t method = 0; // the compute method the code is judged under
+};
+
+std::string NotCalculated(const std::string& name)
+{
+    return "Unknown " + name + ", the lease is not calculated until one is chosen";
+}
+
+std::vector<Case> Cases()
+{
+    struct Setting
+    {
+        const char* name;
+        std::size_t slot;
+        std::int32_t pastList;
+        std::int32_t known;
+        Choice choice;
+        std::string message;
+        std::int32_t method;
+    };
+    const Setting settings[] = {
+        {"compute method", LeaseSlot::kComputeMethod, 6, 0, Choice::ComputeOptions,
+         "Unrecognised compute method!!", 0},
+        {"day count", LeaseSlot::kDaycount, 24, 3, Choice::ComputeOptions,
+         "Unknown daycount method, assuming 360 based", 0},
+        {"year length", LeaseSlot::kYearLength, 366, 365, Choice::ComputeOptions,
+         NotCalculated("year length"), 1},
+        {"compounding", LeaseSlot::kCompounding, 1000, 12, Choice::CompoundingRow,
+         NotCalculated("compounding period"), 0},
+        {"payments", LeaseSlot::kPaymentsPerYear, 53, 12, Choice::PaymentRow,
+         NotCalculated("payment frequency"), 0},
+        {"residual timing", LeaseSlot::kCount, 3, 0, Choice::ResidualSheet,
+         NotCalculated("residual payment timing"), 0},
+    };
+    std::vector<Case> cases;
+    for (const Setting& s : settings) {
+        for (std::int32_t code : {-1, s.pastList, 99, kMin, kMax})
+            cases.push_back({s.name, s.slot, code, s.known, s.choice, s.message, s.method});
+    }
+    // Under a TValue mode a frequency no row shows once opened with an alert
+    // that named no frequency where one belongs.
+    cases.push_back({"compounding under normal", LeaseSlot::kCompounding, 7, 12,
+                     Choice::CompoundingRow, NotCalculated("compounding period"), 4});
+    cases.push_back({"payments under normal", LeaseSlot::kPaymentsPerYear, 0, 12,
+                     Choice::PaymentRow, NotCalculated("payment frequency"), 4});
+    return cases;
+}
+
+Codes CodesOf(const Case& c, std::int32_t code)
+{
+    Codes codes;
+    codes.method = c.method;
+    switch (c.slot) {
+    case LeaseSlot::kComputeMethod:
+        codes.method = code;
+        break;
+    case LeaseSlot::kDaycount:
+        codes.daycount = code;
+        break;
+    case LeaseSlot::kYearLength:
+        codes.yearLength = code;
+        break;
+    case LeaseSlot::kCompounding:
+        codes.compounding = code;
+        break;
+    case LeaseSlot::kPaymentsPerYear:
+        codes.payments = code;
+        break;
+    default:
+        codes.occurs = code;
+        break;
+    }
+    return codes;
+}
+
+class LeaseWindowUnknownCodes : public ::testing::Test, protected DocumentCommandSeams
+{
+protected:
+    const CFLeaseRecord& Lease(const WLease& w) const { return w.windowDocument().model().lease; }
+
+    std::unique_ptr<WLease> Open(const fs::path& file)
+    {
+        auto window = LeaseInputTest::NewDocumentWindow();
+        EXPECT_TRUE(window->ShowMe(file));
+        Settle(*window);
+        return window;
+    }
+
+    // An activation after a deactivation, the queued messages shown and the
+    // calculation timer's period passed.
+    static void Settle(WLease& window)
+    {
+        WLeaseOptionsProbe::Deactivate(window);
+        WLeaseOptionsProbe::Activate(window);
+        QCoreApplication::processEvents();
+        FireTimer(window);
+        QCoreApplication::processEvents();
+    }
+
+    static std::vector<QString> Results(const WLease& window)
+    {
+        std::vector<QString> results;
+        for (std::int32_t k = 0; k < 4; ++k)
+            results.push_back(window.BevelButtonResult(k)->Result());
+        return results;
+    }
+
+    // Nothing on the window or in its report is a figure of the lease.
+    static void ExpectNoFigures(const WLease& window)
+    {
+        for (const QString& result : Results(window))
+            EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+        EXPECT_EQ(window.ListSchedule()->model()->rowCount(), 0);
+        const LeaseReport report = WLeaseMenusProbe::Report(window);
+        for (const std::string& result : report.results)
+            EXPECT_EQ(result, "");
+        EXPECT_TRUE(report.schedule.empty());
+        ASSERT_GT(report.details.size(), kEffectiveRow);
+        EXPECT_EQ(report.details[kEndRow][3].text, "?");
+        EXPECT_EQ(report.details[kAprRow][3].text, "?");
+        EXPECT_EQ(report.details[kEffectiveRow][1].text, "?");
+    }
+
+    // The user makes the code known: through the compute options or the
+    // residual sheet (their OK stores the code and the window's activation
+    // takes it in), or by picking a row of a frequency pop-up.
+    static void ChooseKnown(WLease& window, const Case& c)
+    {
+        CFLeaseRecord& lease = window.lease();
+        switch (c.choice) {
+        case Choice::ComputeOptions:
+            lease.value[c.slot] = c.known;
+            window.windowDocument().state.needsUpdating = true;
+            WLeaseOptionsProbe::Activate(window);
+            break;
+        case Choice::ResidualSheet:
+            lease.options.residual.occurs = c.known;
+            window.UpdatePaymentOption(4);
+            window.windowDocument().state.needsUpdating = true;
+            WLeaseOptionsProbe::Activate(window);
+            break;
+        case Choice::CompoundingRow:
+        case Choice::PaymentRow: {
+            CFPopupPeriods* popup =
+                c.choice == Choice::CompoundingRow ? window.PopupCPY() : window.PopupPPY();
+            const auto& values = popup->Values();
+            const int row =
+                static_cast<int>(std::find(values.begin(), values.end(), c.known) - values.begin());
+            if (popup->currentIndex() == row) {
+                // The default row is shown already: chosen again from the menu.
+                popup->showPopup();
+                popup->hidePopup();
+                emit popup->activated(row);
+            } else {
+                popup->setCurrentIndex(row);
+            }
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+        FireTimer(window);
+    }
+};
+
+} // namespace
+
+TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsTheCode)
+{
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
+        alerts.alerts.clear();
+        alerts.messages.clear();
+        const Codes codes = CodesOf(c, c.code);
+        const fs::path file = folder / "unknown.qwkv";
+        TestFiles::WriteFile(file, LeaseText(codes));
+
+        // The same lease with the code the user picks, for its figures.
+        const fs::path knownFile = folder / "known.qwkv";
+        TestFiles::WriteFile(knownFile, LeaseText(CodesOf(c, c.known)));
+        std::vector<QString> knownResults;
+        {
+            const auto reference = Open(knownFile);
+            knownResults = Results(*reference);
+            ASSERT_FALSE(knownResults[0].isEmpty());
+            ASSERT_NE(knownResults[0], QStringLiteral("?"));
+        }
+        ASSERT_TRUE(alerts.messages.empty());
+
+        auto window = Open(file);
+        ExpectNoFigures(*window);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        Settle(*window);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        EXPECT_TRUE(alerts.alerts.empty()); // none with a blank for a name
+        EXPECT_EQ(alerts.messages, std::vector<std::string> {c.message});
+
+        WLeaseInputProbe::SaveChanges(*window, false);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        {
+            plist saved(file);
+            ASSERT_FALSE(saved.error);
+            for (const auto& [dict, key, value] : LeaseEntries(codes))
+                EXPECT_EQ(Dictionary(saved, dict).GetValue(key), value) << dict << " " << key;
+        }
+        window.reset();
+
+        alerts.messages.clear();
+        window = Open(file);
+        ExpectNoFigures(*window);
+        EXPECT_EQ(alerts.messages, std::vector<std::string> {c.message});
+        if (c.slot < LeaseSlot::kCount) {
+            EXPECT_EQ(Lease(*window).value[c.slot], c.code);
+        } else {
+            EXPECT_EQ(Lease(*window).options.residual.occurs, c.code);
+        }
+
+        ChooseKnown(*window, c);
+        EXPECT_EQ(Results(*window), knownResults);
+        EXPECT_EQ(WLeaseMenusProbe::Report(*window).results[0], knownResults[0].toStdString());
+        EXPECT_EQ(alerts.messages.size(), 1u);
+        EXPECT_TRUE(alerts.alerts.empty());
+    }
+}
+
+TEST_F(LeaseWindowUnknownCodes, AnActivationComparesTheDecimalsTheWindowUses)
+{
+    // A legacy document may hold decimals that are no whole number; the
+    // window rounds with their whole part, and an activation finds nothing
+    // changed.
+    for (const double decimals : {2.5, 1e10, -0.5}) {
+        SCOPED_TRACE(decimals);
+        LegacyFile legacy(100);
+        legacy.Slots(25,
+                     {{0, {true, 2, 10}},
+                      {1, {true, 2, 10000}},
+                      {2, {true, 0, 36}},
+                      {3, {true, 0, 0}},
+                      {10, {true, 0, static_cast<double>(LeaseInputTest::Day(15, 1, 2024))}},
+                      {11, {false, 0, 1}},
+                      {13, {false, 0, 12}},
+                      {14, {false, 0, 12}},
+                      {15, {false, 0, 3}},
+                      {19, {false, 0, decimals}},
+                      {20, {false, 0, decimals}}});
+        legacy.Advance(0, false, 0, 0).Steps(0, {}).Seasonal({}).Steps(0, {}).ResidualBlock({});
+        const fs::path file = folder / "old lease";
+        TestFiles::WriteFile(file, legacy.bytes());
+        auto window = Open(file);
+        ASSERT_EQ(Lease(*window).value[LeaseSlot::kAmountDecimals], decimals);
+        EXPECT_FALSE(Results(*window)[0].isEmpty());
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        Settle(*window);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+    }
+}
+
+// A preference file's codes reach every new lease; one the calculation does
+// not know gives a lease that is not calculated and says so, once.
+TEST_F(LeaseWindowUnknownCodes, ANewLeaseFromPreferencesWithAnUnknownCodeIsNotCalculated)
+{
+    struct PrefCase
+    {
+        const char* name;
+        std::int32_t method;
+        std::int32_t daycount;
+        std::int32_t yearLength;
+        std::int32_t compounding;
+        std::int32_t payments;
+        std::size_t slot;
+        std::string message;
+        Choice choice;
+        std::int32_t known;
+    };
+    const PrefCase cases[] = {
+        {"method -1", -1, 3, 365, 12, 12, LeaseSlot::kComputeMethod,
+         "Unrecognised compute method!!", Choice::ComputeOptions, 0},
+        {"method 99", 99, 3, 365, 12, 12, LeaseSlot::kComputeMethod,
+         "Unrecognised compute method!!", Choice::ComputeOptions, 0},
+        {"day count 99", 0, 99, 365, 12, 12, LeaseSlot::kDaycount,
+         "Unknown daycount method, assuming 360 based", Choice::ComputeOptions, 3},
+        {"year length 0", 2, 3, 0, 12, 12, LeaseSlot::kYearLength, NotCalculated("year length"),
+         Choice::ComputeOptions, 365},
+        // Once opened with an alert that named no compounding.
+        {"compounding 7 under normal", 4, 3, 365, 7, 12, LeaseSlot::kCompounding,
+         NotCalculated("compounding period"), Choice::CompoundingRow, 12},
+        {"compounding -1", 0, 3, 365, -1, 12, LeaseSlot::kCompounding,
+         NotCalculated("compounding period"), Choice::CompoundingRow, 12},
+        // Once opened with an alert that named no payment frequency.
+        {"payments 0 under normal", 4, 3, 365, 12, 0, LeaseSlot::kPaymentsPerYear,
+         NotCalculated("payment frequency"), Choice::PaymentRow, 12},
+        {"payments max", 0, 3, 365, 12, kMax, LeaseSlot::kPaymentsPerYear,
+         NotCalculated("payment frequency"), Choice::PaymentRow, 12},
+    };
+    for (const PrefCase& p : cases) {
+        SCOPED_TRACE(p.name);
+        alerts.alerts.clear();
+        alerts.messages.clear();
+        MGlobalsAndConstants::gComputeMethod = p.method;
+        MGlobalsAndConstants::gDayCountConvention = p.daycount;
+        MGlobalsAndConstants::gYearLength = p.yearLength;
+        MGlobalsAndConstants::gCPY = p.compounding;
+        MGlobalsAndConstants::gPPY = p.payments;
+        auto window = LeaseInputTest::NewDocumentWindow();
+        LeaseInputTest::TypeInto(window->EditLeaseRate(), QStringLiteral("10"));
+        LeaseInputTest::TypeInto(window->EditLeaseAmount(), QStringLiteral("25000"));
+        LeaseInputTest::TypeInto(window->EditLeasePmts(), QStringLiteral("36"));
+        LeaseInputTest::LeaveField();
+        Settle(*window);
+
+        ExpectNoFigures(*window);
+        EXPECT_TRUE(alerts.alerts.empty());
+        EXPECT_EQ(alerts.messages, std::vector<std::string> {p.message});
+        const std::int32_t stored = p.slot == LeaseSlot::kComputeMethod ? p.method
+            : p.slot == LeaseSlot::kDaycount                            ? p.daycount
+            : p.slot == LeaseSlot::kYearLength                          ? p.yearLength
+            : p.slot == LeaseSlot::kCompounding                         ? p.compounding
+                                                                        : p.payments;
+        EXPECT_EQ(Lease(*window).value[p.slot], stored);
+
+        ChooseKnown(*window, {p.name, p.slot, stored, p.known, p.choice, p.message, p.method});
+        const std::vector<QString> results = Results(*window);
+        EXPECT_FALSE(results[0].isEmpty());
+        EXPECT_NE(results[0], QStringLiteral("?"));
+        EXPECT_TRUE(alerts.alerts.empty());
+        EXPECT_EQ(alerts.messages.size(), 1u);
+    }
+}
