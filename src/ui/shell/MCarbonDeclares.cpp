@@ -25,8 +25,10 @@ void CDSelectWindow(QWidget* window)
 {
     if (!window)
         return;
+    // Only the minimized state goes: a window that was zoomed comes back
+    // zoomed.
     if (window->isMinimized())
-        window->showNormal();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
