@@ -63,8 +63,8 @@ AlertButton MessageBoxAlertPresenter::ButtonOf(const QMessageBox& dialog, QAbstr
     }
 }
 
-AlertButton MessageBoxAlertPresenter::ShowAlert(const MAlertTexts::AlertText& alert,
-                                                QWidget* window)
+AlertButton MessageBoxAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert,
+                                                   QWidget* window)
 {
     const auto dialog = BuildDialog(alert, window);
     dialog->exec();

@@ -12,7 +12,6 @@ class QMessageBox;
 class MessageBoxAlertPresenter : public AlertPresenter
 {
 public:
-    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
     void ShowMessage(const std::string& text) override;
 
     // The dialog ShowAlert runs, before it is shown: window-modal on window,
@@ -23,4 +22,7 @@ public:
     static std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text);
     // Which of the alert's buttons a button of a built dialog is.
     static AlertButton ButtonOf(const QMessageBox& dialog, QAbstractButton* button);
+
+protected:
+    AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
 };
