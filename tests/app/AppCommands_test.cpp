@@ -307,6 +307,32 @@ TEST_F(AppTest, QuittingWithAModifiedLeaseWindowAsksItToSave)
     EXPECT_TRUE(window->isVisible());
 }
 
+// Quit asks about one changed document after another: each window comes to
+// the front, minimized or not, before its prompt is shown within it.
+TEST_F(AppTest, QuittingBringsEachChangedDocumentToTheFrontBeforeItsPrompt)
+{
+    StartApp();
+    app->MakeNewLeaseDocument();
+    const std::vector<WLease*> windows = app->LeaseWindows(); // untitled 2, untitled
+    ASSERT_EQ(windows.size(), 2u);
+    for (WLease* window : windows)
+        window->windowDocument().SetDirty(true);
+    windows[1]->showMinimized();
+    std::vector<std::string> fronts;
+    alerts.probe = [&fronts] {
+        QWidget* front = WindowOrder::Front();
+        fronts.push_back(front == nullptr ? "none"
+                                          : Title(front).toStdString() +
+                                  (front->isMinimized() ? " (minimized)" : ""));
+    };
+    alerts.defaultAnswer = AlertButton::Alternate; // Don't Save
+    EXPECT_TRUE(app->QuitApplication());
+    EXPECT_EQ(fronts, (std::vector<std::string> {"untitled 2", "untitled"}));
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(alerts.alerts[0].window, windows[0]);
+    EXPECT_EQ(alerts.alerts[1].window, windows[1]);
+}
+
 TEST_F(AppTest, TheReopenEventOpensAWindowOnlyWhenNoneIsOpen)
 {
     StartApp();

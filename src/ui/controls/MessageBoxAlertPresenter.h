@@ -1,7 +1,9 @@
 #pragma once
 // Shows the numbered alerts as QMessageBoxes: warning icon, the headline as
 // text, the explanation as informative text, and the action, cancel and
-// alternate buttons in the accept, reject and action roles.
+// alternate buttons in the accept, reject and action roles, each answering
+// to Alt with an underlined letter of its caption. An alert within a window
+// has the window's document name as its title.
 #include "ui/controls/AlertPresenter.h"
 
 #include <memory>
