@@ -2,6 +2,7 @@
 
 #include "app/HelpBook.h"
 #include "ui/shell/Menu.h"
+#include "ui/shell/MenuCommands.h"
 
 #include <QAction>
 #include <QFile>
@@ -43,6 +44,12 @@ HelpWindow::HelpWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpWindow"));
     setMenuBar(Menu::Shared().NewMenuBar());
+    // Close (Ctrl+W) closes it, as it closes the lease windows.
+    MenuCommands::BindWindowHandler(Menu::Lookup(menuBar(), QStringLiteral("FileClose")), this,
+                                    [this] {
+                                        close();
+                                        return true;
+                                    });
     setWindowTitle(QString::fromLatin1(HelpBook::kBookName));
 
     browser_ = new QTextBrowser(this);

@@ -6,14 +6,21 @@
 #include "app/HelpBook.h"
 #include "app/HelpWindow.h"
 #include "app/WAbout.h"
+#include "ui/controls/ControlTimer.h"
+#include "ui/controls/EditDateField.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/EditTextField.h"
 #include "ui/controls/EventBindings.h"
 #include "ui/controls/MGraphics.h"
+#include "ui/controls/TabPanel.h"
+#include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/QuitState.h"
 #include "ui/shell/WindowOrder.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTextBrowser>
@@ -150,6 +157,72 @@ TEST_F(AppTest, EachHelpItemOpensTheHelpWindowAtItsSection)
     EXPECT_TRUE(opened.empty());
 }
 
+// Ctrl+E exports from whichever field has the focus: a text field, the note
+// area, a number field or a date field; the field's caret stays where it was.
+TEST_F(AppTest, AMenuShortcutWorksFromEveryKindOfField)
+{
+    StartApp();
+    app->OpenNewDocument(SaveLease("a.qwkv"));
+    WLease* window = app->LeaseWindows().front();
+    ASSERT_EQ(Title(window), "a.qwkv");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Calculated: Export needs a payment to report.
+    emit window->TimerCalculateInput()->Action();
+    ASSERT_TRUE(Item(window, "FileExport")->isEnabled());
+    window->TabPanelLease()->SetValue(2);
+    window->EditPrintTitle()->setText("Car lease");
+    // The export's save dialog is cancelled.
+    const ModalCanceller dialogs;
+    std::vector<std::string> handlers;
+    EventBindings::SetObserver([&handlers](const QObject*, const QString& handler) {
+        if (handler == QLatin1String("FileExport_Action"))
+            handlers.push_back(handler.toStdString());
+    });
+    const struct
+    {
+        const char* name;
+        QWidget* field;
+    } fields[] = {
+        {"title", window->EditPrintTitle()},
+        {"note", window->EditPrintNote()},
+        {"rate", window->EditLeaseRate()},
+        {"lease date", window->EditLeaseDate()},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        handlers.clear();
+        // Back from the export's dialog.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        field.field->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(field.field->hasFocus());
+        if (auto* line = qobject_cast<QLineEdit*>(field.field))
+            line->setCursorPosition(0);
+        QTest::keyClick(field.field, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(handlers, std::vector<std::string> {"FileExport_Action"});
+        if (const auto* line = qobject_cast<QLineEdit*>(field.field)) {
+            EXPECT_EQ(line->cursorPosition(), 0);
+        }
+    }
+    EventBindings::SetObserver({});
+}
+
+TEST_F(AppTest, CtrlWClosesTheHelpWindow)
+{
+    StartApp();
+    Item(app->LeaseWindows().front(), "HelpGettingStarted")->trigger();
+    const QPointer<HelpWindow> help = HelpWindow::Open();
+    ASSERT_NE(help, nullptr);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->Browser(), Qt::Key_W, Qt::ControlModifier);
+    // Closed, it deletes itself once the event loop comes round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
+    EXPECT_EQ(app->LeaseWindows().size(), 1u);
+}
+
 TEST_F(AppTest, SupportAndWebSiteOpenOutsideTheProgram)
 {
     StartApp();
@@ -232,6 +305,32 @@ TEST_F(AppTest, QuittingWithAModifiedLeaseWindowAsksItToSave)
     ASSERT_FALSE(alerts.alerts.empty());
     EXPECT_EQ(alerts.alerts.back().alert.message, "Save changes before quitting");
     EXPECT_TRUE(window->isVisible());
+}
+
+// Quit asks about one changed document after another: each window comes to
+// the front, minimized or not, before its prompt is shown within it.
+TEST_F(AppTest, QuittingBringsEachChangedDocumentToTheFrontBeforeItsPrompt)
+{
+    StartApp();
+    app->MakeNewLeaseDocument();
+    const std::vector<WLease*> windows = app->LeaseWindows(); // untitled 2, untitled
+    ASSERT_EQ(windows.size(), 2u);
+    for (WLease* window : windows)
+        window->windowDocument().SetDirty(true);
+    windows[1]->showMinimized();
+    std::vector<std::string> fronts;
+    alerts.probe = [&fronts] {
+        QWidget* front = WindowOrder::Front();
+        fronts.push_back(front == nullptr ? "none"
+                                          : Title(front).toStdString() +
+                                  (front->isMinimized() ? " (minimized)" : ""));
+    };
+    alerts.defaultAnswer = AlertButton::Alternate; // Don't Save
+    EXPECT_TRUE(app->QuitApplication());
+    EXPECT_EQ(fronts, (std::vector<std::string> {"untitled 2", "untitled"}));
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(alerts.alerts[0].window, windows[0]);
+    EXPECT_EQ(alerts.alerts[1].window, windows[1]);
 }
 
 TEST_F(AppTest, TheReopenEventOpensAWindowOnlyWhenNoneIsOpen)

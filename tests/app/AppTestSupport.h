@@ -17,8 +17,8 @@
 #include "ui/shell/UrlOpener.h"
 
 #include "support/LeaseTestSupport.h"
+#include "support/ProbingAlertPresenter.h"
 #include "support/QtTestEnvironment.h"
-#include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestFiles.h"
@@ -148,7 +148,7 @@ protected:
     }
 
     TestFiles::TempFolder folder;
-    RecordingAlertPresenter alerts;
+    ProbingAlertPresenter alerts;
     // File dialogs and pop-up menus of the windows, answered as cancelled
     // unless a test says otherwise.
     RecordingChoicePresenter choices;

@@ -1,6 +1,7 @@
 #include "support/RecordingAlertPresenter.h"
 
-AlertButton RecordingAlertPresenter::ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window)
+AlertButton RecordingAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert,
+                                                  QWidget* window)
 {
     alerts.push_back(ShownAlert {alert, window});
     if (answers.empty())

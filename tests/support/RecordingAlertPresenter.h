@@ -15,7 +15,6 @@ public:
         const QWidget* window = nullptr;
     };
 
-    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
     void ShowMessage(const std::string& text) override;
 
     // The buttons the next alerts are answered with, in turn; once they are
@@ -25,4 +24,7 @@ public:
 
     std::vector<ShownAlert> alerts;
     std::vector<std::string> messages;
+
+protected:
+    AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
 };

@@ -18,8 +18,15 @@ public:
     // Shows the dialog and returns once it is dismissed: modal within
     // window, or application-modal when window is null. Answers the button
     // pressed, None when the dialog went away without one of its buttons.
-    virtual AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) = 0;
+    // Meanwhile the window holding `window` waits on the user and does not
+    // close, whichever code showed the alert: that code carries on with the
+    // window once the alert is answered.
+    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window);
 
     // Shows one text in a plain application-modal message box.
     virtual void ShowMessage(const std::string& text) = 0;
+
+protected:
+    // Puts the alert on the screen, as ShowAlert describes.
+    virtual AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) = 0;
 };

@@ -1,7 +1,6 @@
 #include "ui/controls/MAlerts.h"
 
 #include "ui/controls/MessageBoxAlertPresenter.h"
-#include "ui/controls/WaitingOnUser.h"
 
 #include <variant>
 
@@ -16,7 +15,6 @@ std::int32_t Present(const MAlertTexts::NumberedAlert& alert, QWidget* window)
         Presenter().ShowMessage(unhandled->text);
         return -1;
     }
-    const WaitingOnUser waiting(window);
     switch (Presenter().ShowAlert(std::get<MAlertTexts::AlertText>(alert), window)) {
     case AlertButton::Action:
         return 1;

@@ -1,6 +1,7 @@
 #include "ui/controls/MessageBoxAlertPresenter.h"
 
 #include "ui/controls/ScreenText.h"
+#include "ui/controls/WindowTitle.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -9,6 +10,26 @@
 namespace {
 
 using ScreenText::Shown;
+
+// The caption with the first of its letters that no other button of the
+// dialog has taken marked as its mnemonic, so that Alt with that letter
+// presses the button; an "&" of the caption itself stays a plain character.
+QString WithMnemonic(const QString& caption, QString& taken)
+{
+    QString marked;
+    bool placed = false;
+    for (const QChar c : caption) {
+        if (!placed && c.isLetter() && !taken.contains(c.toLower())) {
+            taken += c.toLower();
+            marked += QLatin1Char('&');
+            placed = true;
+        }
+        marked += c;
+        if (c == QLatin1Char('&'))
+            marked += QLatin1Char('&');
+    }
+    return marked;
+}
 
 } // namespace
 
@@ -21,17 +42,24 @@ MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidg
     dialog->setText(Shown(alert.message));
     dialog->setInformativeText(Shown(alert.explanation));
     dialog->setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    // Within a window, the title names the window's document: Quit asks
+    // about one changed document after another, and each prompt says which.
+    if (window != nullptr)
+        dialog->setWindowTitle(WindowTitle::Name(window->window()->windowTitle()));
 
+    QString taken;
     QPushButton* action = alert.actionCaption
-        ? dialog->addButton(Shown(*alert.actionCaption), QMessageBox::AcceptRole)
+        ? dialog->addButton(WithMnemonic(Shown(*alert.actionCaption), taken),
+                            QMessageBox::AcceptRole)
         : dialog->addButton(QMessageBox::Ok);
     if (alert.cancelCaption) {
-        QPushButton* cancel =
-            dialog->addButton(Shown(*alert.cancelCaption), QMessageBox::RejectRole);
+        QPushButton* cancel = dialog->addButton(WithMnemonic(Shown(*alert.cancelCaption), taken),
+                                                QMessageBox::RejectRole);
         dialog->setEscapeButton(cancel);
     }
     if (alert.alternateCaption)
-        dialog->addButton(Shown(*alert.alternateCaption), QMessageBox::ActionRole);
+        dialog->addButton(WithMnemonic(Shown(*alert.alternateCaption), taken),
+                          QMessageBox::ActionRole);
     dialog->setDefaultButton(action);
     return dialog;
 }
@@ -63,8 +91,8 @@ AlertButton MessageBoxAlertPresenter::ButtonOf(const QMessageBox& dialog, QAbstr
     }
 }
 
-AlertButton MessageBoxAlertPresenter::ShowAlert(const MAlertTexts::AlertText& alert,
-                                                QWidget* window)
+AlertButton MessageBoxAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert,
+                                                   QWidget* window)
 {
     const auto dialog = BuildDialog(alert, window);
     dialog->exec();

@@ -1,7 +1,9 @@
 #pragma once
 // Shows the numbered alerts as QMessageBoxes: warning icon, the headline as
 // text, the explanation as informative text, and the action, cancel and
-// alternate buttons in the accept, reject and action roles.
+// alternate buttons in the accept, reject and action roles, each answering
+// to Alt with an underlined letter of its caption. An alert within a window
+// has the window's document name as its title.
 #include "ui/controls/AlertPresenter.h"
 
 #include <memory>
@@ -12,7 +14,6 @@ class QMessageBox;
 class MessageBoxAlertPresenter : public AlertPresenter
 {
 public:
-    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
     void ShowMessage(const std::string& text) override;
 
     // The dialog ShowAlert runs, before it is shown: window-modal on window,
@@ -23,4 +24,7 @@ public:
     static std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text);
     // Which of the alert's buttons a button of a built dialog is.
     static AlertButton ButtonOf(const QMessageBox& dialog, QAbstractButton* button);
+
+protected:
+    AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
 };

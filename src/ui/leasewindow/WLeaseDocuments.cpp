@@ -18,6 +18,7 @@
 #include "ui/controls/WindowTitle.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/shell/MCarbonDeclares.h"
 
 #include <QApplication>
 
@@ -268,9 +269,9 @@ bool WLease::Event_CancelClose(bool appQuitting)
 {
     if (!document_->IsModified())
         return false;
-    show();
-    raise();
-    activateWindow();
+    // The window the prompt asks about comes to the front first, also when
+    // it was minimized.
+    MCarbonDeclares::CDSelectWindow(this);
     return AskSaveChanges(DocumentTitle(), appQuitting);
 }
 

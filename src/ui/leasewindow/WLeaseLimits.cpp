@@ -57,10 +57,15 @@ void WLease::CheckEditLeasePmtsProperties()
 
 void WLease::CheckEditLeaseAmountProperties()
 {
+    // As for the number of payments: the field is judged by the new minimum
+    // and the lease keeps its amount, so that a save keeps what was typed.
     SetEditLeaseAmountProperties();
     if (document_->state.lastMinimumLeaseAmount < MinimumLeaseAmount()) {
-        EditLeaseAmount()->revalidate();
         CaretToEnd(EditLeaseAmount());
+        if (!EditLeaseAmount()->IsValid) {
+            document_->ForgetReportedValue(LeaseSlot::kAmount);
+            InputChanged();
+        }
     }
 }
 

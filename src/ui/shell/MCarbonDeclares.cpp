@@ -21,16 +21,44 @@ void CDSetControlOptimumSize(QWidget* control)
         control->resize(best);
 }
 
+namespace {
+
+// The frontmost shown dialog modal within `window` (an option sheet, or an
+// alert over it), or null.
+QWidget* ModalWithin(const QWidget* window)
+{
+    for (QWidget* shown : WindowOrder::Windows()) {
+        if (shown == window || shown->windowModality() != Qt::WindowModal)
+            continue;
+        for (const QWidget* parent = shown->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (parent == window)
+                return shown;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void CDSelectWindow(QWidget* window)
 {
     if (!window)
         return;
+    // Only the minimized state goes: a window that was zoomed comes back
+    // zoomed.
     if (window->isMinimized())
-        window->showNormal();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
     WindowOrder::BringToFront(window);
+    // The window takes no input under its sheet: the sheet comes forward
+    // with it and has the keyboard focus, so that Escape still cancels it.
+    if (QWidget* modal = ModalWithin(window)) {
+        modal->raise();
+        modal->activateWindow();
+        WindowOrder::BringToFront(modal);
+    }
 }
 
 void CDSmoothMovement(QWidget* window, int top, int left, int width, int height)

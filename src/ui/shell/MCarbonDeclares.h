@@ -16,7 +16,8 @@ namespace MCarbonDeclares {
 void CDSetControlOptimumSize(QWidget* control);
 
 // Shows the window if it was hidden or minimized, brings it to the front
-// and makes it the active window.
+// and makes it the active window; a dialog modal within it (a sheet) comes
+// forward above it and takes the keyboard focus.
 void CDSelectWindow(QWidget* window);
 
 // Moves and resizes the window so that its content area has the given

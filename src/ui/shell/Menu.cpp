@@ -2,6 +2,7 @@
 #include "ui/shell/Menu.h"
 
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuShortcuts.h"
 #include "ui/shell/WindowMenu.h"
 
 #include <QAction>
@@ -148,6 +149,7 @@ void Menu::FillSubmenu(QMenu* submenu, const std::vector<Item>& items)
 
 QMenuBar* Menu::NewMenuBar()
 {
+    MenuShortcuts::Install();
     auto* bar = new QMenuBar; // owned by the window it is given to
     // Every window shows its own bar inside the window: the desktop's global
     // menu, where there is one, would show only the active window's.

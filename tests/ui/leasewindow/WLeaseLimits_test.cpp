@@ -1,7 +1,7 @@
 // The amount and number-of-payments fields follow the minimums the payment
 // options impose; whenever new limits judge them, the lease takes what they
 // show, and keeps an amount or a count they find below the minimum.
-#include "LeaseInputTestSupport.h"
+#include "OptionSheetScripts.h"
 
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
@@ -12,6 +12,15 @@
 namespace {
 
 using LeaseInputTest::TypeInto;
+
+// A payment option that raises a field's minimum above the value typed,
+// taken back as its sheet's OK does.
+struct RaisingOption
+{
+    const char* name;
+    const char* typed;
+    void (*take)(WLease&);
+};
 
 class LeaseWindowLimits : public ::testing::Test
 {
@@ -55,48 +64,74 @@ protected:
         return reopened;
     }
 
+    void ExpectKeptAndSavedBelowMinimum(const RaisingOption& option,
+                                        EditNumberField* (WLease::*field)() const,
+                                        std::size_t slot);
+
     ScreenFormats formats;
     std::unique_ptr<WLease> window;
 };
 
-// Payment options that take up more payments than the lease has, each taken
-// back as its sheet's OK does.
-struct CountRaisingOption
+CFStep& StepsOf(WLease& w, bool up)
 {
-    const char* name;
-    const char* payments;
-    void (*take)(WLease&);
+    CFOptions& options = w.windowDocument().model().lease.options;
+    return up ? options.stepup : options.stepdown;
+}
+
+// Step rows of a fixed amount each, then the step sheet's OK.
+void TakeSteps(WLease& w, bool up, std::initializer_list<std::int32_t> payments, double amount)
+{
+    CFStep& step = StepsOf(w, up);
+    step.steps = static_cast<std::int32_t>(payments.size());
+    std::int32_t row = 1;
+    for (const std::int32_t count : payments) {
+        step.type[row] = CFStep::kFixedAmount;
+        step.amt[row] = amount;
+        step.amtvalid[row] = true;
+        step.substeps[row] = count;
+        ++row;
+    }
+    w.UpdatePaymentOption(up ? 1 : 3);
+    w.CheckEditLeaseAmountProperties();
+    w.CheckEditLeasePmtsProperties();
+}
+
+// Advance payments of `type` (1 to 3, or 99 for a share of the cost), then
+// the advance sheet's OK.
+void TakeAdvance(WLease& w, std::int32_t type, double pct)
+{
+    CFAdvance& advance = w.windowDocument().model().lease.options.advance;
+    advance.paymenttype = type;
+    advance.pct = pct;
+    advance.pctvalid = type == CFAdvance::kPercentOfCost;
+    w.UpdatePaymentOption(0);
+    w.CheckEditLeasePmtsProperties();
+}
+
+// Options that take up more payments than the lease has.
+const RaisingOption kCountRaisingOptions[] = {
+    {"step-ups of 12 and 15 payments", "24", [](WLease& w) { TakeSteps(w, true, {12, 15}, 100); }},
+    {"step-downs of 12 and 15 payments", "24",
+     [](WLease& w) { TakeSteps(w, false, {12, 15}, 100); }},
+    {"three advance payments", "3", [](WLease& w) { TakeAdvance(w, 3, 0); }},
+    {"a residual", "1",
+     // The residual's sheet checks no count: the window's next activation
+     // does.
+     [](WLease& w) { LeaseInputTest::TakeFixedResidual(w, 1000); }},
 };
 
-const CountRaisingOption kCountRaisingOptions[] = {
-    {"step-ups of 12 and 15 payments", "24",
+// Options that ask for more than the amount typed, 5,000.
+const RaisingOption kAmountRaisingOptions[] = {
+    {"step-ups of 4,000 over 2 payments", "5000",
+     [](WLease& w) { TakeSteps(w, true, {2}, 4000); }},
+    {"step-downs of 4,000 over 2 payments", "5000",
+     [](WLease& w) { TakeSteps(w, false, {2}, 4000); }},
+    {"an advance of half the cost beside a residual of 3,000", "5000",
      [](WLease& w) {
-         CFStep& step = w.windowDocument().model().lease.options.stepup;
-         step.steps = 2;
-         for (const std::int32_t row : {1, 2}) {
-             step.type[row] = CFStep::kFixedAmount;
-             step.amt[row] = 100;
-             step.amtvalid[row] = true;
-         }
-         step.substeps[1] = 12;
-         step.substeps[2] = 15;
-         w.UpdatePaymentOption(1);
-         w.CheckEditLeaseAmountProperties();
-         w.CheckEditLeasePmtsProperties();
+         LeaseInputTest::TakeFixedResidual(w, 3000);
+         TakeAdvance(w, CFAdvance::kPercentOfCost, 50);
      }},
-    {"three advance payments", "3",
-     [](WLease& w) {
-         w.windowDocument().model().lease.options.advance.paymenttype = 3;
-         w.UpdatePaymentOption(0);
-         w.CheckEditLeasePmtsProperties();
-     }},
-    {"a residual", "1",
-     [](WLease& w) {
-         LeaseInputTest::TakeFixedResidual(w, 1000);
-         // The residual's sheet checks no count: the window's next
-         // activation does.
-         w.CheckEditLeasePmtsProperties();
-     }},
+    {"a residual of 8,000", "5000", [](WLease& w) { LeaseInputTest::TakeFixedResidual(w, 8000); }},
 };
 
 } // namespace
@@ -113,7 +148,10 @@ TEST_F(LeaseWindowLimits, TheLeaseHoldsWhatTheAmountFieldShowsAsTheMinimumMoves)
     TakeStepUps();
     EXPECT_DOUBLE_EQ(Amount()->Minimum, 8000);
     EXPECT_FALSE(Amount()->IsValid);
-    EXPECT_FALSE(Lease().valid[LeaseSlot::kAmount]);
+    // The options' verdict is the field's alone: the lease keeps the amount.
+    EXPECT_TRUE(Lease().valid[LeaseSlot::kAmount]);
+    EXPECT_DOUBLE_EQ(Lease().value[LeaseSlot::kAmount], 5000);
+    EXPECT_EQ(window->windowDocument().model().last.value[LeaseSlot::kAmount], -1);
     EXPECT_TRUE(window->BevelButtonResult(0)->Result().isEmpty());
     EXPECT_FALSE(window->TimerCalculateInput()->IsRunning());
     EXPECT_FALSE(WLeaseInputProbe::InputFilled(*window));
@@ -209,38 +247,63 @@ TEST_F(LeaseWindowLimits, AnAmountBelowANewResidualMinimumIsShownInvalidButKeptA
     EXPECT_TRUE(read.valid[LeaseSlot::kAmount]);
 }
 
+// A value typed into `field` that `option` puts below the field's minimum:
+// shown invalid and not calculated, but kept by the lease, saved as typed,
+// and judged the same way again once reopened.
+void LeaseWindowLimits::ExpectKeptAndSavedBelowMinimum(const RaisingOption& option,
+                                                       EditNumberField* (WLease::*field)() const,
+                                                       std::size_t slot)
+{
+    SCOPED_TRACE(option.name);
+    window = LeaseInputTest::NewDocumentWindow();
+    TestFiles::TempFolder folder;
+    TypeInto(window->EditLeaseRate(), QStringLiteral("6"));
+    TypeInto(Amount(), QStringLiteral("50000"));
+    TypeInto(Payments(), QStringLiteral("24"));
+    TypeInto((*window.*field)(), QString::fromLatin1(option.typed));
+    LeaseInputTest::LeaveField();
+    LeaseInputTest::FireTimer(*window);
+    ASSERT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    const QString shown = (*window.*field)()->text();
+    // The sheet deactivates the window; once its OK has closed it, the
+    // window is activated again.
+    WLeaseOptionsProbe::Deactivate(*window);
+    option.take(*window);
+    window->setNeedsUpdating(true);
+    WLeaseOptionsProbe::Activate(*window);
+
+    const double typed = QString::fromLatin1(option.typed).toDouble();
+    const EditNumberField* before = (*window.*field)();
+    EXPECT_GT(before->Minimum, typed);
+    EXPECT_FALSE(before->IsValid);
+    EXPECT_FALSE(WLeaseInputProbe::InputFilled(*window));
+    LeaseInputTest::FireTimer(*window);
+    EXPECT_TRUE(window->BevelButtonResult(0)->Result().isEmpty());
+    EXPECT_TRUE(Lease().valid[slot]);
+    EXPECT_DOUBLE_EQ(Lease().value[slot], typed);
+
+    auto reopened = SavedAndReopened(folder / "lease.qwkv");
+    const CFLeaseRecord& read = reopened->windowDocument().model().lease;
+    EXPECT_TRUE(read.valid[slot]);
+    EXPECT_DOUBLE_EQ(read.value[slot], typed);
+    const EditNumberField* after = (*reopened.*field)();
+    EXPECT_EQ(after->text(), shown);
+    EXPECT_DOUBLE_EQ(after->Minimum, before->Minimum);
+    EXPECT_FALSE(after->IsValid);
+    EXPECT_FALSE(WLeaseInputProbe::InputFilled(*reopened));
+    EXPECT_TRUE(read.valid[slot]);
+    reopened.reset();
+    window.reset();
+}
+
 TEST_F(LeaseWindowLimits, ACountBelowTheOptionsNewMinimumIsShownInvalidButKeptAndSaved)
 {
-    for (const CountRaisingOption& option : kCountRaisingOptions) {
-        SCOPED_TRACE(option.name);
-        window = LeaseInputTest::NewDocumentWindow();
-        TestFiles::TempFolder folder;
-        TypeInto(window->EditLeaseRate(), QStringLiteral("6"));
-        TypeInto(Amount(), QStringLiteral("50000"));
-        TypeInto(Payments(), QString::fromLatin1(option.payments));
-        ASSERT_TRUE(window->TimerCalculateInput()->IsRunning());
-        option.take(*window);
+    for (const RaisingOption& option : kCountRaisingOptions)
+        ExpectKeptAndSavedBelowMinimum(option, &WLease::EditLeasePmts, LeaseSlot::kPayments);
+}
 
-        // The field judges the count by the new minimum; the lease keeps it.
-        const double typed = QString::fromLatin1(option.payments).toDouble();
-        EXPECT_GT(Payments()->Minimum, typed);
-        EXPECT_FALSE(Payments()->IsValid);
-        EXPECT_FALSE(WLeaseInputProbe::InputFilled(*window));
-        EXPECT_TRUE(Lease().valid[LeaseSlot::kPayments]);
-        EXPECT_DOUBLE_EQ(Lease().value[LeaseSlot::kPayments], typed);
-
-        auto reopened = SavedAndReopened(folder / "lease.qwkv");
-        const CFLeaseRecord& read = reopened->windowDocument().model().lease;
-        EXPECT_TRUE(read.valid[LeaseSlot::kPayments]);
-        EXPECT_DOUBLE_EQ(read.value[LeaseSlot::kPayments], typed);
-        EXPECT_EQ(reopened->EditLeasePmts()->text(), QString::fromLatin1(option.payments));
-        // Opened, it is judged by the options' minimum again and not
-        // calculated, and the lease still holds it.
-        EXPECT_DOUBLE_EQ(reopened->EditLeasePmts()->Minimum, Payments()->Minimum);
-        EXPECT_FALSE(reopened->EditLeasePmts()->IsValid);
-        EXPECT_FALSE(WLeaseInputProbe::InputFilled(*reopened));
-        EXPECT_TRUE(read.valid[LeaseSlot::kPayments]);
-        reopened.reset();
-        window.reset();
-    }
+TEST_F(LeaseWindowLimits, AnAmountBelowTheOptionsNewMinimumIsShownInvalidButKeptAndSaved)
+{
+    for (const RaisingOption& option : kAmountRaisingOptions)
+        ExpectKeptAndSavedBelowMinimum(option, &WLease::EditLeaseAmount, LeaseSlot::kAmount);
 }

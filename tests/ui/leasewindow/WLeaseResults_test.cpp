@@ -6,7 +6,7 @@
 
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/sound/MSounds.h"
-#include "support/RecordingAlertPresenter.h"
+#include "support/ProbingAlertPresenter.h"
 #include "support/TestFiles.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
@@ -144,20 +144,6 @@ private:
     };
     std::function<void()> previousBeep_;
     std::optional<std::filesystem::path> previousPop_;
-};
-
-// Records the alerts, and runs a probe the moment each one comes up.
-class ProbingAlertPresenter : public RecordingAlertPresenter
-{
-public:
-    AlertButton ShowAlert(const MAlertTexts::AlertText& alert, QWidget* window) override
-    {
-        if (probe)
-            probe();
-        return RecordingAlertPresenter::ShowAlert(alert, window);
-    }
-
-    std::function<void()> probe;
 };
 
 class WindowResults : public testing::Test

@@ -57,6 +57,16 @@ protected:
         return *Menu::LookupMenu(window.menuBar(), "WindowMenu");
     }
 
+    // Chooses the window's item from the Window menu, as shown.
+    void ChooseWindow(const char* title)
+    {
+        Dump(WindowsOf(menuWindow));
+        for (QAction* item : WindowsOf(menuWindow).actions()) {
+            if (item->text() == QLatin1String(title))
+                item->trigger();
+        }
+    }
+
     std::unique_ptr<QMainWindow> Open(const char* title)
     {
         auto window = std::make_unique<QMainWindow>();
@@ -112,13 +122,19 @@ TEST_F(WindowMenuTest, ChoosingAnItemBringsItsWindowBack)
     auto first = Open("untitled");
     auto second = Open("untitled 2");
     first->showMinimized();
-    Dump(WindowsOf(menuWindow));
-    for (QAction* item : WindowsOf(menuWindow).actions()) {
-        if (item->text() == "untitled")
-            item->trigger();
-    }
+    ChooseWindow("untitled");
     EXPECT_FALSE(first->isMinimized());
     EXPECT_EQ(WindowMenu::FrontWindow(), first.get());
+}
+
+TEST_F(WindowMenuTest, AZoomedWindowChosenFromTheMenuComesBackZoomed)
+{
+    auto zoomed = Open("untitled");
+    zoomed->showMaximized();
+    zoomed->showMinimized();
+    ChooseWindow("untitled");
+    EXPECT_FALSE(zoomed->isMinimized());
+    EXPECT_TRUE(zoomed->isMaximized());
 }
 
 TEST_F(WindowMenuTest, DialogsAreNotListedAndAFixedWindowCannotZoom)

@@ -125,4 +125,15 @@ TEST(MCarbonDeclares, SelectingBringsAMinimizedWindowBack)
     MCarbonDeclares::CDSelectWindow(nullptr);
 }
 
+TEST(MCarbonDeclares, AZoomedWindowComesBackZoomed)
+{
+    QMainWindow window;
+    window.showMaximized();
+    window.showMinimized();
+    ASSERT_TRUE(window.isMaximized());
+    MCarbonDeclares::CDSelectWindow(&window);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isMaximized());
+}
+
 } // namespace
