@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -136,9 +137,16 @@ QWidget* OptionSheet::CreateControl(const Design& design)
     case Kind::PushButton:
         control = new QPushButton(text, parent);
         break;
-    case Kind::NumberField:
-        control = new EditNumberField(parent);
+    case Kind::NumberField: {
+        auto* field = new EditNumberField(parent);
+        // Connected before the sheet's own handlers, which read Typed.
+        connect(field, &EntryField::TextChange, this, [this, field] {
+            if (field != showing_)
+                typed_.insert(field);
+        });
+        control = field;
         break;
+    }
     case Kind::Popup:
         control = ControlFactory::MakePopup(parent);
         break;
@@ -433,19 +441,43 @@ void OptionSheet::SetHelpTag(QWidget* control, const std::string& text)
     control->setToolTip(QString::fromStdString(text));
 }
 
-void OptionSheet::WriteText(EditNumberField* field, const std::string& text)
+void OptionSheet::ShowStored(EditNumberField* field, const std::string& text)
 {
+    typed_.remove(field);
+    // A handler may move the focus, and a field that gets it may show its
+    // own stored number meanwhile.
+    const EditNumberField* outer = std::exchange(showing_, field);
     const QString value = QString::fromStdString(text);
     if (field->text() == value)
         field->revalidate();
     else
         field->setText(value);
+    showing_ = outer;
+}
+
+bool OptionSheet::Typed(const EditNumberField* field) const
+{
+    return typed_.contains(field);
+}
+
+void OptionSheet::StoreTyped(const EditNumberField* field, std::int32_t valueType,
+                             SheetNumbers::Stored percentage, SheetNumbers::Stored amount) const
+{
+    if (!Typed(field))
+        return;
+    if (valueType == kPercentageValue)
+        SheetNumbers::StorePercentage(percentage, field->IsValid, field->Value, field->Precision,
+                                      PercentageDecimals());
+    else if (valueType == kAmountValue)
+        SheetNumbers::StoreAmount(amount, field->IsValid, field->Value, AmountDecimals());
 }
 
 void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t valueType,
                                std::int32_t percentageDecimals, std::int32_t amountDecimals)
 {
-    if (!field->IsValid || (valueType != kPercentageValue && valueType != kAmountValue))
+    // A stored number left alone already shows the decimals it keeps.
+    if (!Typed(field) || !field->IsValid ||
+        (valueType != kPercentageValue && valueType != kAmountValue))
         return;
     const std::int32_t decimals =
         valueType == kPercentageValue ? percentageDecimals : amountDecimals;

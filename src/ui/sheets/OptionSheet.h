@@ -17,6 +17,11 @@
 // them by name and index, and binds their events to its handlers through
 // EventBindings, so that tests can see and raise every binding.
 //
+// A value field shows a stored number as the record holds it, in decimals
+// held within 0..9. What the sheet writes into a field is no entry of the
+// user's: the change handlers store only text the user typed, so that OK
+// writes back, as read, every number the user left alone.
+//
 // Each sheet carries the menu bar every window of Kestrane has, built from the
 // shared menu model and shown above the sheet's controls. Its handlers (Quit,
 // and the step sheet's Edit commands) are bound by item name to the items of
@@ -25,10 +30,12 @@
 // while the step sheet is in front: every other sheet keeps them hidden.
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
+#include "ui/sheets/SheetNumbers.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -218,14 +225,27 @@ protected:
     void FitToLastRow(const QWidget* lastRow);
     // Sets a field's help tag.
     static void SetHelpTag(QWidget* control, const std::string& text);
-    // Writes a text into a number field so that the field judges it by its
-    // current limits, also when it holds that text already.
-    static void WriteText(EditNumberField* field, const std::string& text);
-    // Leaving a value field: a valid entry is written again with the decimals
-    // of its value type (0 a percentage, 1 an amount; interest only has
-    // none); an invalid text stays as typed.
-    static void RewriteValid(EditNumberField* field, std::int32_t valueType,
-                             std::int32_t percentageDecimals, std::int32_t amountDecimals);
+    // Writes the text of a stored number into a value field so that the
+    // field judges it by its current limits, also when it holds that text
+    // already. The text is the record's, not the user's: until the user
+    // changes it, Typed answers false and the sheet keeps the number, its
+    // flag and its decimals as they were stored, whatever decimals the text
+    // shows them with and whatever the field makes of it.
+    void ShowStored(EditNumberField* field, const std::string& text);
+    // Whether the text of a value field is the user's: typed, pasted or
+    // copied into it since the sheet last showed a stored number there.
+    bool Typed(const EditNumberField* field) const;
+    // A change of a value field's text: what the user typed is stored by the
+    // value type, as a percentage (0) or an amount (1), and nothing for any
+    // other type; a stored number the sheet wrote stays as read.
+    void StoreTyped(const EditNumberField* field, std::int32_t valueType,
+                    SheetNumbers::Stored percentage, SheetNumbers::Stored amount) const;
+    // Leaving a value field: a valid entry of the user's is written again
+    // with the decimals of its value type (0 a percentage, 1 an amount;
+    // interest only has none); an invalid text stays as typed, and a stored
+    // number the user left alone stays as it is shown, in its own decimals.
+    void RewriteValid(EditNumberField* field, std::int32_t valueType,
+                      std::int32_t percentageDecimals, std::int32_t amountDecimals);
     // The lease's amount and percentage decimals, read afresh at every use.
     std::int32_t AmountDecimals() const;
     std::int32_t PercentageDecimals() const;
@@ -263,6 +283,10 @@ private:
     QPushButton* cancel_ = nullptr;
     QPointer<QWidget> beyondEdge_;
     QPointer<QWidget> trap_;
+    // The value fields whose text is the user's, and the one the sheet is
+    // writing a stored number into.
+    QSet<const EditNumberField*> typed_;
+    const EditNumberField* showing_ = nullptr;
     bool handlersHeld_ = false;
     bool closed_ = false;
 };

@@ -147,8 +147,7 @@ void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
     // No row is selected yet, so this is a change and lays the sheet out.
     PopupPaymentsAdvance()->SetIndex(paymenttype);
     if (pctvalid)
-        EditCostPct()->setText(
-            QString::fromStdString(SheetNumbers::ShownText(pct, pctvalid, pctprecision)));
+        ShowStored(EditCostPct(), SheetNumbers::ShownText(pct, pctvalid, pctprecision));
     SetOptimumSizes();
     CheckSaveButton();
     ShowModally();
@@ -183,8 +182,9 @@ void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
 
 void WAdvance::EditCostPct_TextChange(EditNumberField* control)
 {
-    SheetNumbers::StorePercentage({pct, pctvalid, pctprecision}, control->IsValid, control->Value,
-                                  control->Precision, PercentageDecimals());
+    if (Typed(control))
+        SheetNumbers::StorePercentage({pct, pctvalid, pctprecision}, control->IsValid,
+                                      control->Value, control->Precision, PercentageDecimals());
     CheckSaveButton();
 }
 
@@ -247,8 +247,7 @@ void WAdvance::Event_Activate()
 void WAdvance::ResetValue()
 {
     if (pctvalid)
-        EditCostPct()->setText(
-            QString::fromStdString(SheetNumbers::ShownText(pct, pctvalid, pctprecision)));
+        ShowStored(EditCostPct(), SheetNumbers::ShownText(pct, pctvalid, pctprecision));
     EditCostPct()->end(false);
     CheckSaveButton();
 }

@@ -26,6 +26,9 @@ constexpr std::int32_t kResidualList = 16;
 constexpr std::int32_t kTimingList = 27;
 // The residual list's "none" row.
 constexpr std::int32_t kNoneCode = 99;
+// The kinds of residual are the sheets' value types.
+static_assert(CFResidual::kPercentOfCost == OptionSheet::kPercentageValue &&
+              CFResidual::kFixedAmount == OptionSheet::kAmountValue);
 
 // "Residual payment:" is wider in the interface font than the 100 pixels
 // its label was drawn with; 120 still ends well before the choice at 146.
@@ -198,11 +201,11 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
         if (type == CFResidual::kPercentOfCost) {
             EditResidual()->Properties(true, false, 0, maxpercentage, 0);
             LabelISO()->setText(QStringLiteral("%"));
-            WriteText(EditResidual(), SheetNumbers::ShownText(pct, pctvalid, pctprecision));
+            ShowStored(EditResidual(), SheetNumbers::ShownText(pct, pctvalid, pctprecision));
         } else {
             EditResidual()->Properties(true, false, 0, maxamounts, 1);
             LabelISO()->setText(QString());
-            WriteText(EditResidual(), SheetNumbers::ShownText(amt, amtvalid, amtprecision));
+            ShowStored(EditResidual(), SheetNumbers::ShownText(amt, amtvalid, amtprecision));
         }
         FitToLastRow(LabelResidual(2));
     }
@@ -226,16 +229,8 @@ void WResidual::EditResidual_TextChange(EditNumberField* control)
     // limits (a sheet opened on "none"); what it holds then is neither kept
     // value, and judging one by it would drop it. Choosing the kind again
     // writes the kept value into the field under the right limits.
-    if (payments == 0) {
-        CheckSaveButton();
-        return;
-    }
-    if (type == CFResidual::kPercentOfCost)
-        SheetNumbers::StorePercentage({pct, pctvalid, pctprecision}, control->IsValid,
-                                      control->Value, control->Precision, PercentageDecimals());
-    else if (type == CFResidual::kFixedAmount)
-        SheetNumbers::StoreAmount({amt, amtvalid, amtprecision}, control->IsValid, control->Value,
-                                  AmountDecimals());
+    if (payments != 0)
+        StoreTyped(control, type, {pct, pctvalid, pctprecision}, {amt, amtvalid, amtprecision});
     CheckSaveButton();
 }
 
@@ -300,11 +295,9 @@ void WResidual::Event_Activate()
 void WResidual::ResetValue()
 {
     if (type == CFResidual::kPercentOfCost && pctvalid)
-        EditResidual()->setText(
-            QString::fromStdString(SheetNumbers::ShownText(pct, pctvalid, pctprecision)));
+        ShowStored(EditResidual(), SheetNumbers::ShownText(pct, pctvalid, pctprecision));
     else if (type == CFResidual::kFixedAmount && amtvalid)
-        EditResidual()->setText(
-            QString::fromStdString(SheetNumbers::ShownText(amt, amtvalid, amtprecision)));
+        ShowStored(EditResidual(), SheetNumbers::ShownText(amt, amtvalid, amtprecision));
     EditResidual()->end(false);
     CheckSaveButton();
 }

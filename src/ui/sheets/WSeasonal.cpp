@@ -240,16 +240,16 @@ void WSeasonal::PrepareValue(std::int32_t row)
     switch (months.monthtype[m]) {
     case CFStep::kPercentage:
         field->Properties(true, false, 0, kMaxPercentage, 0);
-        WriteText(field,
-                  SheetNumbers::ShownText(months.monthpct[m], months.monthpctvalid[m],
-                                          months.monthpctprecision[m]));
+        ShowStored(field,
+                   SheetNumbers::ShownText(months.monthpct[m], months.monthpctvalid[m],
+                                           months.monthpctprecision[m]));
         LabeISO(row)->setText(QStringLiteral("%"));
         break;
     case CFStep::kFixedAmount:
         field->Properties(true, false, 0, maxamounts, 1);
-        WriteText(field,
-                  SheetNumbers::ShownText(months.monthamt[m], months.monthamtvalid[m],
-                                          months.monthamtprecision[m]));
+        ShowStored(field,
+                   SheetNumbers::ShownText(months.monthamt[m], months.monthamtvalid[m],
+                                           months.monthamtprecision[m]));
         LabeISO(row)->setText(QString());
         break;
     default:
@@ -300,22 +300,10 @@ void WSeasonal::EditSeasonal_TextChange(EditNumberField* control)
 {
     const std::int32_t row = RowOf(control);
     const std::size_t m = static_cast<std::size_t>(row + 1);
-    if (!isopening) {
-        switch (months.monthtype[m]) {
-        case CFStep::kPercentage:
-            SheetNumbers::StorePercentage(
-                {months.monthpct[m], months.monthpctvalid[m], months.monthpctprecision[m]},
-                control->IsValid, control->Value, control->Precision, PercentageDecimals());
-            break;
-        case CFStep::kFixedAmount:
-            SheetNumbers::StoreAmount(
-                {months.monthamt[m], months.monthamtvalid[m], months.monthamtprecision[m]},
-                control->IsValid, control->Value, AmountDecimals());
-            break;
-        default:
-            break;
-        }
-    }
+    if (!isopening)
+        StoreTyped(control, months.monthtype[m],
+                   {months.monthpct[m], months.monthpctvalid[m], months.monthpctprecision[m]},
+                   {months.monthamt[m], months.monthamtvalid[m], months.monthamtprecision[m]});
     CheckSaveButton();
 }
 

@@ -140,16 +140,16 @@ void WSteps::SetFieldValue(std::int32_t row)
     case CFStep::kPercentage:
         field->Properties(true, false, 0, kMaxPercentage, 0);
         LabelCur(row)->setText(QStringLiteral("%"));
-        WriteText(field,
-                  SheetNumbers::ShownText(schedule.pct[i], schedule.pctvalid[i],
-                                          schedule.pctprecision[i]));
+        ShowStored(field,
+                   SheetNumbers::ShownText(schedule.pct[i], schedule.pctvalid[i],
+                                           schedule.pctprecision[i]));
         break;
     case CFStep::kFixedAmount:
         field->Properties(true, false, 0, Cap(row), 1);
         LabelCur(row)->setText(QString());
-        WriteText(field,
-                  SheetNumbers::ShownText(schedule.amt[i], schedule.amtvalid[i],
-                                          schedule.amtprecision[i]));
+        ShowStored(field,
+                   SheetNumbers::ShownText(schedule.amt[i], schedule.amtvalid[i],
+                                           schedule.amtprecision[i]));
         break;
     default:
         field->hide();
@@ -161,9 +161,10 @@ void WSteps::SetFieldValue(std::int32_t row)
 
 void WSteps::SaveFieldValue(std::int32_t row)
 {
-    if (doingUpdate)
-        return;
     const EditNumberField* field = EditStepup(row);
+    // A stored value the user left alone stays as read.
+    if (doingUpdate || !Typed(field))
+        return;
     const std::size_t i = At(row);
     switch (schedule.type[i]) {
     case CFStep::kFixedAmount:
@@ -191,19 +192,9 @@ void WSteps::EditStepup_TextChange(EditNumberField* control)
         return;
     const std::int32_t row = RowOf(control);
     const std::size_t i = At(row);
-    switch (PopupStepType(row)->ValueSet()) {
-    case CFStep::kPercentage:
-        SheetNumbers::StorePercentage(
-            {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]}, control->IsValid,
-            control->Value, control->Precision, PercentageDecimals());
-        break;
-    case CFStep::kFixedAmount:
-        SheetNumbers::StoreAmount({schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]},
-                                  control->IsValid, control->Value, AmountDecimals());
-        break;
-    default:
-        break;
-    }
+    StoreTyped(control, PopupStepType(row)->ValueSet(),
+               {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]},
+               {schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]});
     SetInfo();
     CheckSaveButton();
     Event_EnableMenuItems();

@@ -377,7 +377,7 @@ TEST_F(StepsSheet, ADamagedRecordOpensOnTheDefaultRowsAndOKKeepsItsCodes)
     EXPECT_EQ(up().substeps[7], 0);
 }
 
-TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilItsFieldIsEntered)
+TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilTheUserTypesIntoIt)
 {
     // Row 1, which takes the focus at every step count, is a percentage,
     // so that only the rows below share the cap of 1,000.
@@ -403,14 +403,22 @@ TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilItsFieldIsEntered
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
         EXPECT_EQ(s.LabelTotals()->text(),
                   QStringLiteral("steps, 3 payments, fixed amount total is 1,500.00"));
-        // Entering its field judges it: the flag drops, the number stays.
+        // Entering its field judges the field, and OK waits for a value
+        // that fits; the row still holds its amount as it was stored.
         s.EditStepup(3)->setFocus();
         EXPECT_DOUBLE_EQ(s.EditStepup(3)->Maximum, 0);
         EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
         EXPECT_FALSE(s.EditStepup(3)->IsValid);
+        EXPECT_TRUE(s.schedule.amtvalid[3]);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 3 payments, fixed amount total is 1,500.00"));
+        // Typed, the same amount is the user's: the flag drops, the number
+        // stays.
+        s.EditStepup(3)->selectAll();
+        QTest::keyClicks(s.EditStepup(3), QStringLiteral("500"));
         EXPECT_FALSE(s.schedule.amtvalid[3]);
         EXPECT_DOUBLE_EQ(s.schedule.amt[3], 500);
-        EXPECT_FALSE(s.ButtonSave()->isEnabled());
         EXPECT_EQ(s.LabelTotals()->text(),
                   QStringLiteral("steps, 3 payments, fixed amount total is 1,000.00"));
         // Out of use again: OK no longer looks at it.
