@@ -207,7 +207,7 @@ void WSeasonal::ShowMe(SheetOwner& window, const CFSeasonal& seasonal)
     isopening = true;
     // A type no row offers opens as the type pop-up's default row, a
     // percentage, which the rows work with; OK keeps the record's type
-    // unless the user picked a row.
+    // unless the user picked a row or typed a value into the month.
     months = seasonal;
     for (std::int32_t row = 0; row < kRows; ++row)
         SetupValues(row);
@@ -300,10 +300,12 @@ void WSeasonal::EditSeasonal_TextChange(EditNumberField* control)
 {
     const std::int32_t row = RowOf(control);
     const std::size_t m = static_cast<std::size_t>(row + 1);
-    if (!isopening)
+    if (!isopening) {
+        ChooseShownType(control, PopupSeasonalType(row));
         StoreTyped(control, months.monthtype[m],
                    {months.monthpct[m], months.monthpctvalid[m], months.monthpctprecision[m]},
                    {months.monthamt[m], months.monthamtvalid[m], months.monthamtprecision[m]});
+    }
     CheckSaveButton();
 }
 

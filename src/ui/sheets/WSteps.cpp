@@ -204,7 +204,8 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
     // The rows work with the codes the pop-ups show: a code no row carries
     // shows, and is worked with, as its list's default row. The pop-ups are
     // given the record's own codes, so that OK keeps each of those until
-    // the user picks a row.
+    // the user picks a row, or types a value into a row and so takes the
+    // type it shows.
     schedule = record;
     StepSchedule::Normalise(schedule);
 

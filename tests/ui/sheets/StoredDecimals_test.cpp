@@ -16,6 +16,7 @@
 
 #include <QPushButton>
 
+#include <climits>
 #include <tuple>
 
 using SheetTestSupport::ChooseByKeys;
@@ -258,6 +259,99 @@ void WalkTheFocus(OptionSheet& s)
     }
 }
 
+// An option whose first entry's value type is a code no row of its type
+// pop-up carries, so that the pop-up shows its default row, a percentage,
+// standing in for it.
+struct StandInCase
+{
+    const char* name;
+    std::vector<std::int32_t> codes;
+    // Puts the option into a regular lease: the code as the type of the
+    // first entry and of the one after it, a fixed amount as the third
+    // where there is one, each entry holding both numbers with 7 decimals.
+    std::function<void(CFOptions&, std::int32_t code)> store;
+    // The first entry's type and percentage; null where its value field
+    // stays hidden beside the stand-in, so that nothing can be typed there.
+    std::function<std::int32_t&(CFOptions&)> firstType;
+    std::function<Stored(CFOptions&)> firstPercentage;
+    Show show;
+};
+
+constexpr std::int32_t kStandInDecimals = 7;
+
+StandInCase StepsStandIn(const char* name, std::int32_t direction)
+{
+    const auto schedule = [direction](CFOptions& options) -> CFStep& {
+        return direction == 0 ? options.stepup : options.stepdown;
+    };
+    return {name,
+            {-1, 7, 99, INT_MAX},
+            [schedule](CFOptions& options, std::int32_t code) {
+                CFStep& s = schedule(options);
+                s.steps = 3;
+                for (std::size_t i = 1; i <= CFStep::kMaxSteps; ++i) {
+                    s.type[i] = i <= 2 ? code : kAmount;
+                    s.substeps[i] = 1;
+                    StoreBoth(StepEntry(s, i, kPercentage), StepEntry(s, i, kAmount),
+                              kStandInDecimals);
+                }
+            },
+            [schedule](CFOptions& options) -> std::int32_t& { return schedule(options).type[1]; },
+            [schedule](CFOptions& options) {
+                return StepEntry(schedule(options), 1, kPercentage);
+            },
+            Steps(direction)};
+}
+
+std::vector<StandInCase> StandIns()
+{
+    return {
+        StepsStandIn("step up", 0),
+        StepsStandIn("step down", 1),
+        {"seasonal",
+         {-1, 7, 99, INT_MAX},
+         [](CFOptions& options, std::int32_t code) {
+             CFSeasonal& s = options.seasonal;
+             for (std::size_t m = 1; m <= 12; ++m) {
+                 s.month[m] = m <= 3;
+                 s.monthtype[m] = m <= 2 ? code : kAmount;
+                 StoreBoth(MonthEntry(s, m, kPercentage), MonthEntry(s, m, kAmount),
+                           kStandInDecimals);
+             }
+         },
+         [](CFOptions& options) -> std::int32_t& { return options.seasonal.monthtype[1]; },
+         [](CFOptions& options) { return MonthEntry(options.seasonal, 1, kPercentage); },
+         ShowSheet<WSeasonal>(
+             [](WSeasonal& s, FakeWindow& w) { s.ShowMe(w, w.lease().options.seasonal); },
+             [](WSeasonal& s) { return s.EditSeasonal(0); })},
+        // A residual or advance of a type no row offers shows as "none".
+        {"residual",
+         {-1, 7, 99, INT_MAX},
+         [](CFOptions& options, std::int32_t code) {
+             CFResidual& r = options.residual;
+             r.payments = 1;
+             r.type = code;
+             StoreBoth(ResidualEntry(r, kPercentage), ResidualEntry(r, kAmount),
+                       kStandInDecimals);
+         },
+         nullptr, nullptr,
+         ShowSheet<WResidual>(
+             [](WResidual& s, FakeWindow& w) { s.ShowMe(w, w.lease().options.residual); },
+             [](WResidual& s) { return s.EditResidual(); })},
+        {"advance",
+         {-1, 7, 100, INT_MAX},
+         [](CFOptions& options, std::int32_t code) {
+             CFAdvance& a = options.advance;
+             a.paymenttype = code;
+             Store({a.pct, a.pctvalid, a.pctprecision}, kStoredPercentage, kStandInDecimals);
+         },
+         nullptr, nullptr,
+         ShowSheet<WAdvance>(
+             [](WAdvance& s, FakeWindow& w) { s.ShowMe(w, w.lease().options.advance); },
+             [](WAdvance& s) { return s.EditCostPct(); })},
+    };
+}
+
 class SheetStoredDecimals : public ::testing::Test
 {
 protected:
@@ -374,4 +468,43 @@ TEST_F(SheetStoredDecimals, APercentageTheLimitRefusesKeepsItsFlagWhileItIsNotCh
             ClickOK(s);
         });
     ExpectSameOptions(window.lease().options, stored);
+}
+
+TEST_F(SheetStoredDecimals, AValueTypedBesideATypeStandingInForAnUnknownCodeTakesTheTypeShown)
+{
+    for (const StandInCase& option : StandIns()) {
+        for (const std::int32_t code : option.codes) {
+            SCOPED_TRACE(testing::Message() << option.name << ", type " << code);
+            window.lease().options = CFOptions {};
+            option.store(window.lease().options, code);
+            const CFOptions stored = window.lease().options;
+
+            // Left alone, every entry keeps its type and numbers as read.
+            option.show(window, [&option](OptionSheet& s, EditNumberField* field) {
+                if (!option.firstType) {
+                    EXPECT_TRUE(field->isHidden());
+                }
+                WalkTheFocus(s);
+                ClickOK(s);
+            });
+            ExpectSameOptions(window.lease().options, stored);
+            if (!option.firstType)
+                continue;
+
+            // A value typed into the first entry is a percentage, as shown;
+            // the second entry keeps its code.
+            option.show(window, [](OptionSheet& s, EditNumberField* field) {
+                ASSERT_FALSE(field->isHidden());
+                field->setFocus(Qt::OtherFocusReason);
+                field->selectAll();
+                QTest::keyClicks(field, kTypedPercentage);
+                ClickOK(s);
+            });
+            CFOptions expected = stored;
+            option.firstType(expected) = kPercentage;
+            Store(option.firstPercentage(expected), kTypedPercentageValue,
+                  kTypedPercentageDecimals);
+            ExpectSameOptions(window.lease().options, expected);
+        }
+    }
 }
