@@ -2,6 +2,7 @@
 
 #include "ui/controls/DocumentFolder.h"
 #include "ui/controls/ReplaceQuestion.h"
+#include "ui/controls/WaitingOnUser.h"
 
 #include <QFileDialog>
 
@@ -22,7 +23,8 @@ std::optional<SaveDialogAnswer> FileDialogPresenter::Ask(const SaveDialogRequest
     dialog.setNameFilters(request.filters);
     dialog.selectFile(request.suggestedName);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // Quit from another window must not close the window under its dialog.
+    if (WaitingOnUser::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     SaveDialogAnswer answer;
     answer.file = std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());

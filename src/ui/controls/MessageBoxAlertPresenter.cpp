@@ -4,6 +4,8 @@
 #include "ui/controls/WindowTitle.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +32,39 @@ QString WithMnemonic(const QString& caption, QString& taken)
     }
     return marked;
 }
+
+// QMessageBox presses a button when its underlined letter is typed alone, so
+// a letter typed just as the save prompt comes up could throw the changes
+// away. Only Alt with the letter answers (the button's own shortcut); the
+// letter alone is dropped. Return, Enter and Escape carry on as before.
+class BareMnemonicFilter : public QObject
+{
+public:
+    explicit BareMnemonicFilter(QMessageBox& dialog) : QObject(&dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && IsBareMnemonic(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool IsBareMnemonic(const QKeyEvent& key) const
+    {
+        if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        for (const QAbstractButton* button : dialog_.buttons()) {
+            const QKeySequence shortcut = button->shortcut();
+            if (!shortcut.isEmpty() && shortcut[0].key() == key.key())
+                return true;
+        }
+        return false;
+    }
+
+    QMessageBox& dialog_;
+};
 
 } // namespace
 
@@ -61,6 +96,7 @@ MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidg
         dialog->addButton(WithMnemonic(Shown(*alert.alternateCaption), taken),
                           QMessageBox::ActionRole);
     dialog->setDefaultButton(action);
+    dialog->installEventFilter(new BareMnemonicFilter(*dialog));
     return dialog;
 }
 

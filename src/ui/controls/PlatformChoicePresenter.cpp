@@ -14,8 +14,7 @@ ChoicePresenter* gPresenter = nullptr;
 
 std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog)
 {
-    const WaitingOnUser waiting(dialog.parentWidget());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (WaitingOnUser::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
 }

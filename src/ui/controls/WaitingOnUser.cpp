@@ -1,5 +1,6 @@
 #include "ui/controls/WaitingOnUser.h"
 
+#include <QDialog>
 #include <QVariant>
 
 namespace {
@@ -29,4 +30,10 @@ WaitingOnUser::~WaitingOnUser()
 bool WaitingOnUser::Waits(const QWidget* window)
 {
     return window != nullptr && Count(window->window()) > 0;
+}
+
+int WaitingOnUser::Exec(QDialog& dialog)
+{
+    const WaitingOnUser waiting(dialog.parentWidget());
+    return dialog.exec();
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
+
 class WaitingOnUser
 {
 public:
@@ -17,6 +19,10 @@ public:
     WaitingOnUser& operator=(const WaitingOnUser&) = delete;
 
     static bool Waits(const QWidget* window);
+
+    // Runs a dialog modal within its parent's window to its answer, the
+    // window waiting on the user until then; every such dialog runs here.
+    static int Exec(QDialog& dialog);
 
 private:
     QPointer<QWidget> window_;

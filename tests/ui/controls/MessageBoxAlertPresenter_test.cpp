@@ -48,6 +48,30 @@ void PressWhenShown(const QString& caption)
     });
 }
 
+const AlertText kSavePrompt {"Save changes before quitting",
+                             "Do you want to save the changes you made to this document?\rIf "
+                             "you don't save, your changes will be lost.",
+                             "Save", "Cancel", "Don't Save"};
+
+// The answer of the alert to a key typed once it is shown; a box the key
+// leaves up is closed, unanswered, after a while.
+AlertButton AnswerToKey(const AlertText& alert, QWidget& window, Qt::Key key,
+                        Qt::KeyboardModifiers modifiers)
+{
+    QTimer::singleShot(0, [key, modifiers] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::keyClick(shown, key, modifiers);
+        // The button shows itself pressed for a moment before it answers.
+        if (!QTest::qWaitFor([shown] { return !shown->isVisible(); }, 1500))
+            shown->done(0);
+    });
+    MessageBoxAlertPresenter presenter;
+    return presenter.ShowAlert(alert, &window);
+}
+
 } // namespace
 
 TEST(MessageBoxAlertPresenter, BuildsAWindowModalWarningWithLineBreaks)
@@ -106,14 +130,10 @@ TEST(MessageBoxAlertPresenter, ShowAlertAnswersThePressedButton)
 // document in its title, and each button answers to Alt with its letter.
 TEST(MessageBoxAlertPresenter, WithinAWindowTheTitleNamesTheDocumentAndTheButtonsTheirLetters)
 {
-    const AlertText prompt {"Save changes before quitting",
-                            "Do you want to save the changes you made to this document?\rIf you "
-                            "don't save, your changes will be lost.",
-                            "Save", "Cancel", "Don't Save"};
     QWidget window;
     window.setWindowTitle("Car lease.qwkv[*]");
     window.setWindowModified(true);
-    const auto box = MessageBoxAlertPresenter::BuildDialog(prompt, &window);
+    const auto box = MessageBoxAlertPresenter::BuildDialog(kSavePrompt, &window);
     EXPECT_EQ(box->windowTitle(), "Car lease.qwkv");
     EXPECT_EQ(box->text(), "Save changes before quitting");
     QStringList captions;
@@ -123,26 +143,43 @@ TEST(MessageBoxAlertPresenter, WithinAWindowTheTitleNamesTheDocumentAndTheButton
     EXPECT_EQ(captions, (QStringList {"&Cancel", "&Don't Save", "&Save"}));
 
     window.show();
-    MessageBoxAlertPresenter presenter;
     const std::pair<Qt::Key, AlertButton> presses[] = {
         {Qt::Key_D, AlertButton::Alternate},
         {Qt::Key_S, AlertButton::Action},
         {Qt::Key_C, AlertButton::Cancel},
     };
-    for (const auto& [letter, expected] : presses) {
-        QTimer::singleShot(0, [letter] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            shown->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-            QTest::keyClick(shown, letter, Qt::AltModifier);
-            // The button shows itself pressed before it answers; a box that
-            // nothing answers goes, and the answer says so.
-            if (!QTest::qWaitFor([shown] { return !shown->isVisible(); }))
-                shown->done(0);
-        });
-        EXPECT_EQ(presenter.ShowAlert(prompt, &window), expected) << letter;
-    }
+    for (const auto& [letter, expected] : presses)
+        EXPECT_EQ(AnswerToKey(kSavePrompt, window, letter, Qt::AltModifier), expected) << letter;
+}
+
+// A letter typed just as the save prompt comes up answers nothing: only Alt
+// with a button's letter, Return for the default button and Escape for
+// Cancel answer it.
+TEST(MessageBoxAlertPresenter, ALetterWithoutAltLeavesThePromptUp)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        AlertButton expected; // None: the prompt stayed up
+    };
+    const Case cases[] = {
+        {"d", Qt::Key_D, Qt::NoModifier, AlertButton::None},
+        {"s", Qt::Key_S, Qt::NoModifier, AlertButton::None},
+        {"c", Qt::Key_C, Qt::NoModifier, AlertButton::None},
+        {"Shift+D", Qt::Key_D, Qt::ShiftModifier, AlertButton::None},
+        {"Alt+D", Qt::Key_D, Qt::AltModifier, AlertButton::Alternate},
+        {"Alt+S", Qt::Key_S, Qt::AltModifier, AlertButton::Action},
+        {"Alt+C", Qt::Key_C, Qt::AltModifier, AlertButton::Cancel},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, AlertButton::Cancel},
+        {"Return", Qt::Key_Return, Qt::NoModifier, AlertButton::Action},
+    };
+    QWidget window;
+    window.setWindowTitle("Car lease.qwkv");
+    window.show();
+    for (const Case& c : cases)
+        EXPECT_EQ(AnswerToKey(kSavePrompt, window, c.key, c.modifiers), c.expected) << c.name;
 }
 
 TEST(MessageBoxAlertPresenter, EachButtonTakesALetterNoOtherButtonHas)

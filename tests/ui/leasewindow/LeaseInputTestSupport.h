@@ -100,6 +100,7 @@ struct WLeaseInputProbe
     static void SetEditLeaseAmountProperties(WLease& w) { w.SetEditLeaseAmountProperties(); }
     static void SetEditLeasePmtsProperties(WLease& w) { w.SetEditLeasePmtsProperties(); }
     static bool GetDocFileLocked(WLease& w) { return w.GetDocFileLocked(); }
+    static bool Export(WLease& w) { return w.FileExport_Action(); }
     static bool SaveAsPallard(WLease& w) { return w.FileSaveAsPallard_Action(); }
     // The title without the modified mark.
     static QString Title(const WLease& w) { return w.DocumentTitle(); }

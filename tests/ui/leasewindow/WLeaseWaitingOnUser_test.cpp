@@ -1,5 +1,5 @@
-// A lease window does not close while one of its alerts is up: the code that
-// showed the alert carries on with the window once it is answered. Quit
+// A lease window does not close while one of its alerts or file dialogs is
+// up: the code that showed it carries on with the window once it is answered. Quit
 // chosen in another window tries such a close; it is refused, and no save
 // prompt comes up on top of the alert.
 #include "OptionSheetScripts.h"
@@ -12,6 +12,8 @@
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/WaitingOnUser.h"
+
+#include <QFileDialog>
 
 #include <algorithm>
 
@@ -111,6 +113,51 @@ TEST(LeaseWindowWaitingOnUser, ACloseUnderAnyOfItsAlertsIsRefused)
         EXPECT_TRUE(window->isVisible());
         // No save prompt came up on top of the alert.
         EXPECT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_FALSE(WaitingOnUser::Waits(window.get()));
+    }
+}
+
+// The file dialogs of Export and Save As Pallard hold their window as its
+// alerts do: a close tried while one is up is refused, and no save prompt
+// comes up on top of it.
+TEST(LeaseWindowWaitingOnUser, ACloseUnderItsExportOrSaveAsPallardDialogIsRefused)
+{
+    const std::pair<const char*, bool (*)(WLease&)> commands[] = {
+        {"Export", WLeaseInputProbe::Export},
+        {"Save As Pallard", WLeaseInputProbe::SaveAsPallard},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        const ScreenFormats formats;
+        ProbingAlertPresenter alerts;
+        const MAlerts::ScopedPresenter alertSeam {alerts};
+        alerts.defaultAnswer = AlertButton::Cancel;
+        auto window = OptionSheetScripts::TypedLeaseWindow();
+        window->show();
+        window->windowDocument().SetDirty(true);
+        alerts.alerts.clear();
+
+        bool tried = false;
+        bool closed = true;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            probe.stop();
+            tried = true;
+            EXPECT_TRUE(WaitingOnUser::Waits(window.get()));
+            closed = window->close();
+            dialog->reject();
+        });
+        probe.start();
+        command(*window);
+
+        EXPECT_TRUE(tried);
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(alerts.alerts.empty());
         EXPECT_FALSE(WaitingOnUser::Waits(window.get()));
     }
 }
