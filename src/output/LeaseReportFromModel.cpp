@@ -18,7 +18,8 @@ namespace {
 constexpr std::int32_t kPaymentFrequencyList = 9;
 
 // The text of the row a coded pop-up selects for a code: the last row with
-// that code, else the list's default row; empty when it selects none.
+// that code, else the list's default row, else its first; empty when it
+// selects none.
 std::string SelectedRow(std::optional<std::int32_t> listType, std::int32_t code)
 {
     const CodedLists::List* list = listType ? CodedLists::Find(*listType) : nullptr;
@@ -30,9 +31,9 @@ std::string SelectedRow(std::optional<std::int32_t> listType, std::int32_t code)
         });
     if (found != list->rows.rend())
         return found->label;
-    if (list->defaultRow && *list->defaultRow >= 0 &&
-        *list->defaultRow < static_cast<std::int32_t>(list->rows.size()))
-        return list->rows[static_cast<std::size_t>(*list->defaultRow)].label;
+    const std::int32_t row = list->defaultRow.value_or(0);
+    if (row >= 0 && row < static_cast<std::int32_t>(list->rows.size()))
+        return list->rows[static_cast<std::size_t>(row)].label;
     return {};
 }
 

@@ -182,6 +182,12 @@ std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t compute
         return 32;
     case ComputeMethod::kSimple:
         return 33;
+    case ComputeMethod::kCanadian:
+        // Offered by no compute-method row, yet read from documents and
+        // preference files and calculated: a list of its own, holding exactly
+        // the frequencies its period split knows, keeps the pop-up from
+        // showing another method's rows for a code it calculates otherwise.
+        return 34;
     case ComputeMethod::kTValueNormal:
         return 35;
     case ComputeMethod::kTValueUSRule:

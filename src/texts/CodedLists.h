@@ -26,7 +26,7 @@ struct List
     std::int32_t type = 0;
     std::vector<Row> rows;
     // The row a pop-up selects when no row carries the asked code; two lists
-    // (30 and 34) have none.
+    // (30 and 34) have none, and a pop-up selects their first row instead.
     std::optional<std::int32_t> defaultRow;
 };
 
@@ -37,7 +37,7 @@ const List* Find(std::int32_t type);
 // Every list, in ascending list type.
 const std::vector<List>& All();
 
-// The compounding list that goes with a compute method code (0, 1, 2, 4, 5);
+// The compounding list that goes with a compute method code (0 to 5);
 // nullopt for any other code.
 std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t computeMethod);
 

@@ -41,6 +41,27 @@ TEST_F(ReportFromModel, TheLeaseDataReadsAsTheFieldsAndPopUpsShowIt)
     EXPECT_EQ(r.roundingType, 1);
 }
 
+TEST_F(ReportFromModel, UnderMethod3TheCompoundingReadsAsItsOwnPopUpShowsIt)
+{
+    // The pop-up selects the row carrying the code, else its list's first
+    // row, which stands in for a code the lease is not calculated with; the
+    // details' compounding row reads the same.
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {365, "daily"}, {999, "continuously"}, {26, "biweekly"}, {0, "annually"}, {7, "annually"}};
+    constexpr std::size_t kCompoundingRow = 8;
+    for (const auto& [code, shown] : cases) {
+        SCOPED_TRACE(code);
+        FillRegularLease(model.lease);
+        model.lease.value[LeaseSlot::kComputeMethod] = 3;
+        model.lease.value[LeaseSlot::kCompounding] = code;
+        model.CalculateLease();
+        const LeaseReport r = Report();
+        EXPECT_EQ(r.compounding, shown);
+        ASSERT_GT(r.details.size(), kCompoundingRow);
+        EXPECT_EQ(r.details[kCompoundingRow][1].text, shown);
+    }
+}
+
 TEST_F(ReportFromModel, ResultsDetailsAndScheduleAreTheWindowsTexts)
 {
     model.CalculateLease();

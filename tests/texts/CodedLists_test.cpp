@@ -127,6 +127,8 @@ TEST(CodedLists, EachComputeMethodHasItsCompoundingList)
     EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kSimple), 33);
     EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kTValueNormal), 35);
     EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kTValueUSRule), 36);
-    for (int method : std::initializer_list<int> {-1, ComputeMethod::kCanadian, 6})
+    // Offered by no compute-method row, yet calculated.
+    EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kCanadian), 34);
+    for (int method : std::initializer_list<int> {-1, 6})
         EXPECT_FALSE(CodedLists::CompoundingListForComputeMethod(method).has_value()) << method;
 }

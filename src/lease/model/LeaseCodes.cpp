@@ -51,10 +51,10 @@ bool IsKnownComputeMethod(std::int32_t method)
 
 bool IsKnownCompounding(std::int32_t method, std::int32_t compounding)
 {
-    if (const std::optional<std::int32_t> list =
-            CodedLists::CompoundingListForComputeMethod(method))
-        return ListOffers(*list, compounding);
-    return method == ComputeMethod::kCanadian && ActuarialDaycount::IsKnownCompounding(compounding);
+    // The pop-up shows the same list, so every code calculated is a row the
+    // user sees, and every row the user picks is calculated.
+    const std::optional<std::int32_t> list = CodedLists::CompoundingListForComputeMethod(method);
+    return list && ListOffers(*list, compounding);
 }
 
 bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear)

@@ -28,8 +28,8 @@ inline constexpr std::size_t kSettingCount = 6;
 
 // 0 to 5; method 3 is offered by no list but computed by the engine.
 bool IsKnownComputeMethod(std::int32_t method);
-// The codes of the rows the method's compounding list offers; under method
-// 3, which has no list, the frequencies the engine's period split knows.
+// The codes of the rows the method's compounding list offers, the list the
+// window's compounding pop-up shows for the method.
 bool IsKnownCompounding(std::int32_t method, std::int32_t compounding);
 // The eight payment frequencies the dates are stepped by.
 bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear);

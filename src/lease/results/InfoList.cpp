@@ -101,8 +101,8 @@ std::vector<std::string> Lines(const std::string& text)
 
 // The caption and the row text of the compounding pop-up under a compute
 // method: the caption by method, the row the pop-up selects for the code
-// (the last one carrying it, else the list's default row). Method 3, which
-// is never offered, shows as compound interest does.
+// (the last one carrying it, else the list's default row, else its first).
+// Method 3, which is never offered, is captioned as compound interest is.
 std::string CompoundingCaption(std::int32_t computeMethod)
 {
     return computeMethod == ComputeMethod::kSimple || computeMethod == ComputeMethod::kTValueUSRule
@@ -119,9 +119,9 @@ std::string CompoundingChoice(std::int32_t computeMethod, std::int32_t code)
     for (auto row = list->rows.rbegin(); row != list->rows.rend(); ++row)
         if (!row->separator && row->code == code)
             return row->label;
-    if (list->defaultRow)
-        return list->rows[static_cast<std::size_t>(*list->defaultRow)].label;
-    return {};
+    return list->rows.empty()
+        ? std::string()
+        : list->rows[static_cast<std::size_t>(list->defaultRow.value_or(0))].label;
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // setting; a setting its compute method does not read is not judged.
 #include "support/LeaseTestSupport.h"
 
+#include "core/dates/ActuarialDaycount.h"
 #include "lease/model/LeaseCodes.h"
+#include "texts/CodedLists.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -93,6 +96,33 @@ TEST_F(LeaseCodesTest, EachCodedSettingIsJudgedWhereTheCalculationReadsIt)
         Set(LeaseSlot::kComputeMethod, c.method);
         Set(c.slot, c.code);
         EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+    }
+}
+
+// Method 3 is offered by no compute-method row; its compounding pop-up shows
+// a list of its own, whose rows are exactly the codes it is calculated with.
+TEST_F(LeaseCodesTest, UnderMethod3TheCompoundingListsRowsAreTheCodesCalculated)
+{
+    const std::optional<std::int32_t> type =
+        CodedLists::CompoundingListForComputeMethod(ComputeMethod::kCanadian);
+    ASSERT_TRUE(type.has_value());
+    const CodedLists::List* list = CodedLists::Find(*type);
+    ASSERT_NE(list, nullptr);
+    std::set<std::int32_t> rows;
+    for (const CodedLists::Row& row : list->rows)
+        if (!row.separator)
+            rows.insert(row.code);
+    for (const std::int32_t code : {1, 2, 4, 6, 12, 24, 26, 52, 365, 999, 0, 360, 364, 366, -1, 7,
+                                    std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(code);
+        const bool shown = rows.count(code) == 1;
+        FillRegularLease(model.lease);
+        Set(LeaseSlot::kComputeMethod, ComputeMethod::kCanadian);
+        Set(LeaseSlot::kCompounding, code);
+        EXPECT_EQ(LeaseCodes::IsKnownCompounding(ComputeMethod::kCanadian, code), shown);
+        EXPECT_EQ(ActuarialDaycount::IsKnownCompounding(code), shown);
+        model.CalculateLease();
+        EXPECT_EQ(model.paymentResult() == LeaseModel::PaymentResult::Solved, shown);
     }
 }
 

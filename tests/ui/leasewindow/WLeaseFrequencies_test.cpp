@@ -90,6 +90,9 @@ TEST_F(LeaseWindowFrequencies, EachComputeMethodHasItsCompoundingList)
         {1, "Compounding period:", with({365, 999}), "Select the frequency of interest compounding",
          false},
         {2, "Day count period:", with({365}), "Select the day count interval", true},
+        // Offered by no compute-method row, yet calculated at these codes.
+        {3, "Compounding period:", with({365, 999}), "Select the frequency of interest compounding",
+         false},
         {4, "Compounding period:", with({365, 366, 999}),
          "Select the frequency of interest compounding", false},
         {5, "Day count period:", with({366}), "Select the day count interval", false},
@@ -102,11 +105,13 @@ TEST_F(LeaseWindowFrequencies, EachComputeMethodHasItsCompoundingList)
         EXPECT_EQ(window->PopupCPY()->toolTip().toStdString(), c.tag);
         EXPECT_EQ(!window->CheckUSRule()->isHidden(), c.usRule);
     }
-    // The method that is never offered keeps the list before, without the box.
-    WLeaseOptionsProbe::SetupPopupCPY(*window, 2);
+    // The method that is never offered keeps nothing of the list before.
+    WLeaseOptionsProbe::SetupPopupCPY(*window, 5);
     WLeaseOptionsProbe::SetupPopupCPY(*window, 3);
-    EXPECT_EQ(window->LabelLeaseCPY()->text(), QStringLiteral("Day count period:"));
-    EXPECT_EQ(Codes(*window->PopupCPY()), with({365}));
+    EXPECT_EQ(window->LabelLeaseCPY()->text(), QStringLiteral("Compounding period:"));
+    EXPECT_EQ(Codes(*window->PopupCPY()), with({365, 999}));
+    EXPECT_EQ(window->PopupCPY()->toolTip(),
+              QStringLiteral("Select the frequency of interest compounding"));
     EXPECT_TRUE(window->CheckUSRule()->isHidden());
 }
 

@@ -16,6 +16,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -434,5 +435,126 @@ TEST_F(LeaseWindowUnknownCodes, ANewLeaseFromPreferencesWithAnUnknownCodeIsNotCa
         EXPECT_NE(results[0], QStringLiteral("?"));
         EXPECT_TRUE(alerts.alerts.empty());
         EXPECT_EQ(alerts.messages.size(), 1u);
+    }
+}
+
+// Method 3 comes only from documents and preference files: no compute-method
+// row offers it. Whatever list the window showed before, its compounding
+// pop-up, details and report name the compounding the lease is calculated
+// with, or the lease shows no figure and says the compounding is unknown.
+class Method3Compounding : public LeaseWindowUnknownCodes
+{
+protected:
+    static constexpr std::int32_t kCanadian = 3;
+    // The compounding row of the information list.
+    static constexpr std::size_t kCompoundingRow = 8;
+
+    // A payment frequency the TValue rules allow with the compounding, so
+    // that neither opening nor picking the compounding changes it.
+    static std::int32_t PaymentsFor(std::int32_t compounding)
+    {
+        for (std::int32_t payments : {1, 2, 4, 6, 12, 24, 26, 52})
+            if (payments == compounding)
+                return payments;
+        return 12;
+    }
+
+    // The lease's payments go with the compounding, or with the one the user
+    // is to pick.
+    fs::path Write(const std::string& name, std::int32_t compounding,
+                   std::optional<std::int32_t> picked = std::nullopt)
+    {
+        Codes codes;
+        codes.method = kCanadian;
+        codes.compounding = compounding;
+        codes.payments = PaymentsFor(picked.value_or(compounding));
+        const fs::path file = folder / name;
+        TestFiles::WriteFile(file, LeaseText(codes));
+        return file;
+    }
+
+    // The figures of the method-3 lease with this compounding.
+    std::vector<QString> Reference(std::int32_t compounding)
+    {
+        auto& results = references_[compounding];
+        if (results.empty()) {
+            const auto window = Open(Write("reference.qwkv", compounding));
+            results = Results(*window);
+        }
+        return results;
+    }
+
+    // The details and the report name the row the pop-up shows.
+    static void ExpectTheShownRowEverywhere(const WLease& window)
+    {
+        const QString shown = window.PopupCPY()->currentText();
+        EXPECT_FALSE(shown.isEmpty());
+        const LeaseReport report = WLeaseMenusProbe::Report(window);
+        EXPECT_EQ(report.compounding, shown.toStdString());
+        ASSERT_GT(report.details.size(), kCompoundingRow);
+        EXPECT_EQ(report.details[kCompoundingRow][1].text, shown.toStdString());
+    }
+
+    std::map<std::int32_t, std::vector<QString>> references_;
+};
+
+TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNothing)
+{
+    for (const std::int32_t before : {0, 1, 2, 4, 5}) {
+        for (const std::int32_t code : {1, 2, 4, 6, 12, 24, 26, 52, 365, 999, 0, 360, 366, -1, 7}) {
+            SCOPED_TRACE("method before " + std::to_string(before) + ", compounding " +
+                         std::to_string(code));
+            alerts.alerts.clear();
+            alerts.messages.clear();
+            MGlobalsAndConstants::gComputeMethod = before;
+            MGlobalsAndConstants::gCPY = 12;
+            const auto window = Open(Write("lease.qwkv", code));
+            const CFPopupPeriods* popup = window->PopupCPY();
+            ExpectTheShownRowEverywhere(*window);
+            EXPECT_TRUE(alerts.alerts.empty());
+            if (Results(*window)[0].isEmpty()) {
+                ExpectNoFigures(*window);
+                EXPECT_EQ(alerts.messages,
+                          std::vector<std::string> {NotCalculated("compounding period")});
+            } else {
+                EXPECT_FALSE(popup->ShowsStandIn());
+                EXPECT_EQ(Results(*window), Reference(popup->ValueSet()));
+                EXPECT_TRUE(alerts.messages.empty());
+            }
+            EXPECT_EQ(Lease(*window).value[LeaseSlot::kCompounding], code);
+        }
+    }
+}
+
+TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
+{
+    for (const std::int32_t before : {0, 1, 2, 4, 5}) {
+        MGlobalsAndConstants::gComputeMethod = before;
+        MGlobalsAndConstants::gCPY = 12;
+        std::vector<std::int32_t> rows;
+        {
+            const auto window = Open(Write("lease.qwkv", -1));
+            const CFPopupPeriods* popup = window->PopupCPY();
+            for (std::size_t k = 0; k < popup->Values().size(); ++k)
+                if (!popup->itemText(static_cast<int>(k)).isEmpty())
+                    rows.push_back(popup->Values()[k]);
+        }
+        ASSERT_FALSE(rows.empty());
+        for (const std::int32_t code : rows) {
+            SCOPED_TRACE("method before " + std::to_string(before) + ", row " +
+                         std::to_string(code));
+            const std::vector<QString> reference = Reference(code);
+            ASSERT_FALSE(reference[0].isEmpty());
+            alerts.alerts.clear();
+            alerts.messages.clear();
+            const auto window = Open(Write("lease.qwkv", -1, code));
+            ChooseKnown(*window,
+                        {"compounding", LeaseSlot::kCompounding, -1, code, Choice::CompoundingRow,
+                         NotCalculated("compounding period"), kCanadian});
+            EXPECT_EQ(Lease(*window).value[LeaseSlot::kCompounding], code);
+            EXPECT_EQ(Results(*window), reference);
+            ExpectTheShownRowEverywhere(*window);
+            EXPECT_TRUE(alerts.alerts.empty());
+        }
     }
 }
