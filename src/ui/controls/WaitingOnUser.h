@@ -21,7 +21,8 @@ public:
     static bool Waits(const QWidget* window);
 
     // Runs a dialog modal within its parent's window to its answer, the
-    // window waiting on the user until then; every such dialog runs here.
+    // window waiting on the user until then. (The print and page-setup
+    // dialogs are application-modal, so no other window's Quit reaches one.)
     static int Exec(QDialog& dialog);
 
 private:
