@@ -4,7 +4,6 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "core/dates/MNumberFormatting.h"
-#include "lease/model/LeaseCodes.h"
 #include "lease/model/MMinMax.h"
 #include "lease/results/FieldValidity.h"
 #include "ui/controls/ControlTimer.h"
@@ -257,12 +256,7 @@ bool WLease::InputFilled()
 
 bool WLease::InputDatesFilled()
 {
-    FieldValidity fields;
-    fields.leaseDate = EditLeaseDate()->IsValid;
-    fields.firstPaymentDate = EditLeaseFirstPmtDate()->IsValid;
-    fields.payments = EditLeasePmts()->IsValid;
-    fields.codesKnown = !LeaseCodes::UnknownSetting(lease());
-    return fields.InputDatesFilled();
+    return InputFieldValidity().InputDatesFilled();
 }
 
 void WLease::CalculateLease()

@@ -472,12 +472,12 @@ void OptionSheet::StoreTyped(const EditNumberField* field, std::int32_t valueTyp
         SheetNumbers::StoreAmount(amount, field->IsValid, field->Value, AmountDecimals());
 }
 
-void OptionSheet::ChooseShownType(const EditNumberField* field, CFPopupPeriods* valueType) const
+void OptionSheet::ChooseShownRow(const EditNumberField* field, CFPopupPeriods* beside) const
 {
     // A stand-in shows its list's default row; selecting that row again
     // changes nothing shown and raises no Change, it only ends the stand-in.
-    if (Typed(field) && valueType->ShowsStandIn())
-        valueType->SetDefaultIndex();
+    if (Typed(field) && beside->ShowsStandIn())
+        beside->SetDefaultIndex();
 }
 
 void OptionSheet::RewriteValid(EditNumberField* field, std::int32_t valueType,

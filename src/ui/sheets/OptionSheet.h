@@ -241,11 +241,12 @@ protected:
     // other type; a stored number the sheet wrote stays as read.
     void StoreTyped(const EditNumberField* field, std::int32_t valueType,
                     SheetNumbers::Stored percentage, SheetNumbers::Stored amount) const;
-    // A change of a value field's text beside the pop-up of its value type:
-    // a value the user typed is one of the type the row shows, so a type
-    // that stood in for a code no row carries becomes the chosen one, and OK
-    // stores its code with the value. A row left alone keeps its code.
-    void ChooseShownType(const EditNumberField* field, CFPopupPeriods* valueType) const;
+    // A change of a value field's text beside a pop-up of its row (its value
+    // type, a step's payments): a value the user typed is one of the row as
+    // it shows, so a row that stood in for a code no row carries becomes
+    // the chosen one, and OK stores its code with the value. A row left
+    // alone keeps its code.
+    void ChooseShownRow(const EditNumberField* field, CFPopupPeriods* beside) const;
     // Leaving a value field: a valid entry of the user's is written again
     // with the decimals of its value type (0 a percentage, 1 an amount;
     // interest only has none); an invalid text stays as typed, and a stored

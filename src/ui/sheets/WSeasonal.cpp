@@ -301,7 +301,7 @@ void WSeasonal::EditSeasonal_TextChange(EditNumberField* control)
     const std::int32_t row = RowOf(control);
     const std::size_t m = static_cast<std::size_t>(row + 1);
     if (!isopening) {
-        ChooseShownType(control, PopupSeasonalType(row));
+        ChooseShownRow(control, PopupSeasonalType(row));
         StoreTyped(control, months.monthtype[m],
                    {months.monthpct[m], months.monthpctvalid[m], months.monthpctprecision[m]},
                    {months.monthamt[m], months.monthamtvalid[m], months.monthamtprecision[m]});

@@ -205,7 +205,7 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
     // shows, and is worked with, as its list's default row. The pop-ups are
     // given the record's own codes, so that OK keeps each of those until
     // the user picks a row, or types a value into a row and so takes the
-    // type it shows.
+    // type and the payments it shows.
     schedule = record;
     StepSchedule::Normalise(schedule);
 

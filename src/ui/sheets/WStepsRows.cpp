@@ -192,7 +192,8 @@ void WSteps::EditStepup_TextChange(EditNumberField* control)
         return;
     const std::int32_t row = RowOf(control);
     const std::size_t i = At(row);
-    ChooseShownType(control, PopupStepType(row));
+    ChooseShownRow(control, PopupStepType(row));
+    ChooseShownRow(control, PopupNumberSteps(row));
     StoreTyped(control, PopupStepType(row)->ValueSet(),
                {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]},
                {schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]});

@@ -508,3 +508,47 @@ TEST_F(SheetStoredDecimals, AValueTypedBesideATypeStandingInForAnUnknownCodeTake
         }
     }
 }
+
+// A step's payments no row offers show as the list's default row, one
+// payment; a value typed into that step is one of the row as it shows, so
+// the step takes one payment with it, as it takes the type shown. Left
+// alone, the payments stay as read.
+TEST_F(SheetStoredDecimals, AValueTypedIntoAStepOfPaymentsNoRowOffersTakesThePaymentsShown)
+{
+    for (const std::int32_t direction : {0, 1}) {
+        for (const std::int32_t payments : {-1, 0, 13, INT_MAX}) {
+            SCOPED_TRACE(testing::Message() << "direction " << direction << ", payments "
+                                            << payments);
+            window.lease().options = CFOptions {};
+            CFStep& s = direction == 0 ? window.lease().options.stepup
+                                       : window.lease().options.stepdown;
+            s.steps = 2;
+            for (std::size_t i = 1; i <= CFStep::kMaxSteps; ++i) {
+                s.type[i] = kPercentage;
+                s.substeps[i] = i <= 2 ? payments : 1;
+                StoreBoth(StepEntry(s, i, kPercentage), StepEntry(s, i, kAmount),
+                          kStandInDecimals);
+            }
+            const CFOptions stored = window.lease().options;
+
+            Steps(direction)(window, [](OptionSheet& sheet, EditNumberField*) {
+                WalkTheFocus(sheet);
+                ClickOK(sheet);
+            });
+            ExpectSameOptions(window.lease().options, stored);
+
+            Steps(direction)(window, [](OptionSheet& sheet, EditNumberField* field) {
+                ASSERT_FALSE(field->isHidden());
+                field->setFocus(Qt::OtherFocusReason);
+                field->selectAll();
+                QTest::keyClicks(field, kTypedPercentage);
+                ClickOK(sheet);
+            });
+            CFOptions expected = stored;
+            CFStep& e = direction == 0 ? expected.stepup : expected.stepdown;
+            e.substeps[1] = 1;
+            Store(StepEntry(e, 1, kPercentage), kTypedPercentageValue, kTypedPercentageDecimals);
+            ExpectSameOptions(window.lease().options, expected);
+        }
+    }
+}
