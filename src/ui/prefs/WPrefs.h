@@ -10,8 +10,9 @@
 // when it closes it stores its controls into the settings globals and
 // writes the preference file. A code no row of its pop-up carries shows as
 // the list's default row and is stored back as read unless the user picked
-// a row (or, for the compounding, chose another compute method). There is at most one window: Instance()
-// answers it or makes one, and ShowMe shows it on the pane shown last.
+// a row (or, for the compounding, chose another compute method). There is
+// at most one window: Instance() answers it or makes one, and ShowMe shows
+// it on the pane shown last.
 //
 // The controls are built from PrefsWindowDesign in the order of creation;
 // then every control's Open handler runs, then the window's own.
