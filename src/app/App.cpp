@@ -4,6 +4,7 @@
 
 #include "KestraneVersion.h"
 
+#include "app/CloseCommand.h"
 #include "app/WAbout.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
@@ -104,7 +105,11 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     });
     BindMenuHandlers();
     // The preferences window carries the menus too, as every window does.
-    WPrefs::SetMenuBarFactory([] { return Menu::Shared().NewMenuBar(); });
+    WPrefs::SetMenuBarFactory([](QMainWindow& window) {
+        QMenuBar* bar = Menu::Shared().NewMenuBar();
+        CloseCommand::Bind(window, bar);
+        return bar;
+    });
     RecentMenu::SetOpenHandler([](const std::filesystem::path& file) {
         if (App* app = App::Instance())
             app->OpenNewDocument(file);

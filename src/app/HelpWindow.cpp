@@ -1,8 +1,8 @@
 #include "app/HelpWindow.h"
 
+#include "app/CloseCommand.h"
 #include "app/HelpBook.h"
 #include "ui/shell/Menu.h"
-#include "ui/shell/MenuCommands.h"
 
 #include <QAction>
 #include <QFile>
@@ -44,12 +44,7 @@ HelpWindow::HelpWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpWindow"));
     setMenuBar(Menu::Shared().NewMenuBar());
-    // Close (Ctrl+W) closes it, as it closes the lease windows.
-    MenuCommands::BindWindowHandler(Menu::Lookup(menuBar(), QStringLiteral("FileClose")), this,
-                                    [this] {
-                                        close();
-                                        return true;
-                                    });
+    CloseCommand::Bind(*this, menuBar());
     setWindowTitle(QString::fromLatin1(HelpBook::kBookName));
 
     browser_ = new QTextBrowser(this);

@@ -1,15 +1,17 @@
 #include "app/WAbout.h"
 
 #include "KestraneVersion.h"
+#include "app/CloseCommand.h"
 
+#include "texts/ResourceStrings.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/controls/ScreenText.h"
 #include "ui/shell/Menu.h"
-#include "texts/ResourceStrings.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -71,6 +73,7 @@ void WAbout::Layout()
 {
     setObjectName(QStringLiteral("WAbout"));
     setMenuBar(Menu::Shared().NewMenuBar());
+    CloseCommand::Bind(*this, menuBar());
     setWindowTitle(QStringLiteral("About Kestrane"));
     // A close box and nothing else: no minimize, no zoom, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -137,4 +140,14 @@ void WAbout::CanvasLogo_Open(Canvas* control)
 void WAbout::Event_Open()
 {
     editInfo_->setPlainText(Shown(ResourceStrings::SetupAboutText(0)));
+}
+
+void WAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes it, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }

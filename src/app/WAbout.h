@@ -2,10 +2,12 @@
 // WAbout: the About window: the program's picture, name, version and
 // release month, the maker's notice and a short information text. At most
 // one exists; it is an ordinary window, not modal, with a close box only
-// (it can be neither resized nor minimized), and it binds no menu handler.
+// (it can be neither resized nor minimized). File > Close (Ctrl+W) and
+// Escape close it.
 #include <QMainWindow>
 
 class Canvas;
+class QKeyEvent;
 class QLabel;
 class QTextEdit;
 
@@ -27,6 +29,9 @@ public:
     QTextEdit* EditInfo() const { return editInfo_; }
     QLabel* labelCopyright() const { return labelCopyright_; }
     Canvas* CanvasLogo() const { return canvasLogo_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WAbout();

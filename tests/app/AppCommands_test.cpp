@@ -6,20 +6,27 @@
 #include "app/HelpBook.h"
 #include "app/HelpWindow.h"
 #include "app/WAbout.h"
+#include "core/cashflow/PrintSelections.h"
+#include "lease/model/LeaseSlots.h"
+#include "prefs/MPreferences.h"
 #include "ui/controls/ControlTimer.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/EventBindings.h"
 #include "ui/controls/MGraphics.h"
+#include "ui/controls/TToolbar.h"
 #include "ui/controls/TabPanel.h"
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/prefs/PrefsWindowDesign.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/QuitState.h"
 #include "ui/shell/WindowOrder.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -63,7 +70,7 @@ TEST_F(AppTest, TheApplicationsCommandsWorkFromEveryWindow)
     ASSERT_EQ(app->LeaseWindows().size(), 2u);
     EXPECT_EQ(Title(app->LeaseWindows().front()), "untitled 2");
 
-    // From the About window too, which binds nothing of its own.
+    // From the About window too, which binds only Close of its own.
     Item(lease, "AppleAbout")->trigger();
     WAbout* about = WAbout::Open();
     ASSERT_NE(about, nullptr);
@@ -112,12 +119,13 @@ TEST_F(AppTest, TheAboutWindowDoesWithoutItsPicture)
     EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(about->EditInfo()->isReadOnly());
 
-    // It binds no command: the application's work, the lease window's do not.
+    // It binds Close only: the application's commands work, the lease
+    // window's do not.
     QMenu* file = Menu::LookupMenu(about->menuBar(), "FileMenu");
     MenuCommands::EnablingPass(file);
     EXPECT_TRUE(Item(about, "FileNewLease")->isEnabled());
     EXPECT_TRUE(Item(about, "FileQuit")->isEnabled());
-    EXPECT_FALSE(Item(about, "FileClose")->isEnabled());
+    EXPECT_TRUE(Item(about, "FileClose")->isEnabled());
     EXPECT_FALSE(Item(about, "FileSave")->isEnabled());
     EXPECT_FALSE(Item(about, "FilePrint")->isEnabled());
 }
@@ -223,6 +231,48 @@ TEST_F(AppTest, CtrlWClosesTheHelpWindow)
     EXPECT_EQ(app->LeaseWindows().size(), 1u);
 }
 
+TEST_F(AppTest, CtrlWAndEscapeCloseTheAboutWindow)
+{
+    StartApp();
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_W), QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ASSERT_TRUE(app->AppleAbout_Action());
+        const QPointer<WAbout> about = WAbout::Open();
+        ASSERT_NE(about, nullptr);
+        about->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about->EditInfo(), key.key(), key.keyboardModifiers());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(about.isNull());
+        EXPECT_EQ(app->LeaseWindows().size(), 1u);
+    }
+}
+
+TEST_F(AppTest, CtrlWClosesThePreferencesWindowWhichStoresWhatTheUserChose)
+{
+    StartApp();
+    MPreferences::gLastPrefsPane = PrefsWindowDesign::kGeneralPage;
+    auto& printTitle = MPrinting::gPrint[LeasePrintItem::kTitle];
+    const bool titleBefore = printTitle;
+    Item(app->LeaseWindows().front(), "EditPreferences")->trigger();
+    const QPointer<WPrefs> prefs = WPrefs::Existing();
+    ASSERT_NE(prefs, nullptr);
+    prefs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prefs));
+    QTest::mouseClick(prefs->ToolbarPrefs()->widgetForAction(prefs->ToolButtonPrint),
+                      Qt::LeftButton);
+    QTest::keyClick(prefs->CheckPrintTitle(), Qt::Key_Space);
+    QTest::keyClick(prefs->CheckPrintTitle(), Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prefs.isNull());
+    EXPECT_EQ(MPreferences::gLastPrefsPane, PrefsWindowDesign::kPrintPage);
+    EXPECT_NE(printTitle, titleBefore);
+    EXPECT_FALSE(MPreferences::gPreferencesWindowVisible);
+    // The lease window stays.
+    EXPECT_EQ(app->LeaseWindows().size(), 1u);
+}
+
 TEST_F(AppTest, SupportAndWebSiteOpenOutsideTheProgram)
 {
     StartApp();
@@ -323,7 +373,7 @@ TEST_F(AppTest, QuittingBringsEachChangedDocumentToTheFrontBeforeItsPrompt)
         QWidget* front = WindowOrder::Front();
         fronts.push_back(front == nullptr ? "none"
                                           : Title(front).toStdString() +
-                                  (front->isMinimized() ? " (minimized)" : ""));
+                                 (front->isMinimized() ? " (minimized)" : ""));
     };
     alerts.defaultAnswer = AlertButton::Alternate; // Don't Save
     EXPECT_TRUE(app->QuitApplication());

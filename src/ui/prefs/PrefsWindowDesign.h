@@ -55,7 +55,9 @@ struct Control
     int height;
     const char* text;
     bool visible;
-    int tab; // the keyboard order within the page
+    // The design's keyboard index within the page; kNoTab for a control the
+    // keyboard passes over. The window orders the others by their rows.
+    int tab;
 };
 
 // All controls in the order of creation, which is also the stacking order.

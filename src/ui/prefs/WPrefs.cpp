@@ -12,6 +12,7 @@
 #include "ui/prefs/VersionSocketControl.h"
 #include "ui/prefs/WCheckForUpdates.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 using PrefsWindowDesign::Kind;
@@ -76,10 +78,8 @@ QPointer<WPrefs>& WPrefs::Current()
 
 WPrefs* WPrefs::Instance()
 {
-    if (Current() == nullptr) {
-        QMenuBar* menuBar = Factory() ? Factory()() : nullptr;
-        Current() = new WPrefs(menuBar); // deletes itself when closed
-    }
+    if (Current() == nullptr)
+        Current() = new WPrefs; // deletes itself when closed
     return Current();
 }
 
@@ -93,15 +93,16 @@ void WPrefs::SetMenuBarFactory(MenuBarFactory factory)
     Factory() = std::move(factory);
 }
 
-WPrefs::WPrefs(QMenuBar* menuBar)
-    : area_(new QWidget(this)), layout_(area_, PrefsWindowDesign::kContentSize)
+WPrefs::WPrefs() : area_(new QWidget(this)), layout_(area_, PrefsWindowDesign::kContentSize)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (menuBar != nullptr)
+    if (QMenuBar* menuBar = Factory() ? Factory()(*this) : nullptr)
         setMenuBar(menuBar);
     Layout();
     CreateControls();
     RaiseOpenEvents();
+    // Once the toolbar holds its items.
+    ChainTabOrder();
     Event_Open();
     // Quitting with the window open stores it like closing it does.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
@@ -130,7 +131,6 @@ void WPrefs::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
-    ChainTabOrder();
 }
 
 void WPrefs::_CreateControls0()
@@ -263,20 +263,29 @@ QObject* WPrefs::CreateControl(const Design& design)
 
 void WPrefs::ChainTabOrder()
 {
-    // Within each page by tab index; the pages follow each other, so that a
-    // hidden page's controls are passed over.
+    // The toolbar's panes first, so that the keyboard reaches every pane;
+    // then the controls that take the keyboard, page by page, following the
+    // rows: top to bottom, and left to right within a row. A hidden page's
+    // controls are passed over, as are hidden controls.
+    std::vector<QWidget*> chain;
+    for (QAction* item : ToolbarPrefs()->actions()) {
+        if (QWidget* button = ToolbarPrefs()->widgetForAction(item)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            chain.push_back(button);
+        }
+    }
     std::vector<const Design*> ordered;
     for (const Design& design : PrefsWindowDesign::Controls()) {
         if (design.tab != PrefsWindowDesign::kNoTab)
             ordered.push_back(&design);
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const Design* a, const Design* b) {
-        return a->page != b->page ? a->page < b->page : a->tab < b->tab;
+        return std::tie(a->page, a->top, a->left) < std::tie(b->page, b->top, b->left);
     });
-    for (std::size_t k = 1; k < ordered.size(); ++k) {
-        setTabOrder(Control<QWidget>(ordered[k - 1]->name, ordered[k - 1]->index),
-                    Control<QWidget>(ordered[k]->name, ordered[k]->index));
-    }
+    for (const Design* design : ordered)
+        chain.push_back(Control<QWidget>(design->name, design->index));
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
 }
 
 // ---- Binding --------------------------------------------------------------------------

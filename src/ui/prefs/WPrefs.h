@@ -79,8 +79,9 @@ public:
     // The open window, or null.
     static WPrefs* Existing();
     // What gives each new window its menu bar (none by default); the
-    // application hands in the shared menu bar's maker.
-    using MenuBarFactory = std::function<QMenuBar*()>;
+    // application hands in the shared menu bar's maker, which also binds the
+    // bar's commands for the window (Close closes it).
+    using MenuBarFactory = std::function<QMenuBar*(QMainWindow& window)>;
     static void SetMenuBarFactory(MenuBarFactory factory);
 
     ~WPrefs() override;
@@ -182,7 +183,7 @@ protected:
 private:
     using Design = PrefsWindowDesign::Control;
 
-    explicit WPrefs(QMenuBar* menuBar);
+    WPrefs();
 
     void _CreateControls0();
     void _CreateControls1();

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -261,11 +260,9 @@ void OptionSheet::ChainFocus(const std::vector<QWidget*>& chain)
         setTabOrder(chain[k - 1], chain[k]);
 }
 
-void OptionSheet::LetBacktabPass(QWidget* trap)
+void OptionSheet::KeepOutOfTabOrder(QWidget* trap)
 {
-    trap_ = trap;
-    // Installed last, the sheet sees the trap's focus before its GotFocus.
-    trap->installEventFilter(this);
+    trap->setFocusPolicy(Qt::NoFocus);
 }
 
 void OptionSheet::KeepBeyondRightEdge(QWidget* control)
@@ -374,13 +371,6 @@ void OptionSheet::resizeEvent(QResizeEvent* event)
 
 bool OptionSheet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == trap_ && event->type() == QEvent::FocusIn &&
-        static_cast<const QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason) {
-        // Shift+Tab reached the trap: on to the control before it, and the
-        // trap's own handling, which sends the focus forward, never runs.
-        focusNextPrevChild(false);
-        return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {

@@ -191,11 +191,11 @@ protected:
     void FinishMaking();
     // Chains the keyboard focus through the controls in this order.
     void ChainFocus(const std::vector<QWidget*>& chain);
-    // A focus trap sends forward Tab back to a value field; Shift+Tab
-    // passes over it to the control before it, so that the keyboard
-    // retraces backwards every control that Tab reaches. Called after the
-    // trap's GotFocus is bound.
-    void LetBacktabPass(QWidget* trap);
+    // A focus trap never takes the keyboard focus: Tab and Shift+Tab pass
+    // over it, so that they visit every control of the sheet round and round
+    // instead of being sent back to a value field. The focus still starts
+    // in the first value field where the sheet puts it.
+    void KeepOutOfTabOrder(QWidget* trap);
     // A control placed beyond the sheet's right edge (a focus trap) stays
     // beyond it whatever width the user gives the sheet: on a sheet widened
     // past its design place it moves out with the edge, keeping the
@@ -289,7 +289,6 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPointer<QWidget> beyondEdge_;
-    QPointer<QWidget> trap_;
     // The value fields whose text is the user's, and the one the sheet is
     // writing a stored number into.
     QSet<const EditNumberField*> typed_;

@@ -76,15 +76,14 @@ void WAdvance::CreateControls()
     OPTION_SHEET_BOUND(paymentsLabel, LabelAdvance, Open);
     auto* trap = Create<QLineEdit>(kDesigns[9]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
-    LetBacktabPass(trap);
+    KeepOutOfTabOrder(trap);
     Create<QFrame>(kDesigns[10]);
     auto* icon = Create<Canvas>(kDesigns[11]);
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // Tab runs from the percentage into the trap, which sends it back; the
-    // choice and the buttons follow the trap and are reached backwards.
-    ChainFocus({field, trap, popup, cancel, save});
+    // Down the rows, then Cancel and OK as they stand, left to right.
+    ChainFocus({popup, field, cancel, save});
 }
 
 // ---- Accessors ----------------------------------------------------------------------

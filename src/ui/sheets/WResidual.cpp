@@ -74,7 +74,7 @@ void WResidual::CreateControls()
             OPTION_SHEET_BOUND(choice, PopupResidual, Change));
     auto* trap = Create<QLineEdit>(kDesigns[2]);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
-    LetBacktabPass(trap);
+    KeepOutOfTabOrder(trap);
     KeepBeyondRightEdge(trap);
     Create<QLabel>(kDesigns[3]);
     Create<PagePanel>(kDesigns[4]);
@@ -98,10 +98,8 @@ void WResidual::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // The residual choice, OK and Cancel, then the value row: the trap
-    // stands right before the value it hands the focus on to, so that Tab
-    // skips no control on its way and Shift+Tab retraces it.
-    ChainFocus({choice, save, cancel, trap, field, timing});
+    // Down the rows, then Cancel and OK as they stand, left to right.
+    ChainFocus({choice, field, timing, cancel, save});
 }
 
 // ---- Accessors ----------------------------------------------------------------------

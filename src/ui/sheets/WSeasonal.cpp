@@ -121,24 +121,24 @@ void WSeasonal::CreateControls()
     }
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
-    LetBacktabPass(trap);
+    KeepOutOfTabOrder(trap);
     KeepBeyondRightEdge(trap);
     Create<QFrame>(kSeparator1);
     auto* icon = Create<Canvas>(kCanvasOption);
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // The tab order is the order of creation: OK, Cancel, the tick boxes,
-    // the type pop-ups, the value fields, and the trap, which sends the focus
-    // back to the first value field that shows.
-    std::vector<QWidget*> chain {save, cancel};
-    for (std::int32_t row = 0; row < kRows; ++row)
+    // The keyboard follows the rows: each month's tick box, type and value,
+    // then Cancel and OK as they stand, left to right. Hidden and disabled
+    // controls are passed over.
+    std::vector<QWidget*> chain;
+    for (std::int32_t row = 0; row < kRows; ++row) {
         chain.push_back(CheckMonth(row));
-    for (std::int32_t row = 0; row < kRows; ++row)
         chain.push_back(PopupSeasonalType(row));
-    for (std::int32_t row = 0; row < kRows; ++row)
         chain.push_back(EditSeasonal(row));
-    chain.push_back(trap);
+    }
+    chain.push_back(cancel);
+    chain.push_back(save);
     ChainFocus(chain);
 }
 

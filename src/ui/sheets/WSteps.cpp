@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-
 namespace {
 
 using namespace OptionSheetDesign;
@@ -100,7 +99,7 @@ void WSteps::CreateRowField(std::int32_t row)
 
 void WSteps::CreateControls()
 {
-    // In the order of creation, which the tab order of the page follows.
+    // In the order of creation; the keyboard order is set at the end.
     Create<PagePanel>(kPageStepUp);
     for (std::int32_t row = 1; row <= 6; ++row)
         Create<QLabel>(LabelStepupDesign(row));
@@ -135,9 +134,8 @@ void WSteps::CreateControls()
     connect(count, &CFPopupPeriods::Change, this, OPTION_SHEET_BOUND(count, PopupStepup, Change));
     auto* trap = Create<QLineEdit>(kFocusTrap);
     On(trap, &ControlEvents::GotFocus, OPTION_SHEET_BOUND(trap, FocusTrap, GotFocus));
-    LetBacktabPass(trap);
-    // The trap takes the focus without ever being seen, whatever width the
-    // user gives the sheet.
+    KeepOutOfTabOrder(trap);
+    // The trap stays out of sight whatever width the user gives the sheet.
     KeepBeyondRightEdge(trap);
     Create<QLabel>(kLabelTotals);
     Create<QFrame>(kSeparator1);
@@ -145,23 +143,17 @@ void WSteps::CreateControls()
     BindPaint(icon, QStringLiteral("CanvasOption_Paint"),
               [this, icon](QPainter& g) { CanvasOption_Paint(icon, g); });
 
-    // The tab order is the order of creation: on the page, the value fields
-    // of rows 1 to 5, OK and Cancel, the value fields of rows 6 to 12, the
-    // type pop-ups, the payments pop-ups; then, on the sheet, the step count
-    // and the trap, which sends the focus back to the first value field.
-    std::vector<QWidget*> chain;
-    for (std::int32_t row = 1; row <= 5; ++row)
-        chain.push_back(EditStepup(row));
-    chain.push_back(save);
-    chain.push_back(cancel);
-    for (std::int32_t row = 6; row <= kRows; ++row)
-        chain.push_back(EditStepup(row));
-    for (std::int32_t row = 1; row <= kRows; ++row)
-        chain.push_back(PopupStepType(row));
-    for (std::int32_t row = 1; row <= kRows; ++row)
+    // The keyboard follows the rows: the step count, then each step's
+    // payments, type and value as they stand, left to right, then Cancel and
+    // OK. Rows out of use are hidden and passed over.
+    std::vector<QWidget*> chain {count};
+    for (std::int32_t row = 1; row <= kRows; ++row) {
         chain.push_back(PopupNumberSteps(row));
-    chain.push_back(count);
-    chain.push_back(trap);
+        chain.push_back(PopupStepType(row));
+        chain.push_back(EditStepup(row));
+    }
+    chain.push_back(cancel);
+    chain.push_back(save);
     ChainFocus(chain);
 }
 

@@ -1,8 +1,12 @@
-// The keyboard round every option sheet: Tab walked until it comes back to
-// a control it reached (or a focus trap holds it), then Shift+Tab walked
-// from there retraces the same controls in reverse, passing over the trap.
+// The keyboard round every option sheet: Tab from a control visits every
+// shown and enabled control once, in the order of the rows, then Cancel and
+// OK, and comes back to where it started; Shift+Tab visits the same controls
+// in exactly the reverse order. No press ever leaves the focus where it was
+// (the trap beyond the sheet's edge never holds it). The focus still starts
+// in the first value field when a sheet opens and when a month is ticked.
 #include "SheetTestSupport.h"
 
+#include "support/FocusRound.h"
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/sheets/WAdvance.h"
@@ -22,29 +26,42 @@ using SheetTestSupport::ShowWithScript;
 
 namespace {
 
-// The controls the focus reached, in order, and the one it came back to.
-struct Round
+std::vector<QString> Names(const std::vector<QWidget*>& controls)
 {
-    std::vector<QWidget*> reached;
-    QWidget* backTo = nullptr;
-};
-
-// Presses the key in the focused control until the focus comes to a control
-// it was in before.
-Round Walk(QWidget* start, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    start->setFocus();
-    Round round {{QApplication::focusWidget()}};
-    for (int press = 0; press < 100; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QWidget* now = QApplication::focusWidget();
-        if (std::find(round.reached.begin(), round.reached.end(), now) != round.reached.end()) {
-            round.backTo = now;
-            return round;
-        }
-        round.reached.push_back(now);
+    std::vector<QString> names;
+    for (const QWidget* control : controls) {
+        const auto* sheet = qobject_cast<const OptionSheet*>(control->window());
+        const ControlRegistry::Entry* entry = sheet ? sheet->Registry().EntryOf(control) : nullptr;
+        names.push_back(!entry ? control->objectName()
+                            : entry->index == ControlRegistry::kNoIndex
+                            ? entry->name
+                            : entry->name + QStringLiteral("(%1)").arg(entry->index));
     }
-    ADD_FAILURE() << "the focus never came back";
+    return names;
+}
+
+// Tab from the first of `expected` visits exactly `expected` and comes back;
+// Shift+Tab from there visits them in reverse.
+void ExpectTabRound(QDialog& sheet, const std::vector<QWidget*>& expected)
+{
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Names(FocusRound::Walk(expected.front(), Qt::Key_Tab, Qt::NoModifier)),
+              Names(expected));
+    EXPECT_EQ(Names(FocusRound::Walk(expected.front(), Qt::Key_Backtab, Qt::ShiftModifier)),
+              Names(FocusRound::Reversed(expected)));
+}
+
+// The controls of each row, rows top to bottom, then Cancel and OK.
+using Rows = std::vector<std::vector<QWidget*>>;
+std::vector<QWidget*> ThenTheButtons(const Rows& rows, QWidget* cancel, QWidget* ok)
+{
+    std::vector<QWidget*> round;
+    for (const std::vector<QWidget*>& row : rows)
+        round.insert(round.end(), row.begin(), row.end());
+    round.push_back(cancel);
+    round.push_back(ok);
     return round;
 }
 
@@ -54,31 +71,6 @@ template <class Option> void FivePercent(Option& option)
     option.pct = 5;
     option.pctvalid = true;
     option.pctprecision = 2;
-}
-
-std::vector<QString> Names(const std::vector<QWidget*>& controls)
-{
-    std::vector<QString> names;
-    for (const QWidget* control : controls)
-        names.push_back(control->objectName());
-    return names;
-}
-
-// Walks Tab from `start` and Shift+Tab back from where it ended.
-void ExpectShiftTabRetracesTab(QDialog& sheet, QWidget* start, std::size_t atLeast)
-{
-    sheet.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-    const std::vector<QWidget*> forward = Walk(start, Qt::Key_Tab, Qt::NoModifier).reached;
-    EXPECT_GE(forward.size(), atLeast) << "Tab reached too few controls";
-    const Round back = Walk(forward.back(), Qt::Key_Backtab, Qt::ShiftModifier);
-    // Round and round: from the last control Shift+Tab goes on to the first
-    // again, never stays where it is.
-    EXPECT_EQ(back.backTo, forward.back());
-    std::vector<QWidget*> backward = back.reached;
-    std::reverse(backward.begin(), backward.end());
-    EXPECT_EQ(Names(backward), Names(forward));
-    EXPECT_EQ(backward, forward);
 }
 
 class TabWalk : public ::testing::Test
@@ -92,6 +84,19 @@ protected:
         EXPECT_TRUE(ShowWithScript<Sheet>(new Sheet, std::move(script), std::move(showMe)));
     }
 
+    // The first `count` months ticked as percentages of 50.
+    void TickMonths(std::size_t count)
+    {
+        CFSeasonal& months = window.lease().options.seasonal;
+        for (std::size_t m = 1; m <= count; ++m) {
+            months.month[m] = true;
+            months.monthtype[m] = CFStep::kPercentage;
+            months.monthpct[m] = 50;
+            months.monthpctvalid[m] = true;
+            months.monthpctprecision[m] = 1;
+        }
+    }
+
     NumberSeparatorsGuard separators {".", ","};
     FakeWindow window;
 };
@@ -103,53 +108,83 @@ TEST_F(TabWalk, ComputeOptions)
     const auto previous = WLeaseOptions::SetOptionKeyReader([] { return true; });
     Run<WLeaseOptions>([this](WLeaseOptions& s) { s.ShowMe(window); },
                        [](WLeaseOptions& s) {
-                           ExpectShiftTabRetracesTab(s, s.PopupComputeMethod(), 6);
+                           std::vector<QWidget*> expected;
+                           for (QWidget* control : std::initializer_list<QWidget*> {
+                                    s.PopupComputeMethod(), s.PopupDayCount(), s.PopupYearLength(),
+                                    s.PopupAdjustDates(), s.PopupRoundingMethod(), s.buttonCancel(),
+                                    s.buttonSave()}) {
+                               if (control->isVisible())
+                                   expected.push_back(control);
+                           }
+                           EXPECT_EQ(expected.size(), 6u); // one of the day rows shows
+                           ExpectTabRound(s, expected);
                        });
     WLeaseOptions::SetOptionKeyReader(previous);
 }
 
-TEST_F(TabWalk, AdvanceWithThePercentageField)
+TEST_F(TabWalk, AdvanceWithAndWithoutThePercentageRow)
 {
     CFAdvance& advance = window.lease().options.advance;
     advance.paymenttype = CFAdvance::kPercentOfCost;
     FivePercent(advance);
-    Run<WAdvance>([this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); },
-                  [](WAdvance& s) {
-                      // Tab keeps the focus in the percentage once there.
-                      ExpectShiftTabRetracesTab(s, s.PopupPaymentsAdvance(), 4);
-                      EXPECT_EQ(QApplication::focusWidget(), s.EditCostPct());
-                  });
+    Run<WAdvance>(
+        [this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); },
+        [](WAdvance& s) {
+            EXPECT_EQ(QApplication::focusWidget(), s.EditCostPct());
+            ExpectTabRound(
+                s, {s.PopupPaymentsAdvance(), s.EditCostPct(), s.ButtonCancel(), s.ButtonSave()});
+            s.PopupPaymentsAdvance()->SetValue(2);
+            ExpectTabRound(s, {s.PopupPaymentsAdvance(), s.ButtonCancel(), s.ButtonSave()});
+        });
 }
 
-TEST_F(TabWalk, StepsFromRowOne)
+TEST_F(TabWalk, StepsWithOneTwoAndTwelveSteps)
 {
-    CFStep& steps = window.lease().options.stepup;
-    steps.steps = 2;
-    SetStep(steps, 1, CFStep::kPercentage, 2, 5);
-    SetStep(steps, 2, CFStep::kFixedAmount, 3, 100);
-    Run<WSteps>([this](WSteps& s) { s.ShowMe(window, window.lease().options.stepup, 0); },
-                [](WSteps& s) {
-                    // Both value fields, OK, Cancel, two types, two payments
-                    // and the step count.
-                    ExpectShiftTabRetracesTab(s, s.EditStepup(1), 9);
-                });
+    for (const std::int32_t count : {1, 2, 12}) {
+        SCOPED_TRACE(count);
+        CFStep& steps = window.lease().options.stepup;
+        steps.steps = count;
+        for (std::int32_t i = 1; i <= count; ++i)
+            SetStep(steps, i, i % 2 ? CFStep::kPercentage : CFStep::kFixedAmount, 1, 5);
+        Run<WSteps>([this](WSteps& s) { s.ShowMe(window, window.lease().options.stepup, 0); },
+                    [count](WSteps& s) {
+                        // The focus starts in row 1's value.
+                        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(1));
+                        ASSERT_TRUE(s.ButtonSave()->isEnabled());
+                        Rows rows {{s.PopupStepup()}};
+                        for (std::int32_t row = 1; row <= count; ++row)
+                            rows.push_back(
+                                {s.PopupNumberSteps(row), s.PopupStepType(row), s.EditStepup(row)});
+                        ExpectTabRound(s, ThenTheButtons(rows, s.ButtonCancel(), s.ButtonSave()));
+                    });
+    }
 }
 
-TEST_F(TabWalk, SeasonalFromOK)
+TEST_F(TabWalk, SeasonalWithOneTwoAndSixMonthsTicked)
 {
-    CFSeasonal& months = window.lease().options.seasonal;
-    months.month[3] = true;
-    months.monthpct[3] = 50;
-    months.monthpctvalid[3] = true;
-    months.monthpctprecision[3] = 1;
-    Run<WSeasonal>([this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); },
-                   [](WSeasonal& s) {
-                       // OK, Cancel, twelve months, one type, one value.
-                       ExpectShiftTabRetracesTab(s, s.ButtonSave(), 16);
-                   });
+    for (const std::size_t ticked : {1u, 2u, 6u}) {
+        SCOPED_TRACE(ticked);
+        TickMonths(ticked);
+        Run<WSeasonal>([this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); },
+                       [ticked](WSeasonal& s) {
+                           EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(0));
+                           // Every tick box while fewer than six are ticked; with six the
+                           // others are disabled and passed over.
+                           Rows rows;
+                           for (std::int32_t row = 0; row < 12; ++row) {
+                               if (static_cast<std::size_t>(row) < ticked)
+                                   rows.push_back({s.CheckMonth(row), s.PopupSeasonalType(row),
+                                                   s.EditSeasonal(row)});
+                               else if (ticked < 6)
+                                   rows.push_back({s.CheckMonth(row)});
+                           }
+                           ExpectTabRound(s,
+                                          ThenTheButtons(rows, s.ButtonCancel(), s.ButtonSave()));
+                       });
+    }
 }
 
-TEST_F(TabWalk, ResidualFromTheChoice)
+TEST_F(TabWalk, ResidualWithAndWithoutItsValueRow)
 {
     CFResidual& residual = window.lease().options.residual;
     residual.payments = 1;
@@ -157,7 +192,34 @@ TEST_F(TabWalk, ResidualFromTheChoice)
     FivePercent(residual);
     Run<WResidual>([this](WResidual& s) { s.ShowMe(window, window.lease().options.residual); },
                    [](WResidual& s) {
-                       // The choice, OK, Cancel, the value and its timing.
-                       ExpectShiftTabRetracesTab(s, s.PopupResidual(), 5);
+                       EXPECT_EQ(QApplication::focusWidget(), s.EditResidual());
+                       ExpectTabRound(s,
+                                      {s.PopupResidual(), s.EditResidual(), s.PopupResidualOccurs(),
+                                       s.ButtonCancel(), s.ButtonSave()});
+                       s.PopupResidual()->SetIndex(99); // "none"
+                       ExpectTabRound(s, {s.PopupResidual(), s.ButtonCancel(), s.ButtonSave()});
+                   });
+}
+
+// The user's case: July ticked, its value clicked, then Tab.
+TEST_F(TabWalk, TickingAMonthPutsTheFocusInItsValueAndTabGoesOnFromThere)
+{
+    Run<WSeasonal>([this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); },
+                   [](WSeasonal& s) {
+                       s.activateWindow();
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+                       QTest::mouseClick(s.CheckMonth(6), Qt::LeftButton, {},
+                                         QPoint(6, 9)); // its box
+                       ASSERT_TRUE(s.CheckMonth(6)->isChecked());
+                       EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(6));
+                       QTest::mouseClick(s.EditSeasonal(6), Qt::LeftButton);
+                       QTest::keyClick(s.EditSeasonal(6), Qt::Key_Tab);
+                       EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(7));
+                       // The keyboard ticks too: Space on August's box.
+                       QTest::keyClick(s.CheckMonth(7), Qt::Key_Space);
+                       ASSERT_TRUE(s.CheckMonth(7)->isChecked());
+                       EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(7));
+                       QTest::keyClick(s.EditSeasonal(7), Qt::Key_Backtab);
+                       EXPECT_EQ(QApplication::focusWidget(), s.PopupSeasonalType(7));
                    });
 }

@@ -188,16 +188,19 @@ TEST_F(AdvanceSheet, TheOtherOptionsTakingMoreThanEverythingLeaveNoPercentage)
     });
 }
 
-TEST_F(AdvanceSheet, TabNeverLeavesThePercentageField)
+TEST_F(AdvanceSheet, TabGoesOnFromThePercentageToTheButtonsAndRoundToTheChoice)
 {
     advance().paymenttype = CFAdvance::kPercentOfCost;
+    advance().pct = 5;
+    advance().pctvalid = true;
     Run([](WAdvance& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         s.EditCostPct()->setFocus();
-        for (int k = 0; k < 3; ++k) {
+        for (QWidget* next : std::vector<QWidget*> {s.ButtonCancel(), s.ButtonSave(),
+                                                    s.PopupPaymentsAdvance(), s.EditCostPct()}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), s.EditCostPct());
+            EXPECT_EQ(QApplication::focusWidget(), next);
         }
     });
 }

@@ -258,35 +258,36 @@ TEST_F(ResidualSheet, TypedValuesAreRoundedToTheLeaseDecimals)
     EXPECT_DOUBLE_EQ(residual().amt, 99.5);
 }
 
-TEST_F(ResidualSheet, TabRunsFromTheChoiceThroughTheButtonsAndTheTrapToTheValue)
+TEST_F(ResidualSheet, TabRunsDownTheRowsThenToCancelAndOK)
 {
-    // Made, not shown: the choice, the buttons, then the value row with the
-    // trap right before the value.
+    // Made, not shown: the choice, the value row, Cancel and OK; never the
+    // trap.
     auto* sheet = new WResidual;
     EXPECT_EQ(SheetTestSupport::TabChain(sheet->PopupResidual()),
-              (std::vector<QWidget*> {sheet->PopupResidual(), sheet->ButtonSave(),
-                                      sheet->ButtonCancel(), sheet->FocusTrap(),
-                                      sheet->EditResidual(), sheet->PopupResidualOccurs()}));
+              (std::vector<QWidget*> {sheet->PopupResidual(), sheet->EditResidual(),
+                                      sheet->PopupResidualOccurs(), sheet->ButtonCancel(),
+                                      sheet->ButtonSave()}));
     delete sheet;
 
     residual().payments = 1;
     Run([](WResidual& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-        // Tab from Cancel reaches the trap, which hands the focus to the value.
-        s.ButtonCancel()->setFocus();
-        QTest::keyClick(s.ButtonCancel(), Qt::Key_Tab);
+        s.PopupResidual()->setFocus();
+        QTest::keyClick(s.PopupResidual(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditResidual());
         QTest::keyClick(s.EditResidual(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.PopupResidualOccurs());
+        QTest::keyClick(s.PopupResidualOccurs(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
         s.EditResidual()->setFocus();
         QTest::keyClick(s.EditResidual(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
+        EXPECT_EQ(QApplication::focusWidget(), s.PopupResidual());
         // With "none" chosen Tab goes from the choice to the buttons.
         s.PopupResidual()->SetIndex(99);
         s.PopupResidual()->setFocus();
         QTest::keyClick(s.PopupResidual(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
     });
 }
 

@@ -85,23 +85,24 @@ TEST_F(SeasonalSheet, TheSheetIsMadeOfTwelveMonthRows)
     delete sheet;
 }
 
-TEST_F(SeasonalSheet, TabFollowsTheOrderOfCreation)
+TEST_F(SeasonalSheet, TabFollowsTheRows)
 {
-    // Made, not shown: the order of the controls that take the focus by Tab.
+    // Made, not shown: each month's tick box, type and value, then Cancel
+    // and OK; never the trap.
     auto* sheet = new WSeasonal;
-    std::vector<QWidget*> expected {sheet->ButtonSave(), sheet->ButtonCancel()};
-    for (std::int32_t row = 0; row < 12; ++row)
+    std::vector<QWidget*> expected;
+    for (std::int32_t row = 0; row < 12; ++row) {
         expected.push_back(sheet->CheckMonth(row));
-    for (std::int32_t row = 0; row < 12; ++row)
         expected.push_back(sheet->PopupSeasonalType(row));
-    for (std::int32_t row = 0; row < 12; ++row)
         expected.push_back(sheet->EditSeasonal(row));
-    expected.push_back(sheet->FocusTrap());
-    EXPECT_EQ(SheetTestSupport::TabChain(sheet->ButtonSave()), expected);
+    }
+    expected.push_back(sheet->ButtonCancel());
+    expected.push_back(sheet->ButtonSave());
+    EXPECT_EQ(SheetTestSupport::TabChain(sheet->CheckMonth(0)), expected);
     delete sheet;
 }
 
-TEST_F(SeasonalSheet, TabGoesFromCancelToTheTickBoxes)
+TEST_F(SeasonalSheet, TabGoesFromOKRoundToTheFirstTickBox)
 {
     Tick(3, CFStep::kPercentage);
     Run([](WSeasonal& s) {
@@ -109,14 +110,17 @@ TEST_F(SeasonalSheet, TabGoesFromCancelToTheTickBoxes)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         s.ButtonSave()->setFocus();
         QTest::keyClick(s.ButtonSave(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
-        QTest::keyClick(s.ButtonCancel(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(0));
-        s.CheckMonth(11)->setFocus();
-        QTest::keyClick(s.CheckMonth(11), Qt::Key_Tab);
+        s.CheckMonth(2)->setFocus();
+        QTest::keyClick(s.CheckMonth(2), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.PopupSeasonalType(2)); // the one shown
         QTest::keyClick(s.PopupSeasonalType(2), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(2));
+        QTest::keyClick(s.EditSeasonal(2), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(3));
+        s.CheckMonth(11)->setFocus();
+        QTest::keyClick(s.CheckMonth(11), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
     });
 }
 
@@ -132,13 +136,13 @@ TEST_F(SeasonalSheet, TheUserMayResizeTheSheetAndEveryControlKeepsItsPlace)
              s.ButtonCancel(), s.Separator1(), s.CanvasOption()},
             s.FocusTrap(), {QSize(700, 600), QSize(250, 300), QSize(400, 466)});
         EXPECT_EQ(s.PlaceInArea(s.FocusTrap()).topLeft(), QPoint(460, 14));
-        // Widened, the trap still hands the focus back to the value shown.
+        // Widened, Tab still passes the trap by, from the last value to Cancel.
         s.resize(900, s.height());
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         s.EditSeasonal(11)->setFocus();
         QTest::keyClick(s.EditSeasonal(11), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(11));
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
     });
 }
 
@@ -213,12 +217,15 @@ TEST_F(SeasonalSheet, TypedValuesAreRoundedAndShownWithTheirDecimals)
         EXPECT_EQ(s.months.monthpctprecision[3], 2);
         QTest::keyClick(s.EditSeasonal(2), Qt::Key_Tab);
         EXPECT_EQ(s.EditSeasonal(2)->text(), QStringLiteral("12.35"));
+        EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(3));
+        QTest::keyClick(s.CheckMonth(3), Qt::Key_Tab);
+        QTest::keyClick(s.PopupSeasonalType(3), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(3));
         QTest::keyClicks(s.EditSeasonal(3), QStringLiteral("1234.5"));
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        QTest::keyClick(s.EditSeasonal(3), Qt::Key_Tab); // into the trap, back to the first
+        QTest::keyClick(s.EditSeasonal(3), Qt::Key_Tab);
         EXPECT_EQ(s.EditSeasonal(3)->text(), QStringLiteral("1,234.50"));
-        EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(2));
+        EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(4));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(s.EditSeasonal(2), &enter);
         EXPECT_EQ(s.EditSeasonal(2)->toolTip(),

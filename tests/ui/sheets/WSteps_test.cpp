@@ -313,22 +313,21 @@ TEST_F(StepsSheet, TabNeverReachesAHiddenField)
     Run([](WSteps& s) {
         Activate(s);
         s.EditStepup(3)->setFocus();
-        // Tab from the last field goes on past the hidden fields to OK,
-        // Cancel and the rows' choices; on from the step count, the trap
-        // sends it back to the first field, past the hidden one.
-        QTest::keyClick(s.EditStepup(3), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
-        QTest::keyClick(s.ButtonSave(), Qt::Key_Tab);
-        QTest::keyClick(s.ButtonCancel(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.PopupStepType(1));
-        s.PopupStepup()->setFocus();
-        QTest::keyClick(s.PopupStepup(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(1));
-        EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("10.00"));
+        // Tab from the last field goes on past the hidden rows to Cancel and
+        // OK, round to the step count and down the rows, past the hidden
+        // field of the interest-only row.
+        const std::vector<QWidget*> expected {
+            s.ButtonCancel(),      s.ButtonSave(),     s.PopupStepup(),
+            s.PopupNumberSteps(1), s.PopupStepType(1), s.EditStepup(1),
+            s.PopupNumberSteps(2), s.PopupStepType(2), s.PopupNumberSteps(3)};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next);
+        }
     });
 }
 
-TEST_F(StepsSheet, TheTrapSkipsAnInterestOnlyFirstRow)
+TEST_F(StepsSheet, TheFocusStartsPastAnInterestOnlyFirstRow)
 {
     up().steps = 2;
     SetStep(up(), 1, CFStep::kInterestOnly, 1, 0);
@@ -336,9 +335,9 @@ TEST_F(StepsSheet, TheTrapSkipsAnInterestOnlyFirstRow)
     Run([](WSteps& s) {
         Activate(s);
         EXPECT_EQ(s.focusWidget(), s.EditStepup(2));
-        s.PopupStepup()->setFocus();
-        QTest::keyClick(s.PopupStepup(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(2));
+        s.PopupStepType(1)->setFocus();
+        QTest::keyClick(s.PopupStepType(1), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.PopupNumberSteps(2));
         EXPECT_EQ(s.LabelStepup(2)->text(), QStringLiteral("payment"));
     });
 }
@@ -469,28 +468,24 @@ TEST_F(StepsSheet, ARowChangedWhileInViewKeepsWhatItHoldsWhenLeftOut)
     EXPECT_TRUE(up().pctvalid[3]);
 }
 
-TEST_F(StepsSheet, TabFollowsTheOrderOfCreation)
+TEST_F(StepsSheet, TabFollowsTheRows)
 {
-    // Made, not shown: the order of the controls that take the focus by Tab.
+    // Made, not shown: the step count, each step's payments, type and
+    // value, then Cancel and OK; never the trap.
     auto* sheet = new WSteps;
-    std::vector<QWidget*> expected;
-    for (std::int32_t row = 1; row <= 5; ++row)
-        expected.push_back(sheet->EditStepup(row));
-    expected.push_back(sheet->ButtonSave());
-    expected.push_back(sheet->ButtonCancel());
-    for (std::int32_t row = 6; row <= 12; ++row)
-        expected.push_back(sheet->EditStepup(row));
-    for (std::int32_t row = 1; row <= 12; ++row)
-        expected.push_back(sheet->PopupStepType(row));
-    for (std::int32_t row = 1; row <= 12; ++row)
+    std::vector<QWidget*> expected {sheet->PopupStepup()};
+    for (std::int32_t row = 1; row <= 12; ++row) {
         expected.push_back(sheet->PopupNumberSteps(row));
-    expected.push_back(sheet->PopupStepup());
-    expected.push_back(sheet->FocusTrap());
-    EXPECT_EQ(SheetTestSupport::TabChain(sheet->EditStepup(1)), expected);
+        expected.push_back(sheet->PopupStepType(row));
+        expected.push_back(sheet->EditStepup(row));
+    }
+    expected.push_back(sheet->ButtonCancel());
+    expected.push_back(sheet->ButtonSave());
+    EXPECT_EQ(SheetTestSupport::TabChain(sheet->PopupStepup()), expected);
     delete sheet;
 }
 
-TEST_F(StepsSheet, TabGoesFromRowFiveToOKAndCancelAndOnToRowSix)
+TEST_F(StepsSheet, TabGoesFromRowFiveOnToRowSixAndTheLastRowToCancelAndOK)
 {
     up().steps = 6;
     for (std::int32_t i = 1; i <= 6; ++i)
@@ -500,13 +495,14 @@ TEST_F(StepsSheet, TabGoesFromRowFiveToOKAndCancelAndOnToRowSix)
         ASSERT_TRUE(s.ButtonSave()->isEnabled());
         s.EditStepup(5)->setFocus();
         QTest::keyClick(s.EditStepup(5), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(6));
+        EXPECT_EQ(QApplication::focusWidget(), s.PopupNumberSteps(6));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(5));
+        s.EditStepup(6)->setFocus();
+        QTest::keyClick(s.EditStepup(6), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), s.ButtonCancel());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.ButtonSave());
     });
 }
 
@@ -528,7 +524,7 @@ TEST_F(StepsSheet, TheUserMayResizeTheSheetAndTheStepCountSetsItsHeight)
     });
 }
 
-TEST_F(StepsSheet, TheTrapStaysOutOfSightAtEveryWidthAndStillSendsTabBack)
+TEST_F(StepsSheet, TheTrapStaysOutOfSightAtEveryWidthAndTabPassesItBy)
 {
     TwoPercentageSteps();
     Run([](WSteps& s) {
@@ -545,11 +541,10 @@ TEST_F(StepsSheet, TheTrapStaysOutOfSightAtEveryWidthAndStillSendsTabBack)
             EXPECT_EQ(place.size(), QSize(80, 22));
             EXPECT_FALSE(trap->isHidden());
             EXPECT_TRUE(trap->visibleRegion().isEmpty());
-            // On from the step count, the trap still sends the focus back.
-            s.PopupStepup()->setFocus();
-            QTest::keyClick(s.PopupStepup(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(1));
-            EXPECT_EQ(s.EditStepup(1)->selectedText(), QStringLiteral("10.00"));
+            // Tab never stops in the trap: on from OK, round to the step count.
+            s.ButtonSave()->setFocus();
+            QTest::keyClick(s.ButtonSave(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), s.PopupStepup());
         }
         // Back at the design width the trap is at its design place again.
         s.resize(420, s.height());
@@ -589,6 +584,7 @@ TEST_F(StepsSheet, LeavingAFieldShowsItsStoredDecimals)
         QTest::keyClicks(s.EditStepup(1), QStringLiteral("1250"));
         QTest::keyClick(s.EditStepup(1), Qt::Key_Tab);
         EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("1,250.00"));
+        s.EditStepup(2)->setFocus();
         QTest::keyClicks(s.EditStepup(2), QStringLiteral("12.3456789"));
         EXPECT_DOUBLE_EQ(s.schedule.pct[2], 12.34568);
         s.EditStepup(1)->setFocus();
