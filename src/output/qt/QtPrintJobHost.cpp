@@ -1,6 +1,7 @@
 #include "output/qt/QtPrintJobHost.h"
 
 #include "output/MPrinting.h"
+#include "output/qt/PageLayoutDialog.h"
 #include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
 #include "output/qt/QtPrintJob.h"
@@ -33,9 +34,18 @@ bool DoPageSetup()
 {
     const std::unique_ptr<QPrinter> printer = SetUpPrinter();
     const PrintDialogFont font;
-    QPageSetupDialog dialog(printer.get(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (printer->outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(printer.get(), nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    } else {
+        // No printer installed: the printer writes PDF, which Qt's dialog
+        // refuses to set up; ours offers the same choices.
+        PageLayoutDialog dialog(printer->pageLayout(), nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        printer->setPageLayout(dialog.Layout());
+    }
     gPrinterSetup = PrinterPageSetup::Of(*printer);
     return true;
 }

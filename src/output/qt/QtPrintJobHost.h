@@ -15,7 +15,8 @@ namespace MPrinting {
 
 // The page-setup dialog, seeded with the current page setup (or the default
 // printer's): on OK its setup becomes gPrinterSetup and the answer is true;
-// Cancel changes nothing. A free dialog: no parent window.
+// Cancel changes nothing. A free dialog: no parent window. The platform's
+// dialog for an installed printer, PageLayoutDialog when there is none.
 bool DoPageSetup();
 
 } // namespace MPrinting
