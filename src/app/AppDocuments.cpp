@@ -6,6 +6,7 @@
 #include "core/platform/FileManager.h"
 #include "lease/documents/LeaseDocumentFile.h"
 #include "lease/documents/MExtendFolderitem.h"
+#include "output/qt/DialogFolder.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
@@ -81,9 +82,14 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
 {
     std::optional<fs::path> file = given;
     if (!file) {
-        file = OpenFileDialog::Ask(QStringLiteral("Select a file"), KestraneDocumentTypes::All());
+        const std::vector<WLease*> windows = LeaseWindows();
+        const std::optional<fs::path> front =
+            windows.empty() ? std::nullopt : windows.front()->GetDocFile();
+        file = OpenFileDialog::Ask(QStringLiteral("Select a file"), KestraneDocumentTypes::All(),
+                                   DialogFolder::ForOpen(front));
         if (!file)
             return;
+        DialogFolder::Remember(*file);
     }
 
     // Already open: that window comes forward; when several show the file,

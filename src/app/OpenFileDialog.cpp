@@ -1,9 +1,9 @@
 #include "app/OpenFileDialog.h"
 
-#include "ui/controls/DocumentFolder.h"
-
 #include <QFile>
 #include <QFileDialog>
+
+#include <utility>
 
 namespace OpenFileDialog {
 namespace {
@@ -16,12 +16,13 @@ Handler& Installed()
 
 } // namespace
 
-std::optional<std::filesystem::path> Ask(const QString& title, const QString& filter)
+std::optional<std::filesystem::path> Ask(const QString& title, const QString& filter,
+                                         const std::filesystem::path& folder)
 {
     if (const Handler& handler = Installed())
-        return handler(title, filter);
-    const QString chosen =
-        QFileDialog::getOpenFileName(nullptr, title, DocumentFolder::Default(), filter);
+        return handler(title, filter, folder);
+    const QString chosen = QFileDialog::getOpenFileName(
+        nullptr, title, QFile::decodeName(folder.string().c_str()), filter);
     if (chosen.isEmpty())
         return std::nullopt;
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());

@@ -7,6 +7,7 @@
 #include "ui/shell/WindowMenu.h"
 #include "ui/shell/WindowOrder.h"
 
+#include <QDir>
 #include <QMenu>
 
 #include <sys/stat.h>
@@ -192,6 +193,35 @@ TEST_F(AppDocuments, FileOpenAsksForADocument)
     Item(window, "FileOpen")->trigger();
     EXPECT_EQ(Titles(), (std::vector<std::string> {"chosen.qwkv", "untitled"}));
     EXPECT_EQ(RecentCaptions(), (std::vector<std::string> {"chosen.qwkv", "-", "Clear Menu"}));
+}
+
+TEST_F(AppDocuments, OpenStartsInTheFrontDocumentsFolderElseTheFolderLastUsedElseHome)
+{
+    StartApp();
+    // Only a new document, and no folder used yet.
+    Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+    ASSERT_EQ(openFolders.size(), 1u);
+    EXPECT_EQ(openFolders.back(), fs::path(QDir::homePath().toStdString()));
+
+    // A document chosen in the project folder comes to the front.
+    chosen = SaveLease("project/lease.qwkv");
+    Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+    ASSERT_EQ(Titles().front(), "lease.qwkv");
+    chosen.reset();
+    Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+    EXPECT_EQ(openFolders.back(), folder / "project");
+
+    // One opened without the dialog, from another folder, in front: its folder.
+    app->OpenNewDocument(SaveLease("other/lease.qwkv"));
+    Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+    EXPECT_EQ(openFolders.back(), folder / "other");
+
+    // A new document in front: the folder last used in a dialog.
+    Item(app->LeaseWindows().front(), "FileNewLease")->trigger();
+    ASSERT_FALSE(app->LeaseWindows().front()->GetDocFile().has_value());
+    Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+    EXPECT_EQ(openFolders.back(), folder / "project");
+    EXPECT_EQ(openFolders.size(), 5u);
 }
 
 TEST_F(AppDocuments, ElevenOpensKeepTheTenNewest)

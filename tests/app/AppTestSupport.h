@@ -67,8 +67,10 @@ protected:
             return true;
         });
         previousDialog_ =
-            OpenFileDialog::SetHandler([this](const QString& title, const QString& filter) {
+            OpenFileDialog::SetHandler([this](const QString& title, const QString& filter,
+                                              const std::filesystem::path& folder) {
                 asked.push_back((title + " | " + filter).toStdString());
+                openFolders.push_back(folder);
                 return chosen;
             });
     }
@@ -158,6 +160,8 @@ protected:
     // What the open dialog answers, and what it was asked.
     std::optional<std::filesystem::path> chosen;
     std::vector<std::string> asked;
+    // The folder each open dialog started in.
+    std::vector<std::filesystem::path> openFolders;
     std::unique_ptr<App> app;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
-// The folder the lease document's Save As dialog and the companion
-// document's save dialog open in: none at start-up (the platform's default
-// folder), then the folder of the file last chosen in either. Not kept in
+// The folder last used in a file dialog: none at start-up, then the folder
+// of the file last chosen in the Open, Save As, Export or companion save
+// dialog. The dialogs of a document without a file open there. Not kept in
 // the preferences.
 #include <filesystem>
 #include <optional>

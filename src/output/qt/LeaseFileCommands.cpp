@@ -1,11 +1,9 @@
 #include "output/qt/LeaseFileCommands.h"
 
-#include "core/cashflow/SaveAsInitialDirectory.h"
 #include "output/CompanionSave.h"
 #include "output/LeaseReportExport.h"
+#include "output/qt/DialogFolder.h"
 #include "ui/controls/MAlerts.h"
-
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -33,17 +31,25 @@ QString SuggestedName(const QString& title)
     return title;
 }
 
+// The folder a save dialog of the document opens in, as the request holds
+// it: empty for the platform's default.
+QString StartFolder(const std::optional<std::filesystem::path>& documentFile)
+{
+    const std::optional<std::filesystem::path> folder = DialogFolder::ForDocument(documentFile);
+    return folder ? QString::fromStdString(folder->string()) : QString();
+}
+
 } // namespace
 
-bool ExportDialog(const LeaseReport& report, QWidget* window, const WriteGuard& mayWrite,
-                  SaveDialogPresenter& dialogs)
+bool ExportDialog(const LeaseReport& report, QWidget* window,
+                  const std::optional<std::filesystem::path>& documentFile,
+                  const WriteGuard& mayWrite, SaveDialogPresenter& dialogs)
 {
     using namespace LeaseReportExport;
     SaveDialogRequest request;
     request.prompt = QStringLiteral("Export results as:");
     request.suggestedName = SuggestedName(QString::fromStdString(report.title));
-    // The desktop every time: the export does not remember its folder.
-    request.folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    request.folder = StartFolder(documentFile);
     for (const FileType& type : FileTypes())
         request.filters << Filter(type.name, (std::string("*.") + type.extension).c_str());
 
@@ -57,6 +63,7 @@ bool ExportDialog(const LeaseReport& report, QWidget* window, const WriteGuard& 
     if (!answer)
         return false;
     const std::filesystem::path& file = answer->file;
+    DialogFolder::Remember(file);
     const Format format = FormatOfName(file.filename().string()).value_or(Format::Text);
     if (!Export(file, report, format)) {
         ShowFailure(file);
@@ -66,14 +73,13 @@ bool ExportDialog(const LeaseReport& report, QWidget* window, const WriteGuard& 
 }
 
 CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
+                                         const std::optional<std::filesystem::path>& documentFile,
                                          const WriteGuard& mayWrite, SaveDialogPresenter& dialogs)
 {
     SaveDialogRequest request;
     request.prompt = QStringLiteral("Save this document as a Pallard document");
     request.suggestedName = SuggestedName(title);
-    if (MGlobalsAndConstants::gSaveAsInitialDirectory)
-        request.folder =
-            QString::fromStdString(MGlobalsAndConstants::gSaveAsInitialDirectory->string());
+    request.folder = StartFolder(documentFile);
     request.filters << Filter("Pallard Document", "*");
 
     // The companion type has no suffix: the file is the name as given.

@@ -8,26 +8,31 @@
 
 #include <QString>
 
+#include <filesystem>
+#include <optional>
+
 class QWidget;
 
 // Asks for the export file ("Export results as:", the report's title without
-// the lease document's suffix as the name, the desktop as the folder, the
-// types Text, Word and Excel) and writes the report in the form the name's
-// ending selects; a name ending in none of the three gets the extension of
-// the type chosen in the dialog, before the user is asked about replacing
-// the file. `mayWrite` refuses files that must not be written over (a lease
-// document a window holds). True when a file was written, false when
-// cancelled, refused or the write failed.
-bool ExportDialog(const LeaseReport& report, QWidget* window, const WriteGuard& mayWrite = nullptr,
+// the lease document's suffix as the name, the types Text, Word and Excel;
+// the dialog opens in the folder of the document's file, DialogFolder) and writes the report in the
+// form the name's ending selects; a name ending in none of the three gets the extension of the type
+// chosen in the dialog, before the user is asked about replacing the file. `mayWrite` refuses files
+// that must not be written over (a lease document a window holds). True when a file was written,
+// false when cancelled, refused or the write failed.
+bool ExportDialog(const LeaseReport& report, QWidget* window,
+                  const std::optional<std::filesystem::path>& documentFile,
+                  const WriteGuard& mayWrite = nullptr,
                   SaveDialogPresenter& dialogs = DefaultSaveDialogs());
 
 enum class CompanionSaveResult { Cancelled, Saved, Failed };
 
 // Asks for the file ("Save this document as a Pallard document", the
-// window's title without the lease document's suffix as the name, the folder
-// of the last Save As) and saves the lease's cash flow there as a Pallard
+// window's title without the lease document's suffix as the name, in the
+// folder of the document's file, DialogFolder) and saves the lease's cash flow there as a Pallard
 // document. A file `mayWrite` refuses is not written (Cancelled). The window
 // refreshes its menus after Cancelled and Saved.
 CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
+                                         const std::optional<std::filesystem::path>& documentFile,
                                          const WriteGuard& mayWrite = nullptr,
                                          SaveDialogPresenter& dialogs = DefaultSaveDialogs());

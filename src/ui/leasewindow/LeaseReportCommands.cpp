@@ -11,14 +11,17 @@ public:
     {
         PrintLeaseReport(report, window);
     }
-    void Export(const LeaseReport& report, QWidget* window, const WriteGuard& mayWrite) override
+    void Export(const LeaseReport& report, QWidget* window,
+                const std::optional<std::filesystem::path>& documentFile,
+                const WriteGuard& mayWrite) override
     {
-        ExportDialog(report, window, mayWrite);
+        ExportDialog(report, window, documentFile, mayWrite);
     }
     CompanionSaveResult SavePallard(LeaseModel& model, const QString& title, QWidget* window,
+                                    const std::optional<std::filesystem::path>& documentFile,
                                     const WriteGuard& mayWrite) override
     {
-        return AskSavePallardBinary(model, title, window, mayWrite);
+        return AskSavePallardBinary(model, title, window, documentFile, mayWrite);
     }
 };
 

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <filesystem>
+#include <optional>
+
 class LeaseModel;
 class QWidget;
 
@@ -17,13 +20,18 @@ public:
 
     // Prints the report: page setup check, print dialog, then the pages.
     virtual void Print(const LeaseReport& report, QWidget* window) = 0;
-    // Asks for an export file and writes the report to it; a file `mayWrite`
-    // refuses is not written.
-    virtual void Export(const LeaseReport& report, QWidget* window, const WriteGuard& mayWrite) = 0;
-    // Asks for a file and saves the lease's cash flow as a Pallard document;
-    // a file `mayWrite` refuses is not written.
-    virtual CompanionSaveResult SavePallard(LeaseModel& model, const QString& title,
-                                            QWidget* window, const WriteGuard& mayWrite) = 0;
+    // Asks for an export file, in the folder of the document's file, and
+    // writes the report to it; a file `mayWrite` refuses is not written.
+    virtual void Export(const LeaseReport& report, QWidget* window,
+                        const std::optional<std::filesystem::path>& documentFile,
+                        const WriteGuard& mayWrite) = 0;
+    // Asks for a file, in the folder of the document's file, and saves the
+    // lease's cash flow as a Pallard document; a file `mayWrite` refuses is
+    // not written.
+    virtual CompanionSaveResult
+    SavePallard(LeaseModel& model, const QString& title, QWidget* window,
+                const std::optional<std::filesystem::path>& documentFile,
+                const WriteGuard& mayWrite) = 0;
 };
 
 namespace ReportCommands {

@@ -4,13 +4,13 @@
 // the dialogs go through the alert and choice presenters.
 #include "ui/leasewindow/WLease.h"
 
-#include "core/cashflow/SaveAsInitialDirectory.h"
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/platform/FileManager.h"
 #include "core/platform/MExtendString.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/MExtendFolderitem.h"
+#include "output/qt/DialogFolder.h"
 #include "texts/FileAlertTexts.h"
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/MAlerts.h"
@@ -193,7 +193,7 @@ void WLease::AskSaveFile()
     request.prompt = QStringLiteral("Save this document as");
     request.suggestedName =
         QString::fromStdString(MExtendString::AddExtension(DocumentTitle().toStdString(), ".qwkv"));
-    request.folder = MGlobalsAndConstants::gSaveAsInitialDirectory;
+    request.folder = DialogFolder::ForDocument(GetDocFile());
     request.filters = {QStringLiteral("Lease documents (*.qwkv)"), QStringLiteral("All files (*)")};
     request.defaultSuffix = QStringLiteral("qwkv");
     for (;;) {
@@ -205,7 +205,7 @@ void WLease::AskSaveFile()
         // would be written as a file no open recognises.
         if (!MExtendFolderitem::IsDocumentPlist(*chosen))
             *chosen += ".qwkv";
-        MGlobalsAndConstants::gSaveAsInitialDirectory = chosen->parent_path();
+        DialogFolder::Remember(*chosen);
         // Two windows never own one file: each save would overwrite the other's.
         const WLease* holder = WindowHolding(*this, *chosen);
         if (holder != nullptr && holder != this) {

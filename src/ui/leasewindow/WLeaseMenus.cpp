@@ -267,7 +267,7 @@ void WLease::PrintResults()
 
 void WLease::ExportDialog()
 {
-    ReportCommands::Commands().Export(CurrentReport(), this,
+    ReportCommands::Commands().Export(CurrentReport(), this, GetDocFile(),
                                       [this](const auto& file) { return MayWriteCompanion(file); });
 }
 
@@ -275,7 +275,7 @@ void WLease::AskSavePallardBinary()
 {
     // The cash flow goes as the last calculation left it.
     const CompanionSaveResult result = ReportCommands::Commands().SavePallard(
-        document_->model(), DocumentTitle(), this,
+        document_->model(), DocumentTitle(), this, GetDocFile(),
         [this](const auto& file) { return MayWriteCompanion(file); });
     if (result != CompanionSaveResult::Failed)
         RefreshMenuItems();

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -78,14 +77,15 @@ protected:
     TestFiles::TempFolder folder;
 };
 
-TEST_F(FileCommands, TheExportDialogOffersTheThreeTypesOnTheDesktop)
+TEST_F(FileCommands, TheExportDialogOffersTheThreeTypes)
 {
-    EXPECT_FALSE(ExportDialog(report, nullptr, {}, dialogs));
+    EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const SaveDialogRequest& request = dialogs.requests[0];
     EXPECT_EQ(request.prompt, QStringLiteral("Export results as:"));
     EXPECT_EQ(request.suggestedName, QStringLiteral("Lease 7"));
-    EXPECT_EQ(request.folder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // A new document, and no folder used yet: the platform's default.
+    EXPECT_TRUE(request.folder.isEmpty());
     EXPECT_EQ(request.filters,
               (QStringList {QStringLiteral("Text File (.txt) (*.txt)"),
                             QStringLiteral("Word File (.doc) (*.doc)"),
@@ -95,13 +95,66 @@ TEST_F(FileCommands, TheExportDialogOffersTheThreeTypesOnTheDesktop)
     EXPECT_TRUE(alerts.messages.empty());
 }
 
+TEST_F(FileCommands, TheSaveDialogsStartInTheDocumentsFolderElseInTheFolderLastUsed)
+{
+    fs::create_directory(folder / "project");
+    fs::create_directory(folder / "elsewhere");
+    struct Case
+    {
+        const char* name;
+        std::optional<fs::path> document;
+        std::optional<fs::path> lastUsed;
+        std::optional<fs::path> starts; // none: the platform's default
+    };
+    const Case cases[] = {
+        {"a saved document", folder / "project" / "a.qwkv", folder / "elsewhere",
+         folder / "project"},
+        {"a saved document, nothing used yet", folder / "project" / "a.qwkv", std::nullopt,
+         folder / "project"},
+        {"a new document after a file chosen elsewhere", std::nullopt, folder / "elsewhere",
+         folder / "elsewhere"},
+        {"a new document, nothing used yet", std::nullopt, std::nullopt, std::nullopt},
+        {"a document whose folder is gone", folder / "gone" / "a.qwkv", folder / "elsewhere",
+         folder / "elsewhere"},
+    };
+    for (const Case& c : cases) {
+        for (const bool exporting : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (exporting ? ", Export" : ", Save As Pallard"));
+            MGlobalsAndConstants::gSaveAsInitialDirectory = c.lastUsed;
+            dialogs.requests.clear();
+            if (exporting)
+                EXPECT_FALSE(ExportDialog(report, nullptr, c.document, {}, dialogs));
+            else
+                EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr,
+                                               c.document, {}, dialogs),
+                          CompanionSaveResult::Cancelled);
+            ASSERT_EQ(dialogs.requests.size(), 1u);
+            EXPECT_EQ(dialogs.requests[0].folder,
+                      c.starts ? QString::fromStdString(c.starts->string()) : QString());
+        }
+    }
+}
+
+TEST_F(FileCommands, AnExportsFolderIsWhereTheNextDialogOfANewDocumentStarts)
+{
+    fs::create_directory(folder / "reports");
+    Answer(folder / "reports" / "Report.txt");
+    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder / "reports");
+    EXPECT_EQ(
+        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+        CompanionSaveResult::Cancelled);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[1].folder, QString::fromStdString((folder / "reports").string()));
+}
+
 TEST_F(FileCommands, TheNamesEndingChoosesTheFormOverTheChosenType)
 {
     Answer(folder / "Report.TXT", 1);
     Answer(folder / "Report.doc", 0);
     Answer(folder / "Report.xls", 0);
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+        EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
     using LeaseReportExport::Contents;
     using LeaseReportExport::Format;
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.TXT"), Contents(report, Format::Text));
@@ -114,8 +167,8 @@ TEST_F(FileCommands, ANameWithoutOneOfTheEndingsGetsTheChosenTypesExtension)
 {
     Answer(folder / "Report", 1);
     Answer(folder / "Table.csv", 2);
-    EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
-    EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"Report.doc", "Table.csv.xls"}));
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.doc").substr(0, 6), "{\\rtf1");
 }
@@ -124,7 +177,7 @@ TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessage)
 {
     fs::create_directory(folder / "Report.txt"); // a folder stands in the way
     Answer(folder / "Report.txt");
-    EXPECT_FALSE(ExportDialog(report, nullptr, {}, dialogs));
+    EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Report.txt."});
     EXPECT_TRUE(fs::is_directory(folder / "Report.txt"));
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
@@ -157,7 +210,7 @@ TEST_F(FileCommands, TheReplaceQuestionNamesTheFileTheExportWrites)
         Answer(folder / c.typed, c.filter);
         dialogs.answers.push_back(std::nullopt);
         dialogs.requests.clear();
-        EXPECT_FALSE(ExportDialog(report, nullptr, {}, dialogs));
+        EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
         ASSERT_EQ(alerts.alerts.size(), 1u);
         EXPECT_EQ(alerts.alerts[0].alert.message,
                   "\"" + std::string(c.written) + "\" already exists. Do you want to replace it?");
@@ -171,7 +224,7 @@ TEST_F(FileCommands, TheReplaceQuestionNamesTheFileTheExportWrites)
         // Replace writes it.
         alerts.answers = {AlertButton::Action};
         Answer(folder / c.typed, c.filter);
-        EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+        EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
         const Format format =
             LeaseReportExport::FileTypes()[static_cast<std::size_t>(c.filter)].format;
         EXPECT_EQ(TestFiles::ReadFile(folder / c.written),
@@ -188,14 +241,15 @@ TEST_F(FileCommands, TheSuggestedNameIsTheTitleWithoutTheLeaseSuffix)
     report.title = "lease.qwkv";
     TestFiles::WriteFile(folder / "lease.qwkv", "the lease");
     Answer(folder.path() / "", 0);
-    EXPECT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(dialogs.requests[0].suggestedName, QStringLiteral("lease"));
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease.qwkv", "lease.txt"}));
     EXPECT_EQ(TestFiles::ReadFile(folder / "lease.qwkv"), "the lease");
 
     Answer(folder.path() / "");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.QWKV"), nullptr, {}, dialogs),
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.QWKV"), nullptr, std::nullopt, {},
+                                   dialogs),
               CompanionSaveResult::Saved);
     EXPECT_EQ(dialogs.requests[1].suggestedName, QStringLiteral("lease"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease", "lease.qwkv", "lease.txt"}));
@@ -212,10 +266,11 @@ TEST_F(FileCommands, AFileTheGuardRefusesIsNeitherAskedAboutNorWritten)
         return false;
     };
     Answer(folder / "lease.qwkv");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.qwkv"), nullptr, guard, dialogs),
+    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.qwkv"), nullptr, std::nullopt,
+                                   guard, dialogs),
               CompanionSaveResult::Cancelled);
     Answer(folder / "lease", 1);
-    EXPECT_FALSE(ExportDialog(report, nullptr, guard, dialogs));
+    EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, guard, dialogs));
     EXPECT_EQ(refused, (std::vector<fs::path> {folder / "lease.qwkv", folder / "lease.doc"}));
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"lease.qwkv"});
@@ -247,7 +302,7 @@ ReadBack ReadWithUnrtf(const fs::path& rtf)
 TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
 {
     Answer(folder / "Report.doc");
-    ASSERT_TRUE(ExportDialog(report, nullptr, {}, dialogs));
+    ASSERT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
     // Kept for people to open in a word processor.
     QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
     const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/lease-export.doc");
@@ -293,8 +348,9 @@ TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
 
 TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 {
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
-              CompanionSaveResult::Cancelled);
+    EXPECT_EQ(
+        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+        CompanionSaveResult::Cancelled);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt,
               QStringLiteral("Save this document as a Pallard document"));
@@ -305,14 +361,16 @@ TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 
     fs::create_directory(folder / "first");
     Answer(folder / "first" / "Lease 7");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
-              CompanionSaveResult::Saved);
+    EXPECT_EQ(
+        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+        CompanionSaveResult::Saved);
     EXPECT_TRUE(fs::exists(folder / "first" / "Lease 7"));
 
     // The next dialog opens in the folder of the first file.
     Answer(folder / "Lease 8");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
-              CompanionSaveResult::Saved);
+    EXPECT_EQ(
+        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+        CompanionSaveResult::Saved);
     EXPECT_EQ(dialogs.requests[2].folder, QString::fromStdString((folder / "first").string()));
     EXPECT_TRUE(alerts.messages.empty());
 }
@@ -321,8 +379,9 @@ TEST_F(FileCommands, AFailedCompanionSaveSaysSoAndStillMovesTheFolder)
 {
     fs::create_directory(folder / "Lease 7");
     Answer(folder / "Lease 7");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, {}, dialogs),
-              CompanionSaveResult::Failed);
+    EXPECT_EQ(
+        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+        CompanionSaveResult::Failed);
     EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 7."});
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
 }

@@ -20,11 +20,13 @@ public:
     {
         calls.push_back({"Print", report, {}});
     }
-    void Export(const LeaseReport& report, QWidget*, const WriteGuard&) override
+    void Export(const LeaseReport& report, QWidget*, const std::optional<std::filesystem::path>&,
+                const WriteGuard&) override
     {
         calls.push_back({"Export", report, {}});
     }
     CompanionSaveResult SavePallard(LeaseModel&, const QString& title, QWidget*,
+                                    const std::optional<std::filesystem::path>&,
                                     const WriteGuard&) override
     {
         calls.push_back({"SavePallard", {}, title});

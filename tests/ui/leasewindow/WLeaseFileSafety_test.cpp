@@ -315,3 +315,62 @@ TEST_F(LeaseWindowFileSafety, ALeaseTheUserMayNotReadIsSaidSo)
     EXPECT_TRUE(asExpected);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
+
+// Save As, Export and Save As Pallard of a document kept in a folder start in
+// that folder; those of a new document, and the Save of its save-changes
+// prompt, start where the last file chosen went.
+TEST_F(LeaseWindowFileSafety, TheSaveDialogsStartWhereTheUserWorks)
+{
+    const fs::path project = folder / "project";
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(project);
+    fs::create_directory(elsewhere);
+    TypeALease(*window);
+    choices.files = {project / "lease.qwkv"};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    ASSERT_EQ(window->GetDocFile(), project / "lease.qwkv");
+    // Then another window's lease goes elsewhere.
+    auto other = NewDocumentWindow();
+    TypeALease(*other);
+    choices.files = {elsewhere / "other.qwkv"};
+    WLeaseInputProbe::SaveChanges(*other, true);
+    ASSERT_EQ(other->GetDocFile(), elsewhere / "other.qwkv");
+
+    const auto expectStart = [this](WLease& w, const fs::path& start, bool prompt) {
+        choices.fileDialogs.clear();
+        saveDialogs.requests.clear();
+        if (prompt) {
+            alerts.answers = {AlertButton::Action}; // Save, then the dialog is cancelled
+            EXPECT_TRUE(WLeaseInputProbe::CancelClose(w, false));
+        } else {
+            WLeaseInputProbe::SaveChanges(w, true);
+        }
+        WLeaseInputProbe::Export(w);
+        WLeaseInputProbe::SaveAsPallard(w);
+        ASSERT_EQ(choices.fileDialogs.size(), 1u);
+        EXPECT_EQ(choices.fileDialogs[0].request.folder, start);
+        ASSERT_EQ(saveDialogs.requests.size(), 2u);
+        for (const SaveDialogRequest& request : saveDialogs.requests)
+            EXPECT_EQ(request.folder, QString::fromStdString(start.string()));
+    };
+    {
+        SCOPED_TRACE("the project's document");
+        expectStart(*window, project, false);
+    }
+    {
+        SCOPED_TRACE("a new document, by Save As");
+        auto fresh = NewDocumentWindow();
+        expectStart(*fresh, elsewhere, false);
+    }
+    {
+        SCOPED_TRACE("a new document, by the save-changes prompt");
+        auto fresh = NewDocumentWindow();
+        TypeALease(*fresh);
+        expectStart(*fresh, elsewhere, true);
+    }
+    {
+        SCOPED_TRACE("the project's document once its folder is gone");
+        fs::remove_all(project);
+        expectStart(*window, elsewhere, false);
+    }
+}
