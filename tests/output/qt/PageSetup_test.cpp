@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -91,6 +92,9 @@ TEST_F(PageSetupCommand, OKTakesTheLayoutTheUserChose)
         page.Paper()->setCurrentIndex(page.Paper()->findText(QPageSize(QPageSize::A5).name()));
         page.Orientation()->setCurrentIndex(1);
         page.Margin(0)->setValue(30);
+        // A picture for people to look at.
+        QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+        page.grab().save(QStringLiteral(KESTRANE_RENDERS_DIR "/page-setup.png"));
         page.accept();
     }});
     EXPECT_TRUE(MPrinting::DoPageSetup());
