@@ -79,10 +79,11 @@ struct LeaseReport
     // The note field's width on the window, in pixels.
     std::int32_t noteWidth = 360;
 
-    // The cash flow's day-count and rounding-method codes, which the export
-    // names in words.
-    std::int32_t daycount = 0;
-    std::int32_t roundingType = 0;
+    // What the export's results line names: the day count or year length
+    // the year fractions come from ("30/360 day count", "365 day year") and
+    // the rounding method ("round to nearest").
+    std::string dayCountLine = "actual/365 day count";
+    std::string rounding = "no rounding";
 
     bool Prints(PrintItem item) const { return printit[item]; }
 };

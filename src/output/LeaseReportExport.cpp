@@ -1,8 +1,6 @@
 #include "output/LeaseReportExport.h"
 
 #include "core/dates/MDatesDocument.h"
-#include "core/dates/MDaycount.h"
-#include "core/dates/MNumberFormatting.h"
 #include "core/platform/CFileWriter.h"
 #include "core/platform/MacFileCodes.h"
 #include "output/RtfWriter.h"
@@ -23,17 +21,6 @@ constexpr std::int32_t kTextSize = 10;
 // hidden "Interest paid" and "Interest due" go out, the balance (or the
 // escrow layout's "Principal due") in the eighth never does.
 constexpr std::size_t kExportedScheduleColumns = 7;
-
-// The day count in words: its long name, else its short name, so that
-// every code the engine knows is named; a code it does not know says so
-// rather than leave the line without a name.
-std::string DayCountName(std::int32_t daycount)
-{
-    std::string name = MDates::DayCountString(daycount);
-    if (name.empty())
-        name = MDaycount::DaycountDescription(daycount);
-    return name.empty() ? "unknown" : name;
-}
 
 // Files written for other programs end their lines as Linux text does: every
 // carriage return, alone or before a line feed (a note's own line ends
@@ -140,8 +127,7 @@ StyledText ExportTextSetup(const LeaseReport& r)
     text.SetBold(true);
     text.Append("Results" + kCR);
     text.SetBold(false);
-    text.Append(DayCountName(r.daycount) + " day count, " +
-                MNumberFormatting::FormatLongRoundingMethodString(r.roundingType) + kCR);
+    text.Append(r.dayCountLine + ", " + r.rounding + kCR);
     for (std::size_t k = 0; k < LeaseReport::kResultCount; ++k)
         line(r.resultCaptions[k], r.results[k]);
     text.Append(kCR);

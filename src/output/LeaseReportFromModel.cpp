@@ -4,6 +4,7 @@
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
+#include "lease/results/ComputeOptionTexts.h"
 #include "lease/results/FieldValidity.h"
 #include "lease/results/InfoList.h"
 #include "lease/results/LeaseSchedule.h"
@@ -11,30 +12,18 @@
 #include "texts/CodedLists.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 // The coded list the payment-frequency pop-up shows.
 constexpr std::int32_t kPaymentFrequencyList = 9;
 
-// The text of the row a coded pop-up selects for a code: the last row with
-// that code, else the list's default row, else its first; empty when it
-// selects none.
-std::string SelectedRow(std::optional<std::int32_t> listType, std::int32_t code)
+// The name of the row a coded pop-up shows for a code; a code no row
+// carries is named unknown, never by the row standing in for it.
+std::string RowName(std::optional<std::int32_t> listType, std::int32_t code)
 {
-    const CodedLists::List* list = listType ? CodedLists::Find(*listType) : nullptr;
-    if (!list)
-        return {};
-    const auto found =
-        std::find_if(list->rows.rbegin(), list->rows.rend(), [code](const CodedLists::Row& row) {
-            return !row.separator && row.code == code;
-        });
-    if (found != list->rows.rend())
-        return found->label;
-    const std::int32_t row = list->defaultRow.value_or(0);
-    if (row >= 0 && row < static_cast<std::int32_t>(list->rows.size()))
-        return list->rows[static_cast<std::size_t>(row)].label;
-    return {};
+    return listType ? CodedLists::NameOf(*listType, code) : std::string(CodedLists::kUnknownName);
 }
 
 class FieldTexts
@@ -91,11 +80,11 @@ LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings&
     report.payments = fields.Number(LeaseSlot::kPayments, 0);
     report.leaseDate = fields.Date(LeaseSlot::kLeaseDate);
     report.firstPaymentDate = fields.Date(LeaseSlot::kFirstPaymentDate);
-    report.compounding = SelectedRow(CodedLists::CompoundingListForComputeMethod(
+    report.compounding = RowName(CodedLists::CompoundingListForComputeMethod(
                                          WholeNumber(lease.value[LeaseSlot::kComputeMethod])),
                                      WholeNumber(lease.value[LeaseSlot::kCompounding]));
     report.paymentFrequency =
-        SelectedRow(kPaymentFrequencyList, WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear]));
+        RowName(kPaymentFrequencyList, WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear]));
 
     const FieldValidity validity = FieldValidity::FromRecord(lease);
     const LeaseSchedule schedule(model, settings);
@@ -126,8 +115,11 @@ LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings&
     report.printNote = lease.printingstring[LeasePrintItem::kNote];
     report.printDate = fields.Date(LeaseSlot::kPrintDate);
 
-    report.daycount = model.cf.daycount();
-    report.roundingType = model.cf.roundingType();
+    // The lease's own options, which the calculation takes; the cash flow
+    // holds them only from the last calculation.
+    report.dayCountLine = ComputeOptionTexts::DayCountLine(lease);
+    report.rounding =
+        ComputeOptionTexts::RoundingName(WholeNumber(lease.value[LeaseSlot::kRoundingMethod]));
     return report;
 }
 

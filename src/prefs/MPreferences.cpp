@@ -97,6 +97,7 @@ void ReadPreferences(const PreferenceFolders& folders)
     const fs::path fallback = folders.resourcesFolder / kDefaultPreferencesFileName;
     const bool existed = fs::exists(fs::symlink_status(file, ec));
 
+    ForgetValuesRead();
     prefsPlist = std::make_unique<plist>(file, fallback);
     if (existed && !IsWhole(*prefsPlist, file)) {
         if (const std::optional<fs::path> kept = KeepAside(file)) {

@@ -79,8 +79,13 @@ const std::string& errorString();
 // Tree to settings, each as stored, a missing value's default stored in the
 // tree; then the recent list, when the tree has one.
 void SavePlistToPrefs();
-// Settings to tree, in memory only.
+// Settings to tree, in memory only. A setting that still holds the value
+// SavePlistToPrefs gave it leaves its key as the file held it (another type
+// or spelling included); the others are written with their own type.
 void SavePrefsToPlist();
+// Forgets the values SavePlistToPrefs gave, for a tree read anew: until it
+// runs again every setting is written.
+void ForgetValuesRead();
 
 // "1.5.1" as 151: the dots removed, a text of one or two characters filled
 // up to three with zeros, then its leading number (0 when it has none).

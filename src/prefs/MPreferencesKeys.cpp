@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <variant>
 
 namespace MPreferences {
 namespace {
@@ -105,26 +107,70 @@ double ReadCheckTime(plistDict& node, std::string_view key)
     return IsCheckTime(seconds) ? seconds : 0;
 }
 
-void WriteInteger(plistDict& node, std::string_view key, std::int32_t value)
+// ---- What was read ---------------------------------------------------------------
+
+// Each setting as the reader last gave it, by its dictionary and key. A
+// setting that still holds that value is not written: the key keeps what the
+// file held, also a value of another type or spelling (a flag written "yes",
+// decimals written 2.5), which reads back as the same setting. Only a
+// setting that changed since takes its own type and value.
+using Held = std::variant<std::int32_t, bool, double, std::string>;
+
+std::map<std::string, Held>& AsRead()
 {
+    static std::map<std::string, Held> values;
+    return values;
+}
+
+std::string PathOf(std::string_view where, std::string_view key)
+{
+    return std::string(where) + "/" + std::string(key);
+}
+
+template <class T> T Remember(std::string_view where, std::string_view key, T value)
+{
+    AsRead()[PathOf(where, key)] = Held(value);
+    return value;
+}
+
+bool HoldsAsRead(plistDict& node, std::string_view where, std::string_view key, const Held& value)
+{
+    if (!node.Exists(key))
+        return false;
+    const auto it = AsRead().find(PathOf(where, key));
+    return it != AsRead().end() && it->second == value;
+}
+
+void WriteInteger(plistDict& node, std::string_view where, std::string_view key,
+                  std::int32_t value)
+{
+    if (HoldsAsRead(node, where, key, Held(value)))
+        return;
     FreeForValue(node, key);
     node.SetInteger(key, value);
 }
 
-void WriteReal(plistDict& node, std::string_view key, double value)
+void WriteReal(plistDict& node, std::string_view where, std::string_view key, double value)
 {
+    if (HoldsAsRead(node, where, key, Held(value)))
+        return;
     FreeForValue(node, key);
     node.SetDouble(key, value);
 }
 
-void WriteBoolean(plistDict& node, std::string_view key, bool value)
+void WriteBoolean(plistDict& node, std::string_view where, std::string_view key, bool value)
 {
+    if (HoldsAsRead(node, where, key, Held(value)))
+        return;
     FreeForValue(node, key);
     node.SetBoolean(key, value);
 }
 
-void WriteString(plistDict& node, std::string_view key, std::string_view value)
+void WriteString(plistDict& node, std::string_view where, std::string_view key,
+                 std::string_view value)
 {
+    if (HoldsAsRead(node, where, key, Held(std::string(value))))
+        return;
     FreeForValue(node, key);
     node.SetString(key, value);
 }
@@ -187,39 +233,58 @@ void SavePlistToPrefs()
     // getter reads it, and the next write stores it with its own type.
     gPrefsVersion = root.GetString(kPrefsVersionKey, kPrefsVersion);
 
+    AsRead().clear();
     plistDict& general = Dict(root, kGeneral);
-    gLastPrefsPane = general.GetInteger("LastPrefsPane", 0);
-    gCopyFormat = general.GetInteger("CopyFormat", 0);
+    gLastPrefsPane = Remember(kGeneral, "LastPrefsPane", general.GetInteger("LastPrefsPane", 0));
+    gCopyFormat = Remember(kGeneral, "CopyFormat", general.GetInteger("CopyFormat", 0));
 
     plistDict& updates = Dict(root, kUpdates);
-    gCheckForUpdates = updates.GetBoolean("CheckForUpdates", true);
-    gCheckForUpdatesCode = updates.GetInteger("CheckForUpdatesCode", kNeverChecked);
-    gCheckForUpdatesDateTime = ReadCheckTime(updates, "CheckForUpdatesDateTime");
-    gCheckForUpdatesNewVersion = updates.GetString("CheckForUpdatesNewVersion", "");
-    gCheckForUpdatesNewVersionURL = updates.GetString("CheckForUpdatesNewVersionURL", "");
-    gCheckForUpdatesNewVersionSize = updates.GetString("CheckForUpdatesNewVersionSize", "");
+    gCheckForUpdates =
+        Remember(kUpdates, "CheckForUpdates", updates.GetBoolean("CheckForUpdates", true));
+    gCheckForUpdatesCode = Remember(kUpdates, "CheckForUpdatesCode",
+                                    updates.GetInteger("CheckForUpdatesCode", kNeverChecked));
+    gCheckForUpdatesDateTime = Remember(kUpdates, "CheckForUpdatesDateTime",
+                                        ReadCheckTime(updates, "CheckForUpdatesDateTime"));
+    gCheckForUpdatesNewVersion = Remember(kUpdates, "CheckForUpdatesNewVersion",
+                                          updates.GetString("CheckForUpdatesNewVersion", ""));
+    gCheckForUpdatesNewVersionURL =
+        Remember(kUpdates, "CheckForUpdatesNewVersionURL",
+                 updates.GetString("CheckForUpdatesNewVersionURL", ""));
+    gCheckForUpdatesNewVersionSize =
+        Remember(kUpdates, "CheckForUpdatesNewVersionSize",
+                 updates.GetString("CheckForUpdatesNewVersionSize", ""));
 
     plistDict& compute = Dict(root, kComputeOptions);
-    gComputeMethod = compute.GetInteger("ComputeMethod", 0);
-    gDayCountConvention = compute.GetInteger("DayCountConvention", 3);
-    gYearLength = compute.GetInteger("YearLength", 365);
-    gAdjustDates = compute.GetInteger("AdjustDates", 0);
-    gUSRule = compute.GetBoolean("USRule", false);
-    gCPY = compute.GetInteger("CPY", 12);
-    gPPY = compute.GetInteger("PPY", 12);
+    const auto computeInteger = [&compute](std::string_view key, std::int32_t otherwise) {
+        return Remember(kComputeOptions, key, compute.GetInteger(key, otherwise));
+    };
+    gComputeMethod = computeInteger("ComputeMethod", 0);
+    gDayCountConvention = computeInteger("DayCountConvention", 3);
+    gYearLength = computeInteger("YearLength", 365);
+    gAdjustDates = computeInteger("AdjustDates", 0);
+    gUSRule = Remember(kComputeOptions, "USRule", compute.GetBoolean("USRule", false));
+    gCPY = computeInteger("CPY", 12);
+    gPPY = computeInteger("PPY", 12);
     plistDict& rounding = Dict(compute, kRounding);
-    MNumberFormatting::gPercentageRounding = rounding.GetInteger("Percentages", 5);
-    MNumberFormatting::gAmountsRounding = rounding.GetInteger("Amounts", 2);
-    gRoundingType = rounding.GetInteger("Type", 1);
+    MNumberFormatting::gPercentageRounding =
+        Remember(kRounding, "Percentages", rounding.GetInteger("Percentages", 5));
+    MNumberFormatting::gAmountsRounding =
+        Remember(kRounding, "Amounts", rounding.GetInteger("Amounts", 2));
+    gRoundingType = Remember(kRounding, "Type", rounding.GetInteger("Type", 1));
 
     // A print item the file lacks keeps the selection it has.
     plistDict& printing = Dict(root, kPrinting);
     for (const PrintKey& item : kPrintKeys) {
         bool& print = MPrinting::gPrint[item.item];
-        print = Dict(printing, item.key).GetBoolean(kPrint, print);
+        print = Remember(item.key, kPrint, Dict(printing, item.key).GetBoolean(kPrint, print));
     }
 
     ReadRecentMenuItems(root);
+}
+
+void ForgetValuesRead()
+{
+    AsRead().clear();
 }
 
 void SavePrefsToPlist()
@@ -227,42 +292,42 @@ void SavePrefsToPlist()
     if (!prefsPlist)
         return;
     plistDict& root = prefsPlist->root();
-    WriteString(root, kPrefsVersionKey, kPrefsVersion);
+    WriteString(root, "", kPrefsVersionKey, kPrefsVersion);
 
     plistDict& general = Dict(root, kGeneral);
-    WriteInteger(general, "CopyFormat", gCopyFormat);
-    WriteInteger(general, "LastPrefsPane", gLastPrefsPane);
+    WriteInteger(general, kGeneral, "CopyFormat", gCopyFormat);
+    WriteInteger(general, kGeneral, "LastPrefsPane", gLastPrefsPane);
 
     plistDict& updates = Dict(root, kUpdates);
-    WriteBoolean(updates, "CheckForUpdates", gCheckForUpdates);
-    WriteInteger(updates, "CheckForUpdatesCode", gCheckForUpdatesCode);
-    WriteReal(updates, "CheckForUpdatesDateTime", gCheckForUpdatesDateTime);
-    WriteString(updates, "CheckForUpdatesNewVersion", gCheckForUpdatesNewVersion);
-    WriteString(updates, "CheckForUpdatesNewVersionURL", gCheckForUpdatesNewVersionURL);
-    WriteString(updates, "CheckForUpdatesNewVersionSize", gCheckForUpdatesNewVersionSize);
+    WriteBoolean(updates, kUpdates, "CheckForUpdates", gCheckForUpdates);
+    WriteInteger(updates, kUpdates, "CheckForUpdatesCode", gCheckForUpdatesCode);
+    WriteReal(updates, kUpdates, "CheckForUpdatesDateTime", gCheckForUpdatesDateTime);
+    WriteString(updates, kUpdates, "CheckForUpdatesNewVersion", gCheckForUpdatesNewVersion);
+    WriteString(updates, kUpdates, "CheckForUpdatesNewVersionURL", gCheckForUpdatesNewVersionURL);
+    WriteString(updates, kUpdates, "CheckForUpdatesNewVersionSize", gCheckForUpdatesNewVersionSize);
 
     plistDict& compute = Dict(root, kComputeOptions);
-    WriteInteger(compute, "ComputeMethod", gComputeMethod);
-    WriteInteger(compute, "DayCountConvention", gDayCountConvention);
-    WriteInteger(compute, "YearLength", gYearLength);
-    WriteInteger(compute, "AdjustDates", gAdjustDates);
-    WriteBoolean(compute, "USRule", gUSRule);
-    WriteInteger(compute, "CPY", gCPY);
-    WriteInteger(compute, "PPY", gPPY);
+    WriteInteger(compute, kComputeOptions, "ComputeMethod", gComputeMethod);
+    WriteInteger(compute, kComputeOptions, "DayCountConvention", gDayCountConvention);
+    WriteInteger(compute, kComputeOptions, "YearLength", gYearLength);
+    WriteInteger(compute, kComputeOptions, "AdjustDates", gAdjustDates);
+    WriteBoolean(compute, kComputeOptions, "USRule", gUSRule);
+    WriteInteger(compute, kComputeOptions, "CPY", gCPY);
+    WriteInteger(compute, kComputeOptions, "PPY", gPPY);
     plistDict& rounding = Dict(compute, kRounding);
-    WriteInteger(rounding, "Percentages", MNumberFormatting::gPercentageRounding);
-    WriteInteger(rounding, "Type", gRoundingType);
-    WriteInteger(rounding, "Amounts", MNumberFormatting::gAmountsRounding);
+    WriteInteger(rounding, kRounding, "Percentages", MNumberFormatting::gPercentageRounding);
+    WriteInteger(rounding, kRounding, "Type", gRoundingType);
+    WriteInteger(rounding, kRounding, "Amounts", MNumberFormatting::gAmountsRounding);
 
     plistDict& printing = Dict(root, kPrinting);
     for (const PrintKey& item : kPrintKeys) {
         plistDict& node = Dict(printing, item.key);
-        WriteBoolean(node, kPrint, MPrinting::gPrint[item.item]);
+        WriteBoolean(node, item.key, kPrint, MPrinting::gPrint[item.item]);
         // The title's text is kept for the reader of the file; this program
         // never reads it back, so a text the file holds stays as it is and
         // only a file without one gets the default text.
         if (item.item == LeasePrintItem::kTitle && !node.Exists(kValue))
-            WriteString(node, kValue, MPrinting::gPrintString[item.item]);
+            WriteString(node, item.key, kValue, MPrinting::gPrintString[item.item]);
     }
 
     WriteRecentMenuItems(root);

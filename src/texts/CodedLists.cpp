@@ -173,6 +173,37 @@ const List* Find(std::int32_t type)
     return it == lists.end() ? nullptr : &*it;
 }
 
+std::optional<std::string> RowLabel(std::int32_t type, std::int32_t code)
+{
+    const List* list = Find(type);
+    if (list == nullptr)
+        return std::nullopt;
+    const auto found =
+        std::find_if(list->rows.rbegin(), list->rows.rend(),
+                     [code](const Row& row) { return !row.separator && row.code == code; });
+    if (found == list->rows.rend())
+        return std::nullopt;
+    return found->label;
+}
+
+std::string NameOf(std::int32_t type, std::int32_t code)
+{
+    return RowLabel(type, code).value_or(kUnknownName);
+}
+
+std::optional<std::string> OwnNameOfUnlistedCode(std::int32_t type, std::int32_t code)
+{
+    constexpr std::int32_t kDayCountList = 25;
+    constexpr std::int32_t kComputeMethodList = 30;
+    if (RowLabel(type, code))
+        return std::nullopt;
+    if (type == kDayCountList && MDaycount::IsKnownDaycountMethod(code))
+        return MDaycount::DaycountDescription(code);
+    if (type == kComputeMethodList && code == ComputeMethod::kCanadian)
+        return "Canadian semiannual";
+    return std::nullopt;
+}
+
 std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t computeMethod)
 {
     switch (computeMethod) {

@@ -37,6 +37,23 @@ const List* Find(std::int32_t type);
 // Every list, in ascending list type.
 const std::vector<List>& All();
 
+// What a text names a code by when no row of its list carries it, nor any
+// name of its own: never a stand-in row's label, which would pass for a fact.
+inline constexpr const char* kUnknownName = "unknown";
+
+// The label of the last row, not a separator, that carries the code: the row
+// a pop-up selects for it; nothing when no row carries it.
+std::optional<std::string> RowLabel(std::int32_t type, std::int32_t code);
+
+// The row's label as RowLabel gives it, else kUnknownName.
+std::string NameOf(std::int32_t type, std::int32_t code);
+
+// The name of a code the calculation knows although its list offers no row
+// for it: a day count of the sixteen conventions beyond the six rows of
+// list 25, and compute method 3 ("Canadian semiannual") in list 30. Nothing
+// for any other code or list, and for a code a row carries.
+std::optional<std::string> OwnNameOfUnlistedCode(std::int32_t type, std::int32_t code);
+
 // The compounding list that goes with a compute method code (0 to 5);
 // nullopt for any other code.
 std::optional<std::int32_t> CompoundingListForComputeMethod(std::int32_t computeMethod);

@@ -8,6 +8,7 @@
 #include "ExportTestSupport.h"
 #include "ReportTestSupport.h"
 
+#include "lease/results/ComputeOptionTexts.h"
 #include "output/LeaseReportExport.h"
 #include "support/PlistTestSupport.h"
 #include "support/TestFiles.h"
@@ -184,7 +185,7 @@ TEST(ExportText, StylesFallWhereTheWindowsTextAreaPutsThem)
 // Every day count the engine knows is named: the six with a long name by
 // it, the others by their short name; a code it does not know is called
 // unknown, never left blank.
-TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
+TEST(ExportText, TheDayCountAndRoundingLineNamesTheLeasesCodes)
 {
     LeaseReport report = SampleReport(0, 0);
     const struct
@@ -211,8 +212,11 @@ TEST(ExportText, TheDayCountAndRoundingLineNamesTheCashFlowsCodes)
                  {50, 1, "Results\runknown day count, round to nearest\r"},
                  {-1, 1, "Results\runknown day count, round to nearest\r"}};
     for (const auto& c : cases) {
-        report.daycount = c.daycount;
-        report.roundingType = c.rounding;
+        CFLeaseRecord lease;
+        lease.value[LeaseSlot::kComputeMethod] = 0;
+        lease.value[LeaseSlot::kDaycount] = c.daycount;
+        report.dayCountLine = ComputeOptionTexts::DayCountLine(lease);
+        report.rounding = ComputeOptionTexts::RoundingName(c.rounding);
         EXPECT_NE(ExportTextSetup(report).PlainText().find(c.line), std::string::npos) << c.line;
     }
 }

@@ -37,17 +37,18 @@ TEST_F(ReportFromModel, TheLeaseDataReadsAsTheFieldsAndPopUpsShowIt)
     EXPECT_EQ(r.firstPaymentDate, "15/02/2024");
     EXPECT_EQ(r.compounding, "monthly");
     EXPECT_EQ(r.paymentFrequency, "monthly");
-    EXPECT_EQ(r.daycount, 3);
-    EXPECT_EQ(r.roundingType, 1);
+    EXPECT_EQ(r.dayCountLine, "30/360 day count");
+    EXPECT_EQ(r.rounding, "round to nearest");
 }
 
 TEST_F(ReportFromModel, UnderMethod3TheCompoundingReadsAsItsOwnPopUpShowsIt)
 {
-    // The pop-up selects the row carrying the code, else its list's first
-    // row, which stands in for a code the lease is not calculated with; the
-    // details' compounding row reads the same.
+    // The pop-up selects the row carrying the code; a code no row carries,
+    // which the lease is not calculated with, is named unknown rather than
+    // by the first row standing in for it. The details' compounding row
+    // reads the same.
     const std::pair<std::int32_t, std::string> cases[] = {
-        {365, "daily"}, {999, "continuously"}, {26, "biweekly"}, {0, "annually"}, {7, "annually"}};
+        {365, "daily"}, {999, "continuously"}, {26, "biweekly"}, {0, "unknown"}, {7, "unknown"}};
     constexpr std::size_t kCompoundingRow = 8;
     for (const auto& [code, shown] : cases) {
         SCOPED_TRACE(code);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -131,4 +132,46 @@ TEST(CodedLists, EachComputeMethodHasItsCompoundingList)
     EXPECT_EQ(CodedLists::CompoundingListForComputeMethod(ComputeMethod::kCanadian), 34);
     for (int method : std::initializer_list<int> {-1, 6})
         EXPECT_FALSE(CodedLists::CompoundingListForComputeMethod(method).has_value()) << method;
+}
+
+// A text names a code by the row the pop-up selects for it, else "unknown":
+// a stand-in row's label would pass for a fact. Separators carry no name.
+TEST(CodedLists, ACodeIsNamedByItsRowOrUnknown)
+{
+    const struct
+    {
+        std::int32_t type, code;
+        const char* name;
+    } cases[] = {
+        {9, 12, "monthly"},  {9, 99, "unknown"},     {9, -1, "unknown"},
+        {8, 365, "daily (365)"}, {8, -1, "unknown"}, {23, 99, "unknown"},
+        {34, 0, "unknown"},  {34, 365, "daily"},     {24, 0, "no rounding"},
+        {26, 0, "unknown"},  {30, 3, "unknown"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodedLists::NameOf(c.type, c.code), c.name) << c.type << " " << c.code;
+}
+
+// A code the calculation knows although its list has no row for it has a
+// name of its own for the pop-up to show; nothing else does.
+TEST(CodedLists, OnlyKnownCodesTheListLacksHaveANameOfTheirOwn)
+{
+    const struct
+    {
+        std::int32_t type, code;
+        const char* name; // nullptr: none
+    } cases[] = {
+        {25, 6, "30/360 ISDA"}, {25, 21, "act/365 NL"}, {25, 23, "act/365 L"},
+        {25, 22, "act/act EUR"}, {25, 3, nullptr},      {25, 13, nullptr},
+        {25, 50, nullptr},      {25, 99, nullptr},      {30, 3, "Canadian semiannual"},
+        {30, 1, nullptr},       {30, 6, nullptr},       {30, -1, nullptr},
+        {31, 366, nullptr},     {9, 3, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> name = CodedLists::OwnNameOfUnlistedCode(c.type, c.code);
+        if (c.name)
+            EXPECT_EQ(name, std::string(c.name)) << c.type << " " << c.code;
+        else
+            EXPECT_FALSE(name) << c.type << " " << c.code;
+    }
 }

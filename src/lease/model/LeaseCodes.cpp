@@ -89,8 +89,9 @@ std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease)
 
 std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease)
 {
-    // The compute method and the day count have messages of their own; the
-    // others name the setting as its pop-up's label does.
+    // The compute method has a message of its own; the others name the
+    // setting as its pop-up's label does. Nothing is assumed for an unknown
+    // day count: the lease is not calculated, and the message says so.
     const auto notCalculated = [](const std::string& name) {
         return "Unknown " + name + ", the lease is not calculated until one is chosen";
     };
@@ -98,7 +99,7 @@ std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease)
     case Setting::ComputeMethod:
         return "Unrecognised compute method!!";
     case Setting::DayCount:
-        return MDaycount::kUnknownDaycountMessage;
+        return notCalculated("daycount method");
     case Setting::YearLength:
         return notCalculated("year length");
     case Setting::Compounding:

@@ -1,8 +1,11 @@
 #include "lease/results/ComputeOptionTexts.h"
 
 #include "core/dates/ActuarialDaycount.h"
+#include "core/dates/MDatesDocument.h"
 #include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 #include "lease/model/WholeNumber.h"
+#include "texts/CodedLists.h"
 
 namespace ComputeOptionTexts {
 namespace {
@@ -13,9 +16,21 @@ bool IsKnownMethod(std::int32_t computeMethod)
         computeMethod <= ComputeMethod::kTValueUSRule;
 }
 
+constexpr std::int32_t kYearLengthList = 31;
+
+// The year lengths a row offers are the ones calculated; any other is named
+// unknown rather than passed off as a year of so many days.
 std::string DayYear(std::int32_t yearLength)
 {
+    if (!CodedLists::RowLabel(kYearLengthList, yearLength))
+        return "unknown year length";
     return std::to_string(yearLength) + " day year";
+}
+
+std::string DayCountName(std::int32_t daycountMethod)
+{
+    const std::string name = MDaycount::DaycountDescription(daycountMethod);
+    return name.empty() ? std::string(CodedLists::kUnknownName) : name;
 }
 
 std::int32_t Slot(const CFLeaseRecord& lease, std::size_t slot)
@@ -41,7 +56,7 @@ std::string ComputeMethodDescription(std::int32_t computeMethod)
     case ComputeMethod::kTValueUSRule:
         return "US rule";
     default:
-        return {};
+        return CodedLists::kUnknownName;
     }
 }
 
@@ -59,8 +74,10 @@ std::string DaycountDescription(const CFLeaseRecord& lease)
     if (!IsKnownMethod(method))
         return {};
     if (method == ComputeMethod::kCompound)
-        return MDaycount::DaycountDescription(Slot(lease, LeaseSlot::kDaycount));
-    return DayYear(Slot(lease, LeaseSlot::kYearLength));
+        return DayCountName(Slot(lease, LeaseSlot::kDaycount));
+    const std::int32_t yearLength = Slot(lease, LeaseSlot::kYearLength);
+    return CodedLists::RowLabel(kYearLengthList, yearLength) ? DayYear(yearLength)
+                                                             : CodedLists::kUnknownName;
 }
 
 std::string DisplayText(std::int32_t computeMethod, std::int32_t /*roundingMethod*/,
@@ -68,7 +85,7 @@ std::string DisplayText(std::int32_t computeMethod, std::int32_t /*roundingMetho
 {
     switch (computeMethod) {
     case ComputeMethod::kCompound:
-        return "Compound interest, " + MDaycount::DaycountDescription(daycountMethod);
+        return "Compound interest, " + DayCountName(daycountMethod);
     case ComputeMethod::kActuarial:
         return "Actuarial interest, " + DayYear(yearLength);
     case ComputeMethod::kSimple:
@@ -80,7 +97,7 @@ std::string DisplayText(std::int32_t computeMethod, std::int32_t /*roundingMetho
     case ComputeMethod::kTValueUSRule:
         return "US rule, " + DayYear(yearLength);
     default:
-        return {};
+        return "Unknown compute method";
     }
 }
 
@@ -89,6 +106,54 @@ std::string DisplayText(const CFLeaseRecord& lease)
     return DisplayText(Slot(lease, LeaseSlot::kComputeMethod),
                        Slot(lease, LeaseSlot::kRoundingMethod), Slot(lease, LeaseSlot::kDaycount),
                        Slot(lease, LeaseSlot::kYearLength), lease.valid[LeaseSlot::kUSRule]);
+}
+
+} // namespace ComputeOptionTexts
+
+namespace ComputeOptionTexts {
+
+std::string AdjustDatesName(std::int32_t adjustDates)
+{
+    const std::string name = MDates::DateAdjustmentString(adjustDates);
+    return name.empty() ? std::string(CodedLists::kUnknownName) : name;
+}
+
+std::string RoundingName(std::int32_t roundingMethod)
+{
+    // Amounts under a rounding method no row names are left as they are.
+    const std::string name = MNumberFormatting::FormatLongRoundingMethodString(roundingMethod);
+    return name.empty() ? MNumberFormatting::FormatLongRoundingMethodString(
+                              MNumberFormatting::kRoundNone)
+                        : name;
+}
+
+std::string DayCountLine(const CFLeaseRecord& lease)
+{
+    const std::int32_t method = Slot(lease, LeaseSlot::kComputeMethod);
+    if (!IsKnownMethod(method))
+        return std::string(CodedLists::kUnknownName) + " day count";
+    if (method != ComputeMethod::kCompound)
+        return DayYear(Slot(lease, LeaseSlot::kYearLength));
+    // The long name of the six the pop-up offers ("actual/365"), else the
+    // convention's short name, so that every code calculated is named.
+    const std::int32_t daycount = Slot(lease, LeaseSlot::kDaycount);
+    std::string name = MDates::DayCountString(daycount);
+    if (name.empty())
+        name = DayCountName(daycount);
+    return name + " day count";
+}
+
+std::string HelpTag(const CFLeaseRecord& lease, const std::string& lineBreak)
+{
+    // The known options read as they always have ("365 day year day
+    // count"); a code no name carries reads as the export's line does.
+    const std::string description = DaycountDescription(lease);
+    const std::string dayCount = description.empty() || description == CodedLists::kUnknownName
+        ? DayCountLine(lease)
+        : description + " day count";
+    return "Compute options:" + lineBreak + dayCount + lineBreak +
+        AdjustDatesName(Slot(lease, LeaseSlot::kAdjustDates)) + lineBreak +
+        RoundingName(Slot(lease, LeaseSlot::kRoundingMethod));
 }
 
 } // namespace ComputeOptionTexts

@@ -112,16 +112,11 @@ std::string CompoundingCaption(std::int32_t computeMethod)
 
 std::string CompoundingChoice(std::int32_t computeMethod, std::int32_t code)
 {
-    const CodedLists::List* list =
-        CodedLists::Find(CodedLists::CompoundingListForComputeMethod(computeMethod).value_or(8));
-    if (!list)
-        return {};
-    for (auto row = list->rows.rbegin(); row != list->rows.rend(); ++row)
-        if (!row->separator && row->code == code)
-            return row->label;
-    return list->rows.empty()
-        ? std::string()
-        : list->rows[static_cast<std::size_t>(list->defaultRow.value_or(0))].label;
+    // A code no row of the method's list carries is named unknown, never by
+    // the row the pop-up shows in its place.
+    const std::optional<std::int32_t> list =
+        CodedLists::CompoundingListForComputeMethod(computeMethod);
+    return list ? CodedLists::NameOf(*list, code) : std::string(CodedLists::kUnknownName);
 }
 
 } // namespace
@@ -191,9 +186,9 @@ void InfoList::ListInfoGeneralOptions(const Inputs& in)
     At(kComputeMethodRow, 1) = ComputeOptionTexts::ComputeMethodDescription(method);
     At(kDaycountRow, 0) = ComputeOptionTexts::DaycountDescriptionLabel(in.lease);
     At(kDaycountRow, 1) = ComputeOptionTexts::DaycountDescription(in.lease);
-    At(kAdjustRow, 1) =
-        MDates::DateAdjustmentString(WholeNumber(in.lease.value[LeaseSlot::kAdjustDates]));
-    At(kRoundingRow, 1) = MNumberFormatting::FormatLongRoundingMethodString(
+    At(kAdjustRow, 1) = ComputeOptionTexts::AdjustDatesName(
+        WholeNumber(in.lease.value[LeaseSlot::kAdjustDates]));
+    At(kRoundingRow, 1) = ComputeOptionTexts::RoundingName(
         WholeNumber(in.lease.value[LeaseSlot::kRoundingMethod]));
     optionsDisplay_ = ComputeOptionTexts::DisplayText(in.lease);
 }

@@ -203,6 +203,11 @@ KeptCompounding NewCPYCompatibleWithCM(std::int32_t compounding, std::int32_t ol
     case ComputeMethod::kTValueNormal:
     case ComputeMethod::kTValueUSRule:
         break;
+    case ComputeMethod::kCanadian:
+        // Its compounding list holds the actuarial rows, and its codes mean
+        // what they mean there.
+        oldMethod = ComputeMethod::kActuarial;
+        break;
     default:
         return {kNoCompounding, std::string(kUnrecognisedComputeMethod)};
     }

@@ -45,7 +45,8 @@ std::int32_t CompatibleCPY(std::int32_t compounding, std::int32_t payments,
 
 // The compounding code to keep after the compute method changed from
 // oldMethod to newMethod, and the message to show first when oldMethod is
-// none of 0, 1, 2, 4 and 5 (the code is then 0).
+// none of 0 to 5 (the code is then 0). Method 3, whose compounding list holds
+// the actuarial rows, is left as actuarial interest is.
 struct KeptCompounding
 {
     std::int32_t compounding = 0;

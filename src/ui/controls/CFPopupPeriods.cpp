@@ -57,6 +57,19 @@ void CFPopupPeriods::SetValue(std::int32_t code)
     SelectCode(code, true);
 }
 
+void CFPopupPeriods::ShowCode(std::int32_t code)
+{
+    if (RowOf(code, true) < 0) {
+        if (const auto name = CodedLists::OwnNameOfUnlistedCode(type_, code)) {
+            const QSignalBlocker blocker(this);
+            addItem(QString::fromStdString(*name));
+            values_.push_back(code);
+            separators_.push_back(false);
+        }
+    }
+    SetValue(code);
+}
+
 void CFPopupPeriods::SetIndex(std::int32_t code)
 {
     SelectCode(code, false);

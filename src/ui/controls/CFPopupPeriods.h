@@ -55,6 +55,11 @@ public:
     // Selects the last row carrying the code, else the default row standing
     // in for it; separator rows are passed over.
     void SetValue(std::int32_t code);
+    // Selects the row carrying the code as SetValue does; a code the
+    // calculation knows by a name of its own although the list has no row
+    // for it (a day count beyond the list's six, compute method 3) first
+    // gets a row of that name, so that the pop-up shows what is calculated.
+    void ShowCode(std::int32_t code);
     // Selects the first row carrying the code, else the default row standing
     // in for it; separator rows are passed over.
     void SetIndex(std::int32_t code);

@@ -643,10 +643,13 @@ private:
     // calculation knows under the lease's compute method; the TValue checks
     // judge only a pair of known codes.
     bool FrequenciesKnown() const;
-    // Tells the user, after the current event, which setting holds a code
-    // the calculation does not know; each setting once per window, and only
-    // once the window shows a lease (a new document's or a read one).
-    void TellUnknownSetting();
+    // Tells the user, after the current event and in an alert of this
+    // window, which setting holds a code the calculation does not know; each
+    // setting once per window, and only once the window shows a lease (a new
+    // document's or a read one). `again`: the user's action (a sheet's OK,
+    // an activation that applied a change) left the lease uncalculated, and
+    // it is told again.
+    void TellUnknownSetting(bool again = false);
     bool showingStoredCode_ = false;
     bool showsLease_ = false;
 };

@@ -81,16 +81,23 @@ void WLease::Event_Activate()
         const std::int32_t method = slot(LeaseSlot::kComputeMethod);
         if (method != state.lastComputeMethod) {
             SetupPopupCPY(method);
-            // A method the rules do not know (3 from a document) is said so,
-            // and the compounding becomes none. A method the calculation
-            // does not know either was told as unknown when it arrived: the
-            // compounding stays as it was, to be judged under the new method.
+            // A method the calculation does not know was told as unknown
+            // when it arrived: the compounding stays as it was, to be judged
+            // under the new method.
             if (LeaseCodes::IsKnownComputeMethod(state.lastComputeMethod)) {
                 const MTValue::KeptCompounding kept = MTValue::NewCPYCompatibleWithCM(
                     slot(LeaseSlot::kCompounding), state.lastComputeMethod, method);
                 message = kept.message;
                 if (kept.compounding != record.value[LeaseSlot::kCompounding])
                     record.value[LeaseSlot::kCompounding] = kept.compounding;
+            }
+            // The user's new method refilled the compounding list: a row
+            // shown for a code the list lacks is what the user now sees,
+            // and so what is stored.
+            if (LeaseCodes::IsKnownComputeMethod(method) &&
+                !LeaseCodes::IsKnownCompounding(method, slot(LeaseSlot::kCompounding))) {
+                ShowStoredFrequency(PopupCPY(), slot(LeaseSlot::kCompounding), false);
+                record.value[LeaseSlot::kCompounding] = PopupCPY()->ValueSet();
             }
             state.needsUpdating = true;
         }
@@ -116,7 +123,8 @@ void WLease::Event_Activate()
     ListInfoGeneralOptions();
     ListInfoPaymentOptions();
     UpdateCanvasTValueCompatibility();
-    if (state.needsUpdating) {
+    const bool applied = state.needsUpdating;
+    if (applied) {
         InputChanged();
         UpdateOptionButtons();
     }
@@ -144,5 +152,5 @@ void WLease::Event_Activate()
         QMetaObject::invokeMethod(
             this, [this, shown = *alert] { MAlerts::Presenter().ShowAlert(shown, this); },
             Qt::QueuedConnection);
-    TellUnknownSetting();
+    TellUnknownSetting(applied);
 }

@@ -224,7 +224,12 @@ void WLease::UpdateCanvasTValueCompatibility()
 {
     const CFLeaseRecord& record = lease();
     const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
-    const bool refused = !MTValue::IsTValueComputeMethod(method) &&
+    // A lease holding a code the calculation does not know is not
+    // calculated, and a mark would judge a pair it cannot name. A window
+    // not yet filled holds no lease of the user's and keeps its design.
+    const bool unknown = showsLease_ && LeaseCodes::UnknownSetting(record).has_value();
+    const bool refused = !unknown &&
+        !MTValue::IsTValueComputeMethod(method) &&
         !MTValue::IsCPYCompatibleWithPPY(WholeNumber(record.value[LeaseSlot::kCompounding]),
                                          WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]));
     CanvasTValueCompatibility()->setVisible(refused);

@@ -6,7 +6,6 @@
 
 #include "lease/results/InfoList.h"
 #include "output/LeaseReportFromModel.h"
-#include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditNumberField.h"
@@ -230,8 +229,9 @@ LeaseReport WLease::CurrentReport() const
     report.payments = Text(EditLeasePmts()->text());
     report.leaseDate = Text(EditLeaseDate()->text());
     report.firstPaymentDate = Text(EditLeaseFirstPmtDate()->text());
-    report.compounding = Text(PopupCPY()->currentText());
-    report.paymentFrequency = Text(PopupPPY()->currentText());
+    // The frequencies stay as the report names them from the lease: the rows
+    // their pop-ups show for known codes, and "unknown" where a pop-up's row
+    // only stands in for a code, or its list belongs to no known method.
     for (std::size_t k = 0; k < LeaseReport::kResultCount; ++k) {
         const TBBevelButtonResult* button = BevelButtonResult(static_cast<std::int32_t>(k));
         report.resultCaptions[k] = Text(button->Caption());

@@ -4,9 +4,7 @@
 // payment option off after a confirmation.
 #include "ui/leasewindow/WLease.h"
 
-#include "core/dates/MDatesDocument.h"
-#include "core/dates/MNumberFormatting.h"
-#include "lease/model/WholeNumber.h"
+#include "lease/results/ComputeOptionTexts.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/controls/SystemBeep.h"
@@ -247,14 +245,7 @@ void WLease::QWButtonResidual_Action(QWButtonClass*, std::int32_t)
 
 void WLease::QWButtonOptions_MouseEnter(QWButtonClass* control)
 {
-    const CFLeaseRecord& record = lease();
-    const std::string cr = MStandardStrings::sCR();
-    SetHelpTag(
-        control,
-        "Compute options:" + cr + DaycountDescription().toStdString() + " day count" + cr +
-            MDates::DateAdjustmentString(WholeNumber(record.value[LeaseSlot::kAdjustDates])) + cr +
-            MNumberFormatting::FormatLongRoundingMethodString(
-                WholeNumber(record.value[LeaseSlot::kRoundingMethod])));
+    SetHelpTag(control, ComputeOptionTexts::HelpTag(lease(), MStandardStrings::sCR()));
 }
 
 void WLease::ShowOptionHelpTag(QWButtonClass* control, std::int32_t option)

@@ -1,13 +1,14 @@
 // A lease whose coded settings hold a code the calculation does not know: the
 // window shows such a code without taking the row it falls back to for a
 // choice, keeps the frequency checks to codes they can name, and tells the
-// user which setting is unknown.
+// user which setting is unknown, in an alert of the window.
 #include "ui/leasewindow/WLease.h"
 
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/WholeNumber.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
+#include "texts/MStandardStrings.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QScopedValueRollback>
@@ -26,11 +27,15 @@ bool WLease::FrequenciesKnown() const
         LeaseCodes::IsKnownPaymentsPerYear(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]));
 }
 
-void WLease::TellUnknownSetting()
+void WLease::TellUnknownSetting(bool again)
 {
     // A window not yet filled holds no lease of the user's, only zeros.
     if (!showsLease_)
         return;
+    // The user's action left the lease uncalculated: what was told before
+    // is told again, so that no action seems to have failed silently.
+    if (again)
+        document_->state.unknownSettingTold.fill(false);
     const CFLeaseRecord& record = lease();
     const std::optional<LeaseCodes::Setting> unknown = LeaseCodes::UnknownSetting(record);
     if (!unknown)
@@ -40,11 +45,12 @@ void WLease::TellUnknownSetting()
         return;
     told = true;
     // Shown once the current event has ended, as the activation's messages
-    // are: a message box within it would deactivate the window half-way.
+    // are: an alert within it would deactivate the window half-way. The
+    // alert belongs to this window, titled with its document's name.
+    const MAlertTexts::AlertText alert {LeaseCodes::UnknownSettingMessage(*unknown, record),
+                                        std::string(), MStandardStrings::sOK(), std::nullopt,
+                                        std::nullopt};
     QMetaObject::invokeMethod(
-        this,
-        [shown = LeaseCodes::UnknownSettingMessage(*unknown, record)] {
-            MAlerts::Presenter().ShowMessage(shown);
-        },
+        this, [this, alert] { MAlerts::Presenter().ShowAlert(alert, this); },
         Qt::QueuedConnection);
 }

@@ -337,9 +337,11 @@ void WPrefs::BindControl(QObject* control, const Design& design)
     } else if (name == QLatin1String("PopupRoundPercentages")) {
         auto* popup = static_cast<QComboBox*>(control);
         WPREFS_BOUND(popup, PopupRoundPercentages, Open);
+        ForgetStandInWhenChosen(popup);
     } else if (name == QLatin1String("PopupRoundAmounts")) {
         auto* popup = static_cast<QComboBox*>(control);
         WPREFS_BOUND(popup, PopupRoundAmounts, Open);
+        ForgetStandInWhenChosen(popup);
     } else if (name == QLatin1String("PopupRoundingMethod")) {
         auto* popup = static_cast<CFPopupPeriods*>(control);
         WPREFS_BOUND(popup, PopupRoundingMethod, Open);
@@ -348,6 +350,9 @@ void WPrefs::BindControl(QObject* control, const Design& design)
         WPREFS_BOUND(popup, PopupCopyResults, Open);
         const auto change = WPREFS_BOUND(popup, PopupCopyResults, Change);
         connect(popup, &QComboBox::currentIndexChanged, this, [change] { change(); });
+        // Chosen, also the row already shown, the form is the user's.
+        ForgetStandInWhenChosen(popup);
+        connect(popup, &QComboBox::activated, this, [change] { change(); });
     } else if (name == QLatin1String("ButtonCheckForUpdates")) {
         auto* button = static_cast<QPushButton*>(control);
         connect(button, &QPushButton::clicked, this,
@@ -364,6 +369,13 @@ void WPrefs::BindControl(QObject* control, const Design& design)
         };
         Record(socket, QStringLiteral("Finished"), handler, [] {});
     }
+}
+
+void WPrefs::ForgetStandInWhenChosen(QComboBox* popup)
+{
+    // Connected before any other handler of the user's choice, so that they
+    // find the row chosen.
+    connect(popup, &QComboBox::activated, this, [this, popup] { standIns_.erase(popup); });
 }
 
 void WPrefs::RaiseOpenEvents()

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 
 class CFPopupPeriods;
 class MacPADVersionCheckSocket;
@@ -205,8 +206,19 @@ private:
     // handler runs also when the row is shown already; a row outside the
     // pop-up selects none.
     static void SelectRow(QComboBox* popup, std::int32_t row);
-    // Stores a plain pop-up's row into a setting; no row keeps the setting.
-    static void StoreRow(const QComboBox* popup, std::int32_t& setting);
+    // Shows a setting's row of a plain pop-up; a setting outside its rows
+    // shows the default row, which stands in for it until the user chooses
+    // a row of that pop-up.
+    void ShowRow(QComboBox* popup, std::int32_t row, std::int32_t defaultRow);
+    // Stores a plain pop-up's row into a setting; no row, or a row standing
+    // in for the setting, keeps the setting.
+    void StoreRow(const QComboBox* popup, std::int32_t& setting) const;
+    // A row the user chooses in a plain pop-up, the one shown included, ends
+    // its standing in.
+    void ForgetStandInWhenChosen(QComboBox* popup);
+    // The pane ShowMe shows for the remembered one: General for a number
+    // that names no pane.
+    static std::int32_t PaneShown();
     static void SelectPane(QAction* item);
     // The open window; cleared as soon as a window closes, so that the next
     // Preferences command makes a new one.
@@ -219,4 +231,9 @@ private:
     bool closed_ = false;
     // Set while ShowMe fills the controls from the settings.
     bool loading_ = false;
+    // The plain pop-ups whose row stands in for a setting outside their rows.
+    std::set<const QComboBox*> standIns_;
+    // The pane ShowMe showed; the remembered pane changes only when the user
+    // leaves the window on another.
+    std::int32_t paneAtShow_ = 0;
 };

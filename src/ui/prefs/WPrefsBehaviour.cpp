@@ -53,6 +53,11 @@ using PrefsWindowDesign::kUpdatesPage;
 constexpr int kPercentageRows = 6;
 constexpr int kAmountRows = 5;
 constexpr int kRightMargin = 20;
+// The rows shown for decimals or a clipboard form outside the rows: the
+// values a preference file without them gives.
+constexpr std::int32_t kDefaultPercentagesRow = 5;
+constexpr std::int32_t kDefaultAmountsRow = 2;
+constexpr std::int32_t kDefaultCopyFormatRow = 0;
 
 // The coded lists the window's pop-ups show.
 constexpr std::int32_t kAdjustDatesList = 22;
@@ -150,9 +155,13 @@ void WPrefs::PopupCopyResults_Open(QComboBox* control)
 
 void WPrefs::Event_Open()
 {
-    if (MPreferences::gLastPrefsPane < kGeneralPage || MPreferences::gLastPrefsPane > kUpdatesPage)
-        MPreferences::gLastPrefsPane = kGeneralPage;
     MPreferences::gPreferencesWindowVisible = true;
+}
+
+std::int32_t WPrefs::PaneShown()
+{
+    const std::int32_t pane = MPreferences::gLastPrefsPane;
+    return pane < kGeneralPage || pane > kUpdatesPage ? kGeneralPage : pane;
 }
 
 // ---- Showing ------------------------------------------------------------------------------
@@ -162,7 +171,10 @@ void WPrefs::ShowMe()
     PagePanel* panel = PagePanelPrefs();
     panel->hide();
 
-    switch (MPreferences::gLastPrefsPane) {
+    // The remembered pane stays as read; a number that names no pane shows
+    // General.
+    paneAtShow_ = PaneShown();
+    switch (paneAtShow_) {
     case kPrintPage:
         SelectPane(ToolButtonPrint);
         break;
@@ -181,7 +193,7 @@ void WPrefs::ShowMe()
     loading_ = false;
     ShowCheckForUpdateResults();
 
-    panel->SetValue(MPreferences::gLastPrefsPane);
+    panel->SetValue(paneAtShow_);
     panel->move(0, 0);
     panel->show();
 
@@ -233,10 +245,11 @@ void WPrefs::ShowControlsForComputeMethod(std::int32_t method)
     }
 
     const bool compound = method == kCompound;
-    // The TValue methods, and any method the window does not know, round as
-    // the lease documents of the first version did: their rows give way to
-    // the note.
-    const bool rounding = method == kCompound || method == kActuarial || method == kSimple;
+    // The TValue methods, and any method the calculation does not know,
+    // round as the lease documents of the first version did: their rows give
+    // way to the note. Method 3 rounds as the other interest methods do.
+    const bool rounding =
+        method == kCompound || method == kActuarial || method == kSimple || method == kCanadian;
 
     LabelOptionsDaycount()->setVisible(compound);
     PopupDayCount()->setVisible(compound);
@@ -258,11 +271,17 @@ void WPrefs::PopupComputeMethod_Change(CFPopupPeriods* control)
     using namespace ComputeMethod;
     const std::int32_t method = control->ValueSet();
     ShowControlsForComputeMethod(method);
-    // The user chose a method whose list lacks the stored compounding: the
-    // list's default row shown for it is what closing stores. While the
-    // settings are loaded the stored code stays.
-    if (!loading_ && PopupCPY()->ShowsStandIn())
-        PopupCPY()->SetDefaultIndex();
+    // The user chose a method: the compounding list it refills and the
+    // day-count or year-length row it shows store the rows they then show,
+    // also one standing in for a code no row carries. While the settings
+    // are loaded the stored codes stay.
+    if (!loading_) {
+        for (CFPopupPeriods* shown :
+             {PopupCPY(), method == kCompound ? PopupDayCount() : PopupYearLength()}) {
+            if (shown->ShowsStandIn())
+                shown->SetDefaultIndex();
+        }
+    }
     if (method == kTValueNormal || method == kTValueUSRule) {
         PopupAdjustDates()->SetValue(MDates::kAdjustEndOfMonth);
         PopupRoundingMethod()->SetValue(MNumberFormatting::kRoundToNearest);
@@ -273,17 +292,21 @@ void WPrefs::PopupComputeMethod_Change(CFPopupPeriods* control)
 void WPrefs::SetWindowValues()
 {
     using namespace MGlobalsAndConstants;
-    PopupDayCount()->SetValue(gDayCountConvention);
+    // A day count or compute method the calculation knows by a name of its
+    // own although no row carries it is shown by that name.
+    PopupDayCount()->ShowCode(gDayCountConvention);
     PopupComputeMethod()->Setup(kComputeMethodList);
-    PopupComputeMethod()->SetValue(gComputeMethod);
-    SelectRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding);
-    SelectRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding);
+    PopupComputeMethod()->ShowCode(gComputeMethod);
+    standIns_.clear();
+    ShowRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding, kDefaultAmountsRow);
+    ShowRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding,
+            kDefaultPercentagesRow);
     PopupRoundingMethod()->SetValue(gRoundingType);
     PopupAdjustDates()->Setup(kAdjustDatesList);
     PopupAdjustDates()->SetValue(gAdjustDates);
     CheckForUpdates()->setChecked(MacPADConstants::gCheckForUpdates);
     ButtonDownload()->hide();
-    SelectRow(PopupCopyResults(), gCopyFormat);
+    ShowRow(PopupCopyResults(), gCopyFormat, kDefaultCopyFormatRow);
 
     using namespace LeasePrintItem;
     const auto& print = MPrinting::gPrint;
@@ -307,6 +330,16 @@ void WPrefs::SelectRow(QComboBox* popup, std::int32_t row)
     }
     if (row >= 0 && row < popup->count())
         popup->setCurrentIndex(row);
+}
+
+void WPrefs::ShowRow(QComboBox* popup, std::int32_t row, std::int32_t defaultRow)
+{
+    if (row >= 0 && row < popup->count()) {
+        SelectRow(popup, row);
+        return;
+    }
+    standIns_.insert(popup);
+    SelectRow(popup, defaultRow);
 }
 
 void WPrefs::SetOptimumSizes()
@@ -342,7 +375,9 @@ void WPrefs::PopupCopyResults_Change(QComboBox* control)
     const int form = control->currentIndex();
     if (form < 0)
         return;
-    MGlobalsAndConstants::gCopyFormat = form;
+    // A form the window shows for one no row carries is no choice.
+    if (!standIns_.contains(control))
+        MGlobalsAndConstants::gCopyFormat = form;
     const auto samples = PrefsPaneTexts::CopyFormatSamples(
         form, PopupRoundAmounts()->currentIndex(), PopupRoundPercentages()->currentIndex());
     if (!samples)
@@ -399,7 +434,8 @@ void WPrefs::Event_Close()
         Current() = nullptr;
 
     using namespace MGlobalsAndConstants;
-    MPreferences::gLastPrefsPane = PagePanelPrefs()->Value();
+    if (PagePanelPrefs()->Value() != paneAtShow_)
+        MPreferences::gLastPrefsPane = PagePanelPrefs()->Value();
     // A code no row carries stays as it was read unless the user picked a
     // row of its pop-up.
     gComputeMethod = PopupComputeMethod()->StoredValue();
@@ -428,8 +464,8 @@ void WPrefs::Event_Close()
     hide();
 }
 
-void WPrefs::StoreRow(const QComboBox* popup, std::int32_t& setting)
+void WPrefs::StoreRow(const QComboBox* popup, std::int32_t& setting) const
 {
-    if (popup->currentIndex() >= 0)
+    if (popup->currentIndex() >= 0 && !standIns_.contains(popup))
         setting = popup->currentIndex();
 }

@@ -37,7 +37,8 @@ int SheetHeight(bool showAllOptions);
 bool DifferentDocumentOptions(const CFLeaseRecord& lease);
 
 // The codes the five pop-ups would store when OK is pressed: a code no row
-// carries stays the lease's own unless the user picked a row.
+// carries stays the lease's own unless the user picked a row, or chose a
+// compute method that brought its row into view.
 struct Codes
 {
     std::int32_t computeMethod = 0;

@@ -159,6 +159,16 @@ void WLeaseOptions::PopupComputeMethod_Change(CFPopupPeriods* control)
         PopupAdjustDates()->SetValue(kUsualCode);
         PopupRoundingMethod()->SetValue(kUsualCode);
     }
+    // The user's new method brings the day-count or year-length row into
+    // view: a row standing in for a code no row carries is then what the
+    // user sees and accepts, so it is what OK stores. While the sheet is
+    // filled nothing is chosen.
+    if (!filling_) {
+        CFPopupPeriods* shown = ComputeOptionsRules::ShowsDayCount(method) ? PopupDayCount()
+                                                                           : PopupYearLength();
+        if (shown->ShowsStandIn())
+            shown->SetDefaultIndex();
+    }
 }
 
 void WLeaseOptions::buttonSave_Action(QPushButton*)
@@ -188,11 +198,13 @@ void WLeaseOptions::ShowMe(SheetOwner& window)
     const CFLeaseRecord& lease = owner->lease();
     // The compute method first: its change may put the last two rows back
     // to code 1, and they are loaded after it.
-    PopupComputeMethod()->SetValue(WholeNumber(lease.value[LeaseSlot::kComputeMethod]));
-    PopupDayCount()->SetValue(WholeNumber(lease.value[LeaseSlot::kDaycount]));
+    filling_ = true;
+    PopupComputeMethod()->ShowCode(WholeNumber(lease.value[LeaseSlot::kComputeMethod]));
+    PopupDayCount()->ShowCode(WholeNumber(lease.value[LeaseSlot::kDaycount]));
     PopupYearLength()->SetValue(WholeNumber(lease.value[LeaseSlot::kYearLength]));
     PopupAdjustDates()->SetValue(WholeNumber(lease.value[LeaseSlot::kAdjustDates]));
     PopupRoundingMethod()->SetValue(WholeNumber(lease.value[LeaseSlot::kRoundingMethod]));
+    filling_ = false;
 
     // The year-length row takes the day-count row's place; one of them shows.
     MoveTo(LabelOptionsYearLength(), PlaceInArea(LabelOptionsDayCount()).x(),

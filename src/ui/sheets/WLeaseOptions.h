@@ -9,7 +9,10 @@
 //
 // A code that no row of its list carries shows as its list's default row,
 // which only stands in for it: OK leaves such a code in the lease as it was
-// unless the user picked a row of that pop-up.
+// unless the user picked a row of that pop-up, or chose another compute
+// method, which brings the day-count or year-length row into view as shown.
+// A code the calculation knows that the list lacks (a day count beyond the
+// six rows, compute method 3) is shown by its own name.
 #include "ui/sheets/OptionSheet.h"
 
 #include <functional>
@@ -74,4 +77,6 @@ private:
     bool DifferentDocumentOptions() const;
 
     bool showAllOptions_ = false;
+    // Set while ShowMe loads the lease's codes: no change then is the user's.
+    bool filling_ = false;
 };

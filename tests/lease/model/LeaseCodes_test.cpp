@@ -189,7 +189,8 @@ TEST_F(LeaseCodesTest, EachUnknownSettingIsNamed)
 {
     const std::tuple<Setting, std::int32_t, std::string> cases[] = {
         {Setting::ComputeMethod, 99, "Unrecognised compute method!!"},
-        {Setting::DayCount, 0, "Unknown daycount method, assuming 360 based"},
+        {Setting::DayCount, 0,
+         "Unknown daycount method, the lease is not calculated until one is chosen"},
         {Setting::YearLength, 2,
          "Unknown year length, the lease is not calculated until one is chosen"},
         {Setting::Compounding, 4,

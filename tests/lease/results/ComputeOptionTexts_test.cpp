@@ -42,8 +42,8 @@ TEST(ComputeOptionTexts, ByComputeMethod)
         {3, false, "Canadian", "Year length:", "365 day year", "Canadian semiannual, 365 day year"},
         {4, true, "normal", "Year length:", "365 day year", "Normal, 365 day year"},
         {5, false, "US rule", "Year length:", "365 day year", "US rule, 365 day year"},
-        {6, false, "", "", "", ""},
-        {-1, false, "", "", "", ""},
+        {6, false, "unknown", "", "", "Unknown compute method"},
+        {-1, false, "unknown", "", "", "Unknown compute method"},
     };
     for (const auto& c : cases) {
         const CFLeaseRecord lease = Options(c.method, 3, 365, c.usRule);
@@ -58,8 +58,56 @@ TEST(ComputeOptionTexts, DayCountAndYearLengthEnterTheTexts)
 {
     EXPECT_EQ(ComputeOptionTexts::DaycountDescription(Options(0, 0, 360)), "act/365 F");
     EXPECT_EQ(ComputeOptionTexts::DaycountDescription(Options(2, 0, 360)), "360 day year");
-    // A day-count code without a name leaves the prefix alone.
-    EXPECT_EQ(ComputeOptionTexts::DisplayText(0, 1, 13, 365, false), "Compound interest, ");
+    // A day count or year length the calculation does not know is named so.
+    EXPECT_EQ(ComputeOptionTexts::DisplayText(0, 1, 13, 365, false), "Compound interest, unknown");
+    EXPECT_EQ(ComputeOptionTexts::DisplayText(1, 1, 3, 0, false),
+              "Actuarial interest, unknown year length");
+    EXPECT_EQ(ComputeOptionTexts::DaycountDescription(Options(0, 99, 365)), "unknown");
+    EXPECT_EQ(ComputeOptionTexts::DaycountDescription(Options(2, 3, 366)), "unknown");
     // The rounding method does not enter the summary.
     EXPECT_EQ(ComputeOptionTexts::DisplayText(4, 3, 0, 364, false), "Normal, 364 day year");
+}
+
+// The export's results line and the help tag name what the year fractions
+// come from: the day count under compound interest, the year length under
+// the other methods; a code without a name is unknown.
+TEST(ComputeOptionTexts, TheDayCountLineNamesWhatTheMethodUses)
+{
+    const struct
+    {
+        std::int32_t method, daycount, yearLength;
+        const char* line;
+    } cases[] = {
+        {0, 0, 0, "actual/365 day count"},   {0, 23, 365, "act/365 L day count"},
+        {0, 99, 365, "unknown day count"},   {1, 99, 360, "360 day year"},
+        {3, 3, 365, "365 day year"},         {4, 99, 364, "364 day year"},
+        {5, 3, 0, "unknown year length"},    {2, 3, -1, "unknown year length"},
+        {99, 3, 365, "unknown day count"},   {-1, 3, 365, "unknown day count"},
+    };
+    for (const auto& c : cases) {
+        const CFLeaseRecord lease = Options(c.method, c.daycount, c.yearLength);
+        EXPECT_EQ(ComputeOptionTexts::DayCountLine(lease), c.line) << c.method << " " << c.line;
+    }
+}
+
+TEST(ComputeOptionTexts, DateAdjustmentAndRoundingAreNamedByWhatTheyDo)
+{
+    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(1), "end of month");
+    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(5), "following modified");
+    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(99), "unknown");
+    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(-1), "unknown");
+    EXPECT_EQ(ComputeOptionTexts::RoundingName(3), "round down");
+    // Amounts are left unrounded under a method without a name.
+    EXPECT_EQ(ComputeOptionTexts::RoundingName(0), "no rounding");
+    EXPECT_EQ(ComputeOptionTexts::RoundingName(99), "no rounding");
+    EXPECT_EQ(ComputeOptionTexts::RoundingName(-1), "no rounding");
+
+    CFLeaseRecord lease = Options(1, 3, 365);
+    lease.value[LeaseSlot::kAdjustDates] = 99;
+    lease.value[LeaseSlot::kRoundingMethod] = 7;
+    EXPECT_EQ(ComputeOptionTexts::HelpTag(lease, "|"),
+              "Compute options:|365 day year day count|unknown|no rounding");
+    lease.value[LeaseSlot::kYearLength] = 0;
+    EXPECT_EQ(ComputeOptionTexts::HelpTag(lease, "|"),
+              "Compute options:|unknown year length|unknown|no rounding");
 }

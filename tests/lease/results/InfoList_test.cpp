@@ -73,8 +73,8 @@ TEST_F(Info, RatesByComputeMethodAndCompounding)
         {1, 12, 0, 0, 5, "Compounding period:", "monthly", "8.00000 %", "?", "?", "?"},
         {2, 12, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "not applicable",
          "0.66667 %", "0.02222 %"},
-        {2, 999, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "?", "?",
-         "?"}, // 999 is not in the list: the default row
+        {2, 999, 0, 360, 5, "Day count period:", "unknown", "8.00000 %", "?", "?",
+         "?"}, // 999 is not in the list: named unknown, not by the default row
         {4, 366, 0, 365, 5, "Compounding period:", "exact days", "8.00000 %", "8.32776 %",
          "0.02186 %", "0.02192 %"},
         {5, 366, 0, 364, 5, "Day count period:", "exact days", "8.00000 %", "not applicable",

@@ -106,7 +106,17 @@ TEST(MTValue, CompoundingKeptAfterAComputeMethodChange)
                 << c.compounding << " from " << c.oldMethod << " to " << newMethod;
         }
     }
-    for (std::int32_t oldMethod : {3, 6, -1}) {
+    // Method 3 is left as actuarial interest is: its list holds those rows.
+    for (std::int32_t compounding : {0, 12, 365, 999}) {
+        for (std::int32_t newMethod : {0, 2, 4, 5}) {
+            EXPECT_EQ(MTValue::NewCPYCompatibleWithCM(compounding, 3, newMethod),
+                      MTValue::NewCPYCompatibleWithCM(compounding, 1, newMethod))
+                << compounding << " from 3 to " << newMethod;
+        }
+        EXPECT_EQ(MTValue::NewCPYCompatibleWithCM(compounding, 3, 1),
+                  (MTValue::KeptCompounding {compounding, std::nullopt}));
+    }
+    for (std::int32_t oldMethod : {6, 99, -1}) {
         const MTValue::KeptCompounding kept = MTValue::NewCPYCompatibleWithCM(12, oldMethod, 4);
         EXPECT_EQ(kept.compounding, 0);
         EXPECT_EQ(kept.message, "Unrecognised compute method!!");

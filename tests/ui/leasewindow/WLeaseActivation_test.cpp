@@ -117,24 +117,53 @@ TEST_F(LeaseWindowActivation, OnlyTheAmountDecimalsAskForARecalculation)
     EXPECT_EQ(window->EditLeaseAmount()->text(), QStringLiteral("25,000"));
 }
 
-TEST_F(LeaseWindowActivation, AnUnknownPreviousMethodIsSaidAndLeavesNoCompounding)
+TEST_F(LeaseWindowActivation, LeavingMethod3KeepsItsCompoundingAsFromActuarialInterest)
 {
-    // Method 3 is never offered, but a document may carry it.
-    Lease().value[LeaseSlot::kComputeMethod] = 3;
+    // Method 3 is offered by no row, but a document may carry it; its
+    // compounding list holds the actuarial rows, and leaving it maps the
+    // compounding as leaving actuarial interest does, without a message.
+    const struct
+    {
+        std::int32_t compounding, newMethod, kept;
+        const char* shown;
+    } cases[] = {{365, 0, 365, "daily (365)"}, {365, 4, 365, "daily"}, {365, 5, 366, "exact days"},
+                 {999, 2, 365, "daily"},       {12, 0, 12, "monthly"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newMethod);
+        // The window under method 3, then the compounding its document holds.
+        Lease().value[LeaseSlot::kComputeMethod] = 3;
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        WLeaseOptionsProbe::Deactivate(*window);
+        Lease().value[LeaseSlot::kCompounding] = c.compounding;
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        WLeaseOptionsProbe::Deactivate(*window);
+        alerts.messages.clear();
+        Lease().value[LeaseSlot::kComputeMethod] = c.newMethod;
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], c.kept);
+        EXPECT_EQ(window->PopupCPY()->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(alerts.messages.empty());
+        WLeaseOptionsProbe::Deactivate(*window);
+    }
+}
+
+TEST_F(LeaseWindowActivation, ANewMethodStoresTheCompoundingRowItsListShows)
+{
+    // Compounding 7 is no row of any list: the list the new method brings
+    // shows its default row, and that is what the lease then holds.
+    Lease().value[LeaseSlot::kComputeMethod] = 0;
+    Lease().value[LeaseSlot::kCompounding] = 7;
     WLeaseOptionsProbe::Activate(*window);
     QCoreApplication::processEvents();
     WLeaseOptionsProbe::Deactivate(*window);
-    EXPECT_TRUE(alerts.messages.empty());
-    Lease().value[LeaseSlot::kComputeMethod] = 0;
-    Lease().value[LeaseSlot::kCompounding] = 365;
+    Lease().value[LeaseSlot::kComputeMethod] = 1;
     WLeaseOptionsProbe::Activate(*window);
-    EXPECT_TRUE(alerts.messages.empty()); // not shown inside the activation
-    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 0);
-    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("none"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(alerts.messages.size(), 1u);
-    EXPECT_EQ(alerts.messages[0], "Unrecognised compute method!!");
-    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
 }
 
 TEST_F(LeaseWindowActivation, EveryActivationCopiesTheAmountDecimals)

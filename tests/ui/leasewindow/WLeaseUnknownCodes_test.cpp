@@ -4,16 +4,19 @@
 // modified by an activation, and calculates once the user picks a row.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
+#include "UnknownCodeDocuments.h"
 
 #include "core/cashflow/SettingsGlobals.h"
-#include "core/plist/plist.h"
 #include "lease/documents/LegacyFileBuilder.h"
 #include "lease/model/LeaseSlots.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
+#include "ui/sheets/WLeaseOptions.h"
 
 #include <QAbstractItemModel>
+#include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -22,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using LeaseInputTest::FireTimer;
+using namespace UnknownCodeDocuments;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -31,73 +35,6 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t kEndRow = 2;
 constexpr std::size_t kAprRow = 7;
 constexpr std::size_t kEffectiveRow = 9;
-
-// The coded values of a complete lease of 10,000 over 36 monthly payments at
-// 10 %, with a fixed residual of 1,000; each case changes one of them.
-struct Codes
-{
-    std::int32_t method = 0;
-    std::int32_t daycount = 3;
-    std::int32_t yearLength = 365;
-    std::int32_t compounding = 12;
-    std::int32_t payments = 12;
-    std::int32_t occurs = 0;
-};
-
-// The document of a lease with these codes, and every (dictionary, key,
-// value) it holds, to compare a saved copy with.
-using Entries = std::vector<std::tuple<std::string, std::string, std::string>>;
-
-Entries LeaseEntries(const Codes& c)
-{
-    const auto n = [](std::int32_t v) { return std::to_string(v); };
-    return {{"ComputeOptions", "ComputeMethod", n(c.method)},
-            {"ComputeOptions", "DayCountConvention", n(c.daycount)},
-            {"ComputeOptions", "YearLength", n(c.yearLength)},
-            {"ComputeOptions", "AdjustDates", "0"},
-            {"Rounding", "Type", "1"},
-            {"Rounding", "Percentages", "3"},
-            {"Rounding", "Amounts", "2"},
-            {"LeaseData", "Rate", "10"},
-            {"LeaseData", "CPY", n(c.compounding)},
-            {"LeaseData", "LeaseAmount", "10000"},
-            {"LeaseData", "Points", "0"},
-            {"LeaseData", "LeaseDate", "2024/01/15"},
-            {"LeaseData", "PPY", n(c.payments)},
-            {"LeaseData", "FirstPaymentDate", "2024/02/15"},
-            {"LeaseData", "NumPmts", "36"},
-            {"Residual", "Count", "1"},
-            {"Residual", "OccursType", n(c.occurs)},
-            {"Residual", "ResidualType", "1"},
-            {"Residual", "Value", "1000"}};
-}
-
-std::string LeaseText(const Codes& c)
-{
-    std::map<std::string, std::string> dicts;
-    for (const auto& [dict, key, value] : LeaseEntries(c)) {
-        const bool integer = value.find_first_not_of("-0123456789") == std::string::npos &&
-            key != "Rate" && key != "LeaseAmount" && key != "Points" && key != "Value";
-        const bool date = key.find("Date") != std::string::npos;
-        const std::string type = date ? "string" : integer ? "integer" : "real";
-        dicts[dict] += "<key>" + key + "</key><" + type + ">" + value + "</" + type + ">\n";
-    }
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-           "<key>ComputeOptions</key><dict>\n" +
-        dicts["ComputeOptions"] + "<key>USRule</key><false/>\n<key>Rounding</key><dict>\n" +
-        dicts["Rounding"] + "</dict></dict>\n<key>LeaseData</key><dict>\n" + dicts["LeaseData"] +
-        "</dict>\n<key>LeasePayments</key><dict>\n<key>Residual</key><dict>\n" + dicts["Residual"] +
-        "</dict>\n</dict>\n</dict>\n</plist>\n";
-}
-
-plistDict& Dictionary(plist& file, const std::string& name)
-{
-    if (name == "Rounding")
-        return file.root().child("ComputeOptions").child("Rounding");
-    if (name == "Residual")
-        return file.root().child("LeasePayments").child("Residual");
-    return file.root().child(name);
-}
 
 // How the user makes a code known again.
 enum class Choice { ComputeOptions, CompoundingRow, PaymentRow, ResidualSheet };
@@ -134,7 +71,7 @@ std::vector<Case> Cases()
         {"compute method", LeaseSlot::kComputeMethod, 6, 0, Choice::ComputeOptions,
          "Unrecognised compute method!!", 0},
         {"day count", LeaseSlot::kDaycount, 24, 3, Choice::ComputeOptions,
-         "Unknown daycount method, assuming 360 based", 0},
+         NotCalculated("daycount method"), 0},
         {"year length", LeaseSlot::kYearLength, 366, 365, Choice::ComputeOptions,
          NotCalculated("year length"), 1},
         {"compounding", LeaseSlot::kCompounding, 1000, 12, Choice::CompoundingRow,
@@ -207,6 +144,15 @@ protected:
         QCoreApplication::processEvents();
         FireTimer(window);
         QCoreApplication::processEvents();
+    }
+
+    // What the user was told about unknown settings: the window's alerts.
+    std::vector<std::string> Told() const
+    {
+        std::vector<std::string> told;
+        for (const auto& shown : alerts.alerts)
+            told.push_back(shown.alert.message);
+        return told;
     }
 
     static std::vector<QString> Results(const WLease& window)
@@ -296,15 +242,15 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
             ASSERT_FALSE(knownResults[0].isEmpty());
             ASSERT_NE(knownResults[0], QStringLiteral("?"));
         }
-        ASSERT_TRUE(alerts.messages.empty());
+        ASSERT_TRUE(Told().empty());
 
         auto window = Open(file);
         ExpectNoFigures(*window);
         EXPECT_FALSE(window->windowDocument().IsModified());
         Settle(*window);
         EXPECT_FALSE(window->windowDocument().IsModified());
-        EXPECT_TRUE(alerts.alerts.empty()); // none with a blank for a name
-        EXPECT_EQ(alerts.messages, std::vector<std::string> {c.message});
+        EXPECT_TRUE(alerts.messages.empty());
+        EXPECT_EQ(Told(), std::vector<std::string> {c.message});
 
         WLeaseInputProbe::SaveChanges(*window, false);
         EXPECT_FALSE(window->windowDocument().IsModified());
@@ -316,10 +262,10 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
         }
         window.reset();
 
-        alerts.messages.clear();
+        alerts.alerts.clear();
         window = Open(file);
         ExpectNoFigures(*window);
-        EXPECT_EQ(alerts.messages, std::vector<std::string> {c.message});
+        EXPECT_EQ(Told(), std::vector<std::string> {c.message});
         if (c.slot < LeaseSlot::kCount) {
             EXPECT_EQ(Lease(*window).value[c.slot], c.code);
         } else {
@@ -329,8 +275,8 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
         ChooseKnown(*window, c);
         EXPECT_EQ(Results(*window), knownResults);
         EXPECT_EQ(WLeaseMenusProbe::Report(*window).results[0], knownResults[0].toStdString());
-        EXPECT_EQ(alerts.messages.size(), 1u);
-        EXPECT_TRUE(alerts.alerts.empty());
+        EXPECT_EQ(Told().size(), 1u);
+        EXPECT_TRUE(alerts.messages.empty());
     }
 }
 
@@ -389,7 +335,7 @@ TEST_F(LeaseWindowUnknownCodes, ANewLeaseFromPreferencesWithAnUnknownCodeIsNotCa
         {"method 99", 99, 3, 365, 12, 12, LeaseSlot::kComputeMethod,
          "Unrecognised compute method!!", Choice::ComputeOptions, 0},
         {"day count 99", 0, 99, 365, 12, 12, LeaseSlot::kDaycount,
-         "Unknown daycount method, assuming 360 based", Choice::ComputeOptions, 3},
+         NotCalculated("daycount method"), Choice::ComputeOptions, 3},
         {"year length 0", 2, 3, 0, 12, 12, LeaseSlot::kYearLength, NotCalculated("year length"),
          Choice::ComputeOptions, 365},
         // Once opened with an alert that named no compounding.
@@ -420,8 +366,8 @@ TEST_F(LeaseWindowUnknownCodes, ANewLeaseFromPreferencesWithAnUnknownCodeIsNotCa
         Settle(*window);
 
         ExpectNoFigures(*window);
-        EXPECT_TRUE(alerts.alerts.empty());
-        EXPECT_EQ(alerts.messages, std::vector<std::string> {p.message});
+        EXPECT_TRUE(alerts.messages.empty());
+        EXPECT_EQ(Told(), std::vector<std::string> {p.message});
         const std::int32_t stored = p.slot == LeaseSlot::kComputeMethod ? p.method
             : p.slot == LeaseSlot::kDaycount                            ? p.daycount
             : p.slot == LeaseSlot::kYearLength                          ? p.yearLength
@@ -433,8 +379,8 @@ TEST_F(LeaseWindowUnknownCodes, ANewLeaseFromPreferencesWithAnUnknownCodeIsNotCa
         const std::vector<QString> results = Results(*window);
         EXPECT_FALSE(results[0].isEmpty());
         EXPECT_NE(results[0], QStringLiteral("?"));
-        EXPECT_TRUE(alerts.alerts.empty());
-        EXPECT_EQ(alerts.messages.size(), 1u);
+        EXPECT_TRUE(alerts.messages.empty());
+        EXPECT_EQ(Told().size(), 1u);
     }
 }
 
@@ -510,16 +456,16 @@ TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNo
             MGlobalsAndConstants::gCPY = 12;
             const auto window = Open(Write("lease.qwkv", code));
             const CFPopupPeriods* popup = window->PopupCPY();
-            ExpectTheShownRowEverywhere(*window);
-            EXPECT_TRUE(alerts.alerts.empty());
+            EXPECT_TRUE(alerts.messages.empty());
             if (Results(*window)[0].isEmpty()) {
                 ExpectNoFigures(*window);
-                EXPECT_EQ(alerts.messages,
-                          std::vector<std::string> {NotCalculated("compounding period")});
+                EXPECT_EQ(Told(), std::vector<std::string> {NotCalculated("compounding period")});
+                EXPECT_EQ(WLeaseMenusProbe::Report(*window).compounding, "unknown");
             } else {
+                ExpectTheShownRowEverywhere(*window);
                 EXPECT_FALSE(popup->ShowsStandIn());
                 EXPECT_EQ(Results(*window), Reference(popup->ValueSet()));
-                EXPECT_TRUE(alerts.messages.empty());
+                EXPECT_TRUE(Told().empty());
             }
             EXPECT_EQ(Lease(*window).value[LeaseSlot::kCompounding], code);
         }
@@ -554,7 +500,132 @@ TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
             EXPECT_EQ(Lease(*window).value[LeaseSlot::kCompounding], code);
             EXPECT_EQ(Results(*window), reference);
             ExpectTheShownRowEverywhere(*window);
-            EXPECT_TRUE(alerts.alerts.empty());
+            EXPECT_TRUE(alerts.messages.empty());
         }
+    }
+}
+
+// The user chooses another compute method in the compute-options sheet and
+// presses OK: every pop-up the new method shows or refills (day count, year
+// length, compounding) stores the row it shows, also one that stood in for a
+// code no row carries, and the lease is calculated with exactly those codes.
+TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
+{
+    const struct
+    {
+        const char* name;
+        Codes before;
+        Codes after; // its method is the one the user chooses
+    } cases[] = {
+        // Unused under compound interest; "365" is shown for it.
+        {"year length 0 to actuarial", {.method = 0, .yearLength = 0},
+         {.method = 1, .yearLength = 365}},
+        {"year length 0 to normal", {.method = 0, .yearLength = 0},
+         {.method = 4, .yearLength = 365}},
+        {"day count 99 to compound", {.method = 1, .daycount = 99}, {.method = 0, .daycount = 3}},
+        // Method 3's compounding is mapped as actuarial interest's.
+        {"method 3 to compound", {.method = 3, .compounding = 365},
+         {.method = 0, .compounding = 365}},
+        {"method 3 to actuarial", {.method = 3, .compounding = 365},
+         {.method = 1, .compounding = 365}},
+        {"method 3 to simple", {.method = 3, .compounding = 365},
+         {.method = 2, .compounding = 365}},
+        {"method 3 to normal", {.method = 3, .compounding = 365},
+         {.method = 4, .compounding = 365}},
+        {"method 3 to US rule", {.method = 3, .compounding = 365},
+         {.method = 5, .compounding = 366}},
+        {"method 3 continuously to simple", {.method = 3, .compounding = 999},
+         {.method = 2, .compounding = 365}},
+        // The refilled list shows its default row, "monthly".
+        {"compounding 7 to actuarial", {.method = 0, .compounding = 7},
+         {.method = 1, .compounding = 12}},
+        {"method 99 to actuarial", {.method = 99}, {.method = 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path knownFile = folder / "after.qwkv";
+        TestFiles::WriteFile(knownFile, LeaseText(c.after));
+        std::vector<QString> knownResults;
+        {
+            const auto reference = Open(knownFile);
+            knownResults = Results(*reference);
+            ASSERT_FALSE(knownResults[0].isEmpty());
+        }
+
+        const fs::path file = folder / "before.qwkv";
+        TestFiles::WriteFile(file, LeaseText(c.before));
+        auto window = Open(file);
+        alerts.alerts.clear();
+        alerts.messages.clear();
+        OptionSheetScripts::WhenShown<WLeaseOptions>(*window, [&c](WLeaseOptions& s) {
+            CFPopupPeriods* method = s.PopupComputeMethod();
+            const auto& values = method->Values();
+            method->setCurrentIndex(static_cast<int>(
+                std::find(values.begin(), values.end(), c.after.method) - values.begin()));
+            s.buttonSave()->click();
+        });
+        WLeaseOptionsProbe::ShowLeaseOptions(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        QCoreApplication::processEvents();
+
+        const CFLeaseRecord& lease = Lease(*window);
+        EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], c.after.method);
+        EXPECT_EQ(lease.value[LeaseSlot::kDaycount], c.after.daycount);
+        EXPECT_EQ(lease.value[LeaseSlot::kYearLength], c.after.yearLength);
+        EXPECT_EQ(lease.value[LeaseSlot::kCompounding], c.after.compounding);
+        EXPECT_EQ(Results(*window), knownResults);
+        EXPECT_TRUE(Told().empty());
+        EXPECT_TRUE(alerts.messages.empty());
+        EXPECT_TRUE(window->windowDocument().IsModified());
+    }
+}
+
+// An untouched OK leaves every code as read, also under method 3 and with a
+// day count the pop-up names although its six rows lack it; a changed
+// setting that leaves the lease uncalculated is told again, in an alert of
+// the window.
+TEST_F(LeaseWindowUnknownCodes, AnUntouchedOKKeepsTheCodesAndAnUncalculatedLeaseIsToldAgain)
+{
+    const Codes documents[] = {{.method = 3, .compounding = 365}, {.daycount = 23},
+                               {.daycount = 99}, {.method = 1, .yearLength = 0},
+                               {.compounding = -1}};
+    for (const Codes& codes : documents) {
+        SCOPED_TRACE(LeaseText(codes));
+        alerts.alerts.clear();
+        alerts.messages.clear();
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, LeaseText(codes));
+        auto window = Open(file);
+        const std::vector<QString> before = Results(*window);
+        const std::vector<std::string> toldAtOpening = Told();
+        const CFLeaseRecord read = Lease(*window);
+        OptionSheetScripts::WhenShown<WLeaseOptions>(
+            *window, [](WLeaseOptions& s) { s.buttonSave()->click(); });
+        WLeaseOptionsProbe::ShowLeaseOptions(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        EXPECT_EQ(Lease(*window).value, read.value);
+        EXPECT_EQ(Results(*window), before);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        EXPECT_EQ(Told(), toldAtOpening); // nothing the user did changed anything
+        for (const auto& shown : alerts.alerts)
+            EXPECT_EQ(shown.window, window.get());
+
+        if (toldAtOpening.empty())
+            continue;
+        // A change that leaves the code unknown: the rounding row.
+        alerts.alerts.clear();
+        OptionSheetScripts::WhenShown<WLeaseOptions>(*window, [](WLeaseOptions& s) {
+            s.PopupRoundingMethod()->setCurrentIndex(2);
+            s.buttonSave()->click();
+        });
+        // The document's date adjustment ("no") shows the rounding row.
+        WLeaseOptionsProbe::ShowLeaseOptions(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        ASSERT_EQ(Told(), toldAtOpening);
+        EXPECT_EQ(alerts.alerts[0].window, window.get());
+        ExpectNoFigures(*window);
     }
 }

@@ -5,7 +5,10 @@
 
 #include "core/cashflow/SettingsGlobals.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/controls/TToolbar.h"
 
+#include <QComboBox>
 #include <QTest>
 
 #include <climits>
@@ -69,6 +72,10 @@ TEST_P(PrefsStoredCodes, ClosingTheWindowUntouchedWritesEveryValueAsRead)
          {window->PopupComputeMethod(), window->PopupCPY(), window->PopupDayCount(),
           window->PopupYearLength(), window->PopupAdjustDates(), window->PopupRoundingMethod()})
         EXPECT_FALSE(popup->currentText().isEmpty()) << popup->objectName().toStdString();
+    // So does every plain one: its default row for a value outside its rows.
+    for (const QComboBox* popup :
+         {window->PopupRoundPercentages(), window->PopupRoundAmounts(), window->PopupCopyResults()})
+        EXPECT_FALSE(popup->currentText().isEmpty()) << popup->objectName().toStdString();
     Close(window);
 
     EXPECT_EQ(MGlobalsAndConstants::gComputeMethod, values[0]);
@@ -99,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrefsWindowTest, AUserChoiceStillReplacesACodeNoRowCarries)
 {
-    MGlobalsAndConstants::gDayCountConvention = 23;
+    MGlobalsAndConstants::gDayCountConvention = 99;
     MGlobalsAndConstants::gComputeMethod = 0;
     WPrefs* window = Open();
     CFPopupPeriods* dayCount = window->PopupDayCount();
@@ -108,4 +115,92 @@ TEST_F(PrefsWindowTest, AUserChoiceStillReplacesACodeNoRowCarries)
     EXPECT_EQ(dayCount->currentText(), QStringLiteral("30E/360"));
     Close(window);
     EXPECT_EQ(MGlobalsAndConstants::gDayCountConvention, 4);
+}
+
+// The decimal and clipboard pop-ups show their default rows for a value
+// outside their rows; closing untouched keeps the value, a row the user
+// chooses (the shown one included) replaces it.
+TEST_F(PrefsWindowTest, ADecimalsOrClipboardValueOutsideTheRowsShowsTheDefaultRow)
+{
+    MNumberFormatting::gPercentageRounding = 12;
+    MNumberFormatting::gAmountsRounding = 12;
+    MGlobalsAndConstants::gCopyFormat = 99;
+    WPrefs* window = Open();
+    EXPECT_EQ(window->PopupRoundPercentages()->currentIndex(), 5);
+    EXPECT_EQ(window->PopupRoundAmounts()->currentIndex(), 2);
+    EXPECT_EQ(window->PopupCopyResults()->currentIndex(), 0);
+    Close(window);
+    EXPECT_EQ(MNumberFormatting::gPercentageRounding, 12);
+    EXPECT_EQ(MNumberFormatting::gAmountsRounding, 12);
+    EXPECT_EQ(MGlobalsAndConstants::gCopyFormat, 99);
+
+    window = Open();
+    // The shown row chosen from its menu, and another row by the keys.
+    emit window->PopupCopyResults()->activated(0);
+    window->PopupRoundAmounts()->setFocus();
+    QTest::keyClick(window->PopupRoundAmounts(), Qt::Key_Down);
+    Close(window);
+    EXPECT_EQ(MGlobalsAndConstants::gCopyFormat, 0);
+    EXPECT_EQ(MNumberFormatting::gAmountsRounding, 3);
+    EXPECT_EQ(MNumberFormatting::gPercentageRounding, 12);
+}
+
+// Values the window does not change are written back as the file held them:
+// the remembered pane beyond the three, and the flag written as a text.
+TEST_F(PrefsWindowTest, ClosingUntouchedKeepsThePaneAndTheFlagAsTheFileHeldThem)
+{
+    plistDict& root = MPreferences::prefsPlist->root();
+    root.child("General").SetInteger("LastPrefsPane", 99);
+    root.child("ComputeOptions").SetString("USRule", "yes");
+    root.child("ComputeOptions").child("Rounding").SetDouble("Amounts", 2.5);
+    MPreferences::SavePlistToPrefs();
+
+    Close(Open());
+    {
+        plist written(Folders().dataFolder / MPreferences::kPreferencesFileName);
+        ASSERT_FALSE(written.error);
+        plistDict& compute = written.root().child("ComputeOptions");
+        EXPECT_EQ(written.root().child("General").GetValue("LastPrefsPane"), "99");
+        EXPECT_EQ(compute.GetType("USRule"), "string");
+        EXPECT_EQ(compute.GetValue("USRule"), "yes");
+        EXPECT_EQ(compute.child("Rounding").GetType("Amounts"), "real");
+    }
+
+    // The pane the user leaves the window on is remembered.
+    WPrefs* window = Open();
+    EXPECT_EQ(window->PagePanelPrefs()->Value(), 0);
+    QTest::mouseClick(window->ToolbarPrefs()->widgetForAction(window->ToolButtonPrint),
+                      Qt::LeftButton);
+    Close(window);
+    EXPECT_EQ(MPreferences::gLastPrefsPane, 1);
+}
+
+// Choosing another compute method stores the rows it shows or refills, also
+// rows standing in for codes no row carries; method 3 is shown by its name,
+// with its own compounding list.
+TEST_F(PrefsWindowTest, ANewMethodStoresTheRowsItShows)
+{
+    using namespace MGlobalsAndConstants;
+    gComputeMethod = 0;
+    gYearLength = 0;
+    gCPY = 7;
+    gDayCountConvention = 99;
+    WPrefs* window = Open();
+    CFPopupPeriods* method = window->PopupComputeMethod();
+    method->setCurrentIndex(1); // actuarial interest
+    Close(window);
+    EXPECT_EQ(gComputeMethod, 1);
+    EXPECT_EQ(gYearLength, 365);
+    EXPECT_EQ(gCPY, 12);
+    EXPECT_EQ(gDayCountConvention, 99); // not shown under actuarial interest
+
+    gComputeMethod = 3;
+    gCPY = 365;
+    window = Open();
+    EXPECT_EQ(window->PopupComputeMethod()->currentText(), QStringLiteral("Canadian semiannual"));
+    EXPECT_EQ(window->PopupCPY()->Type(), 34);
+    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("daily"));
+    Close(window);
+    EXPECT_EQ(gComputeMethod, 3);
+    EXPECT_EQ(gCPY, 365);
 }

@@ -60,7 +60,8 @@ TEST_F(PrefsWindowTest, AStoredPaneOutsideTheToolbarsOpensOnGeneral)
         EXPECT_FALSE(window->ToolButtonPrint->isChecked());
         EXPECT_FALSE(window->ToolButtonUpdates->isChecked());
         Close(window);
-        EXPECT_EQ(MPreferences::gLastPrefsPane, 0);
+        // Left on the pane it showed: the stored number stays as read.
+        EXPECT_EQ(MPreferences::gLastPrefsPane, pane);
     }
 }
 
@@ -140,8 +141,8 @@ TEST_P(ComputeMethodRows, ShowTheMethodsRowsAndCompoundingList)
         EXPECT_EQ(shown(row), m.rounding) << row->objectName().toStdString();
     EXPECT_EQ(shown(window->LabelNoTValueAdjustments()), !m.rounding);
     EXPECT_EQ(window->LabelOptionsCompoundingFrequency()->text().toStdString(), m.compoundingLabel);
-    // What closing stores: the method's own code, or the default row's.
-    EXPECT_EQ(window->PopupComputeMethod()->ValueSet(), m.method == 3 ? 0 : m.method);
+    // What closing stores: the method's own code.
+    EXPECT_EQ(window->PopupComputeMethod()->StoredValue(), m.method);
     if (m.compoundingList != 0) {
         EXPECT_EQ(window->PopupCPY()->Type(), m.compoundingList);
         const auto& codes = window->PopupCPY()->Values();
@@ -158,9 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MethodRows {2, 33, false, true, true, "Day count period:"},
                     MethodRows {4, 35, false, false, false, "Compounding period:"},
                     MethodRows {5, 36, false, false, false, "Day count period:"},
-                    // A method the list lacks loads as its default row,
-                    // compound interest, and is laid out as that.
-                    MethodRows {3, 8, true, false, true, "Compounding period:"}));
+                    // Method 3, which no row offers, is shown by its own
+                    // name and laid out as calculated: its own compounding
+                    // list, the year length, and the rounding rows.
+                    MethodRows {3, 34, false, false, true, "Compounding period:"}));
 
 TEST_F(PrefsWindowTest, ChangingTheMethodResetsTheCompoundingToTheStoredDefault)
 {

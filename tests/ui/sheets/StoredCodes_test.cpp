@@ -5,6 +5,7 @@
 #include "SheetTestSupport.h"
 
 #include "support/LeaseTestSupport.h"
+#include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
@@ -213,10 +214,15 @@ TEST(SheetStoredCodes, OKLeavesACodeNoRowCarriesAndAPickedRowReplacesIt)
             setting.store(window.lease(), code);
             const CFLeaseRecord before = window.lease();
 
-            setting.show(window, [](CFPopupPeriods* popup) {
-                // The default row shows, never a separator, standing in.
+            setting.show(window, [code](CFPopupPeriods* popup) {
+                // The default row shows, never a separator, standing in; a
+                // code the calculation knows shows by its own name.
                 EXPECT_FALSE(popup->currentText().isEmpty());
-                EXPECT_TRUE(popup->ShowsStandIn());
+                const auto name = CodedLists::OwnNameOfUnlistedCode(popup->Type(), code);
+                EXPECT_EQ(popup->ShowsStandIn(), !name);
+                if (name) {
+                    EXPECT_EQ(popup->currentText().toStdString(), *name);
+                }
             });
             EXPECT_EQ(setting.read(window.lease()), code);
             EXPECT_EQ(window.lease().value, before.value);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using SheetTestSupport::FakeWindow;
 using SheetTestSupport::ShowWithScript;
 
@@ -164,7 +166,7 @@ TEST_F(ComputeOptionsSheet, ChoosingARowAndTheOldOneAgainIsNoChange)
 
 TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowShowTheDefaultRowsAndOKKeepsThem)
 {
-    window.lease().value[LeaseSlot::kDaycount] = 6; // "30/360 ISDA": not in the list
+    window.lease().value[LeaseSlot::kDaycount] = 99;
     window.lease().value[LeaseSlot::kYearLength] = 366;
     window.lease().value[LeaseSlot::kAdjustDates] = 3; // "following": not in the list
     window.lease().value[LeaseSlot::kComputeMethod] = 2;
@@ -177,7 +179,7 @@ TEST_F(ComputeOptionsSheet, StoredCodesWithoutARowShowTheDefaultRowsAndOKKeepsTh
     });
     // The rows only stand in for the codes: nothing was chosen, so nothing
     // is written and nothing is recalculated.
-    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 6);
+    EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], 99);
     EXPECT_EQ(window.lease().value[LeaseSlot::kYearLength], 366);
     EXPECT_EQ(window.lease().value[LeaseSlot::kAdjustDates], 3);
     EXPECT_EQ(window.recalculations, 0);
@@ -187,7 +189,8 @@ TEST_F(ComputeOptionsSheet, AComputeMethodWithoutARowIsLaidOutAsStoredAndOKKeeps
 {
     window.lease().value[LeaseSlot::kComputeMethod] = 3;
     Run([](WLeaseOptions& s) {
-        EXPECT_EQ(s.PopupComputeMethod()->currentText(), QStringLiteral("compound interest"));
+        // Calculated, so shown by its own name.
+        EXPECT_EQ(s.PopupComputeMethod()->currentText(), QStringLiteral("Canadian semiannual"));
         // Laid out for method 3: the year-length row, the last two enabled.
         EXPECT_TRUE(Shown(s, s.PopupYearLength()));
         EXPECT_FALSE(Shown(s, s.PopupDayCount()));
@@ -233,4 +236,73 @@ TEST_F(ComputeOptionsSheet, OKAndCancelStandAtTheRightEdge)
         EXPECT_EQ(s.MenuBindings().size(), 1u);
         EXPECT_FALSE(s._FileQuit_Action());
     });
+}
+
+// A code the calculation knows that the list lacks is shown by its own name,
+// so the sheet shows what is calculated; an untouched OK keeps it, and a
+// row the user picks replaces it.
+TEST_F(ComputeOptionsSheet, AKnownCodeTheListLacksIsShownByItsOwnName)
+{
+    const struct
+    {
+        std::size_t slot;
+        std::int32_t code;
+        const char* shown;
+    } cases[] = {{LeaseSlot::kDaycount, 6, "30/360 ISDA"},
+                 {LeaseSlot::kDaycount, 21, "act/365 NL"},
+                 {LeaseSlot::kDaycount, 23, "act/365 L"},
+                 {LeaseSlot::kDaycount, 12, "30/360 US Bond"},
+                 {LeaseSlot::kComputeMethod, 3, "Canadian semiannual"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        FillRegularLease(window.lease());
+        window.lease().value[LeaseSlot::kAdjustDates] = 1;
+        window.lease().value[c.slot] = c.code;
+        const CFLeaseRecord before = window.lease();
+        Run([&c](WLeaseOptions& s) {
+            CFPopupPeriods* popup = c.slot == LeaseSlot::kDaycount ? s.PopupDayCount()
+                                                                   : s.PopupComputeMethod();
+            EXPECT_EQ(popup->currentText(), QString::fromLatin1(c.shown));
+            EXPECT_FALSE(popup->ShowsStandIn());
+            s.buttonSave()->click();
+        });
+        EXPECT_EQ(window.lease().value, before.value);
+
+        Run([&c](WLeaseOptions& s) {
+            CFPopupPeriods* popup = c.slot == LeaseSlot::kDaycount ? s.PopupDayCount()
+                                                                   : s.PopupComputeMethod();
+            popup->setCurrentIndex(0);
+            s.buttonSave()->click();
+        });
+        EXPECT_EQ(window.lease().value[c.slot], c.slot == LeaseSlot::kDaycount ? 3 : 0);
+    }
+}
+
+// Choosing another method brings the day-count or year-length row into
+// view; a row standing in there for a code no row carries is then the
+// user's, and OK stores it. Loading the sheet alone stores nothing.
+TEST_F(ComputeOptionsSheet, ANewMethodStoresTheStandInRowItShows)
+{
+    const struct
+    {
+        std::int32_t method, daycount, yearLength, newMethod, storedDaycount, storedYearLength;
+    } cases[] = {{0, 3, 0, 1, 3, 365},   {0, 3, -1, 5, 3, 365},  {1, 99, 365, 0, 3, 365},
+                 {3, 99, 0, 2, 99, 365}, {99, 3, 0, 4, 3, 365}, {1, 6, 365, 0, 6, 365}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newMethod);
+        FillRegularLease(window.lease());
+        window.lease().value[LeaseSlot::kComputeMethod] = c.method;
+        window.lease().value[LeaseSlot::kDaycount] = c.daycount;
+        window.lease().value[LeaseSlot::kYearLength] = c.yearLength;
+        Run([&c](WLeaseOptions& s) {
+            CFPopupPeriods* method = s.PopupComputeMethod();
+            const auto& values = method->Values();
+            method->setCurrentIndex(static_cast<int>(
+                std::find(values.begin(), values.end(), c.newMethod) - values.begin()));
+            s.buttonSave()->click();
+        });
+        EXPECT_EQ(window.lease().value[LeaseSlot::kComputeMethod], c.newMethod);
+        EXPECT_EQ(window.lease().value[LeaseSlot::kDaycount], c.storedDaycount);
+        EXPECT_EQ(window.lease().value[LeaseSlot::kYearLength], c.storedYearLength);
+    }
 }
