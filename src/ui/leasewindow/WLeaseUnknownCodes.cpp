@@ -15,6 +15,7 @@
 void WLease::ShowStoredFrequency(CFPopupPeriods* popup, std::int32_t code, bool known)
 {
     const QScopedValueRollback quiet(showingStoredCode_, !known);
+    const QScopedValueRollback stored(showingStoredPair_, true);
     popup->SetValue(code);
 }
 
@@ -40,11 +41,7 @@ void WLease::TellUnknownSetting()
         return;
     told = true;
     // Shown once the current event has ended, as the activation's messages
-    // are: a message box within it would deactivate the window half-way.
-    QMetaObject::invokeMethod(
-        this,
-        [shown = LeaseCodes::UnknownSettingMessage(*unknown, record)] {
-            MAlerts::Presenter().ShowMessage(shown);
-        },
-        Qt::QueuedConnection);
+    // are (a message box within it would deactivate the window half-way),
+    // and after any other alert of this window.
+    MAlerts::PostMessage(LeaseCodes::UnknownSettingMessage(*unknown, record), this);
 }
