@@ -24,6 +24,7 @@
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/QuitState.h"
 #include "ui/shell/RecentMenu.h"
+#include "ui/shell/WaitingWindows.h"
 #include "ui/shell/WindowOrder.h"
 
 #include <QAction>
@@ -274,17 +275,7 @@ bool App::FileOpen_Action()
 
 bool App::FileQuit_Action()
 {
-    // Quitting under an option sheet would take the sheet's lease window
-    // away from under it: the window comes forward instead, and the
-    // application stays.
-    for (WLease* window : LeaseWindows()) {
-        if (window->sheetshown()) {
-            SystemBeep::Beep();
-            MCarbonDeclares::CDSelectWindow(window);
-            return true;
-        }
-    }
-    return false;
+    return RefusesQuit();
 }
 
 bool App::EditPreferences_Action()
@@ -310,13 +301,45 @@ bool App::AppleCheckForUpdates_Action()
 
 // ---- Quitting ----------------------------------------------------------------------
 
+bool App::RefusesQuit()
+{
+    // A window that waits on the user (an option sheet, an alert or prompt,
+    // a file, print or page-setup dialog) would lose its answer, and its
+    // code the window, if the quit closed anything: it comes forward
+    // instead, and every window, dialog and file stays as it was.
+    QWidget* waiting = nullptr;
+    for (WLease* window : LeaseWindows()) {
+        if (window->sheetshown()) {
+            waiting = window;
+            break;
+        }
+    }
+    if (waiting == nullptr)
+        waiting = WaitingWindows::Front();
+    if (waiting == nullptr)
+        return false;
+    SystemBeep::Beep();
+    WaitingWindows::BringForward(waiting);
+    return true;
+}
+
 bool App::QuitApplication()
 {
+    if (RefusesQuit())
+        return false;
     const QuitState::Scope quitting;
+    // Only the windows close; a dialog goes with its window. Each window is
+    // held safely: one that went while another asked about its changes is
+    // passed over.
+    std::vector<QPointer<QWidget>> windows;
     for (QWidget* window : WindowOrder::Windows()) {
+        if (window->parentWidget() == nullptr)
+            windows.emplace_back(window);
+    }
+    for (const QPointer<QWidget>& window : windows) {
         // A window whose save prompt was cancelled stays, and so does the
         // application.
-        if (!window->close())
+        if (window && window->isVisible() && !window->close())
             return false;
     }
     quit();

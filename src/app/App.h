@@ -74,8 +74,8 @@ public:
     bool AppleAbout_Action();
     bool FileNewLease_Action();
     bool FileOpen_Action();
-    // The quit check: false, so that quitting goes on, unless a lease
-    // window shows a sheet.
+    // The quit check: false, so that quitting goes on, unless a window
+    // waits on the user (see QuitApplication).
     bool FileQuit_Action();
     bool EditPreferences_Action();
     bool FilePageSetup_Action();
@@ -98,7 +98,9 @@ public:
 
     // The quit item's own action: asks every window, frontmost first, to
     // close; a window that stays open (its save prompt cancelled) stops the
-    // quit. True when the application quits.
+    // quit. True when the application quits. While any window waits on the
+    // user (a sheet, an alert or prompt, a file, print or page-setup
+    // dialog) nothing closes: that window comes forward with a beep.
     bool QuitApplication();
     // The open lease windows, frontmost first.
     std::vector<WLease*> LeaseWindows() const;
@@ -114,6 +116,9 @@ protected:
     void SetupHelpMenu();
 
 private:
+    // Beeps and brings forward the first window waiting on the user; true
+    // when there was one, and the quit must not go on.
+    bool RefusesQuit();
     void BindMenuHandlers();
     void UnbindMenuHandlers();
     void ReadLocale();

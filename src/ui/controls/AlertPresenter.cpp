@@ -7,3 +7,14 @@ AlertButton AlertPresenter::ShowAlert(const MAlertTexts::AlertText& alert, QWidg
     const WaitingOnUser waiting(window);
     return PresentAlert(alert, window);
 }
+
+void AlertPresenter::ShowWindowMessage(const std::string& text, QWidget* window)
+{
+    const WaitingOnUser waiting(window);
+    PresentMessage(text, window);
+}
+
+void AlertPresenter::PresentMessage(const std::string& text, QWidget* /*window*/)
+{
+    ShowMessage(text);
+}

@@ -26,7 +26,15 @@ public:
     // Shows one text in a plain application-modal message box.
     virtual void ShowMessage(const std::string& text) = 0;
 
+    // Shows one text in a plain message box modal within `window` and
+    // titled with its document (application-modal without a window); the
+    // window waits on the user meanwhile, as under ShowAlert.
+    void ShowWindowMessage(const std::string& text, QWidget* window);
+
 protected:
     // Puts the alert on the screen, as ShowAlert describes.
     virtual AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) = 0;
+    // Puts a message on the screen, as ShowWindowMessage describes; the box
+    // of ShowMessage unless replaced.
+    virtual void PresentMessage(const std::string& text, QWidget* window);
 };

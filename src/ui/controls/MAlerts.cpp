@@ -1,6 +1,9 @@
 #include "ui/controls/MAlerts.h"
 
 #include "ui/controls/MessageBoxAlertPresenter.h"
+#include "ui/controls/WaitingOnUser.h"
+
+#include <QPointer>
 
 #include <variant>
 
@@ -98,6 +101,22 @@ std::int32_t AskLeaseAlert(std::int32_t number, const std::string& text, std::in
 void ShowLeaseAlert(std::int32_t number, QWidget* window)
 {
     Present(MAlertTexts::ShowLeaseAlert(number), window);
+}
+
+void PostAlert(const MAlertTexts::AlertText& alert, QWidget* window)
+{
+    WaitingOnUser::WhenFree(window, [alert, shownIn = QPointer<QWidget>(window)] {
+        if (shownIn)
+            Presenter().ShowAlert(alert, shownIn);
+    });
+}
+
+void PostMessage(const std::string& text, QWidget* window)
+{
+    WaitingOnUser::WhenFree(window, [text, shownIn = QPointer<QWidget>(window)] {
+        if (shownIn)
+            Presenter().ShowWindowMessage(text, shownIn);
+    });
 }
 
 } // namespace MAlerts

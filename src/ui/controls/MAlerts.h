@@ -27,6 +27,15 @@ std::int32_t AskLeaseAlert(std::int32_t number, const std::string& text, std::in
                            QWidget* window);
 void ShowLeaseAlert(std::int32_t number, QWidget* window);
 
+// The alert or message within the window holding `window`, titled with its
+// document, shown from the event loop once nothing else of that window waits
+// on the user: a window shows one alert at a time, so what its activation
+// has to say comes after the alert that is up, whichever way it arose.
+// Nothing shows once the window is gone. The presenter in place then shows
+// it.
+void PostAlert(const MAlertTexts::AlertText& alert, QWidget* window);
+void PostMessage(const std::string& text, QWidget* window);
+
 // The presenter every alert goes through: message boxes unless replaced.
 AlertPresenter& Presenter();
 // Replaces the presenter (null restores the message boxes) and returns the

@@ -66,6 +66,25 @@ private:
     QMessageBox& dialog_;
 };
 
+// Modal within the window, titled with its document: Quit asks about one
+// changed document after another, and each prompt says which. Without a
+// window the box is application-modal.
+void WithinWindow(QMessageBox& box, const QWidget* window)
+{
+    box.setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    if (window != nullptr)
+        box.setWindowTitle(WindowTitle::Name(window->window()->windowTitle()));
+}
+
+// The window an answered alert was about has the keyboard again, whether or
+// not the window system hands it back: its next alert, or the user's typing,
+// goes there.
+void GiveBackTheKeyboard(QWidget* window)
+{
+    if (window != nullptr && window->isVisible())
+        window->window()->activateWindow();
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox>
@@ -76,11 +95,7 @@ MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidg
     dialog->setTextFormat(Qt::PlainText);
     dialog->setText(Shown(alert.message));
     dialog->setInformativeText(Shown(alert.explanation));
-    dialog->setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    // Within a window, the title names the window's document: Quit asks
-    // about one changed document after another, and each prompt says which.
-    if (window != nullptr)
-        dialog->setWindowTitle(WindowTitle::Name(window->window()->windowTitle()));
+    WithinWindow(*dialog, window);
 
     QString taken;
     QPushButton* action = alert.actionCaption
@@ -100,14 +115,15 @@ MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidg
     return dialog;
 }
 
-std::unique_ptr<QMessageBox> MessageBoxAlertPresenter::BuildMessageBox(const std::string& text)
+std::unique_ptr<QMessageBox> MessageBoxAlertPresenter::BuildMessageBox(const std::string& text,
+                                                                       QWidget* window)
 {
-    auto box = std::make_unique<QMessageBox>();
+    auto box = std::make_unique<QMessageBox>(window);
     box->setIcon(QMessageBox::NoIcon);
     box->setTextFormat(Qt::PlainText);
     box->setText(Shown(text));
     box->setStandardButtons(QMessageBox::Ok);
-    box->setWindowModality(Qt::ApplicationModal);
+    WithinWindow(*box, window);
     return box;
 }
 
@@ -132,10 +148,17 @@ AlertButton MessageBoxAlertPresenter::PresentAlert(const MAlertTexts::AlertText&
 {
     const auto dialog = BuildDialog(alert, window);
     dialog->exec();
+    GiveBackTheKeyboard(window);
     return ButtonOf(*dialog, dialog->clickedButton());
 }
 
 void MessageBoxAlertPresenter::ShowMessage(const std::string& text)
 {
     BuildMessageBox(text)->exec();
+}
+
+void MessageBoxAlertPresenter::PresentMessage(const std::string& text, QWidget* window)
+{
+    BuildMessageBox(text, window)->exec();
+    GiveBackTheKeyboard(window);
 }

@@ -2,8 +2,8 @@
 // Shows the numbered alerts as QMessageBoxes: warning icon, the headline as
 // text, the explanation as informative text, and the action, cancel and
 // alternate buttons in the accept, reject and action roles, each answering
-// to Alt with an underlined letter of its caption. An alert within a window
-// has the window's document name as its title.
+// to Alt with an underlined letter of its caption. An alert or message
+// within a window has the window's document name as its title.
 #include "ui/controls/AlertPresenter.h"
 
 #include <memory>
@@ -20,11 +20,14 @@ public:
     // application-modal without one.
     static std::unique_ptr<QMessageBox> BuildDialog(const MAlertTexts::AlertText& alert,
                                                     QWidget* window);
-    // The box ShowMessage runs.
-    static std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text);
+    // The box ShowMessage runs; within a window, the box ShowWindowMessage
+    // runs, modal within it and titled with its document.
+    static std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text,
+                                                        QWidget* window = nullptr);
     // Which of the alert's buttons a button of a built dialog is.
     static AlertButton ButtonOf(const QMessageBox& dialog, QAbstractButton* button);
 
 protected:
     AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
+    void PresentMessage(const std::string& text, QWidget* window) override;
 };

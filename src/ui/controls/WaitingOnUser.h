@@ -3,8 +3,13 @@
 // up, and the code that showed it carries on once it is answered. Such a
 // window must not close meanwhile (Quit chosen in another window would
 // otherwise delete it under that code); its close asks this.
+//
+// A window shows one alert at a time: what is to come up within it later
+// (the alerts of its activation) waits until its wait has ended.
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QDialog;
 
@@ -20,9 +25,16 @@ public:
 
     static bool Waits(const QWidget* window);
 
+    // Runs `then` from the event loop once the window holding `window` waits
+    // on nothing: at once when it does not, else after the wait has ended.
+    // What is handed over for one window runs in that order, each after the
+    // wait the one before started has ended. Nothing runs once the window
+    // is gone.
+    static void WhenFree(QWidget* window, std::function<void()> then);
+
     // Runs a dialog modal within its parent's window to its answer, the
     // window waiting on the user until then. (The print and page-setup
-    // dialogs are application-modal, so no other window's Quit reaches one.)
+    // dialogs are application-modal; Quit refuses under those too.)
     static int Exec(QDialog& dialog);
 
 private:

@@ -637,7 +637,10 @@ private:
     // Shows a stored frequency code in its pop-up. A code no row shows
     // brings up the pop-up's default row, which is no choice: while it is
     // shown neither pop-up's change handling runs, so the lease keeps the
-    // code as read and no check judges a row the user did not pick.
+    // code as read and no check judges a row the user did not pick. A
+    // known code is shown with the change handling, but without the
+    // frequency checks' questions: the stored pair is the activation's to
+    // judge, once, after the window is filled.
     void ShowStoredFrequency(CFPopupPeriods* popup, std::int32_t code, bool known);
     // Whether the compounding and the payment frequency are codes the
     // calculation knows under the lease's compute method; the TValue checks
@@ -651,5 +654,6 @@ private:
     // it is told again.
     void TellUnknownSetting(bool again = false);
     bool showingStoredCode_ = false;
+    bool showingStoredPair_ = false;
     bool showsLease_ = false;
 };

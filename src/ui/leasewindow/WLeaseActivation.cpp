@@ -14,6 +14,7 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/WaitingOnUser.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QFileInfo>
@@ -51,6 +52,16 @@ void WLease::Event_Activate()
     // that the sheet may still change is taken in.
     if (sheetshown())
         return;
+    // Nor while an alert of this window is up (the window system may hand
+    // the window its activation under it): the checks and their alerts wait
+    // until it has been answered, so that one alert shows at a time.
+    if (WaitingOnUser::Waits(this)) {
+        WaitingOnUser::WhenFree(this, [this] {
+            if (isActiveWindow())
+                Event_Activate();
+        });
+        return;
+    }
     LeaseWindowState& state = document_->state;
     CFLeaseRecord& record = lease();
     const auto slot = [&record](std::size_t s) { return WholeNumber(record.value[s]); };
@@ -142,15 +153,12 @@ void WLease::Event_Activate()
     if (!windowFilePath().isEmpty())
         SetDocumentTitle(QFileInfo(windowFilePath()).fileName());
 
-    // The message and the alert wait until the activation has ended: shown
-    // within it, their own windows would deactivate this one half-way.
+    // The message and the alert wait until the activation has ended (shown
+    // within it, their own windows would deactivate this one half-way) and
+    // until any other alert of this window has been answered.
     if (message)
-        QMetaObject::invokeMethod(
-            this, [shown = *message] { MAlerts::Presenter().ShowMessage(shown); },
-            Qt::QueuedConnection);
+        MAlerts::PostMessage(*message, this);
     if (alert)
-        QMetaObject::invokeMethod(
-            this, [this, shown = *alert] { MAlerts::Presenter().ShowAlert(shown, this); },
-            Qt::QueuedConnection);
+        MAlerts::PostAlert(*alert, this);
     TellUnknownSetting(applied);
 }

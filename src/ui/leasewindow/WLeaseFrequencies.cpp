@@ -63,7 +63,9 @@ void WLease::PopupPPY_MouseEnter(CFPopupPeriods* control)
 void WLease::PopupCPY_Change(CFPopupPeriods* control)
 {
     if (!document_->doingupdate() && !showingStoredCode_) {
-        const std::int32_t code = CheckTValueCompatibilityCPY(control->ValueSet());
+        const std::int32_t code = showingStoredPair_
+            ? control->ValueSet()
+            : CheckTValueCompatibilityCPY(control->ValueSet());
         if (code != control->ValueSet()) {
             // Shows the code that stays; the pop-up's own change report of
             // this selection is no new choice.
@@ -82,15 +84,17 @@ void WLease::PopupCPY_Change(CFPopupPeriods* control)
 
 void WLease::PopupPPY_Change(CFPopupPeriods* control)
 {
-    // Also while code fills the window (defaults, a document read) the choice
-    // is checked in full, its alert included; the default row shown for a
-    // stored code no row has is no choice.
+    // The default row shown for a stored code no row has is no choice.
     if (showingStoredCode_) {
         UpdateCanvasTValueCompatibility();
         return;
     }
+    // A stored code shown while the window is filled (defaults, a document
+    // read) is taken without the question: the activation that follows
+    // judges the pair and adjusts it, so a question here would be asked
+    // twice, or answered Cancel only to be overruled.
     CFLeaseRecord& record = lease();
-    switch (CheckTValueCompatibilityPPY(control->ValueSet())) {
+    switch (showingStoredPair_ ? kAllowed : CheckTValueCompatibilityPPY(control->ValueSet())) {
     case kCompoundingReplaced: {
         const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
         {
@@ -104,6 +108,9 @@ void WLease::PopupPPY_Change(CFPopupPeriods* control)
         break;
     }
     case kCancelled: {
+        // The frequency before comes back and nothing else happens: the
+        // lease is as it was, so it is neither recalculated nor marked
+        // modified.
         const std::int32_t payments = WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]);
         {
             // Putting the frequency before back is no new choice to check.
@@ -111,7 +118,8 @@ void WLease::PopupPPY_Change(CFPopupPeriods* control)
             control->SetValue(payments);
         }
         control->setValueSet(payments);
-        break;
+        UpdateCanvasTValueCompatibility();
+        return;
     }
     default:
         record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();

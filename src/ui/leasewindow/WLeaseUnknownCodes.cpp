@@ -16,6 +16,7 @@
 void WLease::ShowStoredFrequency(CFPopupPeriods* popup, std::int32_t code, bool known)
 {
     const QScopedValueRollback quiet(showingStoredCode_, !known);
+    const QScopedValueRollback stored(showingStoredPair_, true);
     popup->SetValue(code);
 }
 
@@ -45,12 +46,10 @@ void WLease::TellUnknownSetting(bool again)
         return;
     told = true;
     // Shown once the current event has ended, as the activation's messages
-    // are: an alert within it would deactivate the window half-way. The
-    // alert belongs to this window, titled with its document's name.
+    // are (an alert within it would deactivate the window half-way), and
+    // after any other alert of this window, titled with its document's name.
     const MAlertTexts::AlertText alert {LeaseCodes::UnknownSettingMessage(*unknown, record),
                                         std::string(), MStandardStrings::sOK(), std::nullopt,
                                         std::nullopt};
-    QMetaObject::invokeMethod(
-        this, [this, alert] { MAlerts::Presenter().ShowAlert(alert, this); },
-        Qt::QueuedConnection);
+    MAlerts::PostAlert(alert, this);
 }

@@ -206,9 +206,9 @@ TEST_F(LeaseWindowFrequencies, ARefusedPaymentFrequencyAsksToChangeTheCompoundin
     EXPECT_EQ(Lease().value[LeaseSlot::kPaymentsPerYear], 52);
     EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Weekly payment:"));
 
-    // Cancel: the payment frequency before comes back, asked once, and still
-    // the results are cleared and calculated again and the document is
-    // modified.
+    // Cancel: the payment frequency before comes back, asked once, and as
+    // nothing changed, the results stay as they were and the document is
+    // not marked modified.
     Choose(window->PopupPPY(), 12);
     Choose(window->PopupCPY(), 12);
     ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
@@ -223,9 +223,9 @@ TEST_F(LeaseWindowFrequencies, ARefusedPaymentFrequencyAsksToChangeTheCompoundin
     EXPECT_EQ(window->PopupPPY()->ValueSet(), 12);
     EXPECT_EQ(window->PopupPPY()->currentText(), QStringLiteral("monthly"));
     EXPECT_EQ(window->BevelButtonResult(0)->Caption(), QStringLiteral("Monthly payment:"));
-    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_EQ(calculations.count(), 0);
     EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
-    EXPECT_TRUE(window->windowDocument().IsModified());
+    EXPECT_FALSE(window->windowDocument().IsModified());
 }
 
 TEST_F(LeaseWindowFrequencies, WhileCodeFillsTheWindowThePaymentPopupChecksInFull)
