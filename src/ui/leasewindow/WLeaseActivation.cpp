@@ -67,6 +67,7 @@ void WLease::Event_Activate()
     const auto slot = [&record](std::size_t s) { return WholeNumber(record.value[s]); };
     std::optional<std::string> message;
     std::optional<MAlertTexts::AlertText> alert;
+    bool changedByUser = false;
     {
         // Set for the steps below and cleared after them, not restored. A
         // rounding rewrite clears it on its own, so that the later steps of
@@ -112,6 +113,9 @@ void WLease::Event_Activate()
             }
             state.needsUpdating = true;
         }
+        // What the user changed (a sheet's OK, new preferences) before the
+        // window's own adjustment below, which is told by its own alert.
+        changedByUser = state.needsUpdating;
         const std::int32_t compounding = slot(LeaseSlot::kCompounding);
         const std::int32_t payments = slot(LeaseSlot::kPaymentsPerYear);
         // A frequency no row shows is told as unknown, not judged: the alert
@@ -160,5 +164,5 @@ void WLease::Event_Activate()
         MAlerts::PostMessage(*message, this);
     if (alert)
         MAlerts::PostAlert(*alert, this);
-    TellUnknownSetting(applied);
+    TellUnknownSetting(changedByUser);
 }
