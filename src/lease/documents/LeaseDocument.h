@@ -88,13 +88,18 @@ private:
     void ReadLeasePrinting();
     void ReadLeasePayments(std::string_view key);
 
-    void SetAdvance(plistDict& dict) const;
+    // Writes one option's dictionary anew; `before` is a copy of what
+    // "LeasePayments" held, whose values are written back as read while the
+    // record still holds them (KeptAsRead).
+    void WritePayments(std::string_view key, plistDict& before);
+    void SetAdvance(plistDict& dict, plistDict& before) const;
     void GetAdvance(plistDict& dict);
-    void SetSeasonal(plistDict& dict) const;
+    void SetSeasonal(plistDict& dict, plistDict& before) const;
     void GetSeasonal(plistDict& dict);
-    void SetResidual(plistDict& dict) const;
+    void SetResidual(plistDict& dict, plistDict& before) const;
     void GetResidual(plistDict& dict);
-    static void SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey);
+    static void SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey,
+                         plistDict& before);
     void GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const;
 
     // The "Value" of an option dictionary or row. When the dictionary holds

@@ -4,13 +4,13 @@
 
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/OptionLimits.h"
 #include "lease/model/RecordIndex.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/PagePanel.h"
-#include "ui/sheets/OptionLimits.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 #include "ui/sheets/StepSchedule.h"
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-
 
 namespace {
 

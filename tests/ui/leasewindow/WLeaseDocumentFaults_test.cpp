@@ -1,0 +1,271 @@
+// Documents that hold, where a code or a number belongs, something the
+// window would not let a user type: a code that is no whole number, a number
+// that is no finite number, a payment option's code no row of its sheet
+// shows or a value outside its sheet's limits. Opened, saved with a changed
+// title and reopened, such a lease gives no figure anywhere (the Pallard
+// file included), names what is at fault once, and keeps every value as read.
+#include "MenuWindowTestSupport.h"
+#include "OptionSheetScripts.h"
+
+#include "core/cashflow/CashFlow.h"
+#include "core/plist/plist.h"
+#include "lease/documents/LeaseDocument.h"
+#include "lease/model/LeaseCodes.h"
+#include "output/CompanionSave.h"
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/ListBox.h"
+
+#include <QAbstractItemModel>
+
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::FireTimer;
+
+// A lease of 10,000 over 36 monthly payments at 10 %, with a percentage
+// advance, a step up, a seasonal month and a fixed residual, as its
+// document's text.
+std::string BaseText()
+{
+    CFLeaseRecord l;
+    FillRegularLease(l);
+    l.options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    l.options.advance.pct = 2.5;
+    l.options.advance.pctvalid = true;
+    CFStep& up = l.options.stepup;
+    up.steps = 1;
+    up.type[1] = CFStep::kPercentage;
+    up.substeps[1] = 3;
+    up.pct[1] = 60;
+    up.pctvalid[1] = true;
+    CFSeasonal& s = l.options.seasonal;
+    s.month[7] = true;
+    s.monthtype[7] = CFStep::kFixedAmount;
+    s.monthamt[7] = 150.75;
+    s.monthamtvalid[7] = true;
+    CFResidual& r = l.options.residual;
+    r.payments = 1;
+    r.type = CFResidual::kFixedAmount;
+    r.amt = 1000;
+    r.amtvalid = true;
+    l.printingstring[LeasePrintItem::kTitle] = "Offer";
+    plist doc;
+    LeaseDocument(l, doc.root()).SetLeaseValues();
+    return doc.XmlText();
+}
+
+// The text of the element after the first <key>key</key>, as a property
+// list writes it; `element` replaces it when given.
+std::string ElementAfter(std::string& text, const std::string& key,
+                         const std::optional<std::string>& element = std::nullopt)
+{
+    const std::string tag = "<key>" + key + "</key>";
+    const std::size_t at = text.find(tag);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = text.find('<', at + tag.size());
+    const std::size_t to = text.find('\n', from);
+    if (element)
+        text.replace(from, to - from, *element);
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+struct Row
+{
+    const char* key;
+    const char* element;
+    // The message the lease is opened with; empty for a field the window
+    // shows not valid, with no message.
+    std::string message;
+};
+
+std::string Unknown(const std::string& name)
+{
+    return "Unknown " + name + ", the lease is not calculated until one is chosen";
+}
+
+std::string Outside(const std::string& name)
+{
+    return "The " + name +
+        " is outside its limits, the lease is not calculated until it is "
+        "changed";
+}
+
+std::string NotValid(const std::string& name)
+{
+    return "The " + name + " is not valid, the lease is not calculated until it is changed";
+}
+
+std::vector<Row> Rows()
+{
+    std::vector<Row> rows;
+    const char* const noWholeNumber[] = {
+        "<real>-0.5</real>", "<string>abc</string>",  "<dict/>", "<true/>", "<real>nan</real>",
+        "<real>inf</real>",  "<real>-infinity</real>"};
+    const std::pair<const char*, std::string> codes[] = {
+        {"ComputeMethod", "Unrecognised compute method!!"},
+        {"CPY", Unknown("compounding period")},
+        {"PPY", Unknown("payment frequency")},
+        {"AdvanceType", Unknown("advance payments")},
+        {"Steps", Unknown("number of steps of the step up payments")},
+        {"SubSteps", Unknown("number of payments in step 1 of the step up payments")},
+        {"SeasonalType", Unknown("type of the seasonal payment in July")},
+        {"ResidualType", Unknown("residual payment type")},
+        {"OccursType", Unknown("residual payment timing")},
+    };
+    for (const auto& [key, message] : codes) {
+        for (const char* element : noWholeNumber)
+            rows.push_back({key, element, message});
+    }
+    const std::pair<const char*, std::string> optionCodes[] = {
+        {"AdvanceType", Unknown("advance payments")},
+        {"StepUpType", Unknown("type of step 1 of the step up payments")},
+        {"SeasonalType", Unknown("type of the seasonal payment in July")},
+        {"ResidualType", Unknown("residual payment type")},
+    };
+    for (const auto& [key, message] : optionCodes) {
+        for (const char* element :
+             {"<integer>-1</integer>", "<integer>13</integer>", "<integer>-2147483648</integer>",
+              "<integer>2147483647</integer>"})
+            rows.push_back({key, element, message});
+    }
+    rows.push_back(
+        {"Steps", "<integer>20</integer>", Unknown("number of steps of the step up payments")});
+    rows.push_back({"SubSteps", "<integer>13</integer>",
+                    Unknown("number of payments in step 1 of the step up payments")});
+    for (const char* element : {"<real>nanq</real>", "<string>abc</string>", "<dict/>"}) {
+        rows.push_back({"Rate", element, ""});
+        rows.push_back({"LeaseAmount", element, ""});
+        rows.push_back({"Value", element, NotValid("advance percentage")});
+    }
+    rows.push_back({"Value", "<real>30</real>", Outside("advance percentage")});
+    return rows;
+}
+
+class LeaseWindowDocumentFaults : public ::testing::Test, protected DocumentCommandSeams
+{
+protected:
+    std::unique_ptr<WLease> Open(const fs::path& file)
+    {
+        auto window = LeaseInputTest::NewDocumentWindow();
+        EXPECT_TRUE(window->ShowMe(file));
+        WLeaseOptionsProbe::Deactivate(*window);
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    // The events and payment the window's Pallard document holds.
+    std::pair<std::int32_t, double> Pallard(WLease& window)
+    {
+        const fs::path file = folder / "pallard";
+        EXPECT_TRUE(CompanionSave::SavePallardBinary(window.windowDocument().model(), file));
+        CashFlow read;
+        EXPECT_TRUE(read.ReadBinary(file));
+        return {read.GetEventCount(), read.variable()};
+    }
+
+    void ExpectNoFigures(WLease& window)
+    {
+        for (std::int32_t k = 0; k < 4; ++k)
+            EXPECT_TRUE(window.BevelButtonResult(k)->Result().isEmpty()) << k;
+        EXPECT_EQ(window.ListSchedule()->model()->rowCount(), 0);
+        for (const std::string& result : WLeaseMenusProbe::Report(window).results)
+            EXPECT_EQ(result, "");
+        const auto [events, payment] = Pallard(window);
+        EXPECT_LT(events, 1);
+        EXPECT_EQ(payment, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(LeaseWindowDocumentFaults, TheBaseLeaseIsCalculated)
+{
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, BaseText());
+    auto window = Open(file);
+    EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    EXPECT_TRUE(alerts.messages.empty());
+    EXPECT_GT(Pallard(*window).first, 0);
+}
+
+TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatWasRead)
+{
+    const std::string base = BaseText();
+    for (const Row& row : Rows()) {
+        const std::string what = std::string(row.key) + " " + row.element;
+        SCOPED_TRACE(what);
+        alerts.messages.clear();
+        alerts.alerts.clear();
+        std::string text = base;
+        ElementAfter(text, row.key, row.element);
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, text);
+        // The element as a property list writes it, for the saved file.
+        std::string opened = plist(file).XmlText();
+        const std::string asRead = ElementAfter(opened, row.key);
+
+        auto window = Open(file);
+        ExpectNoFigures(*window);
+        const std::vector<std::string> told =
+            row.message.empty() ? std::vector<std::string> {} : std::vector {row.message};
+        EXPECT_EQ(alerts.messages, told);
+        EXPECT_TRUE(alerts.alerts.empty());
+
+        LeaseInputTest::TypeInto(window->EditPrintTitle(), QStringLiteral("Changed"));
+        LeaseInputTest::LeaveField();
+        WLeaseInputProbe::SaveChanges(*window, false);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        window.reset();
+        std::string saved = TestFiles::ReadFile(file);
+        EXPECT_EQ(ElementAfter(saved, row.key), asRead);
+        EXPECT_NE(saved.find("Changed"), std::string::npos);
+
+        alerts.messages.clear();
+        window = Open(file);
+        ExpectNoFigures(*window);
+        EXPECT_EQ(alerts.messages, told);
+    }
+}
+
+TEST_F(LeaseWindowDocumentFaults, AResidualWithoutItsTypeIsAPercentageJudgedByItsLimits)
+{
+    std::string text = BaseText();
+    const std::string tag = "<key>ResidualType</key>";
+    const std::size_t at = text.find(tag);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', text.find('\n', at) + 1) - at);
+    ASSERT_EQ(text.find(tag), std::string::npos);
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, text);
+    auto window = Open(file);
+    EXPECT_EQ(window->lease().options.residual.type, CFResidual::kPercentOfCost);
+    ExpectNoFigures(*window);
+    EXPECT_EQ(alerts.messages, std::vector {Outside("residual payment value")});
+}
+
+TEST_F(LeaseWindowDocumentFaults, ALeaseThatStopsBeingCalculatedKeepsNoFigureForPallard)
+{
+    // Calculated under actuarial interest, which reads no day count; compound
+    // interest then reads the unknown one.
+    std::string text = BaseText();
+    ElementAfter(text, "ComputeMethod", "<integer>1</integer>");
+    ElementAfter(text, "DayCountConvention", "<integer>99</integer>");
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, text);
+    auto window = Open(file);
+    ASSERT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    ASSERT_GT(Pallard(*window).first, 0);
+
+    window->lease().value[LeaseSlot::kComputeMethod] = ComputeMethod::kCompound;
+    window->windowDocument().state.needsUpdating = true;
+    WLeaseOptionsProbe::Activate(*window);
+    QCoreApplication::processEvents();
+    FireTimer(*window);
+    ExpectNoFigures(*window);
+}
