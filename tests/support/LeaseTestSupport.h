@@ -65,6 +65,7 @@ inline void MakeLastPaymentNegative(CFLeaseRecord& lease)
     up.substeps[1] = 3;
     up.type[1] = CFStep::kFixedAmount;
     up.amt[1] = 4000;
+    up.amtvalid[1] = true;
 }
 
 // An event as the tests compare it.

@@ -25,6 +25,10 @@ constexpr double kMaxPaymentPercentage = 200;
 
 using Kind = OptionFault::Kind;
 
+// Every option's codes are judged before any value: a value's meaning and
+// its limits follow from the codes.
+enum class Pass { Codes, Values };
+
 struct Limits
 {
     double maxPercentage = 0;
@@ -48,11 +52,13 @@ std::optional<OptionFault> Fault(Setting setting, Kind kind, std::int32_t row = 
     return OptionFault {setting, kind, row};
 }
 
-std::optional<OptionFault> JudgeAdvance(const CFOptions& options, const Limits& limits)
+std::optional<OptionFault> JudgeAdvance(const CFOptions& options, const Limits& limits, Pass pass)
 {
     const CFAdvance& advance = options.advance;
-    if (!ListOffers(kAdvanceList, advance.paymenttype))
-        return Fault(Setting::AdvanceType, Kind::UnknownCode);
+    if (pass == Pass::Codes)
+        return ListOffers(kAdvanceList, advance.paymenttype)
+            ? std::nullopt
+            : Fault(Setting::AdvanceType, Kind::UnknownCode);
     if (advance.paymenttype != CFAdvance::kPercentOfCost)
         return std::nullopt;
     const double most = OptionLimits::MaxAdvancePct(limits.maxPercentage, options.residual,
@@ -71,16 +77,19 @@ struct StepSettings
 };
 
 std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t direction,
-                                      const StepSettings& settings, const Limits& limits)
+                                      const StepSettings& settings, const Limits& limits, Pass pass)
 {
     const CFStep& step = direction == 0 ? options.stepup : options.stepdown;
-    if (!ListOffers(kStepCountList, step.steps))
-        return Fault(settings.count, Kind::UnknownCode);
-    for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
-        if (!ListOffers(kStepPaymentsList, step.substeps[At(i)]))
-            return Fault(settings.payments, Kind::UnknownCode, i);
-        if (!ListOffers(kStepTypeList, step.type[At(i)]))
-            return Fault(settings.type, Kind::UnknownCode, i);
+    if (pass == Pass::Codes) {
+        if (!ListOffers(kStepCountList, step.steps))
+            return Fault(settings.count, Kind::UnknownCode);
+        for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
+            if (!ListOffers(kStepPaymentsList, step.substeps[At(i)]))
+                return Fault(settings.payments, Kind::UnknownCode, i);
+            if (!ListOffers(kStepTypeList, step.type[At(i)]))
+                return Fault(settings.type, Kind::UnknownCode, i);
+        }
+        return std::nullopt;
     }
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         std::optional<Kind> kind;
@@ -99,12 +108,15 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
     return std::nullopt;
 }
 
-std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits& limits)
+std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits& limits, Pass pass)
 {
     const CFSeasonal& seasonal = options.seasonal;
-    for (std::int32_t m = 1; m <= 12; ++m) {
-        if (seasonal.month[At(m)] && !ListOffers(kSeasonalTypeList, seasonal.monthtype[At(m)]))
-            return Fault(Setting::SeasonalType, Kind::UnknownCode, m);
+    if (pass == Pass::Codes) {
+        for (std::int32_t m = 1; m <= 12; ++m) {
+            if (seasonal.month[At(m)] && !ListOffers(kSeasonalTypeList, seasonal.monthtype[At(m)]))
+                return Fault(Setting::SeasonalType, Kind::UnknownCode, m);
+        }
+        return std::nullopt;
     }
     const double most = OptionLimits::SeasonalMaxAmounts(limits.maxAmounts, options);
     for (std::int32_t m = 1; m <= 12; ++m) {
@@ -122,14 +134,16 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
     return std::nullopt;
 }
 
-std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits& limits)
+std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits& limits, Pass pass)
 {
     const CFResidual& residual = options.residual;
     if (!residual.used())
         return std::nullopt;
     // A count that is no whole number leaves it open whether there is one.
-    if (residual.payments == kNotACode || !ListOffers(kResidualTypeList, residual.type))
-        return Fault(Setting::ResidualType, Kind::UnknownCode);
+    if (pass == Pass::Codes)
+        return residual.payments != kNotACode && ListOffers(kResidualTypeList, residual.type)
+            ? std::nullopt
+            : Fault(Setting::ResidualType, Kind::UnknownCode);
     std::optional<Kind> kind;
     if (residual.type == CFResidual::kPercentOfCost)
         kind = ValueFault(residual.pct, residual.pctvalid, 0,
@@ -164,21 +178,31 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
     const Limits limits {OptionLimits::MaxPercentage(options, base),
                          OptionLimits::MaxAmounts(options, base), LeaseDecimals::Amounts(lease),
                          LeaseDecimals::Percentages(lease)};
-    if (auto fault = JudgeAdvance(options, limits))
+    const StepSettings up {Setting::StepUpCount, Setting::StepUpPayments, Setting::StepUpType,
+                           Setting::StepUpValue};
+    const StepSettings down {Setting::StepDownCount, Setting::StepDownPayments,
+                             Setting::StepDownType, Setting::StepDownValue};
+    if (auto fault = JudgeAdvance(options, limits, Pass::Codes))
         return fault;
-    if (auto fault = JudgeSteps(options, 0,
-                                {Setting::StepUpCount, Setting::StepUpPayments, Setting::StepUpType,
-                                 Setting::StepUpValue},
-                                limits))
+    if (auto fault = JudgeSteps(options, 0, up, limits, Pass::Codes))
         return fault;
-    if (auto fault = JudgeSeasonal(options, limits))
+    if (auto fault = JudgeSeasonal(options, limits, Pass::Codes))
         return fault;
-    if (auto fault = JudgeSteps(options, 1,
-                                {Setting::StepDownCount, Setting::StepDownPayments,
-                                 Setting::StepDownType, Setting::StepDownValue},
-                                limits))
+    if (auto fault = JudgeSteps(options, 1, down, limits, Pass::Codes))
         return fault;
-    return JudgeResidual(options, limits);
+    if (auto fault = JudgeResidual(options, limits, Pass::Codes))
+        return fault;
+    // The residual's value first: the other options' limits are what it
+    // leaves, so a residual beyond its own limit puts them beyond theirs.
+    if (auto fault = JudgeResidual(options, limits, Pass::Values))
+        return fault;
+    if (auto fault = JudgeAdvance(options, limits, Pass::Values))
+        return fault;
+    if (auto fault = JudgeSteps(options, 0, up, limits, Pass::Values))
+        return fault;
+    if (auto fault = JudgeSeasonal(options, limits, Pass::Values))
+        return fault;
+    return JudgeSteps(options, 1, down, limits, Pass::Values);
 }
 
 std::string OptionFaultMessage(const OptionFault& fault)

@@ -403,16 +403,16 @@ TEST_F(LeaseCodesTest, AnOptionValueNotValidOrBeyondItsSheetsLimitsGivesNoFigure
          Setting::SeasonalValue},
         {"residual of 1,000 % of cost", [](CFOptions& o) { PercentResidual(o.residual, 1000); },
          Setting::ResidualValue},
-        // Each limits the other; the advance's sheet comes first.
+        // Each limits the other; the residual is named first.
         {"advance and residual together above the cost",
          [](CFOptions& o) {
              PercentResidual(o.residual, 80);
              PercentAdvance(o.advance, 25);
          },
-         Setting::AdvanceValue},
+         Setting::ResidualValue},
         {"residual of 100.5 %", [](CFOptions& o) { PercentResidual(o.residual, 100.5); },
          Setting::ResidualValue},
-        {"step amounts beyond what the residual leaves",
+        {"step amounts and a residual together above the largest lease",
          [](CFOptions& o) {
              PercentResidual(o.residual, 10);
              o.residual.type = CFResidual::kFixedAmount;
@@ -424,7 +424,7 @@ TEST_F(LeaseCodesTest, AnOptionValueNotValidOrBeyondItsSheetsLimitsGivesNoFigure
              o.stepup.amt[1] = 5e6;
              o.stepup.amtvalid[1] = true;
          },
-         Setting::StepUpValue},
+         Setting::ResidualValue},
         {"residual amount not valid",
          [](CFOptions& o) {
              PercentResidual(o.residual, 10);

@@ -13,6 +13,7 @@
 #include "lease/model/LeaseCodes.h"
 #include "output/CompanionSave.h"
 #include "support/LeaseTestSupport.h"
+#include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
 
 #include <QAbstractItemModel>
@@ -131,8 +132,10 @@ std::vector<Row> Rows()
               "<integer>2147483647</integer>"})
             rows.push_back({key, element, message});
     }
-    rows.push_back(
-        {"Steps", "<integer>20</integer>", Unknown("number of steps of the step up payments")});
+    // A count of steps needs its rows: past the 12 the record holds, a document
+    // of one row is refused.
+    for (const char* element : {"<integer>-1</integer>", "<integer>-2147483648</integer>"})
+        rows.push_back({"Steps", element, Unknown("number of steps of the step up payments")});
     rows.push_back({"SubSteps", "<integer>13</integer>",
                     Unknown("number of payments in step 1 of the step up payments")});
     for (const char* element : {"<real>nanq</real>", "<string>abc</string>", "<dict/>"}) {
@@ -217,7 +220,9 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
         EXPECT_EQ(alerts.messages, told);
         EXPECT_TRUE(alerts.alerts.empty());
 
-        LeaseInputTest::TypeInto(window->EditPrintTitle(), QStringLiteral("Changed"));
+        window->EditPrintTitle()->setFocus(Qt::TabFocusReason);
+        window->EditPrintTitle()->selectAll();
+        window->EditPrintTitle()->insert(QStringLiteral("Changed"));
         LeaseInputTest::LeaveField();
         WLeaseInputProbe::SaveChanges(*window, false);
         EXPECT_FALSE(window->windowDocument().IsModified());
