@@ -16,7 +16,6 @@
 namespace {
 
 using LeaseCodes::Setting;
-using LeaseDocTest::EveryNumber;
 using LeaseDocTest::Kept;
 using LeaseDocTest::TestDefaults;
 
@@ -254,7 +253,7 @@ TEST(LeaseDocumentAsRead, AValueNotValidIsNeverSavedAsAValidOne)
     ASSERT_TRUE(trip.read);
     EXPECT_FALSE(trip.first.options.residual.amtvalid);
     EXPECT_FALSE(trip.first.options.stepup.amtvalid[1]);
-    EXPECT_EQ(LeaseCodes::UnknownSetting(trip.first), Setting::StepUpValue);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(trip.first), Setting::ResidualValue);
 }
 
 TEST(LeaseDocumentAsRead, DecimalsAreKeptAsReadAndUsedAsWholeNumbers)

@@ -10,7 +10,6 @@
 
 namespace {
 
-using LeaseDocTest::EveryNumber;
 using LeaseDocTest::Kept;
 using LeaseDocTest::TestDefaults;
 

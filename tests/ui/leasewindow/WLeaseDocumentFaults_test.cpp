@@ -25,33 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using LeaseInputTest::FireTimer;
 
-// A lease of 10,000 over 36 monthly payments at 10 %, with a percentage
-// advance, a step up, a seasonal month and a fixed residual, as its
-// document's text.
+// The lease of every option, as its document's text.
 std::string BaseText()
 {
-    CFLeaseRecord l;
-    FillRegularLease(l);
-    l.options.advance.paymenttype = CFAdvance::kPercentOfCost;
-    l.options.advance.pct = 2.5;
-    l.options.advance.pctvalid = true;
-    CFStep& up = l.options.stepup;
-    up.steps = 1;
-    up.type[1] = CFStep::kPercentage;
-    up.substeps[1] = 3;
-    up.pct[1] = 60;
-    up.pctvalid[1] = true;
-    CFSeasonal& s = l.options.seasonal;
-    s.month[7] = true;
-    s.monthtype[7] = CFStep::kFixedAmount;
-    s.monthamt[7] = 150.75;
-    s.monthamtvalid[7] = true;
-    CFResidual& r = l.options.residual;
-    r.payments = 1;
-    r.type = CFResidual::kFixedAmount;
-    r.amt = 1000;
-    r.amtvalid = true;
-    l.printingstring[LeasePrintItem::kTitle] = "Offer";
+    CFLeaseRecord l = EveryNumber();
     plist doc;
     LeaseDocument(l, doc.root()).SetLeaseValues();
     return doc.XmlText();
@@ -112,7 +89,7 @@ std::vector<Row> Rows()
         {"AdvanceType", Unknown("advance payments")},
         {"Steps", Unknown("number of steps of the step up payments")},
         {"SubSteps", Unknown("number of payments in step 1 of the step up payments")},
-        {"SeasonalType", Unknown("type of the seasonal payment in July")},
+        {"SeasonalType", Unknown("type of the seasonal payment in February")},
         {"ResidualType", Unknown("residual payment type")},
         {"OccursType", Unknown("residual payment timing")},
     };
@@ -123,7 +100,7 @@ std::vector<Row> Rows()
     const std::pair<const char*, std::string> optionCodes[] = {
         {"AdvanceType", Unknown("advance payments")},
         {"StepUpType", Unknown("type of step 1 of the step up payments")},
-        {"SeasonalType", Unknown("type of the seasonal payment in July")},
+        {"SeasonalType", Unknown("type of the seasonal payment in February")},
         {"ResidualType", Unknown("residual payment type")},
     };
     for (const auto& [key, message] : optionCodes) {
