@@ -19,6 +19,7 @@
 #include <QAbstractItemModel>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -57,6 +58,9 @@ struct Row
     // The message the lease is opened with; empty for a field the window
     // shows not valid, with no message.
     std::string message;
+    // When given, the element replaced is this real wherever it stands, not
+    // the one after the key.
+    const char* real = nullptr;
 };
 
 std::string Unknown(const std::string& name)
@@ -84,6 +88,8 @@ std::vector<Row> Rows()
         "<real>inf</real>",  "<real>-infinity</real>"};
     const std::pair<const char*, std::string> codes[] = {
         {"ComputeMethod", "Unrecognised compute method!!"},
+        {"DayCountConvention",
+         LeaseCodes::UnknownSettingMessage(LeaseCodes::Setting::DayCount, CFLeaseRecord {})},
         {"CPY", Unknown("compounding period")},
         {"PPY", Unknown("payment frequency")},
         {"AdvanceType", Unknown("advance payments")},
@@ -97,17 +103,23 @@ std::vector<Row> Rows()
         for (const char* element : noWholeNumber)
             rows.push_back({key, element, message});
     }
-    const std::pair<const char*, std::string> optionCodes[] = {
-        {"AdvanceType", Unknown("advance payments")},
-        {"StepUpType", Unknown("type of step 1 of the step up payments")},
-        {"SeasonalType", Unknown("type of the seasonal payment in February")},
-        {"ResidualType", Unknown("residual payment type")},
+    // Each option code at -1, one past its list, 99 (where no row carries
+    // it) and the 32-bit ends.
+    const std::tuple<const char*, std::string, const char*, bool> optionCodes[] = {
+        {"AdvanceType", Unknown("advance payments"), "<integer>4</integer>", false},
+        {"StepUpType", Unknown("type of step 1 of the step up payments"), "<integer>3</integer>",
+         true},
+        {"SeasonalType", Unknown("type of the seasonal payment in February"),
+         "<integer>3</integer>", true},
+        {"ResidualType", Unknown("residual payment type"), "<integer>2</integer>", false},
     };
-    for (const auto& [key, message] : optionCodes) {
+    for (const auto& [key, message, pastList, with99] : optionCodes) {
         for (const char* element :
-             {"<integer>-1</integer>", "<integer>13</integer>", "<integer>-2147483648</integer>",
+             {"<integer>-1</integer>", pastList, "<integer>-2147483648</integer>",
               "<integer>2147483647</integer>"})
             rows.push_back({key, element, message});
+        if (with99)
+            rows.push_back({key, "<integer>99</integer>", message});
     }
     // A count of steps needs its rows: past the 12 the record holds, a document
     // of one row is refused.
@@ -121,6 +133,19 @@ std::vector<Row> Rows()
         rows.push_back({"Value", element, NotValid("advance percentage")});
     }
     rows.push_back({"Value", "<real>30</real>", Outside("advance percentage")});
+    // Every other option value, found by its figure.
+    const std::pair<const char*, std::string> values[] = {
+        {"111.25", "value of step 1 of the step up payments"},
+        {"333.5", "value of the seasonal payment in February"},
+        {"222.75", "value of step 1 of the step down payments"},
+        {"5555.5", "residual payment value"},
+    };
+    for (const auto& [real, name] : values) {
+        for (const char* element :
+             {"<real>nan</real>", "<real>-inf</real>", "<string>abc</string>"})
+            rows.push_back({"Value", element, NotValid(name), real});
+        rows.push_back({"Value", "<real>-5</real>", Outside(name), real});
+    }
     return rows;
 }
 
@@ -183,12 +208,19 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
         alerts.messages.clear();
         alerts.alerts.clear();
         std::string text = base;
-        ElementAfter(text, row.key, row.element);
+        if (row.real) {
+            const std::string real = std::string("<real>") + row.real + "</real>";
+            const std::size_t at = text.find(real);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, real.size(), row.element);
+        } else {
+            ElementAfter(text, row.key, row.element);
+        }
         const fs::path file = folder / "lease.qwkv";
         TestFiles::WriteFile(file, text);
         // The element as a property list writes it, for the saved file.
         std::string opened = plist(file).XmlText();
-        const std::string asRead = ElementAfter(opened, row.key);
+        const std::string asRead = row.real ? row.element : ElementAfter(opened, row.key);
 
         auto window = Open(file);
         ExpectNoFigures(*window);
@@ -205,7 +237,10 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
         EXPECT_FALSE(window->windowDocument().IsModified());
         window.reset();
         std::string saved = TestFiles::ReadFile(file);
-        EXPECT_EQ(ElementAfter(saved, row.key), asRead);
+        if (row.real)
+            EXPECT_NE(saved.find(asRead), std::string::npos);
+        else
+            EXPECT_EQ(ElementAfter(saved, row.key), asRead);
         EXPECT_NE(saved.find("Changed"), std::string::npos);
 
         alerts.messages.clear();
