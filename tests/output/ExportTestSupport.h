@@ -47,6 +47,7 @@ public:
         up.steps = 1;
         up.substeps[1] = 3;
         up.pct[1] = 5;
+        up.pctvalid[1] = true;
     }
 
     // No payment repays 100,000,000 at 100 % in two yearly payments from ten

@@ -5,6 +5,7 @@
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
+#include "lease/documents/KeptAsRead.h"
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/documents/LeaseReadBounds.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 
 using namespace LeaseDocumentKeys;
+using LeaseDocumentTree::Code;
 using LeaseDocumentTree::Dict;
 using LeaseDocumentTree::ForValue;
 using LeaseDocumentTree::Number;
@@ -87,9 +89,10 @@ std::string DocumentDate(double day)
     return MDates::DaynumberToPlistDate(WholeNumber(day));
 }
 
-void SetInteger(plistDict& node, std::string_view key, double value)
+// A code slot of the lease, updated in place.
+void SetCode(plistDict& node, std::string_view key, double value)
 {
-    ForValue(node, key).SetInteger(key, WholeNumber(value));
+    KeptAsRead::Code(node, key, CodeOf(value), node);
 }
 
 } // namespace
@@ -104,24 +107,27 @@ void LeaseDocument::SetLeaseValues()
     SetLeaseComputeOptions();
     for (const DataKey& data : kLeaseDataKeys)
         SetLeaseData(data.key, data.slot);
+    plistDict before;
+    if (const plistDict* payments = LeaseDocumentTree::FindDict(root_, kLeasePayments))
+        before.CopyFrom(*payments);
     root_.Remove(kLeasePayments);
     for (const std::string_view key : kPaymentKeys)
-        SetLeasePayments(key);
+        WritePayments(key, before);
     SetLeasePrinting();
 }
 
 void LeaseDocument::SetLeaseComputeOptions()
 {
     plistDict& c = Dict(root_, kComputeOptions);
-    SetInteger(c, "ComputeMethod", lease_.value[LeaseSlot::kComputeMethod]);
-    SetInteger(c, "DayCountConvention", lease_.value[LeaseSlot::kDaycount]);
-    SetInteger(c, "YearLength", lease_.value[LeaseSlot::kYearLength]);
-    SetInteger(c, "AdjustDates", lease_.value[LeaseSlot::kAdjustDates]);
+    SetCode(c, "ComputeMethod", lease_.value[LeaseSlot::kComputeMethod]);
+    SetCode(c, "DayCountConvention", lease_.value[LeaseSlot::kDaycount]);
+    SetCode(c, "YearLength", lease_.value[LeaseSlot::kYearLength]);
+    SetCode(c, "AdjustDates", lease_.value[LeaseSlot::kAdjustDates]);
     ForValue(c, "USRule").SetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
     plistDict& r = Dict(c, kRounding);
-    SetInteger(r, "Type", lease_.value[LeaseSlot::kRoundingMethod]);
-    SetInteger(r, "Percentages", lease_.value[LeaseSlot::kPercentageDecimals]);
-    SetInteger(r, "Amounts", lease_.value[LeaseSlot::kAmountDecimals]);
+    SetCode(r, "Type", lease_.value[LeaseSlot::kRoundingMethod]);
+    KeptAsRead::Whole(r, "Percentages", lease_.value[LeaseSlot::kPercentageDecimals], r);
+    KeptAsRead::Whole(r, "Amounts", lease_.value[LeaseSlot::kAmountDecimals], r);
 }
 
 void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
@@ -133,10 +139,7 @@ void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
     const bool valid = lease_.valid[slot];
     switch (RuleOf(key)) {
     case DataRule::Number:
-        if (valid)
-            ForValue(d, key).SetDouble(key, value);
-        else
-            d.Remove(key);
+        KeptAsRead::Number(d, key, value, valid, d);
         break;
     case DataRule::Date:
         if (valid)
@@ -145,13 +148,10 @@ void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
             d.Remove(key);
         break;
     case DataRule::Code:
-        SetInteger(d, key, value);
+        SetCode(d, key, value);
         break;
     case DataRule::Count:
-        if (valid)
-            SetInteger(d, key, value);
-        else
-            d.Remove(key);
+        KeptAsRead::Count(d, key, value, valid, d);
         break;
     case DataRule::None:
         break;
@@ -227,7 +227,11 @@ void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
     plistDict& c = Dict(root_, kComputeOptions);
     plistDict& r = Dict(c, kRounding);
     auto code = [this](plistDict& node, std::string_view key, std::size_t slot) {
-        lease_.value[slot] = node.GetInteger(key, WholeNumber(lease_.value[slot]));
+        lease_.value[slot] = Code(node, key, CodeOf(lease_.value[slot]));
+    };
+    // The decimals are used as whole numbers, but kept as read (2.5, 1e10).
+    auto decimals = [&r](std::string_view key, std::int32_t defaultValue) {
+        return r.Exists(key) ? Number(r, key) : r.GetInteger(key, defaultValue);
     };
     lease_.valid[LeaseSlot::kUSRule] = c.GetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
     code(c, "YearLength", LeaseSlot::kYearLength);
@@ -238,8 +242,8 @@ void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
     // The decimals are kept as stored, also beyond what the rounding can
     // use: each use holds them within its own range.
     lease_.value[LeaseSlot::kPercentageDecimals] =
-        r.GetInteger("Percentages", defaults.percentageDecimals);
-    lease_.value[LeaseSlot::kAmountDecimals] = r.GetInteger("Amounts", defaults.amountDecimals);
+        decimals("Percentages", defaults.percentageDecimals);
+    lease_.value[LeaseSlot::kAmountDecimals] = decimals("Amounts", defaults.amountDecimals);
 }
 
 void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
@@ -249,7 +253,7 @@ void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
         return;
     plistDict& d = Dict(root_, kLeaseData);
     if (rule == DataRule::Code) {
-        lease_.value[slot] = d.GetInteger(key, 0);
+        lease_.value[slot] = Code(d, key, 0);
         return;
     }
     lease_.valid[slot] = d.Exists(key);

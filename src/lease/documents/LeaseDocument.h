@@ -6,18 +6,22 @@
 //
 // The document root holds "DocVersion", "ComputeOptions", "LeaseData",
 // "LeasePayments" (one dictionary per payment option) and "Printing". The
-// presence of a key marks its input as valid; valid flags and decimals are
-// not stored, and reading derives the decimals: an amount takes the
-// document's amount decimals, a percentage the decimals its value needs, at
-// most the document's percentage decimals.
+// presence of a key that holds a finite number marks its input as valid;
+// valid flags and decimals are not stored, and reading derives the
+// decimals: an amount takes the document's amount decimals, a percentage
+// the decimals its value needs, at most the document's percentage decimals.
 //
 // A document is never trusted. Reading is all or nothing: a document whose
 // step schedules cannot describe a lease is refused and changes neither the
 // record nor the tree; otherwise what is missing takes its default, and what
 // was read reaches the record as stored (codes, counts, decimals and dates
-// alike; only what LeaseReadBounds names is bounded), so that a document
-// saved untouched keeps its values. Writing replaces a key that holds another kind of element than
-// the one it writes, so that no edit is silently dropped.
+// alike; only what LeaseReadBounds names is bounded: a code that is no whole
+// number, a number that is no finite one). Writing keeps every entry that
+// still reads as the value the record holds, in the form it was read
+// (KeptAsRead), so that a document saved untouched keeps its values; what
+// the record holds otherwise is written in the writer's own form, replacing
+// a key that holds another kind of element, so that no edit is silently
+// dropped. A value that is not valid is never written as a valid one.
 #include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstddef>
@@ -88,13 +92,18 @@ private:
     void ReadLeasePrinting();
     void ReadLeasePayments(std::string_view key);
 
-    void SetAdvance(plistDict& dict) const;
+    // Writes one option's dictionary anew; `before` is a copy of what
+    // "LeasePayments" held, whose values are written back as read while the
+    // record still holds them (KeptAsRead).
+    void WritePayments(std::string_view key, plistDict& before);
+    void SetAdvance(plistDict& dict, plistDict& before) const;
     void GetAdvance(plistDict& dict);
-    void SetSeasonal(plistDict& dict) const;
+    void SetSeasonal(plistDict& dict, plistDict& before) const;
     void GetSeasonal(plistDict& dict);
-    void SetResidual(plistDict& dict) const;
+    void SetResidual(plistDict& dict, plistDict& before) const;
     void GetResidual(plistDict& dict);
-    static void SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey);
+    static void SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey,
+                         plistDict& before);
     void GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const;
 
     // The "Value" of an option dictionary or row. When the dictionary holds

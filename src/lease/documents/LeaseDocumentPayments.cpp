@@ -7,12 +7,16 @@
 
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
+#include "lease/documents/KeptAsRead.h"
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/RecordIndex.h"
 
+#include <string>
+
 using namespace LeaseDocumentKeys;
+using LeaseDocumentTree::Code;
 using LeaseDocumentTree::Dict;
 
 namespace {
@@ -31,6 +35,14 @@ constexpr std::int32_t kMonths = 12;
 
 void LeaseDocument::SetLeasePayments(std::string_view key)
 {
+    plistDict before;
+    if (const plistDict* payments = LeaseDocumentTree::FindDict(root_, kLeasePayments))
+        before.CopyFrom(*payments);
+    WritePayments(key, before);
+}
+
+void LeaseDocument::WritePayments(std::string_view key, plistDict& before)
+{
     using PlistText::SameText;
     plistDict& payments = Dict(root_, kLeasePayments);
     // The option's dictionary is made anew: a step row of an earlier write
@@ -39,16 +51,19 @@ void LeaseDocument::SetLeasePayments(std::string_view key)
         payments.Remove(option);
         return Dict(payments, option);
     };
+    const auto held = [&before](std::string_view option) -> plistDict& {
+        return KeptAsRead::Nested(before, option);
+    };
     if (SameText(key, kAdvance))
-        SetAdvance(fresh(kAdvance));
+        SetAdvance(fresh(kAdvance), held(kAdvance));
     else if (SameText(key, kStepUp))
-        SetSteps(fresh(kStepUp), lease_.options.stepup, kStepUpType);
+        SetSteps(fresh(kStepUp), lease_.options.stepup, kStepUpType, held(kStepUp));
     else if (SameText(key, kSeasonal))
-        SetSeasonal(fresh(kSeasonal));
+        SetSeasonal(fresh(kSeasonal), held(kSeasonal));
     else if (SameText(key, kStepDown))
-        SetSteps(fresh(kStepDown), lease_.options.stepdown, kStepDownType);
+        SetSteps(fresh(kStepDown), lease_.options.stepdown, kStepDownType, held(kStepDown));
     else if (SameText(key, kResidual))
-        SetResidual(fresh(kResidual));
+        SetResidual(fresh(kResidual), held(kResidual));
 }
 
 void LeaseDocument::ReadLeasePayments(std::string_view key)
@@ -69,28 +84,31 @@ void LeaseDocument::ReadLeasePayments(std::string_view key)
 
 // ---- Advance payments -------------------------------------------------------------
 
-void LeaseDocument::SetAdvance(plistDict& dict) const
+void LeaseDocument::SetAdvance(plistDict& dict, plistDict& before) const
 {
     const CFAdvance& a = lease_.options.advance;
-    dict.SetInteger(kAdvanceType, a.paymenttype);
+    KeptAsRead::Code(dict, kAdvanceType, a.paymenttype, before);
     if (a.paymenttype == CFAdvance::kPercentOfCost)
-        dict.SetDouble(kValue, a.pct);
+        KeptAsRead::Number(dict, kValue, a.pct, a.pctvalid, before);
+    else
+        KeptAsRead::UnusedValue(dict, kAdvanceType, a.paymenttype, before);
 }
 
 void LeaseDocument::GetAdvance(plistDict& dict)
 {
     CFAdvance& a = lease_.options.advance;
-    a.paymenttype = dict.GetInteger(kAdvanceType, 0);
+    a.paymenttype = Code(dict, kAdvanceType, 0);
     if (a.paymenttype == CFAdvance::kPercentOfCost)
         ReadPercent(dict, a.pct, a.pctvalid, a.pctprecision);
 }
 
 // ---- Seasonal payments -------------------------------------------------------------
 
-void LeaseDocument::SetSeasonal(plistDict& dict) const
+void LeaseDocument::SetSeasonal(plistDict& dict, plistDict& before) const
 {
     const CFSeasonal& s = lease_.options.seasonal;
     plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
+    plistDict& rowsBefore = KeptAsRead::Nested(before, kValues);
     for (std::int32_t m = 1; m <= kMonths; ++m) {
         rows.AppendDict();
         plistDict& row = rows.index(rows.count() - 1);
@@ -98,12 +116,15 @@ void LeaseDocument::SetSeasonal(plistDict& dict) const
         row.SetBoolean(kSelected, s.month[At(m)]);
         if (!s.month[At(m)])
             continue;
+        plistDict& rowBefore = KeptAsRead::Nested(rowsBefore, std::to_string(m - 1));
         const std::int32_t type = s.monthtype[At(m)];
-        row.SetInteger(kSeasonalType, type);
+        KeptAsRead::Code(row, kSeasonalType, type, rowBefore);
         if (type == CFStep::kFixedAmount)
-            row.SetDouble(kValue, s.monthamt[At(m)]);
+            KeptAsRead::Number(row, kValue, s.monthamt[At(m)], s.monthamtvalid[At(m)], rowBefore);
         else if (type == CFStep::kPercentage)
-            row.SetDouble(kValue, s.monthpct[At(m)]);
+            KeptAsRead::Number(row, kValue, s.monthpct[At(m)], s.monthpctvalid[At(m)], rowBefore);
+        else
+            KeptAsRead::UnusedValue(row, kSeasonalType, type, rowBefore);
     }
 }
 
@@ -123,7 +144,7 @@ void LeaseDocument::GetSeasonal(plistDict& dict)
         s.month[At(m)] = row->GetBoolean(kSelected);
         if (!s.month[At(m)])
             continue;
-        s.monthtype[At(m)] = row->GetInteger(kSeasonalType, 0);
+        s.monthtype[At(m)] = Code(*row, kSeasonalType, 0);
         if (s.monthtype[At(m)] == CFStep::kFixedAmount)
             ReadAmount(*row, s.monthamt[At(m)], s.monthamtvalid[At(m)], s.monthamtprecision[At(m)]);
         else if (s.monthtype[At(m)] == CFStep::kPercentage)
@@ -134,34 +155,38 @@ void LeaseDocument::GetSeasonal(plistDict& dict)
 
 // ---- Residual payment ---------------------------------------------------------------
 
-void LeaseDocument::SetResidual(plistDict& dict) const
+void LeaseDocument::SetResidual(plistDict& dict, plistDict& before) const
 {
-    // A present residual of neither kind keeps its type and timing, with no
-    // value, so that a save gives back the residual the document held.
+    // A present residual of neither kind keeps its type, timing and any
+    // value it was read with, so that a save gives back the residual the
+    // document held. A count other than 0 or 1 is written back as read; a
+    // new one is written as 1.
     const CFResidual& r = lease_.options.residual;
-    dict.SetInteger(kCount, r.PaymentCount());
+    KeptAsRead::Code(dict, kCount, r.payments, r.PaymentCount(), before);
     if (!r.used())
         return;
-    dict.SetInteger(kOccursType, r.occurs);
-    dict.SetInteger(kResidualType, r.type);
+    KeptAsRead::Code(dict, kOccursType, r.occurs, before);
+    KeptAsRead::Code(dict, kResidualType, r.type, before);
     if (r.type == CFResidual::kFixedAmount)
-        dict.SetDouble(kValue, r.amt);
+        KeptAsRead::Number(dict, kValue, r.amt, r.amtvalid, before);
     else if (r.type == CFResidual::kPercentOfCost)
-        dict.SetDouble(kValue, r.pct);
+        KeptAsRead::Number(dict, kValue, r.pct, r.pctvalid, before);
+    else
+        KeptAsRead::UnusedValue(dict, kResidualType, r.type, before);
 }
 
 void LeaseDocument::GetResidual(plistDict& dict)
 {
     CFResidual& r = lease_.options.residual;
-    r.payments = dict.GetInteger(kCount, 0);
+    r.payments = Code(dict, kCount, 0);
     // The count alone says whether the document holds a residual.
     if (r.payments == 0)
         return;
-    r.type = dict.GetInteger(kResidualType, 0);
+    r.type = Code(dict, kResidualType, 0);
     if (r.type == CFResidual::kFixedAmount)
         ReadAmount(dict, r.amt, r.amtvalid, r.amtprecision);
     else if (r.type == CFResidual::kPercentOfCost)
         ReadPercent(dict, r.pct, r.pctvalid, r.pctprecision);
     if (dict.Exists(kOccursType))
-        r.occurs = dict.GetInteger(kOccursType, r.occurs);
+        r.occurs = Code(dict, kOccursType, r.occurs);
 }

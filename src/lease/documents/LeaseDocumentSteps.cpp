@@ -3,7 +3,9 @@
 // written; a reopened document has the new record's rows above them.
 #include "lease/documents/LeaseDocument.h"
 
+#include "core/plist/PlistMove.h"
 #include "core/plist/plistDict.h"
+#include "lease/documents/KeptAsRead.h"
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/model/CFLeaseRecord.h"
@@ -14,42 +16,54 @@
 
 using namespace LeaseDocumentKeys;
 
-void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey)
+void LeaseDocument::SetSteps(plistDict& dict, const CFStep& step, std::string_view typeKey,
+                             plistDict& before)
 {
-    // The count is held within the record's 12 rows, so the document says
-    // exactly as many steps as it has rows.
-    const std::int32_t steps = step.StepCount();
-    dict.SetInteger(kSteps, steps);
+    // The count as held, also one no sheet offers, with a row for each step
+    // the record has; rows a document held beyond the record's 12 are
+    // written back while the count is still the one read with them.
+    KeptAsRead::Code(dict, kSteps, step.steps, before);
+    const bool countAsRead =
+        LeaseDocumentTree::PeekInteger(before, kSteps, 0) == step.steps && before.Exists(kSteps);
     plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
-    for (std::int32_t i = 1; i <= steps; ++i) {
+    plistDict& rowsBefore = KeptAsRead::Nested(before, kValues);
+    for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         rows.AppendDict();
         plistDict& row = rows.index(rows.count() - 1);
-        row.SetInteger(typeKey, step.type[At(i)]);
+        plistDict& rowBefore = KeptAsRead::Nested(rowsBefore, std::to_string(i - 1));
+        const std::int32_t type = step.type[At(i)];
+        KeptAsRead::Code(row, typeKey, type, rowBefore);
         // The step's payments as held, also a count no sheet offers, so that
         // a document saved untouched keeps it.
-        row.SetInteger(kSubSteps, step.substeps[At(i)]);
-        if (step.type[At(i)] == CFStep::kFixedAmount)
-            row.SetDouble(kValue, step.amt[At(i)]);
-        else if (step.type[At(i)] == CFStep::kPercentage)
-            row.SetDouble(kValue, step.pct[At(i)]);
+        KeptAsRead::Code(row, kSubSteps, step.substeps[At(i)], rowBefore);
+        if (type == CFStep::kFixedAmount)
+            KeptAsRead::Number(row, kValue, step.amt[At(i)], step.amtvalid[At(i)], rowBefore);
+        else if (type == CFStep::kPercentage)
+            KeptAsRead::Number(row, kValue, step.pct[At(i)], step.pctvalid[At(i)], rowBefore);
+        else
+            KeptAsRead::UnusedValue(row, typeKey, type, rowBefore);
     }
+    if (!countAsRead)
+        return;
+    for (std::int32_t i = step.StepCount(); i < rowsBefore.count(); ++i)
+        PlistMove::Copy(rowsBefore, std::to_string(i), &rows);
 }
 
 void LeaseDocument::GetSteps(plistDict& dict, CFStep& step, std::string_view typeKey) const
 {
-    // The one bound of a step schedule: the count is held within 0..12, as
-    // the record has 12 rows to read into. IsReadable has made sure of a row
-    // for every step of the bounded count.
-    step.steps = std::clamp(dict.GetInteger(kSteps, step.steps), 0, CFStep::kMaxSteps);
+    // The count is kept as read; the rows read are those of the count held
+    // within 0..12, as the record has 12 rows to read into. IsReadable has
+    // made sure of a row for every one of them.
+    step.steps = LeaseDocumentTree::Code(dict, kSteps, step.steps);
     plistDict& rows = LeaseDocumentTree::Array(dict, kValues);
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         plistDict* row = LeaseDocumentTree::Row(rows, i - 1);
         if (!row)
             break;
-        step.type[At(i)] = row->GetInteger(typeKey, 0);
+        step.type[At(i)] = LeaseDocumentTree::Code(*row, typeKey, 0);
         // Kept as read, whatever the count; a row without "SubSteps" is a
         // step of 0 payments.
-        step.substeps[At(i)] = row->GetInteger(kSubSteps, 0);
+        step.substeps[At(i)] = LeaseDocumentTree::Code(*row, kSubSteps, 0);
         if (step.type[At(i)] == CFStep::kFixedAmount)
             ReadAmount(*row, step.amt[At(i)], step.amtvalid[At(i)], step.amtprecision[At(i)]);
         else if (step.type[At(i)] == CFStep::kPercentage)

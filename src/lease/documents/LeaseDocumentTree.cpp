@@ -3,7 +3,10 @@
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 
-#include <cmath>
+#include "lease/model/WholeNumber.h"
+
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -51,24 +54,49 @@ const plistDict* FindArray(const plistDict& parent, std::string_view key)
 
 std::int32_t PeekInteger(const plistDict& node, std::string_view key, std::int32_t defaultValue)
 {
+    const std::optional<double> spelled = Spelled(node, key);
+    return spelled ? CodeOf(*spelled) : defaultValue;
+}
+
+std::optional<double> Spelled(const plistDict& node, std::string_view key)
+{
     const std::optional<plistDict::EntryView> entry = Entry(node, key);
     if (!entry)
-        return defaultValue;
-    if (entry->node)
-        return 0;
-    if (PlistText::SameText(entry->type, plistDict::kDate))
-        return -1;
-    return PlistNumbers::ToInt32(PlistNumbers::LeadingNumber(entry->value));
+        return std::nullopt;
+    constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+    const bool numberType = PlistText::SameText(entry->type, plistDict::kInteger) ||
+        PlistText::SameText(entry->type, plistDict::kReal) ||
+        PlistText::SameText(entry->type, plistDict::kString);
+    if (entry->node || !numberType)
+        return kNotANumber;
+    constexpr std::string_view kBlanks = " \t\r\n";
+    std::string_view text = entry->value;
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return kNotANumber;
+    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    std::string_view digits = text;
+    if (digits.front() == '+')
+        digits.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size() || digits.empty())
+        return kNotANumber;
+    if (error == std::errc::result_out_of_range)
+        return PlistNumbers::SpelledNumber(text); // an infinity, or 0 for a tiny magnitude
+    return error == std::errc() ? value : kNotANumber;
 }
 
 double Number(plistDict& node, std::string_view key)
 {
-    const double read = node.GetDouble(key);
-    const std::optional<plistDict::EntryView> entry = Entry(node, key);
-    if (!entry || entry->node || PlistText::SameText(entry->type, plistDict::kDate))
-        return read;
-    const double spelled = PlistNumbers::SpelledNumber(entry->value);
-    return std::isfinite(spelled) ? read : spelled;
+    const std::optional<double> spelled = Spelled(node, key);
+    return spelled ? *spelled : node.GetDouble(key);
+}
+
+std::int32_t Code(plistDict& node, std::string_view key, std::int32_t defaultValue)
+{
+    const std::optional<double> spelled = Spelled(node, key);
+    return spelled ? CodeOf(*spelled) : node.GetInteger(key, defaultValue);
 }
 
 } // namespace LeaseDocumentTree

@@ -9,6 +9,7 @@
 #include "core/plist/plistDict.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace LeaseDocumentTree {
@@ -25,14 +26,26 @@ plistDict* Row(plistDict& rows, std::int32_t i);
 // dictionary or array under `key`, or nothing when the key holds none.
 const plistDict* FindDict(const plistDict& parent, std::string_view key);
 const plistDict* FindArray(const plistDict& parent, std::string_view key);
-// The whole number a getter would read for `key`, without storing the
-// default of an absent key: the default when absent, 0 for a nested node,
-// -1 for a date, else the leading number of the text.
+// The code a reader takes for `key` (Code), without storing the default of
+// an absent key.
 std::int32_t PeekInteger(const plistDict& node, std::string_view key, std::int32_t defaultValue);
-// The number the getter reads for `key` (GetDouble), except where the value
-// spells a number that is not finite ("nan", "inf", "-inf", "1e400"), which
-// the getter reads as 0: then that number, for LeaseReadBounds to make 0 and
-// not valid, as it does with the same number in a binary document.
+
+// The number the entry under `key` spells, or nothing when the node does
+// not hold the key. Only a value whose whole text, blanks aside, is a
+// decimal number is one; "nan", "inf", "-infinity" and a magnitude beyond a
+// double's range give NaN or an infinity. Anything else (a text that is no
+// number, an empty value, a container, a boolean, a date, data) is NaN:
+// something that is not a number.
+std::optional<double> Spelled(const plistDict& node, std::string_view key);
+
+// A number slot's value: what Spelled reads, for LeaseReadBounds to make 0
+// and not valid where that is no finite number. An absent key reads as 0
+// and is stored so, as the node's getter does.
 double Number(plistDict& node, std::string_view key);
+
+// A code: the whole number the entry spells, held within the 32-bit range,
+// or kNotACode for anything else. An absent key takes the default, which is
+// stored in the node as the node's getter does.
+std::int32_t Code(plistDict& node, std::string_view key, std::int32_t defaultValue);
 
 } // namespace LeaseDocumentTree

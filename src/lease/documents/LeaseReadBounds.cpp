@@ -1,6 +1,7 @@
 #include "lease/documents/LeaseReadBounds.h"
 
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/WholeNumber.h"
 
 #include <cmath>
 
@@ -27,7 +28,9 @@ void Finite(double& value)
 void Slots(CFLeaseRecord& lease)
 {
     for (std::size_t slot = 0; slot < lease.value.size(); ++slot) {
-        if (slot == LeaseSlot::kUSRule)
+        if (LeaseSlot::IsCodeSlot(slot))
+            lease.value[slot] = CodeOf(lease.value[slot]);
+        else if (slot == LeaseSlot::kUSRule)
             Finite(lease.value[slot]); // its valid flag is the US rule itself
         else
             Finite(lease.value[slot], lease.valid[slot]);

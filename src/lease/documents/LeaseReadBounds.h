@@ -9,13 +9,16 @@
 // What is bounded is only what no use could make sense of, nor write back:
 // - A number that is not finite (NaN or an infinity, which a binary
 //   document can hold and a hand-made XML document can spell as "nan",
-//   "inf" or "1e400", read as such by LeaseDocumentTree::Number) is 0 and
-//   not valid: every calculation and every text of it would show "?" or a
-//   wrong figure, and the document writer has no number to write for it.
-// - The count of steps an XML document gives is held within 0..12 where it
-//   is read (LeaseDocument::GetSteps): it names the rows to read, and the
-//   record has 12. A binary document's count is kept as read; its users
-//   hold it within 0..12 (CFStep::StepCount).
+//   "inf" or "1e400", and the NaN LeaseDocumentTree::Number reads for a
+//   text, a container or a boolean) is 0 and not valid: every calculation
+//   and every text of it would show "?" or a wrong figure. The XML writer
+//   writes back what was read while the lease still holds it not valid.
+// - A code slot that holds no whole number (a fraction, no finite number)
+//   holds kNotACode, a code no list carries: the lease is not calculated
+//   and the user is told, as for any code no row shows. The XML reader
+//   gives the same for a text, a container or a boolean in a code's place.
+// The count of steps is kept as read too: it names the rows to read, and
+// every user holds it within the record's 12 rows (CFStep::StepCount).
 class CFLeaseRecord;
 
 namespace LeaseReadBounds {

@@ -1,4 +1,5 @@
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/LeaseOptionFaults.h"
 
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDaycount.h"
@@ -14,16 +15,6 @@ namespace {
 constexpr std::int32_t kPaymentFrequencyList = 9;
 constexpr std::int32_t kResidualTimingList = 27;
 constexpr std::int32_t kYearLengthList = 31;
-
-// Whether a row of the list, not a separator, carries the code.
-bool ListOffers(std::int32_t type, std::int32_t code)
-{
-    const CodedLists::List* list = CodedLists::Find(type);
-    return list != nullptr &&
-        std::any_of(list->rows.begin(), list->rows.end(), [code](const CodedLists::Row& row) {
-               return !row.separator && row.code == code;
-           });
-}
 
 bool IsKnownYearLength(std::int32_t days)
 {
@@ -43,6 +34,15 @@ bool CountsDays(std::int32_t method)
 }
 
 } // namespace
+
+bool ListOffers(std::int32_t type, std::int32_t code)
+{
+    const CodedLists::List* list = CodedLists::Find(type);
+    return list != nullptr &&
+        std::any_of(list->rows.begin(), list->rows.end(), [code](const CodedLists::Row& row) {
+               return !row.separator && row.code == code;
+           });
+}
 
 bool IsKnownComputeMethod(std::int32_t method)
 {
@@ -64,7 +64,7 @@ bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear)
 
 std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease)
 {
-    const auto slot = [&lease](std::size_t s) { return WholeNumber(lease.value[s]); };
+    const auto slot = [&lease](std::size_t s) { return CodeOf(lease.value[s]); };
     const std::int32_t method = slot(LeaseSlot::kComputeMethod);
     if (!IsKnownComputeMethod(method))
         return Setting::ComputeMethod;
@@ -81,6 +81,8 @@ std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease)
         return Setting::Compounding;
     if (!IsKnownPaymentsPerYear(slot(LeaseSlot::kPaymentsPerYear)))
         return Setting::PaymentsPerYear;
+    if (const std::optional<OptionFault> fault = JudgeOptions(lease))
+        return fault->setting;
     const CFResidual& residual = lease.options.residual;
     if (residual.used() && residual.HasAmount() && !IsKnownResidualTiming(residual.occurs))
         return Setting::ResidualTiming;
@@ -110,8 +112,11 @@ std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease)
         return notCalculated("payment frequency");
     case Setting::ResidualTiming:
         return notCalculated("residual payment timing");
+    default:
+        break;
     }
-    return {};
+    const std::optional<OptionFault> fault = JudgeOptions(lease);
+    return fault && fault->setting == setting ? OptionFaultMessage(*fault) : std::string();
 }
 
 } // namespace LeaseCodes

@@ -15,17 +15,38 @@ class CFLeaseRecord;
 namespace LeaseCodes {
 
 // The coded settings, in the order a lease is judged: the compute method
-// first, since it decides which of the others the calculation reads.
+// first, since it decides which of the others the calculation reads; then
+// the payment options in their sheets' order. An option is judged by its
+// codes (each a row its sheet shows) and by its values: each value the
+// option's codes use must be valid and within the limits its sheet puts on
+// it (OptionLimits, for a lease of the largest amount, as the lease amount
+// has its own minimum).
 enum class Setting {
     ComputeMethod,
     DayCount,
     YearLength,
     Compounding,
     PaymentsPerYear,
+    AdvanceType,
+    AdvanceValue,
+    StepUpCount,
+    StepUpPayments,
+    StepUpType,
+    StepUpValue,
+    SeasonalType,
+    SeasonalValue,
+    StepDownCount,
+    StepDownPayments,
+    StepDownType,
+    StepDownValue,
+    ResidualType,
+    ResidualValue,
     ResidualTiming,
 };
-inline constexpr std::size_t kSettingCount = 6;
+inline constexpr std::size_t kSettingCount = 20;
 
+// Whether a row of the list of that type, not a separator, carries the code.
+bool ListOffers(std::int32_t type, std::int32_t code);
 // 0 to 5; method 3 is offered by no list but computed by the engine.
 bool IsKnownComputeMethod(std::int32_t method);
 // The codes of the rows the method's compounding list offers, the list the
@@ -38,7 +59,7 @@ bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear);
 // lease reads and does not know; nothing when the lease can be calculated.
 // A setting the lease's compute method does not read (the day count outside
 // compound interest, the year length under it, the residual's timing without
-// a residual to pay) is not judged.
+// a residual to pay) is not judged, nor is an option that is not used.
 std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease);
 
 // What the user is told about an unknown setting of this lease.

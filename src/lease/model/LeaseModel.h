@@ -80,6 +80,11 @@ public:
     // until the next calculation the payment, the schedule and the APR count
     // as not calculated, so nothing shows them as the lease's.
     void ClearResults() { paymentResult_ = PaymentResult::NotCalculated; }
+    // For a lease that can no longer be calculated: the results cleared, and
+    // the cash flow's events, payment and APR with them, so that nothing
+    // written from the cash flow (a companion document) carries figures of
+    // a lease that is not calculated. Its settings stay.
+    void ForgetCalculation();
     // Whether the cash flow's variable is a payment to show (solved, or 0
     // with nothing to solve) rather than one of the solver's reserved answers.
     bool PaymentValid() const;

@@ -2,6 +2,7 @@
 // Computed afresh from the lease record on every call; nothing is kept.
 #include "lease/model/LeaseModel.h"
 
+#include "lease/model/OptionLimits.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
@@ -52,14 +53,10 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
 
 double LeaseModel::maxPercentage() const
 {
-    const CFOptions& o = lease.options;
-    const double fixed = (o.stepup.CalculatedMinimumAmt() + o.stepdown.CalculatedMinimumAmt()) +
-        o.residual.MinimumAmt();
-    return 1 - fixed / LimitBase();
+    return OptionLimits::MaxPercentage(lease.options, LimitBase());
 }
 
 double LeaseModel::maxAmounts() const
 {
-    const CFOptions& o = lease.options;
-    return (1 - (o.advance.MinimumPct() + o.residual.MinimumPct())) * LimitBase();
+    return OptionLimits::MaxAmounts(lease.options, LimitBase());
 }

@@ -37,7 +37,7 @@ void LeaseModel::CalculateLease()
     // A code the calculation has no meaning for gives no figure: the results
     // stay empty, as for a lease not yet complete, and no events are built.
     if (LeaseCodes::UnknownSetting(lease)) {
-        ClearResults();
+        ForgetCalculation();
         return;
     }
     AddLeaseEvents();
@@ -48,7 +48,7 @@ void LeaseModel::EventsChanged()
 {
     // Nor are the events that stand solved under such a code.
     if (LeaseCodes::UnknownSetting(lease)) {
-        ClearResults();
+        ForgetCalculation();
         return;
     }
     datacount = cf.data.Ubound() + 1;
@@ -56,6 +56,17 @@ void LeaseModel::EventsChanged()
     CalculateAmounts();
     CalculateSchedule();
     CalculateAPR();
+}
+
+void LeaseModel::ForgetCalculation()
+{
+    ClearResults();
+    cf.DeleteAllEvents();
+    cf.setVariable(0);
+    rowEvents_.clear();
+    eventRec.reset();
+    datacount = 0;
+    apr = 0;
 }
 
 void LeaseModel::CalculateAndSetVariable()

@@ -29,6 +29,14 @@ inline constexpr std::size_t kYearLength = 25; // days
 
 inline constexpr std::size_t kCount = 31;
 
+// The slots that hold a code of a list rather than a number or a count.
+constexpr bool IsCodeSlot(std::size_t slot)
+{
+    return slot == kAdjustDates || slot == kPaymentsPerYear || slot == kCompounding ||
+        slot == kDaycount || slot == kRoundingMethod || slot == kComputeMethod ||
+        slot == kYearLength;
+}
+
 } // namespace LeaseSlot
 
 // Print items of a lease record.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 std::int32_t WholeNumber(double value)
 {
@@ -11,4 +10,11 @@ std::int32_t WholeNumber(double value)
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
+}
+
+std::int32_t CodeOf(double value)
+{
+    if (!std::isfinite(value) || std::trunc(value) != value)
+        return kNotACode;
+    return WholeNumber(value);
 }

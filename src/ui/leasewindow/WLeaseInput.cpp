@@ -295,6 +295,11 @@ void WLease::ClearResults()
         BevelButtonResult(k)->update();
     LabelNegative()->setText(QString());
     ClearListSchedule();
+    // A lease that can no longer be calculated keeps no events or payment of
+    // an earlier calculation for a companion document to write. One that
+    // still can keeps its events until the next calculation replaces them.
+    if (!InputFilled())
+        document_->model().ForgetCalculation();
     update();
     RefreshMenuItems(); // nothing left to export
 }

@@ -1,12 +1,12 @@
 #include "ui/sheets/WAdvance.h"
 
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/OptionLimits.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/PagePanel.h"
-#include "ui/sheets/OptionLimits.h"
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 

@@ -98,7 +98,12 @@ TEST(LeaseDocumentLayout, AdvancePaymentsWriteTheirPercentageOnlyForAPercentageO
 
     lease.options.advance.paymenttype = 99;
     lease.options.advance.pct = 5;
+    lease.options.advance.pctvalid = true;
     EXPECT_EQ(Written(lease).Payment("AdvancePmts"), "{AdvanceType:integer=99,Value:real=5}");
+
+    // A percentage that is not valid is not written as a valid one.
+    lease.options.advance.pctvalid = false;
+    EXPECT_EQ(Written(lease).Payment("AdvancePmts"), "{AdvanceType:integer=99}");
 }
 
 TEST(LeaseDocumentLayout, SeasonalPaymentsAlwaysWriteTwelveRowsInMonthOrder)
@@ -108,10 +113,13 @@ TEST(LeaseDocumentLayout, SeasonalPaymentsAlwaysWriteTwelveRowsInMonthOrder)
     s.month[7] = true;
     s.monthtype[7] = CFStep::kPercentage;
     s.monthpct[7] = 50;
+    s.monthpctvalid[7] = true;
     s.monthamt[7] = 99; // the other kind is not written
+    s.monthamtvalid[7] = true;
     s.month[12] = true;
     s.monthtype[12] = CFStep::kFixedAmount;
     s.monthamt[12] = 1200;
+    s.monthamtvalid[12] = true;
     s.month[3] = true;
     s.monthtype[3] = CFStep::kInterestOnly;
     s.monthpct[3] = 10;
@@ -142,6 +150,8 @@ TEST(LeaseDocumentLayout, AResidualWritesItsTimingTypeAndValueOnlyWhilePresent)
     r.type = CFResidual::kPercentOfCost;
     r.pct = 10;
     r.amt = 500;
+    r.pctvalid = true;
+    r.amtvalid = true;
     r.occurs = CFResidual::kOnePeriodAfterLast;
     EXPECT_EQ(Written(lease).Payment("Residual"), "{Count:integer=0}");
 
@@ -188,9 +198,11 @@ TEST(LeaseDocumentLayout, StepSchedulesWriteOneRowPerStepUnderTheirOwnTypeKey)
     up.type[1] = CFStep::kPercentage;
     up.substeps[1] = 3;
     up.pct[1] = 50;
+    up.pctvalid[1] = true;
     up.type[2] = CFStep::kFixedAmount;
     up.substeps[2] = 6;
     up.amt[2] = 250.5;
+    up.amtvalid[2] = true;
     up.pct[2] = 75;                    // the other kind is not written
     up.type[3] = CFStep::kFixedAmount; // above the steps in use
     up.amt[3] = 1;
@@ -209,13 +221,13 @@ TEST(LeaseDocumentLayout, StepSchedulesWriteOneRowPerStepUnderTheirOwnTypeKey)
     EXPECT_EQ(Written(RegularLease()).Payment("StepUpPmts"), "{Steps:integer=0,Values:[]}");
 }
 
-TEST(LeaseDocumentLayout, AStepCountBeyondTheScheduleIsWrittenAsTheStepsItCanHold)
+TEST(LeaseDocumentLayout, AStepCountBeyondTheScheduleIsWrittenAsHeldWithTheRowsItCanHold)
 {
     CFLeaseRecord lease = RegularLease();
     lease.options.stepup.steps = 40;
     Written w(lease);
     plistDict& up = w.doc().root().child("LeasePayments").child("StepUpPmts");
-    EXPECT_EQ(up.GetValue("Steps"), "12");
+    EXPECT_EQ(up.GetValue("Steps"), "40");
     EXPECT_EQ(up.child("Values").count(), 12);
 }
 

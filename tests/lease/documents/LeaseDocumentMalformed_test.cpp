@@ -56,19 +56,20 @@ const Malformed kFixtures[] = {
          NoPaymentOptions(l);
      }},
     {"steps-three-with-one-row.qwkv", true, nullptr},
-    // A count of steps beyond the record's 12 rows is the one count bounded
-    // on reading; it is no reason to refuse the document.
+    // A count of steps beyond the record's 12 rows is kept as read, and the
+    // rows read are the record's 12; it is no reason to refuse the document.
     {"steps-thirteen.qwkv", false,
      [](const CFLeaseRecord& l) {
          CommonData(l);
-         EXPECT_EQ(l.options.stepup.steps, 12);
+         EXPECT_EQ(l.options.stepup.steps, 13);
+         EXPECT_EQ(l.options.stepup.StepCount(), 12);
          EXPECT_EQ(l.options.stepup.stepstotal(), 12);
      }},
     {"negative-steps.qwkv", false,
      [](const CFLeaseRecord& l) {
          CommonData(l);
-         EXPECT_EQ(l.options.stepdown.steps, 0);
-         EXPECT_FALSE(l.options.stepdown.used());
+         EXPECT_LT(l.options.stepdown.steps, 0);
+         EXPECT_EQ(l.options.stepdown.StepCount(), 0);
      }},
     // A row without "SubSteps" is a step of 0 payments, which takes none.
     {"step-without-payments.qwkv", false,
@@ -169,8 +170,8 @@ const Malformed kFixtures[] = {
 void ExpectUsable(const CFLeaseRecord& l)
 {
     for (const CFStep* s : {&l.options.stepup, &l.options.stepdown}) {
-        EXPECT_GE(s->steps, 0);
-        EXPECT_LE(s->steps, 12);
+        EXPECT_GE(s->StepCount(), 0);
+        EXPECT_LE(s->StepCount(), 12);
     }
     for (std::size_t slot = 0; slot < l.value.size(); ++slot)
         EXPECT_TRUE(std::isfinite(l.value[slot])) << "slot " << slot;

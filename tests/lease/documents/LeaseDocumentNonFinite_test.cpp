@@ -34,53 +34,6 @@ Field LeaseField(CFLeaseRecord& l, std::size_t slot)
     return {&l.value[slot], &l.valid[slot], &l.precision[slot]};
 }
 
-// A lease that uses a value of every kind the document holds as a number,
-// each a figure that appears once in its document.
-CFLeaseRecord EveryNumber()
-{
-    CFLeaseRecord l;
-    FillRegularLease(l);
-    l.value[LeaseSlot::kRate] = 7.25;
-    l.value[LeaseSlot::kAmount] = 25000.5;
-    l.value[LeaseSlot::kPoints] = 1.375;
-    l.value[LeaseSlot::kPayments] = 37;
-    l.options.advance.paymenttype = CFAdvance::kPercentOfCost;
-    l.options.advance.pct = 3.5;
-    l.options.advance.pctvalid = true;
-    CFStep& up = l.options.stepup;
-    up.steps = 2;
-    up.type[1] = CFStep::kFixedAmount;
-    up.substeps[1] = 3;
-    up.amt[1] = 111.25;
-    up.amtvalid[1] = true;
-    up.type[2] = CFStep::kPercentage;
-    up.substeps[2] = 4;
-    up.pct[2] = 2.75;
-    up.pctvalid[2] = true;
-    CFStep& down = l.options.stepdown;
-    down.steps = 1;
-    down.type[1] = CFStep::kFixedAmount;
-    down.substeps[1] = 2;
-    down.amt[1] = 222.75;
-    down.amtvalid[1] = true;
-    CFSeasonal& s = l.options.seasonal;
-    s.month[2] = true;
-    s.monthtype[2] = CFStep::kFixedAmount;
-    s.monthamt[2] = 333.5;
-    s.monthamtvalid[2] = true;
-    s.month[5] = true;
-    s.monthtype[5] = CFStep::kPercentage;
-    s.monthpct[5] = 4.125;
-    s.monthpctvalid[5] = true;
-    CFResidual& r = l.options.residual;
-    r.payments = 1;
-    r.type = CFResidual::kFixedAmount;
-    r.amt = 5555.5;
-    r.amtvalid = true;
-    r.occurs = CFResidual::kOnNormalEndDate;
-    return l;
-}
-
 const Slot kSlots[] = {
     {"rate", "7.25", [](CFLeaseRecord& l) { return LeaseField(l, LeaseSlot::kRate); }},
     {"amount", "25000.5", [](CFLeaseRecord& l) { return LeaseField(l, LeaseSlot::kAmount); }},

@@ -185,7 +185,7 @@ TEST_F(LeaseDocumentRead, DatesAreValidWhateverTheyReadAs)
     }
 }
 
-TEST_F(LeaseDocumentRead, NumbersAreReadFromAnyPlainValue)
+TEST_F(LeaseDocumentRead, OnlyANumberIsReadAsANumber)
 {
     data().SetString("Rate", "abc");
     data().SetDate("LeaseAmount", DateValue());
@@ -195,11 +195,11 @@ TEST_F(LeaseDocumentRead, NumbersAreReadFromAnyPlainValue)
     root().child("Printing").child("Title").SetInteger("Print", 1);
     root().child("Printing").child("Note").child("Value");
     Read();
-    // Presence makes a number valid, whatever it reads as.
-    EXPECT_TRUE(lease.valid[LeaseSlot::kRate]);
-    EXPECT_EQ(lease.value[LeaseSlot::kRate], 0);
-    EXPECT_EQ(lease.value[LeaseSlot::kAmount], -1);
-    EXPECT_EQ(lease.value[LeaseSlot::kPoints], 0);
+    // A text, a date or a container in a number's place is not valid.
+    for (const std::size_t slot : {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints}) {
+        EXPECT_FALSE(lease.valid[slot]) << slot;
+        EXPECT_EQ(lease.value[slot], 0) << slot;
+    }
     // So is a number of payments no lease can have; the window's field
     // judges it.
     EXPECT_TRUE(lease.valid[LeaseSlot::kPayments]);
@@ -261,7 +261,7 @@ TEST_F(LeaseDocumentRead, StepRowsBeyondTheStepsAreIgnoredAndMissingValuesAreNot
     EXPECT_FALSE(lease.options.stepdown.used());
 }
 
-TEST_F(LeaseDocumentRead, AResidualCountIsReadAsItStandsAndSavedAsOne)
+TEST_F(LeaseDocumentRead, AResidualCountIsReadAndSavedAsItStands)
 {
     plistDict& residual = payments("Residual");
     residual.SetInteger("Count", 2);
@@ -276,8 +276,9 @@ TEST_F(LeaseDocumentRead, AResidualCountIsReadAsItStandsAndSavedAsOne)
     EXPECT_EQ(r.occurs, CFResidual::kOnLastPaymentDate); // no "OccursType": kept
     EXPECT_FALSE(residual.Exists("OccursType"));
 
+    // Written back as read.
     LeaseDocument(lease, root()).SetLeaseValues();
-    EXPECT_EQ(payments("Residual").GetValue("Count"), "1");
+    EXPECT_EQ(payments("Residual").GetValue("Count"), "2");
 }
 
 // Option codes no sheet offers are stored as read; the calculation and the

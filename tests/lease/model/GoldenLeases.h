@@ -46,6 +46,7 @@ inline void Advance(CFLeaseRecord& lease, std::int32_t paymenttype, double pct =
 {
     lease.options.advance.paymenttype = paymenttype;
     lease.options.advance.pct = pct;
+    lease.options.advance.pctvalid = true;
 }
 
 struct StepRow
@@ -63,6 +64,8 @@ inline void Steps(CFStep& step, const std::vector<StepRow>& rows)
         step.type[i + 1] = rows[i].type;
         step.pct[i + 1] = rows[i].value;
         step.amt[i + 1] = rows[i].value;
+        step.pctvalid[i + 1] = true;
+        step.amtvalid[i + 1] = true;
     }
 }
 
@@ -91,6 +94,8 @@ inline void Seasonal(CFLeaseRecord& lease, std::int32_t pattern)
         s.monthtype[m] = type;
         s.monthpct[m] = value;
         s.monthamt[m] = value;
+        s.monthpctvalid[m] = true;
+        s.monthamtvalid[m] = true;
     };
     switch (pattern) {
     case 0:
@@ -116,6 +121,8 @@ inline void Residual(CFLeaseRecord& lease, std::int32_t type, double value, std:
     r.type = type;
     r.pct = value;
     r.amt = value;
+    r.pctvalid = true;
+    r.amtvalid = true;
     r.occurs = occurs;
 }
 
@@ -270,6 +277,7 @@ inline void Options(Builder& b)
             l.options.seasonal.month[m] = true;
             l.options.seasonal.monthtype[m] = CFStep::kFixedAmount;
             l.options.seasonal.monthamt[m] = 3000;
+            l.options.seasonal.monthamtvalid[m] = true;
         }
     });
 }

@@ -205,6 +205,7 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     for (const auto& c : cases) {
         Set(LeaseSlot::kPayments, c.n);
         seasonal.monthamt[2] = c.payment;
+        seasonal.monthamtvalid[2] = true;
         model.CalculateLease();
         EXPECT_EQ(model.cf.GetUnknownCount(), 0);
         EXPECT_EQ(model.cf.variable(), 0);
@@ -228,7 +229,9 @@ TEST_F(LeaseCalculation, PaymentThatDoesNotMatterIsNotShownAsSolved)
         seasonal.month[month] = true;
         seasonal.monthtype[month] = month <= 5 ? CFStep::kFixedAmount : CFStep::kPercentage;
         seasonal.monthamt[month] = 2500;
+        seasonal.monthamtvalid[month] = true;
         seasonal.monthpct[month] = 0;
+        seasonal.monthpctvalid[month] = true;
     }
     model.CalculateLease();
     ASSERT_GT(model.cf.GetUnknownCount(), 0);
@@ -305,17 +308,21 @@ TEST_F(LeaseCalculation, AdvanceStepsSeasonalAndResidualSettleTheLease)
     o.stepup.steps = 2;
     o.stepup.substeps[1] = 6;
     o.stepup.pct[1] = 50;
+    o.stepup.pctvalid[1] = true;
     o.stepup.substeps[2] = 6;
     o.stepup.type[2] = CFStep::kFixedAmount;
     o.stepup.amt[2] = 150;
+    o.stepup.amtvalid[2] = true;
     o.seasonal.month[8] = true;
     o.seasonal.monthtype[8] = CFStep::kInterestOnly;
     o.stepdown.steps = 1;
     o.stepdown.substeps[1] = 3;
     o.stepdown.pct[1] = 25;
+    o.stepdown.pctvalid[1] = true;
     o.residual.payments = 1;
     o.residual.type = CFResidual::kPercentOfCost;
     o.residual.pct = 10;
+    o.residual.pctvalid = true;
     o.residual.occurs = CFResidual::kOnePeriodAfterLast;
     model.CalculateLease();
     ASSERT_TRUE(model.PaymentValid());
@@ -338,6 +345,7 @@ TEST_F(LeaseCalculation, ARefusedStepSeriesLeavesThePaymentUnsolved)
     up.steps = 1;
     up.type[1] = CFStep::kPercentage;
     up.pct[1] = 50;
+    up.pctvalid[1] = true;
     up.substeps[1] = 3;
     model.CalculateLease();
     ASSERT_TRUE(model.PaymentValid());

@@ -5,13 +5,17 @@
 
 #include "core/dates/ActuarialDaycount.h"
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/WholeNumber.h"
 #include "texts/CodedLists.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,13 @@ protected:
     LeaseCodesTest() { FillRegularLease(model.lease); }
 
     void Set(std::size_t slot, double value) { model.lease.value[slot] = value; }
+    // The regular lease with no payment option but what `edit` sets.
+    void WithOptions(const std::function<void(CFOptions&)>& edit)
+    {
+        FillRegularLease(model.lease);
+        model.lease.options = {};
+        edit(model.lease.options);
+    }
     void UseFixedResidual(std::int32_t occurs)
     {
         CFResidual& residual = model.lease.options.residual;
@@ -207,5 +218,307 @@ TEST_F(LeaseCodesTest, EachUnknownSettingIsNamed)
     for (const auto& [setting, method, text] : cases) {
         Set(LeaseSlot::kComputeMethod, method);
         EXPECT_EQ(LeaseCodes::UnknownSettingMessage(setting, model.lease), text);
+    }
+}
+
+namespace {
+
+// One edit of a payment option and what the lease then says.
+struct OptionCase
+{
+    const char* name;
+    std::function<void(CFOptions&)> edit;
+    std::optional<Setting> unknown;
+};
+
+void PercentSteps(CFStep& step, std::int32_t steps)
+{
+    step.steps = steps;
+    for (std::int32_t i = 1; i <= std::clamp(steps, 0, 12); ++i) {
+        step.type[static_cast<std::size_t>(i)] = CFStep::kPercentage;
+        step.substeps[static_cast<std::size_t>(i)] = 1;
+        step.pct[static_cast<std::size_t>(i)] = 50;
+        step.pctvalid[static_cast<std::size_t>(i)] = true;
+    }
+}
+
+void PercentAdvance(CFAdvance& a, double pct)
+{
+    a.paymenttype = CFAdvance::kPercentOfCost;
+    a.pct = pct;
+    a.pctvalid = true;
+}
+
+void PercentResidual(CFResidual& r, double pct)
+{
+    r.payments = 1;
+    r.type = CFResidual::kPercentOfCost;
+    r.pct = pct;
+    r.pctvalid = true;
+}
+
+} // namespace
+
+TEST_F(LeaseCodesTest, APaymentOptionGivesNoFigureForACodeNoRowOfItsSheetShows)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    std::vector<OptionCase> cases;
+    for (const std::int32_t code : {-1, 4, 99, kMin, kMax, 100})
+        cases.push_back({"advance type", [code](CFOptions& o) { o.advance.paymenttype = code; },
+                         // 99, a percentage of cost, without a valid percentage
+                         code == 99 ? Setting::AdvanceValue : Setting::AdvanceType});
+    for (const std::int32_t code : {-1, 13, 20, 99, kMin, kMax}) {
+        cases.push_back({"step up count", [code](CFOptions& o) { PercentSteps(o.stepup, code); },
+                         Setting::StepUpCount});
+        cases.push_back({"step down count",
+                         [code](CFOptions& o) { PercentSteps(o.stepdown, code); },
+                         Setting::StepDownCount});
+    }
+    for (const std::int32_t code : {-1, 0, 13, 99, kMin, kMax}) {
+        cases.push_back({"step payments",
+                         [code](CFOptions& o) {
+                             PercentSteps(o.stepup, 2);
+                             o.stepup.substeps[2] = code;
+                         },
+                         Setting::StepUpPayments});
+        cases.push_back({"step down payments",
+                         [code](CFOptions& o) {
+                             PercentSteps(o.stepdown, 1);
+                             o.stepdown.substeps[1] = code;
+                         },
+                         Setting::StepDownPayments});
+    }
+    for (const std::int32_t code : {-1, 3, 99, kMin, kMax}) {
+        cases.push_back({"step type",
+                         [code](CFOptions& o) {
+                             PercentSteps(o.stepup, 1);
+                             o.stepup.type[1] = code;
+                         },
+                         Setting::StepUpType});
+        cases.push_back({"seasonal type",
+                         [code](CFOptions& o) {
+                             o.seasonal.month[3] = true;
+                             o.seasonal.monthtype[3] = code;
+                         },
+                         Setting::SeasonalType});
+        cases.push_back({"residual type",
+                         [code](CFOptions& o) {
+                             PercentResidual(o.residual, 10);
+                             o.residual.type = code;
+                         },
+                         // 99 is the sheet's "none" row
+                         code == 99 ? std::nullopt : std::optional(Setting::ResidualType)});
+    }
+    cases.push_back({"residual count no whole number",
+                     [](CFOptions& o) {
+                         PercentResidual(o.residual, 10);
+                         o.residual.payments = kNotACode;
+                     },
+                     Setting::ResidualType});
+    // What a sheet can store stays calculable.
+    cases.push_back({"twelve steps of twelve payments",
+                     [](CFOptions& o) {
+                         PercentSteps(o.stepup, 12);
+                         for (std::size_t i = 1; i <= 12; ++i)
+                             o.stepup.substeps[i] = 12;
+                     },
+                     std::nullopt});
+    cases.push_back({"an unselected month of an unknown type",
+                     [](CFOptions& o) { o.seasonal.monthtype[3] = 99; }, std::nullopt});
+    cases.push_back({"rows past the step count",
+                     [](CFOptions& o) {
+                         PercentSteps(o.stepup, 1);
+                         o.stepup.type[2] = 99;
+                         o.stepup.substeps[2] = -1;
+                     },
+                     std::nullopt});
+    cases.push_back({"a present residual shown as none",
+                     [](CFOptions& o) {
+                         PercentResidual(o.residual, 10);
+                         o.residual.type = 99;
+                     },
+                     std::nullopt});
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithOptions(c.edit);
+        EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+        model.CalculateLease();
+        EXPECT_EQ(model.paymentResult() == LeaseModel::PaymentResult::NotCalculated,
+                  c.unknown.has_value());
+    }
+}
+
+TEST_F(LeaseCodesTest, AnOptionValueNotValidOrBeyondItsSheetsLimitsGivesNoFigure)
+{
+    const OptionCase cases[] = {
+        {"advance percentage not valid",
+         [](CFOptions& o) {
+             PercentAdvance(o.advance, 5);
+             o.advance.pctvalid = false;
+         },
+         Setting::AdvanceValue},
+        {"advance of 30 %", [](CFOptions& o) { PercentAdvance(o.advance, 30); },
+         Setting::AdvanceValue},
+        {"advance of -1 %", [](CFOptions& o) { PercentAdvance(o.advance, -1); },
+         Setting::AdvanceValue},
+        {"advance of 25 %", [](CFOptions& o) { PercentAdvance(o.advance, 25); }, std::nullopt},
+        {"step percentage not valid",
+         [](CFOptions& o) {
+             PercentSteps(o.stepup, 2);
+             o.stepup.pctvalid[2] = false;
+         },
+         Setting::StepUpValue},
+        {"step of 201 %",
+         [](CFOptions& o) {
+             PercentSteps(o.stepdown, 1);
+             o.stepdown.pct[1] = 201;
+         },
+         Setting::StepDownValue},
+        {"step amount not valid",
+         [](CFOptions& o) {
+             PercentSteps(o.stepup, 1);
+             o.stepup.type[1] = CFStep::kFixedAmount;
+             o.stepup.amt[1] = 100;
+         },
+         Setting::StepUpValue},
+        {"interest-only step needs no value",
+         [](CFOptions& o) {
+             PercentSteps(o.stepup, 1);
+             o.stepup.type[1] = CFStep::kInterestOnly;
+             o.stepup.pctvalid[1] = false;
+         },
+         std::nullopt},
+        {"seasonal amount not valid",
+         [](CFOptions& o) {
+             o.seasonal.month[6] = true;
+             o.seasonal.monthtype[6] = CFStep::kFixedAmount;
+         },
+         Setting::SeasonalValue},
+        {"seasonal of -5 %",
+         [](CFOptions& o) {
+             o.seasonal.month[6] = true;
+             o.seasonal.monthpct[6] = -5;
+             o.seasonal.monthpctvalid[6] = true;
+         },
+         Setting::SeasonalValue},
+        {"residual of 1,000 % of cost", [](CFOptions& o) { PercentResidual(o.residual, 1000); },
+         Setting::ResidualValue},
+        // Each limits the other; the residual is named first.
+        {"advance and residual together above the cost",
+         [](CFOptions& o) {
+             PercentResidual(o.residual, 80);
+             PercentAdvance(o.advance, 25);
+         },
+         Setting::ResidualValue},
+        {"residual of 100.5 %", [](CFOptions& o) { PercentResidual(o.residual, 100.5); },
+         Setting::ResidualValue},
+        {"step amounts and a residual together above the largest lease",
+         [](CFOptions& o) {
+             PercentResidual(o.residual, 10);
+             o.residual.type = CFResidual::kFixedAmount;
+             o.residual.amt = 5e7;
+             o.residual.amtvalid = true;
+             PercentSteps(o.stepup, 1);
+             o.stepup.type[1] = CFStep::kFixedAmount;
+             o.stepup.substeps[1] = 12;
+             o.stepup.amt[1] = 5e6;
+             o.stepup.amtvalid[1] = true;
+         },
+         Setting::ResidualValue},
+        {"residual amount not valid",
+         [](CFOptions& o) {
+             PercentResidual(o.residual, 10);
+             o.residual.type = CFResidual::kFixedAmount;
+             o.residual.amt = 0;
+         },
+         Setting::ResidualValue},
+        {"residual amount above the largest lease",
+         [](CFOptions& o) {
+             PercentResidual(o.residual, 10);
+             o.residual.type = CFResidual::kFixedAmount;
+             o.residual.amt = 2e8;
+             o.residual.amtvalid = true;
+         },
+         Setting::ResidualValue},
+        {"residual of 10 %", [](CFOptions& o) { PercentResidual(o.residual, 10); }, std::nullopt},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithOptions(c.edit);
+        EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+    }
+}
+
+TEST_F(LeaseCodesTest, EachOptionAtFaultIsNamed)
+{
+    const std::pair<std::function<void(CFOptions&)>, std::string> cases[] = {
+        {[](CFOptions& o) { o.advance.paymenttype = 7; },
+         "Unknown advance payments, the lease is not calculated until one is chosen"},
+        {[](CFOptions& o) { PercentSteps(o.stepup, 20); },
+         "Unknown number of steps of the step up payments, the lease is not calculated until "
+         "one is chosen"},
+        {[](CFOptions& o) {
+             PercentSteps(o.stepdown, 3);
+             o.stepdown.substeps[3] = 13;
+         },
+         "Unknown number of payments in step 3 of the step down payments, the lease is not "
+         "calculated until one is chosen"},
+        {[](CFOptions& o) {
+             PercentSteps(o.stepup, 2);
+             o.stepup.type[2] = -1;
+         },
+         "Unknown type of step 2 of the step up payments, the lease is not calculated until one "
+         "is chosen"},
+        {[](CFOptions& o) {
+             o.seasonal.month[3] = true;
+             o.seasonal.monthtype[3] = 99;
+         },
+         "Unknown type of the seasonal payment in March, the lease is not calculated until one "
+         "is chosen"},
+        {[](CFOptions& o) {
+             o.seasonal.month[12] = true;
+             o.seasonal.monthpct[12] = 50;
+         },
+         "The value of the seasonal payment in December is not valid, the lease is not "
+         "calculated until it is changed"},
+        {[](CFOptions& o) { PercentResidual(o.residual, 1000); },
+         "The residual payment value is outside its limits, the lease is not calculated until "
+         "it is changed"},
+        {[](CFOptions& o) {
+             PercentResidual(o.residual, 10);
+             o.residual.type = 13;
+         },
+         "Unknown residual payment type, the lease is not calculated until one is chosen"},
+    };
+    for (const auto& [edit, text] : cases) {
+        SCOPED_TRACE(text);
+        WithOptions(edit);
+        const std::optional<Setting> unknown = LeaseCodes::UnknownSetting(model.lease);
+        ASSERT_TRUE(unknown.has_value());
+        EXPECT_EQ(LeaseCodes::UnknownSettingMessage(*unknown, model.lease), text);
+    }
+}
+
+TEST_F(LeaseCodesTest, ALeaseThatStopsBeingCalculableKeepsNoEventsOrPayment)
+{
+    // Calculated under compute method 1, where the day count is not read;
+    // then compound interest reads the unknown day count.
+    Set(LeaseSlot::kComputeMethod, ComputeMethod::kActuarial);
+    Set(LeaseSlot::kDaycount, 99);
+    model.CalculateLease();
+    ASSERT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Solved);
+    ASSERT_GT(model.cf.GetEventCount(), 0);
+    ASSERT_GT(model.cf.variable(), 0);
+    for (const auto pass : {&LeaseModel::CalculateLease, &LeaseModel::EventsChanged}) {
+        model.CalculateLease();
+        Set(LeaseSlot::kComputeMethod, ComputeMethod::kCompound);
+        (model.*pass)();
+        EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NotCalculated);
+        EXPECT_LT(model.cf.GetEventCount(), 1);
+        EXPECT_EQ(model.cf.variable(), 0);
+        EXPECT_EQ(model.apr, 0);
+        EXPECT_EQ(model.datacount, 0);
+        Set(LeaseSlot::kComputeMethod, ComputeMethod::kActuarial);
     }
 }

@@ -26,21 +26,27 @@ void FillLongLease(CFLeaseRecord& lease)
     o.stepup.steps = 2;
     o.stepup.substeps[1] = 3;
     o.stepup.pct[1] = 60;
+    o.stepup.pctvalid[1] = true;
     o.stepup.substeps[2] = 3;
     o.stepup.type[2] = CFStep::kFixedAmount;
     o.stepup.amt[2] = 9000;
+    o.stepup.amtvalid[2] = true;
     o.seasonal.month[1] = true;
     o.seasonal.monthpct[1] = 50;
+    o.seasonal.monthpctvalid[1] = true;
     o.seasonal.month[12] = true;
     o.seasonal.monthtype[12] = CFStep::kInterestOnly;
     o.stepdown.steps = 2;
     o.stepdown.substeps[1] = 4;
     o.stepdown.pct[1] = 80;
+    o.stepdown.pctvalid[1] = true;
     o.stepdown.substeps[2] = 4;
     o.stepdown.pct[2] = 40;
+    o.stepdown.pctvalid[2] = true;
     o.residual.payments = 1;
     o.residual.type = CFResidual::kPercentOfCost;
     o.residual.pct = 5;
+    o.residual.pctvalid = true;
     o.residual.occurs = CFResidual::kOnLastPaymentDate;
 }
 
@@ -123,6 +129,7 @@ TEST(LongLease, PaymentAndResidualOfOneDayAndIdKeepTheirOwnEvents)
         residual.payments = 1;
         residual.type = CFResidual::kFixedAmount;
         residual.amt = 1000;
+        residual.amtvalid = true;
         residual.occurs = occurs;
         model.CalculateLease();
         ASSERT_TRUE(model.PaymentValid());

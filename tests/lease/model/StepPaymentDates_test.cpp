@@ -104,7 +104,9 @@ TEST(StepPaymentDates, EveryPaymentRowStandsOnItsPositionDate)
                         up.type = {0, CFStep::kPercentage, CFStep::kFixedAmount,
                                    CFStep::kInterestOnly};
                         up.pct[1] = 40;
+                        up.pctvalid[1] = true;
                         up.amt[2] = 150;
+                        up.amtvalid[2] = true;
                     }
                     if (steps != Steps::Up) {
                         CFStep& down = lease.options.stepdown;
@@ -112,7 +114,9 @@ TEST(StepPaymentDates, EveryPaymentRowStandsOnItsPositionDate)
                         down.substeps = {0, 4, 7};
                         down.type = {0, CFStep::kFixedAmount, CFStep::kPercentage};
                         down.amt[1] = 200;
+                        down.amtvalid[1] = true;
                         down.pct[2] = 60;
+                        down.pctvalid[2] = true;
                     }
                     model.CalculateLease();
 
@@ -159,6 +163,7 @@ TEST(StepPaymentDates, StepSeriesKeepTheirIdsCommentsAndFirstDates)
     down.substeps[1] = 3;
     down.type[1] = CFStep::kFixedAmount;
     down.amt[1] = 500;
+    down.amtvalid[1] = true;
     model.CalculateLease();
 
     const CashFlowEventsRecord* step = model.cf.GetEvent(801);

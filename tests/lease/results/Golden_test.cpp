@@ -99,6 +99,7 @@ TEST(Golden, ActuarialLeaseWithPaymentOptions)
     o.stepup.steps = 1;
     o.stepup.substeps[1] = 3;
     o.stepup.pct[1] = 50;
+    o.stepup.pctvalid[1] = true;
     o.stepup.pctprecision[1] = 0;
     o.seasonal.month[12] = true;
     o.seasonal.monthtype[12] = CFStep::kInterestOnly;
@@ -106,10 +107,12 @@ TEST(Golden, ActuarialLeaseWithPaymentOptions)
     o.stepdown.substeps[1] = 2;
     o.stepdown.type[1] = CFStep::kFixedAmount;
     o.stepdown.amt[1] = 500;
+    o.stepdown.amtvalid[1] = true;
     o.stepdown.amtprecision[1] = 2;
     o.residual.payments = 1;
     o.residual.type = CFResidual::kPercentOfCost;
     o.residual.pct = 10;
+    o.residual.pctvalid = true;
     o.residual.occurs = CFResidual::kOnePeriodAfterLast;
     lease.Calculate();
     ExpectGolden(lease, "actuarial-with-options");

@@ -166,8 +166,9 @@ TEST_F(Info, EndDayAndDurationFollowTheResidualTiming)
     EXPECT_EQ(List().Cell(kDuration, 3), "zero days");
 }
 
-// A document may hold any count of payments and of advance payments: the
-// end day is found from their difference without overflowing it.
+// A document may hold any count of payments: the end day is found from its
+// difference with the advance payments without overflowing it. An advance
+// count no row of its sheet shows gives no dates at all.
 TEST_F(Info, CountsAtTheEndsOfTheirRangeGiveAnEndDayWithoutOverflow)
 {
     lease.Set(LeaseSlot::kLeaseDate, Day(2010, 1, 1));
@@ -187,7 +188,9 @@ TEST_F(Info, CountsAtTheEndsOfTheirRangeGiveAnEndDayWithoutOverflow)
             options.advance.paymenttype = c.advance;
             options.residual.occurs = occurs;
             const InfoList info = List();
-            EXPECT_EQ(info.Cell(kStart, 3), "01/01/2010") << c.payments << ", " << c.advance;
+            const bool shown = c.advance >= 0 && c.advance <= 3;
+            EXPECT_EQ(info.Cell(kStart, 3), shown ? "01/01/2010" : "?")
+                << c.payments << ", " << c.advance;
             EXPECT_FALSE(info.Cell(kEnd, 3).empty()) << c.payments << ", " << c.advance;
         }
     }
@@ -203,6 +206,7 @@ TEST_F(Info, PointsAndResidual)
     options.residual.payments = 1;
     options.residual.type = CFResidual::kPercentOfCost;
     options.residual.pct = 10;
+    options.residual.pctvalid = true;
     options.residual.occurs = CFResidual::kOnePeriodAfterLast;
     InfoList info = List();
     EXPECT_EQ(info.Cell(6, 3), "200.00");
@@ -219,6 +223,7 @@ TEST_F(Info, PointsAndResidual)
 
     options.residual.type = CFResidual::kFixedAmount;
     options.residual.amt = 1500;
+    options.residual.amtvalid = true;
     options.residual.occurs = CFResidual::kOnLastPaymentDate;
     info = List();
     EXPECT_EQ(info.Cell(10, 3), "1,500.00");
@@ -237,6 +242,7 @@ TEST_F(Info, PaymentOptionRowsGrowAndShrinkWithTheSummaries)
     for (std::size_t i = 1; i <= 12; ++i) {
         up.substeps[i] = 1;
         up.pct[i] = 50;
+        up.pctvalid[i] = true;
     }
     info = List();
     EXPECT_EQ(info.RowCount(), 28);
@@ -294,12 +300,14 @@ TEST_F(Info, OptionRowsShowStoredDecimalsWithinZeroToNine)
         options.residual.payments = 1;
         options.residual.type = CFResidual::kPercentOfCost;
         options.residual.pct = 50;
+        options.residual.pctvalid = true;
         options.residual.pctprecision = decimals;
         CFStep& up = options.stepup;
         up.steps = 1;
         up.substeps[1] = 13;
         up.type[1] = CFStep::kFixedAmount;
         up.amt[1] = 50;
+        up.amtvalid[1] = true;
         up.amtprecision[1] = decimals;
         const InfoList info = List();
         EXPECT_EQ(info.Cell(10, 3), fifty + " %\u00A0of equipment cost");

@@ -64,9 +64,11 @@ TEST_F(Schedule, CounterOfALongLeaseFollowsTheRowsNotTheIds)
     options.stepdown.steps = 1;
     options.stepdown.substeps[1] = 4;
     options.stepdown.pct[1] = 50;
+    options.stepdown.pctvalid[1] = true;
     options.residual.payments = 1;
     options.residual.type = CFResidual::kFixedAmount;
     options.residual.amt = 1000;
+    options.residual.amtvalid = true;
     options.residual.occurs = CFResidual::kOnLastPaymentDate;
     lease.Calculate();
     ASSERT_TRUE(lease.model.PaymentValid());
@@ -115,6 +117,7 @@ TEST_F(Schedule, LeaseLeftUnsettledIsNotShownSettled)
     options.seasonal.month[2] = true;
     options.seasonal.monthtype[2] = CFStep::kFixedAmount;
     options.seasonal.monthamt[2] = 3000;
+    options.seasonal.monthamtvalid[2] = true;
     lease.Calculate();
     ASSERT_EQ(lease.model.paymentResult(), LeaseModel::PaymentResult::NothingToSolve);
     const std::int32_t last = lease.LastRow();

@@ -59,6 +59,7 @@ TEST(ResultButtons, NegativeTotalInterestKeepsItsSignAndTheUsersSeparators)
     seasonal.month[2] = true;
     seasonal.monthtype[2] = CFStep::kFixedAmount;
     seasonal.monthamt[2] = 3000;
+    seasonal.monthamtvalid[2] = true;
     NumberSeparatorsGuard german {",", "."};
     lease.Calculate();
     EXPECT_EQ(lease.results->Result(ResultButtons::kPeriodicPayment), "0,00");

@@ -59,4 +59,5 @@ inline void MakeUSRuleLeaseWithUnpaidInterest(CalculatedLease& lease)
     up.steps = 1;
     up.substeps[1] = 3;
     up.pct[1] = 5;
+    up.pctvalid[1] = true;
 }

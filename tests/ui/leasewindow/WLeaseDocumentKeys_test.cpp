@@ -98,6 +98,7 @@ TEST(LeaseWindowDocumentKeys, AStepScheduleWrittenAgainKeepsNoRowOfTheEarlierOne
     for (std::int32_t i = 1; i <= 3; ++i) {
         up.type[At(i)] = CFStep::kFixedAmount;
         up.amt[At(i)] = 100.0 * i;
+        up.amtvalid[At(i)] = true;
         up.substeps[At(i)] = 2;
     }
     WLeaseProbe::SetLeasePayments(window, QStringLiteral("StepUpPmts"));
@@ -106,6 +107,7 @@ TEST(LeaseWindowDocumentKeys, AStepScheduleWrittenAgainKeepsNoRowOfTheEarlierOne
     up.steps = 1;
     up.type[At(1)] = CFStep::kPercentage;
     up.pct[At(1)] = 5;
+    up.pctvalid[At(1)] = true;
     up.substeps[At(1)] = 4;
     WLeaseProbe::SetLeasePayments(window, QStringLiteral("StepUpPmts"));
 

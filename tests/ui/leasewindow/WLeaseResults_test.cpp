@@ -189,6 +189,7 @@ TEST_F(WindowResults, USRuleLeaseWithUnpaidInterestAsGolden)
     up.steps = 1;
     up.substeps[1] = 3;
     up.pct[1] = 5;
+    up.pctvalid[1] = true;
     lease.Calculate();
     ASSERT_FALSE(window.ListSchedule()->isColumnHidden(4));
     ExpectGolden(lease, true, "us-rule-escrow");
@@ -246,6 +247,7 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
 
     // A calculation without one clears the label and goes back to the top.
     window.lease().options.stepup.amt[1] = 500;
+    window.lease().options.stepup.amtvalid[1] = true;
     lease.Calculate();
     EXPECT_EQ(window.LabelNegative()->text(), QString());
     EXPECT_EQ(list->indexAt(QPoint(5, 2)).row(), 0);
@@ -284,6 +286,7 @@ TEST_F(WindowResults, ALongScheduleScrollsDownToItsNegativeLastRow)
     MakeLastPaymentNegative(window.lease());
     lease.Set(LeaseSlot::kPayments, 120);
     lease.Options().stepup.amt[1] = 40000;
+    lease.Options().stepup.amtvalid[1] = true;
     lease.Calculate();
     ListBox* list = window.ListSchedule();
     ASSERT_EQ(window.LabelNegative()->text(), QStringLiteral("Negative last payment!"));

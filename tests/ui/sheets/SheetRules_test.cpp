@@ -2,10 +2,10 @@
 // and the compute options' write-back.
 #include "SheetTestSupport.h"
 
+#include "lease/model/OptionLimits.h"
 #include "lease/model/RecordIndex.h"
 #include "support/LeaseTestSupport.h"
 #include "ui/sheets/ComputeOptionsRules.h"
-#include "ui/sheets/OptionLimits.h"
 #include "ui/sheets/SheetNumbers.h"
 
 #include <cmath>

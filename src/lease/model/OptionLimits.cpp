@@ -1,4 +1,4 @@
-#include "ui/sheets/OptionLimits.h"
+#include "lease/model/OptionLimits.h"
 
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFOptions.h"
@@ -12,6 +12,19 @@ namespace {
 constexpr double kMaxAdvancePct = 25;
 
 } // namespace
+
+double MaxPercentage(const CFOptions& options, double base)
+{
+    const double fixed =
+        (options.stepup.CalculatedMinimumAmt() + options.stepdown.CalculatedMinimumAmt()) +
+        options.residual.MinimumAmt();
+    return 1 - fixed / base;
+}
+
+double MaxAmounts(const CFOptions& options, double base)
+{
+    return (1 - (options.advance.MinimumPct() + options.residual.MinimumPct())) * base;
+}
 
 double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
                      std::int32_t percentageDecimals)

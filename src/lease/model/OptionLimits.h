@@ -3,13 +3,20 @@
 // payment options already take. Each sheet computes its limits once, when it
 // opens, from the lease window's two shares (maxPercentage, a fraction of the
 // base left by the fixed amounts, and maxAmounts, the amount left by the
-// percentage options) and the option records.
+// percentage options) and the option records. The lease's own judgement of
+// a payment option read from a document (LeaseCodes) asks the same limits.
 #include <cstdint>
 
 class CFOptions;
 class CFResidual;
 
 namespace OptionLimits {
+
+// The two shares every limit starts from, for a lease amount of `base`:
+// the share of the base the fixed-amount options leave, a fraction, and the
+// part of the base the percentage options leave, an amount.
+double MaxPercentage(const CFOptions& options, double base);
+double MaxAmounts(const CFOptions& options, double base);
 
 // The largest advance, in percent of the equipment cost: what the fixed
 // amounts and a residual percentage leave, at most 25, rounded to nearest at

@@ -1,0 +1,105 @@
+#include "lease/documents/KeptAsRead.h"
+
+#include "core/plist/PlistMove.h"
+#include "lease/documents/LeaseDocumentKeys.h"
+#include "lease/documents/LeaseDocumentTree.h"
+#include "lease/model/WholeNumber.h"
+
+#include <cmath>
+#include <optional>
+
+namespace KeptAsRead {
+namespace {
+
+using LeaseDocumentTree::ForValue;
+using LeaseDocumentTree::Spelled;
+
+// Keeps the entry before when `same` says it reads as the lease's value.
+// In place there is nothing to do; from a copy the entry is copied.
+template <class Same>
+bool KeepIf(plistDict& node, std::string_view key, plistDict& before, Same same)
+{
+    const std::optional<double> read = Spelled(before, key);
+    if (!read || !same(*read))
+        return false;
+    Keep(node, key, before);
+    return true;
+}
+
+} // namespace
+
+void Keep(plistDict& node, std::string_view key, plistDict& before)
+{
+    if (&before == &node || !before.Exists(key))
+        return;
+    node.Remove(key);
+    PlistMove::Copy(before, key, &node);
+}
+
+void Code(plistDict& node, std::string_view key, std::int32_t code, plistDict& before)
+{
+    Code(node, key, code, code, before);
+}
+
+void Code(plistDict& node, std::string_view key, std::int32_t code, std::int32_t written,
+          plistDict& before)
+{
+    if (KeepIf(node, key, before, [code](double read) { return CodeOf(read) == code; }))
+        return;
+    ForValue(node, key).SetInteger(key, written);
+}
+
+void UnusedValue(plistDict& node, std::string_view typeKey, std::int32_t type, plistDict& before)
+{
+    const std::optional<double> read = Spelled(before, typeKey);
+    if (read && CodeOf(*read) == type)
+        Keep(node, LeaseDocumentKeys::kValue, before);
+}
+
+plistDict& Nested(plistDict& before, std::string_view key)
+{
+    const bool held =
+        LeaseDocumentTree::FindDict(before, key) || LeaseDocumentTree::FindArray(before, key);
+    return held ? before.child(key) : plistDict::Missing();
+}
+
+void Number(plistDict& node, std::string_view key, double value, bool valid, plistDict& before)
+{
+    const bool kept = KeepIf(node, key, before, [value, valid](double read) {
+        return valid ? std::isfinite(read) && read == value : !std::isfinite(read);
+    });
+    if (kept)
+        return;
+    if (valid)
+        ForValue(node, key).SetDouble(key, value);
+    else
+        node.Remove(key);
+}
+
+void Count(plistDict& node, std::string_view key, double value, bool valid, plistDict& before)
+{
+    const bool kept = KeepIf(node, key, before, [value, valid](double read) {
+        return valid ? std::isfinite(read) && WholeNumber(read) == WholeNumber(value)
+                     : !std::isfinite(read);
+    });
+    if (kept)
+        return;
+    if (valid)
+        ForValue(node, key).SetInteger(key, WholeNumber(value));
+    else
+        node.Remove(key);
+}
+
+void Whole(plistDict& node, std::string_view key, double value, plistDict& before)
+{
+    // What was read that is no finite number reaches the lease as 0.
+    const auto asRead = [](double read) { return std::isfinite(read) ? read : 0.0; };
+    if (KeepIf(node, key, before, [&](double read) { return asRead(read) == value; }))
+        return;
+    if (CodeOf(value) == value)
+        ForValue(node, key).SetInteger(key, value);
+    else
+        ForValue(node, key).SetDouble(key, value);
+}
+
+} // namespace KeptAsRead

@@ -1,0 +1,288 @@
+// Documents that hold, where a code or a number belongs, something the
+// window would not let a user type: a code that is no whole number, a number
+// that is no finite number, a payment option's code no row of its sheet
+// shows or a value outside its sheet's limits. Opened, saved with a changed
+// title and reopened, such a lease gives no figure anywhere (the Pallard
+// file included), names what is at fault once, and keeps every value as read.
+#include "MenuWindowTestSupport.h"
+#include "OptionSheetScripts.h"
+
+#include "core/cashflow/CashFlow.h"
+#include "core/plist/plist.h"
+#include "lease/documents/LeaseDocument.h"
+#include "lease/model/LeaseCodes.h"
+#include "output/CompanionSave.h"
+#include "support/LeaseTestSupport.h"
+#include "ui/controls/EditTextField.h"
+#include "ui/controls/ListBox.h"
+
+#include <QAbstractItemModel>
+
+#include <optional>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::FireTimer;
+
+// The lease of every option, as its document's text.
+std::string BaseText()
+{
+    CFLeaseRecord l = EveryNumber();
+    plist doc;
+    LeaseDocument(l, doc.root()).SetLeaseValues();
+    return doc.XmlText();
+}
+
+// The text of the element after the first <key>key</key>, as a property
+// list writes it; `element` replaces it when given.
+std::string ElementAfter(std::string& text, const std::string& key,
+                         const std::optional<std::string>& element = std::nullopt)
+{
+    const std::string tag = "<key>" + key + "</key>";
+    const std::size_t at = text.find(tag);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = text.find('<', at + tag.size());
+    const std::size_t to = text.find('\n', from);
+    if (element)
+        text.replace(from, to - from, *element);
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+struct Row
+{
+    const char* key;
+    const char* element;
+    // The message the lease is opened with; empty for a field the window
+    // shows not valid, with no message.
+    std::string message;
+    // When given, the element replaced is this real wherever it stands, not
+    // the one after the key.
+    const char* real = nullptr;
+};
+
+std::string Unknown(const std::string& name)
+{
+    return "Unknown " + name + ", the lease is not calculated until one is chosen";
+}
+
+std::string Outside(const std::string& name)
+{
+    return "The " + name +
+        " is outside its limits, the lease is not calculated until it is "
+        "changed";
+}
+
+std::string NotValid(const std::string& name)
+{
+    return "The " + name + " is not valid, the lease is not calculated until it is changed";
+}
+
+std::vector<Row> Rows()
+{
+    std::vector<Row> rows;
+    const char* const noWholeNumber[] = {
+        "<real>-0.5</real>", "<string>abc</string>",  "<dict/>", "<true/>", "<real>nan</real>",
+        "<real>inf</real>",  "<real>-infinity</real>"};
+    const std::pair<const char*, std::string> codes[] = {
+        {"ComputeMethod", "Unrecognised compute method!!"},
+        {"DayCountConvention",
+         LeaseCodes::UnknownSettingMessage(LeaseCodes::Setting::DayCount, CFLeaseRecord {})},
+        {"CPY", Unknown("compounding period")},
+        {"PPY", Unknown("payment frequency")},
+        {"AdvanceType", Unknown("advance payments")},
+        {"Steps", Unknown("number of steps of the step up payments")},
+        {"SubSteps", Unknown("number of payments in step 1 of the step up payments")},
+        {"SeasonalType", Unknown("type of the seasonal payment in February")},
+        {"ResidualType", Unknown("residual payment type")},
+        {"OccursType", Unknown("residual payment timing")},
+    };
+    for (const auto& [key, message] : codes) {
+        for (const char* element : noWholeNumber)
+            rows.push_back({key, element, message});
+    }
+    // Each option code at -1, one past its list, 99 (where no row carries
+    // it) and the 32-bit ends.
+    const std::tuple<const char*, std::string, const char*, bool> optionCodes[] = {
+        {"AdvanceType", Unknown("advance payments"), "<integer>4</integer>", false},
+        {"StepUpType", Unknown("type of step 1 of the step up payments"), "<integer>3</integer>",
+         true},
+        {"SeasonalType", Unknown("type of the seasonal payment in February"),
+         "<integer>3</integer>", true},
+        {"ResidualType", Unknown("residual payment type"), "<integer>2</integer>", false},
+    };
+    for (const auto& [key, message, pastList, with99] : optionCodes) {
+        for (const char* element :
+             {"<integer>-1</integer>", pastList, "<integer>-2147483648</integer>",
+              "<integer>2147483647</integer>"})
+            rows.push_back({key, element, message});
+        if (with99)
+            rows.push_back({key, "<integer>99</integer>", message});
+    }
+    // A count of steps needs its rows: past the 12 the record holds, a document
+    // of one row is refused.
+    for (const char* element : {"<integer>-1</integer>", "<integer>-2147483648</integer>"})
+        rows.push_back({"Steps", element, Unknown("number of steps of the step up payments")});
+    rows.push_back({"SubSteps", "<integer>13</integer>",
+                    Unknown("number of payments in step 1 of the step up payments")});
+    for (const char* element : {"<real>nanq</real>", "<string>abc</string>", "<dict/>"}) {
+        rows.push_back({"Rate", element, ""});
+        rows.push_back({"LeaseAmount", element, ""});
+        rows.push_back({"Value", element, NotValid("advance percentage")});
+    }
+    rows.push_back({"Value", "<real>30</real>", Outside("advance percentage")});
+    // Every other option value, found by its figure.
+    const std::pair<const char*, std::string> values[] = {
+        {"111.25", "value of step 1 of the step up payments"},
+        {"333.5", "value of the seasonal payment in February"},
+        {"222.75", "value of step 1 of the step down payments"},
+        {"5555.5", "residual payment value"},
+    };
+    for (const auto& [real, name] : values) {
+        for (const char* element :
+             {"<real>nan</real>", "<real>-inf</real>", "<string>abc</string>"})
+            rows.push_back({"Value", element, NotValid(name), real});
+        rows.push_back({"Value", "<real>-5</real>", Outside(name), real});
+    }
+    return rows;
+}
+
+class LeaseWindowDocumentFaults : public ::testing::Test, protected DocumentCommandSeams
+{
+protected:
+    std::unique_ptr<WLease> Open(const fs::path& file)
+    {
+        auto window = LeaseInputTest::NewDocumentWindow();
+        EXPECT_TRUE(window->ShowMe(file));
+        WLeaseOptionsProbe::Deactivate(*window);
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    // The events and payment the window's Pallard document holds.
+    std::pair<std::int32_t, double> Pallard(WLease& window)
+    {
+        const fs::path file = folder / "pallard";
+        EXPECT_TRUE(CompanionSave::SavePallardBinary(window.windowDocument().model(), file));
+        CashFlow read;
+        EXPECT_TRUE(read.ReadBinary(file));
+        return {read.GetEventCount(), read.variable()};
+    }
+
+    void ExpectNoFigures(WLease& window)
+    {
+        for (std::int32_t k = 0; k < 4; ++k)
+            EXPECT_TRUE(window.BevelButtonResult(k)->Result().isEmpty()) << k;
+        EXPECT_EQ(window.ListSchedule()->model()->rowCount(), 0);
+        for (const std::string& result : WLeaseMenusProbe::Report(window).results)
+            EXPECT_EQ(result, "");
+        const auto [events, payment] = Pallard(window);
+        EXPECT_LT(events, 1);
+        EXPECT_EQ(payment, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(LeaseWindowDocumentFaults, TheBaseLeaseIsCalculated)
+{
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, BaseText());
+    auto window = Open(file);
+    EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    EXPECT_TRUE(alerts.messages.empty());
+    EXPECT_GT(Pallard(*window).first, 0);
+}
+
+TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatWasRead)
+{
+    const std::string base = BaseText();
+    for (const Row& row : Rows()) {
+        const std::string what = std::string(row.key) + " " + row.element;
+        SCOPED_TRACE(what);
+        alerts.messages.clear();
+        alerts.alerts.clear();
+        std::string text = base;
+        if (row.real) {
+            const std::string real = std::string("<real>") + row.real + "</real>";
+            const std::size_t at = text.find(real);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, real.size(), row.element);
+        } else {
+            ElementAfter(text, row.key, row.element);
+        }
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, text);
+        // The element as a property list writes it, for the saved file.
+        std::string opened = plist(file).XmlText();
+        const std::string asRead = row.real ? row.element : ElementAfter(opened, row.key);
+
+        auto window = Open(file);
+        ExpectNoFigures(*window);
+        const std::vector<std::string> told =
+            row.message.empty() ? std::vector<std::string> {} : std::vector {row.message};
+        EXPECT_EQ(alerts.messages, told);
+        EXPECT_TRUE(alerts.alerts.empty());
+
+        window->EditPrintTitle()->setFocus(Qt::TabFocusReason);
+        window->EditPrintTitle()->selectAll();
+        window->EditPrintTitle()->insert(QStringLiteral("Changed"));
+        LeaseInputTest::LeaveField();
+        WLeaseInputProbe::SaveChanges(*window, false);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        window.reset();
+        std::string saved = TestFiles::ReadFile(file);
+        if (row.real)
+            EXPECT_NE(saved.find(asRead), std::string::npos);
+        else
+            EXPECT_EQ(ElementAfter(saved, row.key), asRead);
+        EXPECT_NE(saved.find("Changed"), std::string::npos);
+
+        alerts.messages.clear();
+        window = Open(file);
+        ExpectNoFigures(*window);
+        EXPECT_EQ(alerts.messages, told);
+    }
+}
+
+TEST_F(LeaseWindowDocumentFaults, AResidualWithoutItsTypeIsAPercentageJudgedByItsLimits)
+{
+    std::string text = BaseText();
+    const std::string tag = "<key>ResidualType</key>";
+    const std::size_t at = text.find(tag);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', text.find('\n', at) + 1) - at);
+    ASSERT_EQ(text.find(tag), std::string::npos);
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, text);
+    auto window = Open(file);
+    EXPECT_EQ(window->lease().options.residual.type, CFResidual::kPercentOfCost);
+    ExpectNoFigures(*window);
+    EXPECT_EQ(alerts.messages, std::vector {Outside("residual payment value")});
+}
+
+TEST_F(LeaseWindowDocumentFaults, ALeaseThatStopsBeingCalculatedKeepsNoFigureForPallard)
+{
+    // Calculated under actuarial interest, which reads no day count; compound
+    // interest then reads the unknown one.
+    std::string text = BaseText();
+    ElementAfter(text, "ComputeMethod", "<integer>1</integer>");
+    ElementAfter(text, "DayCountConvention", "<integer>99</integer>");
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, text);
+    auto window = Open(file);
+    ASSERT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    ASSERT_GT(Pallard(*window).first, 0);
+
+    window->lease().value[LeaseSlot::kComputeMethod] = ComputeMethod::kCompound;
+    window->windowDocument().state.needsUpdating = true;
+    WLeaseOptionsProbe::Activate(*window);
+    QCoreApplication::processEvents();
+    FireTimer(*window);
+    ExpectNoFigures(*window);
+}
