@@ -174,6 +174,15 @@ protected:
         return {read.GetEventCount(), read.variable()};
     }
 
+    // What the user was told: the window's alerts.
+    std::vector<std::string> Told() const
+    {
+        std::vector<std::string> told;
+        for (const auto& shown : alerts.alerts)
+            told.push_back(shown.alert.message);
+        return told;
+    }
+
     void ExpectNoFigures(WLease& window)
     {
         for (std::int32_t k = 0; k < 4; ++k)
@@ -195,7 +204,7 @@ TEST_F(LeaseWindowDocumentFaults, TheBaseLeaseIsCalculated)
     TestFiles::WriteFile(file, BaseText());
     auto window = Open(file);
     EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
-    EXPECT_TRUE(alerts.messages.empty());
+    EXPECT_TRUE(Told().empty());
     EXPECT_GT(Pallard(*window).first, 0);
 }
 
@@ -226,8 +235,8 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
         ExpectNoFigures(*window);
         const std::vector<std::string> told =
             row.message.empty() ? std::vector<std::string> {} : std::vector {row.message};
-        EXPECT_EQ(alerts.messages, told);
-        EXPECT_TRUE(alerts.alerts.empty());
+        EXPECT_EQ(Told(), told);
+        EXPECT_TRUE(alerts.messages.empty());
 
         window->EditPrintTitle()->setFocus(Qt::TabFocusReason);
         window->EditPrintTitle()->selectAll();
@@ -243,10 +252,10 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
             EXPECT_EQ(ElementAfter(saved, row.key), asRead);
         EXPECT_NE(saved.find("Changed"), std::string::npos);
 
-        alerts.messages.clear();
+        alerts.alerts.clear();
         window = Open(file);
         ExpectNoFigures(*window);
-        EXPECT_EQ(alerts.messages, told);
+        EXPECT_EQ(Told(), told);
     }
 }
 
@@ -263,7 +272,7 @@ TEST_F(LeaseWindowDocumentFaults, AResidualWithoutItsTypeIsAPercentageJudgedByIt
     auto window = Open(file);
     EXPECT_EQ(window->lease().options.residual.type, CFResidual::kPercentOfCost);
     ExpectNoFigures(*window);
-    EXPECT_EQ(alerts.messages, std::vector {Outside("residual payment value")});
+    EXPECT_EQ(Told(), std::vector {Outside("residual payment value")});
 }
 
 TEST_F(LeaseWindowDocumentFaults, ALeaseThatStopsBeingCalculatedKeepsNoFigureForPallard)
