@@ -14,8 +14,10 @@
 //   and every text of it would show "?" or a wrong figure. The XML writer
 //   writes back what was read while the lease still holds it not valid.
 // - A code slot that holds no whole number (a fraction, no finite number)
-//   holds kNotACode, a code no list carries: the lease is not calculated
-//   and the user is told, as for any code no row shows. The XML reader
+//   holds kNotACode, a code no list carries, and takes the path of any
+//   code no row shows: the lease is not calculated and the user is told,
+//   except that an unknown rounding or date adjustment is calculated
+//   without rounding or adjustment, as the model does. The XML reader
 //   gives the same for a text, a container or a boolean in a code's place.
 // The count of steps is kept as read too: it names the rows to read, and
 // every user holds it within the record's 12 rows (CFStep::StepCount).

@@ -54,6 +54,11 @@ private:
         // A wait that began meanwhile schedules this again when it ends.
         if (queue_.empty() || Count(window_) > 0)
             return;
+        // A window closed since (shown, then hidden, its deletion still
+        // pending) has nobody left to read what waited for it.
+        if (window_->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+            window_->testAttribute(Qt::WA_WState_Hidden))
+            return;
         std::function<void()> next = std::move(queue_.front());
         queue_.pop_front();
         const QPointer<Pending> self(this);

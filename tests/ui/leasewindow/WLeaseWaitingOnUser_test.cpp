@@ -161,3 +161,21 @@ TEST(LeaseWindowWaitingOnUser, ACloseUnderItsExportOrSaveAsPallardDialogIsRefuse
         EXPECT_FALSE(WaitingOnUser::Waits(window.get()));
     }
 }
+
+// What waits for a window to be free is dropped once the window has closed:
+// a closed window's deletion is still pending when the queue runs, and an
+// alert titled with a document no longer open would come up on its own.
+TEST(LeaseWindowWaitingOnUser, WhatWaitsForAClosedWindowIsNotRun)
+{
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        QWidget window;
+        window.show();
+        int runs = 0;
+        WaitingOnUser::WhenFree(&window, [&runs] { ++runs; });
+        if (closed)
+            window.close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, closed ? 0 : 1);
+    }
+}
