@@ -1,7 +1,9 @@
-// The XML lease document on any text, as a window opens it: the one open
-// road reads it or refuses it; a lease it reads is calculated when its inputs
+// The XML lease document on any text, as a window opens it: its property
+// list reads what libplist reads (FuzzAgreement); the one open road reads it
+// or refuses it; a lease it reads is calculated when its inputs
 // are complete, and saves as a document that opens to the same lease and
 // saves to the same text again.
+#include "FuzzAgreement.h"
 #include "FuzzModels.h"
 #include "FuzzSupport.h"
 
@@ -38,6 +40,7 @@ bool InputsComplete(const CFLeaseRecord& lease)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    FuzzAgreement::RequireLibplistAgrees(input);
     const SettingsSnapshot defaults;
     const auto model = FuzzModels::NewLeaseModel();
     std::unique_ptr<plist> doc;

@@ -1,9 +1,11 @@
 // The property-list file reader on any text: it never fails but by refusing
-// the file, and whatever it reads it saves in a form that reads back to the
-// same text (write, read, write is the identity) and that libplist takes
-// whenever every element name read is one of the standard ones (an element
-// of another name is written back under that name, which libplist does not
-// know).
+// the file; what libplist accepts of the text it reads alike, but for the
+// departures its notes name (FuzzAgreement); and whatever it reads it saves
+// in a form that reads back to the same text (write, read, write is the
+// identity) and that libplist takes whenever every element name read is one
+// of the standard ones (an element of another name is written back under
+// that name, which libplist does not know).
+#include "FuzzAgreement.h"
 #include "FuzzSupport.h"
 #include "support/LibplistVerdict.h"
 
@@ -41,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plist doc(FuzzSupport::ScratchFile("input.plist", input));
     if (doc.error || doc.isBinary)
         return 0;
+    FuzzAgreement::RequireLibplistAgrees(input, doc);
     const std::string written = doc.XmlText();
     Require(!HoldsOnlyStandardTypes(doc.root()) || LibplistAccepts(written),
             "libplist takes what the writer writes of standard elements");

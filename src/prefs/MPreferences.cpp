@@ -74,6 +74,12 @@ bool SaveTree()
 {
     if (prefsPlist->savePath.empty())
         return false;
+    // A preference file read as a binary list is written back as one, but
+    // for a tree the binary form cannot hold (a key it held twice): that is
+    // written as XML, which the reader takes as well, so that every save
+    // keeps every setting instead of failing at every quit.
+    if (prefsPlist->isBinary && !prefsPlist->BinaryFormHolds())
+        prefsPlist->isBinary = false;
     if (prefsPlist->Save()) {
         gErrorString.clear();
         gWriteFailureReported = false;

@@ -17,8 +17,11 @@
 // is the time of the last update check, read as never checked when the
 // calendar cannot show it. A file that exists but cannot be read whole is
 // never written over: it is kept aside under its name and ".unreadable", and
-// the run starts from the defaults. A failed write is reported once, and
-// again only after a write has succeeded in between.
+// the run starts from the defaults. A binary preference file is written
+// back as binary, unless the binary form cannot hold what it holds (one key
+// twice): then it is written as XML, which the reader takes as well, so that
+// no setting is lost. A failed write is reported once, and again only after a
+// write has succeeded in between.
 //
 // At a start that finds no preference file, the first version's preference
 // file ("Kestrane Preferences", a Mac resource fork) is imported when it is

@@ -11,6 +11,7 @@
 #include "core/plist/plist.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,21 @@ void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event)
         element.SetReal("ChangeValue", event.changevalue);
         element.SetInteger("ChangeStep", event.changestep);
     }
+}
+
+// The number under `key` as the getter reads it (the default stored when the
+// key is absent), except where the value spells a number that is not finite,
+// in any of its spellings ("nan", "nan(1)", "-inf", "Infinity", "1e400",
+// white space around them aside), which the getter reads as 0: then that
+// number, so that the reader can tell it from a 0 that was written.
+double SpelledReal(plistDict& node, std::string_view key)
+{
+    const double read = node.GetReal(key);
+    const std::string type = node.GetType(key);
+    if (plistDict::IsNodeType(type) || PlistText::SameText(type, plistDict::kDate))
+        return read;
+    const double spelled = PlistNumbers::SpelledNumber(node.GetValue(key));
+    return std::isfinite(spelled) ? read : spelled;
 }
 
 // The variable and its decimals from "Variable". "Value" is written with the
@@ -108,14 +124,14 @@ std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n
     event.comment = element.GetString("Comment");
     event.details = element.GetString("Details");
     event.daynumber = MDates::PlistDateToDaynumber(element.GetString("DateYMD"));
-    event.amount = element.GetReal("Value");
+    event.amount = SpelledReal(element, "Value");
     event.periods = 1;
     switch (event.maintype()) {
     case MCashFlow::kMainTypePeriodic:
         event.ppy = element.GetInteger("PeriodsPerYear");
         event.periods = element.GetInteger("Periods");
         event.changetype = element.GetInteger("ChangeType");
-        event.changevalue = element.GetReal("ChangeValue");
+        event.changevalue = SpelledReal(element, "ChangeValue");
         event.changestep = std::max(element.GetInteger("ChangeStep"), 1);
         return event;
     case MCashFlow::kMainTypeSingle:
@@ -240,14 +256,27 @@ bool CashFlow::ReadPlist(const DocFile& file)
         plistDict& rate = root.child("Rate");
         settings.rateValid = rate.GetBoolean("Valid");
         if (settings.rateValid) {
-            settings.rate = rate.GetReal("Value");
-            settings.ratePrecision = rate.GetInteger("Precision");
+            const double value = SpelledReal(rate, "Value");
+            if (std::isfinite(value)) {
+                settings.rate = value;
+                settings.ratePrecision = rate.GetInteger("Precision");
+            } else {
+                // No number to calculate with nor to write back: 0 and not
+                // valid, as a lease document reads such a rate; the rest is
+                // read as for a rate the document says is not valid.
+                settings.rate = 0;
+                settings.rateValid = false;
+            }
         }
     }
     if (root.Exists("Variable")) {
         plistDict& variable = root.child("Variable");
         settings.variableValid = variable.GetBoolean("Valid");
-        if (settings.variableValid) {
+        if (settings.variableValid && !std::isfinite(SpelledReal(variable, "Value"))) {
+            // As the rate.
+            settings.variable = 0;
+            settings.variableValid = false;
+        } else if (settings.variableValid) {
             settings.variableAutoUpdate = variable.GetBoolean("AutoUpdate");
             ReadVariable(variable, settings);
         }
@@ -260,8 +289,14 @@ bool CashFlow::ReadPlist(const DocFile& file)
             return Fail("the document has more events than it may hold");
         std::vector<CashFlowEventsRecord> events;
         for (std::int32_t n = 0; n < count; ++n) {
-            if (auto event = ReadEvent(elements.index(n), n))
-                events.push_back(std::move(*event));
+            auto event = ReadEvent(elements.index(n), n);
+            if (!event)
+                continue;
+            // An event has no valid flag to clear: one whose amount or change
+            // is no finite number is refused, as the binary reader refuses it.
+            if (!std::isfinite(event->amount) || !std::isfinite(event->changevalue))
+                return Fail("an event's amount or change is not a finite number");
+            events.push_back(std::move(*event));
         }
         // The settings are read first, so the rows are built with them.
         if (!ReplaceEvents(events, settings))

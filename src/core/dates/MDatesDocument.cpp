@@ -49,7 +49,14 @@ std::string DateStringYMD(const DateValue& date)
 
 std::int32_t PlistDateToDaynumber(const std::string& text)
 {
-    return DaynumberFromYearMonthDayString(text, "/");
+    // White space around the date is layout (a value laid out over lines
+    // reads with a carriage return at each line end), not part of it.
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos)
+        return 0;
+    const std::size_t last = text.find_last_not_of(kSpace);
+    return DaynumberFromYearMonthDayString(text.substr(first, last + 1 - first), "/");
 }
 
 std::int32_t DaynumberFromYearMonthDayString(const std::string& text, const std::string& separator)

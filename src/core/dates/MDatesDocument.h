@@ -12,7 +12,8 @@ namespace MDates {
 std::string DaynumberToPlistDate(std::int32_t daynumber);
 std::string DateStringYMD(const DateValue& date);
 
-// The day number of a document date; 0 when the text is not one. Month and
+// The day number of a document date, white space around it (space, tab,
+// carriage return, line feed) aside; 0 when the text is not one. Month and
 // day outside their range carry into the neighbouring months and years.
 std::int32_t PlistDateToDaynumber(const std::string& text);
 // The same with any one-character separator; 0 for another separator.

@@ -34,12 +34,11 @@ double SecondsFrom1904To2001()
     return MDates::DaynumberFromDayMonthYear(1, 1, 2001) * 86400.0;
 }
 
-// A whole number from its text; a text that is not one reads as its leading
-// number with the fraction dropped.
+// A whole number from its text, white space around it aside; a text that is
+// not one reads as its leading number with the fraction dropped.
 std::int64_t IntegerOf(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
+    text = PlistText::TrimSpace(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     std::int64_t value = 0;
@@ -54,15 +53,18 @@ std::int64_t IntegerOf(std::string_view text)
                         : static_cast<std::int64_t>(number);
 }
 
-// A real from its text: the text the reader made of a binary real, "nan" and
-// "inf" included, reads back exactly; any other text as its leading number.
+// A real from its text, white space around it aside: the text the reader
+// made of a binary real, "nan" and "inf" included, reads back exactly; any
+// other text as the number it spells, every spelling of a number that is not
+// finite included (PlistNumbers::SpelledNumber).
 double RealOf(std::string_view text)
 {
+    text = PlistText::TrimSpace(text);
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc() && result.ptr == text.data() + text.size())
         return value;
-    return PlistNumbers::LeadingNumber(text);
+    return PlistNumbers::SpelledNumber(text);
 }
 
 PlistPtr MakeContainer(const plistDict& node, std::string& problem);
@@ -105,8 +107,9 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
 PlistPtr MakeContainer(const plistDict& node, std::string& problem)
 {
     PlistPtr container(node.isArray() ? plist_new_array() : plist_new_dict());
-    // A dictionary of the binary form holds a key once; the nodes read under
-    // a key held twice share its spelling.
+    // A dictionary of the binary form holds a key once in one spelling:
+    // entries a file held under one key in spellings that differ in letter
+    // case are written each under its own, and read back as they were.
     std::unordered_set<std::string_view> keys;
     for (std::int32_t i = 0; i < node.count(); ++i) {
         const plistDict::EntryView entry = node.EntryAt(i);
@@ -134,7 +137,7 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
         plist_get_bool_val(item, &value);
-        node.StoreValue(key, plistDict::kBoolean, value ? "true" : "false");
+        node.AddReadValue(key, plistDict::kBoolean, value ? "true" : "false");
         return true;
     }
     case PLIST_UINT:
@@ -144,20 +147,21 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
             plist_get_uid_val(item, &value);
         else
             plist_get_uint_val(item, &value);
-        node.StoreValue(key, plistDict::kInteger, std::to_string(static_cast<std::int64_t>(value)));
+        node.AddReadValue(key, plistDict::kInteger,
+                          std::to_string(static_cast<std::int64_t>(value)));
         return true;
     }
     case PLIST_REAL: {
         double value = 0.0;
         plist_get_real_val(item, &value);
-        node.StoreValue(key, plistDict::kReal, PlistNumbers::RoundTripText(value));
+        node.AddReadValue(key, plistDict::kReal, PlistNumbers::RoundTripText(value));
         return true;
     }
     case PLIST_STRING: {
         uint64_t length = 0;
         const char* text = plist_get_string_ptr(item, &length);
-        node.StoreValue(key, plistDict::kString,
-                        PlistText::CleanText(text ? std::string_view(text, length) : ""));
+        node.AddReadValue(key, plistDict::kString,
+                          PlistText::CleanText(text ? std::string_view(text, length) : ""));
         return true;
     }
     case PLIST_DATE: {
@@ -165,13 +169,13 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
         int32_t usec = 0;
         plist_get_date_val(item, &sec, &usec);
         const DateValue date(SecondsFrom1904To2001() + sec);
-        node.StoreValue(key, plistDict::kDate, PlistDateText::Format(date));
+        node.AddReadValue(key, plistDict::kDate, PlistDateText::Format(date));
         return true;
     }
     case PLIST_DATA: {
         uint64_t length = 0;
         const char* bytes = plist_get_data_ptr(item, &length);
-        node.StoreValue(
+        node.AddReadValue(
             key, plistDict::kData,
             Base64::Encode(bytes ? std::string_view(bytes, length) : std::string_view()));
         return true;
@@ -180,7 +184,7 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
     case PLIST_ARRAY: {
         if (depth + 1 > PlistXmlReader::kMaxDepth)
             return false;
-        plistDict& child = node.StoreNode(key, plist_get_node_type(item) == PLIST_ARRAY);
+        plistDict& child = node.AddReadNode(key, plist_get_node_type(item) == PLIST_ARRAY);
         return FillNode(item, child, depth + 1);
     }
     default:

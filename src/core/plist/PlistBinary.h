@@ -34,7 +34,7 @@ public:
     // The binary form of the tree below `root`. False, with `problem` naming
     // the entry, when a value cannot be held in the binary form (a date or
     // data text that does not read, a type name the format does not know, a
-    // key a dictionary holds twice).
+    // key a dictionary holds twice in one spelling).
     static bool Write(const plistDict& root, std::string& bytes, std::string& problem);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/dates/MDates.h"
 #include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistText.h"
 
 #include <array>
 
@@ -54,6 +55,7 @@ std::string Format(const DateValue& date)
 
 std::optional<DateValue> Parse(std::string_view text)
 {
+    text = PlistText::TrimSpace(text);
     const std::size_t t = text.find_first_of("Tt");
     const std::string_view datePart = text.substr(0, t);
     std::string_view timePart =

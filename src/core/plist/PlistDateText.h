@@ -17,8 +17,8 @@ std::string MakeTwoDigits(std::int32_t n);
 // second and "Z".
 std::string Format(const DateValue& date);
 
-// Reads the text of a date value: the part before "T" is year-month-day and
-// must name a valid day; the part after it (less one final "Z") gives hour,
+// Reads the text of a date value, white space around it aside: the part before "T" is
+// year-month-day and must name a valid day; the part after it (less one final "Z") gives hour,
 // minute and second from the leading numbers of its ":" fields, missing ones
 // 0, values beyond their range carried into the neighbouring units. Without
 // "T" the time is 00:00:00. Nothing when the date part names no valid day.

@@ -14,6 +14,11 @@ public:
     std::size_t size() const { return text_.size(); }
     // The next line without its line end; empty at the end of the text.
     std::string_view ReadLine();
+    // The text not read yet.
+    std::string_view Rest() const
+    {
+        return text_.substr(pos_ < text_.size() ? pos_ : text_.size());
+    }
 
 private:
     std::string_view text_;

@@ -75,25 +75,25 @@ std::string Conflict(const Source& source, plistDict& destination, std::string_v
     return {};
 }
 
-// Stores a value with its type name and text exactly as they are. The node
-// has setters for its own types only, so the entry is handed to the node's
-// XML reader as one element, which stores any type name as read.
+// Stores a value with its type name and text exactly as they are: under a
+// key as a setter stores it, replacing the value the key holds; in an array
+// as a new last element, which the node's XML reader appends under any type
+// name (the node appends its own types only).
 void StoreExactly(plistDict& destination, std::string_view key, std::string_view type,
                   std::string_view text)
 {
-    // Conflict has refused this case; a node is never replaced by a value.
-    if (!destination.isArray() && plistDict::IsNodeType(destination.GetType(key)))
+    if (!destination.isArray()) {
+        // Conflict has refused this case; a node is never replaced by a value.
+        if (plistDict::IsNodeType(destination.GetType(key)))
+            return;
+        destination.SetTyped(key, type, text);
         return;
+    }
     const std::string tag(type);
-    std::string xml;
-    if (!destination.isArray())
-        xml += "<key>" + plistDict::BracketsToCode(key) + "</key>\n";
-    xml += "<" + tag + ">" + plistDict::BracketsToCode(text) + "</" + tag + ">\n";
-    xml += destination.isArray() ? "</array>\n" : "</dict>\n";
+    const std::string xml =
+        "<" + tag + ">" + plistDict::BracketsToCode(text) + "</" + tag + ">\n</array>\n";
     PlistLineReader lines(xml);
     PlistXmlReader(lines).ReadNode(destination, 1);
-    if (!destination.isArray())
-        destination.SetSearched(key, false);
 }
 
 // The copy itself, once Conflict found nothing in the way.

@@ -75,29 +75,24 @@ std::string DecimalsText(double value, std::int32_t decimals)
 
 double LeadingNumber(std::string_view text)
 {
-    const double value = LeadingNumber::Read(text, LeadingNumber::Exponent::Read);
+    const double value =
+        LeadingNumber::Read(PlistText::TrimSpace(text), LeadingNumber::Exponent::Read);
     return std::isfinite(value) ? value : 0.0;
 }
 
 double SpelledNumber(std::string_view text)
 {
-    const double leading = LeadingNumber::Read(text, LeadingNumber::Exponent::Read);
-    if (leading != 0.0)
-        return leading;
-    constexpr std::string_view kBlanks = " \t";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return 0.0;
-    std::string_view word = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-    const bool negative = word.front() == '-';
-    if (word.front() == '-' || word.front() == '+')
+    text = PlistText::TrimSpace(text);
+    std::string_view word = text;
+    const bool negative = !word.empty() && word.front() == '-';
+    if (!word.empty() && (word.front() == '-' || word.front() == '+'))
         word.remove_prefix(1);
-    if (PlistText::SameText(word, "nan"))
+    if (PlistText::StartsWithText(word, "nan"))
         return std::numeric_limits<double>::quiet_NaN();
-    if (PlistText::SameText(word, "inf") || PlistText::SameText(word, "infinity"))
+    if (PlistText::StartsWithText(word, "inf"))
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
-    return 0.0;
+    return LeadingNumber::Read(text, LeadingNumber::Exponent::Read);
 }
 
 std::int32_t ToInt32(double value)

@@ -24,16 +24,19 @@ std::string IntegerText(double value);
 std::string DecimalsText(double value, std::int32_t decimals);
 
 // The decimal number at the start of a text, "." as decimal point, with an
-// optional sign and exponent; blanks and tabs before it are skipped. 0 when
-// the text starts with no number or the number lies beyond a double's range.
+// optional sign and exponent; white space before it (space, tab, carriage
+// return, line feed) is skipped. 0 when the text starts with no number or
+// the number lies beyond a double's range.
 double LeadingNumber(std::string_view text);
 
 // The number a value text spells, read as LeadingNumber reads it but with
 // what is not finite kept: a magnitude beyond a double's range is an
-// infinity, and the words "nan", "inf" and "infinity" (any letter case, a
-// sign before them and blanks around them allowed) are NaN and the
-// infinities. The getters read all of these as 0, as the property list
-// stores them as texts; a reader that must tell them from 0 asks here.
+// infinity, and a text whose first word, after white space and one sign,
+// begins with "nan" or "inf" in any letter case is NaN or an infinity, as
+// the C library's strtod reads it: "nan", "NaN", "-nan", "nan(1)", "nanq",
+// "inf", "+Inf", "-infinity". The getters read all of these as 0, as the
+// property list stores them as texts; a reader that must tell them from 0
+// asks here.
 double SpelledNumber(std::string_view text);
 
 // A number as a 32-bit integer: the fraction dropped, values beyond the range

@@ -131,6 +131,15 @@ std::string DecodeXml(std::string_view text)
     return out;
 }
 
+std::string_view TrimSpace(std::string_view text)
+{
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+}
+
 std::string_view LStripNonPrintingChars(std::string_view text)
 {
     std::size_t i = 0;

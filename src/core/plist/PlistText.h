@@ -33,6 +33,12 @@ std::string EscapeXml(std::string_view text);
 // them, as older files hold, stays as it is.
 std::string DecodeXml(std::string_view text);
 
+// The text without the white space around it: space, tab, carriage return
+// and line feed, as a writer may lay out a number, a boolean or a date
+// ("<real>\n\t\t10\n\t</real>"). Other characters are kept, so that a text
+// that is no number stays none.
+std::string_view TrimSpace(std::string_view text);
+
 // Drops the leading characters whose code is below 32 (tabs, line ends and
 // other control characters); a blank stops the stripping.
 std::string_view LStripNonPrintingChars(std::string_view text);

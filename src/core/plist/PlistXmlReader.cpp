@@ -4,6 +4,9 @@
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 bool IsNameChar(char c, bool first)
@@ -74,10 +77,18 @@ std::string_view TypeName(std::string_view tag)
     return tag;
 }
 
-// A boolean is true or false, as the writer writes it.
+// A boolean is true or false, as the writer writes it; white space around
+// the word is not part of it.
 std::string BooleanText(std::string_view text)
 {
-    return PlistText::SameText(text, "true") ? "true" : "false";
+    return PlistText::SameText(PlistText::TrimSpace(text), "true") ? "true" : "false";
+}
+
+// Whether the text of a value of this type is a number or a date, whose
+// white space around it is layout, not part of it.
+bool IsSpacedType(std::string_view type)
+{
+    return type == plistDict::kInteger || type == plistDict::kReal || type == plistDict::kDate;
 }
 
 } // namespace
@@ -102,6 +113,7 @@ bool PlistXmlReader::NextLine()
         return false;
     line_ = std::string(PlistText::LStripNonPrintingChars(lines_.ReadLine()));
     pos_ = 0;
+    closersIndexed_ = false;
     return true;
 }
 
@@ -158,22 +170,58 @@ bool PlistXmlReader::NextTag(Tag& tag)
     }
 }
 
-bool PlistXmlReader::AtCloser(std::string_view name)
+std::size_t PlistXmlReader::CloserEnd(std::size_t lt, std::string_view name) const
 {
-    // line_[pos_] is '<': is it "</name>", blanks allowed before the '>'?
-    std::size_t i = pos_ + 1;
+    // line_[lt] is '<': is it "</name>", blanks allowed before the '>'?
+    std::size_t i = lt + 1;
     if (i >= line_.size() || line_[i] != '/')
-        return false;
+        return std::string::npos;
     ++i;
     if (!PlistText::StartsWithText(std::string_view(line_).substr(i), name))
-        return false;
+        return std::string::npos;
     i += name.size();
     while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
         ++i;
     if (i >= line_.size() || line_[i] != '>')
-        return false;
-    pos_ = i + 1;
-    return true;
+        return std::string::npos;
+    return i + 1;
+}
+
+std::string_view PlistXmlReader::CloserName(std::size_t lt) const
+{
+    std::size_t end = lt + 2;
+    while (end < line_.size() && IsNameChar(line_[end], end == lt + 2))
+        ++end;
+    return std::string_view(line_).substr(lt + 2, end - lt - 2);
+}
+
+std::size_t PlistXmlReader::CloserOnLine(std::string_view name)
+{
+    // The closing tags of the line are found once, and kept by name and
+    // place, so that the values of a long line each find theirs without
+    // going over the line again.
+    const auto before = [this](std::size_t lt, std::pair<std::string_view, std::size_t> key) {
+        const int order = PlistText::CompareText(CloserName(lt), key.first);
+        return order < 0 || (order == 0 && lt < key.second);
+    };
+    if (!closersIndexed_) {
+        closers_.clear();
+        for (std::size_t lt = line_.find("</"); lt != std::string::npos;
+             lt = line_.find("</", lt + 2)) {
+            const std::string_view closerName = CloserName(lt);
+            if (!closerName.empty() && CloserEnd(lt, closerName) != std::string::npos)
+                closers_.push_back(lt);
+        }
+        std::stable_sort(closers_.begin(), closers_.end(), [this](std::size_t a, std::size_t b) {
+            return PlistText::CompareText(CloserName(a), CloserName(b)) < 0;
+        });
+        closersIndexed_ = true;
+    }
+    const auto at = std::lower_bound(closers_.begin(), closers_.end(),
+                                     std::pair<std::string_view, std::size_t>(name, pos_), before);
+    if (at == closers_.end() || !PlistText::SameText(CloserName(*at), name))
+        return std::string::npos;
+    return *at;
 }
 
 bool PlistXmlReader::AtStructureTag() const
@@ -200,6 +248,9 @@ bool PlistXmlReader::AtStructureTag() const
 std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
 {
     std::string raw;
+    // The element's own closing tag on the line of its opening tag, when it
+    // has one there: every "<" before it is text.
+    std::size_t closer = CloserOnLine(name);
     for (;;) {
         const std::size_t lt = line_.find('<', pos_);
         if (lt == std::string::npos) {
@@ -209,37 +260,91 @@ std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
                 break;
             if (!isData)
                 raw += '\r';
+            closer = std::string::npos;
             continue;
         }
         raw.append(line_, pos_, lt - pos_);
         pos_ = lt;
-        if (AtCloser(name) || AtStructureTag())
+        if (lt == closer) {
+            pos_ = CloserEnd(lt, name);
             break;
-        // A "<" that starts neither is text: a bare one, or a tag of another
-        // name, as a file made by hand may hold them ("Smith <Co>").
+        }
+        if (closer == std::string::npos) {
+            // A value that its line does not close ends at its closing tag
+            // or at a tag of the list's structure, whichever comes first.
+            const std::size_t end = CloserEnd(lt, name);
+            if (end != std::string::npos) {
+                pos_ = end;
+                break;
+            }
+            if (AtStructureTag())
+                break;
+        }
+        // A "<" that ends nothing is text: a bare one, or a tag of another
+        // name, as a file made by hand may hold them ("Smith <Co>"), or any
+        // tag before the element's own closing tag on its line ("Acme <Key
+        // Account> lease", "a <dict/> b").
         raw += '<';
         ++pos_;
     }
     return PlistText::CleanText(PlistText::DecodeXml(raw));
 }
 
+bool PlistXmlReader::Store(plistDict& node, const std::string& key, std::string_view type,
+                           std::string text)
+{
+    if (!Spend(PlistReadBudget::kEntryCost + key.size() + type.size() + text.size()))
+        return false;
+    node.AddReadValue(key, type, std::move(text));
+    return true;
+}
+
 bool PlistXmlReader::ReadNode(plistDict& node, int depth)
 {
     const std::string_view terminator = node.isArray() ? plistDict::kArray : plistDict::kDict;
-    std::string key; // the key of the next value of a dictionary
+    // The key of the next value of a dictionary. `pending` says it has had
+    // no value yet; `second` holds a key read while one was pending, which
+    // is the pending key's string value when another key or the end of the
+    // dictionary follows it (as libplist reads it) and the key of the next
+    // value when a value follows.
+    std::string key;
+    bool pending = false;
+    std::optional<std::string> second;
+    const auto keyAsValue = [&]() {
+        const bool stored = !second || Store(node, key, plistDict::kString, std::move(*second));
+        second.reset();
+        return stored;
+    };
     Tag tag;
     while (NextTag(tag)) {
         if (tag.closing) {
             if (PlistText::SameText(tag.name, terminator))
-                return true;
+                return keyAsValue();
             continue; // a closing tag that closes nothing here
         }
         if (PlistText::SameText(tag.name, "key")) {
             std::string text = tag.empty ? std::string() : ReadText("key", false);
-            if (!node.isArray())
+            if (node.isArray()) {
+                // A key where an element stands is a string element.
+                if (!Store(node, node.NextElementKey(), plistDict::kString, std::move(text)))
+                    return false;
+            } else if (second) {
+                if (!keyAsValue())
+                    return false;
                 key = std::move(text);
+            } else if (pending) {
+                second = std::move(text);
+            } else {
+                key = std::move(text);
+                pending = true;
+            }
             continue;
         }
+        if (second) {
+            key = std::move(*second);
+            second.reset();
+        }
+        pending = false;
         const std::string elementKey = node.isArray() ? node.NextElementKey() : key;
         const bool isDict = PlistText::SameText(tag.name, plistDict::kDict);
         if (isDict || PlistText::SameText(tag.name, plistDict::kArray)) {
@@ -250,7 +355,7 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
             if (!Spend(PlistReadBudget::kEntryCost + PlistReadBudget::kNodeCost +
                        elementKey.size()))
                 return false;
-            plistDict& child = node.StoreNode(elementKey, !isDict);
+            plistDict& child = node.AddReadNode(elementKey, !isDict);
             if (!tag.empty && !ReadNode(child, depth + 1))
                 return false;
             continue;
@@ -259,16 +364,22 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
         std::string text;
         if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
             text = BooleanText(tag.name);
+            // Written open, it holds nothing but layout up to its closing
+            // tag: skipped whole when that stands on its line, else left to
+            // the walk of the tags, which passes over text.
+            if (!tag.empty && CloserOnLine(tag.name) != std::string::npos)
+                ReadText(tag.name, false);
         } else {
             type = TypeName(tag.name);
             if (!tag.empty)
                 text = ReadText(tag.name, type == plistDict::kData);
             if (type == plistDict::kBoolean)
                 text = BooleanText(text);
+            else if (IsSpacedType(type))
+                text = std::string(PlistText::TrimSpace(text));
         }
-        if (!Spend(PlistReadBudget::kEntryCost + elementKey.size() + type.size() + text.size()))
+        if (!Store(node, elementKey, type, std::move(text)))
             return false;
-        node.StoreValue(elementKey, type, std::move(text));
     }
-    return true;
+    return keyAsValue();
 }

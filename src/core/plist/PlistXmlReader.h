@@ -6,20 +6,72 @@
 // comments. What it reads it makes what the writer writes back: keys and
 // texts pass PlistText::CleanText, a boolean is "true" or "false", and an
 // element of a name the writer does not know keeps that name as its type, so
-// that a save writes it back as it was read. A key or value runs to its own
-// closing tag, whatever other "<" it holds before it ("Smith <Co>"); only a
-// tag of the list's structure (a key, a dictionary, an array) ends one that
-// was never closed. A key held twice keeps every nested node read under it,
-// in file order; a plain value under a key replaces what the key held before
-// (plistDict::StoreNode, StoreValue). It never
-// fails on what it reads but for two limits that keep a hostile file from
-// exhausting the stack or the memory: the nesting depth, and the memory the
-// tree may take for the size of the text (PlistReadBudget).
+// that a save writes it back as it was read. It never fails on what it reads
+// but for two limits that keep a hostile file from exhausting the stack or
+// the memory: the nesting depth, and the memory the tree may take for the
+// size of the text (PlistReadBudget).
+//
+// How it reads what other writers lay out:
+// - White space (space, tab, CR, LF) around the text of an integer, a real,
+//   a date or a boolean element is layout, not part of the value, and is not
+//   kept; a <true> or <false> written open holds nothing but layout. Strings
+//   and keys keep theirs.
+// - A key or value whose own closing tag stands later on the line of its
+//   opening tag runs to it, whatever stands between ("Acme <Key Account>
+//   lease", "a <dict/> b", "see </dict> here"). Only a value with no closing
+//   tag of its own on that line ends at the next tag of the list's structure
+//   (a key, a dictionary, an array, the plist element) before its closing
+//   tag, so that a value never closed cannot pull the rest of the file into
+//   itself.
+// - One key held twice (in one spelling or in two that differ in ASCII
+//   letter case): every entry read under it is kept, value or nested node,
+//   in file order and with its own spelling, and the first one answers every
+//   lookup, whatever stands after it (plistDict::AddReadValue, AddReadNode).
+// - A key where a value stands is a string value, as libplist reads it: in
+//   an array, and after a key that another key or the end of the dictionary
+//   follows. A key that a value follows is that value's key, the key before
+//   it having none.
+//
+// libplist is the second reader the tests and fuzz targets hold this one to
+// (tests/support/LibplistAgreement.h): what libplist accepts, this reader
+// reads alike, but for these departures, each kept for the reason given:
+// - Keys compare ignoring ASCII letter case, and every entry of a key held
+//   twice is kept, the first answering the lookups (libplist keeps the last
+//   of each spelling): every reader of a document must find one key, and a
+//   save must lose nothing read.
+// - Lines are joined by a carriage return and their leading control
+//   characters (the indentation) dropped: the documents' texts end their
+//   lines with CR, and a value laid out over indented lines reads as its
+//   text.
+// - Texts pass PlistText::CleanText, numbers' and dates' included: a
+//   document saves as valid XML what it showed when read. libplist reads a
+//   number's raw text, and ends every text at a NUL byte.
+// - A comment or a CDATA section inside a value is kept as text, a tag that
+//   its line cuts off is not read, and attributes are dropped with their
+//   quoted values whole: the reader reads tags line by line, so that no
+//   stray mark can take the rest of a file with it.
+// - Entities are decoded by their whole names, in any letter case, and an
+//   "&" that starts none stays text; libplist reads a reference by its first
+//   letters ("&ampx;" as "&").
+// - The text of a number or a date is XML text, its character references
+//   decoded; libplist reads it raw.
+// - An integer's text is the number it spells in decimal digits: a leading
+//   0 is no octal and "0x" no hexadecimal prefix, a fraction or exponent is
+//   part of it, "nan" and "inf" make it no finite number (strtoull reads the
+//   digits before them); after its sign comes the number; beyond 64 bits it
+//   is not held at libplist's ends. So a count written 036, 36.5 or 3.6e1
+//   is not silently another number.
+// - A real written in hexadecimal ("0x1p3") is no number (0): the format
+//   writes decimals.
+// - A date is read from its fields leniently (a time's fields carry, a day
+//   alone is midnight, a text naming no day is no date); libplist reads the
+//   format's own form and makes its own of others.
 #include "core/plist/PlistLineReader.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class plistDict;
 
@@ -55,14 +107,23 @@ private:
     bool NextTag(Tag& tag);
     void SkipComment();
     // The text of an element up to its closing tag, decoded. Lines are joined
-    // by a carriage return, or by nothing for data. Every other "<" before
-    // the closing tag is part of the text, but for a tag of the list's
-    // structure (AtStructureTag): a text that was never closed ends there,
-    // or at the end of the text, and is answered as far as it goes.
+    // by a carriage return, or by nothing for data. When the line of the
+    // opening tag holds the element's own closing tag, every "<" before it is
+    // text, whatever tag it starts ("Acme <Key Account> lease", "a <dict/>
+    // b", "see </dict> here"). When it holds none, the text runs over the
+    // lines to its closing tag, but a tag of the list's structure
+    // (AtStructureTag) before it ends the text, which was never closed, and
+    // it is answered as far as it goes; so does the end of the text. Any
+    // other "<" is text.
     std::string ReadText(std::string_view name, bool isData);
-    // Whether the "<" at pos_ starts the element's closing tag "</name>";
-    // when it does, pos_ moves past it.
-    bool AtCloser(std::string_view name);
+    // Where the "<" at `lt` starts the element's closing tag "</name>",
+    // blanks allowed before the '>': the index past it; npos when it does not.
+    std::size_t CloserEnd(std::size_t lt, std::string_view name) const;
+    // Where the first closing tag "</name>" at or after pos_ on the line
+    // being read starts; npos when the line holds none.
+    std::size_t CloserOnLine(std::string_view name);
+    // The name of the closing tag whose "</" stands at `lt`.
+    std::string_view CloserName(std::size_t lt) const;
     // Whether the "<" at pos_ starts a tag that only the structure of the
     // list holds: a key, a dictionary, an array or the plist element, opened
     // or closed. pos_ stays.
@@ -71,9 +132,16 @@ private:
     // when it is spent.
     bool Spend(std::uint64_t cost);
 
+    // Stores a value under `key`, counting it against the budget.
+    bool Store(plistDict& node, const std::string& key, std::string_view type, std::string text);
+
     PlistLineReader& lines_;
     std::string line_;
     std::size_t pos_ = 0;
+    // The closing tags of line_ (the places of their "</"), ordered by name,
+    // letter case aside, and place; made when a value first asks for them.
+    std::vector<std::size_t> closers_;
+    bool closersIndexed_ = false;
     std::uint64_t budget_;
     std::string failure_;
 };

@@ -199,11 +199,22 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
     bool emptyRoot = false;
     bool foreign = false;
     bool inComment = false;
+    enum { Unknown, Ends, Open } commentEnds = Unknown;
     while (!found && !foreign && !lines.AtEnd()) {
         const std::string_view line = lines.ReadLine();
         const std::string_view trimmed = Trimmed(line);
-        emptyRoot = PlistText::SameText(trimmed, "<dict/>");
-        found = emptyRoot || PlistText::SameText(trimmed, "<dict>");
+        // A "<dict>" line inside a comment of the header that ends later is
+        // the comment's; a comment never ended does not take the file. Whether
+        // it ends is looked up once per comment.
+        if (!inComment)
+            commentEnds = Unknown;
+        const bool dictLine =
+            PlistText::SameText(trimmed, "<dict/>") || PlistText::SameText(trimmed, "<dict>");
+        if (inComment && dictLine && commentEnds == Unknown)
+            commentEnds = lines.Rest().find("-->") != std::string_view::npos ? Ends : Open;
+        const bool commented = inComment && dictLine && commentEnds == Ends;
+        emptyRoot = !commented && PlistText::SameText(trimmed, "<dict/>");
+        found = emptyRoot || (!commented && dictLine);
         foreign = !found && OpensForeignElement(line, inComment);
         headers_.emplace_back(emptyRoot ? std::string_view("<dict>") : line);
     }
@@ -237,6 +248,16 @@ std::string plist::XmlText() const
     root_->Write(out, 1);
     out << "</dict>\n</plist>\n";
     return out.str();
+}
+
+bool plist::BinaryFormHolds(std::string* problem) const
+{
+    std::string bytes;
+    std::string why;
+    const bool holds = PlistBinary::Write(*root_, bytes, why);
+    if (problem != nullptr)
+        *problem = why;
+    return holds;
 }
 
 bool plist::Save(bool /*cleanup*/)

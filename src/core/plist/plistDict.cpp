@@ -87,45 +87,69 @@ std::unique_ptr<plistDict> plistDict::NewChild(std::string_view key, bool isArra
     return node;
 }
 
+plistDict::Entry& plistDict::ReadSlot(std::string_view key)
+{
+    if (!Find(key))
+        return Slot(key);
+    twins_ = true;
+    entries_.push_back(Entry {std::string(key), {}, {}, nullptr});
+    return entries_.back();
+}
+
+void plistDict::RemoveLaterEntries(std::string_view key)
+{
+    const auto first = lookup_.find(PlistText::Folded(key));
+    if (first == lookup_.end())
+        return;
+    const auto later = std::remove_if(
+        entries_.begin() + static_cast<std::ptrdiff_t>(first->second) + 1, entries_.end(),
+        [key](const Entry& e) { return PlistText::SameText(e.key, key); });
+    if (later != entries_.end()) {
+        entries_.erase(later, entries_.end());
+        Reindex();
+    }
+}
+
 void plistDict::StoreValue(std::string_view key, std::string_view type, std::string text)
 {
     if (readOnly_)
         return;
     Entry& entry = Slot(key);
-    const bool heldNode = entry.node != nullptr;
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.node.reset();
-    // Only nested nodes share a key, so only a node replaced may have later
-    // twins; the value replaces them all.
-    if (heldNode) {
-        const std::size_t first = lookup_.at(PlistText::Folded(key));
-        const auto later = std::remove_if(
-            entries_.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries_.end(),
-            [key](const Entry& e) { return PlistText::SameText(e.key, key); });
-        if (later != entries_.end()) {
-            entries_.erase(later, entries_.end());
-            Reindex();
-        }
-    }
+    // The key holds this one value from now on: what a file held under it
+    // after the first entry goes too.
+    if (twins_)
+        RemoveLaterEntries(key);
 }
 
 plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
 {
     if (readOnly_)
         return *this;
-    Entry* held = Find(key);
-    if (held && held->node) {
-        // A file that holds a key twice keeps both nodes, in its order; the
-        // lookups by key find the first.
-        entries_.push_back(Entry {held->key, {}, {}, nullptr});
-        held = &entries_.back();
-    } else {
-        held = &Slot(key);
-    }
-    Entry& entry = *held;
+    Entry& entry = Slot(key);
     entry.type = std::string(isArray ? kArray : kDict);
     entry.value.clear();
+    entry.node = NewChild(entry.key, isArray);
+    return *entry.node;
+}
+
+void plistDict::AddReadValue(std::string_view key, std::string_view type, std::string text)
+{
+    if (readOnly_)
+        return;
+    Entry& entry = ReadSlot(key);
+    entry.type = std::string(type);
+    entry.value = std::move(text);
+}
+
+plistDict& plistDict::AddReadNode(std::string_view key, bool isArray)
+{
+    if (readOnly_)
+        return *this;
+    Entry& entry = ReadSlot(key);
+    entry.type = std::string(isArray ? kArray : kDict);
     entry.node = NewChild(entry.key, isArray);
     return *entry.node;
 }
@@ -285,7 +309,7 @@ bool plistDict::RemoveKey(std::string_view key)
 {
     if (!Exists(key))
         return false;
-    // Every entry under the key goes, a node read twice under it included, so
+    // Every entry under the key goes, an entry read twice under it included, so
     // that afterwards the key is free as its callers expect.
     std::erase_if(entries_, [key](const Entry& e) { return PlistText::SameText(e.key, key); });
     Reindex();
@@ -432,6 +456,7 @@ void plistDict::CopyFrom(const plistDict& source)
         }
     }
     lookup_ = source.lookup_; // the same keys at the same positions
+    twins_ = source.twins_;
     searched_ = source.searched_;
     indexOf_ = source.indexOf_;
     currentIndex_ = source.currentIndex_;
@@ -444,6 +469,7 @@ void plistDict::Reset(std::string_view name, bool isArray, plistDict* parent, pl
         return;
     entries_.clear();
     lookup_.clear();
+    twins_ = false;
     name_ = std::string(name);
     isArray_ = isArray;
     parent_ = parent;

@@ -7,10 +7,12 @@
 // Keys compare ignoring ASCII letter case, and a node keeps its entries in
 // the order in which their keys were first added, so walks and the written
 // file come out the same every time. A dictionary read from a file that
-// holds one key twice keeps each nested node read under it, in the file's
-// order: lookups by key (child, GetType, Exists, the getters) find the
-// first, walks by position (EntryAt, ChildAt) and the writer see them all,
-// and removal by key removes them all. No operation throws: failures are
+// holds one key twice (in one spelling or in two that differ in ASCII letter
+// case) keeps every entry read under it, value or nested node, each with its
+// own spelling, in the file's order: the first one read wins every lookup by
+// key (child, GetType, Exists, the getters), whatever stands after it; walks
+// by position (EntryAt, ChildAt) and the writer see them all, and removal by
+// key removes them all. No operation throws: failures are
 // reported to the file object that owns the tree (plist::error and
 // plist::errorMessage), and every operation answers a usable result.
 #include "core/dates/DateValue.h"
@@ -91,7 +93,7 @@ public:
     std::string GetValue(std::string_view key);
     // Whether the node is an array; reports when it is not.
     bool CheckArray();
-    // The number of entries (elements of an array); a node read twice under
+    // The number of entries (elements of an array); an entry read twice under
     // one key counts twice.
     std::int32_t count() const;
     // Whether a type name stands for a nested node ("dict" or "array").
@@ -99,7 +101,7 @@ public:
 
     // ---- Removal ------------------------------------------------------------
 
-    // Removes the entry under `key`, value or nested node (every node read
+    // Removes the entry under `key`, value or nested node (every entry read
     // under it when a file held it twice); false when the node does not hold
     // it. No report either way. On an array a text that reads as a whole
     // number is an element index, removed as below.
@@ -153,8 +155,9 @@ public:
 
     // ---- Typed values ----------------------------------------------------------
     // A setter stores its value text and type under the key, replacing a
-    // value of any type; it refuses, with a report, a key that names a nested
-    // node. A getter with a default stores the default when the key is
+    // value of any type and every later entry a file held under the key, so
+    // that the key then holds this one value; it refuses, with a report, a
+    // key that names a nested node. A getter with a default stores the default when the key is
     // absent, so that the next save writes it.
 
     void SetString(std::string_view key, std::string_view text);
@@ -171,6 +174,10 @@ public:
     void SetDate(std::string_view key, const DateValue& date);
     // The text unchanged under "data" (callers pass it already encoded).
     void SetData(std::string_view key, std::string_view text);
+    // The text unchanged under the type name `type`, as a setter stores it:
+    // for copying an entry as a tree holds it, whatever its type name. The
+    // name must be one a tree holds (a known type, or an XML name as read).
+    void SetTyped(std::string_view key, std::string_view type, std::string_view text);
 
     std::string GetString(std::string_view key, std::string_view defaultText);
     std::string GetString(std::string_view key);
@@ -262,12 +269,20 @@ private:
     };
     explicit plistDict(ReadOnlyTag);
 
-    // Stores a value entry, replacing whatever the key held, every node read
+    // Stores a value entry, replacing whatever the key held, every entry read
     // under it included.
     void StoreValue(std::string_view key, std::string_view type, std::string text);
-    // Stores a new empty nested node: it replaces a value the key held, and
-    // follows a node the key held, which stays (a file may hold a key twice).
+    // Stores a new empty nested node under a key the node does not hold.
     plistDict& StoreNode(std::string_view key, bool isArray);
+    // The readers' stores: an entry for every key read, at the end, also for
+    // a key the node holds already (the file holds it twice), which keeps
+    // its own spelling; the lookups go on finding the first.
+    void AddReadValue(std::string_view key, std::string_view type, std::string text);
+    plistDict& AddReadNode(std::string_view key, bool isArray);
+    // A new entry at the end for a key read from a file.
+    Entry& ReadSlot(std::string_view key);
+    // Removes every entry under `key` after the first.
+    void RemoveLaterEntries(std::string_view key);
     // The key of the next element of an array; sets indexOf.
     std::string NextElementKey();
     // The common step of the setters: clears the error and refuses a key
@@ -297,6 +312,9 @@ private:
     plist* rootClass_ = nullptr;
     std::int32_t currentIndex_ = 0;
     bool eof_ = false;
+    // Whether a reader stored a key twice: only then may a setter have later
+    // entries to remove, so that appends and setters stay one step each.
+    bool twins_ = false;
     // Set only on Missing(), which nothing may change: every step that
     // changes a node's entries, cursor, marks or place refuses it.
     const bool readOnly_ = false;

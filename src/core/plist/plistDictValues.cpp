@@ -104,6 +104,11 @@ void plistDict::SetData(std::string_view key, std::string_view text)
     SetSearched(key, false);
 }
 
+void plistDict::SetTyped(std::string_view key, std::string_view type, std::string_view text)
+{
+    StoreTyped(key, type, std::string(text));
+}
+
 // ---- Reading ----------------------------------------------------------------------
 
 std::string plistDict::GetString(std::string_view key, std::string_view defaultText)

@@ -121,8 +121,11 @@ TEST(PlistNumbers, SpelledNumberKeepsWhatIsNotFinite)
         {"1e-400", 0},
         {"12abc", 12},
         {"-3.5", -3.5},
-        {"nanny", 0},
-        {"information", 0},
+        // A word that begins as one of them is read as strtod reads it.
+        {"nanny", std::numeric_limits<double>::quiet_NaN()},
+        {"information", inf},
+        {"in", 0},
+        {"na", 0},
         {"", 0},
         {"0", 0},
     };

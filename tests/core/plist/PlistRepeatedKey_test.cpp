@@ -1,7 +1,7 @@
-// A dictionary read from a file that holds one key twice: every nested node
-// read under the key is kept in the file's order, lookups find the first,
-// and what walks the tree by position, writes it, searches it or moves an
-// entry sees each of them.
+// A dictionary read from a file that holds one key twice: every entry read
+// under the key, value or nested node, is kept in the file's order with its
+// own spelling, lookups find the first, and what walks the tree by position,
+// writes it, searches it or moves an entry sees each of them.
 #include "PlistTreeText.h"
 
 #include "core/plist/PlistBinary.h"
@@ -27,7 +27,7 @@ constexpr std::string_view kTwice = "<key>s</key><dict><key>x</key><integer>1</i
 constexpr std::string_view kTwiceWritten = "\t<key>s</key>\n\t<dict>\n"
                                            "\t\t<key>x</key>\n\t\t<integer>1</integer>\n\t</dict>\n"
                                            "\t<key>t</key>\n\t<true/>\n"
-                                           "\t<key>s</key>\n\t<array>\n\t\t<string>elem</string>\n"
+                                           "\t<key>S</key>\n\t<array>\n\t\t<string>elem</string>\n"
                                            "\t</array>\n"
                                            "\t<key>s</key>\n\t<dict/>\n";
 
@@ -43,10 +43,10 @@ TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheFirst)
     EXPECT_EQ(root.GetType("s"), "dict");
     EXPECT_EQ(root.child("s").GetInteger("x", 0), 1);
     EXPECT_EQ(&root.child("s"), &root.ChildAt(0));
-    EXPECT_EQ(root.EntryAt(2).key, "s");
+    EXPECT_EQ(root.EntryAt(2).key, "S");
     EXPECT_TRUE(root.ChildAt(2).isArray());
     EXPECT_EQ(root.ChildAt(2).GetString("0"), "elem");
-    EXPECT_EQ(root.ChildAt(2).name(), "s");
+    EXPECT_EQ(root.ChildAt(2).name(), "S");
     EXPECT_EQ(root.ChildAt(2).parent(), &root);
     EXPECT_EQ(root.ChildAt(3).count(), 0);
     EXPECT_EQ(&root.ChildAt(1), &plistDict::Missing()); // a value
@@ -65,7 +65,7 @@ TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheFirst)
     EXPECT_EQ(copy.root().child("s").GetInteger("x", 0), 1);
 }
 
-TEST(PlistRepeatedKey, AValueOrARemovalTakesEveryNodeUnderTheKey)
+TEST(PlistRepeatedKey, AValueReadLaterIsKeptAfterTheNodesAndTheFirstStillWins)
 {
     struct Case
     {
@@ -75,19 +75,24 @@ TEST(PlistRepeatedKey, AValueOrARemovalTakesEveryNodeUnderTheKey)
     };
     const Case cases[] = {
         {"a value read last", "<key>s</key><string>v</string>\n",
-         "\t<key>s</key>\n\t<string>v</string>\n\t<key>t</key>\n\t<true/>\n"},
+         std::string(kTwiceWritten) + "\t<key>s</key>\n\t<string>v</string>\n"},
         {"a value in another spelling", "<key>S</key><integer>2</integer>\n",
-         "\t<key>s</key>\n\t<integer>2</integer>\n\t<key>t</key>\n\t<true/>\n"},
+         std::string(kTwiceWritten) + "\t<key>S</key>\n\t<integer>2</integer>\n"},
     };
     for (const Case& c : cases) {
         plist doc;
         std::string body(kTwice);
         body.insert(body.rfind("</dict>"), c.after);
         ASSERT_TRUE(ReadTree(doc, body)) << c.what;
-        EXPECT_EQ(doc.root().count(), 2) << c.what;
+        EXPECT_EQ(doc.root().count(), 5) << c.what;
+        EXPECT_EQ(doc.root().GetType("s"), "dict") << c.what;
+        EXPECT_EQ(doc.root().child("s").GetInteger("x", 0), 1) << c.what;
         EXPECT_EQ(Written(doc.root()), c.written) << c.what;
     }
+}
 
+TEST(PlistRepeatedKey, ARemovalTakesEveryEntryUnderTheKey)
+{
     plist doc;
     ASSERT_TRUE(ReadTree(doc, kTwice));
     EXPECT_TRUE(doc.root().Remove("S"));
@@ -119,8 +124,9 @@ TEST(PlistRepeatedKey, SearchAndMoveReachEachNodeOnItsOwn)
     EXPECT_EQ(doc.root().ChildAt(2).count(), 0);
 }
 
-// The binary form holds a key once, so it cannot hold what was read: the
-// write is refused, and a save says why, rather than dropping a node.
+// The binary form holds a key once in one spelling, so it cannot hold what
+// was read: the write is refused, and a save says why, rather than dropping
+// a node. Spellings that differ in letter case are keys of their own to it.
 TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
 {
     plist doc;
@@ -131,12 +137,13 @@ TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
     EXPECT_EQ(problem, "s is held twice, which the binary form does not allow");
 
     doc.root().RemoveAt(3);
-    doc.root().RemoveAt(2);
     ASSERT_TRUE(PlistBinary::Write(doc.root(), bytes, problem)) << problem;
     plist back;
     ASSERT_TRUE(PlistBinary::Read(bytes, back.root()));
     EXPECT_EQ(Written(back.root()),
               "\t<key>s</key>\n\t<dict>\n"
               "\t\t<key>x</key>\n\t\t<integer>1</integer>\n\t</dict>\n"
-              "\t<key>t</key>\n\t<true/>\n");
+              "\t<key>t</key>\n\t<true/>\n"
+              "\t<key>S</key>\n\t<array>\n\t\t<string>elem</string>\n\t</array>\n");
+    EXPECT_EQ(back.root().child("S").GetInteger("x", 0), 1);
 }

@@ -203,7 +203,8 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "<key>a</key><string>1</string><key>A</key><integer>2</integer>"
          "<key>s</key><dict><key>x</key><true/></dict>"
          "<key>s</key><dict><key>y</key><false/></dict>",
-         "\t<key>a</key>\n\t<integer>2</integer>\n\t<key>s</key>\n\t<dict>\n"
+         "\t<key>a</key>\n\t<string>1</string>\n\t<key>A</key>\n\t<integer>2</integer>\n"
+         "\t<key>s</key>\n\t<dict>\n"
          "\t\t<key>x</key>\n\t\t<true/>\n\t</dict>\n\t<key>s</key>\n\t<dict>\n"
          "\t\t<key>y</key>\n\t\t<false/>\n\t</dict>\n"},
         {"a closing tag sharing the line of an element",
@@ -216,8 +217,9 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>l</key>\n\t<array>\n\t\t<string>0</string>\n\t\t<string>1</string>\n\t</array>\n"},
         {"indentation by blanks", "    <key>a</key>\n    <string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
-        {"a key inside an array", "<key>l</key><array><key>no</key><string>e0</string></array>",
-         "\t<key>l</key>\n\t<array>\n\t\t<string>e0</string>\n\t</array>\n"},
+        {"a key inside an array", "<key>l</key><array><key>k</key><string>e1</string></array>",
+         "\t<key>l</key>\n\t<array>\n\t\t<string>k</string>\n\t\t<string>e1</string>\n"
+         "\t</array>\n"},
         {"closing tags that close nothing", "<key>a</key></string></array><string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
         {"comments and declarations",

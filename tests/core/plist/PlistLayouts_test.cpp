@@ -1,0 +1,398 @@
+// Documents as other writers lay them out: white space around a number, a
+// boolean or a date; every spelling of a number that is not finite; tags
+// inside a value that is closed on its line; one key held twice; a key where
+// a value stands. Each is read as libplist reads it, where the reader's notes
+// name no departure (support/LibplistAgreement.h).
+#include "PlistTreeText.h"
+#include "support/LibplistAgreement.h"
+#include "support/PlistTestSupport.h"
+
+#include "core/plist/PlistNumbers.h"
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+using PlistTest::ReadTree;
+using PlistTest::Written;
+
+// A whole file around the root's entries, as other writers write it.
+std::string File(const std::string& entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n" +
+        entries + "\n</dict>\n</plist>\n";
+}
+
+// Reads the file's body as the reader does; the tree is compared with
+// libplist's reading of the same file.
+void ReadFile(plist& doc, const std::string& entries)
+{
+    const std::string file = File(entries);
+    const std::string body = file.substr(file.find("<dict>\n") + 7);
+    ASSERT_TRUE(ReadTree(doc, body)) << entries;
+    EXPECT_FALSE(doc.error) << entries;
+    EXPECT_TRUE(LibplistAccepts(file)) << entries;
+    EXPECT_EQ(LibplistAgreement::Disagreement(file, doc.root()), "") << entries;
+}
+
+struct Layout
+{
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+// White space as writers and pretty-printers put it around a value.
+const Layout kLayouts[] = {
+    {"a pretty-printer's lines and tabs", "\n\t\t\t", "\n\t\t"},
+    {"CR LF around", "\r\n\t", "\r\n\t"},
+    {"blanks around", " ", " "},
+    {"tabs around", "\t", "\t\t"},
+    {"CR around", "\r", "\r"},
+    {"a line end before", "\n", ""},
+    {"line ends after", "", "\n\n"},
+    {"every kind mixed", " \r\n\t \n", "\t\r \n "},
+};
+
+} // namespace
+
+TEST(PlistLayouts, WhiteSpaceAroundANumberABooleanOrADateIsNotPartOfIt)
+{
+    struct Value
+    {
+        const char* type;
+        const char* text;
+    };
+    const Value values[] = {
+        {"integer", "36"}, {"integer", "-12"}, {"real", "10"},
+        {"real", "7.25"},  {"real", "1e-07"},  {"date", "2024-01-15T08:03:09Z"},
+    };
+    for (const Layout& layout : kLayouts) {
+        for (const Value& v : values) {
+            const std::string what = std::string(layout.name) + ", " + v.type + " " + v.text;
+            const std::string type(v.type);
+            plist doc;
+            ReadFile(doc,
+                     "<key>k</key><" + type + ">" + layout.before + v.text + layout.after + "</" +
+                         type + ">\n<key>after</key><string>kept</string>");
+            plistDict& root = doc.root();
+            EXPECT_EQ(root.GetType("k"), type) << what;
+            EXPECT_EQ(root.GetValue("k"), v.text) << what;
+            EXPECT_EQ(root.GetString("after"), "kept") << what;
+            if (type == "date")
+                EXPECT_EQ(root.GetDate("k").value().Hour(), 8) << what;
+            else
+                EXPECT_EQ(root.GetDouble("k"), PlistNumbers::LeadingNumber(v.text)) << what;
+            // A save writes the number alone, which reads back the same.
+            const std::string written = Written(root);
+            EXPECT_NE(written.find("<" + type + ">" + v.text + "</" + type + ">"),
+                      std::string::npos)
+                << what << "\n"
+                << written;
+            plist again;
+            ASSERT_TRUE(ReadTree(again, written + "</dict>\n")) << what;
+            EXPECT_EQ(again.root().GetValue("k"), v.text) << what;
+        }
+
+        // A boolean, written open or as a boolean element.
+        for (const char* word : {"true", "false"}) {
+            const std::string what = std::string(layout.name) + ", " + word;
+            const std::string w(word);
+            plist doc;
+            ReadFile(doc,
+                     "<key>open</key><" + w + ">" + layout.before + layout.after + "</" + w +
+                         ">\n<key>after</key><string>kept</string>");
+            EXPECT_EQ(doc.root().GetType("open"), "boolean") << what;
+            EXPECT_EQ(doc.root().GetBoolean("open", w != "true"), w == "true") << what;
+            EXPECT_EQ(doc.root().GetString("after"), "kept") << what;
+            EXPECT_EQ(doc.root().count(), 2) << what;
+
+            plist element;
+            ASSERT_TRUE(ReadTree(element,
+                                 "<key>b</key><boolean>" + std::string(layout.before) + w +
+                                     layout.after + "</boolean>\n</dict>\n"));
+            EXPECT_EQ(element.root().GetBoolean("b", w != "true"), w == "true") << what;
+        }
+    }
+}
+
+TEST(PlistLayouts, ATextThatIsNoNumberAfterItsWhiteSpaceStaysNone)
+{
+    plist doc;
+    ReadFile(doc,
+             "<key>r</key><real>\n\t\tabc\n\t</real><key>i</key><integer> 1 2 </integer>"
+             "<key>s</key><string> 12 \n</string>");
+    EXPECT_EQ(doc.root().GetValue("r"), "abc");
+    EXPECT_EQ(doc.root().GetDouble("r"), 0);
+    EXPECT_EQ(doc.root().GetValue("i"), "1 2");
+    EXPECT_EQ(doc.root().GetInteger("i"), 1);
+    // A string keeps its white space as text; read as a number it is 12.
+    EXPECT_EQ(doc.root().GetValue("s"), " 12 \r");
+    EXPECT_EQ(doc.root().GetInteger("s"), 12);
+}
+
+TEST(PlistLayouts, EverySpellingOfANumberThatIsNotFiniteIsNotFinite)
+{
+    struct Case
+    {
+        const char* text;
+        int kind; // 0 NaN, 1 +infinity, -1 -infinity
+    };
+    const Case cases[] = {
+        {"nan", 0},        {"NaN", 0},
+        {"-NaN", 0},       {"+nan", 0},
+        {"nan(1)", 0},     {"NAN()", 0},
+        {"nan(0x7ff)", 0}, {"nanq", 0},
+        {" nan ", 0},      {"\n\t\tnan(1)\n\t", 0},
+        {"inf", 1},        {"+inf", 1},
+        {"-inf", -1},      {"INF", 1},
+        {"infinity", 1},   {"Infinity", 1},
+        {"-INFINITY", -1}, {"\r\n+Infinity\r\n", 1},
+        {"1e400", 1},      {"-1e400", -1},
+    };
+    for (const Case& c : cases) {
+        const double spelled = PlistNumbers::SpelledNumber(c.text);
+        if (c.kind == 0)
+            EXPECT_TRUE(std::isnan(spelled)) << c.text;
+        else
+            EXPECT_EQ(spelled, c.kind * HUGE_VAL) << c.text;
+        // The getters read every one as 0, as before.
+        EXPECT_EQ(PlistNumbers::LeadingNumber(c.text), 0) << c.text;
+
+        // Read from a document, the text is kept as it stands, white space
+        // aside, and libplist reads the same number.
+        plist doc;
+        ReadFile(doc, std::string("<key>r</key><real>") + c.text + "</real>");
+        EXPECT_EQ(doc.root().GetValue("r"), std::string(PlistText::TrimSpace(c.text))) << c.text;
+    }
+    for (const char* finite : {"0", "", "in", "na", "abc", "+-inf", "- nan", "12nan", "1e308"})
+        EXPECT_TRUE(std::isfinite(PlistNumbers::SpelledNumber(finite))) << finite;
+}
+
+TEST(PlistLayouts, AValueClosedOnItsLineRunsToItsClosingTagWhateverTagsItHolds)
+{
+    struct Case
+    {
+        const char* element; // under the key "k", followed by two more keys
+        const char* type;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"<string>Acme <Key Account> lease</string>", "string", "Acme <Key Account> lease"},
+        {"<string>a <dict/> b</string>", "string", "a <dict/> b"},
+        {"<string>see </dict> here</string>", "string", "see </dict> here"},
+        {"<string>x <Array of values> y</string>", "string", "x <Array of values> y"},
+        {"<string>x <array> y</string>", "string", "x <array> y"},
+        {"<string>p <plist version=\"1.0\"> q</plist></string>", "string",
+         "p <plist version=\"1.0\"> q</plist>"},
+        {"<string><key>a</key><string>b</string>", "string", "<key>a</key><string>b"},
+        {"<integer>5 <dict/></integer>", "integer", "5 <dict/>"},
+        {"<Co>a <key> b</Co>", "Co", "a <key> b"},
+    };
+    for (const Case& c : cases) {
+        plist doc;
+        ASSERT_TRUE(ReadTree(doc,
+                             std::string("<key>k</key>") + c.element +
+                                 "\n<key>next</key><dict><key>in</key><true/></dict>"
+                                 "\n<key>last</key><string>z</string>\n</dict>\n"))
+            << c.element;
+        plistDict& root = doc.root();
+        EXPECT_EQ(root.count(), 3) << c.element;
+        EXPECT_EQ(root.GetType("k"), c.type) << c.element;
+        EXPECT_EQ(root.GetValue("k"), c.value) << c.element;
+        EXPECT_TRUE(root.child("next").GetBoolean("in", false)) << c.element;
+        EXPECT_EQ(root.GetString("last"), "z") << c.element;
+        // What a save writes reads back the same.
+        plist again;
+        ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n")) << c.element;
+        EXPECT_EQ(Written(again.root()), Written(root)) << c.element;
+    }
+
+    // A key likewise.
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc,
+                         "<key>Acme <Key Account></key><string>x</string>\n"
+                         "<key>a <dict/></key><integer>1</integer>\n</dict>\n"));
+    EXPECT_EQ(doc.root().count(), 2);
+    EXPECT_EQ(doc.root().GetString("Acme <Key Account>"), "x");
+    EXPECT_EQ(doc.root().GetInteger("a <dict/>"), 1);
+}
+
+TEST(PlistLayouts, AValueWithNoClosingTagOnItsLineEndsAtTheNextStructureTag)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc,
+                         "<key>a</key><string>abc <dict/>\n</string>\n"
+                         "<key>b</key><string>one\nand <key>c</key><true/>\n"
+                         "<key>d</key><string>two\nlines <dict/> here</string>\n"
+                         "<key>e</key><string>three\nlines <b> here</string>\n</dict>\n"));
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.GetString("a"), "abc ");
+    EXPECT_EQ(root.EntryAt(1).type, "dict"); // the value ended at it
+    EXPECT_EQ(root.GetString("b"), "one\rand ");
+    EXPECT_TRUE(root.GetBoolean("c", false));
+    // A closing tag on a later line does not make the tags before it text.
+    EXPECT_EQ(root.GetString("d"), "two\rlines ");
+    EXPECT_EQ(root.EntryAt(5).type, "dict");
+    EXPECT_EQ(root.GetString("e"), "three\rlines <b> here");
+}
+
+TEST(PlistLayouts, ADictionaryLineInACommentOfTheHeaderIsTheComments)
+{
+    const TestFiles::TempFolder folder;
+    TestFiles::WriteFile(folder / "commented.plist",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                         "<!-- the old root:\n<dict>\n-->\n<dict>\n<key>a</key><string>x</string>\n"
+                         "</dict>\n</plist>\n");
+    plist doc(folder / "commented.plist");
+    ASSERT_FALSE(doc.error) << doc.errorMessage;
+    EXPECT_EQ(doc.root().count(), 1);
+    EXPECT_EQ(doc.root().GetString("a"), "x");
+    EXPECT_EQ(LibplistAgreement::Disagreement(TestFiles::ReadFile(folder / "commented.plist"),
+                                              doc.root()),
+              "");
+}
+
+TEST(PlistLayouts, OneKeyHeldTwiceTheFirstEntryWinsInEveryCase)
+{
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::string firstType; // of the entry the lookups find
+        std::string firstValue;
+        std::int32_t entries;
+    };
+    const std::string dict1 = "<dict><key>x</key><integer>1</integer></dict>";
+    const std::string dict2 = "<dict><key>x</key><integer>2</integer></dict>";
+    const Case cases[] = {
+        {"two dictionaries", "<key>s</key>" + dict1 + "<key>s</key>" + dict2, "dict", "1", 2},
+        {"a string between two dictionaries",
+         "<key>s</key>" + dict1 + "<key>s</key><string>v</string><key>s</key>" + dict2, "dict", "1",
+         3},
+        {"a dictionary, then a value", "<key>s</key>" + dict1 + "<key>S</key><real>5</real>",
+         "dict", "1", 2},
+        {"a value, then a dictionary", "<key>s</key><real>5</real><key>s</key>" + dict2, "real",
+         "5", 2},
+        {"two values", "<key>s</key><string>first</string><key>S</key><integer>9</integer>",
+         "string", "first", 2},
+        {"three values", "<key>s</key><true/><key>s</key><false/><key>s</key><false/>", "boolean",
+         "true", 3},
+    };
+    for (const Case& c : cases) {
+        plist doc;
+        ReadFile(doc, c.body + "<key>t</key><string>after</string>");
+        plistDict& root = doc.root();
+        EXPECT_EQ(root.count(), c.entries + 1) << c.what;
+        EXPECT_EQ(root.GetType("s"), c.firstType) << c.what;
+        if (c.firstType == "dict")
+            EXPECT_EQ(std::to_string(root.child("s").GetInteger("x", 0)), c.firstValue) << c.what;
+        else
+            EXPECT_EQ(root.GetValue("s"), c.firstValue) << c.what;
+        EXPECT_EQ(root.GetString("t"), "after") << c.what;
+
+        // Each entry keeps its place and spelling; a save writes them all,
+        // and what it wrote reads back to the same tree.
+        const std::string written = Written(root);
+        plist again;
+        ASSERT_TRUE(ReadTree(again, written + "</dict>\n")) << c.what;
+        EXPECT_EQ(Written(again.root()), written) << c.what;
+        EXPECT_EQ(again.root().GetType("s"), c.firstType) << c.what;
+    }
+}
+
+TEST(PlistLayouts, ASetterLeavesTheKeyHoldingItsOneValue)
+{
+    plist doc;
+    ReadFile(doc,
+             "<key>s</key><string>first</string><key>t</key><true/>"
+             "<key>S</key><integer>9</integer><key>s</key><dict/>");
+    plistDict& root = doc.root();
+    ASSERT_EQ(root.count(), 4);
+    root.SetReal("S", 2.5);
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(Written(root), "\t<key>s</key>\n\t<real>2.5</real>\n\t<key>t</key>\n\t<true/>\n");
+    std::string bytes;
+    std::string problem;
+    EXPECT_TRUE(doc.BinaryFormHolds(&problem)) << problem;
+}
+
+TEST(PlistLayouts, AKeyWhereAValueStandsIsAString)
+{
+    struct Case
+    {
+        const char* what;
+        const char* body;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"a key after a key, then the end of the dictionary", "<key>a</key><key>b</key>",
+         "\t<key>a</key>\n\t<string>b</string>\n"},
+        {"a key after a key, then another key",
+         "<key>a</key><key>b</key><key>c</key><string>x</string>",
+         "\t<key>a</key>\n\t<string>b</string>\n\t<key>c</key>\n\t<string>x</string>\n"},
+        {"keys in pairs", "<key>a</key><key>b</key><key>c</key><key/>",
+         "\t<key>a</key>\n\t<string>b</string>\n\t<key>c</key>\n\t<string></string>\n"},
+        {"keys in an array", "<key>l</key><array><key>x</key><string>y</string><key/></array>",
+         "\t<key>l</key>\n\t<array>\n\t\t<string>x</string>\n\t\t<string>y</string>\n"
+         "\t\t<string></string>\n\t</array>\n"},
+    };
+    for (const Case& c : cases) {
+        plist doc;
+        ReadFile(doc, c.body);
+        EXPECT_EQ(Written(doc.root()), c.written) << c.what;
+    }
+
+    // A key that a value follows is the value's key, as before; libplist
+    // refuses this text.
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, "<key>a</key><key>b</key><string>c</string>\n</dict>\n"));
+    EXPECT_EQ(Written(doc.root()), "\t<key>b</key>\n\t<string>c</string>\n");
+}
+
+// The comparison itself: it finds a value the two readers read differently,
+// and leaves out the departures the reader's notes name.
+TEST(PlistLayouts, TheSecondReaderTellsADisagreement)
+{
+    const std::string file = File("<key>Rate</key><real>\n\t10\n</real>\n"
+                                  "<key>Title</key><string>Acme lease</string>\n"
+                                  "<key>Count</key><integer>36</integer>\n"
+                                  "<key>On</key><true/>\n"
+                                  "<key>When</key><date>2024-01-15T08:03:09Z</date>\n"
+                                  "<key>List</key><array><integer>1</integer></array>");
+    const std::string body = file.substr(file.find("<dict>\n") + 7);
+    const auto changed = [&](const std::function<void(plistDict&)>& change) {
+        plist doc;
+        EXPECT_TRUE(ReadTree(doc, body));
+        change(doc.root());
+        return LibplistAgreement::Disagreement(file, doc.root());
+    };
+    EXPECT_EQ(changed([](plistDict&) {}), "");
+    EXPECT_EQ(changed([](plistDict& r) { r.SetReal("Rate", 0); }),
+              "/Rate: ours 0 (\"0\"), libplist's 10");
+    EXPECT_NE(changed([](plistDict& r) { r.SetString("Title", "Acme "); }), "");
+    EXPECT_NE(changed([](plistDict& r) { r.SetInteger("Count", 35); }), "");
+    EXPECT_NE(changed([](plistDict& r) { r.SetBoolean("On", false); }), "");
+    EXPECT_NE(changed([](plistDict& r) { r.SetString("When", "x"); }), "");
+    EXPECT_NE(changed([](plistDict& r) { r.child("List").AppendInteger(2); }), "");
+    EXPECT_NE(changed([](plistDict& r) { r.Remove("On"); }), "");
+    EXPECT_NE(changed([](plistDict& r) { r.SetString("Extra", ""); }), "");
+
+    // Departures the notes name are not disagreements: an octal-looking
+    // integer, a comment kept in a value, lines joined by CR.
+    for (const char* entries :
+         {"<key>n</key><integer>010</integer>", "<key>n</key><integer>1.5</integer>",
+          "<key>s</key><string>a<!-- b -->c</string>", "<key>s</key><string>a\n\t\tb</string>",
+          "<key>s</key><string>x</string><key>S</key><string>y</string><key>s</key><true/>"}) {
+        plist doc;
+        ReadFile(doc, entries);
+    }
+}

@@ -1,0 +1,193 @@
+// Lease documents as other writers lay them out, opened in the window: a
+// title holding tag-like text shows whole in the title field and is saved
+// whole; numbers, codes and dates wrapped in white space give the figures of
+// the lease they hold; a number spelled as one that is not finite gives no
+// figure.
+#include "MenuWindowTestSupport.h"
+#include "OptionSheetScripts.h"
+
+#include "core/plist/plist.h"
+#include "ui/controls/EditTextField.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::FireTimer;
+
+// A complete lease of 10,000 over 36 monthly payments at 10 %: each element
+// of LeaseData as its text stands, the title as given.
+struct Document
+{
+    std::map<std::string, std::string> data = {
+        {"Rate", "<real>10</real>"},
+        {"CPY", "<integer>12</integer>"},
+        {"LeaseAmount", "<real>10000</real>"},
+        {"Points", "<real>0</real>"},
+        {"LeaseDate", "<string>2024/01/15</string>"},
+        {"PPY", "<integer>12</integer>"},
+        {"FirstPaymentDate", "<string>2024/02/15</string>"},
+        {"NumPmts", "<integer>36</integer>"},
+    };
+    std::string title = "<string>Acme lease</string>";
+
+    std::string Text() const
+    {
+        std::string leaseData;
+        for (const auto& [key, element] : data)
+            leaseData += "\t\t<key>" + key + "</key>\n\t\t" + element + "\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "\t<key>ComputeOptions</key>\n\t<dict>\n"
+               "\t\t<key>ComputeMethod</key>\n\t\t<integer>0</integer>\n"
+               "\t\t<key>DayCountConvention</key>\n\t\t<integer>3</integer>\n"
+               "\t\t<key>YearLength</key>\n\t\t<integer>365</integer>\n"
+               "\t\t<key>AdjustDates</key>\n\t\t<integer>0</integer>\n"
+               "\t\t<key>USRule</key>\n\t\t<false/>\n"
+               "\t\t<key>Rounding</key>\n\t\t<dict>\n"
+               "\t\t\t<key>Type</key>\n\t\t\t<integer>1</integer>\n"
+               "\t\t\t<key>Percentages</key>\n\t\t\t<integer>3</integer>\n"
+               "\t\t\t<key>Amounts</key>\n\t\t\t<integer>2</integer>\n\t\t</dict>\n\t</dict>\n"
+               "\t<key>LeaseData</key>\n\t<dict>\n" +
+            leaseData +
+            "\t</dict>\n"
+            "\t<key>Printing</key>\n\t<dict>\n\t\t<key>Title</key>\n\t\t<dict>\n"
+            "\t\t\t<key>Print</key>\n\t\t\t<true/>\n\t\t\t<key>Value</key>\n\t\t\t" +
+            title + "\n\t\t</dict>\n\t</dict>\n</dict>\n</plist>\n";
+    }
+};
+
+class LeaseWindowDocumentLayouts : public ::testing::Test, protected DocumentCommandSeams
+{
+protected:
+    std::unique_ptr<WLease> Open(const fs::path& file)
+    {
+        auto window = LeaseInputTest::NewDocumentWindow();
+        EXPECT_TRUE(window->ShowMe(file));
+        WLeaseOptionsProbe::Deactivate(*window);
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    std::unique_ptr<WLease> Open(const Document& document, const std::string& name = "lease")
+    {
+        const fs::path file = folder / (name + ".qwkv");
+        TestFiles::WriteFile(file, document.Text());
+        return Open(file);
+    }
+
+    static std::vector<QString> Results(const WLease& window)
+    {
+        std::vector<QString> results;
+        for (std::int32_t k = 0; k < 4; ++k)
+            results.push_back(window.BevelButtonResult(k)->Result());
+        return results;
+    }
+
+    static const CFLeaseRecord& Lease(const WLease& w) { return w.windowDocument().model().lease; }
+};
+
+} // namespace
+
+TEST_F(LeaseWindowDocumentLayouts, ATitleHoldingTagLikeTextShowsWholeInTheTitleField)
+{
+    std::vector<QString> plainResults;
+    {
+        const auto plain = Open(Document {});
+        plainResults = Results(*plain);
+        ASSERT_FALSE(plainResults[0].isEmpty());
+    }
+    for (const char* title : {"Acme <Key Account> lease", "a <dict/> b", "see </dict> here",
+                              "x <Array of values> y", "<plist> and <key>k</key>"}) {
+        SCOPED_TRACE(title);
+        Document document;
+        document.title = std::string("<string>") + title + "</string>";
+        const fs::path file = folder / "titled.qwkv";
+        TestFiles::WriteFile(file, document.Text());
+        auto window = Open(file);
+        EXPECT_EQ(window->EditPrintTitle()->text(), QString::fromUtf8(title));
+        // Nothing after the title was lost: the lease calculates as before.
+        EXPECT_EQ(Results(*window), plainResults);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+
+        // Saved untouched, the file keeps the whole title.
+        WLeaseInputProbe::SaveChanges(*window, false);
+        {
+            plist saved(file);
+            ASSERT_FALSE(saved.error);
+            EXPECT_EQ(saved.root().child("Printing").child("Title").GetString("Value"), title);
+        }
+        // Typed on in the field, saved and opened again, it is whole too.
+        EditTextField* field = window->EditPrintTitle();
+        field->setFocus(Qt::TabFocusReason);
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral(" 2"));
+        LeaseInputTest::LeaveField();
+        EXPECT_TRUE(window->windowDocument().IsModified());
+        WLeaseInputProbe::SaveChanges(*window, false);
+        window.reset();
+        window = Open(file);
+        EXPECT_EQ(window->EditPrintTitle()->text(),
+                  QString::fromUtf8(title) + QStringLiteral(" 2"));
+        EXPECT_EQ(Lease(*window).printingstring[LeasePrintItem::kTitle], std::string(title) + " 2");
+    }
+}
+
+TEST_F(LeaseWindowDocumentLayouts, NumbersCodesAndDatesInWhiteSpaceGiveTheLeasesFigures)
+{
+    std::vector<QString> plainResults;
+    {
+        const auto plain = Open(Document {});
+        plainResults = Results(*plain);
+        // Payment, amount, total paid, interest.
+        ASSERT_EQ(plainResults,
+                  (std::vector<QString> {QStringLiteral("322.67"), QStringLiteral("10,000.00"),
+                                         QStringLiteral("11,616.12"), QStringLiteral("1,616.12")}));
+    }
+    Document document;
+    document.data["Rate"] = "<real>\n\t\t\t10\n\t\t</real>";
+    document.data["NumPmts"] = "<integer>\r\n\t\t\t36\r\n\t\t</integer>";
+    document.data["CPY"] = "<integer> 12 </integer>";
+    document.data["LeaseAmount"] = "<real>\t10000\t</real>";
+    document.data["LeaseDate"] = "<string>\n\t\t\t2024/01/15\n\t\t</string>";
+    document.data["FirstPaymentDate"] = "<string> 2024/02/15 </string>";
+    const fs::path file = folder / "laid-out.qwkv";
+    TestFiles::WriteFile(file, document.Text());
+    auto window = Open(file);
+    EXPECT_EQ(Results(*window), plainResults);
+    EXPECT_EQ(window->EditLeaseRate()->text(), QStringLiteral("10"));
+    EXPECT_FALSE(window->windowDocument().IsModified());
+
+    // A save writes the numbers alone, and the lease opens the same again.
+    WLeaseInputProbe::SaveChanges(*window, false);
+    {
+        plist saved(file);
+        plistDict& data = saved.root().child("LeaseData");
+        EXPECT_EQ(data.GetValue("Rate"), "10");
+        EXPECT_EQ(data.GetValue("NumPmts"), "36");
+        EXPECT_EQ(data.GetValue("CPY"), "12");
+        EXPECT_EQ(data.GetValue("LeaseDate"), "2024/01/15");
+    }
+    window.reset();
+    window = Open(file);
+    EXPECT_EQ(Results(*window), plainResults);
+}
+
+TEST_F(LeaseWindowDocumentLayouts, ARateSpelledAsANumberThatIsNotFiniteGivesNoFigure)
+{
+    for (const char* spelling : {"nan(1)", "+inf", "-NaN", "Infinity", "\n\tnan\n\t"}) {
+        SCOPED_TRACE(spelling);
+        Document document;
+        document.data["Rate"] = std::string("<real>") + spelling + "</real>";
+        auto window = Open(document);
+        EXPECT_FALSE(Lease(*window).valid[LeaseSlot::kRate]);
+        EXPECT_EQ(Lease(*window).value[LeaseSlot::kRate], 0);
+        EXPECT_TRUE(window->EditLeaseRate()->text().isEmpty());
+        for (const QString& result : Results(*window))
+            EXPECT_TRUE(result.isEmpty() || result == QStringLiteral("?")) << result.toStdString();
+    }
+}
