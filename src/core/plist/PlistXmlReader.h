@@ -47,9 +47,11 @@
 //   document saves as valid XML what it showed when read. libplist reads a
 //   number's raw text, and ends every text at a NUL byte.
 // - A comment or a CDATA section inside a value is kept as text, a tag that
-//   its line cuts off is not read, and attributes are dropped with their
-//   quoted values whole: the reader reads tags line by line, so that no
-//   stray mark can take the rest of a file with it.
+//   its line cuts off is not read, attributes are dropped with their quoted
+//   values whole (a quote its line leaves open ends there), and a
+//   declaration or processing instruction ends at its first ">": the reader
+//   reads tags line by line, so that no stray mark can take the rest of a
+//   file with it.
 // - Entities are decoded by their whole names, in any letter case, and an
 //   "&" that starts none stays text; libplist reads a reference by its first
 //   letters ("&ampx;" as "&").
