@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -58,6 +59,21 @@ inline std::unique_ptr<WLease> TypedLeaseWindow()
     LeaseInputTest::LeaveField();
     LeaseInputTest::FireTimer(*window);
     window->windowDocument().SetDirty(false);
+    return window;
+}
+
+// The window of a document opened from `file`, activated after a
+// deactivation, with its queued alerts shown and its calculation timer's
+// period passed.
+inline std::unique_ptr<WLease> OpenedDocumentWindow(const std::filesystem::path& file)
+{
+    auto window = LeaseInputTest::NewDocumentWindow();
+    EXPECT_TRUE(window->ShowMe(file));
+    WLeaseOptionsProbe::Deactivate(*window);
+    WLeaseOptionsProbe::Activate(*window);
+    QCoreApplication::processEvents();
+    LeaseInputTest::FireTimer(*window);
+    QCoreApplication::processEvents();
     return window;
 }
 

@@ -154,14 +154,7 @@ class LeaseWindowDocumentFaults : public ::testing::Test, protected DocumentComm
 protected:
     std::unique_ptr<WLease> Open(const fs::path& file)
     {
-        auto window = LeaseInputTest::NewDocumentWindow();
-        EXPECT_TRUE(window->ShowMe(file));
-        WLeaseOptionsProbe::Deactivate(*window);
-        WLeaseOptionsProbe::Activate(*window);
-        QCoreApplication::processEvents();
-        FireTimer(*window);
-        QCoreApplication::processEvents();
-        return window;
+        return OptionSheetScripts::OpenedDocumentWindow(file);
     }
 
     // The events and payment the window's Pallard document holds.

@@ -63,14 +63,7 @@ class LeaseWindowDocumentLayouts : public ::testing::Test, protected DocumentCom
 protected:
     std::unique_ptr<WLease> Open(const fs::path& file)
     {
-        auto window = LeaseInputTest::NewDocumentWindow();
-        EXPECT_TRUE(window->ShowMe(file));
-        WLeaseOptionsProbe::Deactivate(*window);
-        WLeaseOptionsProbe::Activate(*window);
-        QCoreApplication::processEvents();
-        FireTimer(*window);
-        QCoreApplication::processEvents();
-        return window;
+        return OptionSheetScripts::OpenedDocumentWindow(file);
     }
 
     std::unique_ptr<WLease> Open(const Document& document, const std::string& name = "lease")
