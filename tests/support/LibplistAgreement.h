@@ -14,37 +14,34 @@
 // for a date the day and time PlistDateText::Parse reads; for a boolean the
 // word. Data is compared by its kind only.
 //
+// Every element is compared with libplist's reading of that same element:
+// before libplist reads the text, each key is given the number of its place
+// among the text's elements, and each entry of the reader's tree meets the
+// entry of libplist's that carries its own place. So a key a dictionary
+// holds twice (in one spelling or in two that differ in ASCII letter case)
+// is compared entry by entry, the first one, which answers the program's
+// lookups, included; libplist alone would keep only the last of each
+// spelling.
+//
 // The departures the reader's notes name (PlistXmlReader.h, plistDict.h) are
-// left out of the comparison, each as narrowly as the two trees allow:
-// - Keys are one key whatever their ASCII letter case, and a key a
-//   dictionary holds twice keeps every entry read under it, the first
-//   answering the lookups; libplist keeps the last entry of each spelling.
-//   So each spelling's last entry is compared with libplist's entry of that
-//   spelling, and both must hold the same spellings.
+// left out of the comparison, each for the element it concerns only, never
+// for the document:
 // - Lines are joined by a carriage return, and the control characters that
 //   start a line (its indentation) are dropped: texts are compared with every
 //   line end as one carriage return and no control characters after it.
 // - Texts pass PlistText::CleanText (bytes that are not UTF-8, control
-//   characters): libplist's texts are compared as cleaned. Two keys that
-//   differ only in what the cleaning drops are one key; their values are
-//   then not compared.
-// - A comment or a CDATA section inside a value is kept as text, and a tag
-//   that its line cuts off is not read: a text holding any of them is not
-//   compared at all. Neither is one whose tags hold quotes (attribute values
-//   are dropped, quoted values skipped whole in either quote; libplist skips
-//   double quotes anywhere in a tag, single ones nowhere), nor one with a tag
-//   whose double quotes its first ">" leaves open, or a processing
-//   instruction whose first ">" is not its "?>" (libplist reads on to the
-//   quote's or the instruction's end, across lines).
+//   characters): libplist's texts are compared as cleaned.
+// - A comment or a CDATA section inside a value is kept as text: that value
+//   is not compared. libplist's texts end at a NUL byte, which the reader
+//   takes out: a key or value holding one is not compared.
 // - The entities are decoded by their whole names; libplist reads an "&"
 //   reference by its first letters ("&ampx;" as "&"): a key or string that
-//   holds "&" before an entity's name or "#" after reading is not compared,
-//   nor the dictionary of such a key.
+//   holds "&" before an entity's name or "#" after reading is not compared
+//   (the value under such a key still is).
 // - A number or date is decoded as XML text, character references included,
-//   and cleaned as every text is; libplist reads its raw text: a text whose
-//   number or date elements hold "&" or a control character has none of them
-//   compared. libplist's texts end at a NUL byte, which the reader takes out:
-//   a text holding one is not compared at all.
+//   and cleaned as every text is; libplist reads its raw text: a number or
+//   date element whose text holds "&" or a control character is not
+//   compared.
 // - An integer's text is read as the number it spells in decimal digits: a
 //   leading 0 is no octal and "0x" no hexadecimal prefix, a fraction or an
 //   exponent is part of the number and "nan" or "inf" makes it no finite
@@ -58,6 +55,13 @@
 //   32-bit seconds hold it: other texts are read leniently (a time's fields
 //   carry, a day alone is midnight, one that names no day is no date), where
 //   libplist's reading is its own.
+// - Where the shape of the two trees may part: a tag that its line cuts off
+//   (the reader does not read it), a tag holding quotes (attribute values are
+//   dropped, quoted values skipped whole in either quote; libplist skips
+//   double quotes anywhere in a tag, single ones nowhere), a processing
+//   instruction whose first ">" is not its "?>", a CDATA section that holds
+//   markup or a line end, or a NUL byte outside a value: the elements from
+//   there to the end of the text are not compared; every one before it is.
 #include "core/dates/MDates.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
@@ -75,6 +79,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace LibplistAgreement {
@@ -136,13 +141,6 @@ inline bool HoldsEntityLike(std::string_view text)
     return false;
 }
 
-// The document-wide departures, found in the text itself.
-struct TextDepartures
-{
-    bool skipAll = false;    // a text compared not at all
-    bool rawNumbers = false; // integers, reals and dates not compared
-};
-
 // Whether libplist reads a number's text otherwise than the reader: it
 // decodes no reference, and takes no control character out.
 inline bool ReadRawOtherwise(std::string_view text)
@@ -155,32 +153,97 @@ inline bool ReadRawOtherwise(std::string_view text)
     return false;
 }
 
-inline TextDepartures FindTextDepartures(std::string_view xml)
+
+// What a text's elements are to the comparison, found in the text itself.
+struct Scan
 {
-    TextDepartures found;
-    if (xml.find("<![CDATA[") != std::string_view::npos ||
-        xml.find('\0') != std::string_view::npos) {
-        found.skipAll = true;
-        return found;
+    // The kinds of element the readers hold as entries without nodes, and
+    // keys: each takes the next place.
+    static constexpr std::uint8_t kRawNumber = 1; // libplist reads its raw text
+    static constexpr std::uint8_t kNotText = 2;   // holds markup or a NUL byte
+    static constexpr std::uint8_t kKeyTag = 4;    // a key's tags, numbered
+    // The text with each key's place written before its text ("12@Rate").
+    std::string numbered;
+    // Per place, what leaves the element out.
+    std::vector<std::uint8_t> flags;
+    // The first place from which the two trees may differ in shape.
+    std::size_t shapeFrom = static_cast<std::size_t>(-1);
+};
+
+inline bool IsPlaceName(std::string_view name)
+{
+    for (const std::string_view element :
+         {"key", "string", "integer", "real", "date", "data", "true", "false"}) {
+        if (name == element)
+            return true;
     }
+    return false;
+}
+
+inline Scan ScanText(std::string_view xml)
+{
+    Scan scan;
+    std::size_t copied = 0;
     std::size_t pos = 0;
-    while ((pos = xml.find('<', pos)) != std::string_view::npos) {
-        if (xml.substr(pos, 4) == "<!--") {
-            const std::size_t end = xml.find("-->", pos + 4);
-            if (end == std::string_view::npos)
-                return found;
+    // The place whose text the walk is in, if any, and its element's name.
+    std::size_t open = scan.shapeFrom;
+    std::string_view openName;
+    // The place from which the shapes may differ: the element the walk is
+    // in, else the entry whose key came last, else the next place.
+    const auto shape = [&scan, &open]() {
+        if (open != static_cast<std::size_t>(-1))
+            scan.shapeFrom = open;
+        else if (!scan.flags.empty() && (scan.flags.back() & Scan::kKeyTag) != 0)
+            scan.shapeFrom = scan.flags.size() - 1;
+        else
+            scan.shapeFrom = scan.flags.size();
+    };
+    for (;;) {
+        const std::size_t lt = xml.find('<', pos);
+        const std::string_view text =
+            xml.substr(pos, lt == std::string_view::npos ? std::string_view::npos : lt - pos);
+        if (text.find('\0') != std::string_view::npos) {
+            if (open == static_cast<std::size_t>(-1)) {
+                shape();
+                break;
+            }
+            scan.flags[open] |= Scan::kNotText;
+        }
+        if (lt == std::string_view::npos)
+            break;
+        if (xml.substr(lt, 4) == "<!--") {
+            const std::size_t end = xml.find("-->", lt + 4);
+            if (end == std::string_view::npos) {
+                shape();
+                break;
+            }
+            if (open != static_cast<std::size_t>(-1))
+                scan.flags[open] |= Scan::kNotText;
             pos = end + 3;
             continue;
         }
-        const std::size_t gt = xml.find('>', pos);
-        const std::size_t lineEnd = xml.find_first_of("\r\n", pos);
+        if (xml.substr(lt, 9) == "<![CDATA[") {
+            const std::size_t end = xml.find("]]>", lt + 9);
+            const std::string_view content =
+                end == std::string_view::npos ? std::string_view() : xml.substr(lt + 9, end - lt - 9);
+            if (end == std::string_view::npos || open == static_cast<std::size_t>(-1) ||
+                content.find_first_of("<>\r\n") != std::string_view::npos) {
+                shape();
+                break;
+            }
+            scan.flags[open] |= Scan::kNotText;
+            pos = end + 3;
+            continue;
+        }
+        const std::size_t gt = xml.find('>', lt);
+        const std::size_t lineEnd = xml.find_first_of("\r\n", lt);
         if (gt == std::string_view::npos || (lineEnd != std::string_view::npos && lineEnd < gt)) {
             // A tag its line cuts off, or a bare "<" of a text (which
             // libplist refuses in any value).
-            found.skipAll = true;
-            return found;
+            shape();
+            break;
         }
-        const std::string_view tag = xml.substr(pos + 1, gt - pos - 1);
+        const std::string_view tag = xml.substr(lt + 1, gt - lt - 1);
         const bool declaration = !tag.empty() && (tag.front() == '?' || tag.front() == '!');
         const bool plistTag = tag.substr(0, 5) == "plist";
         const bool quoted = tag.find_first_of("\"'") != std::string_view::npos;
@@ -189,38 +252,67 @@ inline TextDepartures FindTextDepartures(std::string_view xml)
         // the tags of the header by their lines.
         const bool oddQuotes = std::count(tag.begin(), tag.end(), '"') % 2 != 0;
         const bool openInstruction = !tag.empty() && tag.front() == '?' && tag.back() != '?';
-        if ((!declaration && !plistTag && quoted) || oddQuotes || openInstruction) {
-            found.skipAll = true;
-            return found;
+        if ((!declaration && !plistTag && quoted) || oddQuotes || openInstruction ||
+            tag.find('\0') != std::string_view::npos) {
+            shape();
+            break;
         }
-        const std::string_view name = tag.substr(0, tag.find_first_of(" \t/"));
-        for (const std::string_view number : {"integer", "real", "date"}) {
-            if (name == number) {
-                const std::size_t textEnd = xml.find('<', gt);
-                if (ReadRawOtherwise(xml.substr(gt, textEnd - gt)))
-                    found.rawNumbers = true;
+        const bool closing = !tag.empty() && tag.front() == '/';
+        const std::string_view named = closing ? tag.substr(1) : tag;
+        const std::string_view name = named.substr(0, named.find_first_of(" \t/"));
+        if (closing) {
+            if (open != static_cast<std::size_t>(-1) && name == openName)
+                open = static_cast<std::size_t>(-1);
+        } else if (IsPlaceName(name)) {
+            const std::size_t place = scan.flags.size();
+            scan.flags.push_back(0);
+            const bool selfClosing = tag.back() == '/';
+            if (name == "key") {
+                scan.flags[place] |= Scan::kKeyTag;
+                const std::string number = std::to_string(place) + "@";
+                if (selfClosing) {
+                    scan.numbered.append(xml.substr(copied, lt - copied));
+                    scan.numbered += "<key>" + number + "</key>";
+                } else {
+                    scan.numbered.append(xml.substr(copied, gt + 1 - copied));
+                    scan.numbered += number;
+                }
+                copied = gt + 1;
+            }
+            if (!selfClosing) {
+                open = place;
+                openName = name;
+                if (name == "integer" || name == "real" || name == "date") {
+                    const std::size_t textEnd = xml.find('<', gt);
+                    if (ReadRawOtherwise(xml.substr(gt + 1, textEnd - gt - 1)))
+                        scan.flags[place] |= Scan::kRawNumber;
+                }
             }
         }
         pos = gt + 1;
     }
-    return found;
+    scan.numbered.append(xml.substr(copied));
+    return scan;
 }
 
-// Whether the reader kept a comment or a CDATA section as text anywhere in
-// the tree.
-inline bool HoldsMarkupText(const plistDict& node)
+// A key of libplist's reading of the numbered text: its place, and its text
+// as the original text holds it. No place for a key the scan did not number.
+inline std::optional<std::size_t> PlaceOf(std::string_view& key)
 {
-    for (std::int32_t i = 0; i < node.count(); ++i) {
-        const plistDict::EntryView entry = node.EntryAt(i);
-        if (entry.key.find("<!--") != std::string_view::npos ||
-            entry.value.find("<!--") != std::string_view::npos ||
-            entry.key.find("<![") != std::string_view::npos ||
-            entry.value.find("<![") != std::string_view::npos)
-            return true;
-        if (entry.node && HoldsMarkupText(*entry.node))
-            return true;
-    }
-    return false;
+    std::size_t digits = 0;
+    while (digits < key.size() && IsDigit(key[digits]))
+        ++digits;
+    if (digits == 0 || digits >= key.size() || key[digits] != '@')
+        return std::nullopt;
+    const std::size_t place = std::stoul(std::string(key.substr(0, digits)));
+    key.remove_prefix(digits + 1);
+    return place;
+}
+
+// Whether a text the reader kept holds a comment or a CDATA section.
+inline bool HoldsMarkup(std::string_view text)
+{
+    return text.find("<!--") != std::string_view::npos || text.find("<![") != std::string_view::npos;
 }
 
 // The integer the reader gives for an integer's text, when libplist reads
@@ -278,8 +370,14 @@ inline bool ComparableDate(std::string_view text, double& seconds)
 
 struct Comparison
 {
-    bool rawNumbers = false;
+    explicit Comparison(const Scan& text) : scan(text) {}
+
+    const Scan& scan;
     std::string disagreement;
+    // The place of the next element of the reader's tree, in text order.
+    std::size_t place = 0;
+    // Set once the walk reaches the place from which the shapes may differ.
+    bool done = false;
 
     bool Fail(const std::string& path, const std::string& what)
     {
@@ -288,8 +386,23 @@ struct Comparison
         return false;
     }
 
+    // The next place; sets done at the first one not compared.
+    bool Next(std::size_t& at)
+    {
+        at = place++;
+        if (at >= scan.shapeFrom)
+            done = true;
+        return !done;
+    }
+    std::uint8_t Flags(std::size_t at) const
+    {
+        return at < scan.flags.size() ? scan.flags[at] : 0;
+    }
+
     bool Node(const plistDict& ours, plist_t theirs, const std::string& path);
     bool Value(const plistDict::EntryView& ours, plist_t theirs, const std::string& path);
+    bool Leaf(const plistDict::EntryView& ours, plist_t theirs, const std::string& path,
+              std::uint8_t flags);
 };
 
 inline std::string TypeName(plist_t node)
@@ -326,18 +439,40 @@ inline std::string Shown(double value)
 inline bool Comparison::Value(const plistDict::EntryView& ours, plist_t theirs,
                               const std::string& path)
 {
+    if (ours.node) {
+        const std::string theirType = TypeName(theirs);
+        if (!PlistText::SameText(ours.type, theirType))
+            return Fail(path, "ours is " + std::string(ours.type) + ", libplist's " + theirType);
+        return Node(*ours.node, theirs, path);
+    }
+    std::size_t at = 0;
+    if (!Next(at))
+        return true;
+    if (at >= scan.flags.size())
+        return Fail(path, "ours holds an element the text does not");
     const std::string theirType = TypeName(theirs);
     if (!PlistText::SameText(ours.type, theirType))
         return Fail(path, "ours is " + std::string(ours.type) + ", libplist's " + theirType);
-    if (ours.node)
-        return Node(*ours.node, theirs, path);
+    return Leaf(ours, theirs, path, Flags(at));
+}
+
+inline bool Comparison::Leaf(const plistDict::EntryView& ours, plist_t theirs,
+                             const std::string& path, std::uint8_t flags)
+{
+    if ((flags & Scan::kNotText) != 0 || HoldsMarkup(ours.value))
+        return true;
     switch (plist_get_node_type(theirs)) {
     case PLIST_STRING: {
         std::uint64_t length = 0;
         const char* text = plist_get_string_ptr(theirs, &length);
         if (HoldsEntityLike(ours.value))
             return true;
-        const std::string theirText = Cleaned(text, length);
+        // A key where a value stands is a string to both readers; its
+        // place was written before its text.
+        std::string_view raw(text ? text : "", text ? length : 0);
+        if ((flags & Scan::kKeyTag) != 0)
+            PlaceOf(raw);
+        const std::string theirText = Cleaned(raw.data(), raw.size());
         if (Canonical(ours.value) != theirText)
             return Fail(
                 path, "ours \"" + std::string(ours.value) + "\", libplist's \"" + theirText + "\"");
@@ -354,7 +489,7 @@ inline bool Comparison::Value(const plistDict::EntryView& ours, plist_t theirs,
     }
     case PLIST_UINT: {
         double value = 0;
-        if (rawNumbers || !ComparableInteger(ours.value, value))
+        if ((flags & Scan::kRawNumber) != 0 || !ComparableInteger(ours.value, value))
             return true;
         std::uint64_t raw = 0;
         plist_get_uint_val(theirs, &raw);
@@ -369,7 +504,7 @@ inline bool Comparison::Value(const plistDict::EntryView& ours, plist_t theirs,
         std::string_view rest = ours.value;
         if (!rest.empty() && (rest.front() == '+' || rest.front() == '-'))
             rest.remove_prefix(1);
-        if (rawNumbers || PlistText::StartsWithText(rest, "0x"))
+        if ((flags & Scan::kRawNumber) != 0 || PlistText::StartsWithText(rest, "0x"))
             return true;
         const double value = PlistNumbers::SpelledNumber(ours.value);
         double theirValue = 0;
@@ -382,7 +517,7 @@ inline bool Comparison::Value(const plistDict::EntryView& ours, plist_t theirs,
     }
     case PLIST_DATE: {
         double seconds = 0;
-        if (rawNumbers || !ComparableDate(ours.value, seconds))
+        if ((flags & Scan::kRawNumber) != 0 || !ComparableDate(ours.value, seconds))
             return true;
         std::int32_t sec = 0;
         std::int32_t usec = 0;
@@ -402,27 +537,24 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
 {
     if (ours.isArray()) {
         const std::uint32_t size = plist_array_get_size(theirs);
-        if (static_cast<std::uint32_t>(ours.count()) != size)
+        for (std::int32_t i = 0; i < ours.count() && !done; ++i) {
+            const std::string at = path + "/" + std::to_string(i);
+            if (static_cast<std::uint32_t>(i) >= size)
+                return place >= scan.shapeFrom ||
+                    Fail(at, "ours holds the element, libplist's does not");
+            if (!Value(ours.EntryAt(i), plist_array_get_item(theirs, static_cast<std::uint32_t>(i)),
+                       at))
+                return false;
+        }
+        if (!done && static_cast<std::uint32_t>(ours.count()) != size && place < scan.shapeFrom)
             return Fail(path,
                         "ours holds " + std::to_string(ours.count()) + " elements, libplist's " +
                             std::to_string(size));
-        for (std::uint32_t i = 0; i < size; ++i) {
-            if (!Value(ours.EntryAt(static_cast<std::int32_t>(i)), plist_array_get_item(theirs, i),
-                       path + "/" + std::to_string(i)))
-                return false;
-        }
         return true;
     }
-    // Each spelling's entries in the reader's tree, in file order, and
-    // libplist's entries of each spelling as the reader would clean it.
-    std::map<std::string, std::vector<plistDict::EntryView>> ourKeys;
-    for (std::int32_t i = 0; i < ours.count(); ++i) {
-        const plistDict::EntryView entry = ours.EntryAt(i);
-        if (HoldsEntityLike(entry.key))
-            return true; // libplist may have read this key otherwise
-        ourKeys[Canonical(entry.key)].push_back(entry);
-    }
-    std::map<std::string, std::vector<plist_t>> theirKeys;
+    // libplist's entries by the place of their keys.
+    std::map<std::size_t, std::pair<std::string, plist_t>> theirKeys;
+    bool unnumbered = false;
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(theirs, &iter);
     for (;;) {
@@ -433,22 +565,40 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
             std::free(key);
             break;
         }
-        theirKeys[Cleaned(key, key ? std::string_view(key).size() : 0)].push_back(item);
+        std::string_view text = key ? std::string_view(key) : std::string_view();
+        const std::optional<std::size_t> at = PlaceOf(text);
+        if (at)
+            theirKeys[*at] = {Cleaned(text.data(), text.size()), item};
+        else
+            unnumbered = true;
         std::free(key);
     }
     std::free(iter);
-    for (const auto& [key, entries] : ourKeys) {
-        if (theirKeys.find(key) == theirKeys.end())
-            return Fail(path, "ours holds the key \"" + key + "\", libplist's does not");
-    }
-    for (const auto& [key, items] : theirKeys) {
-        const auto found = ourKeys.find(key);
-        if (found == ourKeys.end())
-            return Fail(path, "libplist's holds the key \"" + key + "\", ours does not");
-        // Spellings that only the cleaning made one are one key to the
-        // reader: which of them is last is not told.
-        if (items.size() == 1 && !Value(found->second.back(), items.front(), path + "/" + key))
+    if (unnumbered && scan.shapeFrom == static_cast<std::size_t>(-1))
+        return Fail(path, "libplist's holds a key the text does not number");
+    for (std::int32_t i = 0; i < ours.count() && !done; ++i) {
+        const plistDict::EntryView entry = ours.EntryAt(i);
+        const std::string at = path + "/" + std::string(entry.key);
+        std::size_t keyPlace = 0;
+        if (!Next(keyPlace))
+            return true;
+        const auto found = theirKeys.find(keyPlace);
+        if (found == theirKeys.end())
+            return Fail(path, "ours holds the key \"" + std::string(entry.key) +
+                                  "\", libplist's does not");
+        const std::string& theirKey = found->second.first;
+        if ((Flags(keyPlace) & Scan::kNotText) == 0 && !HoldsEntityLike(entry.key) &&
+            !HoldsMarkup(entry.key) && Canonical(entry.key) != theirKey)
+            return Fail(at, "libplist's key is \"" + theirKey + "\"");
+        if (!Value(entry, found->second.second, at))
             return false;
+        theirKeys.erase(found);
+    }
+    if (done)
+        return true;
+    for (const auto& [keyPlace, entry] : theirKeys) {
+        if (keyPlace < scan.shapeFrom)
+            return Fail(path, "libplist's holds the key \"" + entry.first + "\", ours does not");
     }
     return true;
 }
@@ -456,22 +606,25 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
 } // namespace Detail
 
 // Empty when libplist refuses `xml` (or reads a top that is no dictionary),
-// when the text stands under a departure that leaves it out whole, or when
-// every value of `root`, the tree the project's reader made of `xml`, equals
-// libplist's; otherwise the path of the first value that differs, with both
+// or when every element of `root`, the tree the project's reader made of
+// `xml`, equals libplist's reading of that element but for the departures
+// above; otherwise the path of the first element that differs, with both
 // readings.
 inline std::string Disagreement(const std::string& xml, const plistDict& root)
 {
     plist_t parsed = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &parsed);
-    const Detail::PlistPtr theirs(parsed);
+    const Detail::PlistPtr original(parsed);
+    if (!original || plist_get_node_type(original.get()) != PLIST_DICT)
+        return {};
+    const Detail::Scan scan = Detail::ScanText(xml);
+    plist_t numbered = nullptr;
+    plist_from_xml(scan.numbered.data(), static_cast<std::uint32_t>(scan.numbered.size()),
+                   &numbered);
+    const Detail::PlistPtr theirs(numbered);
     if (!theirs || plist_get_node_type(theirs.get()) != PLIST_DICT)
-        return {};
-    const Detail::TextDepartures departures = Detail::FindTextDepartures(xml);
-    if (departures.skipAll || Detail::HoldsMarkupText(root))
-        return {};
-    Detail::Comparison comparison;
-    comparison.rawNumbers = departures.rawNumbers;
+        return "libplist reads the text, but not with its keys numbered";
+    Detail::Comparison comparison(scan);
     comparison.Node(root, theirs.get(), "");
     return comparison.disagreement;
 }

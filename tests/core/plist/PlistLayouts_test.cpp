@@ -396,3 +396,56 @@ TEST(PlistLayouts, TheSecondReaderTellsADisagreement)
         ReadFile(doc, entries);
     }
 }
+
+// A departure leaves out the element it concerns, never the rest of the
+// text: each pair of texts below differs in one element that no departure
+// concerns, beside one that a departure leaves out, and the comparison of
+// the reader's tree of the first with libplist's reading of the second
+// finds the difference.
+TEST(PlistLayouts, ADepartureLeavesOutOnlyTheElementItConcerns)
+{
+    struct Pair
+    {
+        const char* what;
+        std::string ours;
+        std::string theirs;
+    };
+    const auto text = [](const std::string& departure, const std::string& value) {
+        return File(departure + "<key>n</key><integer>" + value + "</integer>");
+    };
+    const Pair pairs[] = {
+        // The first entry of a key held twice answers the lookups.
+        {"a key held twice, its first entry",
+         File("<key>s</key><string>first</string><key>s</key><string>last</string>"),
+         File("<key>s</key><string>other</string><key>s</key><string>last</string>")},
+        {"a key held twice in two spellings, its first entry",
+         File("<key>s</key><integer>1</integer><key>S</key><integer>2</integer>"),
+         File("<key>s</key><integer>7</integer><key>S</key><integer>2</integer>")},
+        {"a CDATA section in another value",
+         text("<key>c</key><string><![CDATA[x]]></string>", "5"),
+         text("<key>c</key><string><![CDATA[x]]></string>", "6")},
+        {"a comment in another value", text("<key>c</key><string>a<!-- b -->c</string>", "5"),
+         text("<key>c</key><string>a<!-- b -->c</string>", "6")},
+        {"a key holding an entity's first letters",
+         text("<key>a&amp;ampx;</key><string>v</string>", "5"),
+         text("<key>a&amp;ampx;</key><string>v</string>", "6")},
+        {"a number written with a character reference",
+         text("<key>r</key><integer>&#49;</integer>", "5"),
+         text("<key>r</key><integer>&#49;</integer>", "6")},
+        {"the value under a key holding an entity's first letters",
+         File("<key>a&amp;ampx;</key><integer>5</integer>"),
+         File("<key>a&amp;ampx;</key><integer>6</integer>")},
+        {"an element before a tag its line cuts off",
+         File("<key>n</key><integer>5</integer><key>t</key><string\n>x</string>"),
+         File("<key>n</key><integer>6</integer><key>t</key><string\n>x</string>")},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        ASSERT_TRUE(LibplistAccepts(pair.theirs));
+        plist doc;
+        ASSERT_TRUE(ReadTree(doc, pair.ours.substr(pair.ours.find("<dict>\n") + 7)));
+        EXPECT_NE(LibplistAgreement::Disagreement(pair.theirs, doc.root()), "");
+        // The same text agrees with itself.
+        EXPECT_EQ(LibplistAgreement::Disagreement(pair.ours, doc.root()), "");
+    }
+}
