@@ -1,57 +1,30 @@
-// The key tree of the preference file and the settings each key holds: the
-// reader that copies the tree into the settings, each as stored, and the
-// writer that copies the settings back.
+// The reader that copies the preference file's slots (PreferenceSlots) into
+// the settings, each as the preferences window can show it, and the writer
+// that copies the settings back, keeping what was read of every setting
+// that has not changed since.
 #include "prefs/MPreferences.h"
 
-#include "core/cashflow/PrintSelections.h"
-#include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/MDates.h"
-#include "core/dates/MNumberFormatting.h"
 #include "core/platform/Base64.h"
-#include "lease/model/LeaseSlots.h"
-#include "prefs/MacPADConstants.h"
+#include "core/plist/PlistText.h"
+#include "prefs/PreferenceSlots.h"
 #include "prefs/RecentMenuList.h"
 
 #include <array>
 #include <cmath>
-#include <map>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace MPreferences {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace MGlobalsAndConstants;
-using namespace MacPADConstants;
-
-constexpr std::string_view kPrefsVersionKey = "PrefsVersion";
-constexpr std::string_view kGeneral = "General";
-constexpr std::string_view kUpdates = "Updates";
-constexpr std::string_view kComputeOptions = "ComputeOptions";
-constexpr std::string_view kRounding = "Rounding";
-constexpr std::string_view kPrinting = "Printing";
-constexpr std::string_view kPrint = "Print";
-constexpr std::string_view kValue = "Value";
-constexpr std::string_view kRecentMenuItems = "RecentMenuItems";
-
-struct PrintKey
-{
-    std::string_view key;
-    std::size_t item;
-};
-
-// The print items in the order they are read and written.
-constexpr std::array<PrintKey, 8> kPrintKeys = {{
-    {"Title", LeasePrintItem::kTitle},
-    {"Date", LeasePrintItem::kDate},
-    {"Rate", LeasePrintItem::kRate},
-    {"Amortization", LeasePrintItem::kAmortization},
-    {"Details", LeasePrintItem::kDetails},
-    {"PreparedBy", LeasePrintItem::kPreparedBy},
-    {"PreparedFor", LeasePrintItem::kPreparedFor},
-    {"Note", LeasePrintItem::kNote},
-}};
+using PreferenceSlots::Kind;
+using PreferenceSlots::kSlots;
+using PreferenceSlots::Slot;
+using PreferenceSlots::Writing;
 
 // A line break after every this many characters of a recent entry's Base64.
 constexpr std::size_t kBase64LineLength = 76;
@@ -59,120 +32,189 @@ constexpr std::size_t kBase64LineLength = 76;
 // a file with a vast array costs no more than this.
 constexpr std::int32_t kMostRecentEntriesRead = 1000;
 
-// ---- What a setting is bounded by -------------------------------------------
-
-// Every setting is used as stored, also a code no pop-up offers or decimals
-// beyond the pop-ups' rows: each user of a setting guards itself, so that a
-// file made by hand or by a newer version is written back unchanged. The one
-// setting bounded here is the time of the last update check: it is turned
-// into calendar fields for the preferences window, and a moment outside
-// 1 January 1904 to the end of the year 9999 (or no number at all) has none.
+// The time of the last check is turned into calendar fields for the
+// preferences window: a moment outside 1 January 1904 to the end of the year
+// 9999 has none.
 bool IsCheckTime(double seconds)
 {
     static const double last = (MDates::DaynumberFromDayMonthYear(31, 12, 9999) + 1) * 86400.0;
-    return std::isfinite(seconds) && seconds >= 0 && seconds < last;
+    return seconds >= 0 && seconds < last;
 }
 
-// ---- Typed values -----------------------------------------------------------------
+// ---- Sections ------------------------------------------------------------------
 
-// The dictionary under the key; anything else there is replaced by an empty one.
-plistDict& Dict(plistDict& parent, std::string_view key)
+// The first entry under the key that is a node of that type, by its position;
+// -1 for none.
+std::int32_t FirstNode(const plistDict& parent, std::string_view key, std::string_view type)
 {
-    if (parent.Exists(key) && parent.GetType(key) != plistDict::kDict)
-        parent.Remove(key);
+    for (std::int32_t i = 0; i < parent.count(); ++i) {
+        const plistDict::EntryView entry = parent.EntryAt(i);
+        if (entry.node != nullptr && PlistText::SameText(entry.key, key) &&
+            PlistText::SameText(entry.type, type))
+            return i;
+    }
+    return -1;
+}
+
+// The section's dictionary: the first dictionary under the key, also when a
+// plain value stands before it under the same key (both stay in the file).
+// A key that holds no dictionary at all gets an empty one in place of what
+// it holds, for the settings to be written into.
+plistDict& Section(plistDict& parent, std::string_view key)
+{
+    const std::int32_t position = FirstNode(parent, key, plistDict::kDict);
+    if (position >= 0)
+        return parent.ChildAt(position);
+    parent.Remove(key);
     return parent.child(key);
 }
 
-// Makes room for a value under the key: a nested node there goes (a setter
-// would refuse it).
-void FreeForValue(plistDict& node, std::string_view key)
+// The dictionary that holds a slot's key.
+plistDict& NodeOf(plistDict& root, const Slot& slot)
 {
-    if (plistDict::IsNodeType(node.GetType(key)))
-        node.Remove(key);
-}
-
-// The value text under the key when the key holds that type.
-std::optional<std::string> TextOfType(plistDict& node, std::string_view key, std::string_view type)
-{
-    if (!node.Exists(key) || node.GetType(key) != type)
-        return std::nullopt;
-    return node.GetValue(key);
-}
-
-// The time of the last check as the getter reads it, or 0 ("never") for one
-// the calendar cannot show.
-double ReadCheckTime(plistDict& node, std::string_view key)
-{
-    const double seconds = node.GetDouble(key, 0);
-    return IsCheckTime(seconds) ? seconds : 0;
+    plistDict* node = &root;
+    for (std::size_t i = 0; i + 1 < slot.Depth(); ++i)
+        node = &Section(*node, slot.path[i]);
+    return *node;
 }
 
 // ---- What was read ---------------------------------------------------------------
 
-// Each setting as the reader last gave it, by its dictionary and key. A
-// setting that still holds that value is not written: the key keeps what the
-// file held, also a value of another type or spelling (a flag written "yes",
-// decimals written 2.5), which reads back as the same setting. Only a
-// setting that changed since takes its own type and value.
+// Each setting as the reader last gave it, by its slot. A setting that still
+// holds that value is not written: the key keeps what the file held, also a
+// value of another type or spelling (a flag written "yes", decimals written
+// 2.5, a code no row carries), for which the setting holds what stands in
+// for it. Only a setting that changed since takes its own type and value.
 using Held = std::variant<std::int32_t, bool, double, std::string>;
 
-std::map<std::string, Held>& AsRead()
+std::array<std::optional<Held>, kSlots.size()>& AsRead()
 {
-    static std::map<std::string, Held> values;
+    static std::array<std::optional<Held>, kSlots.size()> values;
     return values;
 }
 
-std::string PathOf(std::string_view where, std::string_view key)
+// The setting a slot feeds, as it stands.
+std::optional<Held> Current(const Slot& slot)
 {
-    return std::string(where) + "/" + std::string(key);
+    return std::visit(
+        [](auto setting) -> std::optional<Held> {
+            if constexpr (std::is_same_v<decltype(setting), std::monostate>)
+                return std::nullopt;
+            else
+                return Held(*setting);
+        },
+        slot.setting);
 }
 
-template <class T> T Remember(std::string_view where, std::string_view key, T value)
+void Assign(const Slot& slot, const Held& value)
 {
-    AsRead()[PathOf(where, key)] = Held(value);
-    return value;
+    std::visit(
+        [&value](auto setting) {
+            if constexpr (!std::is_same_v<decltype(setting), std::monostate>)
+                *setting = std::get<std::remove_pointer_t<decltype(setting)>>(value);
+        },
+        slot.setting);
 }
 
-bool HoldsAsRead(plistDict& node, std::string_view where, std::string_view key, const Held& value)
+// ---- Reading a slot ------------------------------------------------------------------
+
+// The whole number a code, count or decimals element spells, within 32 bits;
+// nothing for any other element.
+std::optional<std::int32_t> WholeNumberOf(std::string_view type, std::string_view text)
 {
-    if (!node.Exists(key))
-        return false;
-    const auto it = AsRead().find(PathOf(where, key));
-    return it != AsRead().end() && it->second == value;
+    const std::optional<double> number = PreferenceSlots::FiniteNumber(type, text);
+    if (!number || std::trunc(*number) != *number ||
+        *number < std::numeric_limits<std::int32_t>::min() ||
+        *number > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*number);
 }
 
-void WriteInteger(plistDict& node, std::string_view where, std::string_view key,
-                  std::int32_t value)
+// The value a slot's setting takes from its element: the element's own when
+// the window can show it, else the value standing in for it.
+Held Judge(const Slot& slot, std::string_view type, std::string_view text, const Held& standIn)
 {
-    if (HoldsAsRead(node, where, key, Held(value)))
-        return;
-    FreeForValue(node, key);
-    node.SetInteger(key, value);
+    const std::int32_t method = MGlobalsAndConstants::gComputeMethod;
+    switch (slot.kind) {
+    case Kind::Code:
+    case Kind::Count:
+    case Kind::Decimals: {
+        const std::optional<std::int32_t> value = WholeNumberOf(type, text);
+        if (value && PreferenceSlots::Shows(slot, *value, method))
+            return *value;
+        return PreferenceSlots::StandInCode(slot, method);
+    }
+    case Kind::Boolean:
+        if (PlistText::SameText(type, plistDict::kBoolean) && (text == "true" || text == "false"))
+            return text == "true";
+        return standIn;
+    case Kind::Text:
+        if (PlistText::SameText(type, plistDict::kString))
+            return std::string(text);
+        return standIn;
+    case Kind::Date: {
+        const std::optional<double> seconds = PreferenceSlots::FiniteNumber(type, text);
+        if (seconds && IsCheckTime(*seconds))
+            return *seconds;
+        return standIn;
+    }
+    case Kind::Files:
+        break;
+    }
+    return standIn;
 }
 
-void WriteReal(plistDict& node, std::string_view where, std::string_view key, double value)
+// The value of a missing key, which the reader stores as the engine's getter
+// does.
+Held Missing(const Slot& slot)
 {
-    if (HoldsAsRead(node, where, key, Held(value)))
-        return;
-    FreeForValue(node, key);
-    node.SetDouble(key, value);
+    switch (slot.kind) {
+    case Kind::Boolean:
+        if (slot.keepsSelection)
+            return *std::get<bool*>(slot.setting);
+        return slot.missing != 0;
+    case Kind::Text:
+        return std::string(slot.writing == Writing::Version ? kPrefsVersion : "");
+    case Kind::Date:
+        return 0.0;
+    default:
+        return slot.missing;
+    }
 }
 
-void WriteBoolean(plistDict& node, std::string_view where, std::string_view key, bool value)
+// Stores a value under the key in the setting's own type, in place of a
+// nested node or a value of any type.
+void Store(plistDict& node, std::string_view key, const Held& value)
 {
-    if (HoldsAsRead(node, where, key, Held(value)))
-        return;
-    FreeForValue(node, key);
-    node.SetBoolean(key, value);
+    if (plistDict::IsNodeType(node.GetType(key)))
+        node.Remove(key);
+    std::visit(
+        [&node, key](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                node.SetInteger(key, v);
+            else if constexpr (std::is_same_v<T, bool>)
+                node.SetBoolean(key, v);
+            else if constexpr (std::is_same_v<T, double>)
+                node.SetDouble(key, v);
+            else
+                node.SetString(key, v);
+        },
+        value);
 }
 
-void WriteString(plistDict& node, std::string_view where, std::string_view key,
-                 std::string_view value)
+Held ReadSlot(plistDict& node, const Slot& slot)
 {
-    if (HoldsAsRead(node, where, key, Held(std::string(value))))
-        return;
-    FreeForValue(node, key);
-    node.SetString(key, value);
+    const std::string_view key = slot.Key();
+    const Held missing = Missing(slot);
+    if (!node.Exists(key)) {
+        Store(node, key, missing);
+        return missing;
+    }
+    const std::string type = node.GetType(key);
+    if (plistDict::IsNodeType(type))
+        return Judge(slot, type, "", missing);
+    return Judge(slot, type, node.GetValue(key), missing);
 }
 
 // ---- The recent list ------------------------------------------------------------------
@@ -191,19 +233,23 @@ std::string WrappedBase64(std::string_view bytes)
 
 // From the last entry looked at to the first, so that entry 0 ends at the
 // top; an entry that does not decode, names no file or names a folder is
-// dropped.
-void ReadRecentMenuItems(plistDict& root)
+// dropped. The first array under the key is the list, also when a plain
+// value stands before it under the same key.
+void ReadRecentMenuItems(plistDict& root, std::string_view key)
 {
-    if (!root.Exists(kRecentMenuItems))
+    if (!root.Exists(key))
         return;
     RecentMenu::ListRemoveAll();
-    if (root.GetType(kRecentMenuItems) != plistDict::kArray)
+    const std::int32_t position = FirstNode(root, key, plistDict::kArray);
+    if (position < 0)
         return;
-    plistDict& items = root.child(kRecentMenuItems);
+    plistDict& items = root.ChildAt(position);
     for (std::int32_t i = std::min(items.count(), kMostRecentEntriesRead) - 1; i >= 0; --i) {
-        const auto text = TextOfType(items, std::to_string(i), plistDict::kString);
+        const std::string element = std::to_string(i);
+        if (items.GetType(element) != plistDict::kString)
+            continue;
         std::string saveInfo;
-        if (!text || !Base64::Decode(*text, saveInfo))
+        if (!Base64::Decode(items.GetValue(element), saveInfo))
             continue;
         const std::optional<fs::path> file = RecentMenu::Resolve(saveInfo);
         std::error_code ec;
@@ -212,13 +258,22 @@ void ReadRecentMenuItems(plistDict& root)
     }
 }
 
-void WriteRecentMenuItems(plistDict& root)
+// The list is written into the first array under the key, so that a plain
+// value before it stays; without an array the key takes a new one.
+void WriteRecentMenuItems(plistDict& root, std::string_view key)
 {
-    root.Remove(kRecentMenuItems);
-    root.AddArray(kRecentMenuItems);
-    plistDict& items = root.child(kRecentMenuItems);
+    const std::int32_t position = FirstNode(root, key, plistDict::kArray);
+    plistDict* items = nullptr;
+    if (position >= 0) {
+        items = &root.ChildAt(position);
+        items->CopyFrom(plistDict()); // no elements, in one step
+    } else {
+        root.Remove(key);
+        root.AddArray(key);
+        items = &root.child(key);
+    }
     for (const std::string& entry : RecentMenu::List)
-        items.AppendString(WrappedBase64(entry));
+        items->AppendString(WrappedBase64(entry));
 }
 
 } // namespace
@@ -228,63 +283,24 @@ void SavePlistToPrefs()
     if (!prefsPlist)
         return;
     plistDict& root = prefsPlist->root();
-    // Each value is what the engine's getter gives, the default stored
-    // where the key is missing; a value of another type is taken as the
-    // getter reads it, and the next write stores it with its own type.
-    gPrefsVersion = root.GetString(kPrefsVersionKey, kPrefsVersion);
-
-    AsRead().clear();
-    plistDict& general = Dict(root, kGeneral);
-    gLastPrefsPane = Remember(kGeneral, "LastPrefsPane", general.GetInteger("LastPrefsPane", 0));
-    gCopyFormat = Remember(kGeneral, "CopyFormat", general.GetInteger("CopyFormat", 0));
-
-    plistDict& updates = Dict(root, kUpdates);
-    gCheckForUpdates =
-        Remember(kUpdates, "CheckForUpdates", updates.GetBoolean("CheckForUpdates", true));
-    gCheckForUpdatesCode = Remember(kUpdates, "CheckForUpdatesCode",
-                                    updates.GetInteger("CheckForUpdatesCode", kNeverChecked));
-    gCheckForUpdatesDateTime = Remember(kUpdates, "CheckForUpdatesDateTime",
-                                        ReadCheckTime(updates, "CheckForUpdatesDateTime"));
-    gCheckForUpdatesNewVersion = Remember(kUpdates, "CheckForUpdatesNewVersion",
-                                          updates.GetString("CheckForUpdatesNewVersion", ""));
-    gCheckForUpdatesNewVersionURL =
-        Remember(kUpdates, "CheckForUpdatesNewVersionURL",
-                 updates.GetString("CheckForUpdatesNewVersionURL", ""));
-    gCheckForUpdatesNewVersionSize =
-        Remember(kUpdates, "CheckForUpdatesNewVersionSize",
-                 updates.GetString("CheckForUpdatesNewVersionSize", ""));
-
-    plistDict& compute = Dict(root, kComputeOptions);
-    const auto computeInteger = [&compute](std::string_view key, std::int32_t otherwise) {
-        return Remember(kComputeOptions, key, compute.GetInteger(key, otherwise));
-    };
-    gComputeMethod = computeInteger("ComputeMethod", 0);
-    gDayCountConvention = computeInteger("DayCountConvention", 3);
-    gYearLength = computeInteger("YearLength", 365);
-    gAdjustDates = computeInteger("AdjustDates", 0);
-    gUSRule = Remember(kComputeOptions, "USRule", compute.GetBoolean("USRule", false));
-    gCPY = computeInteger("CPY", 12);
-    gPPY = computeInteger("PPY", 12);
-    plistDict& rounding = Dict(compute, kRounding);
-    MNumberFormatting::gPercentageRounding =
-        Remember(kRounding, "Percentages", rounding.GetInteger("Percentages", 5));
-    MNumberFormatting::gAmountsRounding =
-        Remember(kRounding, "Amounts", rounding.GetInteger("Amounts", 2));
-    gRoundingType = Remember(kRounding, "Type", rounding.GetInteger("Type", 1));
-
-    // A print item the file lacks keeps the selection it has.
-    plistDict& printing = Dict(root, kPrinting);
-    for (const PrintKey& item : kPrintKeys) {
-        bool& print = MPrinting::gPrint[item.item];
-        print = Remember(item.key, kPrint, Dict(printing, item.key).GetBoolean(kPrint, print));
+    AsRead() = {};
+    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+        const Slot& slot = kSlots[i];
+        if (slot.kind == Kind::Files) {
+            ReadRecentMenuItems(root, slot.Key());
+            continue;
+        }
+        if (!slot.read)
+            continue;
+        const Held value = ReadSlot(NodeOf(root, slot), slot);
+        Assign(slot, value);
+        AsRead()[i] = value;
     }
-
-    ReadRecentMenuItems(root);
 }
 
 void ForgetValuesRead()
 {
-    AsRead().clear();
+    AsRead() = {};
 }
 
 void SavePrefsToPlist()
@@ -292,45 +308,33 @@ void SavePrefsToPlist()
     if (!prefsPlist)
         return;
     plistDict& root = prefsPlist->root();
-    WriteString(root, "", kPrefsVersionKey, kPrefsVersion);
-
-    plistDict& general = Dict(root, kGeneral);
-    WriteInteger(general, kGeneral, "CopyFormat", gCopyFormat);
-    WriteInteger(general, kGeneral, "LastPrefsPane", gLastPrefsPane);
-
-    plistDict& updates = Dict(root, kUpdates);
-    WriteBoolean(updates, kUpdates, "CheckForUpdates", gCheckForUpdates);
-    WriteInteger(updates, kUpdates, "CheckForUpdatesCode", gCheckForUpdatesCode);
-    WriteReal(updates, kUpdates, "CheckForUpdatesDateTime", gCheckForUpdatesDateTime);
-    WriteString(updates, kUpdates, "CheckForUpdatesNewVersion", gCheckForUpdatesNewVersion);
-    WriteString(updates, kUpdates, "CheckForUpdatesNewVersionURL", gCheckForUpdatesNewVersionURL);
-    WriteString(updates, kUpdates, "CheckForUpdatesNewVersionSize", gCheckForUpdatesNewVersionSize);
-
-    plistDict& compute = Dict(root, kComputeOptions);
-    WriteInteger(compute, kComputeOptions, "ComputeMethod", gComputeMethod);
-    WriteInteger(compute, kComputeOptions, "DayCountConvention", gDayCountConvention);
-    WriteInteger(compute, kComputeOptions, "YearLength", gYearLength);
-    WriteInteger(compute, kComputeOptions, "AdjustDates", gAdjustDates);
-    WriteBoolean(compute, kComputeOptions, "USRule", gUSRule);
-    WriteInteger(compute, kComputeOptions, "CPY", gCPY);
-    WriteInteger(compute, kComputeOptions, "PPY", gPPY);
-    plistDict& rounding = Dict(compute, kRounding);
-    WriteInteger(rounding, kRounding, "Percentages", MNumberFormatting::gPercentageRounding);
-    WriteInteger(rounding, kRounding, "Type", gRoundingType);
-    WriteInteger(rounding, kRounding, "Amounts", MNumberFormatting::gAmountsRounding);
-
-    plistDict& printing = Dict(root, kPrinting);
-    for (const PrintKey& item : kPrintKeys) {
-        plistDict& node = Dict(printing, item.key);
-        WriteBoolean(node, item.key, kPrint, MPrinting::gPrint[item.item]);
-        // The title's text is kept for the reader of the file; this program
-        // never reads it back, so a text the file holds stays as it is and
-        // only a file without one gets the default text.
-        if (item.item == LeasePrintItem::kTitle && !node.Exists(kValue))
-            WriteString(node, item.key, kValue, MPrinting::gPrintString[item.item]);
+    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+        const Slot& slot = kSlots[i];
+        if (slot.kind == Kind::Files) {
+            WriteRecentMenuItems(root, slot.Key());
+            continue;
+        }
+        plistDict& node = NodeOf(root, slot);
+        const std::string_view key = slot.Key();
+        switch (slot.writing) {
+        case Writing::Version:
+            Store(node, key, std::string(kPrefsVersion));
+            break;
+        case Writing::WhenMissing:
+            // The title's text is kept for the reader of the file; this
+            // program never reads it back, so a text the file holds stays as
+            // it is and only a file without one gets the default text.
+            if (!node.Exists(key))
+                Store(node, key, *Current(slot));
+            break;
+        case Writing::Setting: {
+            const Held value = *Current(slot);
+            if (!(node.Exists(key) && AsRead()[i] == value))
+                Store(node, key, value);
+            break;
+        }
+        }
     }
-
-    WriteRecentMenuItems(root);
 }
 
 } // namespace MPreferences

@@ -12,8 +12,8 @@ using namespace PrefsTest;
 using TestFiles::ReadFile;
 using TestFiles::WriteFile;
 
-// Gives every setting a value it may hold that is none of the defaults, and
-// answers the settings.
+// Gives every setting a value the preferences window shows that is none of
+// the defaults, and answers the settings.
 std::map<std::string, std::string> SetOtherValues()
 {
     using namespace MGlobalsAndConstants;
@@ -29,7 +29,7 @@ std::map<std::string, std::string> SetOtherValues()
     gComputeMethod = 2;
     gDayCountConvention = 23;
     gYearLength = 360;
-    gAdjustDates = 5;
+    gAdjustDates = 1;
     gUSRule = true;
     gCPY = 52;
     gPPY = 4;
@@ -138,7 +138,7 @@ TEST_F(PreferenceFile, KeysItDoesNotKnowStayInTheFile)
 // the property list's getter reads it; only a last-check time the calendar
 // cannot show, and a section that is no dictionary, give way to the
 // defaults.
-TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
+TEST_F(PreferenceFile, AValueIsTakenWhenTheWindowShowsItElseTheValueStandingInForIt)
 {
     struct Case
     {
@@ -167,15 +167,17 @@ TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
         node.AddArray(key);
     };
     const Case cases[] = {
-        {"", "PrefsVersion", whole(2), {{"PrefsVersion", "2"}}},
-        {"General", "LastPrefsPane", whole(3), {{"General/LastPrefsPane", "3"}}},
-        {"General", "CopyFormat", whole(6), {{"General/CopyFormat", "6"}}},
+        {"", "PrefsVersion", whole(2), {{"PrefsVersion", "*"}}},
+        {"", "PrefsVersion", text("1.9"), {{"PrefsVersion", "1.9"}}},
+        {"General", "LastPrefsPane", whole(3), {{"General/LastPrefsPane", "*"}}},
+        {"General", "LastPrefsPane", whole(1), {{"General/LastPrefsPane", "1"}}},
+        {"General", "CopyFormat", whole(6), {{"General/CopyFormat", "*"}}},
         {"General", "CopyFormat", text("2"), {{"General/CopyFormat", "2"}}},
         {"",
          "General",
          text("none"),
          {{"General/LastPrefsPane", "*"}, {"General/CopyFormat", "*"}}},
-        {"Updates", "CheckForUpdates", text("true"), {{"Updates/CheckForUpdates", "false"}}},
+        {"Updates", "CheckForUpdates", text("false"), {{"Updates/CheckForUpdates", "*"}}},
         {"Updates", "CheckForUpdatesCode", whole(6), {{"Updates/CheckForUpdatesCode", "6"}}},
         // The one bounded setting: a moment the calendar cannot show.
         {"Updates",
@@ -193,7 +195,7 @@ TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
         {"Updates",
          "CheckForUpdatesNewVersion",
          whole(3),
-         {{"Updates/CheckForUpdatesNewVersion", "3"}}},
+         {{"Updates/CheckForUpdatesNewVersion", "*"}}},
         {"Updates",
          "CheckForUpdatesNewVersionURL",
          folder,
@@ -202,23 +204,31 @@ TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
         {"ComputeOptions",
          "DayCountConvention",
          whole(13),
-         {{"ComputeOptions/DayCountConvention", "13"}}},
-        {"ComputeOptions", "YearLength", whole(366), {{"ComputeOptions/YearLength", "366"}}},
-        {"ComputeOptions", "AdjustDates", whole(-1), {{"ComputeOptions/AdjustDates", "-1"}}},
-        {"ComputeOptions", "USRule", whole(1), {{"ComputeOptions/USRule", "false"}}},
-        {"ComputeOptions", "CPY", whole(999), {{"ComputeOptions/CPY", "999"}}},
-        {"ComputeOptions", "PPY", whole(365), {{"ComputeOptions/PPY", "365"}}},
+         {{"ComputeOptions/DayCountConvention", "*"}}},
+        {"ComputeOptions",
+         "DayCountConvention",
+         whole(21),
+         {{"ComputeOptions/DayCountConvention", "21"}}},
+        {"ComputeOptions", "YearLength", whole(366), {{"ComputeOptions/YearLength", "*"}}},
+        {"ComputeOptions", "YearLength", whole(364), {{"ComputeOptions/YearLength", "364"}}},
+        {"ComputeOptions", "AdjustDates", whole(-1), {{"ComputeOptions/AdjustDates", "*"}}},
+        {"ComputeOptions", "USRule", whole(1), {{"ComputeOptions/USRule", "*"}}},
+        {"ComputeOptions", "CPY", whole(999), {{"ComputeOptions/CPY", "*"}}},
+        {"ComputeOptions", "CPY", whole(365), {{"ComputeOptions/CPY", "365"}}},
+        {"ComputeOptions", "PPY", whole(365), {{"ComputeOptions/PPY", "*"}}},
         {"ComputeOptions", "PPY", text("4"), {{"ComputeOptions/PPY", "4"}}},
         {"ComputeOptions/Rounding",
          "Percentages",
          whole(6),
-         {{"ComputeOptions/Rounding/Percentages", "6"}}},
+         {{"ComputeOptions/Rounding/Percentages", "*"}}},
         {"ComputeOptions/Rounding",
          "Amounts",
          whole(12),
-         {{"ComputeOptions/Rounding/Amounts", "12"}}},
-        {"ComputeOptions/Rounding", "Type", whole(4), {{"ComputeOptions/Rounding/Type", "4"}}},
-        {"Printing/Rate", "Print", text("yes"), {{"Printing/Rate/Print", "false"}}},
+         {{"ComputeOptions/Rounding/Amounts", "*"}}},
+        {"ComputeOptions/Rounding", "Amounts", real(3), {{"ComputeOptions/Rounding/Amounts", "3"}}},
+        {"ComputeOptions/Rounding", "Amounts", real(2.5), {{"ComputeOptions/Rounding/Amounts", "*"}}},
+        {"ComputeOptions/Rounding", "Type", whole(4), {{"ComputeOptions/Rounding/Type", "*"}}},
+        {"Printing/Rate", "Print", text("yes"), {{"Printing/Rate/Print", "*"}}},
         {"Printing", "Note", whole(1), {{"Printing/Note/Print", "*"}}},
     };
     for (const Case& c : cases) {
@@ -237,8 +247,8 @@ TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
             expected[setting] = value == "*" ? MissingKeySettings()[setting] : value;
         EXPECT_EQ(Settings(), expected);
 
-        // What was read is written with its own type: the next start reads
-        // the same, but for the version, which every write sets.
+        // A setting nobody changed keeps its element as read, and the next
+        // start reads the same, but for the version, which every write sets.
         ASSERT_TRUE(MPreferences::WritePreferences());
         StartUp();
         expected["PrefsVersion"] = "2.0.0";
@@ -246,9 +256,9 @@ TEST_F(PreferenceFile, AValueIsUsedAsStoredOrAsItsGetterReadsIt)
     }
 }
 
-// A number followed by text reads as its leading number, as the property
-// list's getters read every number.
-TEST_F(PreferenceFile, ANumberWithTextAfterItReadsAsItsLeadingNumber)
+// A number followed by text is no number: the setting takes the value
+// standing in for it, and the file keeps the text.
+TEST_F(PreferenceFile, ANumberWithTextAfterItIsNoNumberAndIsKept)
 {
     fs::create_directories(Folders().dataFolder);
     WriteFile(
@@ -260,7 +270,9 @@ TEST_F(PreferenceFile, ANumberWithTextAfterItReadsAsItsLeadingNumber)
     text.replace(text.find(ppy), ppy.size(), "<key>PPY</key>\n\t\t<integer>4 per year</integer>");
     WriteFile(PrefsFile(), text);
     StartUp();
-    EXPECT_EQ(MGlobalsAndConstants::gPPY, 4);
+    EXPECT_EQ(MGlobalsAndConstants::gPPY, 12);
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    EXPECT_EQ(ReadFile(PrefsFile()), text);
 }
 
 TEST_F(PreferenceFile, AFileWithoutPrintingKeepsThePrintDefaultsAndTheNextWriteStoresThem)

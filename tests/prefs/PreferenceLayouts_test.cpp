@@ -33,7 +33,7 @@ protected:
         gComputeMethod = 2;
         gDayCountConvention = 23;
         gYearLength = 360;
-        gAdjustDates = 5;
+        gAdjustDates = 1;
         gUSRule = true;
         gCPY = 52;
         gPPY = 4;

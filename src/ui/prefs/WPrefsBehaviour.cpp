@@ -14,6 +14,7 @@
 #include "lease/model/LeaseSlots.h"
 #include "prefs/MPreferences.h"
 #include "prefs/MacPADConstants.h"
+#include "prefs/PreferenceSlots.h"
 #include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
@@ -48,16 +49,22 @@ using PrefsWindowDesign::kGeneralPage;
 using PrefsWindowDesign::kPrintPage;
 using PrefsWindowDesign::kUpdatesPage;
 
-// The rows of the decimals pop-ups: 0 to 5 decimals of percentages, 0 to 4
-// of amounts.
-constexpr int kPercentageRows = 6;
-constexpr int kAmountRows = 5;
 constexpr int kRightMargin = 20;
-// The rows shown for decimals or a clipboard form outside the rows: the
-// values a preference file without them gives.
-constexpr std::int32_t kDefaultPercentagesRow = 5;
-constexpr std::int32_t kDefaultAmountsRow = 2;
-constexpr std::int32_t kDefaultCopyFormatRow = 0;
+
+// The preference slots of the plain pop-ups: their rows, and the row shown
+// for a value outside them.
+const PreferenceSlots::Slot& PercentageSlot()
+{
+    return PreferenceSlots::Of(&MNumberFormatting::gPercentageRounding);
+}
+const PreferenceSlots::Slot& AmountSlot()
+{
+    return PreferenceSlots::Of(&MNumberFormatting::gAmountsRounding);
+}
+const PreferenceSlots::Slot& CopyFormatSlot()
+{
+    return PreferenceSlots::Of(&MGlobalsAndConstants::gCopyFormat);
+}
 
 // The coded lists the window's pop-ups show.
 constexpr std::int32_t kAdjustDatesList = 22;
@@ -132,7 +139,7 @@ void WPrefs::PopupRoundingMethod_Open(CFPopupPeriods* control)
 void WPrefs::PopupRoundPercentages_Open(QComboBox* control)
 {
     QStringList rows;
-    for (int k = 0; k < kPercentageRows; ++k)
+    for (int k = 0; k <= PercentageSlot().high; ++k)
         rows << QString::fromStdString(MNumberFormatting::gDecimalsChoices[k]);
     FillRows(control, rows);
 }
@@ -140,7 +147,7 @@ void WPrefs::PopupRoundPercentages_Open(QComboBox* control)
 void WPrefs::PopupRoundAmounts_Open(QComboBox* control)
 {
     QStringList rows;
-    for (int k = 0; k < kAmountRows; ++k)
+    for (int k = 0; k <= AmountSlot().high; ++k)
         rows << QString::fromStdString(MNumberFormatting::gDecimalsChoices[k]);
     FillRows(control, rows);
 }
@@ -298,15 +305,15 @@ void WPrefs::SetWindowValues()
     PopupComputeMethod()->Setup(kComputeMethodList);
     PopupComputeMethod()->ShowCode(gComputeMethod);
     standIns_.clear();
-    ShowRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding, kDefaultAmountsRow);
+    ShowRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding, AmountSlot().standIn);
     ShowRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding,
-            kDefaultPercentagesRow);
+            PercentageSlot().standIn);
     PopupRoundingMethod()->SetValue(gRoundingType);
     PopupAdjustDates()->Setup(kAdjustDatesList);
     PopupAdjustDates()->SetValue(gAdjustDates);
     CheckForUpdates()->setChecked(MacPADConstants::gCheckForUpdates);
     ButtonDownload()->hide();
-    ShowRow(PopupCopyResults(), gCopyFormat, kDefaultCopyFormatRow);
+    ShowRow(PopupCopyResults(), gCopyFormat, CopyFormatSlot().standIn);
 
     using namespace LeasePrintItem;
     const auto& print = MPrinting::gPrint;

@@ -1,6 +1,7 @@
 // The preferences window opened on a preference file that holds codes no
 // pop-up row carries, decimals and a clipboard form beyond the rows, and a
-// print title: closing it untouched writes every value back as it was read.
+// print title: the settings hold the rows the window shows, and closing it
+// untouched writes every value back as it was read.
 #include "PrefsWindowTestSupport.h"
 
 #include "core/cashflow/SettingsGlobals.h"
@@ -76,11 +77,16 @@ TEST_P(PrefsStoredCodes, ClosingTheWindowUntouchedWritesEveryValueAsRead)
     for (const QComboBox* popup :
          {window->PopupRoundPercentages(), window->PopupRoundAmounts(), window->PopupCopyResults()})
         EXPECT_FALSE(popup->currentText().isEmpty()) << popup->objectName().toStdString();
+    // The settings hold what the window shows, a code no row carries its
+    // stand-in row's, which new leases take.
+    const std::int32_t method = window->PopupComputeMethod()->ValueSet();
+    const std::int32_t compounding = window->PopupCPY()->ValueSet();
+    const std::int32_t dayCount = window->PopupDayCount()->ValueSet();
     Close(window);
 
-    EXPECT_EQ(MGlobalsAndConstants::gComputeMethod, values[0]);
-    EXPECT_EQ(MGlobalsAndConstants::gCPY, values[1]);
-    EXPECT_EQ(MGlobalsAndConstants::gDayCountConvention, values[2]);
+    EXPECT_EQ(MGlobalsAndConstants::gComputeMethod, method);
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, compounding);
+    EXPECT_EQ(MGlobalsAndConstants::gDayCountConvention, dayCount);
     plist written(Folders().dataFolder / MPreferences::kPreferencesFileName);
     ASSERT_FALSE(written.error);
     for (std::size_t k = 0; k < values.size(); ++k)

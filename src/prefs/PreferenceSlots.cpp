@@ -1,0 +1,124 @@
+#include "prefs/PreferenceSlots.h"
+
+#include "core/dates/MDaycount.h"
+#include "core/plist/PlistText.h"
+#include "core/plist/plistDict.h"
+#include "lease/model/LeaseCodes.h"
+#include "texts/CodedLists.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace PreferenceSlots {
+namespace {
+
+// The coded lists of the pop-ups that show the code slots.
+constexpr std::int32_t kPaymentFrequencyList = 9;
+constexpr std::int32_t kAdjustDatesList = 22;
+constexpr std::int32_t kRoundingMethodList = 24;
+constexpr std::int32_t kDayCountList = 25;
+constexpr std::int32_t kComputeMethodList = 30;
+constexpr std::int32_t kYearLengthList = 31;
+
+// The list a code slot's pop-up shows; nothing for the update result, which
+// no pop-up shows, and for the compounding of a method without a list.
+std::optional<std::int32_t> ListOf(Codes codes, std::int32_t method)
+{
+    switch (codes) {
+    case Codes::ComputeMethods:
+        return kComputeMethodList;
+    case Codes::DayCounts:
+        return kDayCountList;
+    case Codes::YearLengths:
+        return kYearLengthList;
+    case Codes::DateAdjustments:
+        return kAdjustDatesList;
+    case Codes::RoundingMethods:
+        return kRoundingMethodList;
+    case Codes::Compoundings:
+        return CodedLists::CompoundingListForComputeMethod(method);
+    case Codes::PaymentFrequencies:
+        return kPaymentFrequencyList;
+    case Codes::None:
+    case Codes::UpdateResults:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Slot::PathText() const
+{
+    std::string text(path[0]);
+    for (std::size_t i = 1; i < Depth(); ++i)
+        text += "/" + std::string(path[i]);
+    return text;
+}
+
+std::int32_t StandInCode(const Slot& slot, std::int32_t method)
+{
+    if (slot.kind != Kind::Code)
+        return slot.standIn;
+    const std::optional<std::int32_t> type = ListOf(slot.codes, method);
+    const CodedLists::List* list = type ? CodedLists::Find(*type) : nullptr;
+    if (list == nullptr || list->rows.empty())
+        return slot.missing;
+    // A pop-up selects its list's default row, or its first row when the
+    // list names none, for a code no row carries.
+    const auto row = static_cast<std::size_t>(list->defaultRow.value_or(0));
+    return list->rows[row < list->rows.size() ? row : 0].code;
+}
+
+bool Shows(const Slot& slot, std::int32_t value, std::int32_t method)
+{
+    switch (slot.kind) {
+    case Kind::Count:
+    case Kind::Decimals:
+        return value >= slot.low && value <= slot.high;
+    case Kind::Code:
+        break;
+    default:
+        return false;
+    }
+    switch (slot.codes) {
+    case Codes::UpdateResults:
+        // The Software Update pane says something of every result: up to
+        // date, a newer version, never checked, and a failed check for any
+        // other.
+        return true;
+    case Codes::ComputeMethods:
+        // Method 3 is shown by its own name.
+        return LeaseCodes::IsKnownComputeMethod(value);
+    case Codes::DayCounts:
+        // So is every convention the calculation knows beyond the rows.
+        return MDaycount::IsKnownDaycountMethod(value);
+    case Codes::Compoundings:
+        return LeaseCodes::IsKnownCompounding(method, value);
+    default:
+        break;
+    }
+    const std::optional<std::int32_t> list = ListOf(slot.codes, method);
+    return list && LeaseCodes::ListOffers(*list, value);
+}
+
+std::optional<double> FiniteNumber(std::string_view type, std::string_view text)
+{
+    if (!PlistText::SameText(type, plistDict::kInteger) &&
+        !PlistText::SameText(type, plistDict::kReal) &&
+        !PlistText::SameText(type, plistDict::kString))
+        return std::nullopt;
+    std::string_view digits = PlistText::TrimSpace(text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // A magnitude beyond a double's range either way is out of range.
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace PreferenceSlots

@@ -1,0 +1,101 @@
+// The table of the preference file's slots: every key the reader and the
+// writer use is a slot of the table, and every slot is a key they use.
+#include "PrefsTestSupport.h"
+
+#include "prefs/PreferenceSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace PrefsTest;
+using PreferenceSlots::Kind;
+using PreferenceSlots::kSlots;
+
+class PreferenceSlotTable : public PreferencesTest
+{
+};
+
+// The key paths of every value and array of a tree, dictionaries walked into.
+void Paths(const plistDict& node, const std::string& prefix, std::set<std::string>& paths)
+{
+    for (std::int32_t i = 0; i < node.count(); ++i) {
+        const plistDict::EntryView entry = node.EntryAt(i);
+        const std::string path = prefix + std::string(entry.key);
+        if (entry.node != nullptr && entry.type == plistDict::kDict)
+            Paths(*entry.node, path + "/", paths);
+        else
+            paths.insert(path);
+    }
+}
+
+std::set<std::string> TablePaths()
+{
+    std::set<std::string> paths;
+    for (const PreferenceSlots::Slot& slot : kSlots)
+        EXPECT_TRUE(paths.insert(slot.PathText()).second) << slot.PathText() << " twice";
+    return paths;
+}
+
+} // namespace
+
+TEST_F(PreferenceSlotTable, EveryKeyTheReaderAndTheWriterUseIsASlot)
+{
+    // A first start without any file: the reader stores every key it reads,
+    // and a write adds the ones it only writes.
+    StartUp();
+    {
+        std::set<std::string> read;
+        Paths(MPreferences::prefsPlist->root(), "", read);
+        std::set<std::string> expected = TablePaths();
+        expected.erase("Printing/Title/Value");
+        expected.erase("RecentMenuItems");
+        EXPECT_EQ(read, expected);
+    }
+    RecentMenu::AddRecentMenuItem(data.path());
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    plist written(PrefsFile());
+    ASSERT_FALSE(written.error);
+    std::set<std::string> paths;
+    Paths(written.root(), "", paths);
+    EXPECT_EQ(paths, TablePaths());
+}
+
+TEST_F(PreferenceSlotTable, EverySettingOfTheTestsIsASlotAndEverySlotFeedsOne)
+{
+    std::set<std::string> settings;
+    for (const auto& [path, value] : MissingKeySettings())
+        settings.insert(path);
+    std::set<std::string> fed;
+    for (const PreferenceSlots::Slot& slot : kSlots) {
+        if (slot.read && slot.kind != Kind::Files)
+            fed.insert(slot.PathText());
+    }
+    EXPECT_EQ(fed, settings);
+}
+
+// The rows the window shows for a value it cannot show are its pop-ups'
+// default rows, as the coded lists give them.
+TEST(PreferenceSlotStandIns, EachCodeStandsInWithItsListsDefaultRow)
+{
+    using PreferenceSlots::Of;
+    using PreferenceSlots::StandInCode;
+    using namespace MGlobalsAndConstants;
+    EXPECT_EQ(StandInCode(Of(&gComputeMethod), 0), 0);      // compound interest
+    EXPECT_EQ(StandInCode(Of(&gDayCountConvention), 0), 3); // 30/360
+    EXPECT_EQ(StandInCode(Of(&gYearLength), 0), 365);
+    EXPECT_EQ(StandInCode(Of(&gAdjustDates), 0), 0);   // no
+    EXPECT_EQ(StandInCode(Of(&gRoundingType), 0), 1);  // round to nearest
+    EXPECT_EQ(StandInCode(Of(&gPPY), 0), 12);          // monthly
+    // Monthly, but for method 3, whose list names no default row: its first,
+    // annually.
+    for (std::int32_t method = 0; method <= 5; ++method)
+        EXPECT_EQ(StandInCode(Of(&gCPY), method), method == 3 ? 1 : 12) << method;
+    EXPECT_EQ(StandInCode(Of(&MacPADConstants::gCheckForUpdatesCode), 0),
+              MacPADConstants::kNeverChecked);
+    EXPECT_EQ(StandInCode(Of(&MNumberFormatting::gAmountsRounding), 0), 2);
+    EXPECT_EQ(StandInCode(Of(&MNumberFormatting::gPercentageRounding), 0), 5);
+    EXPECT_EQ(StandInCode(Of(&gCopyFormat), 0), 0);
+}
