@@ -7,15 +7,18 @@
 // written back from the settings when the preferences window closes and at
 // quit. Keys the program does not know stay in the tree and are saved back.
 //
-// Nothing in the file is trusted, and yet every setting is taken as stored,
-// also a code no pop-up offers or decimals beyond the pop-ups' rows: each
-// user of a setting guards itself, so that a file made by hand or by a newer
-// version is written back unchanged. A missing key takes the setting's
-// default, which is stored in the tree; a value of another type is taken as
-// the getter reads it and written back in the setting's own type; a section
-// that is no dictionary is replaced by an empty one. The one value bounded
-// is the time of the last update check, read as never checked when the
-// calendar cannot show it. A file that exists but cannot be read whole is
+// Nothing in the file is trusted: every slot (PreferenceSlots) takes its
+// element's value only when the preferences window can show it, and any
+// other element (a code no row carries, decimals beyond the rows, a
+// fraction, a text, a container, a number that is not finite, a time the
+// calendar cannot show) gives the setting the value the window shows in its
+// place, so that new leases take what the window shows. The element itself
+// is written back as it was read until the setting changes, so that a file
+// made by hand or by a newer version keeps what it held. A missing key takes
+// the setting's default, which is stored in the tree. A section's lookup
+// answers the first dictionary under its key, also when a plain value stands
+// before it (both are written back); a section that holds no dictionary at
+// all is replaced by an empty one. A file that exists but cannot be read whole is
 // never written over: it is kept aside under its name and ".unreadable", and
 // the run starts from the defaults. A binary preference file is written
 // back as binary, unless the binary form cannot hold what it holds (one key
@@ -79,12 +82,14 @@ bool WritePreferences();
 // Why the last write failed; empty after one that succeeded.
 const std::string& errorString();
 
-// Tree to settings, each as stored, a missing value's default stored in the
-// tree; then the recent list, when the tree has one.
+// Tree to settings, each as the preferences window shows it, a missing
+// value's default stored in the tree; then the recent list, when the tree
+// has one (its first array).
 void SavePlistToPrefs();
 // Settings to tree, in memory only. A setting that still holds the value
 // SavePlistToPrefs gave it leaves its key as the file held it (another type
-// or spelling included); the others are written with their own type.
+// or spelling, or a value the setting stands in for, included); the others
+// are written with their own type.
 void SavePrefsToPlist();
 // Forgets the values SavePlistToPrefs gave, for a tree read anew: until it
 // runs again every setting is written.
