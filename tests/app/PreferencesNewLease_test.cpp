@@ -9,10 +9,12 @@
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseSlots.h"
 #include "prefs/MPreferences.h"
+#include "prefs/PreferenceForms.h"
 #include "prefs/PrefsTestSupport.h"
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace {
@@ -73,6 +75,69 @@ std::int32_t Slot(const CFLeaseRecord& lease, std::size_t slot)
     return static_cast<std::int32_t>(lease.value[slot]);
 }
 
+// Every coded pop-up of the preferences window and of the new lease shows a
+// row of its own, and the new lease holds the rows and print selections the
+// window shows: none stands in for a setting the window cannot show.
+void ExpectTheSameRows(WPrefs& prefs, WLease& lease)
+{
+    const CFLeaseRecord& record = lease.lease();
+    for (const CFPopupPeriods* popup :
+         {prefs.PopupComputeMethod(), prefs.PopupDayCount(), prefs.PopupYearLength(),
+          prefs.PopupCPY(), prefs.PopupRoundingMethod(), prefs.PopupAdjustDates(),
+          lease.PopupCPY(), lease.PopupPPY()})
+        EXPECT_FALSE(popup->ShowsStandIn()) << popup->objectName().toStdString();
+    using namespace LeaseSlot;
+    EXPECT_EQ(Slot(record, kComputeMethod), prefs.PopupComputeMethod()->ValueSet());
+    EXPECT_EQ(Slot(record, kDaycount), prefs.PopupDayCount()->ValueSet());
+    EXPECT_EQ(Slot(record, kYearLength), prefs.PopupYearLength()->ValueSet());
+    EXPECT_EQ(Slot(record, kCompounding), prefs.PopupCPY()->ValueSet());
+    EXPECT_EQ(Slot(record, kCompounding), lease.PopupCPY()->ValueSet());
+    EXPECT_EQ(Slot(record, kPaymentsPerYear), lease.PopupPPY()->ValueSet());
+    // Where the note stands in for the rounding and date rows, the lease
+    // keeps month ends and rounds to nearest, as the note says.
+    if (prefs.PopupRoundingMethod()->isHidden()) {
+        EXPECT_FALSE(prefs.LabelNoTValueAdjustments()->isHidden());
+        EXPECT_EQ(Slot(record, kRoundingMethod), MNumberFormatting::kRoundToNearest);
+        EXPECT_EQ(Slot(record, kAdjustDates), MDates::kAdjustEndOfMonth);
+    } else {
+        EXPECT_EQ(Slot(record, kRoundingMethod), prefs.PopupRoundingMethod()->ValueSet());
+        EXPECT_EQ(Slot(record, kAdjustDates), prefs.PopupAdjustDates()->ValueSet());
+    }
+    EXPECT_EQ(Slot(record, kAmountDecimals), prefs.PopupRoundAmounts()->currentIndex());
+    EXPECT_EQ(Slot(record, kPercentageDecimals), prefs.PopupRoundPercentages()->currentIndex());
+    namespace Item = LeasePrintItem;
+    const std::pair<std::size_t, const QCheckBox*> boxes[] = {
+        {Item::kTitle, prefs.CheckPrintTitle()},
+        {Item::kDate, prefs.CheckPrintDate()},
+        {Item::kRate, prefs.CheckPrintRate()},
+        {Item::kAmortization, prefs.CheckPrintAmortization()},
+        {Item::kDetails, prefs.CheckPrintDetails()},
+        {Item::kPreparedBy, prefs.CheckPrintPreparedBy()},
+        {Item::kPreparedFor, prefs.CheckPrintPreparedFor()},
+        {Item::kNote, prefs.CheckPrintNote()},
+    };
+    for (const auto& [item, box] : boxes)
+        EXPECT_EQ(record.printit[item], box->isChecked()) << item;
+}
+
+// The new lease with its numbers typed calculates, as the rows shown do.
+void ExpectItCalculates(const CFLeaseRecord& record)
+{
+    using namespace LeaseSlot;
+    LeaseModel model(MGlobalsAndConstants::CurrentSettings());
+    model.lease = record;
+    CFLeaseRecord numbers;
+    FillRegularLease(numbers);
+    for (const std::size_t slot :
+         {kRate, kAmount, kPayments, kPoints, kLeaseDate, kFirstPaymentDate}) {
+        model.lease.value[slot] = numbers.value[slot];
+        model.lease.valid[slot] = true;
+    }
+    EXPECT_FALSE(LeaseCodes::UnknownSetting(model.lease).has_value());
+    model.CalculateLease();
+    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Solved);
+}
+
 } // namespace
 
 TEST_F(AppTest, ANewLeaseTakesExactlyTheRowsThePreferencesWindowShows)
@@ -100,26 +165,8 @@ TEST_F(AppTest, ANewLeaseTakesExactlyTheRowsThePreferencesWindowShows)
         WPrefs* prefs = WPrefs::Instance();
         prefs->ShowMe();
 
-        // The window shows a row of every list, none standing in for a
-        // setting: the settings hold what it shows.
-        for (const CFPopupPeriods* popup :
-             {prefs->PopupComputeMethod(), prefs->PopupDayCount(), prefs->PopupYearLength(),
-              prefs->PopupCPY(), prefs->PopupRoundingMethod(), prefs->PopupAdjustDates(),
-              lease->PopupCPY(), lease->PopupPPY()})
-            EXPECT_FALSE(popup->ShowsStandIn()) << popup->objectName().toStdString();
+        ExpectTheSameRows(*prefs, *lease);
         using namespace LeaseSlot;
-        EXPECT_EQ(Slot(record, kComputeMethod), prefs->PopupComputeMethod()->ValueSet());
-        EXPECT_EQ(Slot(record, kDaycount), prefs->PopupDayCount()->ValueSet());
-        EXPECT_EQ(Slot(record, kYearLength), prefs->PopupYearLength()->ValueSet());
-        EXPECT_EQ(Slot(record, kCompounding), prefs->PopupCPY()->ValueSet());
-        EXPECT_EQ(Slot(record, kCompounding), lease->PopupCPY()->ValueSet());
-        EXPECT_EQ(Slot(record, kPaymentsPerYear), lease->PopupPPY()->ValueSet());
-        EXPECT_EQ(Slot(record, kRoundingMethod), prefs->PopupRoundingMethod()->ValueSet());
-        EXPECT_EQ(Slot(record, kAdjustDates), prefs->PopupAdjustDates()->ValueSet());
-        EXPECT_EQ(Slot(record, kAmountDecimals), prefs->PopupRoundAmounts()->currentIndex());
-        EXPECT_EQ(Slot(record, kPercentageDecimals),
-                  prefs->PopupRoundPercentages()->currentIndex());
-
         // What the window shows for the values of the issue: the default rows.
         if (std::string_view(spoiled.key) == "Amounts") {
             EXPECT_EQ(Slot(record, kAmountDecimals), 2);
@@ -128,19 +175,7 @@ TEST_F(AppTest, ANewLeaseTakesExactlyTheRowsThePreferencesWindowShows)
             EXPECT_EQ(Slot(record, kYearLength), 365);
         }
 
-        // With its numbers typed, the new lease calculates.
-        LeaseModel model(MGlobalsAndConstants::CurrentSettings());
-        model.lease = record;
-        CFLeaseRecord numbers;
-        FillRegularLease(numbers);
-        for (const std::size_t slot : {kRate, kAmount, kPayments, kPoints, kLeaseDate,
-                                       kFirstPaymentDate}) {
-            model.lease.value[slot] = numbers.value[slot];
-            model.lease.valid[slot] = true;
-        }
-        EXPECT_FALSE(LeaseCodes::UnknownSetting(model.lease).has_value());
-        model.CalculateLease();
-        EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Solved);
+        ExpectItCalculates(record);
 
         // Its document holds the decimals the window shows.
         plist document;
@@ -162,3 +197,72 @@ TEST_F(AppTest, ANewLeaseTakesExactlyTheRowsThePreferencesWindowShows)
         }
     }
 }
+
+namespace {
+
+class PreferenceFormsOfNewLeases : public AppTest, public testing::WithParamInterface<std::size_t>
+{
+};
+
+// The slots new leases take their settings from.
+std::vector<std::size_t> NewLeaseSlots()
+{
+    using namespace MGlobalsAndConstants;
+    std::vector<const PreferenceSlots::Slot*> fed = {
+        &PreferenceSlots::Of(&gComputeMethod),
+        &PreferenceSlots::Of(&gDayCountConvention),
+        &PreferenceSlots::Of(&gYearLength),
+        &PreferenceSlots::Of(&gAdjustDates),
+        &PreferenceSlots::Of(&gCPY),
+        &PreferenceSlots::Of(&gPPY),
+        &PreferenceSlots::Of(&gRoundingType),
+        &PreferenceSlots::Of(&MNumberFormatting::gPercentageRounding),
+        &PreferenceSlots::Of(&MNumberFormatting::gAmountsRounding),
+        &PreferenceSlots::Of(&MPrinting::gPrint[LeasePrintItem::kTitle]),
+        &PreferenceSlots::Of(&MPrinting::gPrint[LeasePrintItem::kNote]),
+    };
+    std::vector<std::size_t> indexes;
+    for (const PreferenceSlots::Slot* slot : fed)
+        indexes.push_back(static_cast<std::size_t>(slot - PreferenceSlots::kSlots.data()));
+    return indexes;
+}
+
+} // namespace
+
+// Every form of element in each slot a new lease takes: the preferences
+// window and the new lease show the same rows, and the lease calculates.
+TEST_P(PreferenceFormsOfNewLeases, ShowTheSameRowsInThePreferencesWindowAndANewLease)
+{
+    const PreferenceSlots::Slot& slot = PreferenceSlots::kSlots[GetParam()];
+    StartApp();
+    for (WLease* window : app->LeaseWindows())
+        window->close();
+    QCoreApplication::processEvents();
+    std::vector<PrefsForms::Form> forms = PrefsForms::CommonForms();
+    for (PrefsForms::Form& form : PrefsForms::WholeForms(slot))
+        forms.push_back(std::move(form));
+    for (const PrefsForms::Form& form : forms) {
+        SCOPED_TRACE(slot.PathText() + " holding " + form.name);
+        plistDict& root = MPreferences::prefsPlist->root();
+        PrefsForms::Put(PrefsForms::NodeOf(root, slot), slot.Key(), form);
+        MPreferences::SavePlistToPrefs();
+
+        app->Event_NewDocument();
+        ASSERT_EQ(app->LeaseWindows().size(), 1u);
+        WLease* lease = app->LeaseWindows().front();
+        WPrefs* prefs = WPrefs::Instance();
+        prefs->ShowMe();
+        ExpectTheSameRows(*prefs, *lease);
+        ExpectItCalculates(lease->lease());
+        delete prefs;
+        lease->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, PreferenceFormsOfNewLeases, testing::ValuesIn(NewLeaseSlots()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = PreferenceSlots::kSlots[info.param].PathText();
+                             std::erase(name, '/');
+                             return name;
+                         });

@@ -252,11 +252,11 @@ void WPrefs::ShowControlsForComputeMethod(std::int32_t method)
     }
 
     const bool compound = method == kCompound;
-    // The TValue methods, and any method the calculation does not know,
-    // round as the lease documents of the first version did: their rows give
-    // way to the note. Method 3 rounds as the other interest methods do.
-    const bool rounding =
-        method == kCompound || method == kActuarial || method == kSimple || method == kCanadian;
+    // The TValue methods, method 3 and any method the calculation does not
+    // know round as the lease documents of the first version did: a new
+    // lease of theirs keeps month ends and rounds to nearest whatever the
+    // settings say, so their rows give way to the note that says so.
+    const bool rounding = method == kCompound || method == kActuarial || method == kSimple;
 
     LabelOptionsDaycount()->setVisible(compound);
     PopupDayCount()->setVisible(compound);

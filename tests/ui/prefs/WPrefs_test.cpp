@@ -160,9 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                     MethodRows {4, 35, false, false, false, "Compounding period:"},
                     MethodRows {5, 36, false, false, false, "Day count period:"},
                     // Method 3, which no row offers, is shown by its own
-                    // name and laid out as calculated: its own compounding
-                    // list, the year length, and the rounding rows.
-                    MethodRows {3, 34, false, false, true, "Compounding period:"}));
+                    // name and laid out as a new lease of it calculates:
+                    // its own compounding list, the year length, and the
+                    // note in place of the rounding rows, as its leases keep
+                    // month ends and round to nearest.
+                    MethodRows {3, 34, false, false, false, "Compounding period:"}));
 
 TEST_F(PrefsWindowTest, ChangingTheMethodResetsTheCompoundingToTheStoredDefault)
 {
