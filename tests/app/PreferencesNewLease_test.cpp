@@ -120,8 +120,9 @@ void ExpectTheSameRows(WPrefs& prefs, WLease& lease)
         EXPECT_EQ(record.printit[item], box->isChecked()) << item;
 }
 
-// The new lease with its numbers typed calculates, as the rows shown do.
-void ExpectItCalculates(const CFLeaseRecord& record)
+// The new lease with its numbers typed calculates, as the rows shown do;
+// answers its payment.
+double ExpectItCalculates(const CFLeaseRecord& record)
 {
     using namespace LeaseSlot;
     LeaseModel model(MGlobalsAndConstants::CurrentSettings());
@@ -136,6 +137,7 @@ void ExpectItCalculates(const CFLeaseRecord& record)
     EXPECT_FALSE(LeaseCodes::UnknownSetting(model.lease).has_value());
     model.CalculateLease();
     EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Solved);
+    return model.cf.variable();
 }
 
 } // namespace
@@ -241,22 +243,42 @@ TEST_P(PreferenceFormsOfNewLeases, ShowTheSameRowsInThePreferencesWindowAndANewL
     std::vector<PrefsForms::Form> forms = PrefsForms::CommonForms();
     for (PrefsForms::Form& form : PrefsForms::WholeForms(slot))
         forms.push_back(std::move(form));
-    for (const PrefsForms::Form& form : forms) {
-        SCOPED_TRACE(slot.PathText() + " holding " + form.name);
-        plistDict& root = MPreferences::prefsPlist->root();
-        PrefsForms::Put(PrefsForms::NodeOf(root, slot), slot.Key(), form);
+    // A new lease of a file holding the form, and the rows the window shows.
+    const auto newLease = [this, &slot](const PrefsForms::Form& form) {
+        PrefsForms::Put(PrefsForms::NodeOf(MPreferences::prefsPlist->root(), slot), slot.Key(),
+                        form);
         MPreferences::SavePlistToPrefs();
-
         app->Event_NewDocument();
-        ASSERT_EQ(app->LeaseWindows().size(), 1u);
+        EXPECT_EQ(app->LeaseWindows().size(), 1u);
         WLease* lease = app->LeaseWindows().front();
         WPrefs* prefs = WPrefs::Instance();
         prefs->ShowMe();
         ExpectTheSameRows(*prefs, *lease);
-        ExpectItCalculates(lease->lease());
-        delete prefs;
-        lease->close();
+        return std::pair<WLease*, WPrefs*> {lease, prefs};
+    };
+    const auto close = [](std::pair<WLease*, WPrefs*> windows) {
+        delete windows.second;
+        windows.first->close();
         QCoreApplication::processEvents();
+    };
+    for (const PrefsForms::Form& form : forms) {
+        SCOPED_TRACE(slot.PathText() + " holding " + form.name);
+        const auto windows = newLease(form);
+        const CFLeaseRecord record = windows.first->lease();
+        const double payment = ExpectItCalculates(record);
+        close(windows);
+
+        // The same lease and figures as a file holding the value shown.
+        const PrefsForms::Form shown =
+            slot.kind == PreferenceSlots::Kind::Boolean
+            ? PrefsForms::Form {"shown", "boolean",
+                                *std::get<bool*>(slot.setting) ? "true" : "false", std::nullopt}
+            : PrefsForms::Integer(std::to_string(*std::get<std::int32_t*>(slot.setting)));
+        const auto again = newLease(shown);
+        EXPECT_EQ(again.first->lease().value, record.value);
+        EXPECT_EQ(again.first->lease().printit, record.printit);
+        EXPECT_EQ(ExpectItCalculates(again.first->lease()), payment);
+        close(again);
     }
 }
 
