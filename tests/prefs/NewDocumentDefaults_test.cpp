@@ -43,3 +43,37 @@ TEST_F(NewDocumentDefaults, ANewLeaseTakesItsPaymentsPerYearFromThePreferenceFil
 }
 
 } // namespace
+
+namespace {
+
+// Decimals the window cannot show (a text, a date, a boolean, a number no
+// row carries) give new documents, and documents that lack their own, the
+// decimals the window shows in their place.
+TEST_F(NewDocumentDefaults, DecimalsTheWindowCannotShowGiveDocumentsTheRowShown)
+{
+    const auto put = [](const char* type, const char* text) {
+        return [type, text](plistDict& root) {
+            root.child("ComputeOptions").child("Rounding").SetTyped("Amounts", type, text);
+            root.child("ComputeOptions").child("Rounding").SetTyped("Percentages", type, text);
+        };
+    };
+    const std::pair<const char*, const char*> values[] = {
+        {"string", "abc"}, {"date", "2024-01-02T03:04:05Z"}, {"boolean", "true"},
+        {"real", "1e10"},  {"integer", "2147483648"},        {"real", "-inf"},
+    };
+    for (const auto& [type, text] : values) {
+        SCOPED_TRACE(std::string(type) + " " + text);
+        WritePrefsFile(put(type, text));
+        StartUp();
+        const SettingsSnapshot defaults = MGlobalsAndConstants::CurrentSettings();
+        EXPECT_EQ(defaults.amountDecimals, 2);
+        EXPECT_EQ(defaults.percentageDecimals, 5);
+        LeaseModel model(defaults);
+        plistDict document;
+        ASSERT_TRUE(LeaseDocument(model.lease, document).GetLeaseValues(defaults));
+        EXPECT_EQ(model.lease.value[LeaseSlot::kAmountDecimals], 2);
+        EXPECT_EQ(model.lease.value[LeaseSlot::kPercentageDecimals], 5);
+    }
+}
+
+} // namespace
