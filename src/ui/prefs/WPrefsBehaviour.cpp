@@ -434,6 +434,8 @@ void WPrefs::Event_Close()
         Current() = nullptr;
 
     using namespace MGlobalsAndConstants;
+    const SettingsSnapshot settingsBefore = CurrentSettings();
+    const auto printBefore = MPrinting::gPrint;
     if (PagePanelPrefs()->Value() != paneAtShow_)
         MPreferences::gLastPrefsPane = PagePanelPrefs()->Value();
     // A code no row carries stays as it was read unless the user picked a
@@ -457,6 +459,8 @@ void WPrefs::Event_Close()
     print[kPreparedBy] = CheckPrintPreparedBy()->isChecked();
     print[kPreparedFor] = CheckPrintPreparedFor()->isChecked();
     print[kNote] = CheckPrintNote()->isChecked();
+    if (CurrentSettings() != settingsBefore || print != printBefore)
+        ++gPreferenceChanges;
 
     MacPADConstants::gCheckForUpdates = CheckForUpdates()->isChecked();
     MPreferences::gPreferencesWindowVisible = false;
