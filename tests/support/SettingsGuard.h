@@ -14,6 +14,7 @@ public:
         : saved_(MGlobalsAndConstants::CurrentSettings()),
           usRule_(MGlobalsAndConstants::gUSRule),
           copyFormat_(MGlobalsAndConstants::gCopyFormat),
+          preferenceChanges_(MGlobalsAndConstants::gPreferenceChanges),
           print_(MPrinting::gPrint),
           printString_(MPrinting::gPrintString),
           saveAsFolder_(MGlobalsAndConstants::gSaveAsInitialDirectory)
@@ -23,6 +24,7 @@ public:
         MGlobalsAndConstants::ApplySettings(saved_);
         MGlobalsAndConstants::gUSRule = usRule_;
         MGlobalsAndConstants::gCopyFormat = copyFormat_;
+        MGlobalsAndConstants::gPreferenceChanges = preferenceChanges_;
         MPrinting::gPrint = print_;
         MPrinting::gPrintString = printString_;
         MGlobalsAndConstants::gSaveAsInitialDirectory = saveAsFolder_;
@@ -34,6 +36,7 @@ private:
     SettingsSnapshot saved_;
     bool usRule_;
     std::int32_t copyFormat_;
+    std::int32_t preferenceChanges_;
     decltype(MPrinting::gPrint) print_;
     decltype(MPrinting::gPrintString) printString_;
     std::optional<std::filesystem::path> saveAsFolder_;

@@ -15,6 +15,7 @@ std::int32_t gCPY = 12;
 std::int32_t gPPY = 12;
 bool gUSRule = false;
 std::int32_t gCopyFormat = 0;
+std::int32_t gPreferenceChanges = 0;
 
 const std::string gContext = "Kestrane";
 

@@ -25,6 +25,11 @@ extern bool gUSRule;
 // after the result's label.
 extern std::int32_t gCopyFormat;
 
+// How many times the preferences window stored a change of the settings
+// or print selections. A lease window compares it at its activation: a
+// lease left uncalculated says why again after a preference change.
+extern std::int32_t gPreferenceChanges;
+
 // Name of the running application context; never changes.
 extern const std::string gContext;
 

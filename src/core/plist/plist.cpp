@@ -46,8 +46,9 @@ std::string_view Trimmed(std::string_view line)
 // <plist>: then that "<dict>" is not the root (a list whose top is an array
 // holds dictionaries too), and reading on would lose the rest of the file.
 // Declarations and comments may stand there; `inComment` carries a comment
-// over to the next line.
-bool OpensForeignElement(std::string_view line, bool& inComment)
+// over to the next line. `element` gets the text from the foreign element's
+// name on.
+bool OpensForeignElement(std::string_view line, bool& inComment, std::string_view& element)
 {
     std::size_t pos = 0;
     for (;;) {
@@ -72,9 +73,20 @@ bool OpensForeignElement(std::string_view line, bool& inComment)
                     rest[5] == '/')) {
             pos = lt + 1;
         } else {
+            element = rest;
             return true;
         }
     }
+}
+
+// Whether an element's text (from its name on) opens a dictionary: then it
+// is the root, written on a line that holds more than the root's "<dict>"
+// (a document written on one line), which this reader does not take.
+bool IsDictTag(std::string_view element)
+{
+    return PlistText::StartsWithText(element, "dict") &&
+        (element.size() == 4 || element[4] == '>' || element[4] == '/' || element[4] == ' ' ||
+         element[4] == '\t');
 }
 
 // The largest file read: many times any document, while the tree of a file
@@ -199,6 +211,7 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
     bool emptyRoot = false;
     bool foreign = false;
     bool inComment = false;
+    std::string_view element;
     enum { Unknown, Ends, Open } commentEnds = Unknown;
     while (!found && !foreign && !lines.AtEnd()) {
         const std::string_view line = lines.ReadLine();
@@ -215,12 +228,12 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
         const bool commented = inComment && dictLine && commentEnds == Ends;
         emptyRoot = !commented && PlistText::SameText(trimmed, "<dict/>");
         found = emptyRoot || (!commented && dictLine);
-        foreign = !found && OpensForeignElement(line, inComment);
+        foreign = !found && OpensForeignElement(line, inComment, element);
         headers_.emplace_back(emptyRoot ? std::string_view("<dict>") : line);
     }
     if (!found) {
         unreadable_ = source;
-        Fail("Not a plist file");
+        Fail(foreign && IsDictTag(element) ? kRootNotOnItsOwnLine : "Not a plist file");
         return;
     }
     endsProperly_ = EndsWithClosingTag(text);

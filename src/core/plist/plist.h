@@ -68,6 +68,13 @@ public:
     // The text that Save writes for an XML file.
     std::string XmlText() const;
 
+    // The reason a load gives for a property list whose root "<dict>" shares
+    // its line with other elements (a document written on one line): other
+    // readers take it, this line-by-line reader does not, and the user is
+    // told so rather than that the file is no property list.
+    static constexpr const char* kRootNotOnItsOwnLine =
+        "The root <dict> is not on a line of its own";
+
     bool error = false;
     std::string errorMessage;
     // Set with error when the file was refused for its size alone: longer than

@@ -1,5 +1,6 @@
 #include "lease/model/CFAdvance.h"
 
+#include "lease/model/OptionLists.h"
 #include "lease/model/OptionTexts.h"
 
 std::string CFAdvance::description() const
@@ -8,7 +9,7 @@ std::string CFAdvance::description() const
         return "none";
     if (paymenttype == kPercentOfCost)
         return OptionTexts::PercentOfCost(pct, pctprecision);
-    return std::to_string(paymenttype);
+    return OptionTexts::Count(OptionLists::kAdvance, paymenttype);
 }
 
 double CFAdvance::MinimumPct() const

@@ -11,7 +11,7 @@ public:
     static constexpr std::int32_t kPercentOfCost = 99;
 
     // The summary line: "none", the count of advance payments, or the
-    // percentage of equipment cost.
+    // percentage of equipment cost; "unknown" for a type no row shows.
     std::string description() const;
     // The share of the lease amount the advance takes, a fraction.
     double MinimumPct() const;

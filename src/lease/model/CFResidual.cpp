@@ -1,28 +1,29 @@
 #include "lease/model/CFResidual.h"
 
+#include "lease/model/OptionLists.h"
 #include "lease/model/OptionTexts.h"
+#include "lease/model/WholeNumber.h"
+#include "texts/CodedLists.h"
 
 std::string CFResidual::description(const std::string& currency) const
 {
     if (!used())
         return "none";
-    // A residual of neither kind has an empty first line: the text begins
-    // with the line end before its timing.
-    std::string text;
+    return AmountText(currency, amtprecision) + std::string(OptionTexts::kLineEnd) +
+        OptionTexts::ResidualTiming(occurs);
+}
+
+std::string CFResidual::AmountText(const std::string& currency,
+                                   std::int32_t amountDecimals) const
+{
+    // A count that is no whole number leaves it open whether there is one.
+    if (payments == kNotACode)
+        return std::string(CodedLists::kUnknownName);
     if (type == kFixedAmount)
-        text = OptionTexts::Decimal(amt, amtprecision) + currency;
-    else if (type == kPercentOfCost)
-        text = OptionTexts::PercentOfCost(pct, pctprecision);
-    switch (occurs) {
-    case kOnNormalEndDate:
-        return text + std::string(OptionTexts::kLineEnd) + "on normal end date";
-    case kOnePeriodAfterLast:
-        return text + std::string(OptionTexts::kLineEnd) + "one period after last";
-    case kOnLastPaymentDate:
-        return text + std::string(OptionTexts::kLineEnd) + "on last payment date";
-    default:
-        return text;
-    }
+        return OptionTexts::Decimal(amt, amountDecimals) + currency;
+    if (type == kPercentOfCost)
+        return OptionTexts::PercentOfCost(pct, pctprecision);
+    return OptionTexts::Name(OptionLists::kResidualType, type);
 }
 
 double CFResidual::MinimumAmt() const

@@ -6,8 +6,9 @@
 // Whether a residual exists is decided by the field payments alone, never by
 // its type: a present residual of another type (the residual sheet's "none"
 // row has the code 99; only a document brings it in with a payment) takes
-// up a payment, is described with its timing alone and is written back as
-// read, but has no amount: no limit and no calculation takes one from it.
+// up a payment, is described by the name of its row and its timing and is
+// written back as read, but has no amount: no limit and no calculation takes
+// one from it.
 #include <cstdint>
 #include <string>
 
@@ -23,8 +24,13 @@ public:
     static constexpr std::int32_t kOnLastPaymentDate = 2;
 
     // "none", or the amount or percentage of cost and a line on its timing.
-    // currency follows a fixed amount.
+    // currency follows a fixed amount. A type or timing no row of the
+    // sheet shows reads "unknown" in its line; the type 99 the sheet shows
+    // as "none" reads so.
     std::string description(const std::string& currency) const;
+    // The first line of the description of a residual in use, a fixed
+    // amount written with amountDecimals.
+    std::string AmountText(const std::string& currency, std::int32_t amountDecimals) const;
     double MinimumAmt() const;
     // The field payments is not 0.
     bool used() const;

@@ -3,6 +3,7 @@
 #include "core/dates/MDatesDocument.h"
 #include "lease/model/CFStep.h"
 #include "lease/model/OptionTexts.h"
+#include "texts/CodedLists.h"
 
 #include <algorithm>
 
@@ -25,7 +26,8 @@ std::string CFSeasonal::description(const std::string& currency) const
             line = name + ": " + OptionTexts::Decimal(monthpct[m], monthpctprecision[m]) + " %";
             break;
         default:
-            continue;
+            line = name + ": " + CodedLists::kUnknownName;
+            break;
         }
         if (!text.empty())
             text += OptionTexts::kLineEnd;

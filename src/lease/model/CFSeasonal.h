@@ -10,8 +10,8 @@ class CFSeasonal
 {
 public:
     // One line per selected month in calendar order, or "none". currency
-    // follows every fixed amount. A month of an unknown value type gives
-    // no line.
+    // follows every fixed amount. A month of a value type no row shows
+    // reads "March: unknown".
     std::string description(const std::string& currency) const;
     bool used() const;
 

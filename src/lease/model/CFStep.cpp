@@ -1,8 +1,11 @@
 #include "lease/model/CFStep.h"
 
+#include "lease/model/LeaseCodes.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/OptionTexts.h"
 #include "lease/model/RecordIndex.h"
 #include "lease/model/WholeNumber.h"
+#include "texts/CodedLists.h"
 
 #include <algorithm>
 
@@ -48,34 +51,44 @@ double CFStep::FixedAmountTotal(Counting counting) const
 
 std::string CFStep::description(const std::string& currency, std::int32_t /*direction*/) const
 {
-    const std::int32_t n = StepCount();
-    if (n == 0)
+    if (steps == 0)
         return "none";
+    // A count no row shows leaves it open which steps there are.
+    if (!LeaseCodes::ListOffers(OptionLists::kStepCount, steps))
+        return std::string(CodedLists::kUnknownName);
+    const std::int32_t n = steps;
 
-    std::string text = std::to_string(n) + (n == 1 ? " step" : " steps");
-    // A schedule whose steps hold no payments names no total.
-    if (const std::int32_t total = stepstotal(); total != 0)
-        text += " / " + std::to_string(total) + std::string(OptionTexts::PaymentWord(total));
+    // Steps of the counts rows show (1 to 12) never total 0; a step of a
+    // count no row shows leaves the total unknown.
+    bool countsKnown = true;
+    for (std::int32_t i = 1; i <= n; ++i)
+        countsKnown =
+            countsKnown && LeaseCodes::ListOffers(OptionLists::kStepPayments, substeps[At(i)]);
+    const std::int32_t total = stepstotal();
+    std::string text = std::to_string(n) + (n == 1 ? " step" : " steps") + " / " +
+        (countsKnown ? std::to_string(total) : std::string(CodedLists::kUnknownName)) +
+        std::string(OptionTexts::PaymentWord(countsKnown ? total : 0));
 
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t payments = substeps[At(i)];
-        const std::string count = std::to_string(payments);
-        const std::string_view word = OptionTexts::PaymentWord(payments);
+        const std::string count = OptionTexts::Count(OptionLists::kStepPayments, payments);
+        const std::string word(OptionTexts::PaymentWord(payments));
+        text += OptionTexts::kLineEnd;
         switch (type[At(i)]) {
         case kFixedAmount:
-            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at " +
+            text += count + word + " at " +
                 OptionTexts::Decimal(amt[At(i)], amtprecision[At(i)]) + currency;
             break;
         case kPercentage:
-            text += std::string(OptionTexts::kLineEnd) + count + std::string(word) + " at " +
+            text += count + word + " at " +
                 OptionTexts::Decimal(pct[At(i)], pctprecision[At(i)]) + " %";
             break;
         case kInterestOnly:
-            text +=
-                std::string(OptionTexts::kLineEnd) + count + " interest only" + std::string(word);
+            text += count + " interest only" + word;
             break;
         default:
-            break; // no line, not even the line end
+            text += count + word + " of " + CodedLists::kUnknownName + " type";
+            break;
         }
     }
     return text;

@@ -29,9 +29,12 @@ public:
 
     CFStep();
 
-    // "none", or the count of steps and payments (the payments only when
-    // there are any) followed by one line per step. currency follows every fixed amount; direction
-    // (0 up, 1 down) does not change the text.
+    // "none", or the count of steps and payments followed by one line per
+    // step. currency follows every fixed amount; direction (0 up, 1 down)
+    // does not change the text. A count or type no row of the sheet shows
+    // is named "unknown": a step count alone, a step's payments in its line
+    // and in the total, a step's type in its line ("3 payments of unknown
+    // type").
     std::string description(const std::string& currency, std::int32_t direction) const;
     // The total of the fixed-amount steps' payments, counts as held.
     double MinimumAmt() const;

@@ -4,6 +4,7 @@
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDaycount.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/WholeNumber.h"
 #include "texts/CodedLists.h"
 
@@ -13,7 +14,6 @@ namespace LeaseCodes {
 namespace {
 
 constexpr std::int32_t kPaymentFrequencyList = 9;
-constexpr std::int32_t kResidualTimingList = 27;
 constexpr std::int32_t kYearLengthList = 31;
 
 bool IsKnownYearLength(std::int32_t days)
@@ -23,7 +23,7 @@ bool IsKnownYearLength(std::int32_t days)
 
 bool IsKnownResidualTiming(std::int32_t occurs)
 {
-    return ListOffers(kResidualTimingList, occurs);
+    return ListOffers(OptionLists::kResidualTiming, occurs);
 }
 
 // The compounding pop-up names the day count period under simple interest

@@ -4,6 +4,7 @@
 #include "lease/model/LeaseDecimals.h"
 #include "lease/model/MMinMax.h"
 #include "lease/model/OptionLimits.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/RecordIndex.h"
 #include "lease/model/WholeNumber.h"
 
@@ -11,14 +12,6 @@
 
 namespace LeaseCodes {
 namespace {
-
-// The lists of the sheets' pop-ups.
-constexpr std::int32_t kAdvanceList = 15;
-constexpr std::int32_t kResidualTypeList = 16;
-constexpr std::int32_t kStepCountList = 17;
-constexpr std::int32_t kStepTypeList = 19;
-constexpr std::int32_t kSeasonalTypeList = 28;
-constexpr std::int32_t kStepPaymentsList = 29;
 
 // The largest percentage of the payment a step or a month may be.
 constexpr double kMaxPaymentPercentage = 200;
@@ -56,7 +49,7 @@ std::optional<OptionFault> JudgeAdvance(const CFOptions& options, const Limits& 
 {
     const CFAdvance& advance = options.advance;
     if (pass == Pass::Codes)
-        return ListOffers(kAdvanceList, advance.paymenttype)
+        return ListOffers(OptionLists::kAdvance, advance.paymenttype)
             ? std::nullopt
             : Fault(Setting::AdvanceType, Kind::UnknownCode);
     if (advance.paymenttype != CFAdvance::kPercentOfCost)
@@ -81,12 +74,12 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
 {
     const CFStep& step = direction == 0 ? options.stepup : options.stepdown;
     if (pass == Pass::Codes) {
-        if (!ListOffers(kStepCountList, step.steps))
+        if (!ListOffers(OptionLists::kStepCount, step.steps))
             return Fault(settings.count, Kind::UnknownCode);
         for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
-            if (!ListOffers(kStepPaymentsList, step.substeps[At(i)]))
+            if (!ListOffers(OptionLists::kStepPayments, step.substeps[At(i)]))
                 return Fault(settings.payments, Kind::UnknownCode, i);
-            if (!ListOffers(kStepTypeList, step.type[At(i)]))
+            if (!ListOffers(OptionLists::kStepType, step.type[At(i)]))
                 return Fault(settings.type, Kind::UnknownCode, i);
         }
         return std::nullopt;
@@ -113,7 +106,7 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
     const CFSeasonal& seasonal = options.seasonal;
     if (pass == Pass::Codes) {
         for (std::int32_t m = 1; m <= 12; ++m) {
-            if (seasonal.month[At(m)] && !ListOffers(kSeasonalTypeList, seasonal.monthtype[At(m)]))
+            if (seasonal.month[At(m)] && !ListOffers(OptionLists::kSeasonalType, seasonal.monthtype[At(m)]))
                 return Fault(Setting::SeasonalType, Kind::UnknownCode, m);
         }
         return std::nullopt;
@@ -141,7 +134,7 @@ std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits&
         return std::nullopt;
     // A count that is no whole number leaves it open whether there is one.
     if (pass == Pass::Codes)
-        return residual.payments != kNotACode && ListOffers(kResidualTypeList, residual.type)
+        return residual.payments != kNotACode && ListOffers(OptionLists::kResidualType, residual.type)
             ? std::nullopt
             : Fault(Setting::ResidualType, Kind::UnknownCode);
     std::optional<Kind> kind;

@@ -1,7 +1,10 @@
 #include "lease/model/OptionTexts.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseDecimals.h"
+#include "lease/model/OptionLists.h"
+#include "texts/CodedLists.h"
 
 namespace OptionTexts {
 
@@ -18,6 +21,22 @@ std::string PercentOfCost(double pct, std::int32_t decimals)
 std::string_view PaymentWord(std::int32_t count)
 {
     return count == 1 ? " payment" : " payments";
+}
+
+std::string Count(std::int32_t list, std::int32_t count)
+{
+    return LeaseCodes::ListOffers(list, count) ? std::to_string(count)
+                                               : std::string(CodedLists::kUnknownName);
+}
+
+std::string Name(std::int32_t list, std::int32_t code)
+{
+    return CodedLists::NameOf(list, code);
+}
+
+std::string ResidualTiming(std::int32_t occurs)
+{
+    return Name(OptionLists::kResidualTiming, occurs);
 }
 
 } // namespace OptionTexts

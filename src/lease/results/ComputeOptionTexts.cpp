@@ -16,6 +16,8 @@ bool IsKnownMethod(std::int32_t computeMethod)
         computeMethod <= ComputeMethod::kTValueUSRule;
 }
 
+constexpr std::int32_t kAdjustDatesList = 22;
+constexpr std::int32_t kRoundingList = 24;
 constexpr std::int32_t kYearLengthList = 31;
 
 // The year lengths a row offers are the ones calculated; any other is named
@@ -114,17 +116,18 @@ namespace ComputeOptionTexts {
 
 std::string AdjustDatesName(std::int32_t adjustDates)
 {
-    const std::string name = MDates::DateAdjustmentString(adjustDates);
-    return name.empty() ? std::string(CodedLists::kUnknownName) : name;
+    // Only the codes a row offers are named; the names of the business-day
+    // rules no row offers would pass for a rule the lease follows.
+    if (!CodedLists::RowLabel(kAdjustDatesList, adjustDates))
+        return CodedLists::kUnknownName;
+    return MDates::DateAdjustmentString(adjustDates);
 }
 
 std::string RoundingName(std::int32_t roundingMethod)
 {
-    // Amounts under a rounding method no row names are left as they are.
-    const std::string name = MNumberFormatting::FormatLongRoundingMethodString(roundingMethod);
-    return name.empty() ? MNumberFormatting::FormatLongRoundingMethodString(
-                              MNumberFormatting::kRoundNone)
-                        : name;
+    if (!CodedLists::RowLabel(kRoundingList, roundingMethod))
+        return CodedLists::kUnknownName;
+    return MNumberFormatting::FormatLongRoundingMethodString(roundingMethod);
 }
 
 std::string DayCountLine(const CFLeaseRecord& lease)

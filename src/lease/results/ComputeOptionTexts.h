@@ -31,10 +31,11 @@ std::string DisplayText(std::int32_t computeMethod, std::int32_t roundingMethod,
 // The same for the lease's own options (slots 24, 16, 15, 25 and the flag 17).
 std::string DisplayText(const CFLeaseRecord& lease);
 
-// The date adjustment's name; "unknown" for a code without one.
+// The date adjustment's name ("no date adjustment", "end of month");
+// "unknown" for a code no row of the compute options offers.
 std::string AdjustDatesName(std::int32_t adjustDates);
-// The rounding method's name; a code without one leaves amounts unrounded
-// and is named so: "no rounding".
+// The rounding method's name ("round to nearest", ...); "unknown" for a
+// code no row offers.
 std::string RoundingName(std::int32_t roundingMethod);
 
 // What the year fractions are taken from: "30/360 day count" under compound

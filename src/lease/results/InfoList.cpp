@@ -8,6 +8,7 @@
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseDecimals.h"
+#include "lease/model/OptionTexts.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/ComputeOptionTexts.h"
 #include "lease/results/ListText.h"
@@ -312,31 +313,9 @@ void InfoList::ListInfoResidual(const Inputs& in)
         At(kResidualTimingRow, 3).clear();
         return;
     }
-    std::string amount;
-    if (residual.type == CFResidual::kPercentOfCost) {
-        const std::vector<std::string> lines = Lines(residual.description(""));
-        if (!lines.empty())
-            amount = lines.front();
-    } else if (residual.type == CFResidual::kFixedAmount) {
-        amount = MNumberFormatting::FormatDoubleWP(
-            residual.amt, LeaseDecimals::Amounts(in.lease));
-    }
-    std::string timing;
-    switch (residual.occurs) {
-    case CFResidual::kOnNormalEndDate:
-        timing = "on normal end date";
-        break;
-    case CFResidual::kOnePeriodAfterLast:
-        timing = "one period after last";
-        break;
-    case CFResidual::kOnLastPaymentDate:
-        timing = "on last payment date";
-        break;
-    default:
-        break;
-    }
-    At(kResidualRow, 3) = amount;
-    At(kResidualTimingRow, 3) = timing;
+    // A fixed amount at the lease's amount decimals, with no currency.
+    At(kResidualRow, 3) = residual.AmountText("", LeaseDecimals::Amounts(in.lease));
+    At(kResidualTimingRow, 3) = OptionTexts::ResidualTiming(residual.occurs);
 }
 
 void InfoList::ListInfoPaymentOptions(const Inputs& in)

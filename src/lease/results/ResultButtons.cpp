@@ -25,9 +25,7 @@ ResultButtons::ResultButtons(const LeaseModel& model, const LeaseSchedule& sched
                              const FieldValidity& fields)
 {
     const CFLeaseRecord& lease = model.lease;
-    const std::string periodic =
-        MTValue::LabelPeriodicPayment(WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear]));
-    captions_ = {periodic.empty() ? "Periodic payment:" : periodic,
+    captions_ = {PeriodicPaymentCaption(WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear])),
                  "Amount financed:", "Total paid:", "Total interest:"};
 
     if (!fields.InputFilled() || model.paymentResult() == LeaseModel::PaymentResult::NotCalculated)
@@ -41,6 +39,12 @@ ResultButtons::ResultButtons(const LeaseModel& model, const LeaseSchedule& sched
     results_[kAmountFinanced] = shown(financed);
     results_[kTotalPaid] = valid ? shown(schedule.TotalPaid()) : kUnknown;
     results_[kTotalInterest] = valid ? shown(schedule.TotalPaid() - financed) : kUnknown;
+}
+
+std::string ResultButtons::PeriodicPaymentCaption(std::int32_t paymentsPerYear)
+{
+    const std::string named = MTValue::LabelPeriodicPayment(paymentsPerYear);
+    return named.empty() ? "Payment:" : named;
 }
 
 const std::string& ResultButtons::Caption(std::int32_t index) const

@@ -29,6 +29,10 @@ public:
     // The caption of the periodic payment names the payment frequency
     // ("Monthly payment:"); the others are fixed. Empty outside 0..3.
     const std::string& Caption(std::int32_t index) const;
+    // The periodic payment's caption under a payment frequency: its name,
+    // or "Payment:" for a code no row of the frequency pop-up shows, which
+    // names no frequency the lease does not hold.
+    static std::string PeriodicPaymentCaption(std::int32_t paymentsPerYear);
     const std::string& Result(std::int32_t index) const;
 
     // The clipboard text of a button in the copy form (0 to 5), or nothing

@@ -2,6 +2,7 @@
 // of a new document: the part of typing a lease that touches no widget.
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
+#include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
@@ -156,6 +157,7 @@ void LeaseWindowDocument::RememberSettings(const std::string& dateFormat,
     state.lastdecsep = decimalSeparator;
     state.lastdateformat = dateFormat;
     state.lastComputeMethod = WholeNumber(lease.value[LeaseSlot::kComputeMethod]);
+    state.lastPreferenceChanges = MGlobalsAndConstants::gPreferenceChanges;
     state.lastMinimumNumberOfPayments = model_.MinimumNumberOfPayments();
     state.lastMinimumLeaseAmount = model_.MinimumLeaseAmount();
 }

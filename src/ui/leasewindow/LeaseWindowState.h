@@ -56,6 +56,12 @@ struct LeaseWindowState
 
     // Set by an option sheet on OK; the next activation recalculates.
     bool needsUpdating = false;
+    // Set by every option sheet's OK, a change or none: the next activation
+    // says again why the lease stays uncalculated.
+    bool sheetSaved = false;
+    // The count of stored preference changes the window's last activation
+    // saw (MGlobalsAndConstants::gPreferenceChanges).
+    std::int32_t lastPreferenceChanges = 0;
     // True while an option sheet is shown on the window.
     bool sheetshown = false;
 

@@ -252,6 +252,7 @@ public:
     // activation once the sheet has closed ---------------------------------------
 
     QWidget* SheetParent() override;
+    void SheetSaved() override;
     void SheetClosed() override;
 
 protected:

@@ -5,6 +5,7 @@
 // recalculated once when anything asked for it.
 #include "ui/leasewindow/WLease.h"
 
+#include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseCodes.h"
@@ -164,5 +165,12 @@ void WLease::Event_Activate()
         MAlerts::PostMessage(*message, this);
     if (alert)
         MAlerts::PostAlert(*alert, this);
-    TellUnknownSetting(changedByUser);
+    // Told again after every answer of the user's, whatever it changed: a
+    // sheet's OK, new preferences, an applied change; once per answer, as
+    // what was told is marked told until the next one.
+    const bool answered = changedByUser || state.sheetSaved ||
+        state.lastPreferenceChanges != MGlobalsAndConstants::gPreferenceChanges;
+    state.sheetSaved = false;
+    state.lastPreferenceChanges = MGlobalsAndConstants::gPreferenceChanges;
+    TellUnknownSetting(answered);
 }

@@ -7,6 +7,7 @@
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/MTValue.h"
+#include "lease/results/ResultButtons.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/MAlerts.h"
@@ -125,8 +126,8 @@ void WLease::PopupPPY_Change(CFPopupPeriods* control)
         record.value[LeaseSlot::kPaymentsPerYear] = control->ValueSet();
         break;
     }
-    BevelButtonResult(0)->SetCaption(QString::fromStdString(
-        MTValue::LabelPeriodicPayment(WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]))));
+    BevelButtonResult(0)->SetCaption(QString::fromStdString(ResultButtons::PeriodicPaymentCaption(
+        WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]))));
     ClearResults();
     if (InputFilled())
         CalculateLease();

@@ -126,6 +126,11 @@ QWidget* WLease::SheetParent()
     return this;
 }
 
+void WLease::SheetSaved()
+{
+    document_->state.sheetSaved = true;
+}
+
 void WLease::SheetClosed()
 {
     // The window's activation step, once, whether or not the window system

@@ -6,8 +6,10 @@
 
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/WholeNumber.h"
+#include "lease/results/ResultButtons.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/TBBevelButtonResult.h"
 #include "texts/MStandardStrings.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
@@ -18,6 +20,12 @@ void WLease::ShowStoredFrequency(CFPopupPeriods* popup, std::int32_t code, bool 
     const QScopedValueRollback quiet(showingStoredCode_, !known);
     const QScopedValueRollback stored(showingStoredPair_, true);
     popup->SetValue(code);
+    // The caption names the frequency stored, also where no change is
+    // reported (the row shown was selected already) or none runs (a code
+    // no row shows).
+    if (popup == PopupPPY())
+        BevelButtonResult(0)->SetCaption(
+            QString::fromStdString(ResultButtons::PeriodicPaymentCaption(code)));
 }
 
 bool WLease::FrequenciesKnown() const

@@ -441,6 +441,8 @@ void WPrefs::Event_Close()
         Current() = nullptr;
 
     using namespace MGlobalsAndConstants;
+    const SettingsSnapshot settingsBefore = CurrentSettings();
+    const auto printBefore = MPrinting::gPrint;
     if (PagePanelPrefs()->Value() != paneAtShow_)
         MPreferences::gLastPrefsPane = PagePanelPrefs()->Value();
     // A code no row carries stays as it was read unless the user picked a
@@ -464,6 +466,8 @@ void WPrefs::Event_Close()
     print[kPreparedBy] = CheckPrintPreparedBy()->isChecked();
     print[kPreparedFor] = CheckPrintPreparedFor()->isChecked();
     print[kNote] = CheckPrintNote()->isChecked();
+    if (CurrentSettings() != settingsBefore || print != printBefore)
+        ++gPreferenceChanges;
 
     MacPADConstants::gCheckForUpdates = CheckForUpdates()->isChecked();
     MPreferences::gPreferencesWindowVisible = false;

@@ -40,6 +40,10 @@ public:
     virtual void CheckEditLeaseAmountProperties() = 0;
     virtual void CheckEditLeasePmtsProperties() = 0;
 
+    // The user pressed OK, whether or not the sheet changed anything: a lease
+    // left uncalculated says why again once the sheet has closed.
+    virtual void SheetSaved() = 0;
+
     // The window a sheet is attached to and modal within.
     virtual QWidget* SheetParent() = 0;
     // The sheet has closed (sheetshown is false again): the window runs its

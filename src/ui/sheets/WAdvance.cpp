@@ -227,6 +227,7 @@ void WAdvance::ButtonSave_Action(QPushButton*)
     owner->UpdatePaymentOption(kAdvanceOption);
     owner->CheckEditLeasePmtsProperties();
     owner->setNeedsUpdating(true);
+    owner->SheetSaved();
     CloseSheet();
 }
 

@@ -182,6 +182,7 @@ void WLeaseOptions::buttonSave_Action(QPushButton*)
     // A change asks for a recalculation; no change leaves one that is due.
     if (ComputeOptionsRules::WriteBack(owner->lease(), codes, showAllOptions_))
         owner->setNeedsUpdating(true);
+    owner->SheetSaved();
     CloseSheet();
 }
 

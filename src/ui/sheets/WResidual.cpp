@@ -274,6 +274,7 @@ void WResidual::ButtonSave_Action(QPushButton*)
     record.occurs = occurs;
     owner->UpdatePaymentOption(kResidualOption);
     owner->setNeedsUpdating(true);
+    owner->SheetSaved();
     CloseSheet();
 }
 

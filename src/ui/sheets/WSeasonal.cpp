@@ -384,6 +384,7 @@ void WSeasonal::ButtonSave_Action(QPushButton*)
     }
     owner->UpdatePaymentOption(kSeasonalOption);
     owner->setNeedsUpdating(true);
+    owner->SheetSaved();
     CloseSheet();
 }
 

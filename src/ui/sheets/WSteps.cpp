@@ -275,6 +275,7 @@ void WSteps::ButtonSave_Action(QPushButton*)
     owner->CheckEditLeaseAmountProperties();
     owner->CheckEditLeasePmtsProperties();
     owner->setNeedsUpdating(true);
+    owner->SheetSaved();
     CloseSheet();
 }
 

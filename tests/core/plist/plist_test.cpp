@@ -124,12 +124,38 @@ TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
               "\t<key>n</key>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
 }
 
+// A root dictionary that shares its line with other elements is named as
+// the reason: the file is a property list, laid out so that this reader
+// does not take it.
+TEST(PlistFile, ARootNotOnALineOfItsOwnIsNamedAndNeverOverwritten)
+{
+    TempFolder dir;
+    const std::string shapes[] = {
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>1</string>"
+        "</dict></plist>",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict><key>a</key>\n"
+        "<string>1</string>\n</dict>\n</plist>\n",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><!-- a note --><dict/></plist>\n",
+    };
+    for (const std::string& text : shapes) {
+        SCOPED_TRACE(text);
+        const fs::path file = dir / "one-line.plist";
+        WriteFile(file, text);
+        plist doc(file);
+        EXPECT_TRUE(doc.error);
+        EXPECT_EQ(doc.errorMessage, plist::kRootNotOnItsOwnLine);
+        EXPECT_EQ(doc.root().count(), 0);
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(ReadFile(file), text);
+    }
+}
+
 TEST(PlistFile, AFileWithoutARootLineIsNotAPlistAndIsNeverOverwritten)
 {
     TempFolder dir;
     const std::string shapes[] = {
         "",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n",
         "just some text\nover two lines",
         // A list whose top is an array: its first dictionary is no root, and
         // reading it as one would lose the other elements when saved.

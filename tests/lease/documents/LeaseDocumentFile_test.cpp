@@ -7,6 +7,7 @@
 #include "lease/documents/LeaseBinaryDocument.h"
 #include "lease/documents/LeaseDocumentFile.h"
 #include "lease/documents/MExtendFolderitem.h"
+#include "texts/FileAlertTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,48 @@ TEST(LeaseDocumentFile, RefusesWhatIsNoPropertyListOrNoRegularFile)
     EXPECT_FALSE(Open(Fixture("not-a-plist.qwkv"), lease, doc));
     EXPECT_FALSE(Open(dir.path(), lease, doc));
     EXPECT_FALSE(doc);
+}
+
+// A document written on one line is a property list other readers take;
+// this reader refuses it and says why, while a file that is no property list
+// keeps its own reason.
+TEST(LeaseDocumentFile, ADocumentOnOneLineIsRefusedForItsLayout)
+{
+    TempFolder dir;
+    std::string oneLine;
+    for (const char c : ReadFile(Fixture("complete-lease.qwkv")))
+        if (c != '\n' && c != '\t')
+            oneLine += c;
+    WriteFile(dir / "one-line.qwkv", oneLine);
+    // The root on the <plist> element's line, and the root's line holding
+    // its first key as well.
+    const std::string whole = ReadFile(Fixture("complete-lease.qwkv"));
+    std::string shared = whole;
+    shared.replace(shared.find("\n<dict>"), 1, "");
+    WriteFile(dir / "shared.qwkv", shared);
+    std::string trailing = whole;
+    trailing.replace(trailing.find("<dict>\n") + 6, 2, "");
+    WriteFile(dir / "trailing.qwkv", trailing);
+
+    const std::pair<fs::path, std::string> cases[] = {
+        {dir / "one-line.qwkv", "\"one-line.qwkv\" is not a lease document: The root <dict> is "
+                                "not on a line of its own."},
+        {dir / "shared.qwkv", "\"shared.qwkv\" is not a lease document: The root <dict> is not "
+                              "on a line of its own."},
+        {dir / "trailing.qwkv", "\"trailing.qwkv\" is not a lease document: The root <dict> is "
+                                "not on a line of its own."},
+        {Fixture("not-a-plist.qwkv"),
+         "\"not-a-plist.qwkv\" is not a lease document: Not a plist file."},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file.string());
+        CFLeaseRecord lease;
+        std::unique_ptr<plist> doc;
+        std::string error;
+        EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
+        EXPECT_EQ(error, FileAlertTexts::RefusedByReader(reason));
+        EXPECT_FALSE(doc);
+    }
 }
 
 // Opening a pipe waits for a writer that never comes; a test that hangs is

@@ -2,6 +2,7 @@
 #include "support/LeaseTestSupport.h"
 
 #include "lease/model/CFOptions.h"
+#include "lease/model/WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -126,11 +127,13 @@ TEST_F(OptionDescriptions, StepCurrencyFollowsFixedAmountsOnly)
                   "1 payment at 1,250.00EUR");
 }
 
-TEST_F(OptionDescriptions, StepOfUnknownTypeGivesNoLine)
+TEST_F(OptionDescriptions, StepOfATypeNoRowShowsKeepsItsLineAndNamesTheTypeUnknown)
 {
     CFStep step = TwoSteps();
     step.type[1] = 7;
-    EXPECT_EQ(step.description("", 0), "2 steps / 13 payments" + kCR + "1 payment at 1,250.00");
+    EXPECT_EQ(step.description("", 0), "2 steps / 13 payments" + kCR +
+                                           "12 payments of unknown type" + kCR +
+                                           "1 payment at 1,250.00");
 }
 
 TEST_F(OptionDescriptions, DecimalsFollowTheUserSeparators)
@@ -174,10 +177,15 @@ TEST_F(OptionDescriptions, Residual)
         {0, 1, 0, "10 %" + kNbsp + "of equipment cost" + kCR + "on normal end date"},
         {0, 1, 1, "10 %" + kNbsp + "of equipment cost" + kCR + "one period after last"},
         {1, 5, 2, "2,500.00" + kCR + "on last payment date"},
-        {1, 1, 7, "2,500.00"},
+        // A timing, type or count no row shows is named unknown in its line.
+        {1, 1, 7, "2,500.00" + kCR + "unknown"},
+        {1, 1, kNotACode, "2,500.00" + kCR + "unknown"},
+        {2, 1, 0, "unknown" + kCR + "on normal end date"},
+        {kNotACode, 1, 0, "unknown" + kCR + "on normal end date"},
+        {1, kNotACode, 0, "unknown" + kCR + "on normal end date"},
         {1, 0, 0, "none"},
-        // Neither kind, but present: an empty first line before its timing.
-        {99, 1, 0, kCR + "on normal end date"},
+        // The type the sheet's "none" row shows, yet present: named by its row.
+        {99, 1, 0, "none" + kCR + "on normal end date"},
         {99, 0, 0, "none"},
     };
     for (const Case& c : cases) {
@@ -237,10 +245,11 @@ TEST(OptionMinimums, TheStepCountIsReadWithinItsRangeThePaymentsAsHeld)
     EXPECT_FALSE(step.used());
     EXPECT_EQ(step.stepstotal(), 0);
     EXPECT_EQ(step.MinimumAmt(), 0);
-    EXPECT_EQ(step.description("", 0), "none");
+    // A count no row shows: which steps there are is not known.
+    EXPECT_EQ(step.description("", 0), "unknown");
 }
 
-TEST_F(OptionDescriptions, StepPaymentsAreCountedAsHeldAndANullTotalIsNotNamed)
+TEST_F(OptionDescriptions, StepPaymentsAreCountedAsHeldAndACountNoRowShowsIsUnknown)
 {
     const auto withPayments = [](std::initializer_list<std::int32_t> payments) {
         CFStep step = TwoSteps(); // 5.5 % then 1,250.00
@@ -256,17 +265,28 @@ TEST_F(OptionDescriptions, StepPaymentsAreCountedAsHeldAndANullTotalIsNotNamed)
         double minimum;
         std::string text;
     } cases[] = {
-        // A document row without its count of payments reads 0.
+        {withPayments({12, 1}), 13, 1250,
+         "2 steps / 13 payments" + kCR + "12 payments at 5.5 %" + kCR + "1 payment at 1,250.00"},
+        // A document row without its count of payments reads 0, which no
+        // row shows: that count and the total are unknown.
         {withPayments({0, 0}), 0, 0,
-         "2 steps" + kCR + "0 payments at 5.5 %" + kCR + "0 payments at 1,250.00"},
+         "2 steps / unknown payments" + kCR + "unknown payments at 5.5 %" + kCR +
+             "unknown payments at 1,250.00"},
         {withPayments({12, 0}), 12, 0,
-         "2 steps / 12 payments" + kCR + "12 payments at 5.5 %" + kCR + "0 payments at 1,250.00"},
+         "2 steps / unknown payments" + kCR + "12 payments at 5.5 %" + kCR +
+             "unknown payments at 1,250.00"},
         {withPayments({0, 1}), 1, 1250,
-         "2 steps / 1 payment" + kCR + "0 payments at 5.5 %" + kCR + "1 payment at 1,250.00"},
+         "2 steps / unknown payments" + kCR + "unknown payments at 5.5 %" + kCR +
+             "1 payment at 1,250.00"},
         {withPayments({20, 15}), 35, 18750,
-         "2 steps / 35 payments" + kCR + "20 payments at 5.5 %" + kCR + "15 payments at 1,250.00"},
+         "2 steps / unknown payments" + kCR + "unknown payments at 5.5 %" + kCR +
+             "unknown payments at 1,250.00"},
         {withPayments({3, -3}), 0, -3750,
-         "2 steps" + kCR + "3 payments at 5.5 %" + kCR + "-3 payments at 1,250.00"},
+         "2 steps / unknown payments" + kCR + "3 payments at 5.5 %" + kCR +
+             "unknown payments at 1,250.00"},
+        {withPayments({3, kNotACode}), kNotACode + 3, 1250.0 * kNotACode,
+         "2 steps / unknown payments" + kCR + "3 payments at 5.5 %" + kCR +
+             "unknown payments at 1,250.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -279,7 +299,8 @@ TEST_F(OptionDescriptions, StepPaymentsAreCountedAsHeldAndANullTotalIsNotNamed)
     interestOnly.steps = 1;
     interestOnly.substeps[1] = 0;
     interestOnly.type[1] = CFStep::kInterestOnly;
-    EXPECT_EQ(interestOnly.description("", 0), "1 step" + kCR + "0 interest only payments");
+    EXPECT_EQ(interestOnly.description("", 0),
+              "1 step / unknown payments" + kCR + "unknown interest only payments");
 }
 
 TEST(OptionMinimums, StepsOfNoPaymentsAddNone)
@@ -289,8 +310,8 @@ TEST(OptionMinimums, StepsOfNoPaymentsAddNone)
     EXPECT_EQ(step.stepstotal(), 12);
     EXPECT_EQ(step.MinimumAmt(), 0);
     EXPECT_EQ(step.description("", 0),
-              "2 steps / 12 payments" + kCR + "12 payments at 5.5 %" + kCR +
-                  "0 payments at 1,250.00");
+              "2 steps / unknown payments" + kCR + "12 payments at 5.5 %" + kCR +
+                  "unknown payments at 1,250.00");
 }
 
 TEST(OptionMinimums, ResidualByPaymentsAndType)
@@ -356,7 +377,7 @@ TEST_F(OptionDescriptions, StoredDecimalsAreUsedWithinZeroToNine)
 
         CFStep& step = o.stepup;
         step.steps = 2;
-        step.substeps[1] = 13;
+        step.substeps[1] = 12;
         step.type[1] = CFStep::kFixedAmount;
         step.amt[1] = 50;
         step.amtprecision[1] = c.decimals;
@@ -365,7 +386,7 @@ TEST_F(OptionDescriptions, StoredDecimalsAreUsedWithinZeroToNine)
         step.pct[2] = 50;
         step.pctprecision[2] = c.decimals;
         EXPECT_EQ(step.description("", 0),
-                  "2 steps / 15 payments" + kCR + "13 payments at " + c.fifty + kCR +
+                  "2 steps / 14 payments" + kCR + "12 payments at " + c.fifty + kCR +
                       "2 payments at " + c.fifty + " %");
 
         CFSeasonal& seasonal = o.seasonal;

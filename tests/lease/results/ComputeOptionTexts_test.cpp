@@ -90,24 +90,26 @@ TEST(ComputeOptionTexts, TheDayCountLineNamesWhatTheMethodUses)
     }
 }
 
-TEST(ComputeOptionTexts, DateAdjustmentAndRoundingAreNamedByWhatTheyDo)
+TEST(ComputeOptionTexts, DateAdjustmentAndRoundingAreNamedByTheirRowsElseUnknown)
 {
+    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(0), "no date adjustment");
     EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(1), "end of month");
-    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(5), "following modified");
+    // Business-day rules have names, but no row offers them.
+    EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(5), "unknown");
     EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(99), "unknown");
     EXPECT_EQ(ComputeOptionTexts::AdjustDatesName(-1), "unknown");
     EXPECT_EQ(ComputeOptionTexts::RoundingName(3), "round down");
-    // Amounts are left unrounded under a method without a name.
     EXPECT_EQ(ComputeOptionTexts::RoundingName(0), "no rounding");
-    EXPECT_EQ(ComputeOptionTexts::RoundingName(99), "no rounding");
-    EXPECT_EQ(ComputeOptionTexts::RoundingName(-1), "no rounding");
+    // Never the stand-in row "no rounding" for a code no row shows.
+    EXPECT_EQ(ComputeOptionTexts::RoundingName(99), "unknown");
+    EXPECT_EQ(ComputeOptionTexts::RoundingName(-1), "unknown");
 
     CFLeaseRecord lease = Options(1, 3, 365);
     lease.value[LeaseSlot::kAdjustDates] = 99;
     lease.value[LeaseSlot::kRoundingMethod] = 7;
     EXPECT_EQ(ComputeOptionTexts::HelpTag(lease, "|"),
-              "Compute options:|365 day year day count|unknown|no rounding");
+              "Compute options:|365 day year day count|unknown|unknown");
     lease.value[LeaseSlot::kYearLength] = 0;
     EXPECT_EQ(ComputeOptionTexts::HelpTag(lease, "|"),
-              "Compute options:|unknown year length|unknown|no rounding");
+              "Compute options:|unknown year length|unknown|unknown");
 }

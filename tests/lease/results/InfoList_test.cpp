@@ -2,6 +2,8 @@
 // options, the "?" of inputs that are not valid, bold titles and dragging.
 #include "ResultsTestSupport.h"
 
+#include "lease/model/WholeNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -228,6 +230,34 @@ TEST_F(Info, PointsAndResidual)
     info = List();
     EXPECT_EQ(info.Cell(10, 3), "1,500.00");
     EXPECT_EQ(info.Cell(11, 3), "on last payment date");
+
+    // A type, timing or count no row shows is named unknown, never left
+    // blank; the type the sheet's "none" row shows reads so.
+    const struct
+    {
+        std::int32_t type;
+        std::int32_t occurs;
+        std::int32_t payments;
+        const char* amount;
+        const char* timing;
+    } cases[] = {
+        {2, CFResidual::kOnNormalEndDate, 1, "unknown", "on normal end date"},
+        {kNotACode, CFResidual::kOnNormalEndDate, 1, "unknown", "on normal end date"},
+        {CFResidual::kFixedAmount, 7, 1, "1,500.00", "unknown"},
+        {CFResidual::kFixedAmount, kNotACode, 1, "1,500.00", "unknown"},
+        {CFResidual::kFixedAmount, CFResidual::kOnNormalEndDate, kNotACode, "unknown",
+         "on normal end date"},
+        {99, CFResidual::kOnNormalEndDate, 1, "none", "on normal end date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.occurs));
+        options.residual.type = c.type;
+        options.residual.occurs = c.occurs;
+        options.residual.payments = c.payments;
+        info = List();
+        EXPECT_EQ(info.Cell(10, 3), c.amount);
+        EXPECT_EQ(info.Cell(11, 3), c.timing);
+    }
 }
 
 TEST_F(Info, PaymentOptionRowsGrowAndShrinkWithTheSummaries)
@@ -304,13 +334,13 @@ TEST_F(Info, OptionRowsShowStoredDecimalsWithinZeroToNine)
         options.residual.pctprecision = decimals;
         CFStep& up = options.stepup;
         up.steps = 1;
-        up.substeps[1] = 13;
+        up.substeps[1] = 12;
         up.type[1] = CFStep::kFixedAmount;
         up.amt[1] = 50;
         up.amtvalid[1] = true;
         up.amtprecision[1] = decimals;
         const InfoList info = List();
         EXPECT_EQ(info.Cell(10, 3), fifty + " %\u00A0of equipment cost");
-        EXPECT_EQ(info.Cell(16, 1), "13 payments at " + fifty);
+        EXPECT_EQ(info.Cell(16, 1), "12 payments at " + fifty);
     }
 }

@@ -14,7 +14,10 @@ TEST(ResultButtons, CaptionOfThePeriodicPaymentNamesTheFrequency)
     } cases[] = {{12, "Monthly payment:"},
                  {4, "Quarterly payment:"},
                  {52, "Weekly payment:"},
-                 {365, "Periodic payment:"}};
+                 // No frequency the lease does not hold is named.
+                 {365, "Payment:"},
+                 {99, "Payment:"},
+                 {0, "Payment:"}};
     for (const auto& c : cases) {
         lease.Set(LeaseSlot::kPaymentsPerYear, c.payments);
         lease.Refresh();

@@ -7,6 +7,7 @@
 
 #include "support/ModalCanceller.h"
 
+#include "ui/controls/QWButtonClass.h"
 #include "ui/leasewindow/WLease.h"
 
 #include <QApplication>
@@ -42,6 +43,17 @@ struct WLeaseOptionsProbe
     }
     static void OptionsMouseEnter(WLease& w) { w.QWButtonOptions_MouseEnter(w.QWButtonOptions()); }
     static void AdvanceMouseEnter(WLease& w) { w.QWButtonAdvance_MouseEnter(w.QWButtonAdvance()); }
+    // The help tag of a payment option's button (0 advance to 4 residual)
+    // as the mouse entering it shows it.
+    static QString OptionHelpTag(WLease& w, std::int32_t option)
+    {
+        QWButtonClass* const buttons[] = {w.QWButtonAdvance(), w.QWButtonStepUp(),
+                                          w.QWButtonSeasonal(), w.QWButtonStepDown(),
+                                          w.QWButtonResidual()};
+        QWButtonClass* button = buttons[option];
+        w.ShowOptionHelpTag(button, option);
+        return button->toolTip();
+    }
     static bool ToolsAdvance(WLease& w) { return w.ToolsAdvancePayments_Action(); }
     static bool ToolsReset(WLease& w) { return w.ToolsResetPaymentOptions_Action(); }
 };

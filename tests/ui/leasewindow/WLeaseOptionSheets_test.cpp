@@ -167,8 +167,8 @@ TEST_F(LeaseWindowOptionSheets, HelpTagsSummariseTheCurrentOptions)
     window->lease().value[LeaseSlot::kYearLength] = 365;
     for (const Case& c :
          {Case {0, 1, "Compute options:\r30/360 day count\rend of month\rround to nearest"},
-          // Amounts are left unrounded under a rounding without a name.
-          Case {1, 7, "Compute options:\r365 day year day count\rend of month\rno rounding"}}) {
+          // A rounding no row shows is named unknown.
+          Case {1, 7, "Compute options:\r365 day year day count\rend of month\runknown"}}) {
         window->lease().value[LeaseSlot::kComputeMethod] = c.method;
         window->lease().value[LeaseSlot::kRoundingMethod] = c.rounding;
         WLeaseOptionsProbe::OptionsMouseEnter(*window);

@@ -12,11 +12,13 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
 #include "ui/sheets/WLeaseOptions.h"
+#include "ui/sheets/WResidual.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -221,6 +223,49 @@ protected:
 };
 
 } // namespace
+
+// Every answer of the user's that leaves the lease uncalculated tells why
+// again, once: a payment sheet's OK, untouched or not, and a preference
+// change; a sheet's Cancel and an activation of the window's own tell
+// nothing new.
+TEST_F(LeaseWindowUnknownCodes, EveryAnswerThatLeavesTheLeaseUncalculatedTellsWhyOnce)
+{
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, LeaseText({.daycount = 99}));
+    auto window = Open(file);
+    const std::vector<std::string> toldAtOpening = Told();
+    ASSERT_EQ(toldAtOpening.size(), 1u);
+    const auto answer = [&](const std::function<void()>& act) {
+        alerts.alerts.clear();
+        act();
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+        QCoreApplication::processEvents();
+        return Told();
+    };
+    const auto residual = [&](bool save) {
+        OptionSheetScripts::WhenShown<WResidual>(*window, [save](WResidual& s) {
+            if (save)
+                s.ButtonSave()->click();
+            else
+                s.ButtonCancel()->click();
+        });
+        WLeaseOptionsProbe::ShowResidual(*window);
+    };
+
+    EXPECT_EQ(answer([&] { residual(true); }), toldAtOpening) << "untouched OK";
+    EXPECT_EQ(answer([&] { Settle(*window); }), std::vector<std::string>()) << "activation";
+    EXPECT_EQ(answer([&] { residual(false); }), std::vector<std::string>()) << "Cancel";
+    EXPECT_EQ(answer([&] {
+                  WLeaseOptionsProbe::Deactivate(*window);
+                  ++MGlobalsAndConstants::gPreferenceChanges;
+                  WLeaseOptionsProbe::Activate(*window);
+              }),
+              toldAtOpening)
+        << "preference change";
+    EXPECT_EQ(answer([&] { Settle(*window); }), std::vector<std::string>()) << "activation";
+    ExpectNoFigures(*window);
+}
 
 TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsTheCode)
 {
@@ -600,6 +645,7 @@ TEST_F(LeaseWindowUnknownCodes, AnUntouchedOKKeepsTheCodesAndAnUncalculatedLease
         const std::vector<QString> before = Results(*window);
         const std::vector<std::string> toldAtOpening = Told();
         const CFLeaseRecord read = Lease(*window);
+        alerts.alerts.clear();
         OptionSheetScripts::WhenShown<WLeaseOptions>(
             *window, [](WLeaseOptions& s) { s.buttonSave()->click(); });
         WLeaseOptionsProbe::ShowLeaseOptions(*window);
@@ -608,9 +654,14 @@ TEST_F(LeaseWindowUnknownCodes, AnUntouchedOKKeepsTheCodesAndAnUncalculatedLease
         EXPECT_EQ(Lease(*window).value, read.value);
         EXPECT_EQ(Results(*window), before);
         EXPECT_FALSE(window->windowDocument().IsModified());
-        EXPECT_EQ(Told(), toldAtOpening); // nothing the user did changed anything
+        // Nothing changed, and an uncalculated lease says why again, once.
+        EXPECT_EQ(Told(), toldAtOpening);
         for (const auto& shown : alerts.alerts)
             EXPECT_EQ(shown.window, window.get());
+        // The window system's own activation that follows tells nothing more.
+        alerts.alerts.clear();
+        Settle(*window);
+        EXPECT_TRUE(Told().empty());
 
         if (toldAtOpening.empty())
             continue;

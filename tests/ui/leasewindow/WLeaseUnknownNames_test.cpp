@@ -1,8 +1,7 @@
 // What the window's texts call a coded setting of an opened document: a code
 // no row carries and no name describes is "unknown" in the information list,
 // the options line, the compute-options help tag, the report and every
-// export form, never the name of a row standing in for it; an unknown
-// rounding leaves amounts unrounded and says so; the export's day-count line
+// export form, never the name of a row standing in for it; the export's day-count line
 // names the year length under the methods that use one.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
@@ -73,11 +72,11 @@ const Named kCases[] = {
      {"compound interest", "30/360", "no date adjustment", "round to nearest", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "unknown",
      "30/360 day count, round to nearest"},
-    // Amounts are left unrounded, and the texts say so.
+    // Never the stand-in row "no rounding".
     {"rounding 99", {.rounding = 99}, true,
-     {"compound interest", "30/360", "no date adjustment", "no rounding", "monthly"},
+     {"compound interest", "30/360", "no date adjustment", "unknown", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "monthly",
-     "30/360 day count, no rounding"},
+     "30/360 day count, unknown"},
     {"date adjustment 99", {.adjustDates = 99}, true,
      {"compound interest", "30/360", "unknown", "round to nearest", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "monthly",

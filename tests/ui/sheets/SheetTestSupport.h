@@ -50,6 +50,7 @@ public:
     void CheckEditLeaseAmountProperties() override { ++amountChecks; }
     void CheckEditLeasePmtsProperties() override { ++paymentsChecks; }
     QWidget* SheetParent() override { return this; }
+    void SheetSaved() override { ++saves; }
     void SheetClosed() override
     {
         ++activations;
@@ -66,6 +67,7 @@ public:
     int paymentsChecks = 0;
     int activations = 0;
     int recalculations = 0;
+    int saves = 0;
 
 private:
     bool sheetshown_ = false;
