@@ -81,6 +81,13 @@ void App::Event_OpenDocument(const fs::path& file)
 void App::OpenNewDocument(const std::optional<fs::path>& given)
 {
     std::optional<fs::path> file = given;
+    // A name given relative to the working folder (on the command line)
+    // is held as the whole path, so that the window's file has a folder.
+    if (file) {
+        std::error_code ec;
+        if (fs::path whole = fs::absolute(*file, ec); !ec)
+            file = std::move(whole);
+    }
     if (!file) {
         const std::vector<WLease*> windows = LeaseWindows();
         const std::optional<fs::path> front =
@@ -140,4 +147,8 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
     }
     RecentMenu::AddRecentMenuItem(*file);
     RecentMenu::BuildRecentMenu();
+    // A document opened at launch or from Open Recent is one the user
+    // chose as much as one chosen in the Open dialog: its folder is the one
+    // the next dialog starts in.
+    DialogFolder::Remember(*file);
 }

@@ -4,6 +4,7 @@
 
 #include "prefs/RecentMenuList.h"
 #include "support/BinaryPlistBuilder.h"
+#include "ui/shell/RecentMenu.h"
 #include "ui/shell/WindowMenu.h"
 #include "ui/shell/WindowOrder.h"
 
@@ -216,12 +217,49 @@ TEST_F(AppDocuments, OpenStartsInTheFrontDocumentsFolderElseTheFolderLastUsedEls
     Item(app->LeaseWindows().front(), "FileOpen")->trigger();
     EXPECT_EQ(openFolders.back(), folder / "other");
 
-    // A new document in front: the folder last used in a dialog.
+    // A new document in front: the folder last used, which a document
+    // opened without the dialog counts as too.
     Item(app->LeaseWindows().front(), "FileNewLease")->trigger();
     ASSERT_FALSE(app->LeaseWindows().front()->GetDocFile().has_value());
     Item(app->LeaseWindows().front(), "FileOpen")->trigger();
-    EXPECT_EQ(openFolders.back(), folder / "project");
+    EXPECT_EQ(openFolders.back(), folder / "other");
     EXPECT_EQ(openFolders.size(), 5u);
+}
+
+// Documents opened at launch, named relative to the working folder, and
+// from Open Recent: the next Open starts in their folder.
+TEST_F(AppDocuments, DocumentsOpenedAtLaunchOrFromOpenRecentGiveTheFolderLastUsed)
+{
+    SaveLease("project/a.qwkv");
+    SaveLease("project/b.qwkv");
+    const fs::path other = SaveLease("other/c.qwkv");
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString((folder / "project").string())));
+    MakeApp({"a.qwkv", "b.qwkv"});
+    std::optional<fs::path> frontFile;
+    RunApp([&] {
+        frontFile = app->LeaseWindows().front()->GetDocFile();
+        // The first Open, with a new document in front.
+        Item(app->LeaseWindows().front(), "FileNewLease")->trigger();
+        Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+        // A document from Open Recent, then Open again over a new one.
+        RecentMenu::AddRecentMenuItem(other);
+        RecentMenu::BuildRecentMenu();
+        QMenu* recent =
+            Menu::LookupMenu(app->LeaseWindows().front()->menuBar(), "FileOpenRecent");
+        ASSERT_TRUE(recent != nullptr);
+        ASSERT_EQ(recent->actions().front()->iconText(), QStringLiteral("c.qwkv"));
+        recent->actions().front()->trigger();
+        ASSERT_EQ(app->LeaseWindows().front()->GetDocFile(), other);
+        Item(app->LeaseWindows().front(), "FileNewLease")->trigger();
+        Item(app->LeaseWindows().front(), "FileOpen")->trigger();
+    });
+    QDir::setCurrent(working);
+    // The window holds the whole path of a name given relative.
+    EXPECT_EQ(frontFile, folder / "project" / "b.qwkv");
+    ASSERT_EQ(openFolders.size(), 2u);
+    EXPECT_EQ(openFolders[0], folder / "project");
+    EXPECT_EQ(openFolders[1], folder / "other");
 }
 
 TEST_F(AppDocuments, ElevenOpensKeepTheTenNewest)

@@ -6,11 +6,16 @@
 #include "core/cashflow/SettingsGlobals.h"
 #include "lease/model/LeaseSlots.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/ControlTimer.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QMessageBox>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <deque>
@@ -103,6 +108,18 @@ protected:
         return file;
     }
 
+    // The application started, before its first window, with preferences
+    // whose compounding the compute method refuses: method "normal",
+    // compounding "weekly", monthly payments.
+    void OpenWithWeeklyCompounding()
+    {
+        MakeApp();
+        app->Event_Open();
+        MGlobalsAndConstants::gComputeMethod = 4;
+        MGlobalsAndConstants::gCPY = 52;
+        MGlobalsAndConstants::gPPY = 12;
+    }
+
     // Lets the queued work run until no box has shown for a good while:
     // a window's next alert may wait for its activation.
     static void Settle()
@@ -135,6 +152,71 @@ TEST_F(WindowAlerts, ANewLeaseFromIncompatiblePreferencesShowsOneAlertWithTheFoc
     WLease* made = app->LeaseWindows().front();
     EXPECT_EQ(made->lease().value[LeaseSlot::kCompounding], 366);
     EXPECT_EQ(made->lease().value[LeaseSlot::kPaymentsPerYear], 12);
+}
+
+// A new lease that the user has not touched is no change to save, whatever
+// the window adjusted on its own: the first window at start-up as File >
+// New. The adjustment is told once, and closing asks nothing.
+TEST_F(WindowAlerts, ANewLeaseStaysUnmodifiedUntilTheUserChangesIt)
+{
+    for (const bool atStartUp : {true, false}) {
+        SCOPED_TRACE(atStartUp ? "the first window" : "File > New");
+        OpenWithWeeklyCompounding();
+        ScreenAlerts screen;
+        app->Event_NewDocument();
+        if (!atStartUp)
+            Item(app->LeaseWindows().front(), "FileNewLease")->trigger();
+        Settle();
+        // One alert per new window, titled with its name.
+        const std::vector<WLease*> windows = app->LeaseWindows();
+        ASSERT_EQ(screen.seen.size(), windows.size());
+        for (std::size_t k = 0; k < windows.size(); ++k) {
+            SCOPED_TRACE(k);
+            WLease* made = windows[k];
+            EXPECT_EQ(screen.seen[windows.size() - 1 - k].title, Title(made));
+            EXPECT_TRUE(screen.seen[windows.size() - 1 - k].text.contains(
+                QStringLiteral("adjusted to exact days")));
+            EXPECT_EQ(made->lease().value[LeaseSlot::kCompounding], 366);
+            EXPECT_FALSE(made->windowDocument().IsModified());
+            EXPECT_FALSE(made->isWindowModified());
+        }
+
+        // The windows come to the front in turn: nothing more is told, and
+        // they are still unchanged.
+        for (int round = 0; round < 2; ++round) {
+            for (WLease* window : windows) {
+                window->activateWindow();
+                Settle();
+            }
+        }
+        EXPECT_EQ(screen.seen.size(), windows.size());
+
+        // Closed with the keyboard: no question, the windows go.
+        for (WLease* window : windows) {
+            EXPECT_FALSE(window->windowDocument().IsModified());
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+            Settle();
+        }
+        EXPECT_EQ(screen.seen.size(), windows.size());
+        EXPECT_TRUE(app->LeaseWindows().empty());
+        app.reset();
+    }
+}
+
+// The user's own change still marks a new lease modified after the
+// adjustment.
+TEST_F(WindowAlerts, ANewLeaseTheUserChangedIsModified)
+{
+    OpenWithWeeklyCompounding();
+    ScreenAlerts screen;
+    app->Event_NewDocument();
+    Settle();
+    WLease* made = app->LeaseWindows().front();
+    ASSERT_FALSE(made->windowDocument().IsModified());
+    QTest::keyClicks(made->EditLeaseRate(), QStringLiteral("12"));
+    EXPECT_TRUE(made->windowDocument().IsModified());
 }
 
 // Everything the activation of one window has to say comes one box after
@@ -197,32 +279,62 @@ TEST_F(WindowAlerts, OpeningMarksADocumentModifiedExactlyWhenTheWindowChangedIt)
     }
 }
 
-// The question about a refused payment frequency answered Cancel changes
-// nothing, so the document stays unmodified.
-TEST_F(WindowAlerts, APaymentFrequencyQuestionAnsweredCancelLeavesTheDocumentUnmodified)
+// A refused choice that changes nothing leaves the document as it was: the
+// payment-frequency question answered Cancel, and the compounding alert,
+// which has only OK. Neither is calculated again nor marked modified.
+TEST_F(WindowAlerts, ARefusedFrequencyChoiceLeavesTheDocumentUnmodified)
 {
+    struct Case
+    {
+        const char* what;
+        bool compounding; // else the payment frequency
+        int key;          // the answer to the alert
+    };
+    const Case cases[] = {
+        {"weekly payments, Cancel", false, Qt::Key_Escape},
+        {"weekly compounding, OK", true, Qt::Key_Return},
+    };
     StartApp();
-    const fs::path file = SaveFrequencies("Allowed.qwkv", 4, 12, 12);
-    ScreenAlerts screen;
-    screen.keys = {Qt::Key_Escape};
-    app->OpenNewDocument(file);
-    Settle();
-    WLease* window = app->LeaseWindows().front();
-    ASSERT_FALSE(window->windowDocument().IsModified());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = SaveFrequencies("Allowed.qwkv", 4, 12, 12);
+        ScreenAlerts screen;
+        screen.keys = {c.key};
+        app->OpenNewDocument(file);
+        Settle();
+        WLease* window = app->LeaseWindows().front();
+        ASSERT_FALSE(window->windowDocument().IsModified());
+        // The figures of the lease as read, without waiting for the timer.
+        if (window->TimerCalculateInput()->IsRunning())
+            emit window->TimerCalculateInput()->Action();
+        const QString payment = window->BevelButtonResult(0)->Result();
+        ASSERT_FALSE(payment.isEmpty());
+        QSignalSpy calculations(&window->windowDocument(),
+                                &LeaseWindowDocument::calculationStarting);
 
-    // The user picks "weekly" payments.
-    const auto& codes = window->PopupPPY()->Values();
-    window->PopupPPY()->setCurrentIndex(
-        static_cast<int>(std::find(codes.begin(), codes.end(), 52) - codes.begin()));
-    Settle();
+        // The user picks "weekly" from the pop-up's menu.
+        CFPopupPeriods* popup = c.compounding ? window->PopupCPY() : window->PopupPPY();
+        const auto& codes = popup->Values();
+        popup->showPopup();
+        popup->view()->setCurrentIndex(popup->model()->index(
+            static_cast<int>(std::find(codes.begin(), codes.end(), 52) - codes.begin()), 0));
+        QTest::keyClick(popup->view(), Qt::Key_Return);
+        Settle();
 
-    ASSERT_EQ(screen.seen.size(), 1u);
-    EXPECT_TRUE(screen.seen[0].focusInside);
-    EXPECT_EQ(screen.seen[0].title, QStringLiteral("Allowed.qwkv"));
-    EXPECT_EQ(window->PopupPPY()->ValueSet(), 12);
-    EXPECT_EQ(window->lease().value[LeaseSlot::kPaymentsPerYear], 12);
-    EXPECT_EQ(window->lease().value[LeaseSlot::kCompounding], 12);
-    EXPECT_FALSE(window->windowDocument().IsModified());
+        ASSERT_EQ(screen.seen.size(), 1u);
+        EXPECT_TRUE(screen.seen[0].focusInside);
+        EXPECT_EQ(screen.seen[0].title, QStringLiteral("Allowed.qwkv"));
+        EXPECT_EQ(popup->ValueSet(), 12);
+        EXPECT_EQ(popup->currentText(), QStringLiteral("monthly"));
+        EXPECT_EQ(window->lease().value[LeaseSlot::kPaymentsPerYear], 12);
+        EXPECT_EQ(window->lease().value[LeaseSlot::kCompounding], 12);
+        EXPECT_EQ(calculations.count(), 0);
+        EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        EXPECT_FALSE(window->isWindowModified());
+        window->close();
+        Settle();
+    }
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "output/LeaseReportPrinter.h"
 #include "output/qt/QtPrintJobHost.h"
 
-void PrintLeaseReport(const LeaseReport& report, QWidget* window)
+void PrintLeaseReport(const LeaseReport& report, QWidget* window,
+                      const std::optional<std::filesystem::path>& documentFile)
 {
-    QtPrintJobHost host(window, QString::fromStdString(report.title));
+    QtPrintJobHost host(window, QString::fromStdString(report.title), documentFile);
     LeaseReportPrinter(report).PrintResults(host);
 }

@@ -3,8 +3,13 @@
 // report through the platform's dialogs.
 #include "output/LeaseReport.h"
 
+#include <filesystem>
+#include <optional>
+
 class QWidget;
 
 // window: the lease window (the alerts are sheets on it); the print job
-// carries the report's title.
-void PrintLeaseReport(const LeaseReport& report, QWidget* window);
+// carries the report's title, and a PDF file is offered in the folder of
+// the document's file.
+void PrintLeaseReport(const LeaseReport& report, QWidget* window,
+                      const std::optional<std::filesystem::path>& documentFile);

@@ -1,23 +1,49 @@
 #include "output/qt/PrinterPageSetup.h"
 
+#include <QLocale>
 #include <QPrinter>
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace PrinterPageSetup {
 namespace {
 
 constexpr char kPrefix[] = "QPageLayout";
 
-// A length in points, or none for one that is not a finite number of 0 or more.
-std::optional<double> Points(const QString& text)
+// A length, or none for one that is not a finite number of 0 or more.
+std::optional<double> Length(const QString& text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < 0 || value > 100000)
         return std::nullopt;
     return value;
+}
+
+// The names of the units in the layout's text.
+constexpr std::pair<QPageLayout::Unit, const char*> kUnits[] = {
+    {QPageLayout::Millimeter, "mm"}, {QPageLayout::Point, "pt"},  {QPageLayout::Inch, "in"},
+    {QPageLayout::Pica, "pc"},       {QPageLayout::Didot, "dd"}, {QPageLayout::Cicero, "cc"},
+};
+
+const char* UnitName(QPageLayout::Unit unit)
+{
+    for (const auto& [known, name] : kUnits) {
+        if (known == unit)
+            return name;
+    }
+    return "pt";
+}
+
+std::optional<QPageLayout::Unit> UnitNamed(const QString& name)
+{
+    for (const auto& [unit, known] : kUnits) {
+        if (name == QLatin1String(known))
+            return unit;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,25 +68,30 @@ PageSetup Of(const QPrinter& printer)
 std::string LayoutText(const QPageLayout& layout)
 {
     const QSizeF size = layout.pageSize().size(QPageSize::Point);
-    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    // The margins in the layout's own unit, in as many digits as read back
+    // the same number: converted to points, Qt rounds them to whole points,
+    // and 25 mm would come back as 25.05 mm.
+    const QMarginsF margins = layout.margins();
+    const auto number = [](double value) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    };
     const QString text =
-        QStringLiteral("%1;paper=%2;size=%3x%4;orientation=%5;margins=%6,%7,%8,%9")
+        QStringLiteral("%1;paper=%2;size=%3x%4;orientation=%5;margins=%6,%7,%8,%9;unit=%10")
             .arg(QLatin1String(kPrefix), layout.pageSize().key())
             .arg(size.width())
             .arg(size.height())
             .arg(layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                                 : QStringLiteral("portrait"))
-            .arg(margins.left())
-            .arg(margins.top())
-            .arg(margins.right())
-            .arg(margins.bottom());
+            .arg(number(margins.left()), number(margins.top()), number(margins.right()),
+                 number(margins.bottom()), QLatin1String(UnitName(layout.units())));
     return text.toStdString();
 }
 
 std::optional<QPageLayout> LayoutFromText(const std::string& text)
 {
     const QStringList parts = QString::fromStdString(text).split(QLatin1Char(';'));
-    if (parts.size() != 5 || parts[0] != QLatin1String(kPrefix))
+    // A text written before the unit was named holds its margins in points.
+    if ((parts.size() != 5 && parts.size() != 6) || parts[0] != QLatin1String(kPrefix))
         return std::nullopt;
     const auto value = [&parts](int index, const char* key) -> std::optional<QString> {
         const QString prefix = QLatin1String(key) + QLatin1Char('=');
@@ -74,16 +105,24 @@ std::optional<QPageLayout> LayoutFromText(const std::string& text)
     const auto margins = value(4, "margins");
     if (!paper || !size || !orientation || !margins)
         return std::nullopt;
+    QPageLayout::Unit unit = QPageLayout::Point;
+    if (parts.size() == 6) {
+        const auto named = value(5, "unit");
+        const auto known = named ? UnitNamed(*named) : std::nullopt;
+        if (!known)
+            return std::nullopt;
+        unit = *known;
+    }
 
     const QStringList wh = size->split(QLatin1Char('x'));
     const QStringList lrtb = margins->split(QLatin1Char(','));
     if (wh.size() != 2 || lrtb.size() != 4)
         return std::nullopt;
-    const auto width = Points(wh[0]);
-    const auto height = Points(wh[1]);
+    const auto width = Length(wh[0]);
+    const auto height = Length(wh[1]);
     std::optional<double> m[4];
     for (int k = 0; k < 4; ++k)
-        m[k] = Points(lrtb[k]);
+        m[k] = Length(lrtb[k]);
     if (!width || !height || *width <= 0 || *height <= 0 || !m[0] || !m[1] || !m[2] || !m[3])
         return std::nullopt;
     if (*orientation != QLatin1String("portrait") && *orientation != QLatin1String("landscape"))
@@ -94,7 +133,7 @@ std::optional<QPageLayout> LayoutFromText(const std::string& text)
     const QPageLayout layout(pageSize,
                              *orientation == QLatin1String("landscape") ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait,
-                             QMarginsF(*m[0], *m[1], *m[2], *m[3]), QPageLayout::Point);
+                             QMarginsF(*m[0], *m[1], *m[2], *m[3]), unit);
     if (!layout.isValid())
         return std::nullopt;
     return layout;

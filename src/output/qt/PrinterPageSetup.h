@@ -19,8 +19,9 @@ PageSetup Of(const QPrinter& printer);
 // The same for a page layout printed at a resolution.
 PageSetup Of(const QPageLayout& layout, int resolution);
 
-// The page layout as one line of text: paper name and size, orientation and
-// margins, in points.
+// The page layout as one line of text: paper name and size in points,
+// orientation, and the margins in the layout's own unit, which the text
+// names (a text without the unit holds the margins in points).
 std::string LayoutText(const QPageLayout& layout);
 // The page layout of such a text; none for a text that is not one.
 std::optional<QPageLayout> LayoutFromText(const std::string& text);

@@ -1,12 +1,17 @@
 #include "output/qt/QtPrintJobHost.h"
 
 #include "output/MPrinting.h"
+#include "output/qt/DialogFolder.h"
 #include "output/qt/PageLayoutDialog.h"
 #include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
 #include "output/qt/QtPrintJob.h"
 #include "ui/controls/MAlerts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -52,9 +57,22 @@ bool DoPageSetup()
 
 } // namespace MPrinting
 
-QtPrintJobHost::QtPrintJobHost(QWidget* window, QString documentName)
-    : window_(window), documentName_(std::move(documentName))
+QtPrintJobHost::QtPrintJobHost(QWidget* window, QString documentName,
+                               std::optional<std::filesystem::path> documentFile)
+    : window_(window), documentName_(std::move(documentName)),
+      documentFile_(std::move(documentFile))
 {}
+
+std::optional<QString> QtPrintJobHost::PdfFile() const
+{
+    const std::optional<std::filesystem::path> folder = DialogFolder::ForDocument(documentFile_);
+    if (!folder)
+        return std::nullopt;
+    const QString name = documentName_.isEmpty() ? QStringLiteral("print") : documentName_;
+    const QString base = QFileInfo(name).completeBaseName();
+    return QDir(QFile::decodeName(folder->c_str()))
+        .filePath((base.isEmpty() ? name : base) + QStringLiteral(".pdf"));
+}
 
 QtPrintJobHost::~QtPrintJobHost() = default;
 
@@ -93,5 +111,14 @@ bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (const std::optional<QString> pdf = PdfFile()) {
+        // The dialog's file field offers the file in the document's folder.
+        // The printer itself is given the name only when it writes PDF
+        // already: a name would turn a printer into a PDF writer.
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            printer.setOutputFileName(*pdf);
+        if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            field->setText(*pdf);
+    }
     return dialog.exec() == QDialog::Accepted;
 }

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -25,8 +27,10 @@ class QtPrintJobHost : public PrintJobHost
 {
 public:
     // window: the lease window the alerts are sheets on; documentName: the
-    // name the print job carries.
-    QtPrintJobHost(QWidget* window, QString documentName);
+    // name the print job carries; documentFile: the document's file, in
+    // whose folder a PDF file is offered.
+    QtPrintJobHost(QWidget* window, QString documentName,
+                   std::optional<std::filesystem::path> documentFile = std::nullopt);
     ~QtPrintJobHost() override;
 
     bool DoPageSetup() override;
@@ -39,8 +43,14 @@ protected:
     virtual bool ExecPrintDialog(QPrinter& printer);
 
 private:
+    // The PDF file the print dialog offers: the document's name with the
+    // suffix .pdf, in the folder of its file (a new document: the folder
+    // last used); none leaves the choice to the dialog.
+    std::optional<QString> PdfFile() const;
+
     QWidget* window_;
     QString documentName_;
+    std::optional<std::filesystem::path> documentFile_;
     // The printer of the last print dialog; a job prints on it.
     std::unique_ptr<QPrinter> printer_;
 };

@@ -2,6 +2,8 @@
 
 #include "texts/CodedLists.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 CFPopupPeriods::CFPopupPeriods(QWidget* parent) : QComboBox(parent)
@@ -115,24 +117,49 @@ void CFPopupPeriods::SelectRow(int row)
     // to select; nothing changes then.
     if (row < 0 || row >= count() || static_cast<std::size_t>(row) >= values_.size())
         return;
+    // An owner may select by code from within its handling of a change.
+    const bool outer = selectingByCode_;
+    selectingByCode_ = true;
     if (row != currentIndex()) {
-        selectingByCode_ = true;
         setCurrentIndex(row); // the change handling stores the code and raises Change
-        selectingByCode_ = false;
-        return;
-    }
-    // The row is shown already, but ValueSet may hold a code an owner wrote
-    // itself: selecting the row makes its own code the one held.
-    if (valueSet_ != values_[row]) {
+    } else if (valueSet_ != values_[row]) {
+        // The row is shown already, but ValueSet may hold a code an owner
+        // wrote itself: selecting the row makes its own code the one held.
         valueSet_ = values_[row];
         emit Change(this);
     }
+    selectingByCode_ = outer;
 }
 
 void CFPopupPeriods::showPopup()
 {
     rowAtMenu_ = currentIndex();
+    if (!watchesMenu_) {
+        // The menu's list takes the keys while the menu is open, and the
+        // row chosen with Return reaches the pop-up from there.
+        view()->installEventFilter(this);
+        watchesMenu_ = true;
+    }
     QComboBox::showPopup();
+}
+
+void CFPopupPeriods::keyPressEvent(QKeyEvent* event)
+{
+    changedByKey_ = true;
+    QComboBox::keyPressEvent(event);
+    changedByKey_ = false;
+}
+
+bool CFPopupPeriods::eventFilter(QObject* watched, QEvent* event)
+{
+    // The menu handles the key after this filter has seen it (its own
+    // filter was installed first), within the same event: the key counts
+    // until the event loop takes up the next event.
+    if (watched == view() && event->type() == QEvent::KeyPress && !changedByKey_) {
+        changedByKey_ = true;
+        QMetaObject::invokeMethod(this, [this] { changedByKey_ = false; }, Qt::QueuedConnection);
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CFPopupPeriods::OnCurrentIndexChanged(int row)

@@ -71,6 +71,17 @@ public:
     // too.
     void showPopup() override;
 
+    // Whether the Change being raised comes from a key: a row typed or
+    // arrowed to in the pop-up, or chosen in its menu with the keyboard.
+    // False for a choice made with the mouse and for a selection by code.
+    // An owner that moves the focus on a change does so only for the
+    // mouse: a key goes on working in the pop-up.
+    bool ChangedByKey() const { return changedByKey_ && !selectingByCode_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // After every change of the selected row (by the user or by code), once
     // ValueSet holds the new code; also when the row shown is chosen again
@@ -102,4 +113,8 @@ private:
     // The row shown when the menu last opened, until a row changes; -1 for
     // none.
     int rowAtMenu_ = -1;
+    // Set while a key pressed in the pop-up or its menu is handled.
+    bool changedByKey_ = false;
+    // Whether the menu's keys are watched already.
+    bool watchesMenu_ = false;
 };

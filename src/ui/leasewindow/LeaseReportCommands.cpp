@@ -7,9 +7,10 @@ namespace {
 class PlatformReportCommands : public LeaseReportCommands
 {
 public:
-    void Print(const LeaseReport& report, QWidget* window) override
+    void Print(const LeaseReport& report, QWidget* window,
+               const std::optional<std::filesystem::path>& documentFile) override
     {
-        PrintLeaseReport(report, window);
+        PrintLeaseReport(report, window, documentFile);
     }
     void Export(const LeaseReport& report, QWidget* window,
                 const std::optional<std::filesystem::path>& documentFile,

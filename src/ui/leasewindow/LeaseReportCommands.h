@@ -18,8 +18,10 @@ class LeaseReportCommands
 public:
     virtual ~LeaseReportCommands() = default;
 
-    // Prints the report: page setup check, print dialog, then the pages.
-    virtual void Print(const LeaseReport& report, QWidget* window) = 0;
+    // Prints the report: page setup check, print dialog, then the pages. A
+    // PDF file is offered in the folder of the document's file.
+    virtual void Print(const LeaseReport& report, QWidget* window,
+                       const std::optional<std::filesystem::path>& documentFile) = 0;
     // Asks for an export file, in the folder of the document's file, and
     // writes the report to it; a file `mayWrite` refuses is not written.
     virtual void Export(const LeaseReport& report, QWidget* window,

@@ -479,6 +479,9 @@ private:
     double MinimumLeaseAmount() const;
     void UpdatePercentagesRounding();
     void RefreshFieldsAndListBoxes();
+    // What InputChanged does but marking the document modified: the results
+    // cleared and the calculation started when the inputs are complete.
+    void ClearAndRecalculate();
     void AdjustColumnsListSchedule();
     bool IsEscrowColumnShown();
     void SetupColumnsListSchedule();

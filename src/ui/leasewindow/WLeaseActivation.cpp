@@ -69,6 +69,11 @@ void WLease::Event_Activate()
     std::optional<std::string> message;
     std::optional<MAlertTexts::AlertText> alert;
     bool changedByUser = false;
+    // Whether the user changed the lease while the window was inactive (a
+    // sheet's OK, new decimals or a new compute method); the system's new
+    // formats and the window's own adjustment of the compounding are no
+    // change of the user's.
+    bool leaseChangedByUser = state.needsUpdating;
     {
         // Set for the steps below and cleared after them, not restored. A
         // rounding rewrite clears it on its own, so that the later steps of
@@ -80,9 +85,12 @@ void WLease::Event_Activate()
         if (slot(LeaseSlot::kAmountDecimals) != state.lastAmtRounding) {
             UpdateAmountsRounding();
             state.needsUpdating = true;
+            leaseChangedByUser = true;
         }
-        if (slot(LeaseSlot::kPercentageDecimals) != state.lastPctRounding)
+        if (slot(LeaseSlot::kPercentageDecimals) != state.lastPctRounding) {
             UpdatePercentagesRounding();
+            leaseChangedByUser = true;
+        }
         if (MDates::gSystemFormat != state.lastdateformat) {
             ResetInputDate();
             state.needsUpdating = true;
@@ -113,6 +121,7 @@ void WLease::Event_Activate()
                 record.value[LeaseSlot::kCompounding] = PopupCPY()->ValueSet();
             }
             state.needsUpdating = true;
+            leaseChangedByUser = true;
         }
         // What the user changed (a sheet's OK, new preferences) before the
         // window's own adjustment below, which is told by its own alert.
@@ -141,7 +150,14 @@ void WLease::Event_Activate()
     UpdateCanvasTValueCompatibility();
     const bool applied = state.needsUpdating;
     if (applied) {
-        InputChanged();
+        // A new lease the user has not changed yet stays unmodified: closing
+        // it asks nothing, whatever the window adjusted on its own (the
+        // compounding its mode refuses, told by the alert below). A lease
+        // read from a file keeps the adjustment as a change to save.
+        if (!leaseChangedByUser && !document_->IsModified() && !GetDocFile())
+            ClearAndRecalculate();
+        else
+            InputChanged();
         UpdateOptionButtons();
     }
     state.needsUpdating = false;

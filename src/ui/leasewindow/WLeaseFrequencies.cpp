@@ -68,10 +68,16 @@ void WLease::PopupCPY_Change(CFPopupPeriods* control)
             ? control->ValueSet()
             : CheckTValueCompatibilityCPY(control->ValueSet());
         if (code != control->ValueSet()) {
-            // Shows the code that stays; the pop-up's own change report of
-            // this selection is no new choice.
-            const LeaseWindowDocument::UpdateScope showing(*document_);
-            control->SetValue(code);
+            // The choice was refused: the pop-up shows the code that stays
+            // (its own change report of this selection is no new choice),
+            // and the lease is as it was, so it is neither recalculated nor
+            // marked modified.
+            {
+                const LeaseWindowDocument::UpdateScope showing(*document_);
+                control->SetValue(code);
+            }
+            UpdateCanvasTValueCompatibility();
+            return;
         }
         ClearResults();
         lease().value[LeaseSlot::kCompounding] = code;

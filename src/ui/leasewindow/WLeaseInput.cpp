@@ -222,6 +222,12 @@ void WLease::InputChanged()
 {
     if (document_->doingupdate())
         return;
+    ClearAndRecalculate();
+    SetDirty(true);
+}
+
+void WLease::ClearAndRecalculate()
+{
     ClearResults();
     ListInfoRates();
     ListInfoDates();
@@ -238,7 +244,6 @@ void WLease::InputChanged()
         TimerCalculateInput()->SetMode(ControlTimer::kModeOff);
     }
     RefreshFieldsAndListBoxes();
-    SetDirty(true);
 }
 
 void WLease::TimerCalculateInput_Action(ControlTimer* control)

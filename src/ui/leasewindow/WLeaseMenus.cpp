@@ -262,7 +262,7 @@ LeaseReport WLease::CurrentReport() const
 
 void WLease::PrintResults()
 {
-    ReportCommands::Commands().Print(CurrentReport(), this);
+    ReportCommands::Commands().Print(CurrentReport(), this, GetDocFile());
 }
 
 void WLease::ExportDialog()

@@ -258,6 +258,24 @@ void OptionSheet::ChainFocus(const std::vector<QWidget*>& chain)
 {
     for (std::size_t k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
+    chain_.assign(chain.begin(), chain.end());
+}
+
+void OptionSheet::GiveOpeningFocus()
+{
+    const auto takesInput = [this](const QWidget* control) {
+        return control != nullptr && control->isVisibleTo(this) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) != 0 &&
+            qobject_cast<const QPushButton*>(control) == nullptr;
+    };
+    if (takesInput(focusWidget()))
+        return;
+    for (const QPointer<QWidget>& control : chain_) {
+        if (takesInput(control)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void OptionSheet::KeepOutOfTabOrder(QWidget* trap)
@@ -296,6 +314,7 @@ void OptionSheet::ShowModally()
     // instead of being refused by the field's key filter.
     for (EditNumberField* field : findChildren<EditNumberField*>())
         field->installEventFilter(this);
+    GiveOpeningFocus();
     setAttribute(Qt::WA_DeleteOnClose);
     exec(); // deletes the sheet when it returns
 }

@@ -191,6 +191,11 @@ protected:
     void FinishMaking();
     // Chains the keyboard focus through the controls in this order.
     void ChainFocus(const std::vector<QWidget*>& chain);
+    // The sheet opens with the focus on a control that takes input, so that
+    // Return presses OK: where the sheet put it itself, else on the first
+    // control of the chain that is shown, enabled and no push button (a
+    // focused button would take Return for itself).
+    void GiveOpeningFocus();
     // A focus trap never takes the keyboard focus: Tab and Shift+Tab pass
     // over it, so that they visit every control of the sheet round and round
     // instead of being sent back to a value field. The focus still starts
@@ -289,6 +294,8 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPointer<QWidget> beyondEdge_;
+    // The keyboard order given by ChainFocus.
+    std::vector<QPointer<QWidget>> chain_;
     // The value fields whose text is the user's, and the one the sheet is
     // writing a stored number into.
     QSet<const EditNumberField*> typed_;

@@ -164,7 +164,9 @@ void WAdvance::PopupPaymentsAdvance_Change(CFPopupPeriods* control)
     if (paymenttype == CFAdvance::kPercentOfCost) {
         EditCostPct()->show();
         FocusTrap()->show();
-        EditCostPct()->setFocus();
+        // A row chosen with a key keeps the keyboard in the pop-up.
+        if (!control->ChangedByKey())
+            EditCostPct()->setFocus();
         LabelAdvance(1)->show();
         LabelAdvance(2)->show();
         FitToLastRow(LabelAdvance(2));
@@ -207,9 +209,11 @@ void WAdvance::CheckSaveButton()
 {
     if (PopupPaymentsAdvance()->ValueSet() == CFAdvance::kPercentOfCost) {
         ButtonSave()->setEnabled(EditCostPct()->IsValid);
-        // The caret goes back to the end and the focus stays in the field.
+        // The caret goes back to the end and the focus stays in the field,
+        // unless a key in the pop-up just chose the row.
         EditCostPct()->end(false);
-        EditCostPct()->setFocus();
+        if (!PopupPaymentsAdvance()->ChangedByKey())
+            EditCostPct()->setFocus();
     } else {
         ButtonSave()->setEnabled(true);
     }

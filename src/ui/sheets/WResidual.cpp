@@ -209,8 +209,9 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
     }
     PageResidual()->SetValue(1);
     EditResidual()->end(false);
-    // The focus never goes to the hidden field.
-    if (!EditResidual()->isHidden())
+    // The focus never goes to the hidden field, nor away from the pop-up
+    // when a key chose the row.
+    if (!EditResidual()->isHidden() && !control->ChangedByKey())
         EditResidual()->setFocus();
     CheckSaveButton();
 }

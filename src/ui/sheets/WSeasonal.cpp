@@ -293,7 +293,9 @@ void WSeasonal::PopupSeasonalType_Change(CFPopupPeriods* control)
         LabeISO(row)->setText(QString());
     }
     CheckSaveButton();
-    SetFocusToFirstVisible(row);
+    // A type chosen with a key keeps the keyboard in the pop-up.
+    if (!control->ChangedByKey())
+        SetFocusToFirstVisible(row);
 }
 
 void WSeasonal::EditSeasonal_TextChange(EditNumberField* control)

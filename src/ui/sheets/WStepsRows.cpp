@@ -292,7 +292,13 @@ void WSteps::PopupStepup_Change(CFPopupPeriods* control)
         schedule.steps = std::max(control->currentIndex(), 0);
     Resize(schedule.steps);
     SetInfo();
-    SetFocusField(1);
+    // A count typed or arrowed to keeps the keyboard in the pop-up, so
+    // that the next key goes on choosing the count instead of landing in a
+    // value.
+    if (!control->ChangedByKey())
+        SetFocusField(1);
+    else
+        Event_EnableMenuItems();
 }
 
 void WSteps::PopupNumberSteps_Change(CFPopupPeriods* control)
@@ -314,7 +320,9 @@ void WSteps::PopupStepType_Change(CFPopupPeriods* control)
         schedule.type[At(row)] = control->ValueSet();
         SetFieldValue(row);
         LabelCur(row)->setVisible(schedule.type[At(row)] == CFStep::kPercentage);
-        SetFocusField(row);
+        // A type chosen with a key keeps the keyboard in the pop-up.
+        if (!control->ChangedByKey())
+            SetFocusField(row);
     }
     SetInfo();
     CheckSaveButton();

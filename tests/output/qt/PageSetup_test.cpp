@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -102,11 +103,45 @@ TEST_F(PageSetupCommand, OKTakesTheLayoutTheUserChose)
     const QPageLayout layout = LayoutOfTheSetup();
     EXPECT_TRUE(layout.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
     EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
-    // Kept in points to the hundredth.
-    EXPECT_NEAR(layout.margins(QPageLayout::Millimeter).left(), 30, 0.05);
+    // Kept in millimetres, as the dialog shows them.
+    EXPECT_EQ(layout.units(), QPageLayout::Millimeter);
+    EXPECT_EQ(layout.margins(QPageLayout::Millimeter).left(), 30);
     // The printable width the report lays out with follows the layout.
     EXPECT_EQ(MPrinting::gPrinterSetup->printableWidth,
               layout.paintRectPixels(MPrinting::gPrinterSetup->horizontalResolution).width());
+}
+
+// The margins come back as the user typed them, not as whole points.
+TEST_F(PageSetupCommand, TheMarginsComeBackAsTyped)
+{
+    const auto type = [](QDoubleSpinBox* box, const char* text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    DialogAnswers answers({[&type](QDialog& dialog) {
+                               auto& page = dynamic_cast<PageLayoutDialog&>(dialog);
+                               type(page.Margin(0), "25");
+                               type(page.Margin(1), "20");
+                               type(page.Margin(2), "12.7");
+                               QTest::keyClick(&dialog, Qt::Key_Return);
+                           },
+                           [](QDialog& dialog) {
+                               auto& page = dynamic_cast<PageLayoutDialog&>(dialog);
+                               EXPECT_EQ(page.Margin(0)->text(), QStringLiteral("25.0 mm"));
+                               EXPECT_EQ(page.Margin(1)->text(), QStringLiteral("20.0 mm"));
+                               EXPECT_EQ(page.Margin(2)->text(), QStringLiteral("12.7 mm"));
+                               dialog.reject();
+                           }});
+    ASSERT_TRUE(MPrinting::DoPageSetup());
+    const QMarginsF margins = LayoutOfTheSetup().margins(QPageLayout::Millimeter);
+    EXPECT_EQ(margins.left(), 25);
+    EXPECT_EQ(margins.top(), 20);
+    EXPECT_EQ(margins.right(), 12.7);
+    // Page Setup again shows them as they were typed.
+    EXPECT_FALSE(MPrinting::DoPageSetup());
+    EXPECT_EQ(answers.shown, (std::vector<std::string> {"PageLayoutDialog", "PageLayoutDialog"}));
 }
 
 TEST_F(PageSetupCommand, CancelKeepsTheSetupThereWas)
@@ -164,7 +199,7 @@ TEST_F(PageSetupCommand, PrintTheFirstTimeSetsUpThePageThenShowsThePrintDialog)
     model.CalculateLease();
     const LeaseReport report = LeaseReportFromModel(model, {"[dd/mm/yyyy]"}, "Lease 7");
     DialogAnswers answers({[](QDialog& dialog) { dialog.accept(); }});
-    PrintLeaseReport(report, nullptr); // the print dialog is cancelled
+    PrintLeaseReport(report, nullptr, std::nullopt); // the print dialog is cancelled
     EXPECT_EQ(answers.shown, (std::vector<std::string> {"PageLayoutDialog", "QPrintDialog"}));
     EXPECT_TRUE(MPrinting::gPrinterSetup.has_value());
 }

@@ -255,6 +255,40 @@ TEST(PrinterPageSetup, TheLayoutTextGivesTheSameLayoutBack)
     }
 }
 
+// Each unit's margins are written in that unit, so none is rounded on the
+// way; a text written before the unit was named holds points.
+TEST(PrinterPageSetup, TheMarginsKeepTheirUnit)
+{
+    const QPageLayout layouts[] = {
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 20, 12.7, 0.1),
+                    QPageLayout::Millimeter),
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                    QMarginsF(0.75, 1, 1.25, 0.5), QPageLayout::Inch),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(3, 4, 5, 6),
+                    QPageLayout::Pica),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 11, 12, 13),
+                    QPageLayout::Didot),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(1, 2, 3, 4),
+                    QPageLayout::Cicero),
+    };
+    for (const QPageLayout& layout : layouts) {
+        const std::string text = PrinterPageSetup::LayoutText(layout);
+        const auto back = PrinterPageSetup::LayoutFromText(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(back->units(), layout.units()) << text;
+        EXPECT_EQ(back->margins(), layout.margins()) << text;
+    }
+    EXPECT_EQ(PrinterPageSetup::LayoutText(layouts[0]),
+              "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=25,20,12.7,0.1;unit=mm");
+
+    const auto old = PrinterPageSetup::LayoutFromText(
+        "QPageLayout;paper=A4;size=595x842;orientation=landscape;margins=72,36,18,0");
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->units(), QPageLayout::Point);
+    EXPECT_EQ(old->margins(), QMarginsF(72, 36, 18, 0));
+    EXPECT_EQ(old->orientation(), QPageLayout::Landscape);
+}
+
 TEST(PrinterPageSetup, AnythingElseIsNoLayout)
 {
     for (const char* text :
@@ -262,7 +296,10 @@ TEST(PrinterPageSetup, AnythingElseIsNoLayout)
           "QPageLayout;paper=A4;size=595x842;orientation=upside;margins=0,0,0,0",
           "QPageLayout;paper=A4;size=-595x842;orientation=portrait;margins=0,0,0,0",
           "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=0,0,nan,0",
-          "Other;paper=A4;size=595x842;orientation=portrait;margins=0,0,0,0"})
+          "Other;paper=A4;size=595x842;orientation=portrait;margins=0,0,0,0",
+          "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=0,0,0,0;unit=km",
+          "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=0,0,0,0;mm",
+          "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=0,0,0,0;unit=mm;x=1"})
         EXPECT_FALSE(PrinterPageSetup::LayoutFromText(text).has_value()) << text;
 }
 

@@ -358,3 +358,33 @@ TEST(CFPopupPeriods, ClearingTheSelectionKeepsValueSetAndRaisesChange)
     EXPECT_EQ(popup.ValueSet(), 2);
     EXPECT_EQ(log.seen, (std::vector<std::int32_t> {2, 2}));
 }
+
+// Whether each change came from a key, as the owner sees it while the change
+// is raised: the arrows and typing in the pop-up, a row chosen in its menu
+// with Return, but not the mouse, nor a selection by code.
+TEST(CFPopupPeriods, AChangeTellsWhetherAKeyMadeIt)
+{
+    CFPopupPeriods popup;
+    popup.Setup(9);
+    popup.SetValue(12);
+    popup.show();
+    std::vector<bool> byKey;
+    QObject::connect(&popup, &CFPopupPeriods::Change,
+                     [&byKey](CFPopupPeriods* control) { byKey.push_back(control->ChangedByKey()); });
+
+    QTest::keyClick(&popup, Qt::Key_Down); // arrowed
+    QTest::keyClick(&popup, Qt::Key_W);    // typed: "weekly"
+    popup.showPopup();                     // chosen in the menu with the keyboard
+    QTest::keyClick(popup.view(), Qt::Key_Up);
+    QTest::keyClick(popup.view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    popup.SetValue(1); // by code
+    popup.showPopup(); // chosen in the menu with the mouse
+    const QRect row = popup.view()->visualRect(popup.model()->index(0, 0));
+    QTest::mouseClick(popup.view()->viewport(), Qt::LeftButton, {}, row.center());
+    popup.showPopup();
+    QTest::mouseClick(popup.view()->viewport(), Qt::LeftButton, {},
+                      popup.view()->visualRect(popup.model()->index(2, 0)).center());
+    EXPECT_EQ(byKey, (std::vector<bool> {true, true, true, false, false, false}));
+    EXPECT_FALSE(popup.ChangedByKey());
+}

@@ -16,7 +16,8 @@ public:
         QString title;       // SavePallard's document title
     };
 
-    void Print(const LeaseReport& report, QWidget*) override
+    void Print(const LeaseReport& report, QWidget*,
+               const std::optional<std::filesystem::path>&) override
     {
         calls.push_back({"Print", report, {}});
     }

@@ -145,7 +145,7 @@ TEST_F(LeaseWindowFrequencies, TheUSRuleBoxStoresItsFlagAndRecalculatesUnderSimp
     EXPECT_FALSE(window->windowDocument().IsModified());
 }
 
-TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackYetClearsRecalculatesAndModifies)
+TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackAndLeavesTheLeaseAsItWas)
 {
     SetMethod(4);
     ASSERT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
@@ -159,28 +159,34 @@ TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackYetClearsRecalculatesA
     QObject::connect(&window->windowDocument(), &LeaseWindowDocument::calculationStarting,
                      window.get(), [&] { shownAtStart << window->BevelButtonResult(0)->Result(); });
 
-    // Weekly compounding of monthly payments is refused: the pop-up and the
-    // lease keep monthly, and still the results are cleared, the lease is
-    // calculated again and the document is modified.
-    Choose(window->PopupCPY(), 52);
+    // Weekly compounding of monthly payments is refused, picked from the
+    // pop-up's menu with the keyboard: the pop-up and the lease keep
+    // monthly, and as nothing changed, the results stay, nothing is
+    // calculated and the document is not modified.
+    CFPopupPeriods* popup = window->PopupCPY();
+    const auto& codes = popup->Values();
+    popup->showPopup();
+    popup->view()->setCurrentIndex(popup->model()->index(
+        static_cast<int>(std::find(codes.begin(), codes.end(), 52) - codes.begin()), 0));
+    QTest::keyClick(popup->view(), Qt::Key_Return);
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].alert.message, "Incompatible compounding period");
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 12);
-    EXPECT_EQ(window->PopupCPY()->ValueSet(), 12);
-    EXPECT_EQ(window->PopupCPY()->currentText(), QStringLiteral("monthly"));
-    EXPECT_EQ(calculations.count(), 1);
-    EXPECT_EQ(shownAtStart, QStringList {QString()}); // cleared first
+    EXPECT_EQ(popup->ValueSet(), 12);
+    EXPECT_EQ(popup->currentText(), QStringLiteral("monthly"));
+    EXPECT_EQ(calculations.count(), 0);
     EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
-    EXPECT_TRUE(window->windowDocument().IsModified());
+    EXPECT_FALSE(window->windowDocument().IsModified());
     EXPECT_TRUE(window->CanvasTValueCompatibility()->isHidden());
 
-    // The row already shown, chosen again from the menu: the same.
-    window->windowDocument().SetDirty(false);
-    window->PopupCPY()->showPopup();
-    QTest::keyClick(window->PopupCPY()->view(), Qt::Key_Return);
+    // The row already shown, chosen again from the menu, is a choice: the
+    // results are cleared, the lease is calculated again and the document
+    // is modified.
+    popup->showPopup();
+    QTest::keyClick(popup->view(), Qt::Key_Return);
     EXPECT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(calculations.count(), 2);
-    EXPECT_EQ(shownAtStart, (QStringList {QString(), QString()}));
+    EXPECT_EQ(calculations.count(), 1);
+    EXPECT_EQ(shownAtStart, QStringList {QString()}); // cleared first
     EXPECT_EQ(window->BevelButtonResult(0)->Result(), payment);
     EXPECT_TRUE(window->windowDocument().IsModified());
 
@@ -188,7 +194,7 @@ TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackYetClearsRecalculatesA
     Choose(window->PopupCPY(), 365);
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(Lease().value[LeaseSlot::kCompounding], 365);
-    EXPECT_EQ(calculations.count(), 3);
+    EXPECT_EQ(calculations.count(), 2);
     EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
     EXPECT_NE(window->BevelButtonResult(0)->Result(), payment);
 }
