@@ -74,11 +74,11 @@ const Named kCases[] = {
      "Compound interest, 30/360", "30/360 day count", "monthly", "unknown",
      "30/360 day count, round to nearest"},
     // Amounts are left unrounded, and the texts say so.
-    {"rounding 99", {.rounding = 99}, true,
+    {"rounding 99", {.rounding = 99}, false,
      {"compound interest", "30/360", "no date adjustment", "no rounding", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "monthly",
      "30/360 day count, no rounding"},
-    {"date adjustment 99", {.adjustDates = 99}, true,
+    {"date adjustment 99", {.adjustDates = 99}, false,
      {"compound interest", "30/360", "unknown", "round to nearest", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "monthly",
      "30/360 day count, round to nearest"},
