@@ -5,20 +5,44 @@
 namespace PlistNodes {
 namespace {
 
-plistDict& Node(plistDict& parent, std::string_view key, bool array)
+// The position of the first node of the kind under `key`, or -1.
+std::int32_t Position(const plistDict& parent, std::string_view key, bool array)
 {
     const std::string_view type = array ? plistDict::kArray : plistDict::kDict;
-    if (!PlistText::SameText(parent.GetType(key), type)) {
-        parent.Remove(key);
-        if (array)
-            parent.AddArray(key);
-        else
-            parent.AddChild(key);
+    for (std::int32_t i = 0; i < parent.count(); ++i) {
+        const plistDict::EntryView entry = parent.EntryAt(i);
+        if (entry.node && PlistText::SameText(entry.key, key) &&
+            PlistText::SameText(entry.type, type))
+            return i;
     }
+    return -1;
+}
+
+plistDict& Node(plistDict& parent, std::string_view key, bool array)
+{
+    if (plistDict* node = Find(parent, key, array))
+        return *node;
+    parent.Remove(key);
+    if (array)
+        parent.AddArray(key);
+    else
+        parent.AddChild(key);
     return parent.child(key);
 }
 
 } // namespace
+
+plistDict* Find(plistDict& parent, std::string_view key, bool array)
+{
+    const std::int32_t at = Position(parent, key, array);
+    return at < 0 ? nullptr : &parent.ChildAt(at);
+}
+
+const plistDict* Find(const plistDict& parent, std::string_view key, bool array)
+{
+    const std::int32_t at = Position(parent, key, array);
+    return at < 0 ? nullptr : parent.EntryAt(at).node;
+}
 
 plistDict& Dict(plistDict& parent, std::string_view key)
 {
@@ -28,6 +52,14 @@ plistDict& Dict(plistDict& parent, std::string_view key)
 plistDict& Array(plistDict& parent, std::string_view key)
 {
     return Node(parent, key, true);
+}
+
+plistDict& FreshDict(plistDict& parent, std::string_view key)
+{
+    plistDict& dict = Dict(parent, key);
+    while (dict.count() > 0)
+        dict.RemoveAt(0);
+    return dict;
 }
 
 plistDict& ForValue(plistDict& node, std::string_view key)

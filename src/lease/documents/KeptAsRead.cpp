@@ -1,6 +1,8 @@
 #include "lease/documents/KeptAsRead.h"
 
+#include "core/dates/MDatesDocument.h"
 #include "core/plist/PlistMove.h"
+#include "core/plist/PlistNodes.h"
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/model/WholeNumber.h"
@@ -36,6 +38,37 @@ void Keep(plistDict& node, std::string_view key, plistDict& before)
     PlistMove::Copy(before, key, &node);
 }
 
+void Boolean(plistDict& node, std::string_view key, bool value, plistDict& before)
+{
+    if (before.Exists(key)) {
+        const bool read =
+            LeaseDocumentTree::HoldsBoolean(before, key) && before.GetBoolean(key, false);
+        if (read == value) {
+            Keep(node, key, before);
+            return;
+        }
+    }
+    ForValue(node, key).SetBoolean(key, value);
+}
+
+void Text(plistDict& node, std::string_view key, std::string_view text, plistDict& before)
+{
+    if (before.Exists(key) && before.GetString(key) == text) {
+        Keep(node, key, before);
+        return;
+    }
+    ForValue(node, key).SetString(key, text);
+}
+
+void Date(plistDict& node, std::string_view key, std::int32_t day, plistDict& before)
+{
+    if (before.Exists(key) && MDates::PlistDateToDaynumber(before.GetString(key)) == day) {
+        Keep(node, key, before);
+        return;
+    }
+    ForValue(node, key).SetString(key, MDates::DaynumberToPlistDate(day));
+}
+
 void Code(plistDict& node, std::string_view key, std::int32_t code, plistDict& before)
 {
     Code(node, key, code, code, before);
@@ -58,9 +91,11 @@ void UnusedValue(plistDict& node, std::string_view typeKey, std::int32_t type, p
 
 plistDict& Nested(plistDict& before, std::string_view key)
 {
-    const bool held =
-        LeaseDocumentTree::FindDict(before, key) || LeaseDocumentTree::FindArray(before, key);
-    return held ? before.child(key) : plistDict::Missing();
+    if (plistDict* dict = PlistNodes::Find(before, key, false))
+        return *dict;
+    if (plistDict* array = PlistNodes::Find(before, key, true))
+        return *array;
+    return plistDict::Missing();
 }
 
 void Number(plistDict& node, std::string_view key, double value, bool valid, plistDict& before)

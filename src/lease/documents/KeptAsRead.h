@@ -35,6 +35,19 @@ void Count(plistDict& node, std::string_view key, double value, bool valid, plis
 // real, so that 2.5 stays 2.5.
 void Whole(plistDict& node, std::string_view key, double value, plistDict& before);
 
+// A boolean: the entry before is kept while the reader's getter reads it as
+// `value` (an <integer>1</integer> in a print flag reads as false).
+void Boolean(plistDict& node, std::string_view key, bool value, plistDict& before);
+
+// A text: the entry before is kept while the reader's getter reads it as
+// `text`.
+void Text(plistDict& node, std::string_view key, std::string_view text, plistDict& before);
+
+// A day number written as a document date: the entry before is kept while
+// the dates' reader takes it as that day (a day or month carried over, a
+// year of any width, a text that is no date and reads as day 0).
+void Date(plistDict& node, std::string_view key, std::int32_t day, plistDict& before);
+
 // The entry before, whatever it holds, when there is one.
 void Keep(plistDict& node, std::string_view key, plistDict& before);
 

@@ -110,7 +110,7 @@ void LeaseDocument::SetLeaseValues()
     plistDict before;
     if (const plistDict* payments = LeaseDocumentTree::FindDict(root_, kLeasePayments))
         before.CopyFrom(*payments);
-    root_.Remove(kLeasePayments);
+    LeaseDocumentTree::FreshDict(root_, kLeasePayments);
     for (const std::string_view key : kPaymentKeys)
         WritePayments(key, before);
     SetLeasePrinting();
@@ -123,7 +123,9 @@ void LeaseDocument::SetLeaseComputeOptions()
     SetCode(c, "DayCountConvention", lease_.value[LeaseSlot::kDaycount]);
     SetCode(c, "YearLength", lease_.value[LeaseSlot::kYearLength]);
     SetCode(c, "AdjustDates", lease_.value[LeaseSlot::kAdjustDates]);
-    ForValue(c, "USRule").SetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
+    // A US rule read as no boolean stays as read until the user sets it.
+    if (!lease_.unreadable[LeaseSlot::kUSRule])
+        KeptAsRead::Boolean(c, "USRule", lease_.valid[LeaseSlot::kUSRule], c);
     plistDict& r = Dict(c, kRounding);
     SetCode(r, "Type", lease_.value[LeaseSlot::kRoundingMethod]);
     KeptAsRead::Whole(r, "Percentages", lease_.value[LeaseSlot::kPercentageDecimals], r);
@@ -137,15 +139,18 @@ void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
     plistDict& d = Dict(root_, kLeaseData);
     const double value = lease_.value[slot];
     const bool valid = lease_.valid[slot];
+    // What was read as no value stays as read until the user changes it.
+    if (lease_.unreadable[slot] && RuleOf(key) != DataRule::Code)
+        return;
     switch (RuleOf(key)) {
     case DataRule::Number:
         KeptAsRead::Number(d, key, value, valid, d);
         break;
     case DataRule::Date:
-        if (valid)
-            ForValue(d, key).SetString(key, DocumentDate(value));
-        else
+        if (!valid)
             d.Remove(key);
+        else if (LeaseDocumentTree::DocumentDate(d, key) != WholeNumber(value))
+            ForValue(d, key).SetString(key, DocumentDate(value));
         break;
     case DataRule::Code:
         SetCode(d, key, value);
@@ -160,15 +165,21 @@ void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
 
 void LeaseDocument::SetLeasePrinting()
 {
-    root_.Remove(kPrinting);
-    plistDict& p = Dict(root_, kPrinting);
+    // Rebuilt, with each element kept in the form it was read while the
+    // record still holds what was read from it.
+    plistDict before;
+    if (const plistDict* printing = LeaseDocumentTree::FindDict(root_, kPrinting))
+        before.CopyFrom(*printing);
+    plistDict& p = LeaseDocumentTree::FreshDict(root_, kPrinting);
     for (const PrintKey& item : kPrintKeys) {
         plistDict& node = p.child(item.key);
-        node.SetBoolean(kPrint, lease_.printit[item.item]);
+        plistDict& held = KeptAsRead::Nested(before, item.key);
+        KeptAsRead::Boolean(node, kPrint, lease_.printit[item.item], held);
         if (item.value == PrintValue::Text)
-            node.SetString(kValue, lease_.printingstring[item.item]);
+            KeptAsRead::Text(node, kValue, lease_.printingstring[item.item], held);
         else if (item.value == PrintValue::Date && lease_.valid[LeaseSlot::kPrintDate])
-            node.SetString(kValue, DocumentDate(lease_.value[LeaseSlot::kPrintDate]));
+            KeptAsRead::Date(node, kValue, WholeNumber(lease_.value[LeaseSlot::kPrintDate]),
+                             held);
     }
 }
 
@@ -233,14 +244,21 @@ void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
     auto decimals = [&r](std::string_view key, std::int32_t defaultValue) {
         return r.Exists(key) ? Number(r, key) : r.GetInteger(key, defaultValue);
     };
-    lease_.valid[LeaseSlot::kUSRule] = c.GetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
+    // A US rule that is no boolean is not on, and the lease says so.
+    lease_.unreadable[LeaseSlot::kUSRule] =
+        c.Exists("USRule") && !LeaseDocumentTree::HoldsBoolean(c, "USRule");
+    lease_.valid[LeaseSlot::kUSRule] = !lease_.unreadable[LeaseSlot::kUSRule] &&
+        c.GetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
     code(c, "YearLength", LeaseSlot::kYearLength);
     code(c, "AdjustDates", LeaseSlot::kAdjustDates);
     code(c, "ComputeMethod", LeaseSlot::kComputeMethod);
     code(c, "DayCountConvention", LeaseSlot::kDaycount);
     code(r, "Type", LeaseSlot::kRoundingMethod);
     // The decimals are kept as stored, also beyond what the rounding can
-    // use: each use holds them within its own range.
+    // use: each use holds them within its own range, and the lease gives no
+    // figure while they are no row of their pop-up.
+    lease_.unreadable[LeaseSlot::kPercentageDecimals] = false;
+    lease_.unreadable[LeaseSlot::kAmountDecimals] = false;
     lease_.value[LeaseSlot::kPercentageDecimals] =
         decimals("Percentages", defaults.percentageDecimals);
     lease_.value[LeaseSlot::kAmountDecimals] = decimals("Amounts", defaults.amountDecimals);
@@ -257,6 +275,7 @@ void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
         return;
     }
     lease_.valid[slot] = d.Exists(key);
+    lease_.unreadable[slot] = false;
     if (!lease_.valid[slot])
         return;
     switch (rule) {
@@ -265,13 +284,23 @@ void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
         lease_.precision[slot] = MNumberFormatting::PrecisionValue(lease_.value[slot]);
         break;
     case DataRule::Date:
-        lease_.value[slot] = MDates::PlistDateToDaynumber(d.GetString(key));
+        if (const std::optional<std::int32_t> day = LeaseDocumentTree::DocumentDate(d, key)) {
+            lease_.value[slot] = *day;
+        } else {
+            lease_.valid[slot] = false;
+            lease_.unreadable[slot] = true;
+        }
         break;
     default: {
-        // A count that spells no finite number goes on as one, for
-        // LeaseReadBounds to make 0 and not valid.
+        // A count that is no whole number of the 32-bit range is no count
+        // a field could show.
         const double count = Number(d, key);
-        lease_.value[slot] = std::isfinite(count) ? PlistNumbers::ToInt32(count) : count;
+        if (count == std::trunc(count) && count == PlistNumbers::ToInt32(count)) {
+            lease_.value[slot] = count;
+        } else {
+            lease_.valid[slot] = false;
+            lease_.unreadable[slot] = true;
+        }
         lease_.precision[slot] = 0;
         break;
     }

@@ -48,8 +48,7 @@ void LeaseDocument::WritePayments(std::string_view key, plistDict& before)
     // The option's dictionary is made anew: a step row of an earlier write
     // must not stand before the rows of this one.
     auto fresh = [&payments](std::string_view option) -> plistDict& {
-        payments.Remove(option);
-        return Dict(payments, option);
+        return LeaseDocumentTree::FreshDict(payments, option);
     };
     const auto held = [&before](std::string_view option) -> plistDict& {
         return KeptAsRead::Nested(before, option);
@@ -112,11 +111,23 @@ void LeaseDocument::SetSeasonal(plistDict& dict, plistDict& before) const
     for (std::int32_t m = 1; m <= kMonths; ++m) {
         rows.AppendDict();
         plistDict& row = rows.index(rows.count() - 1);
-        row.SetInteger(kMonth, m);
-        row.SetBoolean(kSelected, s.month[At(m)]);
+        plistDict& rowBefore = KeptAsRead::Nested(rowsBefore, std::to_string(m - 1));
+        // The row's position gives its month: "Month" is not read, and
+        // whatever it held is kept.
+        if (rowBefore.Exists(kMonth))
+            KeptAsRead::Keep(row, kMonth, rowBefore);
+        else
+            row.SetInteger(kMonth, m);
+        if (s.monthunreadable[At(m)]) {
+            // A selection read as no boolean keeps the row as read until the
+            // user ticks or clears the month.
+            for (const std::string_view key : {kSelected, kSeasonalType, kValue})
+                KeptAsRead::Keep(row, key, rowBefore);
+            continue;
+        }
+        KeptAsRead::Boolean(row, kSelected, s.month[At(m)], rowBefore);
         if (!s.month[At(m)])
             continue;
-        plistDict& rowBefore = KeptAsRead::Nested(rowsBefore, std::to_string(m - 1));
         const std::int32_t type = s.monthtype[At(m)];
         KeptAsRead::Code(row, kSeasonalType, type, rowBefore);
         if (type == CFStep::kFixedAmount)
@@ -139,9 +150,14 @@ void LeaseDocument::GetSeasonal(plistDict& dict)
             // A month the document has no row for is not selected, as in a
             // new record; its other fields stay.
             s.month[At(m)] = false;
+            s.monthunreadable[At(m)] = false;
             continue;
         }
-        s.month[At(m)] = row->GetBoolean(kSelected);
+        // A selection that is no boolean selects nothing, and the lease says
+        // so; an absent one is stored as selected, as the getter does.
+        s.monthunreadable[At(m)] =
+            row->Exists(kSelected) && !LeaseDocumentTree::HoldsBoolean(*row, kSelected);
+        s.month[At(m)] = !s.monthunreadable[At(m)] && row->GetBoolean(kSelected);
         if (!s.month[At(m)])
             continue;
         s.monthtype[At(m)] = Code(*row, kSeasonalType, 0);

@@ -1,5 +1,6 @@
 #include "lease/documents/LeaseDocumentTree.h"
 
+#include "core/dates/MDatesDocument.h"
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 
@@ -28,12 +29,6 @@ std::optional<plistDict::EntryView> Entry(const plistDict& parent, std::string_v
     return std::nullopt;
 }
 
-const plistDict* FindNode(const plistDict& parent, std::string_view key, std::string_view type)
-{
-    const std::optional<plistDict::EntryView> entry = Entry(parent, key);
-    return entry && entry->node && PlistText::SameText(entry->type, type) ? entry->node : nullptr;
-}
-
 } // namespace
 
 plistDict* Row(plistDict& rows, std::int32_t i)
@@ -44,12 +39,12 @@ plistDict* Row(plistDict& rows, std::int32_t i)
 
 const plistDict* FindDict(const plistDict& parent, std::string_view key)
 {
-    return FindNode(parent, key, plistDict::kDict);
+    return PlistNodes::Find(parent, key, false);
 }
 
 const plistDict* FindArray(const plistDict& parent, std::string_view key)
 {
-    return FindNode(parent, key, plistDict::kArray);
+    return PlistNodes::Find(parent, key, true);
 }
 
 std::int32_t PeekInteger(const plistDict& node, std::string_view key, std::int32_t defaultValue)
@@ -85,6 +80,35 @@ std::optional<double> Spelled(const plistDict& node, std::string_view key)
     if (error == std::errc::result_out_of_range)
         return PlistNumbers::SpelledNumber(text); // an infinity, or 0 for a tiny magnitude
     return error == std::errc() ? value : kNotANumber;
+}
+
+std::optional<std::int32_t> DocumentDate(const plistDict& node, std::string_view key)
+{
+    const std::optional<plistDict::EntryView> entry = Entry(node, key);
+    if (!entry || entry->node || !PlistText::SameText(entry->type, plistDict::kString))
+        return std::nullopt;
+    constexpr std::string_view kBlanks = " \t\r\n";
+    std::string_view text = entry->value;
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    const std::size_t a = text.find('/');
+    const std::size_t b = a == std::string_view::npos ? a : text.find('/', a + 1);
+    if (b == std::string_view::npos || text.find('/', b + 1) != std::string_view::npos)
+        return std::nullopt;
+    for (const std::string_view part :
+         {text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)}) {
+        if (part.empty() || part.front() < '0' || part.front() > '9')
+            return std::nullopt;
+    }
+    return MDates::PlistDateToDaynumber(std::string(entry->value));
+}
+
+bool HoldsBoolean(const plistDict& node, std::string_view key)
+{
+    const std::optional<plistDict::EntryView> entry = Entry(node, key);
+    return entry && !entry->node && PlistText::SameText(entry->type, plistDict::kBoolean);
 }
 
 double Number(plistDict& node, std::string_view key)

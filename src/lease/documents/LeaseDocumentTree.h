@@ -18,12 +18,14 @@ namespace LeaseDocumentTree {
 using PlistNodes::Array;
 using PlistNodes::Dict;
 using PlistNodes::ForValue;
+using PlistNodes::FreshDict;
 
 // Element `i` of an array when it is a dictionary, else nothing.
 plistDict* Row(plistDict& rows, std::int32_t i);
 
 // Read-only look-ups for checking a document before anything is read: the
-// dictionary or array under `key`, or nothing when the key holds none.
+// first dictionary or array under `key` (the one Dict and Array answer), or
+// nothing when the key holds none.
 const plistDict* FindDict(const plistDict& parent, std::string_view key);
 const plistDict* FindArray(const plistDict& parent, std::string_view key);
 // The code a reader takes for `key` (Code), without storing the default of
@@ -42,6 +44,16 @@ std::optional<double> Spelled(const plistDict& node, std::string_view key);
 // and not valid where that is no finite number. An absent key reads as 0
 // and is stored so, as the node's getter does.
 double Number(plistDict& node, std::string_view key);
+
+// The day number of the document date the entry under `key` holds: a text
+// of three numbers, each starting with a digit, joined by "/" (a day or
+// month outside its range carries over, as the dates' reader takes it).
+// Nothing for an absent key or any other element (a text that is no such
+// date, a <date> element, a container).
+std::optional<std::int32_t> DocumentDate(const plistDict& node, std::string_view key);
+
+// Whether the entry under `key` is a boolean element.
+bool HoldsBoolean(const plistDict& node, std::string_view key);
 
 // A code: the whole number the entry spells, held within the 32-bit range,
 // or kNotACode for anything else. An absent key takes the default, which is

@@ -32,8 +32,11 @@ void Slots(CFLeaseRecord& lease)
             lease.value[slot] = CodeOf(lease.value[slot]);
         else if (slot == LeaseSlot::kUSRule)
             Finite(lease.value[slot]); // its valid flag is the US rule itself
-        else
+        else if (!std::isfinite(lease.value[slot])) {
+            // No value a field could show: the lease says so (LeaseCodes).
+            lease.unreadable[slot] = true;
             Finite(lease.value[slot], lease.valid[slot]);
+        }
     }
 }
 

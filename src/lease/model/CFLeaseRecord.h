@@ -18,6 +18,12 @@ public:
     std::array<double, LeaseSlot::kCount> value {};
     // Whether the slot holds a valid value; in slot 17 the US-rule flag itself.
     std::array<bool, LeaseSlot::kCount> valid {};
+    // Whether a document held the slot in a form no field or row lets a user
+    // give it: no number, no whole count, no document date, no boolean. Such
+    // a slot is not valid, its document keeps the element as read, and the
+    // lease gives no figure until the user's own change of the slot clears
+    // this.
+    std::array<bool, LeaseSlot::kCount> unreadable {};
     // Decimals of the slot's value as a document gave it.
     std::array<std::int32_t, LeaseSlot::kCount> precision {};
     CFOptions options;

@@ -16,6 +16,10 @@ public:
     bool used() const;
 
     std::array<bool, 13> month {};
+    // Whether a document's "Selected" of the month was no boolean; the month
+    // is then not selected, and the lease gives no figure until the user
+    // ticks or clears the month.
+    std::array<bool, 13> monthunreadable {};
     std::array<double, 13> monthpct {};
     std::array<double, 13> monthamt {};
     std::array<bool, 13> monthamtvalid {};

@@ -27,23 +27,36 @@ enum class Setting {
     YearLength,
     Compounding,
     PaymentsPerYear,
+    AdjustDates,
+    RoundingMethod,
+    PercentageDecimals,
+    AmountDecimals,
+    USRule,
+    Rate,
+    Amount,
+    Points,
+    LeaseDate,
+    FirstPaymentDate,
+    Payments,
     AdvanceType,
     AdvanceValue,
     StepUpCount,
     StepUpPayments,
     StepUpType,
     StepUpValue,
+    SeasonalSelected,
     SeasonalType,
     SeasonalValue,
     StepDownCount,
     StepDownPayments,
     StepDownType,
     StepDownValue,
+    ResidualCount,
     ResidualType,
     ResidualValue,
     ResidualTiming,
 };
-inline constexpr std::size_t kSettingCount = 20;
+inline constexpr std::size_t kSettingCount = 33;
 
 // Whether a row of the list of that type, not a separator, carries the code.
 bool ListOffers(std::int32_t type, std::int32_t code);

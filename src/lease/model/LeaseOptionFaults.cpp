@@ -1,6 +1,7 @@
 #include "lease/model/LeaseOptionFaults.h"
 
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseDecimals.h"
 #include "lease/model/MMinMax.h"
 #include "lease/model/OptionLimits.h"
@@ -15,12 +16,21 @@ namespace {
 
 // The largest percentage of the payment a step or a month may be.
 constexpr double kMaxPaymentPercentage = 200;
+// The largest advance and residual, in percent of the cost, whatever the
+// other options take.
+constexpr double kMaxAdvancePercentage = 25;
+constexpr double kMaxResidualPercentage = 100;
+// The most seasonal months the sheet lets a user select.
+constexpr std::int32_t kMostMonths = 6;
 
 using Kind = OptionFault::Kind;
 
 // Every option's codes are judged before any value: a value's meaning and
-// its limits follow from the codes.
-enum class Pass { Codes, Values };
+// its limits follow from the codes. Then every value against the limits of
+// its own field, which no other option moves, so that a value beyond them is
+// named itself rather than a neighbour whose limit it moved; last the limits
+// the options put on each other.
+enum class Pass { Codes, Own, Values };
 
 struct Limits
 {
@@ -54,6 +64,11 @@ std::optional<OptionFault> JudgeAdvance(const CFOptions& options, const Limits& 
             : Fault(Setting::AdvanceType, Kind::UnknownCode);
     if (advance.paymenttype != CFAdvance::kPercentOfCost)
         return std::nullopt;
+    if (pass == Pass::Own) {
+        if (auto kind = ValueFault(advance.pct, advance.pctvalid, 0, kMaxAdvancePercentage))
+            return Fault(Setting::AdvanceValue, *kind);
+        return std::nullopt;
+    }
     const double most = OptionLimits::MaxAdvancePct(limits.maxPercentage, options.residual,
                                                     limits.percentageDecimals);
     if (const std::optional<Kind> kind = ValueFault(advance.pct, advance.pctvalid, 0, most))
@@ -84,6 +99,14 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
         }
         return std::nullopt;
     }
+    if (pass == Pass::Values) {
+        // The fixed amounts of the schedule together, as the sheet caps them.
+        const double fixed = step.CalculatedMinimumAmt();
+        if (fixed > 0 &&
+            fixed > OptionLimits::StepsMaxAmounts(limits.maxAmounts, options, direction))
+            return Fault(settings.value, Kind::OutsideLimits);
+        return std::nullopt;
+    }
     for (std::int32_t i = 1; i <= step.StepCount(); ++i) {
         std::optional<Kind> kind;
         if (step.type[At(i)] == CFStep::kPercentage)
@@ -94,10 +117,6 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
         if (kind)
             return Fault(settings.value, *kind, i);
     }
-    // The fixed amounts of the schedule together, as the sheet caps them.
-    const double fixed = step.CalculatedMinimumAmt();
-    if (fixed > 0 && fixed > OptionLimits::StepsMaxAmounts(limits.maxAmounts, options, direction))
-        return Fault(settings.value, Kind::OutsideLimits);
     return std::nullopt;
 }
 
@@ -105,13 +124,23 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
 {
     const CFSeasonal& seasonal = options.seasonal;
     if (pass == Pass::Codes) {
+        std::int32_t selected = 0;
+        for (std::int32_t m = 1; m <= 12; ++m) {
+            if (seasonal.monthunreadable[At(m)])
+                return Fault(Setting::SeasonalSelected, Kind::NotValid, m);
+            selected += seasonal.month[At(m)] ? 1 : 0;
+        }
+        if (selected > kMostMonths)
+            return Fault(Setting::SeasonalSelected, Kind::OutsideLimits);
         for (std::int32_t m = 1; m <= 12; ++m) {
             if (seasonal.month[At(m)] && !ListOffers(OptionLists::kSeasonalType, seasonal.monthtype[At(m)]))
                 return Fault(Setting::SeasonalType, Kind::UnknownCode, m);
         }
         return std::nullopt;
     }
-    const double most = OptionLimits::SeasonalMaxAmounts(limits.maxAmounts, options);
+    const double most = pass == Pass::Own
+        ? MMinMax::AppMaximumAmount()
+        : OptionLimits::SeasonalMaxAmounts(limits.maxAmounts, options);
     for (std::int32_t m = 1; m <= 12; ++m) {
         if (!seasonal.month[At(m)])
             continue;
@@ -130,34 +159,32 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
 std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits& limits, Pass pass)
 {
     const CFResidual& residual = options.residual;
+    // The sheet's check box stores 0 or 1; a count that is no whole number
+    // leaves it open whether there is one.
+    if (pass == Pass::Codes && residual.payments != 0 && residual.payments != 1)
+        return Fault(Setting::ResidualCount,
+                     residual.payments == kNotACode ? Kind::NotValid : Kind::OutsideLimits);
     if (!residual.used())
         return std::nullopt;
-    // A count that is no whole number leaves it open whether there is one.
     if (pass == Pass::Codes)
-        return residual.payments != kNotACode && ListOffers(OptionLists::kResidualType, residual.type)
+        return ListOffers(OptionLists::kResidualType, residual.type)
             ? std::nullopt
             : Fault(Setting::ResidualType, Kind::UnknownCode);
+    const bool own = pass == Pass::Own;
     std::optional<Kind> kind;
     if (residual.type == CFResidual::kPercentOfCost)
         kind = ValueFault(residual.pct, residual.pctvalid, 0,
-                          OptionLimits::ResidualMaxPercentage(limits.maxPercentage, options,
-                                                              limits.percentageDecimals));
+                          own ? kMaxResidualPercentage
+                              : OptionLimits::ResidualMaxPercentage(
+                                    limits.maxPercentage, options, limits.percentageDecimals));
     else if (residual.type == CFResidual::kFixedAmount)
         kind = ValueFault(residual.amt, residual.amtvalid, 0,
-                          OptionLimits::ResidualMaxAmounts(options, limits.amountDecimals));
+                          own ? MMinMax::AppMaximumAmount()
+                              : OptionLimits::ResidualMaxAmounts(options, limits.amountDecimals));
     if (kind)
         return Fault(Setting::ResidualValue, *kind);
     return std::nullopt;
 }
-
-std::string StepName(std::int32_t row, const char* schedule)
-{
-    return "step " + std::to_string(row) + " of the " + schedule + " payments";
-}
-
-constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
 
 } // namespace
 
@@ -175,84 +202,39 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
                            Setting::StepUpValue};
     const StepSettings down {Setting::StepDownCount, Setting::StepDownPayments,
                              Setting::StepDownType, Setting::StepDownValue};
-    if (auto fault = JudgeAdvance(options, limits, Pass::Codes))
+    // The options in their sheets' order, in one pass.
+    const auto inOrder = [&](Pass pass) -> std::optional<OptionFault> {
+        if (auto fault = JudgeAdvance(options, limits, pass))
+            return fault;
+        if (auto fault = JudgeSteps(options, 0, up, limits, pass))
+            return fault;
+        if (auto fault = JudgeSeasonal(options, limits, pass))
+            return fault;
+        if (auto fault = JudgeSteps(options, 1, down, limits, pass))
+            return fault;
+        return JudgeResidual(options, limits, pass);
+    };
+    if (auto fault = inOrder(Pass::Codes))
         return fault;
-    if (auto fault = JudgeSteps(options, 0, up, limits, Pass::Codes))
-        return fault;
-    if (auto fault = JudgeSeasonal(options, limits, Pass::Codes))
-        return fault;
-    if (auto fault = JudgeSteps(options, 1, down, limits, Pass::Codes))
-        return fault;
-    if (auto fault = JudgeResidual(options, limits, Pass::Codes))
+    if (auto fault = inOrder(Pass::Own))
         return fault;
     // The residual's value first: the other options' limits are what it
     // leaves, so a residual beyond its own limit puts them beyond theirs.
     if (auto fault = JudgeResidual(options, limits, Pass::Values))
         return fault;
-    if (auto fault = JudgeAdvance(options, limits, Pass::Values))
-        return fault;
-    if (auto fault = JudgeSteps(options, 0, up, limits, Pass::Values))
-        return fault;
-    if (auto fault = JudgeSeasonal(options, limits, Pass::Values))
-        return fault;
-    return JudgeSteps(options, 1, down, limits, Pass::Values);
+    return inOrder(Pass::Values);
 }
 
 std::string OptionFaultMessage(const OptionFault& fault)
 {
-    std::string name;
-    switch (fault.setting) {
-    case Setting::AdvanceType:
-        name = "advance payments";
-        break;
-    case Setting::AdvanceValue:
-        name = "advance percentage";
-        break;
-    case Setting::StepUpCount:
-        name = "number of steps of the step up payments";
-        break;
-    case Setting::StepDownCount:
-        name = "number of steps of the step down payments";
-        break;
-    case Setting::StepUpPayments:
-        name = "number of payments in " + StepName(fault.row, "step up");
-        break;
-    case Setting::StepDownPayments:
-        name = "number of payments in " + StepName(fault.row, "step down");
-        break;
-    case Setting::StepUpType:
-        name = "type of " + StepName(fault.row, "step up");
-        break;
-    case Setting::StepDownType:
-        name = "type of " + StepName(fault.row, "step down");
-        break;
-    case Setting::StepUpValue:
-        name = fault.row > 0 ? "value of " + StepName(fault.row, "step up")
-                             : std::string("total of the step up payments");
-        break;
-    case Setting::StepDownValue:
-        name = fault.row > 0 ? "value of " + StepName(fault.row, "step down")
-                             : std::string("total of the step down payments");
-        break;
-    case Setting::SeasonalType:
-    case Setting::SeasonalValue: {
-        const std::string month = fault.row >= 1 && fault.row <= 12
-            ? kMonths[static_cast<std::size_t>(fault.row - 1)]
-            : "";
-        name = (fault.setting == Setting::SeasonalType ? "type of the seasonal payment in "
-                                                       : "value of the seasonal payment in ") +
-            month;
-        break;
-    }
-    case Setting::ResidualType:
-        name = "residual payment type";
-        break;
-    case Setting::ResidualValue:
-        name = "residual payment value";
-        break;
-    default:
-        break;
-    }
+    std::string name = DocumentSlots::NameOf(fault.setting, fault.row);
+    // A fault of a schedule as a whole, not of one of its rows.
+    if (fault.row == 0 && fault.setting == Setting::StepUpValue)
+        name = "total of the step up payments";
+    else if (fault.row == 0 && fault.setting == Setting::StepDownValue)
+        name = "total of the step down payments";
+    else if (fault.row == 0 && fault.setting == Setting::SeasonalSelected)
+        name = "number of months of the seasonal payments";
     switch (fault.kind) {
     case Kind::UnknownCode:
         return "Unknown " + name + ", the lease is not calculated until one is chosen";

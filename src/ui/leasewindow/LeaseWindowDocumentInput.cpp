@@ -42,6 +42,7 @@ bool LeaseWindowDocument::NumberInputChanged(std::size_t slot, bool valid, doubl
     CFLeaseRecord& lease = model_.lease;
     double& last = model_.last.value[slot];
     lease.valid[slot] = valid;
+    lease.unreadable[slot] = false;
     if (!valid) {
         // The number stays; only its flag says that the field holds none.
         last = kNoValue;
@@ -62,6 +63,7 @@ bool LeaseWindowDocument::DateInputChanged(std::size_t slot, bool isValidDate,
 {
     double& last = model_.last.value[slot];
     model_.lease.valid[slot] = isValidDate;
+    model_.lease.unreadable[slot] = false;
     if (!isValidDate) {
         last = kNoValue;
         return true;
@@ -78,6 +80,7 @@ void LeaseWindowDocument::StoreFieldValue(std::size_t slot, bool valid, double f
 {
     CFLeaseRecord& lease = model_.lease;
     lease.valid[slot] = valid;
+    lease.unreadable[slot] = false;
     if (valid)
         lease.value[slot] = decimals
             ? MNumberFormatting::RoundValue(fieldValue, *decimals,

@@ -107,6 +107,7 @@ void WLease::UpdateRead()
     // that saving an unchanged document never shortens a longer one. The
     // text stored changes only once the user edits its field.
     const auto readTexts = lease().printingstring;
+    const CFLeaseRecord asRead = lease();
     {
         const LeaseWindowDocument::UpdateScope filling(*document_);
         // The read options' minimums judge the read amount and number of
@@ -179,6 +180,20 @@ void WLease::UpdateRead()
     if (EditLeasePmts()->IsValid)
         document_->StoreFieldValue(LeaseSlot::kPayments, true, EditLeasePmts()->Value,
                                    std::nullopt);
+    // A number its field refuses (beyond the field's limits) stays in the
+    // lease as read, not as an empty field: the lease gives no figure and
+    // says which field, and a save keeps the number.
+    for (const std::size_t slot :
+         {LeaseSlot::kRate, LeaseSlot::kAmount, LeaseSlot::kPoints, LeaseSlot::kPayments}) {
+        if (asRead.valid[slot] && !lease().valid[slot]) {
+            lease().valid[slot] = true;
+            lease().value[slot] = asRead.value[slot];
+        }
+    }
+    // Filling a field is no change of the user's: what was read as no value
+    // stays marked so.
+    for (std::size_t slot = 0; slot < LeaseSlot::kCount; ++slot)
+        lease().unreadable[slot] = lease().unreadable[slot] || asRead.unreadable[slot];
     InputChanged();
     SetCashFlowValues();
     UpdateOptionButtons();

@@ -148,6 +148,7 @@ void WLease::CheckUSRule_Action(QCheckBox* control)
     if (control->isHidden())
         return;
     lease().valid[LeaseSlot::kUSRule] = control->isChecked();
+    lease().unreadable[LeaseSlot::kUSRule] = false;
     if (InputFilled())
         CalculateLease();
     SetDirty(true);

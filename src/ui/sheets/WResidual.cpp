@@ -167,6 +167,7 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     else
         PopupResidual()->ShowDefaultRowFor(type);
     PopupResidualOccurs()->SetValue(occurs);
+    countChosen_ = false;
     SetOptimumSizes();
     CheckSaveButton();
     ShowModally();
@@ -178,6 +179,7 @@ void WResidual::PopupResidual_Change(CFPopupPeriods* control)
 {
     // The rows and buttons disappear while the height changes.
     PageResidual()->SetValue(0);
+    countChosen_ = true;
     const int row = std::max(control->currentIndex(), 0);
     if (row == 0) {
         payments = 0;
@@ -263,7 +265,8 @@ void WResidual::ButtonSave_Action(QPushButton*)
     // A residual of a kind no row offers stays in the record as it was
     // read, unless the user chose a row of the residual choice.
     if (!PopupResidual()->ShowsStandIn()) {
-        record.payments = payments;
+        if (countChosen_ || record.payments == 0 || record.payments == 1)
+            record.payments = payments;
         record.type = type;
     }
     record.amt = amt;

@@ -266,6 +266,7 @@ void WSeasonal::CheckMonth_Action(QCheckBox* control)
     const std::int32_t row = RowOf(control);
     const std::size_t m = static_cast<std::size_t>(row + 1);
     months.month[m] = control->isChecked();
+    months.monthunreadable[m] = false;
     if (months.month[m]) {
         PopupSeasonalType(row)->show();
         LabeISO(row)->show();
@@ -376,6 +377,7 @@ void WSeasonal::ButtonSave_Action(QPushButton*)
     CFSeasonal& record = owner->lease().options.seasonal;
     for (std::size_t m = 1; m <= kRows; ++m) {
         record.month[m] = months.month[m];
+        record.monthunreadable[m] = months.monthunreadable[m];
         record.monthtype[m] = PopupSeasonalType(static_cast<std::int32_t>(m) - 1)->StoredValue();
         record.monthpct[m] = months.monthpct[m];
         record.monthpctvalid[m] = months.monthpctvalid[m];

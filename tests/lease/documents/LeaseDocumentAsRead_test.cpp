@@ -5,13 +5,20 @@
 // saved document reads again as the same lease.
 #include "LeaseDocumentTestSupport.h"
 
+#include "core/dates/MDaycount.h"
+#include "core/plist/PlistNodes.h"
+#include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/LeaseModel.h"
 #include "lease/model/WholeNumber.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -86,8 +93,7 @@ struct CodeSlot
 {
     const char* key;
     std::function<std::int32_t(const CFLeaseRecord&)> code;
-    // The setting a code no row shows makes unknown; nothing for a code whose
-    // unknown values take another path (no rounding, no adjustment) or that
+    // The setting a code no row shows makes unknown; nothing for a code that
     // the lease's compute method does not read.
     std::optional<Setting> unknown;
 };
@@ -101,8 +107,8 @@ const CodeSlot kCodeSlots[] = {
     {"ComputeMethod", SlotCode(LeaseSlot::kComputeMethod), Setting::ComputeMethod},
     {"DayCountConvention", SlotCode(LeaseSlot::kDaycount), Setting::DayCount},
     {"YearLength", SlotCode(LeaseSlot::kYearLength), std::nullopt},
-    {"AdjustDates", SlotCode(LeaseSlot::kAdjustDates), std::nullopt},
-    {"Type", SlotCode(LeaseSlot::kRoundingMethod), std::nullopt},
+    {"AdjustDates", SlotCode(LeaseSlot::kAdjustDates), Setting::AdjustDates},
+    {"Type", SlotCode(LeaseSlot::kRoundingMethod), Setting::RoundingMethod},
     {"CPY", SlotCode(LeaseSlot::kCompounding), Setting::Compounding},
     {"PPY", SlotCode(LeaseSlot::kPaymentsPerYear), Setting::PaymentsPerYear},
     {"AdvanceType", [](const CFLeaseRecord& l) { return l.options.advance.paymenttype; },
@@ -121,7 +127,7 @@ const CodeSlot kCodeSlots[] = {
     {"OccursType", [](const CFLeaseRecord& l) { return l.options.residual.occurs; },
      Setting::ResidualTiming},
     {"Count", [](const CFLeaseRecord& l) { return l.options.residual.payments; },
-     Setting::ResidualType},
+     Setting::ResidualCount},
 };
 
 } // namespace
@@ -194,11 +200,11 @@ TEST(LeaseDocumentAsRead, ANumberThatIsNoFiniteNumberIsNotValidAndStaysSo)
         std::optional<Setting> unknown; // what the lease then says
     } numbers[] = {
         {"Rate", nullptr, [](const CFLeaseRecord& l) { return l.valid[LeaseSlot::kRate]; },
-         std::nullopt},
+         Setting::Rate},
         {"LeaseAmount", nullptr, [](const CFLeaseRecord& l) { return l.valid[LeaseSlot::kAmount]; },
-         std::nullopt},
+         Setting::Amount},
         {"NumPmts", nullptr, [](const CFLeaseRecord& l) { return l.valid[LeaseSlot::kPayments]; },
-         std::nullopt},
+         Setting::Payments},
         {"Value", "3.5", [](const CFLeaseRecord& l) { return l.options.advance.pctvalid; },
          Setting::AdvanceValue},
         {"Value", "111.25", [](const CFLeaseRecord& l) { return l.options.stepup.amtvalid[1]; },
@@ -253,7 +259,8 @@ TEST(LeaseDocumentAsRead, AValueNotValidIsNeverSavedAsAValidOne)
     ASSERT_TRUE(trip.read);
     EXPECT_FALSE(trip.first.options.residual.amtvalid);
     EXPECT_FALSE(trip.first.options.stepup.amtvalid[1]);
-    EXPECT_EQ(LeaseCodes::UnknownSetting(trip.first), Setting::ResidualValue);
+    // The first of the two in the sheets' order is named.
+    EXPECT_EQ(LeaseCodes::UnknownSetting(trip.first), Setting::StepUpValue);
 }
 
 TEST(LeaseDocumentAsRead, DecimalsAreKeptAsReadAndUsedAsWholeNumbers)
@@ -320,4 +327,230 @@ TEST(LeaseDocumentAsRead, AChangedValueIsWrittenInTheWritersOwnForm)
     EXPECT_EQ(options.GetType("ComputeMethod"), "integer");
     EXPECT_EQ(options.GetValue("ComputeMethod"), "2");
     EXPECT_EQ(doc.root().child("LeasePayments").child("Residual").GetValue("Value"), "6");
+}
+
+// ---- Every slot of the table ---------------------------------------------------------
+
+namespace {
+
+using DocumentSlots::Document;
+using SlotKind = DocumentSlots::Kind;
+
+// The element path of every value entry under `node`, an array's elements
+// as "#", as the table names them.
+void ValuePaths(const plistDict& node, const std::string& prefix, std::set<std::string>& paths)
+{
+    for (std::int32_t i = 0; i < node.count(); ++i) {
+        const plistDict::EntryView entry = node.EntryAt(i);
+        const std::string key = node.isArray() ? "#" : std::string(entry.key);
+        const std::string path = prefix.empty() ? key : prefix + "/" + key;
+        if (entry.node)
+            ValuePaths(*entry.node, path, paths);
+        else
+            paths.insert(path);
+    }
+}
+
+// A lease that uses every slot, with a print date and texts.
+CFLeaseRecord EverySlot()
+{
+    CFLeaseRecord l = EveryNumber();
+    l.value[LeaseSlot::kPrintDate] = Day(2024, 3, 1);
+    l.valid[LeaseSlot::kPrintDate] = true;
+    for (std::size_t item : {LeasePrintItem::kTitle, LeasePrintItem::kPreparedBy,
+                             LeasePrintItem::kPreparedFor, LeasePrintItem::kNote})
+        l.printingstring[item] = "text " + std::to_string(item);
+    return l;
+}
+
+// One element form a user's file may hold, and the value it spells.
+struct Form
+{
+    const char* element;
+    std::optional<double> number; // the number it spells, if any
+    bool boolean = false;
+    bool date = false; // a document date
+};
+
+const Form kForms[] = {
+    {"<real>2.5</real>", 2.5},
+    {"<string>abc</string>", std::nullopt},
+    {"<string></string>", std::nullopt},
+    {"<string> </string>", std::nullopt},
+    {"<dict/>", std::nullopt},
+    {"<array><integer>1</integer></array>", std::nullopt},
+    {"<true/>", std::nullopt, true},
+    {"<false/>", std::nullopt, true},
+    {"<date>2024-01-01T00:00:00Z</date>", std::nullopt},
+    {"<data>AAEC</data>", std::nullopt},
+    {"<real>nan</real>", std::nullopt},
+    {"<real>nanq</real>", std::nullopt},
+    {"<real>-inf</real>", std::nullopt},
+    {"<real>+Infinity</real>", std::nullopt},
+    {"<real>1e400</real>", std::nullopt},
+    {"<real>1e-400</real>", 0},
+    {"<real>1e308</real>", 1e308},
+    {"<real>-1e15</real>", -1e15},
+    {"<integer>2147483648</integer>", 2147483648.0},
+    {"<integer>2147483647</integer>", 2147483647},
+    {"<integer>-2147483648</integer>", -2147483648.0},
+    {"<integer>-1</integer>", -1},
+    {"<integer>0</integer>", 0},
+    {"<integer>1</integer>", 1},
+    {"<real>1.0</real>", 1},
+    {"<string> 1 </string>", 1},
+    {"<real>1e0</real>", 1},
+    {"<integer>+2</integer>", 2},
+    {"<string>12</string>", 12},
+    {"<string>2024/02/30</string>", std::nullopt, false, true},
+    {"<string>0000/01/01</string>", std::nullopt, false, true},
+    {"<string>2147483647/01/01</string>", std::nullopt, false, true},
+};
+
+// Whether the window would let a user give the slot this value.
+bool Typeable(const DocumentSlots::Slot& slot, const Form& form)
+{
+    const std::optional<double> v = form.number;
+    const bool whole = v && std::isfinite(*v) && *v == std::trunc(*v);
+    switch (slot.kind) {
+    case SlotKind::Code:
+        if (!whole)
+            return false;
+        // The calculation knows day counts beyond the rows of its list.
+        if (slot.setting == Setting::DayCount)
+            return MDaycount::IsKnownDaycountMethod(WholeNumber(*v));
+        return slot.list == DocumentSlots::kListOfComputeMethod
+            ? LeaseCodes::IsKnownCompounding(ComputeMethod::kCompound, WholeNumber(*v))
+            : LeaseCodes::ListOffers(slot.list, WholeNumber(*v));
+    case SlotKind::Count:
+    case SlotKind::Decimals:
+        return whole && *v >= slot.low && *v <= slot.high;
+    case SlotKind::Number:
+        return v && std::isfinite(*v) && *v >= slot.low && *v <= slot.high;
+    case SlotKind::Date:
+        return form.date;
+    case SlotKind::Boolean:
+        return form.boolean;
+    case SlotKind::Text:
+        return true;
+    }
+    return false;
+}
+
+// The row of an array the slot is tried in: the first step, February of
+// the seasonal months (a selected one).
+std::int32_t RowOf(const DocumentSlots::Slot& slot)
+{
+    return std::string_view(slot.path).find("Seasonal") != std::string_view::npos ? 1 : 0;
+}
+
+// The document text with the slot's element made `element`.
+std::string WithSlot(const std::string& text, const DocumentSlots::Slot& slot,
+                     const std::string& element)
+{
+    const PlistTest::TempFolder folder;
+    PlistTest::WriteFile(folder / "base.qwkv", text);
+    plist doc(folder / "base.qwkv");
+    plistDict* node = &doc.root();
+    std::string_view path = slot.path;
+    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos;) {
+        const std::string key(path.substr(0, slash));
+        path.remove_prefix(slash + 1);
+        if (key == "#") {
+            node = &node->index(RowOf(slot));
+        } else {
+            plistDict* next = PlistNodes::Find(*node, key, false);
+            node = next ? next : PlistNodes::Find(*node, key, true);
+        }
+        if (!node)
+            return {};
+    }
+    constexpr std::string_view kMark = "@@slot@@";
+    node->SetString(path, kMark);
+    std::string out = doc.XmlText();
+    const std::string marked = "<string>" + std::string(kMark) + "</string>";
+    const std::size_t at = out.find(marked);
+    return at == std::string::npos ? std::string() : out.replace(at, marked.size(), element);
+}
+
+} // namespace
+
+TEST(DocumentSlotTable, EveryKeyTheDocumentHoldsIsASlotOfTheTableAndEverySlotIsWritten)
+{
+    CFLeaseRecord lease = EverySlot();
+    plist doc;
+    LeaseDocument(lease, doc.root()).SetLeaseValues();
+    std::set<std::string> paths;
+    ValuePaths(doc.root(), "", paths);
+    for (const std::string& path : paths)
+        EXPECT_NE(DocumentSlots::Find(Document::Lease, path), nullptr) << path;
+    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
+        if (slot.document == Document::Lease) {
+            EXPECT_EQ(paths.count(std::string(slot.path)), 1u) << slot.path;
+        }
+    }
+}
+
+// Every slot of the lease document given every element form: no figure
+// unless the window would let a user give it that value, then one message
+// that names the slot; a save of the untouched lease gives the element back
+// as read, and the saved document reads as the same lease.
+TEST(DocumentSlotTable, EverySlotInEveryFormGivesAFigureOnlyForAValueTheWindowTakes)
+{
+    const std::string base = Written(EverySlot());
+    ASSERT_EQ(LeaseCodes::UnknownSetting(EverySlot()), std::nullopt);
+    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
+        // The format version is the writer's own, stamped on every save.
+        if (slot.document != Document::Lease || slot.path == std::string_view("DocVersion"))
+            continue;
+        for (const Form& form : kForms) {
+            const std::string what = std::string(slot.path) + " " + form.element;
+            const std::string text = WithSlot(base, slot, form.element);
+            ASSERT_FALSE(text.empty()) << what;
+            const RoundTrip trip(text);
+            if (!trip.read) {
+                // A step count that names rows the document does not hold
+                // leaves nothing to read: the document is refused whole.
+                EXPECT_TRUE(std::string_view(slot.path).ends_with("/Steps") && form.number &&
+                            *form.number >= 2)
+                    << what;
+                continue;
+            }
+            const std::optional<Setting> fault = LeaseCodes::UnknownSetting(trip.first);
+            // The year length is no setting of a lease of compound interest,
+            // which this one is: it is kept as read and judged by no figure.
+            if (slot.setting == Setting::YearLength) {
+                EXPECT_EQ(fault, std::nullopt) << what;
+                EXPECT_EQ(trip.saved, trip.opened) << what;
+                continue;
+            }
+            if (!slot.setting) {
+                // A print item changes no figure and is kept as read.
+                EXPECT_EQ(fault, std::nullopt) << what;
+                EXPECT_EQ(trip.saved, trip.opened) << what;
+                continue;
+            }
+            if (Typeable(slot, form)) {
+                EXPECT_NE(fault, slot.setting) << what;
+                EXPECT_NE(trip.saved.find(form.element), std::string::npos) << what;
+                continue;
+            }
+            EXPECT_EQ(fault, slot.setting) << what;
+            if (fault != slot.setting)
+                continue;
+            const std::string message = LeaseCodes::UnknownSettingMessage(*fault, trip.first);
+            if (*fault != Setting::ComputeMethod) {
+                EXPECT_NE(message.find(DocumentSlots::NameOf(*fault, RowOf(slot) + 1)),
+                          std::string::npos)
+                    << what << ": " << message;
+            }
+            LeaseModel model;
+            model.lease = trip.first;
+            model.CalculateLease();
+            EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NotCalculated) << what;
+            EXPECT_EQ(trip.saved, trip.opened) << what;
+            ASSERT_TRUE(trip.reread) << what;
+            EXPECT_EQ(LeaseCodes::UnknownSetting(trip.second), slot.setting) << what;
+        }
+    }
 }

@@ -139,14 +139,15 @@ const Malformed kFixtures[] = {
          EXPECT_EQ(l.value[LeaseSlot::kPercentageDecimals], 40);
          EXPECT_EQ(l.value[LeaseSlot::kAmountDecimals], -2);
      }},
-    // A date that does not split into three fields at "/" is day 0 and
-    // valid; one long before any lease is kept as well.
+    // A lease date that is no document date is not valid, and the lease
+    // says so; a print date that does not split into three fields at "/" is
+    // day 0 and valid, and one long before any lease is kept as well.
     {"dates-not-document-dates.qwkv", false,
      [](const CFLeaseRecord& l) {
-         EXPECT_TRUE(l.valid[LeaseSlot::kLeaseDate]);
-         EXPECT_EQ(l.value[LeaseSlot::kLeaseDate], 0);
-         EXPECT_TRUE(l.valid[LeaseSlot::kFirstPaymentDate]);
-         EXPECT_EQ(l.value[LeaseSlot::kFirstPaymentDate], 0);
+         EXPECT_FALSE(l.valid[LeaseSlot::kLeaseDate]);
+         EXPECT_TRUE(l.unreadable[LeaseSlot::kLeaseDate]);
+         EXPECT_FALSE(l.valid[LeaseSlot::kFirstPaymentDate]);
+         EXPECT_TRUE(l.unreadable[LeaseSlot::kFirstPaymentDate]);
          EXPECT_TRUE(l.valid[LeaseSlot::kPrintDate]);
          EXPECT_EQ(l.value[LeaseSlot::kPrintDate], Day(1900, 1, 1));
          EXPECT_TRUE(l.printit[LeasePrintItem::kDate]);

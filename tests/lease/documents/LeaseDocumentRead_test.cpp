@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 using LeaseDocTest::TestDefaults;
@@ -158,8 +160,11 @@ TEST_F(LeaseDocumentRead, CodesAndDecimalsAreStoredAsRead)
     }
 }
 
-// A date is valid whatever it reads as: a text that does not split into
-// three fields at "/" is day 0, 1 January 1904; no calendar range applies.
+// A lease date is valid when it is three numbers joined by "/", whatever day
+// they carry over to; no calendar range applies. Anything else is no date a
+// field could show: not valid, and the lease says so. The print date, which
+// changes no figure, reads as its reader takes it: such a text is day 0,
+// 1 January 1904.
 TEST_F(LeaseDocumentRead, DatesAreValidWhateverTheyReadAs)
 {
     struct Case
@@ -178,9 +183,13 @@ TEST_F(LeaseDocumentRead, DatesAreValidWhateverTheyReadAs)
         fresh.root().child("Printing").child("Date").SetString("Value", c.text);
         CFLeaseRecord read;
         ASSERT_TRUE(LeaseDocument(read, fresh.root()).GetLeaseValues(TestDefaults()));
-        EXPECT_TRUE(read.valid[LeaseSlot::kLeaseDate]) << c.text;
+        const bool date = std::string_view(c.text).find('/') != std::string_view::npos;
+        EXPECT_EQ(read.valid[LeaseSlot::kLeaseDate], date) << c.text;
+        EXPECT_EQ(read.unreadable[LeaseSlot::kLeaseDate], !date) << c.text;
         EXPECT_TRUE(read.valid[LeaseSlot::kPrintDate]) << c.text;
-        EXPECT_EQ(read.value[LeaseSlot::kLeaseDate], c.day) << c.text;
+        if (date) {
+            EXPECT_EQ(read.value[LeaseSlot::kLeaseDate], c.day) << c.text;
+        }
         EXPECT_EQ(read.value[LeaseSlot::kPrintDate], c.day) << c.text;
     }
 }

@@ -272,8 +272,9 @@ inline void Options(Builder& b)
         Set(l, LeaseSlot::kPayments, 12);
         l.value[LeaseSlot::kPaymentsPerYear] = 1;
         l.value[LeaseSlot::kCompounding] = 1;
-        // Every month a fixed amount: no payment is a share of the solved one.
-        for (std::size_t m = 1; m <= 12; ++m) {
+        // Every payment (all in February) a fixed amount: no payment is a
+        // share of the solved one. Six months, the most the sheet selects.
+        for (std::size_t m = 1; m <= 6; ++m) {
             l.options.seasonal.month[m] = true;
             l.options.seasonal.monthtype[m] = CFStep::kFixedAmount;
             l.options.seasonal.monthamt[m] = 3000;

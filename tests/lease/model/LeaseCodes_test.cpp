@@ -315,7 +315,13 @@ TEST_F(LeaseCodesTest, APaymentOptionGivesNoFigureForACodeNoRowOfItsSheetShows)
                          PercentResidual(o.residual, 10);
                          o.residual.payments = kNotACode;
                      },
-                     Setting::ResidualType});
+                     Setting::ResidualCount});
+    cases.push_back({"two residual payments",
+                     [](CFOptions& o) {
+                         PercentResidual(o.residual, 10);
+                         o.residual.payments = 2;
+                     },
+                     Setting::ResidualCount});
     // What a sheet can store stays calculable.
     cases.push_back({"twelve steps of twelve payments",
                      [](CFOptions& o) {

@@ -128,11 +128,48 @@ std::vector<Row> Rows()
     rows.push_back({"SubSteps", "<integer>13</integer>",
                     Unknown("number of payments in step 1 of the step up payments")});
     for (const char* element : {"<real>nanq</real>", "<string>abc</string>", "<dict/>"}) {
-        rows.push_back({"Rate", element, ""});
-        rows.push_back({"LeaseAmount", element, ""});
+        rows.push_back({"Rate", element, NotValid("rate")});
+        rows.push_back({"LeaseAmount", element, NotValid("lease amount")});
         rows.push_back({"Value", element, NotValid("advance percentage")});
     }
     rows.push_back({"Value", "<real>30</real>", Outside("advance percentage")});
+    // The advance itself is named, not the residual whose limit it moves.
+    rows.push_back({"Value", "<real>1e308</real>", Outside("advance percentage")});
+    // The rounding and the date adjustment are codes like any other.
+    for (const char* element :
+         {"<real>2.5</real>", "<string>abc</string>", "<dict/>", "<true/>", "<real>nan</real>",
+          "<integer>99</integer>", "<integer>-1</integer>"}) {
+        rows.push_back({"Type", element, Unknown("rounding method")});
+        rows.push_back({"AdjustDates", element, Unknown("date adjustment")});
+    }
+    // The decimals, the rate's and points' limits, the count of payments.
+    for (const char* element : {"<real>nan</real>", "<real>-inf</real>", "<dict/>", "<true/>"})
+        rows.push_back({"Amounts", element, NotValid("number of decimals of amounts")});
+    for (const char* element :
+         {"<integer>-1</integer>", "<real>2.5</real>", "<integer>2147483648</integer>"})
+        rows.push_back({"Amounts", element, Outside("number of decimals of amounts")});
+    rows.push_back({"Rate", "<real>-1e15</real>", Outside("rate")});
+    rows.push_back({"Rate", "<integer>2147483648</integer>", Outside("rate")});
+    rows.push_back({"Points", "<integer>2147483648</integer>", Outside("points")});
+    rows.push_back({"NumPmts", "<real>2.5</real>", NotValid("number of payments")});
+    // A date that is no document date, a US rule that is no boolean.
+    for (const char* element : {"<string>abc</string>", "<string></string>", "<string>12</string>",
+                                "<date>2024-01-01T00:00:00Z</date>", "<dict/>"}) {
+        rows.push_back({"LeaseDate", element, NotValid("lease date")});
+        rows.push_back({"FirstPaymentDate", element, NotValid("first payment date")});
+    }
+    for (const char* element : {"<integer>1</integer>", "<real>nan</real>", "<data>AAEC</data>"})
+        rows.push_back({"USRule", element, NotValid("US rule")});
+    // A seasonal month whose selection is no boolean (January, the first).
+    for (const char* element :
+         {"<string>yes</string>", "<integer>1</integer>", "<real>nan</real>"})
+        rows.push_back(
+            {"Selected", element, NotValid("selection of the seasonal payment in January")});
+    // The residual's own count is named, not its type.
+    for (const char* element :
+         {"<string>x</string>", "<string> </string>", "<real>nan</real>", "<real>-1e308</real>"})
+        rows.push_back({"Count", element, NotValid("number of residual payments")});
+    rows.push_back({"Count", "<integer>2</integer>", Outside("number of residual payments")});
     // Every other option value, found by its figure.
     const std::pair<const char*, std::string> values[] = {
         {"111.25", "value of step 1 of the step up payments"},

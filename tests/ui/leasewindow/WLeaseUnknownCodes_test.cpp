@@ -327,8 +327,8 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
 
 TEST_F(LeaseWindowUnknownCodes, AnActivationComparesTheDecimalsTheWindowUses)
 {
-    // A legacy document may hold decimals that are no whole number; the
-    // window rounds with their whole part, and an activation finds nothing
+    // A legacy document may hold decimals that are no whole number, or
+    // beyond 9; the lease gives no figure and an activation finds nothing
     // changed.
     for (const double decimals : {2.5, 1e10, -0.5}) {
         SCOPED_TRACE(decimals);
@@ -350,7 +350,7 @@ TEST_F(LeaseWindowUnknownCodes, AnActivationComparesTheDecimalsTheWindowUses)
         TestFiles::WriteFile(file, legacy.bytes());
         auto window = Open(file);
         ASSERT_EQ(Lease(*window).value[LeaseSlot::kAmountDecimals], decimals);
-        EXPECT_FALSE(Results(*window)[0].isEmpty());
+        EXPECT_TRUE(Results(*window)[0].isEmpty());
         EXPECT_FALSE(window->windowDocument().IsModified());
         Settle(*window);
         EXPECT_FALSE(window->windowDocument().IsModified());

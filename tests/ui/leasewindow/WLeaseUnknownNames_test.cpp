@@ -72,12 +72,13 @@ const Named kCases[] = {
      {"compound interest", "30/360", "no date adjustment", "round to nearest", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "unknown",
      "30/360 day count, round to nearest"},
-    // Never the stand-in row "no rounding".
-    {"rounding 99", {.rounding = 99}, true,
+    // A rounding method or date adjustment no row shows gives no figure, and
+    // the texts call it unknown, never the stand-in row "no rounding".
+    {"rounding 99", {.rounding = 99}, false,
      {"compound interest", "30/360", "no date adjustment", "unknown", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "monthly",
      "30/360 day count, unknown"},
-    {"date adjustment 99", {.adjustDates = 99}, true,
+    {"date adjustment 99", {.adjustDates = 99}, false,
      {"compound interest", "30/360", "unknown", "round to nearest", "monthly"},
      "Compound interest, 30/360", "30/360 day count", "monthly", "monthly",
      "30/360 day count, round to nearest"},

@@ -103,7 +103,9 @@ TEST_F(ResidualSheet, APercentageOpensWithItsValueRowAndTiming)
     });
 }
 
-TEST_F(ResidualSheet, AnyPresentResidualIsWrittenBackAsOnePayment)
+// A count no check box stores stays, as read, through an untouched OK; the
+// user's choice of a row stores the one payment the sheet shows.
+TEST_F(ResidualSheet, ACountNoRowShowsStaysUntilTheUserChoosesARow)
 {
     residual().payments = 3;
     residual().type = CFResidual::kFixedAmount;
@@ -116,11 +118,17 @@ TEST_F(ResidualSheet, AnyPresentResidualIsWrittenBackAsOnePayment)
         EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("1,000.00"));
         s.ButtonSave()->click();
     });
-    EXPECT_EQ(residual().payments, 1);
+    EXPECT_EQ(residual().payments, 3);
     EXPECT_EQ(window.updatedOptions, std::vector<std::int32_t>({4}));
     EXPECT_EQ(window.amountChecks + window.paymentsChecks, 0);
     EXPECT_EQ(window.recalculations, 1);
     EXPECT_FALSE(window.sheetshown());
+    Run([](WResidual& s) {
+        s.PopupResidual()->SetIndex(CFResidual::kPercentOfCost);
+        s.PopupResidual()->SetIndex(CFResidual::kFixedAmount);
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(residual().payments, 1);
 }
 
 TEST_F(ResidualSheet, NoneKeepsEveryOtherFieldAndBothValuesStaySideBySide)

@@ -1,0 +1,66 @@
+#include "lease/model/DocumentSlots.h"
+
+#include "core/plist/PlistText.h"
+
+#include <algorithm>
+
+namespace DocumentSlots {
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+
+// Every setting is named by exactly one slot of the lease document.
+constexpr bool EverySettingOnce()
+{
+    for (std::size_t s = 0; s < LeaseCodes::kSettingCount; ++s) {
+        const auto setting = static_cast<LeaseCodes::Setting>(s);
+        const auto count = std::count_if(kSlots.begin(), kSlots.end(), [setting](const Slot& slot) {
+            return slot.document == Document::Lease && slot.setting == setting;
+        });
+        if (count != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EverySettingOnce(), "every setting is named by one slot of the lease document");
+
+bool IsSeasonal(LeaseCodes::Setting setting)
+{
+    return setting == Setting::SeasonalSelected || setting == Setting::SeasonalType ||
+        setting == Setting::SeasonalValue;
+}
+
+} // namespace
+
+const Slot* Find(Document document, std::string_view path)
+{
+    const auto it = std::find_if(kSlots.begin(), kSlots.end(), [&](const Slot& slot) {
+        return slot.document == document && PlistText::SameText(slot.path, path);
+    });
+    return it == kSlots.end() ? nullptr : &*it;
+}
+
+const Slot& Of(LeaseCodes::Setting setting)
+{
+    return *std::find_if(kSlots.begin(), kSlots.end(), [setting](const Slot& slot) {
+        return slot.document == Document::Lease && slot.setting == setting;
+    });
+}
+
+std::string NameOf(LeaseCodes::Setting setting, std::int32_t row)
+{
+    std::string name(Of(setting).name);
+    const std::size_t mark = name.find('#');
+    if (mark == std::string::npos)
+        return name;
+    std::string rowName;
+    if (!IsSeasonal(setting))
+        rowName = std::to_string(row);
+    else if (row >= 1 && row <= 12)
+        rowName = kMonths[static_cast<std::size_t>(row - 1)];
+    return name.replace(mark, 1, rowName);
+}
+
+} // namespace DocumentSlots
