@@ -47,6 +47,9 @@ bool IsCheckTime(double seconds)
 // -1 for none.
 std::int32_t FirstNode(const plistDict& parent, std::string_view key, std::string_view type)
 {
+    // Only a key held twice, or not at all, needs the walk.
+    if (!parent.Exists(key))
+        return -1;
     for (std::int32_t i = 0; i < parent.count(); ++i) {
         const plistDict::EntryView entry = parent.EntryAt(i);
         if (entry.node != nullptr && PlistText::SameText(entry.key, key) &&
@@ -62,6 +65,10 @@ std::int32_t FirstNode(const plistDict& parent, std::string_view key, std::strin
 // it holds, for the settings to be written into.
 plistDict& Section(plistDict& parent, std::string_view key)
 {
+    // The first entry under the key answers the lookup by key: when it is a
+    // dictionary, that is the section.
+    if (PlistText::SameText(parent.GetType(key), plistDict::kDict))
+        return parent.child(key);
     const std::int32_t position = FirstNode(parent, key, plistDict::kDict);
     if (position >= 0)
         return parent.ChildAt(position);
@@ -134,6 +141,8 @@ std::optional<std::int32_t> WholeNumberOf(std::string_view type, std::string_vie
 // the window can show it, else the value standing in for it.
 Held Judge(const Slot& slot, std::string_view type, std::string_view text, const Held& standIn)
 {
+    // The compounding is judged under the compute method the window shows,
+    // which the table reads before it.
     const std::int32_t method = MGlobalsAndConstants::gComputeMethod;
     switch (slot.kind) {
     case Kind::Code:

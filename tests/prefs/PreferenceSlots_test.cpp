@@ -76,6 +76,14 @@ TEST_F(PreferenceSlotTable, EverySettingOfTheTestsIsASlotAndEverySlotFeedsOne)
     EXPECT_EQ(fed, settings);
 }
 
+// The compounding is judged under the compute method the window shows, so
+// the reader reads the method first.
+TEST(PreferenceSlotOrder, TheComputeMethodIsReadBeforeTheCompounding)
+{
+    using namespace MGlobalsAndConstants;
+    EXPECT_LT(&PreferenceSlots::Of(&gComputeMethod), &PreferenceSlots::Of(&gCPY));
+}
+
 // The rows the window shows for a value it cannot show are its pop-ups'
 // default rows, as the coded lists give them.
 TEST(PreferenceSlotStandIns, EachCodeStandsInWithItsListsDefaultRow)
