@@ -212,18 +212,43 @@ void Store(plistDict& node, std::string_view key, const Held& value)
         value);
 }
 
+// What the element under a slot's key (which the node holds) gives the
+// setting now.
+Held JudgeElement(plistDict& node, const Slot& slot, const Held& standIn)
+{
+    const std::string type = node.GetType(slot.Key());
+    if (plistDict::IsNodeType(type))
+        return Judge(slot, type, "", standIn);
+    return Judge(slot, type, node.GetValue(slot.Key()), standIn);
+}
+
 Held ReadSlot(plistDict& node, const Slot& slot)
 {
-    const std::string_view key = slot.Key();
     const Held missing = Missing(slot);
-    if (!node.Exists(key)) {
-        Store(node, key, missing);
+    if (!node.Exists(slot.Key())) {
+        Store(node, slot.Key(), missing);
         return missing;
     }
-    const std::string type = node.GetType(key);
-    if (plistDict::IsNodeType(type))
-        return Judge(slot, type, "", missing);
-    return Judge(slot, type, node.GetValue(key), missing);
+    return JudgeElement(node, slot, missing);
+}
+
+// Whether the element under the key still gives the setting as it stands: it
+// was read as the setting's value, which has not changed since, and a code
+// judged under another setting (the compounding under the compute method)
+// still reads as that value.
+bool KeepsElement(plistDict& node, const Slot& slot, const std::optional<Held>& asRead,
+                  const Held& value)
+{
+    if (!node.Exists(slot.Key()) || asRead != value)
+        return false;
+    switch (slot.kind) {
+    case Kind::Code:
+    case Kind::Count:
+    case Kind::Decimals:
+        return JudgeElement(node, slot, value) == value;
+    default:
+        return true;
+    }
 }
 
 // ---- The recent list ------------------------------------------------------------------
@@ -338,7 +363,7 @@ void SavePrefsToPlist()
             break;
         case Writing::Setting: {
             const Held value = *Current(slot);
-            if (!(node.Exists(key) && AsRead()[i] == value))
+            if (!KeepsElement(node, slot, AsRead()[i], value))
                 Store(node, key, value);
             break;
         }
