@@ -342,7 +342,7 @@ void SavePrefsToPlist()
     if (!prefsPlist)
         return;
     plistDict& root = prefsPlist->root();
-    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    for (const std::size_t i : PreferenceSlots::WriteOrder()) {
         const Slot& slot = kSlots[i];
         if (slot.kind == Kind::Files) {
             WriteRecentMenuItems(root, slot.Key());

@@ -202,6 +202,12 @@ inline constexpr std::array kSlots = {
     Slot {{"RecentMenuItems"}, Kind::Files, "recent files", {}},
 };
 
+// The order in which the writer sets the slots, by their places in kSlots,
+// which decides where a key the file lacks is added: the reader's, but for
+// the clipboard format before the pane and the rounding method before the
+// amount decimals.
+const std::array<std::size_t, kSlots.size()>& WriteOrder();
+
 // The slot that feeds a setting; the table holds every setting once, and
 // asking for one it does not hold is a fault of the program, which stops it.
 template <class T> const Slot& Of(const T* setting)
