@@ -71,7 +71,8 @@ struct Slot
     // and the key itself; unused places are empty.
     std::array<std::string_view, 3> path;
     Kind kind;
-    // What the message names the slot by.
+    // The name the slot goes by where it is named to the user or in a
+    // report of what a file held.
     std::string_view name;
     Setting setting;
     // The value a missing key takes (and stores): a code, count, decimals or
