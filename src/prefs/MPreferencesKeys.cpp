@@ -47,6 +47,9 @@ bool IsCheckTime(double seconds)
 // -1 for none.
 std::int32_t FirstNode(const plistDict& parent, std::string_view key, std::string_view type)
 {
+    // Only a key held twice, or not at all, needs the walk.
+    if (!parent.Exists(key))
+        return -1;
     for (std::int32_t i = 0; i < parent.count(); ++i) {
         const plistDict::EntryView entry = parent.EntryAt(i);
         if (entry.node != nullptr && PlistText::SameText(entry.key, key) &&
@@ -62,6 +65,10 @@ std::int32_t FirstNode(const plistDict& parent, std::string_view key, std::strin
 // it holds, for the settings to be written into.
 plistDict& Section(plistDict& parent, std::string_view key)
 {
+    // The first entry under the key answers the lookup by key: when it is a
+    // dictionary, that is the section.
+    if (PlistText::SameText(parent.GetType(key), plistDict::kDict))
+        return parent.child(key);
     const std::int32_t position = FirstNode(parent, key, plistDict::kDict);
     if (position >= 0)
         return parent.ChildAt(position);
@@ -134,6 +141,8 @@ std::optional<std::int32_t> WholeNumberOf(std::string_view type, std::string_vie
 // the window can show it, else the value standing in for it.
 Held Judge(const Slot& slot, std::string_view type, std::string_view text, const Held& standIn)
 {
+    // The compounding is judged under the compute method the window shows,
+    // which the table reads before it.
     const std::int32_t method = MGlobalsAndConstants::gComputeMethod;
     switch (slot.kind) {
     case Kind::Code:
@@ -203,18 +212,43 @@ void Store(plistDict& node, std::string_view key, const Held& value)
         value);
 }
 
+// What the element under a slot's key (which the node holds) gives the
+// setting now.
+Held JudgeElement(plistDict& node, const Slot& slot, const Held& standIn)
+{
+    const std::string type = node.GetType(slot.Key());
+    if (plistDict::IsNodeType(type))
+        return Judge(slot, type, "", standIn);
+    return Judge(slot, type, node.GetValue(slot.Key()), standIn);
+}
+
 Held ReadSlot(plistDict& node, const Slot& slot)
 {
-    const std::string_view key = slot.Key();
     const Held missing = Missing(slot);
-    if (!node.Exists(key)) {
-        Store(node, key, missing);
+    if (!node.Exists(slot.Key())) {
+        Store(node, slot.Key(), missing);
         return missing;
     }
-    const std::string type = node.GetType(key);
-    if (plistDict::IsNodeType(type))
-        return Judge(slot, type, "", missing);
-    return Judge(slot, type, node.GetValue(key), missing);
+    return JudgeElement(node, slot, missing);
+}
+
+// Whether the element under the key still gives the setting as it stands: it
+// was read as the setting's value, which has not changed since, and a code
+// judged under another setting (the compounding under the compute method)
+// still reads as that value.
+bool KeepsElement(plistDict& node, const Slot& slot, const std::optional<Held>& asRead,
+                  const Held& value)
+{
+    if (!node.Exists(slot.Key()) || asRead != value)
+        return false;
+    switch (slot.kind) {
+    case Kind::Code:
+    case Kind::Count:
+    case Kind::Decimals:
+        return JudgeElement(node, slot, value) == value;
+    default:
+        return true;
+    }
 }
 
 // ---- The recent list ------------------------------------------------------------------
@@ -308,7 +342,7 @@ void SavePrefsToPlist()
     if (!prefsPlist)
         return;
     plistDict& root = prefsPlist->root();
-    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    for (const std::size_t i : PreferenceSlots::WriteOrder()) {
         const Slot& slot = kSlots[i];
         if (slot.kind == Kind::Files) {
             WriteRecentMenuItems(root, slot.Key());
@@ -329,7 +363,7 @@ void SavePrefsToPlist()
             break;
         case Writing::Setting: {
             const Held value = *Current(slot);
-            if (!(node.Exists(key) && AsRead()[i] == value))
+            if (!KeepsElement(node, slot, AsRead()[i], value))
                 Store(node, key, value);
             break;
         }

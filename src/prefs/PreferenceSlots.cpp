@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace PreferenceSlots {
 namespace {
@@ -54,6 +55,25 @@ std::string Slot::PathText() const
     for (std::size_t i = 1; i < Depth(); ++i)
         text += "/" + std::string(path[i]);
     return text;
+}
+
+const std::array<std::size_t, kSlots.size()>& WriteOrder()
+{
+    static const std::array<std::size_t, kSlots.size()> order = [] {
+        std::array<std::size_t, kSlots.size()> places {};
+        for (std::size_t i = 0; i < places.size(); ++i)
+            places[i] = i;
+        const auto at = [](std::string_view key) {
+            std::size_t i = 0;
+            while (i + 1 < kSlots.size() && kSlots[i].Key() != key)
+                ++i;
+            return i;
+        };
+        std::swap(places[at("LastPrefsPane")], places[at("CopyFormat")]);
+        std::swap(places[at("Amounts")], places[at("Type")]);
+        return places;
+    }();
+    return order;
 }
 
 std::int32_t StandInCode(const Slot& slot, std::int32_t method)

@@ -71,7 +71,8 @@ struct Slot
     // and the key itself; unused places are empty.
     std::array<std::string_view, 3> path;
     Kind kind;
-    // What the message names the slot by.
+    // The name the slot goes by where it is named to the user or in a
+    // report of what a file held.
     std::string_view name;
     Setting setting;
     // The value a missing key takes (and stores): a code, count, decimals or
@@ -201,6 +202,12 @@ inline constexpr std::array kSlots = {
     detail::Print("Note", detail::kNote, "print note"),
     Slot {{"RecentMenuItems"}, Kind::Files, "recent files", {}},
 };
+
+// The order in which the writer sets the slots, by their places in kSlots,
+// which decides where a key the file lacks is added: the reader's, but for
+// the clipboard format before the pane and the rounding method before the
+// amount decimals.
+const std::array<std::size_t, kSlots.size()>& WriteOrder();
 
 // The slot that feeds a setting; the table holds every setting once, and
 // asking for one it does not hold is a fault of the program, which stops it.

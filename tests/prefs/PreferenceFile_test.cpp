@@ -383,6 +383,26 @@ TEST_F(PreferenceFile, WritingBeforeReadingFailsWithoutACrash)
     EXPECT_FALSE(MPreferences::errorString().empty());
 }
 
+// A compounding read under one compute method that another method's list
+// lacks shows its stand-in; when the method then changes to one whose list
+// carries the value read, the stand-in shown is what is saved, so that the
+// next start shows the same.
+TEST_F(PreferenceFile, ACompoundingStandingInUnderOneMethodIsSavedWhenTheMethodChanges)
+{
+    WritePrefsFile([](plistDict& root) {
+        root.child("ComputeOptions").SetInteger("ComputeMethod", 1);
+        root.child("ComputeOptions").SetInteger("CPY", 0); // "none": compound interest only
+    });
+    StartUp();
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, 12);
+    MGlobalsAndConstants::gComputeMethod = 0;
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    ResetToProgramLoad();
+    StartUp();
+    EXPECT_EQ(MGlobalsAndConstants::gComputeMethod, 0);
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, 12);
+}
+
 TEST_F(PreferenceFile, ValuesPutInByHandThatNoWindowEditsSurviveEverySave)
 {
     WritePrefsFile([](plistDict& root) {

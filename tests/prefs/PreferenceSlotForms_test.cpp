@@ -92,7 +92,7 @@ TEST_P(PreferenceSlotForms, TakesOnlyWhatTheWindowShowsAndKeepsEveryElementAsRea
         forms.push_back(std::move(form));
     std::size_t binaryCases = 0;
     for (const Form& form : forms) {
-        SCOPED_TRACE(slot.PathText() + " holding " + form.name);
+        SCOPED_TRACE(std::string(slot.name) + " (" + slot.PathText() + ") holding " + form.name);
         plist file(PrefsFile());
         Put(NodeOf(file.root(), slot), slot.Key(), form);
         ASSERT_TRUE(file.Save());

@@ -76,6 +76,40 @@ TEST_F(PreferenceSlotTable, EverySettingOfTheTestsIsASlotAndEverySlotFeedsOne)
     EXPECT_EQ(fed, settings);
 }
 
+// The compounding is judged under the compute method the window shows, so
+// the reader reads the method first.
+TEST(PreferenceSlotOrder, TheComputeMethodIsReadBeforeTheCompounding)
+{
+    using namespace MGlobalsAndConstants;
+    EXPECT_LT(&PreferenceSlots::Of(&gComputeMethod), &PreferenceSlots::Of(&gCPY));
+}
+
+// A tree the writer fills before any reading (the import of the first
+// version's file when no default file is there) gets its keys in the
+// writer's order.
+TEST_F(PreferenceSlotTable, TheWriterAddsMissingKeysInItsOwnOrder)
+{
+    MPreferences::prefsPlist = std::make_unique<plist>();
+    MPreferences::ForgetValuesRead();
+    MPreferences::SavePrefsToPlist();
+    const auto keys = [](const plistDict& node) {
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < node.count(); ++i)
+            names.emplace_back(node.EntryAt(i).key);
+        return names;
+    };
+    plistDict& root = MPreferences::prefsPlist->root();
+    EXPECT_EQ(keys(root), (std::vector<std::string> {"PrefsVersion", "General", "Updates",
+                                                     "ComputeOptions", "Printing",
+                                                     "RecentMenuItems"}));
+    EXPECT_EQ(keys(root.child("General")),
+              (std::vector<std::string> {"CopyFormat", "LastPrefsPane"}));
+    EXPECT_EQ(keys(root.child("ComputeOptions").child("Rounding")),
+              (std::vector<std::string> {"Percentages", "Type", "Amounts"}));
+    EXPECT_EQ(keys(root.child("Printing").child("Title")),
+              (std::vector<std::string> {"Print", "Value"}));
+}
+
 // The rows the window shows for a value it cannot show are its pop-ups'
 // default rows, as the coded lists give them.
 TEST(PreferenceSlotStandIns, EachCodeStandsInWithItsListsDefaultRow)

@@ -8,8 +8,10 @@
 //
 // The window changes no setting while it is open except the clipboard form;
 // when it closes it stores its controls into the settings globals and
-// writes the preference file. A code no row of its pop-up carries shows as
-// the list's default row and is stored back as read unless the user picked
+// writes the preference file. The preference file's reader gives every
+// setting a value the window shows (PreferenceSlots), so new leases take what
+// it shows; a code set otherwise that no row of its pop-up carries shows as
+// the list's default row and is stored back as it was unless the user picked
 // a row (or, for the compounding, chose another compute method). There is
 // at most one window: Instance() answers it or makes one, and ShowMe shows
 // it on the pane shown last.
