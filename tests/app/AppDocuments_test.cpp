@@ -146,6 +146,13 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
     fs::resize_file(folder.path() / "huge.qwkv", (64u << 20) + 1); // sparse
     fs::copy_file(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "not-a-plist.qwkv",
                   folder.path() / "broken.qwkv");
+    // A lease document written on one line.
+    std::string oneLine;
+    for (const char c :
+         TestFiles::ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "complete-lease.qwkv"))
+        if (c != '\n' && c != '\t')
+            oneLine += c;
+    TestFiles::WriteFile(folder.path() / "one-line.qwkv", oneLine);
     const std::pair<const char*, std::string> cases[] = {
         {"missing.qwkv", "\"missing.qwkv\" does not exist."},
         {"somefolder.qwkv", "\"somefolder.qwkv\" is a folder, not a document."},
@@ -156,6 +163,12 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
          "The file you are trying to open may have been created by a newer "
          "version of Kestrane." +
              cr + cr + "\"broken.qwkv\" is not a lease document: Not a plist file."},
+        {"one-line.qwkv",
+         "The file you are trying to open may have been created by a newer "
+         "version of Kestrane." +
+             cr + cr +
+             "\"one-line.qwkv\" is not a lease document: The root <dict> is not on a line of "
+             "its own."},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);

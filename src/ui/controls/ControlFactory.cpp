@@ -1,6 +1,7 @@
 #include "ui/controls/ControlFactory.h"
 
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/PopupFit.h"
 #include "ui/controls/ControlFont.h"
 
 #include <QFrame>
@@ -21,6 +22,7 @@ CFPopupPeriods* MakePopup(QWidget* parent)
 {
     auto* popup = new CFPopupPeriods(parent); // owned by the parent
     popup->setDefaultIndex(0);
+    PopupFit::FitEveryRow(popup);
     return popup;
 }
 

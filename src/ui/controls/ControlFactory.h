@@ -13,7 +13,8 @@ namespace ControlFactory {
 // A label of plain text, left-aligned and centred vertically, that takes no
 // text interaction.
 QLabel* MakeLabel(const QString& text, QWidget* parent);
-// A period pop-up whose default row is the first.
+// A period pop-up whose default row is the first, never narrower than its
+// longest row.
 CFPopupPeriods* MakePopup(QWidget* parent);
 // A sunken horizontal rule.
 QFrame* MakeSeparator(QWidget* parent);

@@ -4,6 +4,7 @@
 #include "ui/prefs/WPrefs.h"
 
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/PopupFit.h"
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/controls/QWProgress.h"
@@ -215,12 +216,14 @@ QObject* WPrefs::CreateControl(const Design& design)
         auto* popup = new CFPopupPeriods(ControlParent(design));
         popup->setDefaultIndex(0);
         popup->setFont(small);
+        PopupFit::FitEveryRow(popup);
         control = popup;
         break;
     }
     case Kind::Popup: {
         auto* popup = new QComboBox(ControlParent(design));
         popup->setFont(small);
+        PopupFit::FitEveryRow(popup);
         control = popup;
         break;
     }

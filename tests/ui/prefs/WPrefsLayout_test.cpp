@@ -2,12 +2,16 @@
 // and the page each control lies on, and texts that fit their controls.
 #include "PrefsWindowTestSupport.h"
 
+#include "core/cashflow/SettingsGlobals.h"
+#include "support/PopupRows.h"
+#include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/controls/TToolbar.h"
 #include "ui/prefs/PrefsWindowDesign.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,6 +110,27 @@ TEST_F(PrefsWindowTest, TextsFitTheirControlsAndCheckNowEndsTwentyFromTheEdge)
     EXPECT_EQ(now->geometry().right() + 1, 400 - 20);
     EXPECT_GE(now->width(), now->sizeHint().width());
     EXPECT_LE(now->geometry().bottom(), 205);
+}
+
+// Every row of every pop-up shows its whole text when chosen, under every
+// compute method the compounding list follows, and under method 3, which
+// a stored setting brings in with a row of its own name.
+TEST_F(PrefsWindowTest, EveryRowOfEveryPopUpShowsItsWholeText)
+{
+    MGlobalsAndConstants::gComputeMethod = ComputeMethod::kCanadian;
+    MGlobalsAndConstants::gCPY = 2;
+    WPrefs* window = Open();
+    const auto expectRowsFit = [window] {
+        for (const QComboBox* popup : window->findChildren<QComboBox*>())
+            EXPECT_EQ(PopupRows::CutOff(*popup), std::vector<std::string>());
+    };
+    EXPECT_EQ(window->PopupComputeMethod()->currentText(), QStringLiteral("Canadian semiannual"));
+    expectRowsFit();
+    for (int row = 0; row < window->PopupComputeMethod()->count(); ++row) {
+        SCOPED_TRACE(row);
+        window->PopupComputeMethod()->setCurrentIndex(row);
+        expectRowsFit();
+    }
 }
 
 } // namespace

@@ -271,6 +271,22 @@ TEST_F(PrefsWindowTest, ChoosingAClipboardFormStoresItAtOnce)
 
 // ---- Closing stores the controls and writes the file ---------------------------------------
 
+// The lease windows learn of a change of the preferences by this count.
+TEST_F(PrefsWindowTest, ClosingCountsAChangeOfTheSettingsOrPrintSelections)
+{
+    const std::int32_t before = gPreferenceChanges;
+    Close(Open());
+    EXPECT_EQ(gPreferenceChanges, before) << "closed unchanged";
+    WPrefs* window = Open();
+    Choose(window->PopupRoundingMethod(), gRoundingType == 2 ? 3 : 2);
+    Close(window);
+    EXPECT_EQ(gPreferenceChanges, before + 1) << "a setting";
+    window = Open();
+    window->CheckPrintTitle()->setChecked(!window->CheckPrintTitle()->isChecked());
+    Close(window);
+    EXPECT_EQ(gPreferenceChanges, before + 2) << "a print selection";
+}
+
 TEST_F(PrefsWindowTest, ClosingStoresTheControlsAndWritesThePreferenceFile)
 {
     using namespace LeasePrintItem;

@@ -5,6 +5,7 @@
 #include "SheetTestSupport.h"
 
 #include "support/LeaseTestSupport.h"
+#include "support/PopupRows.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/leasewindow/WLease.h"
@@ -48,10 +49,12 @@ void ExpectTextsFit(const QWidget& sheet)
             EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
         }
     }
+    // Every row a pop-up offers shows its whole text when chosen.
     for (const QComboBox* popup : sheet.findChildren<QComboBox*>()) {
         if (popup->isVisibleTo(&sheet)) {
             EXPECT_LE(popup->sizeHint().width(), popup->width())
                 << popup->currentText().toStdString();
+            EXPECT_EQ(PopupRows::CutOff(*popup), std::vector<std::string>());
         }
     }
 }
@@ -112,6 +115,23 @@ TEST_F(SheetGallery, ComputeOptions)
     const auto reader = WLeaseOptions::SetOptionKeyReader([] { return true; });
     Picture<WLeaseOptions>(
         new WLeaseOptions, QStringLiteral("compute-options"), [](WLeaseOptions&) {},
+        [this](WLeaseOptions& s) { s.ShowMe(window); });
+    WLeaseOptions::SetOptionKeyReader(reader);
+}
+
+// Under method 3 the compute-method pop-up gains the row "Canadian
+// semiannual", the longest a pop-up of the sheet shows.
+TEST_F(SheetGallery, ComputeOptionsOfACanadianLease)
+{
+    window.lease().value[LeaseSlot::kComputeMethod] = ComputeMethod::kCanadian;
+    window.lease().value[LeaseSlot::kCompounding] = 2;
+    window.lease().value[LeaseSlot::kPaymentsPerYear] = 2;
+    const auto reader = WLeaseOptions::SetOptionKeyReader([] { return true; });
+    Picture<WLeaseOptions>(
+        new WLeaseOptions, QStringLiteral("compute-options-canadian"),
+        [](WLeaseOptions& s) {
+            EXPECT_EQ(s.PopupComputeMethod()->currentText(), QStringLiteral("Canadian semiannual"));
+        },
         [this](WLeaseOptions& s) { s.ShowMe(window); });
     WLeaseOptions::SetOptionKeyReader(reader);
 }
