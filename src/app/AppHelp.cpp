@@ -8,10 +8,11 @@
 
 namespace {
 
-Menu::Item HelpItem(const char* name, const char* caption, const QString& target, bool external)
+Menu::Item HelpItem(const char* name, const char* caption, const QString& target, bool external,
+                    const char* shortcut = "")
 {
     const QString text = QString::fromLatin1(caption);
-    return {QString::fromLatin1(name), text, QString(), Menu::Kind::Item,
+    return {QString::fromLatin1(name), text, QString::fromLatin1(shortcut), Menu::Kind::Item,
             [text, target, external](QObject* parent) {
                 return new QWHelpMenuItem(text, target, external, parent); // owned by the menu
             }};
@@ -31,7 +32,9 @@ void App::SetupHelpMenu()
     if (Carbon::IsTiger()) {
         menu.AppendItem(
             help,
-            HelpItem("HelpGettingStarted", "Getting Started", QStringLiteral("stToc"), false));
+            // F1 opens the help window, as in the desktop's other programs.
+            HelpItem("HelpGettingStarted", "Getting Started", QStringLiteral("stToc"), false,
+                     "F1"));
         menu.AppendItem(help, HelpItem("HelpSetup", "Setup", QStringLiteral("inToc"), false));
         menu.AppendItem(help, HelpItem("HelpResults", "Results", QStringLiteral("outToc"), false));
         menu.AppendItem(help,

@@ -419,3 +419,45 @@ TEST_F(AppTest, PreferencesPageSetupAndTheUpdateCheckOpenTheirWindows)
 }
 
 } // namespace
+
+// The keyboard reaches the menus from the lease window's fields: Alt and a
+// title's letter open its menu, F10 the first one, and F1 the help window.
+TEST_F(AppTest, TheMenusAndTheHelpOpenFromTheKeyboard)
+{
+    StartApp();
+    WLease* window = app->LeaseWindows().front();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->EditLeaseRate()->setFocus();
+    QMenuBar* bar = window->menuBar();
+    for (const auto& [key, name] : std::vector<std::pair<Qt::Key, const char*>> {
+             {Qt::Key_F, "FileMenu"},
+             {Qt::Key_E, "MenuEdit"},
+             {Qt::Key_O, "MenuTools"},
+             {Qt::Key_W, "WindowMenu"},
+             {Qt::Key_H, "HelpMenu"}}) {
+        SCOPED_TRACE(name);
+        QTest::keyClick(window->EditLeaseRate(), key, Qt::AltModifier);
+        QMenu* menu = Menu::LookupMenu(bar, QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+        // Nothing was typed into the field.
+        EXPECT_TRUE(window->EditLeaseRate()->text().isEmpty());
+    }
+    QTest::keyClick(window->EditLeaseRate(), Qt::Key_F10);
+    EXPECT_TRUE(Menu::LookupMenu(bar, QStringLiteral("FileMenu"))->isVisible());
+    QTest::keyClick(Menu::LookupMenu(bar, QStringLiteral("FileMenu")), Qt::Key_Escape);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(HelpWindow::Open(), nullptr);
+    QTest::keyClick(window->EditLeaseRate(), Qt::Key_F1);
+    const QPointer<HelpWindow> help = HelpWindow::Open();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

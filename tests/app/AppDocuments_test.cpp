@@ -4,6 +4,7 @@
 
 #include "prefs/RecentMenuList.h"
 #include "support/BinaryPlistBuilder.h"
+#include "ui/shell/MenuMnemonics.h"
 #include "ui/shell/RecentMenu.h"
 #include "ui/shell/WindowMenu.h"
 #include "ui/shell/WindowOrder.h"
@@ -55,7 +56,7 @@ protected:
         std::vector<std::string> captions;
         QMenu* recent = Menu::LookupMenu(app->LeaseWindows().front()->menuBar(), "FileOpenRecent");
         for (const QAction* item : recent->actions())
-            captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+            captions.push_back(item->isSeparator() ? "-" : MenuMnemonics::Caption(item->text()).toStdString());
         return captions;
     }
 };
@@ -358,12 +359,12 @@ TEST_F(AppDocuments, TheWindowMenuListsTheWindowsWithTheirMarks)
             if (item->isSeparator())
                 lines.push_back("-");
             else if (!mark.isValid())
-                lines.push_back(item->text().toStdString());
+                lines.push_back(MenuMnemonics::Caption(item->text()).toStdString());
             else
                 lines.push_back((mark.toInt() == WindowMenu::kCheckMark         ? "v "
                                      : mark.toInt() == WindowMenu::kDiamondMark ? "<> "
                                                                                 : ". ") +
-                                item->text().toStdString());
+                                MenuMnemonics::Caption(item->text()).toStdString());
         }
         return lines;
     };

@@ -11,6 +11,7 @@
 #include "lease/model/LeaseSlots.h"
 #include "prefs/MacPADConstants.h"
 #include "ui/controls/MGraphics.h"
+#include "ui/shell/MenuMnemonics.h"
 
 #include <QMenu>
 
@@ -164,7 +165,7 @@ TEST_F(AppTest, EveryWindowShowsTheHelpMenuFilledAtStartUp)
         Menu::LookupMenu(app->LeaseWindows().front()->menuBar(), QStringLiteral("HelpMenu"));
     ASSERT_NE(help, nullptr);
     for (const QAction* item : help->actions())
-        captions.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
+        captions.push_back(item->isSeparator() ? QStringLiteral("-") : MenuMnemonics::Caption(item->text()));
     EXPECT_EQ(captions,
               (std::vector<QString> {"Getting Started", "Setup", "Results", "Currencies", "Menus",
                                      "Version History", "-", "Email Support", "Quenlow Web Site",

@@ -145,6 +145,12 @@ void CFPopupPeriods::showPopup()
 
 void CFPopupPeriods::keyPressEvent(QKeyEvent* event)
 {
+    if (returnOpensMenu_ && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        showPopup();
+        return;
+    }
     changedByKey_ = true;
     QComboBox::keyPressEvent(event);
     changedByKey_ = false;

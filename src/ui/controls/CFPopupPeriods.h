@@ -78,6 +78,10 @@ public:
     // mouse: a key goes on working in the pop-up.
     bool ChangedByKey() const { return changedByKey_ && !selectingByCode_; }
 
+    // Whether Return and Enter open the menu, as Space does. In a dialog
+    // they press its default button instead, which is the pop-up's own way.
+    void SetReturnOpensMenu(bool opens) { returnOpensMenu_ = opens; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,4 +121,5 @@ private:
     bool changedByKey_ = false;
     // Whether the menu's keys are watched already.
     bool watchesMenu_ = false;
+    bool returnOpensMenu_ = false;
 };

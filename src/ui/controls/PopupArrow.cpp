@@ -1,6 +1,9 @@
 #include "ui/controls/PopupArrow.h"
 
+#include "ui/controls/FocusMark.h"
+
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +23,7 @@ QPoint WholePixels(const QPointF& at)
 
 PopupArrow::PopupArrow(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PopupArrow::paintEvent(QPaintEvent*)
@@ -36,6 +39,32 @@ void PopupArrow::paintEvent(QPaintEvent*)
     const QPolygonF triangle(
         {QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.25), QPointF(w * 0.5, h * 0.8)});
     g.drawPolygon(triangle);
+    if (hasFocus())
+        FocusMark::Draw(g, *this);
+}
+
+void PopupArrow::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusMark::Presses(*event) && event->key() != Qt::Key_Down) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint middle(width() / 2, height() / 2);
+    if (MouseDown && MouseDown(middle.x(), middle.y()))
+        emit MouseUp(middle.x(), middle.y());
+}
+
+void PopupArrow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PopupArrow::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PopupArrow::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #include "ui/controls/QWButtonClass.h"
 
+#include "ui/controls/FocusMark.h"
+
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/controls/MenuCaption.h"
@@ -63,7 +65,10 @@ QPoint WholePixels(const QPointF& at)
 
 } // namespace
 
-QWButtonClass::QWButtonClass(QWidget* parent) : QWidget(parent) {}
+QWButtonClass::QWButtonClass(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
 
 QWButtonClass::~QWButtonClass()
 {
@@ -430,6 +435,34 @@ void QWButtonClass::paintEvent(QPaintEvent*)
     if (HasMenu)
         PRenderArrowPicture();
     PRenderText(g);
+    if (hasFocus())
+        FocusMark::Draw(g, *this);
+}
+
+void QWButtonClass::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusMark::Presses(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (HasMenu) {
+        PDisplayMenu();
+        return;
+    }
+    emit Action(0);
+}
+
+void QWButtonClass::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QWButtonClass::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void QWButtonClass::enterEvent(QEnterEvent* event)

@@ -4,6 +4,9 @@
 // an optional caption is drawn over it in an engraved style. It follows the
 // mouse (hover, press, release inside or outside) and raises Action on a click.
 //
+// The keyboard reaches the button with Tab (a click leaves the focus where it
+// is), and Space or Return press it: it pops its menu up, or raises Action.
+//
 // Every opened button owns a pop-up menu of text rows (numbered from 1,
 // separators included) with tags, check marks and disabled rows. With HasMenu a
 // press pops it up: a command menu (MenuWithoutChecks) raises Action with the
@@ -135,6 +138,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QAction* RowAction(int row) const;

@@ -29,6 +29,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 using LeaseWindowDesign::Kind;
 
@@ -169,9 +171,14 @@ QObject* WLease::CreateControl(int order)
     case Kind::Canvas:
         control = new Canvas(parent);
         break;
-    case Kind::Popup:
-        control = ControlFactory::MakePopup(parent);
+    case Kind::Popup: {
+        CFPopupPeriods* popup = ControlFactory::MakePopup(parent);
+        // The window has no default button: Return opens the menu, as
+        // Space does.
+        popup->SetReturnOpensMenu(true);
+        control = popup;
         break;
+    }
     case Kind::Progress: {
         auto* progress = new QWProgress(parent);
         progress->setTextVisible(false);
@@ -233,10 +240,31 @@ void WLease::CreateControls()
 
 void WLease::ChainTabOrder()
 {
-    // Within one parent by tab index, ties in the order of creation; the
-    // tab panel's place goes to its pages' controls, the text controls of a
-    // page before its check boxes, so that Tab runs from field to field.
-    auto byTab = [](const Design* a, const Design* b) {
+    // The input block first, as it stands on screen: the left column from
+    // the compute-options button down, then the right one from the option
+    // buttons down, each control beside or below the field it belongs to.
+    // The entry fields keep their order: rate, amount, points, the dates,
+    // the number of payments.
+    static constexpr const char* kInputBlock[] = {
+        "QWButtonOptions",  "EditLeaseRate",    "CheckUSRule",           "PopupCPY",
+        "EditLeaseAmount",  "EditLeasePoints",  "QWButtonAdvance",       "QWButtonStepUp",
+        "QWButtonSeasonal", "QWButtonStepDown", "QWButtonResidual",      "EditLeaseDate",
+        "PopupPPY",         "EditLeaseFirstPmtDate", "PopupFirstDate",   "EditLeasePmts",
+    };
+    const auto rank = [](const Design* design) {
+        const auto found = std::find_if(std::begin(kInputBlock), std::end(kInputBlock),
+                                        [design](const char* name) {
+                                            return std::strcmp(name, design->name) == 0;
+                                        });
+        return static_cast<int>(found - std::begin(kInputBlock));
+    };
+    // Then within one parent by tab index, ties in the order of creation;
+    // the tab panel's place goes to its pages' controls, the text controls
+    // of a page before its check boxes, so that Tab runs from field to
+    // field.
+    auto byTab = [&rank](const Design* a, const Design* b) {
+        if (rank(a) != rank(b))
+            return rank(a) < rank(b);
         return a->tab != b->tab ? a->tab < b->tab : a->order < b->order;
     };
     std::vector<const Design*> window;

@@ -2,12 +2,14 @@
 #include "ui/shell/Menu.h"
 
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuMnemonics.h"
 #include "ui/shell/MenuShortcuts.h"
 #include "ui/shell/WindowMenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -154,10 +156,12 @@ QMenuBar* Menu::NewMenuBar()
     // Every window shows its own bar inside the window: the desktop's global
     // menu, where there is one, would show only the active window's.
     bar->setNativeMenuBar(false);
+    MenuMnemonics::Keep(*bar);
     for (const MenuDesign& design : menus_) {
         QMenu* menu = bar->addMenu(design.text);
         menu->setObjectName(design.name);
         MenuCommands::AttachMenu(menu);
+        MenuMnemonics::Keep(*menu);
         for (const std::vector<Item>* items : {&design.items, &design.trailing}) {
             for (const Item& item : *items) {
                 if (item.kind != Kind::Submenu) {
@@ -167,6 +171,7 @@ QMenuBar* Menu::NewMenuBar()
                 QMenu* submenu = menu->addMenu(item.text);
                 submenu->setObjectName(item.name);
                 MenuCommands::AttachMenu(submenu);
+                MenuMnemonics::Keep(*submenu);
                 for (const auto& [name, entries] : submenus_) {
                     if (name == item.name)
                         FillSubmenu(submenu, entries);
@@ -174,6 +179,15 @@ QMenuBar* Menu::NewMenuBar()
             }
         }
     }
+    // F10 opens the first menu, as on the desktop's other programs; the
+    // arrow keys and the letters go on from there.
+    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), bar); // owned by the bar
+    firstMenu->setContext(Qt::WindowShortcut);
+    QObject::connect(firstMenu, &QShortcut::activated, bar, [bar] {
+        const QList<QAction*> menus = bar->actions();
+        if (!menus.isEmpty())
+            bar->setActiveAction(menus.front());
+    });
     bars_.emplace_back(bar);
     for (const auto& [name, fill] : fills_) {
         if (QMenu* menu = LookupMenu(bar, name))
@@ -249,6 +263,9 @@ QMenu* Menu::LookupMenu(const QMenuBar* bar, const QString& name)
 
 QKeySequence Menu::KeySequence(const QString& shortcut)
 {
+    // A key of its own ("F1") needs no modifier.
+    if (!shortcut.isEmpty() && !shortcut.contains(QLatin1Char('+')))
+        return QKeySequence(shortcut);
     const qsizetype last = shortcut.lastIndexOf(QLatin1Char('+'));
     if (shortcut.isEmpty() || last < 0 || last + 1 >= shortcut.size())
         return {};

@@ -388,3 +388,16 @@ TEST(CFPopupPeriods, AChangeTellsWhetherAKeyMadeIt)
     EXPECT_EQ(byKey, (std::vector<bool> {true, true, true, false, false, false}));
     EXPECT_FALSE(popup.ChangedByKey());
 }
+
+TEST(CFPopupPeriods, ReturnOpensTheMenuOnlyWhereTheOwnerAsks)
+{
+    CFPopupPeriods popup;
+    popup.Setup(9);
+    popup.show();
+    QTest::keyClick(&popup, Qt::Key_Return);
+    EXPECT_FALSE(popup.view()->isVisible());
+    popup.SetReturnOpensMenu(true);
+    QTest::keyClick(&popup, Qt::Key_Return);
+    EXPECT_TRUE(popup.view()->isVisible());
+    popup.hidePopup();
+}

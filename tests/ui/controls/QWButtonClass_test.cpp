@@ -94,6 +94,38 @@ protected:
 
 } // namespace
 
+// ---- keyboard ------------------------------------------------------------------
+
+// Tab reaches the button (a click leaves the focus where it is); Space and
+// Return press it as a click does, and a button with a menu pops it up.
+TEST_F(PictureButtonTest, SpaceAndReturnPressItAndShowTheFocus)
+{
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter);
+    EXPECT_EQ(actions, (std::vector<int> {0, 0, 0}));
+    // Other keys, and Space with Ctrl or Alt, do nothing.
+    QTest::keyClick(button, Qt::Key_A);
+    QTest::keyClick(button, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(actions.size(), 3u);
+    // The focus shows: the focused button draws more than the one without.
+    const QImage focused = button->grab().toImage();
+    button->clearFocus();
+    EXPECT_NE(button->grab().toImage(), focused);
+
+    button->HasMenu = true;
+    button->MenuWithoutChecks = true;
+    AddRows(2);
+    button->choose = 2;
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(button->popups.size(), 1u);
+    EXPECT_EQ(actions, (std::vector<int> {0, 0, 0, 2}));
+}
+
 // ---- mouse --------------------------------------------------------------------
 
 TEST_F(PictureButtonTest, PressAndReleaseInsideActsWithZeroAndEndsInHover)

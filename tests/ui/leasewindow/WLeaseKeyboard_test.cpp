@@ -6,6 +6,7 @@
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
+#include "ui/controls/PopupArrow.h"
 #include "ui/controls/TabPanel.h"
 #include "ui/controls/TextArea.h"
 
@@ -44,8 +45,12 @@ protected:
 
 TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
 {
-    const std::vector<QString> inputs = {"EditLeaseAmount", "EditLeasePoints", "EditLeaseDate",
-                                         "EditLeaseFirstPmtDate", "EditLeasePmts"};
+    // The fields with the controls beside them, as they stand on screen.
+    const std::vector<QString> inputs = {
+        "PopupCPY",         "EditLeaseAmount",  "EditLeasePoints",       "QWButtonAdvance",
+        "QWButtonStepUp",   "QWButtonSeasonal", "QWButtonStepDown",      "QWButtonResidual",
+        "EditLeaseDate",    "PopupPPY",         "EditLeaseFirstPmtDate", "PopupFirstDate",
+        "EditLeasePmts"};
     struct Case
     {
         int page;
@@ -56,8 +61,11 @@ TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
         SCOPED_TRACE(c.page);
         window.TabPanelLease()->SetValue(c.page);
         std::vector<QString> expected = inputs;
+        // The deferment arrow shows only beside a lease date.
+        if (window.PopupFirstDate()->isHidden())
+            expected.erase(std::find(expected.begin(), expected.end(), "PopupFirstDate"));
         expected.push_back(c.first);
-        EXPECT_EQ(TabFrom(window.EditLeaseRate(), 6), expected);
+        EXPECT_EQ(TabFrom(window.EditLeaseRate(), static_cast<int>(expected.size())), expected);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/sheets/WSteps.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuMnemonics.h"
 
 #include <QAction>
 #include <QMenu>
@@ -108,7 +109,7 @@ TEST_F(SheetMenus, EverySheetShowsTheMenusOfTheWindows)
         EXPECT_EQ(bar->window(), &s);
         QStringList titles;
         for (QAction* menu : bar->actions())
-            titles << menu->text();
+            titles << MenuMnemonics::Caption(menu->text());
         EXPECT_EQ(titles, QStringList({"File", "Edit", "Options", "Window", "Help"}));
         // The controls stand below the bar.
         EXPECT_GE(s.height(), s.AreaSize().height() + bar->height());
@@ -168,7 +169,7 @@ TEST_F(SheetMenus, TheStepSheetsRowCommandsAreChosenFromItsEditMenu)
             QAction* copyUp = ItemOfMenu(s, "MenuEdit", "EditCopyUp");
             QAction* all = ItemOfMenu(s, "MenuEdit", "EditSelectAll");
             ASSERT_TRUE(down && copyUp && all);
-            EXPECT_EQ(down->text(), QStringLiteral("Copy Down"));
+            EXPECT_EQ(MenuMnemonics::Caption(down->text()), QStringLiteral("Copy Down"));
             EXPECT_EQ(down->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
             EXPECT_EQ(copyUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
 

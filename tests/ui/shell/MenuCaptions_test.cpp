@@ -1,8 +1,9 @@
 // Menu items named after a document or a window show the name as it is: an
-// "&" in it is no shortcut mark, and no Alt key picks the item.
+// "&" in it is no mark of the item's letter, which the menu gives it.
 #include "ui/controls/WindowTitle.h"
 #include "ui/shell/MCarbonDeclares.h"
 #include "ui/shell/Menu.h"
+#include "ui/shell/MenuMnemonics.h"
 #include "ui/shell/RecentMenu.h"
 #include "ui/shell/WindowMenu.h"
 #include "ui/shell/WindowOrder.h"
@@ -93,7 +94,7 @@ TEST_F(MenuCaptions, NamesWithAmpersandsReadBackAsNamed)
         const QAction* recent = RecentEntry(name);
         EXPECT_FALSE(recent->isSeparator());
         EXPECT_EQ(Shown(recent), expected);
-        EXPECT_TRUE(QKeySequence::mnemonic(recent->text()).isEmpty());
+        EXPECT_EQ(MenuMnemonics::Caption(recent->text()).toStdString(), expected);
 
         QMainWindow document;
         document.setWindowTitle(QString::fromUtf8(name) + "[*]");
@@ -101,7 +102,7 @@ TEST_F(MenuCaptions, NamesWithAmpersandsReadBackAsNamed)
         const QAction* listed = WindowEntry(document);
         ASSERT_NE(listed, nullptr);
         EXPECT_EQ(Shown(listed), expected);
-        EXPECT_TRUE(QKeySequence::mnemonic(listed->text()).isEmpty());
+        EXPECT_EQ(MenuMnemonics::Caption(listed->text()).toStdString(), expected);
     }
 }
 

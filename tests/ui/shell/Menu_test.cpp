@@ -2,6 +2,7 @@
 #include "ui/shell/Menu.h"
 
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuMnemonics.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,7 +29,7 @@ std::vector<std::string> Dump(const QMenu& menu)
         else if (item->isSeparator())
             line = item->objectName().toStdString() + " -";
         else
-            line = item->objectName().toStdString() + " \"" + item->text().toStdString() + "\" " +
+            line = item->objectName().toStdString() + " \"" + MenuMnemonics::Caption(item->text()).toStdString() + "\" " +
                 item->shortcut().toString(QKeySequence::PortableText).toStdString();
         // Trailing blanks of items without keys are of no interest.
         while (!line.empty() && line.back() == ' ')
@@ -57,7 +58,7 @@ TEST_F(MenuTest, TheBarHoldsFiveMenusInOrder)
     std::vector<std::string> menus;
     for (const QAction* item : bar->actions())
         menus.push_back(item->menu()->objectName().toStdString() + " " +
-                        item->text().toStdString());
+                        MenuMnemonics::Caption(item->text()).toStdString());
     EXPECT_EQ(menus,
               (std::vector<std::string> {"FileMenu File", "MenuEdit Edit", "MenuTools Options",
                                          "WindowMenu Window", "HelpMenu Help"}));
@@ -75,7 +76,7 @@ TEST_F(MenuTest, FileMenuEndsWithQuit)
                   "FileSaveAsPallard \"Save As Pallard...\"", "FileExport \"Export...\" Ctrl+E",
                   "UntitledMenu11 -", "FilePageSetup \"Page Setup...\" Ctrl+Shift+P",
                   "FilePrint \"Print...\" Ctrl+P", "UntitledMenu9 -", "FileQuit \"Quit\" Ctrl+Q"}));
-    EXPECT_EQ(Menu::Lookup(bar.get(), "FileOpenRecent")->text(), "Open Recent");
+    EXPECT_EQ(MenuMnemonics::Caption(Menu::Lookup(bar.get(), "FileOpenRecent")->text()), "Open Recent");
 }
 
 TEST_F(MenuTest, EditMenuEndsWithPreferences)
@@ -110,7 +111,7 @@ TEST_F(MenuTest, OptionsMenuIndentsTheItemsUnderItsHeadings)
                   "ToolsSwitchto \"Switch to\"",
                   "ViewAmortization \"" + indent + "Amortization\" Ctrl+1",
                   "ViewDetails \"" + indent + "Details\" Ctrl+2",
-                  "ViewInfoPrint \"" + indent + "Info && Print\" Ctrl+3",
+                  "ViewInfoPrint \"" + indent + "Info & Print\" Ctrl+3",
               }));
 }
 
@@ -182,7 +183,7 @@ TEST_F(MenuTest, SubmenuEntriesAreReplacedInEveryBar)
     for (const QMenuBar* each : {bar.get(), second.get(), third.get()}) {
         const QMenu* recent = Menu::LookupMenu(each, "FileOpenRecent");
         ASSERT_EQ(recent->actions().size(), 1);
-        EXPECT_EQ(recent->actions().front()->text(), "c.qwkv");
+        EXPECT_EQ(MenuMnemonics::Caption(recent->actions().front()->text()), "c.qwkv");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuMnemonics.h"
 
 #include "support/RecordingAlertPresenter.h"
 #include "support/ScopedEnvironment.h"
@@ -53,7 +54,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (const QAction* item : Recent(in)->actions())
-            texts.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+            texts.push_back(item->isSeparator() ? "-" : MenuMnemonics::Caption(item->text()).toStdString());
         return texts;
     }
 
@@ -112,7 +113,7 @@ TEST_F(RecentMenuTest, ClearMenuEmptiesTheListAndTheSubmenu)
     Add("a.qwkv");
     RecentMenu::BuildRecentMenu();
     QAction* clear = Recent(bar.get())->actions().back();
-    ASSERT_EQ(clear->text(), "Clear Menu");
+    ASSERT_EQ(MenuMnemonics::Caption(clear->text()), "Clear Menu");
     MenuCommands::EnablingPass(Menu::LookupMenu(bar.get(), "FileMenu"));
     EXPECT_TRUE(Menu::Lookup(bar.get(), "FileOpenRecent")->isEnabled());
     clear->trigger();

@@ -3,6 +3,7 @@
 #include "ui/shell/WindowMenu.h"
 
 #include "ui/shell/Menu.h"
+#include "ui/shell/MenuMnemonics.h"
 #include "ui/shell/WindowOrder.h"
 
 #include <QDialog>
@@ -29,13 +30,13 @@ std::vector<std::string> Dump(QMenu& menu)
         }
         const QVariant mark = item->property("mark");
         if (!mark.isValid()) {
-            lines.push_back(item->text().toStdString() + (item->isEnabled() ? "" : " (off)"));
+            lines.push_back(MenuMnemonics::Caption(item->text()).toStdString() + (item->isEnabled() ? "" : " (off)"));
             continue;
         }
         const char* sign = mark.toInt() == WindowMenu::kCheckMark ? "v "
             : mark.toInt() == WindowMenu::kDiamondMark            ? "<> "
                                                                   : ". ";
-        lines.push_back(sign + item->text().toStdString());
+        lines.push_back(sign + MenuMnemonics::Caption(item->text()).toStdString());
     }
     return lines;
 }
@@ -62,7 +63,7 @@ protected:
     {
         Dump(WindowsOf(menuWindow));
         for (QAction* item : WindowsOf(menuWindow).actions()) {
-            if (item->text() == QLatin1String(title))
+            if (MenuMnemonics::Caption(item->text()) == QLatin1String(title))
                 item->trigger();
         }
     }

@@ -1,0 +1,18 @@
+#pragma once
+// What the window's own picture controls (the option buttons, the deferment
+// arrow) share once the keyboard reaches them: the mark that shows which
+// has the focus, and the keys that press them.
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+namespace FocusMark {
+
+// Draws the platform's focus frame around the control's whole area.
+void Draw(QPainter& g, const QWidget& control);
+
+// Whether the key presses a focused button: Space, Return or Enter, without
+// Ctrl or Alt (those belong to the menus' shortcuts).
+bool Presses(const QKeyEvent& key);
+
+} // namespace FocusMark
