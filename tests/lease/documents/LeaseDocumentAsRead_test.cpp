@@ -329,6 +329,30 @@ TEST(LeaseDocumentAsRead, AChangedValueIsWrittenInTheWritersOwnForm)
     EXPECT_EQ(doc.root().child("LeasePayments").child("Residual").GetValue("Value"), "6");
 }
 
+// A section read twice, a plain value before its dictionary: the dictionary
+// is the section the lease is read from, and a save writes both back.
+TEST(LeaseDocumentAsRead, APlainValueBeforeASectionLeavesTheSectionItsLease)
+{
+    const std::string base = Written(EveryNumber());
+    const RoundTrip plain(base);
+    for (const char* section :
+         {"ComputeOptions", "Rounding", "LeaseData", "LeasePayments", "AdvancePmts", "StepUpPmts",
+          "SeasonalPmts", "StepDownPmts", "Residual", "Printing"}) {
+        const std::string tag = std::string("<key>") + section + "</key>";
+        std::string text = base;
+        const std::size_t at = text.find(tag);
+        ASSERT_NE(at, std::string::npos) << section;
+        text.insert(at, tag + "<string>oops</string>\n");
+        const RoundTrip trip(text);
+        ASSERT_TRUE(trip.read) << section;
+        EXPECT_EQ(Kept(trip.first), Kept(plain.first)) << section;
+        EXPECT_EQ(LeaseCodes::UnknownSetting(trip.first), std::nullopt) << section;
+        EXPECT_EQ(trip.saved, trip.opened) << section;
+        ASSERT_TRUE(trip.reread) << section;
+        EXPECT_EQ(Kept(trip.second), Kept(trip.first)) << section;
+    }
+}
+
 // ---- Every slot of the table ---------------------------------------------------------
 
 namespace {
