@@ -375,6 +375,21 @@ void ValuePaths(const plistDict& node, const std::string& prefix, std::set<std::
     }
 }
 
+// Every value a written document holds is at a slot of the table, and every
+// slot of the document's table is written.
+void ExpectTheTableCovers(const plistDict& root, Document document)
+{
+    std::set<std::string> paths;
+    ValuePaths(root, "", paths);
+    for (const std::string& path : paths)
+        EXPECT_NE(DocumentSlots::Find(document, path), nullptr) << path;
+    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
+        if (slot.document == document) {
+            EXPECT_EQ(paths.count(std::string(slot.path)), 1u) << slot.path;
+        }
+    }
+}
+
 // A lease that uses every slot, with a print date and texts.
 CFLeaseRecord EverySlot()
 {
@@ -504,15 +519,22 @@ TEST(DocumentSlotTable, EveryKeyTheDocumentHoldsIsASlotOfTheTableAndEverySlotIsW
     CFLeaseRecord lease = EverySlot();
     plist doc;
     LeaseDocument(lease, doc.root()).SetLeaseValues();
-    std::set<std::string> paths;
-    ValuePaths(doc.root(), "", paths);
-    for (const std::string& path : paths)
-        EXPECT_NE(DocumentSlots::Find(Document::Lease, path), nullptr) << path;
-    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
-        if (slot.document == Document::Lease) {
-            EXPECT_EQ(paths.count(std::string(slot.path)), 1u) << slot.path;
-        }
-    }
+    ExpectTheTableCovers(doc.root(), Document::Lease);
+}
+
+// The companion document a calculated lease's cash flow writes holds the
+// companion's slots of the table, and no key the table lacks.
+TEST(DocumentSlotTable, EveryKeyOfTheCompanionDocumentIsASlotOfTheTable)
+{
+    LeaseModel model;
+    model.lease = EverySlot();
+    model.CalculateLease();
+    ASSERT_GT(model.cf.GetEventCount(), 0);
+    const PlistTest::TempFolder folder;
+    ASSERT_GE(model.cf.SetDocFile(folder / "lease.qwpd"), 0);
+    ASSERT_TRUE(model.cf.WritePlist());
+    plist doc(folder / "lease.qwpd");
+    ExpectTheTableCovers(doc.root(), Document::Companion);
 }
 
 // Every slot of the lease document given every element form: no figure
