@@ -81,7 +81,9 @@ void ReadVariable(plistDict& variable, CashFlowGeneralRecord& settings)
 // "Variable" and "Events", which are read only when present, count as
 // missing), and a nested node where the writer writes a value is removed. So
 // reading takes each key's default, and a save writes what was read instead
-// of adding to an array or dropping a value it cannot store.
+// of adding to an array or dropping a value it cannot store. A key read
+// twice, a plain value before the section's dictionary, keeps both: the
+// first dictionary is the section (PlistNodes).
 void ShapeAsWritten(plistDict& root)
 {
     struct Group
@@ -101,7 +103,7 @@ void ShapeAsWritten(plistDict& root)
                                        "YearLength", "CompoundingPerYear"})
         PlistNodes::ForValue(root, key);
     for (const Group& group : kGroups) {
-        const bool isDict = PlistText::SameText(root.GetType(group.key), plistDict::kDict);
+        const bool isDict = PlistNodes::Find(root, group.key, false) != nullptr;
         if (group.readWhenPresent && !isDict) {
             root.Remove(group.key);
             continue;
@@ -110,7 +112,7 @@ void ShapeAsWritten(plistDict& root)
         for (const std::string_view value : group.values)
             PlistNodes::ForValue(dict, value);
     }
-    if (!PlistText::SameText(root.GetType("Events"), plistDict::kArray))
+    if (!PlistNodes::Find(root, "Events", true))
         root.Remove("Events");
 }
 
@@ -172,19 +174,19 @@ bool CashFlow::SaveDocumentTree()
     root.SetInteger("YearLength", general.yearLength);
     root.SetInteger("CompoundingPerYear", general.CPY);
 
-    root.child("Panes").SetInteger("Pane", pane);
-    plistDict& compound = root.child("CompoundInterest");
+    PlistNodes::Dict(root, "Panes").SetInteger("Pane", pane);
+    plistDict& compound = PlistNodes::Dict(root, "CompoundInterest");
     compound.SetInteger("DayCountConvention", general.daycount);
     compound.SetBoolean("USRule", general.USRule);
-    plistDict& rounding = root.child("Rounding");
+    plistDict& rounding = PlistNodes::Dict(root, "Rounding");
     rounding.SetInteger("Type", general.roundingType);
     rounding.SetInteger("Percentages", general.roundingPct);
     rounding.SetInteger("Amounts", general.roundingAmt);
-    plistDict& rate = root.child("Rate");
+    plistDict& rate = PlistNodes::Dict(root, "Rate");
     rate.SetBoolean("Valid", general.rateValid);
     rate.SetReal("Value", general.rate);
     rate.SetInteger("Precision", general.ratePrecision);
-    plistDict& variable = root.child("Variable");
+    plistDict& variable = PlistNodes::Dict(root, "Variable");
     variable.SetBoolean("Valid", general.variableValid);
     variable.SetBoolean("AutoUpdate", general.variableAutoUpdate);
     // The text carries the variable's own decimals, which the reader takes
@@ -195,10 +197,7 @@ bool CashFlow::SaveDocumentTree()
     variable.SetReal("ValueReal", general.variable);
     variable.SetInteger("Precision", general.variablePrecision);
 
-    if (root.Exists("Events"))
-        root.Remove("Events");
-    root.AddArray("Events");
-    plistDict& events = root.child("Events");
+    plistDict& events = PlistNodes::FreshArray(root, "Events");
     for (std::int32_t n = 0; n <= GetEventCount(); ++n) {
         events.AppendDict();
         SetEventKeys(events.index(n), *items[static_cast<std::size_t>(n)]);
@@ -243,17 +242,17 @@ bool CashFlow::ReadPlist(const DocFile& file)
     settings.computeMethod = root.GetInteger("ComputeMethod");
     settings.yearLength = root.GetInteger("YearLength");
     settings.CPY = root.GetInteger("CompoundingPerYear");
-    const std::int32_t readPane = root.child("Panes").GetInteger("Pane");
-    plistDict& compound = root.child("CompoundInterest");
+    const std::int32_t readPane = PlistNodes::Dict(root, "Panes").GetInteger("Pane");
+    plistDict& compound = PlistNodes::Dict(root, "CompoundInterest");
     settings.daycount = compound.GetInteger("DayCountConvention");
     settings.USRule = compound.GetBoolean("USRule");
-    plistDict& rounding = root.child("Rounding");
+    plistDict& rounding = PlistNodes::Dict(root, "Rounding");
     settings.roundingType = rounding.GetInteger("Type");
     settings.roundingPct = rounding.GetInteger("Percentages");
     settings.roundingAmt = rounding.GetInteger("Amounts");
 
-    if (root.Exists("Rate")) {
-        plistDict& rate = root.child("Rate");
+    if (plistDict* found = PlistNodes::Find(root, "Rate", false)) {
+        plistDict& rate = *found;
         settings.rateValid = rate.GetBoolean("Valid");
         if (settings.rateValid) {
             const double value = SpelledReal(rate, "Value");
@@ -269,8 +268,8 @@ bool CashFlow::ReadPlist(const DocFile& file)
             }
         }
     }
-    if (root.Exists("Variable")) {
-        plistDict& variable = root.child("Variable");
+    if (plistDict* found = PlistNodes::Find(root, "Variable", false)) {
+        plistDict& variable = *found;
         settings.variableValid = variable.GetBoolean("Valid");
         if (settings.variableValid && !std::isfinite(SpelledReal(variable, "Value"))) {
             // As the rate.
@@ -282,8 +281,8 @@ bool CashFlow::ReadPlist(const DocFile& file)
         }
     }
 
-    if (root.Exists("Events")) {
-        plistDict& elements = root.child("Events");
+    if (plistDict* found = PlistNodes::Find(root, "Events", true)) {
+        plistDict& elements = *found;
         const std::int32_t count = elements.count();
         if (count > kMaxDocumentCount)
             return Fail("the document has more events than it may hold");

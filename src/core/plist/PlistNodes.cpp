@@ -30,6 +30,13 @@ plistDict& Node(plistDict& parent, std::string_view key, bool array)
     return parent.child(key);
 }
 
+plistDict& Emptied(plistDict& node)
+{
+    while (node.count() > 0)
+        node.RemoveAt(0);
+    return node;
+}
+
 } // namespace
 
 plistDict* Find(plistDict& parent, std::string_view key, bool array)
@@ -56,10 +63,12 @@ plistDict& Array(plistDict& parent, std::string_view key)
 
 plistDict& FreshDict(plistDict& parent, std::string_view key)
 {
-    plistDict& dict = Dict(parent, key);
-    while (dict.count() > 0)
-        dict.RemoveAt(0);
-    return dict;
+    return Emptied(Dict(parent, key));
+}
+
+plistDict& FreshArray(plistDict& parent, std::string_view key)
+{
+    return Emptied(Array(parent, key));
 }
 
 plistDict& ForValue(plistDict& node, std::string_view key)

@@ -22,6 +22,8 @@ plistDict& Array(plistDict& parent, std::string_view key);
 // The first dictionary under `key`, emptied, or a new one as Dict makes it:
 // a section that is written anew, in its place.
 plistDict& FreshDict(plistDict& parent, std::string_view key);
+// The same for an array.
+plistDict& FreshArray(plistDict& parent, std::string_view key);
 // The first dictionary (or array) under `key`; nothing when the key holds none.
 plistDict* Find(plistDict& parent, std::string_view key, bool array);
 const plistDict* Find(const plistDict& parent, std::string_view key, bool array);

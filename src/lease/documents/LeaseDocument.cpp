@@ -84,9 +84,34 @@ constexpr std::array<std::string_view, 5> kPaymentKeys = {kAdvance, kStepUp, kSe
 
 constexpr std::string_view kPrint = "Print";
 
+std::string_view KeyOf(std::string_view key)
+{
+    return key;
+}
+
+std::string_view KeyOf(const PrintKey& item)
+{
+    return item.key;
+}
+
 std::string DocumentDate(double day)
 {
     return MDates::DaynumberToPlistDate(WholeNumber(day));
+}
+
+// A section that is rebuilt keeps only the entries under the keys it is
+// rebuilt from (a plain value read under one of them included, which is
+// written back beside the section it shares its key with).
+template <class Keys> void KeepOnly(plistDict& section, const Keys& keys)
+{
+    for (std::int32_t i = section.count() - 1; i >= 0; --i) {
+        const std::string_view key = section.EntryAt(i).key;
+        const bool rebuilt = std::any_of(keys.begin(), keys.end(), [key](const auto& k) {
+            return PlistText::SameText(KeyOf(k), key);
+        });
+        if (!rebuilt)
+            section.RemoveAt(i);
+    }
 }
 
 // A code slot of the lease, updated in place.
@@ -110,7 +135,7 @@ void LeaseDocument::SetLeaseValues()
     plistDict before;
     if (const plistDict* payments = LeaseDocumentTree::FindDict(root_, kLeasePayments))
         before.CopyFrom(*payments);
-    LeaseDocumentTree::FreshDict(root_, kLeasePayments);
+    KeepOnly(Dict(root_, kLeasePayments), kPaymentKeys);
     for (const std::string_view key : kPaymentKeys)
         WritePayments(key, before);
     SetLeasePrinting();
@@ -170,9 +195,10 @@ void LeaseDocument::SetLeasePrinting()
     plistDict before;
     if (const plistDict* printing = LeaseDocumentTree::FindDict(root_, kPrinting))
         before.CopyFrom(*printing);
-    plistDict& p = LeaseDocumentTree::FreshDict(root_, kPrinting);
+    plistDict& p = Dict(root_, kPrinting);
+    KeepOnly(p, kPrintKeys);
     for (const PrintKey& item : kPrintKeys) {
-        plistDict& node = p.child(item.key);
+        plistDict& node = LeaseDocumentTree::FreshDict(p, item.key);
         plistDict& held = KeptAsRead::Nested(before, item.key);
         KeptAsRead::Boolean(node, kPrint, lease_.printit[item.item], held);
         if (item.value == PrintValue::Text)

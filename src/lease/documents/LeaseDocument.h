@@ -43,7 +43,9 @@ public:
 
     // Copies the whole record into the tree: "DocVersion", the compute
     // options and the lease data updated key by key (other keys there stay),
-    // the payment options and the print items removed and rebuilt.
+    // "LeasePayments" and "Printing" rebuilt, each payment option and print
+    // item in its place (a plain value read under one of their keys stays
+    // beside it: the first dictionary under a key is the section).
     void SetLeaseValues();
     // Copies the tree into the record. False when the document is refused
     // (see IsReadable); the record and the tree are then unchanged. Reading

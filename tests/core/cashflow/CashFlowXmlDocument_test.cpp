@@ -560,3 +560,38 @@ TEST(CashFlowXmlDocument, WhatIsReadIsWhatASaveWritesBack)
     EXPECT_EQ(cf.variable(), 321.45);
     EXPECT_EQ(cf.variablePrecision(), 2);
 }
+
+// A section read twice, a plain value before its dictionary: the dictionary
+// is read, and the next write keeps both, the section with the new values.
+TEST(CashFlowXmlDocument, APlainValueBeforeASectionLeavesTheSectionRead)
+{
+    TempFolder folder;
+    const std::string sections =
+        String("Rate", "oops") + "<key>Rate</key>\n" +
+        Element("<key>Valid</key><true/>\n<key>Value</key><real>7.5</real>\n" +
+                Integer("Precision", 2)) +
+        String("Variable", "oops") + "<key>Variable</key>\n" +
+        Element("<key>Valid</key><true/>\n<key>Value</key><string>321.5</string>\n" +
+                Integer("Precision", 2)) +
+        String("Rounding", "oops") + "<key>Rounding</key>\n" + Element(Integer("Amounts", 3)) +
+        Events("");
+    WriteFile(folder / "twice.qwpd", XmlDocument(sections));
+    CashFlow cf;
+    ASSERT_TRUE(cf.ReadPlist(folder / "twice.qwpd")) << cf.errorString();
+    EXPECT_TRUE(cf.rateValid());
+    EXPECT_EQ(cf.rate(), 7.5);
+    EXPECT_TRUE(cf.variableValid());
+    EXPECT_EQ(cf.variable(), 321.5);
+    EXPECT_EQ(cf.roundingAmt(), 3);
+    cf.setRate(8.25);
+    ASSERT_TRUE(cf.WritePlist());
+    const std::string written = ReadFile(folder / "twice.qwpd");
+    for (const char* key : {"Rate", "Variable", "Rounding"}) {
+        const std::string plain = std::string("<key>") + key + "</key>\n\t<string>oops</string>";
+        EXPECT_NE(written.find(plain), std::string::npos) << key;
+    }
+    CashFlow again;
+    ASSERT_TRUE(again.ReadPlist(folder / "twice.qwpd")) << again.errorString();
+    EXPECT_EQ(again.rate(), 8.25);
+    EXPECT_EQ(again.roundingAmt(), 3);
+}

@@ -329,6 +329,30 @@ TEST(LeaseDocumentAsRead, AChangedValueIsWrittenInTheWritersOwnForm)
     EXPECT_EQ(doc.root().child("LeasePayments").child("Residual").GetValue("Value"), "6");
 }
 
+// A section read twice, a plain value before its dictionary: the dictionary
+// is the section the lease is read from, and a save writes both back.
+TEST(LeaseDocumentAsRead, APlainValueBeforeASectionLeavesTheSectionItsLease)
+{
+    const std::string base = Written(EveryNumber());
+    const RoundTrip plain(base);
+    for (const char* section :
+         {"ComputeOptions", "Rounding", "LeaseData", "LeasePayments", "AdvancePmts", "StepUpPmts",
+          "SeasonalPmts", "StepDownPmts", "Residual", "Printing"}) {
+        const std::string tag = std::string("<key>") + section + "</key>";
+        std::string text = base;
+        const std::size_t at = text.find(tag);
+        ASSERT_NE(at, std::string::npos) << section;
+        text.insert(at, tag + "<string>oops</string>\n");
+        const RoundTrip trip(text);
+        ASSERT_TRUE(trip.read) << section;
+        EXPECT_EQ(Kept(trip.first), Kept(plain.first)) << section;
+        EXPECT_EQ(LeaseCodes::UnknownSetting(trip.first), std::nullopt) << section;
+        EXPECT_EQ(trip.saved, trip.opened) << section;
+        ASSERT_TRUE(trip.reread) << section;
+        EXPECT_EQ(Kept(trip.second), Kept(trip.first)) << section;
+    }
+}
+
 // ---- Every slot of the table ---------------------------------------------------------
 
 namespace {
@@ -348,6 +372,21 @@ void ValuePaths(const plistDict& node, const std::string& prefix, std::set<std::
             ValuePaths(*entry.node, path, paths);
         else
             paths.insert(path);
+    }
+}
+
+// Every value a written document holds is at a slot of the table, and every
+// slot of the document's table is written.
+void ExpectTheTableCovers(const plistDict& root, Document document)
+{
+    std::set<std::string> paths;
+    ValuePaths(root, "", paths);
+    for (const std::string& path : paths)
+        EXPECT_NE(DocumentSlots::Find(document, path), nullptr) << path;
+    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
+        if (slot.document == document) {
+            EXPECT_EQ(paths.count(std::string(slot.path)), 1u) << slot.path;
+        }
     }
 }
 
@@ -480,15 +519,22 @@ TEST(DocumentSlotTable, EveryKeyTheDocumentHoldsIsASlotOfTheTableAndEverySlotIsW
     CFLeaseRecord lease = EverySlot();
     plist doc;
     LeaseDocument(lease, doc.root()).SetLeaseValues();
-    std::set<std::string> paths;
-    ValuePaths(doc.root(), "", paths);
-    for (const std::string& path : paths)
-        EXPECT_NE(DocumentSlots::Find(Document::Lease, path), nullptr) << path;
-    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
-        if (slot.document == Document::Lease) {
-            EXPECT_EQ(paths.count(std::string(slot.path)), 1u) << slot.path;
-        }
-    }
+    ExpectTheTableCovers(doc.root(), Document::Lease);
+}
+
+// The companion document a calculated lease's cash flow writes holds the
+// companion's slots of the table, and no key the table lacks.
+TEST(DocumentSlotTable, EveryKeyOfTheCompanionDocumentIsASlotOfTheTable)
+{
+    LeaseModel model;
+    model.lease = EverySlot();
+    model.CalculateLease();
+    ASSERT_GT(model.cf.GetEventCount(), 0);
+    const PlistTest::TempFolder folder;
+    ASSERT_GE(model.cf.SetDocFile(folder / "lease.qwpd"), 0);
+    ASSERT_TRUE(model.cf.WritePlist());
+    plist doc(folder / "lease.qwpd");
+    ExpectTheTableCovers(doc.root(), Document::Companion);
 }
 
 // Every slot of the lease document given every element form: no figure

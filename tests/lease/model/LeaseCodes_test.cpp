@@ -330,6 +330,18 @@ TEST_F(LeaseCodesTest, APaymentOptionGivesNoFigureForACodeNoRowOfItsSheetShows)
                              o.stepup.substeps[i] = 12;
                      },
                      std::nullopt});
+    // The sheet selects at most six months.
+    const auto months = [](std::size_t count) {
+        return [count](CFOptions& o) {
+            for (std::size_t m = 1; m <= count; ++m) {
+                o.seasonal.month[m] = true;
+                o.seasonal.monthtype[m] = CFStep::kInterestOnly;
+            }
+        };
+    };
+    cases.push_back({"six seasonal months", months(6), std::nullopt});
+    cases.push_back({"seven seasonal months", months(7), Setting::SeasonalSelected});
+    cases.push_back({"twelve seasonal months", months(12), Setting::SeasonalSelected});
     cases.push_back({"an unselected month of an unknown type",
                      [](CFOptions& o) { o.seasonal.monthtype[3] = 99; }, std::nullopt});
     cases.push_back({"rows past the step count",

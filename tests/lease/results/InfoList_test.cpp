@@ -190,7 +190,10 @@ TEST_F(Info, CountsAtTheEndsOfTheirRangeGiveAnEndDayWithoutOverflow)
             options.advance.paymenttype = c.advance;
             options.residual.occurs = occurs;
             const InfoList info = List();
-            const bool shown = c.advance >= 0 && c.advance <= 3;
+            // A count beyond the field's limits gives no dates, as an
+            // unknown advance does.
+            const bool shown = c.advance >= 0 && c.advance <= 3 && c.payments >= 1 &&
+                c.payments <= 720;
             EXPECT_EQ(info.Cell(kStart, 3), shown ? "01/01/2010" : "?")
                 << c.payments << ", " << c.advance;
             EXPECT_FALSE(info.Cell(kEnd, 3).empty()) << c.payments << ", " << c.advance;

@@ -95,16 +95,16 @@ TEST(ClipboardText, UnitTextsMoveBehindOrBeforeTheNumber)
     EXPECT_EQ(ClipboardText("APR:", "5.00", 5, " EUR", " %"), "APR: 5.00");
 }
 
-// A document may store any count of decimals; beyond 9 the payment cannot be
-// rounded at them, so the results show the 9 it was rounded at, and a
-// negative count shows none.
-TEST(ResultButtons, DecimalsADocumentStoresOutOfRangeShowAsTheyRound)
+// A document may store any count of decimals; the results show the count
+// the payment was rounded at, and a count beyond 0..9, at which no payment
+// can be rounded, gives no figure.
+TEST(ResultButtons, DecimalsADocumentStoresShowAsTheyRoundOrGiveNoFigure)
 {
     const struct
     {
         double decimals;
         std::size_t shown;
-    } cases[] = {{2, 2}, {9, 9}, {14, 9}, {1e9, 9}, {-3, 0}};
+    } cases[] = {{0, 0}, {2, 2}, {9, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.decimals);
         CalculatedLease lease;
@@ -115,5 +115,13 @@ TEST(ResultButtons, DecimalsADocumentStoresOutOfRangeShowAsTheyRound)
             const std::size_t point = text.find('.');
             EXPECT_EQ(point == std::string::npos ? 0 : text.size() - point - 1, c.shown) << text;
         }
+    }
+    for (const double decimals : {14.0, 1e9, -3.0, 2.5}) {
+        SCOPED_TRACE(decimals);
+        CalculatedLease lease;
+        lease.Set(LeaseSlot::kAmountDecimals, decimals);
+        lease.Calculate();
+        for (std::int32_t i = 0; i < ResultButtons::kCount; ++i)
+            EXPECT_EQ(lease.results->Result(i), "") << i;
     }
 }

@@ -8,6 +8,7 @@
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +232,35 @@ TEST(LeaseWindowDocumentInput, ARequestDuringACalculationRunsAfterItNeverInsideI
     runs = 0;
     EXPECT_TRUE(document.RequestCalculation([&] { ++runs; }));
     EXPECT_EQ(runs, 1);
+}
+
+// A slot a document held as no value gives no figure until the user's own
+// change of its field stores what the field shows; the lease then
+// calculates.
+TEST(LeaseWindowDocumentInput, TheUsersChangeOfASlotReadAsNoValueStoresWhatTheFieldShows)
+{
+    LeaseWindowDocument document;
+    CFLeaseRecord& lease = document.model().lease;
+    lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kCompound;
+    lease.value[LeaseSlot::kDaycount] = 3;
+    lease.value[LeaseSlot::kCompounding] = 12;
+    lease.value[LeaseSlot::kPaymentsPerYear] = 12;
+    lease.value[LeaseSlot::kYearLength] = 365;
+    lease.value[LeaseSlot::kAmountDecimals] = 2;
+    lease.value[LeaseSlot::kPercentageDecimals] = 5;
+    document.NumberInputChanged(LeaseSlot::kAmount, true, 10000, 2);
+    document.NumberInputChanged(LeaseSlot::kPoints, true, 0, 5);
+    document.NumberInputChanged(LeaseSlot::kPayments, true, 12, std::nullopt);
+    document.DateInputChanged(LeaseSlot::kLeaseDate, true, Day(15, 1, 2024));
+    lease.unreadable[LeaseSlot::kRate] = true;
+    lease.unreadable[LeaseSlot::kFirstPaymentDate] = true;
+    EXPECT_EQ(LeaseCodes::UnknownSetting(lease), LeaseCodes::Setting::Rate);
+
+    document.NumberInputChanged(LeaseSlot::kRate, true, 7.5, 5);
+    EXPECT_FALSE(lease.unreadable[LeaseSlot::kRate]);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(lease), LeaseCodes::Setting::FirstPaymentDate);
+    document.DateInputChanged(LeaseSlot::kFirstPaymentDate, true, Day(15, 2, 2024));
+    EXPECT_EQ(LeaseCodes::UnknownSetting(lease), std::nullopt);
+    document.model().CalculateLease();
+    EXPECT_EQ(document.model().paymentResult(), LeaseModel::PaymentResult::Solved);
 }
