@@ -7,6 +7,7 @@
 // writer that keeps what was read and the tests all take the slots from
 // here, so that no slot is left to a rule of its own.
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/OptionLists.h"
 
 #include <array>
 #include <cstdint>
@@ -65,7 +66,7 @@ inline constexpr std::array kSlots = {
     Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, 30, 0, 0, Setting::ComputeMethod, "compute method"},
     Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, 25, 0, 0, Setting::DayCount, "daycount method"},
     Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, 31, 0, 0, Setting::YearLength, "year length"},
-    Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, 23, 0, 0, Setting::AdjustDates, "date adjustment"},
+    Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, 22, 0, 0, Setting::AdjustDates, "date adjustment"},
     Slot {Document::Lease, "ComputeOptions/USRule", Kind::Boolean, 0, 0, 0, Setting::USRule, "US rule"},
     Slot {Document::Lease, "ComputeOptions/Rounding/Type", Kind::Code, 24, 0, 0, Setting::RoundingMethod, "rounding method"},
     Slot {Document::Lease, "ComputeOptions/Rounding/Percentages", Kind::Decimals, 0, 0, 9, Setting::PercentageDecimals, "number of decimals of percentages"},
@@ -80,24 +81,24 @@ inline constexpr std::array kSlots = {
     Slot {Document::Lease, "LeaseData/FirstPaymentDate", Kind::Date, 0, 0, 0, Setting::FirstPaymentDate, "first payment date"},
     Slot {Document::Lease, "LeaseData/NumPmts", Kind::Count, 0, 1, 720, Setting::Payments, "number of payments"},
     // The payment options, in their sheets' order:
-    Slot {Document::Lease, "LeasePayments/AdvancePmts/AdvanceType", Kind::Code, 15, 0, 0, Setting::AdvanceType, "advance payments"},
+    Slot {Document::Lease, "LeasePayments/AdvancePmts/AdvanceType", Kind::Code, OptionLists::kAdvance, 0, 0, Setting::AdvanceType, "advance payments"},
     Slot {Document::Lease, "LeasePayments/AdvancePmts/Value", Kind::Number, 0, 0, 25, Setting::AdvanceValue, "advance percentage"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Steps", Kind::Code, 17, 0, 0, Setting::StepUpCount, "number of steps of the step up payments"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/SubSteps", Kind::Code, 29, 0, 0, Setting::StepUpPayments, "number of payments in step # of the step up payments"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/StepUpType", Kind::Code, 19, 0, 0, Setting::StepUpType, "type of step # of the step up payments"},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Steps", Kind::Code, OptionLists::kStepCount, 0, 0, Setting::StepUpCount, "number of steps of the step up payments"},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepUpPayments, "number of payments in step # of the step up payments"},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/StepUpType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepUpType, "type of step # of the step up payments"},
     Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepUpValue, "value of step # of the step up payments"},
     Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Month", Kind::Count, 0, 1, 12, std::nullopt, "month of the seasonal payment in #"},
     Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Selected", Kind::Boolean, 0, 0, 6, Setting::SeasonalSelected, "selection of the seasonal payment in #"},
-    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/SeasonalType", Kind::Code, 28, 0, 0, Setting::SeasonalType, "type of the seasonal payment in #"},
+    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/SeasonalType", Kind::Code, OptionLists::kSeasonalType, 0, 0, Setting::SeasonalType, "type of the seasonal payment in #"},
     Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::SeasonalValue, "value of the seasonal payment in #"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Steps", Kind::Code, 17, 0, 0, Setting::StepDownCount, "number of steps of the step down payments"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/SubSteps", Kind::Code, 29, 0, 0, Setting::StepDownPayments, "number of payments in step # of the step down payments"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/StepDownType", Kind::Code, 19, 0, 0, Setting::StepDownType, "type of step # of the step down payments"},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Steps", Kind::Code, OptionLists::kStepCount, 0, 0, Setting::StepDownCount, "number of steps of the step down payments"},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepDownPayments, "number of payments in step # of the step down payments"},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/StepDownType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepDownType, "type of step # of the step down payments"},
     Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepDownValue, "value of step # of the step down payments"},
     Slot {Document::Lease, "LeasePayments/Residual/Count", Kind::Count, 0, 0, 1, Setting::ResidualCount, "number of residual payments"},
-    Slot {Document::Lease, "LeasePayments/Residual/ResidualType", Kind::Code, 16, 0, 0, Setting::ResidualType, "residual payment type"},
+    Slot {Document::Lease, "LeasePayments/Residual/ResidualType", Kind::Code, OptionLists::kResidualType, 0, 0, Setting::ResidualType, "residual payment type"},
     Slot {Document::Lease, "LeasePayments/Residual/Value", Kind::Number, 0, 0, 100'000'000, Setting::ResidualValue, "residual payment value"},
-    Slot {Document::Lease, "LeasePayments/Residual/OccursType", Kind::Code, 27, 0, 0, Setting::ResidualTiming, "residual payment timing"},
+    Slot {Document::Lease, "LeasePayments/Residual/OccursType", Kind::Code, OptionLists::kResidualTiming, 0, 0, Setting::ResidualTiming, "residual payment timing"},
     // The print items, which change no figure:
     Slot {Document::Lease, "Printing/Title/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "title"},
     Slot {Document::Lease, "Printing/Title/Value", Kind::Text, 0, 0, 0, std::nullopt, "title"},

@@ -361,7 +361,9 @@ inline void Mix(Builder& b, std::int32_t count)
         const std::int32_t lease = Day(2020, 1, 1) + static_cast<std::int32_t>(pick(2000));
         Set(l, LeaseSlot::kLeaseDate, lease);
         Set(l, LeaseSlot::kFirstPaymentDate, lease + static_cast<std::int32_t>(pick(100)));
-        l.value[LeaseSlot::kAdjustDates] = static_cast<double>(pick(6));
+        // Draws as many numbers as ever, so that every other lease stays as it
+        // was, and takes only a date adjustment Compute Options offers.
+        l.value[LeaseSlot::kAdjustDates] = static_cast<double>(pick(6) % 2);
         l.value[LeaseSlot::kPaymentsPerYear] = ppys[pick(std::size(ppys))];
         l.value[LeaseSlot::kCompounding] = cpys[pick(std::size(cpys))];
         l.value[LeaseSlot::kDaycount] = daycounts[pick(std::size(daycounts))];

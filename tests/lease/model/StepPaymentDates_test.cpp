@@ -85,7 +85,9 @@ TEST(StepPaymentDates, EveryPaymentRowStandsOnItsPositionDate)
     for (const FirstPayment& first : kFirstPayments) {
         for (std::int32_t ppy : {12, 4, 24}) {
             for (Steps steps : {Steps::Up, Steps::Down, Steps::Both}) {
-                for (std::int32_t adjust = 0; adjust <= 5; ++adjust) {
+                // The date adjustments Compute Options offers: any other gives
+                // no figure.
+                for (std::int32_t adjust : {0, 1}) {
                     LeaseModel model;
                     FillRegularLease(model.lease);
                     CFLeaseRecord& lease = model.lease;
