@@ -290,14 +290,17 @@ void OptionSheet::Attach(SheetOwner& sheetOwner)
     setWindowModality(Qt::WindowModal);
 }
 
-void OptionSheet::ShowModally()
+void OptionSheet::OpenWithinWindow()
 {
     // Escape in a number field cancels the sheet, as everywhere in a dialog,
     // instead of being refused by the field's key filter.
     for (EditNumberField* field : findChildren<EditNumberField*>())
         field->installEventFilter(this);
+    // OK and Cancel act through their handlers and the close event: nothing
+    // waits here, so a dialog another window shows meanwhile holds nothing
+    // back.
     setAttribute(Qt::WA_DeleteOnClose);
-    exec(); // deletes the sheet when it returns
+    open();
 }
 
 void OptionSheet::CloseSheet()

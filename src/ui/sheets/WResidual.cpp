@@ -169,7 +169,7 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     PopupResidualOccurs()->SetValue(occurs);
     SetOptimumSizes();
     CheckSaveButton();
-    ShowModally();
+    OpenWithinWindow();
 }
 
 // ---- Choices and value --------------------------------------------------------------
