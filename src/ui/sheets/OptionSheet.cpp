@@ -285,7 +285,10 @@ void OptionSheet::Attach(SheetOwner& sheetOwner)
     owner = &sheetOwner;
     owner->setSheetshown(true);
     // Attached to the lease window and modal to it alone: the window takes
-    // no input, and refuses to close, until the sheet has closed.
+    // no input, and refuses to close, until the sheet has closed. Its close
+    // box stays: the window system's close does not reach a window under a
+    // modal sheet, and taking the box away would make the window system
+    // unmap the shown window and map it again.
     setParent(owner->SheetParent(), windowFlags());
     setWindowModality(Qt::WindowModal);
 }
