@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace MGlobalsAndConstants {
 bool gDeactivated = false;
@@ -327,23 +328,43 @@ bool App::QuitApplication()
 {
     if (RefusesQuit())
         return false;
-    const QuitState::Scope quitting;
     // Only the windows close; a dialog goes with its window. Each window is
     // held safely: one that went while another asked about its changes is
     // passed over.
-    std::vector<QPointer<QWidget>> windows;
+    auto windows = std::make_shared<std::vector<QPointer<QWidget>>>();
     for (QWidget* window : WindowOrder::Windows()) {
         if (window->parentWidget() == nullptr)
-            windows.emplace_back(window);
+            windows->emplace_back(window);
     }
-    for (const QPointer<QWidget>& window : windows) {
-        // A window whose save prompt was cancelled stays, and so does the
-        // application.
-        if (window && window->isVisible() && !window->close())
-            return false;
+    quitDone_ = false;
+    CloseNextWindow(std::move(windows), 0);
+    return quitDone_;
+}
+
+void App::CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next)
+{
+    for (; next < windows->size(); ++next) {
+        const QPointer<QWidget> window = (*windows)[next];
+        if (!window || !window->isVisible())
+            continue;
+        const QuitState::Scope quitting;
+        if (auto* lease = qobject_cast<WLease*>(window.data())) {
+            // The quit goes on from the answer to this window's prompt, the
+            // moment it is given; Cancel, or a save that left the window
+            // open, ends it there. Anything that came up meanwhile in
+            // another window and waits on the user ends it too: nothing
+            // closes under it, and nothing closes later by itself.
+            lease->CloseAsking(true, [this, windows, next](bool closed) {
+                if (closed && !RefusesQuit())
+                    CloseNextWindow(windows, next + 1);
+            });
+            return;
+        }
+        if (!window->close())
+            return;
     }
+    quitDone_ = true;
     quit();
-    return true;
 }
 
 void App::ProbeFirstWindow()

@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,10 +99,13 @@ public:
     // --- Linux ----------------------------------------------------------------------
 
     // The quit item's own action: asks every window, frontmost first, to
-    // close; a window that stays open (its save prompt cancelled) stops the
-    // quit. True when the application quits. While any window waits on the
-    // user (a sheet, an alert or prompt, a file, print or page-setup
-    // dialog) nothing closes: that window comes forward with a beep.
+    // close, one after the other, each going on from the answer to the
+    // window before; a window that stays open (its save prompt cancelled)
+    // ends the quit, and the application quits once every window has
+    // closed. True when it quit before this returned (nothing to ask, or
+    // every answer given at once). While any window waits on the user (a
+    // sheet, an alert or prompt, a file, print or page-setup dialog) nothing
+    // closes: that window comes forward with a beep.
     bool QuitApplication();
     // The open lease windows, frontmost first.
     std::vector<WLease*> LeaseWindows() const;
@@ -119,6 +124,8 @@ private:
     // Beeps and brings forward the first window waiting on the user; true
     // when there was one, and the quit must not go on.
     bool RefusesQuit();
+    // The quit's step from window `next` of `windows` on.
+    void CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next);
     void BindMenuHandlers();
     void UnbindMenuHandlers();
     void ReadLocale();
@@ -135,4 +142,6 @@ private:
     std::function<bool()> pageSetup_;
     std::vector<std::string> startupTrace_;
     bool closed_ = false;
+    // Set once the quit has closed every window and quits.
+    bool quitDone_ = false;
 };

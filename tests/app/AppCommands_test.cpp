@@ -209,6 +209,9 @@ TEST_F(AppTest, AMenuShortcutWorksFromEveryKindOfField)
             line->setCursorPosition(0);
         QTest::keyClick(field.field, Qt::Key_E, Qt::ControlModifier);
         EXPECT_EQ(handlers, std::vector<std::string> {"FileExport_Action"});
+        // The dialog opened and the command returned; it is cancelled from
+        // the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
         if (const auto* line = qobject_cast<QLineEdit*>(field.field)) {
             EXPECT_EQ(line->cursorPosition(), 0);
         }

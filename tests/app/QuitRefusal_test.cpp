@@ -173,6 +173,10 @@ TEST_F(QuitRefusal, QuitFromAnotherWindowRefusesWhileAWindowWaitsOnTheUser)
             };
         }
         kind.bringUp(*a);
+        // A dialog modal to A alone opened and the command returned; the
+        // poll finds it from the event loop (the application-modal print
+        // and page-setup dialogs were answered within the command).
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quitTried; }));
         alerts.probe = nullptr;
 
         EXPECT_TRUE(quitTried);

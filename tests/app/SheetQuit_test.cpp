@@ -32,7 +32,10 @@ TEST_F(AppTest, QuitInASheetReachesTheApplicationWhichStays)
         EXPECT_TRUE(sheet->isVisible());
         static_cast<QDialog*>(sheet.data())->reject();
     });
+    // The sheet opens and the command returns at once; the check above runs
+    // from the event loop while it is up.
     Item(window, "ToolsStepUpPayments")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return !window->sheetshown(); }));
     EXPECT_TRUE(sheetSeen);
     EXPECT_FALSE(window->sheetshown());
     EXPECT_EQ(app->LeaseWindows().size(), 1u);
@@ -66,6 +69,7 @@ TEST_F(AppTest, AfterARefusedQuitTheSheetHasTheKeyboard)
             static_cast<QDialog*>(sheet.data())->reject();
     });
     Item(window, "ToolsStepUpPayments")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return !window->sheetshown(); }));
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(escaped);
     EXPECT_FALSE(window->sheetshown());

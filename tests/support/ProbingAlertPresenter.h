@@ -4,6 +4,7 @@
 #include "support/RecordingAlertPresenter.h"
 
 #include <functional>
+#include <utility>
 
 class ProbingAlertPresenter : public RecordingAlertPresenter
 {
@@ -11,10 +12,18 @@ public:
     std::function<void()> probe;
 
 protected:
-    AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override
+    void PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,
+                      AlertAnswer answered) override
     {
         if (probe)
             probe();
-        return RecordingAlertPresenter::PresentAlert(alert, window);
+        RecordingAlertPresenter::PresentAlert(alert, window, std::move(answered));
+    }
+    AlertButton PresentApplicationModal(const MAlertTexts::AlertText& alert,
+                                        QWidget* window) override
+    {
+        if (probe)
+            probe();
+        return RecordingAlertPresenter::PresentApplicationModal(alert, window);
     }
 };

@@ -1,7 +1,6 @@
 #include "support/RecordingAlertPresenter.h"
 
-AlertButton RecordingAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert,
-                                                  QWidget* window)
+AlertButton RecordingAlertPresenter::Answer(const MAlertTexts::AlertText& alert, QWidget* window)
 {
     alerts.push_back(ShownAlert {alert, window});
     if (answers.empty())
@@ -9,6 +8,18 @@ AlertButton RecordingAlertPresenter::PresentAlert(const MAlertTexts::AlertText& 
     const AlertButton answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+void RecordingAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,
+                                           AlertAnswer answered)
+{
+    answered(Answer(alert, window));
+}
+
+AlertButton RecordingAlertPresenter::PresentApplicationModal(const MAlertTexts::AlertText& alert,
+                                                             QWidget* window)
+{
+    return Answer(alert, window);
 }
 
 void RecordingAlertPresenter::ShowMessage(const std::string& text)

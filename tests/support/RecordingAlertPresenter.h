@@ -1,6 +1,7 @@
 #pragma once
 // An alert presenter for tests: it records every alert and message instead
-// of showing it, and answers with the buttons it was told to press.
+// of showing it, and answers with the buttons it was told to press, at once,
+// through the alert's continuation.
 #include "ui/controls/AlertPresenter.h"
 
 #include <deque>
@@ -26,5 +27,10 @@ public:
     std::vector<std::string> messages;
 
 protected:
-    AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
+    void PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,
+                      AlertAnswer answered) override;
+    AlertButton PresentApplicationModal(const MAlertTexts::AlertText& alert,
+                                        QWidget* window) override;
+    // Records the alert and answers the button it is to be answered with.
+    AlertButton Answer(const MAlertTexts::AlertText& alert, QWidget* window);
 };

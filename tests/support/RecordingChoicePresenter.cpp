@@ -9,18 +9,11 @@ std::optional<std::filesystem::path> RecordingChoicePresenter::NextFile()
     return answer;
 }
 
-std::optional<std::filesystem::path>
-RecordingChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* window)
+void RecordingChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* window,
+                                           FileAnswered answered)
 {
     fileDialogs.push_back({request, true, window});
-    return NextFile();
-}
-
-std::optional<std::filesystem::path>
-RecordingChoicePresenter::AskOpenFile(const FileRequest& request, QWidget* window)
-{
-    fileDialogs.push_back({request, false, window});
-    return NextFile();
+    answered(NextFile());
 }
 
 std::optional<QString> RecordingChoicePresenter::ChooseFromMenu(const QStringList& items,

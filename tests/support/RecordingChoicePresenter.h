@@ -22,10 +22,8 @@ public:
         const QWidget* window = nullptr;
     };
 
-    std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
-                                                     QWidget* window) override;
-    std::optional<std::filesystem::path> AskOpenFile(const FileRequest& request,
-                                                     QWidget* window) override;
+    // Answers at once, through the dialog's continuation.
+    void AskSaveFile(const FileRequest& request, QWidget* window, FileAnswered answered) override;
     std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) override;
 
     std::deque<std::optional<std::filesystem::path>> files;

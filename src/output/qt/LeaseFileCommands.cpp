@@ -6,6 +6,7 @@
 #include "ui/controls/MAlerts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,11 +40,25 @@ QString StartFolder(const std::optional<std::filesystem::path>& documentFile)
     return folder ? QString::fromStdString(folder->string()) : QString();
 }
 
+// Writes the report to the file chosen, in the form its name's ending
+// selects; says so when it cannot.
+bool Write(const LeaseReport& report, const std::filesystem::path& file)
+{
+    using namespace LeaseReportExport;
+    DialogFolder::Remember(file);
+    const Format format = FormatOfName(file.filename().string()).value_or(Format::Text);
+    if (!Export(file, report, format)) {
+        ShowFailure(file);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-bool ExportDialog(const LeaseReport& report, QWidget* window,
+void ExportDialog(const LeaseReport& report, QWidget* window,
                   const std::optional<std::filesystem::path>& documentFile,
-                  const WriteGuard& mayWrite, SaveDialogPresenter& dialogs)
+                  std::function<void(bool)> done, WriteGuard mayWrite, SaveDialogPresenter& dialogs)
 {
     using namespace LeaseReportExport;
     SaveDialogRequest request;
@@ -58,23 +73,20 @@ bool ExportDialog(const LeaseReport& report, QWidget* window,
             std::clamp(answer.filter, 0, static_cast<int>(FileTypes().size()) - 1));
         return WithExtension(answer.file, FileTypes()[chosen].format);
     };
-    const std::optional<SaveDialogAnswer> answer =
-        AskFileToWrite(dialogs, request, window, complete, mayWrite);
-    if (!answer)
-        return false;
-    const std::filesystem::path& file = answer->file;
-    DialogFolder::Remember(file);
-    const Format format = FormatOfName(file.filename().string()).value_or(Format::Text);
-    if (!Export(file, report, format)) {
-        ShowFailure(file);
-        return false;
-    }
-    return true;
+    // The report is the one the command was given: what the window shows
+    // meanwhile is not asked again.
+    AskFileToWrite(dialogs, request, window, complete, std::move(mayWrite),
+                   [report, done = std::move(done)](std::optional<SaveDialogAnswer> answer) {
+                       const bool written = answer && Write(report, answer->file);
+                       if (done)
+                           done(written);
+                   });
 }
 
-CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
-                                         const std::optional<std::filesystem::path>& documentFile,
-                                         const WriteGuard& mayWrite, SaveDialogPresenter& dialogs)
+void AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
+                          const std::optional<std::filesystem::path>& documentFile,
+                          std::function<void(CompanionSaveResult)> done, WriteGuard mayWrite,
+                          SaveDialogPresenter& dialogs)
 {
     SaveDialogRequest request;
     request.prompt = QStringLiteral("Save this document as a Pallard document");
@@ -83,13 +95,19 @@ CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title
     request.filters << Filter("Pallard Document", "*");
 
     // The companion type has no suffix: the file is the name as given.
-    const std::optional<SaveDialogAnswer> answer =
-        AskFileToWrite(dialogs, request, window, nullptr, mayWrite);
-    if (!answer)
-        return CompanionSaveResult::Cancelled;
-    if (!CompanionSave::SavePallardBinary(model, answer->file)) {
-        ShowFailure(answer->file);
-        return CompanionSaveResult::Failed;
-    }
-    return CompanionSaveResult::Saved;
+    // The model is the window's, which the dialog does not outlive: an
+    // answer only comes while the window is there.
+    AskFileToWrite(dialogs, request, window, nullptr, std::move(mayWrite),
+                   [&model, done = std::move(done)](std::optional<SaveDialogAnswer> answer) {
+                       CompanionSaveResult result = CompanionSaveResult::Cancelled;
+                       if (answer) {
+                           result = CompanionSaveResult::Saved;
+                           if (!CompanionSave::SavePallardBinary(model, answer->file)) {
+                               ShowFailure(answer->file);
+                               result = CompanionSaveResult::Failed;
+                           }
+                       }
+                       if (done)
+                           done(result);
+                   });
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,11 +19,11 @@ class QWidget;
 // the dialog opens in the folder of the document's file, DialogFolder) and writes the report in the
 // form the name's ending selects; a name ending in none of the three gets the extension of the type
 // chosen in the dialog, before the user is asked about replacing the file. `mayWrite` refuses files
-// that must not be written over (a lease document a window holds). True when a file was written,
-// false when cancelled, refused or the write failed.
-bool ExportDialog(const LeaseReport& report, QWidget* window,
+// that must not be written over (a lease document a window holds). Returns at once; `done` is
+// handed true when a file was written, false when cancelled, refused or the write failed.
+void ExportDialog(const LeaseReport& report, QWidget* window,
                   const std::optional<std::filesystem::path>& documentFile,
-                  const WriteGuard& mayWrite = nullptr,
+                  std::function<void(bool)> done = {}, WriteGuard mayWrite = nullptr,
                   SaveDialogPresenter& dialogs = DefaultSaveDialogs());
 
 enum class CompanionSaveResult { Cancelled, Saved, Failed };
@@ -30,9 +31,12 @@ enum class CompanionSaveResult { Cancelled, Saved, Failed };
 // Asks for the file ("Save this document as a Pallard document", the
 // window's title without the lease document's suffix as the name, in the
 // folder of the document's file, DialogFolder) and saves the lease's cash flow there as a Pallard
-// document. A file `mayWrite` refuses is not written (Cancelled). The window
-// refreshes its menus after Cancelled and Saved.
-CompanionSaveResult AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
-                                         const std::optional<std::filesystem::path>& documentFile,
-                                         const WriteGuard& mayWrite = nullptr,
-                                         SaveDialogPresenter& dialogs = DefaultSaveDialogs());
+// document. A file `mayWrite` refuses is not written (Cancelled). Returns at
+// once; `done` is handed the result once the user has answered (never when
+// the window went first, and `model` must live as long as the window). The
+// window refreshes its menus after Cancelled and Saved.
+void AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* window,
+                          const std::optional<std::filesystem::path>& documentFile,
+                          std::function<void(CompanionSaveResult)> done = {},
+                          WriteGuard mayWrite = nullptr,
+                          SaveDialogPresenter& dialogs = DefaultSaveDialogs());

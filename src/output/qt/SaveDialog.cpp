@@ -5,15 +5,18 @@
 #include "ui/controls/WaitingOnUser.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
 
-std::optional<SaveDialogAnswer> FileDialogPresenter::Ask(const SaveDialogRequest& request,
-                                                         QWidget* window)
+void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
+                              SaveDialogAnswered answered)
 {
-    QFileDialog dialog(window, request.prompt,
-                       request.folder.isEmpty() ? DocumentFolder::Default() : request.folder);
+    auto* made =
+        new QFileDialog(window, request.prompt, // deletes itself once answered
+                        request.folder.isEmpty() ? DocumentFolder::Default() : request.folder);
+    QFileDialog& dialog = *made;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The question before replacing a file is asked once the type's suffix
@@ -22,15 +25,19 @@ std::optional<SaveDialogAnswer> FileDialogPresenter::Ask(const SaveDialogRequest
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);
     dialog.setNameFilters(request.filters);
     dialog.selectFile(request.suggestedName);
-    dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     // Quit from another window must not close the window under its dialog.
-    if (WaitingOnUser::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    SaveDialogAnswer answer;
-    answer.file = std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
-    answer.filter =
-        std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
-    return answer;
+    WaitingOnUser::Open(
+        dialog, [made, filters = request.filters, answered = std::move(answered)](int result) {
+            if (result != QDialog::Accepted || made->selectedFiles().isEmpty()) {
+                answered(std::nullopt);
+                return;
+            }
+            SaveDialogAnswer answer;
+            answer.file = std::filesystem::path(made->selectedFiles().constFirst().toStdString());
+            answer.filter =
+                std::max(0, static_cast<int>(filters.indexOf(made->selectedNameFilter())));
+            answered(answer);
+        });
 }
 
 namespace {
@@ -55,23 +62,45 @@ SaveDialogPresenter* SetSaveDialogs(SaveDialogPresenter* dialogs)
     return std::exchange(Replacement(), dialogs);
 }
 
-std::optional<SaveDialogAnswer> AskFileToWrite(SaveDialogPresenter& dialogs,
-                                               SaveDialogRequest request, QWidget* window,
-                                               const FileCompletion& complete,
-                                               const WriteGuard& mayWrite)
+void AskFileToWrite(SaveDialogPresenter& dialogs, SaveDialogRequest request, QWidget* window,
+                    FileCompletion complete, WriteGuard mayWrite, SaveDialogAnswered answered)
 {
-    for (;;) {
-        std::optional<SaveDialogAnswer> answer = dialogs.Ask(request, window);
-        if (!answer)
-            return std::nullopt;
-        if (complete)
-            answer->file = complete(*answer);
-        if (mayWrite && !mayWrite(answer->file))
-            return std::nullopt;
-        if (ReplaceQuestion::MayReplace(answer->file, window))
-            return answer;
-        // Not replaced: the dialog asks again, at the name the user gave.
-        request.suggestedName = QString::fromStdString(answer->file.filename().string());
-        request.folder = QString::fromStdString(answer->file.parent_path().string());
-    }
+    const QPointer<QWidget> shownIn(window);
+    const bool windowed = window != nullptr;
+    dialogs.Ask(request, window,
+                [&dialogs, request, shownIn, windowed, complete = std::move(complete),
+                 mayWrite = std::move(mayWrite),
+                 answered = std::move(answered)](std::optional<SaveDialogAnswer> answer) mutable {
+                    if (!answer) {
+                        answered(std::nullopt);
+                        return;
+                    }
+                    if (complete)
+                        answer->file = complete(*answer);
+                    if (mayWrite && !mayWrite(answer->file)) {
+                        answered(std::nullopt);
+                        return;
+                    }
+                    const SaveDialogAnswer chosen = *answer;
+                    ReplaceQuestion::AskMayReplace(
+                        chosen.file, shownIn,
+                        [&dialogs, request, shownIn, windowed, chosen,
+                         complete = std::move(complete), mayWrite = std::move(mayWrite),
+                         answered = std::move(answered)](bool mayReplace) mutable {
+                            if (mayReplace) {
+                                answered(chosen);
+                                return;
+                            }
+                            // Not replaced: the dialog asks again, at the name
+                            // the user gave.
+                            if (windowed && !shownIn)
+                                return;
+                            request.suggestedName =
+                                QString::fromStdString(chosen.file.filename().string());
+                            request.folder =
+                                QString::fromStdString(chosen.file.parent_path().string());
+                            AskFileToWrite(dialogs, request, shownIn, std::move(complete),
+                                           std::move(mayWrite), std::move(answered));
+                        });
+                });
 }

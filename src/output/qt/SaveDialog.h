@@ -28,20 +28,25 @@ struct SaveDialogAnswer
     int filter = 0;
 };
 
+// The file chosen, or none when the user cancelled.
+using SaveDialogAnswered = std::function<void(std::optional<SaveDialogAnswer>)>;
+
 class SaveDialogPresenter
 {
 public:
     virtual ~SaveDialogPresenter() = default;
-    // The file chosen, or none when the user cancelled.
-    virtual std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request,
-                                                QWidget* window) = 0;
+    // Shows the dialog and returns at once; `answered` is handed the answer
+    // the moment it is given, and never when the window went first.
+    virtual void Ask(const SaveDialogRequest& request, QWidget* window,
+                     SaveDialogAnswered answered) = 0;
 };
 
-// The platform's file dialog, modal to the window.
+// The platform's file dialog, opened modal to the window.
 class FileDialogPresenter : public SaveDialogPresenter
 {
 public:
-    std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request, QWidget* window) override;
+    void Ask(const SaveDialogRequest& request, QWidget* window,
+             SaveDialogAnswered answered) override;
 };
 
 // The dialogs the commands use when given none: the platform's, unless a
@@ -61,9 +66,7 @@ using WriteGuard = std::function<bool(const std::filesystem::path&)>;
 // written: the answer's file is completed first, then `mayWrite` may refuse
 // it (the question ends there), and a file that exists is written only when
 // the user agrees to replace it; otherwise the dialog asks again with that
-// name. The answer holds the completed file; none when nothing is to be
-// written.
-std::optional<SaveDialogAnswer> AskFileToWrite(SaveDialogPresenter& dialogs,
-                                               SaveDialogRequest request, QWidget* window,
-                                               const FileCompletion& complete,
-                                               const WriteGuard& mayWrite);
+// name. Returns at once; `answered` is handed the completed file, or none
+// when nothing is to be written, once the user has said.
+void AskFileToWrite(SaveDialogPresenter& dialogs, SaveDialogRequest request, QWidget* window,
+                    FileCompletion complete, WriteGuard mayWrite, SaveDialogAnswered answered);

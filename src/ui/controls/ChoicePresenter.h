@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -29,15 +30,16 @@ public:
         QString defaultSuffix;
     };
 
-    // Shows a save dialog, modal within window (application-modal without
-    // one), and answers the file chosen, or none when the user cancelled.
-    // It does not ask about replacing a file: the caller does, once it
-    // knows the file it will write (ReplaceQuestion).
-    virtual std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
-                                                             QWidget* window) = 0;
-    // The same for an existing file to open.
-    virtual std::optional<std::filesystem::path> AskOpenFile(const FileRequest& request,
-                                                             QWidget* window) = 0;
+    // The file chosen, or none when the user cancelled.
+    using FileAnswered = std::function<void(std::optional<std::filesystem::path>)>;
+
+    // Opens a save dialog, modal within window (application-modal without
+    // one), and returns at once; `answered` is handed the file chosen the
+    // moment the user answers (never when the window went first). It does
+    // not ask about replacing a file: the caller does, once it knows the
+    // file it will write (ReplaceQuestion).
+    virtual void AskSaveFile(const FileRequest& request, QWidget* window,
+                             FileAnswered answered) = 0;
 
     // Shows a pop-up menu of the items ("-" makes a separator) at the mouse
     // position and answers the item chosen, or none when the menu was left

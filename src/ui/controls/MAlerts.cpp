@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <utility>
 #include <variant>
 
 namespace MAlerts {
@@ -12,13 +13,10 @@ namespace {
 
 AlertPresenter* gPresenter = nullptr;
 
-std::int32_t Present(const MAlertTexts::NumberedAlert& alert, QWidget* window)
+// The number an Ask function answers for a button.
+std::int32_t Number(AlertButton button)
 {
-    if (const auto* unhandled = std::get_if<MAlertTexts::UnhandledAlert>(&alert)) {
-        Presenter().ShowMessage(unhandled->text);
-        return -1;
-    }
-    switch (Presenter().ShowAlert(std::get<MAlertTexts::AlertText>(alert), window)) {
+    switch (button) {
     case AlertButton::Action:
         return 1;
     case AlertButton::Cancel:
@@ -29,6 +27,21 @@ std::int32_t Present(const MAlertTexts::NumberedAlert& alert, QWidget* window)
         break;
     }
     return 0;
+}
+
+void Present(const MAlertTexts::NumberedAlert& alert, QWidget* window,
+             std::function<void(std::int32_t)> then = {})
+{
+    if (const auto* unhandled = std::get_if<MAlertTexts::UnhandledAlert>(&alert)) {
+        Presenter().ShowMessage(unhandled->text);
+        if (then)
+            then(-1);
+        return;
+    }
+    AlertAnswer answer;
+    if (then)
+        answer = [then = std::move(then)](AlertButton button) { then(Number(button)); };
+    Presenter().ShowAlert(std::get<MAlertTexts::AlertText>(alert), window, std::move(answer));
 }
 
 } // namespace
@@ -84,7 +97,12 @@ void ShowFileAlert(std::int32_t number)
 
 std::int32_t AskPrintAlert(std::int32_t number, QWidget* window)
 {
-    return Present(MAlertTexts::AskPrintAlert(number), window);
+    const MAlertTexts::NumberedAlert alert = MAlertTexts::AskPrintAlert(number);
+    if (const auto* unhandled = std::get_if<MAlertTexts::UnhandledAlert>(&alert)) {
+        Presenter().ShowMessage(unhandled->text);
+        return -1;
+    }
+    return Number(Presenter().AskApplicationModal(std::get<MAlertTexts::AlertText>(alert), window));
 }
 
 void ShowPrintAlert(std::int32_t number, QWidget* window)
@@ -92,10 +110,10 @@ void ShowPrintAlert(std::int32_t number, QWidget* window)
     Present(MAlertTexts::ShowPrintAlert(number), window);
 }
 
-std::int32_t AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
-                           QWidget* window)
+void AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
+                   QWidget* window, std::function<void(std::int32_t)> then)
 {
-    return Present(MAlertTexts::AskLeaseAlert(number, text, count), window);
+    Present(MAlertTexts::AskLeaseAlert(number, text, count), window, std::move(then));
 }
 
 void ShowLeaseAlert(std::int32_t number, QWidget* window)

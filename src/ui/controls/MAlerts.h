@@ -1,11 +1,14 @@
 #pragma once
 // The numbered alerts of the system, one function per kind. The Ask
-// functions return the button pressed: 1 action, 2 cancel, 3 alternate,
+// functions answer the button pressed: 1 action, 2 cancel, 3 alternate,
 // 0 none of them, and -1 when the number is not handled (a plain message box
-// then said so). Every call returns only once the alert is dismissed.
+// then said so). Every call returns at once, the alert still up; an Ask
+// function hands its answer on the moment it is given (AskPrintAlert alone,
+// asked while printing holds every window, returns it).
 #include "ui/controls/AlertPresenter.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -20,11 +23,12 @@ void ShowPrefsAlert(std::int32_t number, const std::string& resourceType,
                     std::int32_t resourceNumber);
 void ShowPrefsAlert(std::int32_t number);
 void ShowFileAlert(std::int32_t number);
-// Modal within window.
+// Application-modal, as the print dialogs are; the window waits meanwhile.
 std::int32_t AskPrintAlert(std::int32_t number, QWidget* window);
+// Modal within window.
 void ShowPrintAlert(std::int32_t number, QWidget* window);
-std::int32_t AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
-                           QWidget* window);
+void AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
+                   QWidget* window, std::function<void(std::int32_t)> then);
 void ShowLeaseAlert(std::int32_t number, QWidget* window);
 
 // The alert or message within the window holding `window`, titled with its

@@ -1,13 +1,17 @@
 #include "ui/controls/MessageBoxAlertPresenter.h"
 
 #include "ui/controls/ScreenText.h"
+#include "ui/controls/WaitingOnUser.h"
 #include "ui/controls/WindowTitle.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -143,22 +147,43 @@ AlertButton MessageBoxAlertPresenter::ButtonOf(const QMessageBox& dialog, QAbstr
     }
 }
 
-AlertButton MessageBoxAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert,
-                                                   QWidget* window)
+void MessageBoxAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,
+                                            AlertAnswer answered)
+{
+    QMessageBox* dialog = BuildDialog(alert, window).release();
+    Open(*dialog, window, [dialog, answered = std::move(answered)] {
+        answered(ButtonOf(*dialog, dialog->clickedButton()));
+    });
+}
+
+AlertButton MessageBoxAlertPresenter::PresentApplicationModal(const MAlertTexts::AlertText& alert,
+                                                              QWidget* window)
 {
     const auto dialog = BuildDialog(alert, window);
+    // Printing holds every window already; so does its alert.
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->exec();
-    GiveBackTheKeyboard(window);
     return ButtonOf(*dialog, dialog->clickedButton());
 }
 
 void MessageBoxAlertPresenter::ShowMessage(const std::string& text)
 {
-    BuildMessageBox(text)->exec();
+    Open(*BuildMessageBox(text).release(), nullptr, [] {});
 }
 
-void MessageBoxAlertPresenter::PresentMessage(const std::string& text, QWidget* window)
+void MessageBoxAlertPresenter::PresentMessage(const std::string& text, QWidget* window,
+                                              std::function<void()> dismissed)
 {
-    BuildMessageBox(text, window)->exec();
-    GiveBackTheKeyboard(window);
+    Open(*BuildMessageBox(text, window).release(), window, std::move(dismissed));
+}
+
+void MessageBoxAlertPresenter::Open(QMessageBox& dialog, QWidget* window,
+                                    std::function<void()> answered)
+{
+    WaitingOnUser::Open(
+        dialog,
+        [window = QPointer<QWidget>(window), answered = std::move(answered)](int /*result*/) {
+            GiveBackTheKeyboard(window);
+            answered();
+        });
 }

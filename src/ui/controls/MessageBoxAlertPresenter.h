@@ -16,18 +16,28 @@ class MessageBoxAlertPresenter : public AlertPresenter
 public:
     void ShowMessage(const std::string& text) override;
 
-    // The dialog ShowAlert runs, before it is shown: window-modal on window,
+    // The dialog ShowAlert opens, before it is shown: window-modal on window,
     // application-modal without one.
     static std::unique_ptr<QMessageBox> BuildDialog(const MAlertTexts::AlertText& alert,
                                                     QWidget* window);
-    // The box ShowMessage runs; within a window, the box ShowWindowMessage
-    // runs, modal within it and titled with its document.
+    // The box ShowMessage shows; within a window, the box ShowWindowMessage
+    // opens, modal within it and titled with its document.
     static std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text,
                                                         QWidget* window = nullptr);
     // Which of the alert's buttons a button of a built dialog is.
     static AlertButton ButtonOf(const QMessageBox& dialog, QAbstractButton* button);
 
 protected:
-    AlertButton PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window) override;
-    void PresentMessage(const std::string& text, QWidget* window) override;
+    void PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,
+                      AlertAnswer answered) override;
+    AlertButton PresentApplicationModal(const MAlertTexts::AlertText& alert,
+                                        QWidget* window) override;
+    void PresentMessage(const std::string& text, QWidget* window,
+                        std::function<void()> dismissed) override;
+
+private:
+    // Shows a built box without waiting for it (window-modal with open(),
+    // application-modal without a window) and runs `answered` once it is
+    // answered, then deletes it.
+    static void Open(QMessageBox& dialog, QWidget* window, std::function<void()> answered);
 };

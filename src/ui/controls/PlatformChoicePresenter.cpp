@@ -8,16 +8,11 @@
 #include <QFileDialog>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 ChoicePresenter* gPresenter = nullptr;
-
-std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog)
-{
-    if (WaitingOnUser::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
-}
 
 } // namespace
 
@@ -61,16 +56,16 @@ std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const File
     return dialog;
 }
 
-std::optional<std::filesystem::path>
-PlatformChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* window)
+void PlatformChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* window,
+                                          FileAnswered answered)
 {
-    return RunFileDialog(*BuildFileDialog(request, window, true));
-}
-
-std::optional<std::filesystem::path>
-PlatformChoicePresenter::AskOpenFile(const FileRequest& request, QWidget* window)
-{
-    return RunFileDialog(*BuildFileDialog(request, window, false));
+    QFileDialog* dialog = BuildFileDialog(request, window, true).release(); // deletes itself
+    WaitingOnUser::Open(*dialog, [dialog, answered = std::move(answered)](int result) {
+        if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            answered(std::nullopt);
+        else
+            answered(std::filesystem::path(dialog->selectedFiles().constFirst().toStdString()));
+    });
 }
 
 std::optional<QString> PlatformChoicePresenter::ChooseFromMenu(const QStringList& items,

@@ -11,14 +11,11 @@ class QFileDialog;
 class PlatformChoicePresenter : public ChoicePresenter
 {
 public:
-    std::optional<std::filesystem::path> AskSaveFile(const FileRequest& request,
-                                                     QWidget* window) override;
-    std::optional<std::filesystem::path> AskOpenFile(const FileRequest& request,
-                                                     QWidget* window) override;
+    void AskSaveFile(const FileRequest& request, QWidget* window, FileAnswered answered) override;
     std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) override;
 
-    // The dialog AskSaveFile (save true) or AskOpenFile runs, before it is
-    // shown.
+    // The dialog AskSaveFile opens (save true), or a dialog for an existing
+    // file, before it is shown.
     static std::unique_ptr<QFileDialog> BuildFileDialog(const FileRequest& request, QWidget* window,
                                                         bool save);
 };

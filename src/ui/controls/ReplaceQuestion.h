@@ -4,14 +4,16 @@
 // name (a document or export suffix) and then asks about the file it will
 // really write, so that the question never names another file.
 #include <filesystem>
+#include <functional>
 
 class QWidget;
 
 namespace ReplaceQuestion {
 
-// Whether `file` may be written: true when no file is there (a folder in the
-// way is left for the write to report), or when the user, asked modal within
-// `window`, chose Replace.
-bool MayReplace(const std::filesystem::path& file, QWidget* window);
+// Hands `then` whether `file` may be written: true when no file is there (a
+// folder in the way is left for the write to report; answered at once), or
+// when the user, asked modal within `window`, chose Replace.
+void AskMayReplace(const std::filesystem::path& file, QWidget* window,
+                   std::function<void(bool)> then);
 
 } // namespace ReplaceQuestion

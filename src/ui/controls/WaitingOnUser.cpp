@@ -4,6 +4,8 @@
 #include <QVariant>
 
 #include <deque>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -109,8 +111,24 @@ void WaitingOnUser::WhenFree(QWidget* window, std::function<void()> then)
     pending->Add(std::move(then));
 }
 
-int WaitingOnUser::Exec(QDialog& dialog)
+void WaitingOnUser::Open(QDialog& dialog, std::function<void(int)> answered)
 {
-    const WaitingOnUser waiting(dialog.parentWidget());
-    return dialog.exec();
+    // The dialog owns itself, and the window's wait, from here: both go once
+    // it is answered, or with its window, and then nothing is answered.
+    auto waiting = std::make_shared<std::optional<WaitingOnUser>>();
+    waiting->emplace(dialog.parentWidget());
+    dialog.setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(&dialog, &QDialog::finished, &dialog,
+                     [waiting, answered = std::move(answered)](int result) {
+                         waiting->reset();
+                         if (answered)
+                             answered(result);
+                     });
+    if (dialog.parentWidget() != nullptr) {
+        dialog.open();
+    } else {
+        // open() would make it modal to a window it does not have.
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+    }
 }

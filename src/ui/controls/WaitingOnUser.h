@@ -32,10 +32,13 @@ public:
     // is gone.
     static void WhenFree(QWidget* window, std::function<void()> then);
 
-    // Runs a dialog modal within its parent's window to its answer, the
-    // window waiting on the user until then. (The print and page-setup
-    // dialogs are application-modal; Quit refuses under those too.)
-    static int Exec(QDialog& dialog);
+    // Opens a dialog modal within its parent's window (application-modal
+    // without a parent) and returns at once, the window waiting on the user
+    // until the dialog is answered; `answered` is then handed its result at
+    // once, and the dialog is deleted. (The print and page-setup dialogs are
+    // application-modal and run to their answer; Quit refuses under those
+    // too.)
+    static void Open(QDialog& dialog, std::function<void(int)> answered);
 
 private:
     QPointer<QWidget> window_;

@@ -2,6 +2,8 @@
 
 #include "output/qt/PrintLeaseReport.h"
 
+#include <utility>
+
 namespace {
 
 class PlatformReportCommands : public LeaseReportCommands
@@ -16,13 +18,14 @@ public:
                 const std::optional<std::filesystem::path>& documentFile,
                 const WriteGuard& mayWrite) override
     {
-        ExportDialog(report, window, documentFile, mayWrite);
+        ExportDialog(report, window, documentFile, {}, mayWrite);
     }
-    CompanionSaveResult SavePallard(LeaseModel& model, const QString& title, QWidget* window,
-                                    const std::optional<std::filesystem::path>& documentFile,
-                                    const WriteGuard& mayWrite) override
+    void SavePallard(LeaseModel& model, const QString& title, QWidget* window,
+                     const std::optional<std::filesystem::path>& documentFile,
+                     const WriteGuard& mayWrite,
+                     std::function<void(CompanionSaveResult)> done) override
     {
-        return AskSavePallardBinary(model, title, window, documentFile, mayWrite);
+        AskSavePallardBinary(model, title, window, documentFile, std::move(done), mayWrite);
     }
 };
 

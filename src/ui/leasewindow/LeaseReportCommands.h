@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class LeaseModel;
@@ -29,11 +30,12 @@ public:
                         const WriteGuard& mayWrite) = 0;
     // Asks for a file, in the folder of the document's file, and saves the
     // lease's cash flow as a Pallard document; a file `mayWrite` refuses is
-    // not written.
-    virtual CompanionSaveResult
-    SavePallard(LeaseModel& model, const QString& title, QWidget* window,
-                const std::optional<std::filesystem::path>& documentFile,
-                const WriteGuard& mayWrite) = 0;
+    // not written. Returns at once; `done` is handed the result once the
+    // user has answered.
+    virtual void SavePallard(LeaseModel& model, const QString& title, QWidget* window,
+                             const std::optional<std::filesystem::path>& documentFile,
+                             const WriteGuard& mayWrite,
+                             std::function<void(CompanionSaveResult)> done) = 0;
 };
 
 namespace ReportCommands {

@@ -155,11 +155,21 @@ void WLease::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!handlersHeld_ && Event_CancelClose(QuitState::Quitting())) {
-        event->ignore();
+    if (handlersHeld_ || closeAnswered_ || !document_->IsModified()) {
+        QMainWindow::closeEvent(event);
         return;
     }
-    QMainWindow::closeEvent(event);
+    // A modified window closes once the save prompt is answered: the answer
+    // closes it then (or here, when it came at once), or keeps it.
+    event->ignore();
+    inCloseEvent_ = true;
+    closeDecided_ = false;
+    CloseAsking(QuitState::Quitting(), {});
+    inCloseEvent_ = false;
+    if (closeDecided_) {
+        event->accept();
+        QMainWindow::closeEvent(event);
+    }
 }
 
 bool WLease::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 // handlers (AddMenuHandlers); then every control's Open handler in the order
 // of creation; then its own Open event, which shows it.
 #include "lease/results/LeaseMenuEnabling.h"
+#include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
 #include "ui/sheets/SheetOwner.h"
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +32,7 @@ class CFPopupPeriods;
 class Canvas;
 class CashFlow;
 class CFLeaseRecord;
+class CFOptions;
 class ControlTimer;
 class EditDateField;
 class EditNumberField;
@@ -238,7 +241,14 @@ public:
     bool ShowMe(const std::filesystem::path& file);
     bool ShowMe(const QString& title);
     void Save(const std::filesystem::path& file);
-    void Save();
+    // Writes the document to its file, asking first when another program
+    // changed that file; `done` runs once that is over, written or not.
+    void Save(std::function<void()> done = {});
+    // Closes the window, asking first to save its changes: returns at once,
+    // and `closed` learns whether it closed, once the user has answered (at
+    // once when there was nothing to ask). Cancel, a cancelled save dialog
+    // or a failed save keep it open.
+    void CloseAsking(bool quitting, std::function<void(bool)> closed);
     void SetTheme(std::int32_t theme);
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     std::optional<std::filesystem::path> GetDocFile() const;
@@ -370,8 +380,9 @@ protected:
     void Event_EnableMenuItems();
     void Event_Activate();
     void Event_Open();
-    // True keeps the window open.
-    bool Event_CancelClose(bool appQuitting);
+    // Hands `keep` true to keep the window open, once the user has answered
+    // (at once when there is nothing to ask).
+    void Event_CancelClose(bool appQuitting, std::function<void(bool)> keep);
     void Event_Resizing();
     void Event_Resized();
 
@@ -412,8 +423,17 @@ protected:
     QString CalculateDuration(std::int32_t days) const;
     void MenuCurrencyChange();
     void UpdateRead();
-    void SaveChanges(bool saveAs);
-    void AskSaveFile();
+    // Saves, through the Save As dialog when saveAs or the document has no
+    // file to write; `done` runs once that is over, saved or not.
+    void SaveChanges(bool saveAs, std::function<void()> done = {});
+    void AskSaveFile(std::function<void()> done = {});
+    // The Save As dialog with this request, asking again when the user does
+    // not replace the file chosen.
+    void AskSaveFile(const ChoicePresenter::FileRequest& request, std::function<void()> done);
+    // Writes the document to its save path; a failure says why.
+    void WriteDocument();
+    // Closes the window once the user said so; whether it closed.
+    bool CloseAnswered();
     void ListInfoRates();
     void CalculateLease();
     void UpdateSeasonal();
@@ -451,7 +471,7 @@ protected:
     void ListInfoResidual();
     void SelectAllList(std::int32_t list);
     void SetDateContents(std::int32_t field, const QString& text, bool select);
-    bool AskSaveChanges(const QString& title, bool quitting);
+    void AskSaveChanges(const QString& title, bool quitting, std::function<void(bool)> keep);
     void ListInfoSetup();
     bool ReadPlist(const std::filesystem::path& file);
     void SynchronizeControls();
@@ -505,7 +525,13 @@ private:
     void UpdateAmountsRounding();
     std::int32_t CheckTValueCompatibilityCPY(std::int32_t compounding);
     std::int32_t CheckTValueCompatibilityCM();
-    std::int32_t CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear);
+    // Hands `answered` whether the payment frequency may be taken (0), took
+    // a compatible compounding with it (1) or was refused (2), once the user
+    // has answered the question, if there is one.
+    void CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear,
+                                     std::function<void(std::int32_t)> answered);
+    // Takes the payment frequency the pop-up shows, as the check answered.
+    void TakePaymentFrequency(CFPopupPeriods* control, std::int32_t answer);
     void UpdateCanvasTValueCompatibility();
     void ExportDialog();
     // Whether a companion document or an export may be written to `file`:
@@ -565,6 +591,11 @@ private:
     EventBindings bindings_;
     std::vector<MenuBinding> menuBindings_;
     bool handlersHeld_ = false;
+    // The close the save prompt's answer asks for goes ahead; a close event
+    // runs now, and the prompt's answer came within it.
+    bool closeAnswered_ = false;
+    bool inCloseEvent_ = false;
+    bool closeDecided_ = false;
 
     // --- The results display ---------------------------------------------------------
     friend struct WLeaseResultsProbe; // the results tests' access to the fill pass
@@ -626,12 +657,17 @@ private:
     // --- The option sheets, the option buttons and the Options menu ----------------------
     friend struct WLeaseOptionsProbe; // the tests' access to the sheets and the activation
     // Holds the option buttons and the Options menu's items while a sheet is shown.
-    class SheetCommandsHeld;
+    // Takes the sheet commands away while a sheet is up (held), or gives
+    // them back.
+    void HoldSheetCommands(bool held);
     std::vector<QWidget*> OptionButtons() const;
     // The Options menu's items that open a sheet or reset the options.
     std::vector<QAction*> OptionsMenuItems() const;
     // A payment-option button's help tag: its heading and the option's summary.
     void ShowOptionHelpTag(QWButtonClass* control, std::int32_t option);
+    // Asks Reset All's or Clear All's question (alert 2 or 3); once it is
+    // confirmed, `takeOff` takes the options off and OptionsTakenOff follows.
+    void AskToTakeOptionsOff(std::int32_t alert, std::function<void(CFOptions&)> takeOff);
     // After Reset All or Clear All: summaries, buttons, limits, a calculation
     // and the modified state.
     void OptionsTakenOff();

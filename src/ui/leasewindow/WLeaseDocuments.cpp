@@ -21,6 +21,9 @@
 #include "ui/shell/MCarbonDeclares.h"
 
 #include <QApplication>
+#include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -173,7 +176,7 @@ void WLease::SetLeaseValues()
 
 // ---- Saving ------------------------------------------------------------------------------
 
-void WLease::SaveChanges(bool saveAs)
+void WLease::SaveChanges(bool saveAs, std::function<void()> done)
 {
     SetLeaseValues();
     const std::filesystem::path& savePath = document_->leaseplist()->savePath;
@@ -182,12 +185,12 @@ void WLease::SaveChanges(bool saveAs)
     // deleted since, or whose file may not be written, is saved where the
     // user says.
     if (saveAs || savePath.empty() || !std::filesystem::exists(savePath, ec) || GetDocFileLocked())
-        AskSaveFile();
+        AskSaveFile(std::move(done));
     else
-        Save();
+        Save(std::move(done));
 }
 
-void WLease::AskSaveFile()
+void WLease::AskSaveFile(std::function<void()> done)
 {
     ChoicePresenter::FileRequest request;
     request.prompt = QStringLiteral("Save this document as");
@@ -196,30 +199,55 @@ void WLease::AskSaveFile()
     request.folder = DialogFolder::ForDocument(GetDocFile());
     request.filters = {QStringLiteral("Lease documents (*.qwkv)"), QStringLiteral("All files (*)")};
     request.defaultSuffix = QStringLiteral("qwkv");
-    for (;;) {
-        std::optional<std::filesystem::path> chosen =
-            Choices::Presenter().AskSaveFile(request, this);
-        if (!chosen)
-            return;
-        // The dialog adds the suffix only to a name without one: "Smith.2024"
-        // would be written as a file no open recognises.
-        if (!MExtendFolderitem::IsDocumentPlist(*chosen))
-            *chosen += ".qwkv";
-        DialogFolder::Remember(*chosen);
-        // Two windows never own one file: each save would overwrite the other's.
-        const WLease* holder = WindowHolding(*this, *chosen);
-        if (holder != nullptr && holder != this) {
-            RefuseHeldFile(*chosen, false, this);
-            return;
-        }
-        // Asked only now, so that the question names the file written.
-        if (ReplaceQuestion::MayReplace(*chosen, this)) {
-            Save(*chosen);
-            return;
-        }
-        request.suggestedName = QString::fromStdString(chosen->filename().string());
-        request.folder = chosen->parent_path();
-    }
+    AskSaveFile(request, std::move(done));
+}
+
+void WLease::AskSaveFile(const ChoicePresenter::FileRequest& request, std::function<void()> done)
+{
+    const auto finish = [done] {
+        if (done)
+            done();
+    };
+    Choices::Presenter().AskSaveFile(
+        request, this,
+        [self = QPointer<WLease>(this), request, finish,
+         done](std::optional<std::filesystem::path> chosen) {
+            if (!self)
+                return;
+            if (!chosen) {
+                finish();
+                return;
+            }
+            // The dialog adds the suffix only to a name without one:
+            // "Smith.2024" would be written as a file no open recognises.
+            if (!MExtendFolderitem::IsDocumentPlist(*chosen))
+                *chosen += ".qwkv";
+            DialogFolder::Remember(*chosen);
+            // Two windows never own one file: each save would overwrite the
+            // other's.
+            const WLease* holder = WindowHolding(*self, *chosen);
+            if (holder != nullptr && holder != self) {
+                RefuseHeldFile(*chosen, false, self);
+                finish();
+                return;
+            }
+            // Asked only now, so that the question names the file written.
+            const std::filesystem::path file = *chosen;
+            ReplaceQuestion::AskMayReplace(
+                file, self, [self, request, file, finish, done](bool mayReplace) {
+                    if (!self)
+                        return;
+                    if (mayReplace) {
+                        self->Save(file);
+                        finish();
+                        return;
+                    }
+                    ChoicePresenter::FileRequest again = request;
+                    again.suggestedName = QString::fromStdString(file.filename().string());
+                    again.folder = file.parent_path();
+                    self->AskSaveFile(again, done);
+                });
+        });
 }
 
 bool WLease::MayWriteCompanion(const std::filesystem::path& file)
@@ -243,16 +271,31 @@ void WLease::Save(const std::filesystem::path& file)
     ShowDocumentFile(file);
 }
 
-void WLease::Save()
+void WLease::Save(std::function<void()> done)
 {
     // Another program (another copy of Kestrane, say) wrote the file since it
     // was read or saved here: its changes are replaced only when the user says so.
     if (document_->ChangedByAnotherProgram()) {
         const std::filesystem::path& file = document_->leaseplist()->savePath;
-        if (MAlerts::Presenter().ShowAlert(FileAlertTexts::ChangedByAnotherApplication(file),
-                                           this) != AlertButton::Action)
-            return;
+        MAlerts::Presenter().ShowAlert(
+            FileAlertTexts::ChangedByAnotherApplication(file), this,
+            [self = QPointer<WLease>(this), done = std::move(done)](AlertButton button) {
+                if (!self)
+                    return;
+                if (button == AlertButton::Action)
+                    self->WriteDocument();
+                if (done)
+                    done();
+            });
+        return;
     }
+    WriteDocument();
+    if (done)
+        done();
+}
+
+void WLease::WriteDocument()
+{
     if (!document_->Save())
         MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()),
                                        this);
@@ -265,30 +308,66 @@ bool WLease::GetDocFileLocked()
 
 // ---- Closing --------------------------------------------------------------------------
 
-bool WLease::Event_CancelClose(bool appQuitting)
+void WLease::Event_CancelClose(bool appQuitting, std::function<void(bool)> keep)
 {
-    if (!document_->IsModified())
-        return false;
+    if (!document_->IsModified()) {
+        keep(false);
+        return;
+    }
     // The window the prompt asks about comes to the front first, also when
     // it was minimized.
     MCarbonDeclares::CDSelectWindow(this);
-    return AskSaveChanges(DocumentTitle(), appQuitting);
+    AskSaveChanges(DocumentTitle(), appQuitting, std::move(keep));
 }
 
-bool WLease::AskSaveChanges(const QString&, bool quitting)
+void WLease::AskSaveChanges(const QString&, bool quitting, std::function<void(bool)> keep)
 {
-    switch (MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveChanges(quitting), this)) {
-    case AlertButton::Action:
-        // A document with a file saves there; one without asks where. The
-        // window stays when it is still modified: the dialog was cancelled or
-        // the write failed.
-        SaveChanges(!GetDocFile().has_value());
-        return document_->IsModified();
-    case AlertButton::Alternate:
-        return false;
-    case AlertButton::Cancel:
-    case AlertButton::None:
-        break;
+    MAlerts::Presenter().ShowAlert(
+        LeaseDocumentAlerts::SaveChanges(quitting), this,
+        [self = QPointer<WLease>(this), keep = std::move(keep)](AlertButton button) {
+            if (!self)
+                return;
+            switch (button) {
+            case AlertButton::Action:
+                // A document with a file saves there; one without asks
+                // where. The window stays when it is still modified: the
+                // dialog was cancelled or the write failed.
+                self->SaveChanges(!self->GetDocFile().has_value(), [self, keep] {
+                    if (self)
+                        keep(self->document_->IsModified());
+                });
+                return;
+            case AlertButton::Alternate:
+                keep(false);
+                return;
+            case AlertButton::Cancel:
+            case AlertButton::None:
+                break;
+            }
+            keep(true);
+        });
+}
+
+void WLease::CloseAsking(bool quitting, std::function<void(bool)> closed)
+{
+    Event_CancelClose(quitting,
+                      [self = QPointer<WLease>(this), closed = std::move(closed)](bool keep) {
+                          const bool gone = self && !keep && self->CloseAnswered();
+                          if (closed)
+                              closed(gone);
+                      });
+}
+
+bool WLease::CloseAnswered()
+{
+    // Answered within the close event itself (a presenter that answers at
+    // once): that event closes the window.
+    if (inCloseEvent_) {
+        closeDecided_ = true;
+        return true;
     }
-    return true;
+    closeAnswered_ = true;
+    const bool closed = close();
+    closeAnswered_ = false;
+    return closed;
 }

@@ -18,7 +18,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 
@@ -100,8 +103,22 @@ void WLease::PopupPPY_Change(CFPopupPeriods* control)
     // read) is taken without the question: the activation that follows
     // judges the pair and adjusts it, so a question here would be asked
     // twice, or answered Cancel only to be overruled.
+    if (showingStoredPair_) {
+        TakePaymentFrequency(control, kAllowed);
+        return;
+    }
+    // The choice takes effect once the question, if any, is answered.
+    CheckTValueCompatibilityPPY(control->ValueSet(),
+                                [self = QPointer<WLease>(this), control](std::int32_t answer) {
+                                    if (self)
+                                        self->TakePaymentFrequency(control, answer);
+                                });
+}
+
+void WLease::TakePaymentFrequency(CFPopupPeriods* control, std::int32_t answer)
+{
     CFLeaseRecord& record = lease();
-    switch (showingStoredPair_ ? kAllowed : CheckTValueCompatibilityPPY(control->ValueSet())) {
+    switch (answer) {
     case kCompoundingReplaced: {
         const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
         {
@@ -212,22 +229,36 @@ std::int32_t WLease::CheckTValueCompatibilityCPY(std::int32_t compounding)
     return compounding;
 }
 
-std::int32_t WLease::CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear)
+void WLease::CheckTValueCompatibilityPPY(std::int32_t paymentsPerYear,
+                                         std::function<void(std::int32_t)> answered)
 {
     CFLeaseRecord& record = lease();
     const std::int32_t compounding = WholeNumber(record.value[LeaseSlot::kCompounding]);
     const std::int32_t method = WholeNumber(record.value[LeaseSlot::kComputeMethod]);
     // Nor is a compounding no row shows judged with the new frequency.
-    if (!LeaseCodes::IsKnownCompounding(method, compounding))
-        return kAllowed;
+    if (!LeaseCodes::IsKnownCompounding(method, compounding)) {
+        answered(kAllowed);
+        return;
+    }
     const auto alert = MTValue::AlertForNewPPY(compounding, paymentsPerYear, method);
-    if (!alert)
-        return kAllowed;
-    if (MAlerts::Presenter().ShowAlert(*alert, this) != AlertButton::Action)
-        return kCancelled;
-    record.value[LeaseSlot::kCompounding] =
-        MTValue::CompatibleCPY(compounding, paymentsPerYear, method);
-    return kCompoundingReplaced;
+    if (!alert) {
+        answered(kAllowed);
+        return;
+    }
+    MAlerts::Presenter().ShowAlert(*alert, this,
+                                   [self = QPointer<WLease>(this), compounding, paymentsPerYear,
+                                    method, answered = std::move(answered)](AlertButton button) {
+                                       if (!self)
+                                           return;
+                                       if (button != AlertButton::Action) {
+                                           answered(kCancelled);
+                                           return;
+                                       }
+                                       self->lease().value[LeaseSlot::kCompounding] =
+                                           MTValue::CompatibleCPY(compounding, paymentsPerYear,
+                                                                  method);
+                                       answered(kCompoundingReplaced);
+                                   });
 }
 
 std::int32_t WLease::CheckTValueCompatibilityCM()

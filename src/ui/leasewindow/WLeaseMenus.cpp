@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPointer>
 
 #include <array>
 
@@ -274,9 +275,11 @@ void WLease::ExportDialog()
 void WLease::AskSavePallardBinary()
 {
     // The cash flow goes as the last calculation left it.
-    const CompanionSaveResult result = ReportCommands::Commands().SavePallard(
+    ReportCommands::Commands().SavePallard(
         document_->model(), DocumentTitle(), this, GetDocFile(),
-        [this](const auto& file) { return MayWriteCompanion(file); });
-    if (result != CompanionSaveResult::Failed)
-        RefreshMenuItems();
+        [this](const auto& file) { return MayWriteCompanion(file); },
+        [self = QPointer<WLease>(this)](CompanionSaveResult result) {
+            if (self && result != CompanionSaveResult::Failed)
+                self->RefreshMenuItems();
+        });
 }

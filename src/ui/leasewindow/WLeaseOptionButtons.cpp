@@ -18,8 +18,10 @@
 #include "texts/ResourceStrings.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -56,29 +58,13 @@ void SetHelpTag(QWidget* control, const std::string& text)
 
 // While a sheet is shown the option buttons and the Options menu's sheet
 // and reset items take no command; they are given back when it has closed.
-class WLease::SheetCommandsHeld
+void WLease::HoldSheetCommands(bool held)
 {
-public:
-    explicit SheetCommandsHeld(WLease& window) : window_(window)
-    {
-        for (QWidget* button : window_.OptionButtons())
-            button->setEnabled(false);
-        for (QAction* item : window_.OptionsMenuItems())
-            item->setEnabled(false);
-    }
-    ~SheetCommandsHeld()
-    {
-        for (QWidget* button : window_.OptionButtons())
-            button->setEnabled(true);
-        for (QAction* item : window_.OptionsMenuItems())
-            item->setEnabled(true);
-    }
-    SheetCommandsHeld(const SheetCommandsHeld&) = delete;
-    SheetCommandsHeld& operator=(const SheetCommandsHeld&) = delete;
-
-private:
-    WLease& window_;
-};
+    for (QWidget* button : OptionButtons())
+        button->setEnabled(!held);
+    for (QAction* item : OptionsMenuItems())
+        item->setEnabled(!held);
+}
 
 std::vector<QWidget*> WLease::OptionButtons() const
 {
@@ -130,7 +116,7 @@ void WLease::ShowLeaseOptions()
 {
     if (sheetshown())
         return;
-    const SheetCommandsHeld held(*this);
+    HoldSheetCommands(true);
     auto* sheet = new WLeaseOptions; // deletes itself when it closes
     setNeedsUpdating(false);
     sheet->ShowMe(*this);
@@ -140,7 +126,7 @@ void WLease::ShowAdvance()
 {
     if (sheetshown())
         return;
-    const SheetCommandsHeld held(*this);
+    HoldSheetCommands(true);
     document_->state.lastOption = 0;
     (new WAdvance)->ShowMe(*this, lease().options.advance);
 }
@@ -149,7 +135,7 @@ void WLease::ShowStepUps()
 {
     if (sheetshown())
         return;
-    const SheetCommandsHeld held(*this);
+    HoldSheetCommands(true);
     document_->state.lastOption = 1;
     (new WSteps)->ShowMe(*this, lease().options.stepup, kStepUpDirection);
 }
@@ -158,7 +144,7 @@ void WLease::ShowSeasonal()
 {
     if (sheetshown())
         return;
-    const SheetCommandsHeld held(*this);
+    HoldSheetCommands(true);
     document_->state.lastOption = 2;
     (new WSeasonal)->ShowMe(*this, lease().options.seasonal);
 }
@@ -167,7 +153,7 @@ void WLease::ShowStepDowns()
 {
     if (sheetshown())
         return;
-    const SheetCommandsHeld held(*this);
+    HoldSheetCommands(true);
     document_->state.lastOption = 3;
     (new WSteps)->ShowMe(*this, lease().options.stepdown, kStepDownDirection);
 }
@@ -176,7 +162,7 @@ void WLease::ShowResidual()
 {
     if (sheetshown())
         return;
-    const SheetCommandsHeld held(*this);
+    HoldSheetCommands(true);
     document_->state.lastOption = 4;
     (new WResidual)->ShowMe(*this, lease().options.residual);
 }
@@ -344,47 +330,56 @@ void WLease::UpdateOptionButtons()
 void WLease::OptionsResetAll()
 {
     SystemBeep::Beep();
-    if (MAlerts::AskLeaseAlert(2, std::string(), 0, this) != kConfirmed) {
-        // Cancelled, nothing changes, yet the document counts as modified.
-        SetDirty(true);
-        return;
-    }
-    CFOptions& options = lease().options;
-    options.advance.paymenttype = 0;
-    options.stepup.steps = 0;
-    for (std::size_t month = 1; month <= 12; ++month)
-        options.seasonal.month[month] = false;
-    options.stepdown.steps = 0;
-    options.residual.payments = 0;
-    OptionsTakenOff();
+    AskToTakeOptionsOff(2, [](CFOptions& options) {
+        options.advance.paymenttype = 0;
+        options.stepup.steps = 0;
+        for (std::size_t month = 1; month <= 12; ++month)
+            options.seasonal.month[month] = false;
+        options.stepdown.steps = 0;
+        options.residual.payments = 0;
+    });
 }
 
 void WLease::OptionsClearAll()
 {
     for (int k = 0; k < 3; ++k)
         SystemBeep::Beep();
-    if (MAlerts::AskLeaseAlert(3, std::string(), 0, this) != kConfirmed) {
-        SetDirty(true); // as for Reset All
-        return;
-    }
-    CFOptions& options = lease().options;
-    options.advance.paymenttype = 0;
-    options.stepup.steps = 0;
-    options.stepdown.steps = 0;
-    options.residual.payments = 0;
-    options.advance.pctvalid = false;
-    options.residual.amtvalid = false;
-    options.residual.pctvalid = false;
-    for (std::size_t i = 0; i <= 12; ++i) {
-        for (CFStep* step : {&options.stepup, &options.stepdown}) {
-            step->amtvalid[i] = false;
-            step->pctvalid[i] = false;
-            step->type[i] = 0;
+    AskToTakeOptionsOff(3, [](CFOptions& options) {
+        options.advance.paymenttype = 0;
+        options.stepup.steps = 0;
+        options.stepdown.steps = 0;
+        options.residual.payments = 0;
+        options.advance.pctvalid = false;
+        options.residual.amtvalid = false;
+        options.residual.pctvalid = false;
+        for (std::size_t i = 0; i <= 12; ++i) {
+            for (CFStep* step : {&options.stepup, &options.stepdown}) {
+                step->amtvalid[i] = false;
+                step->pctvalid[i] = false;
+                step->type[i] = 0;
+            }
+            options.seasonal.month[i] = false;
+            options.seasonal.monthpct[i] = 0;
         }
-        options.seasonal.month[i] = false;
-        options.seasonal.monthpct[i] = 0;
-    }
-    OptionsTakenOff();
+    });
+}
+
+void WLease::AskToTakeOptionsOff(std::int32_t alert, std::function<void(CFOptions&)> takeOff)
+{
+    MAlerts::AskLeaseAlert(
+        alert, std::string(), 0, this,
+        [self = QPointer<WLease>(this), takeOff = std::move(takeOff)](std::int32_t answer) {
+            if (!self)
+                return;
+            if (answer != kConfirmed) {
+                // Cancelled, nothing changes, yet the document counts as
+                // modified.
+                self->SetDirty(true);
+                return;
+            }
+            takeOff(self->lease().options);
+            self->OptionsTakenOff();
+        });
 }
 
 void WLease::OptionsTakenOff()

@@ -134,6 +134,7 @@ void WLease::SheetSaved()
 void WLease::SheetClosed()
 {
     // The window's activation step, once, whether or not the window system
-    // activates the window again.
+    // activates the window again; then the sheet commands come back.
     Event_Activate();
+    HoldSheetCommands(false);
 }

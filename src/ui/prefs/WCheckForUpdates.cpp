@@ -246,13 +246,14 @@ void WCheckForUpdates::ShowCheckForUpdateResults()
         // be asked to close while it is up.
         const std::string download = socket_->DownloadURL(0);
         const std::string page = socket_->ProductPageURL();
-        const AlertButton answer = MAlerts::Presenter().ShowAlert(*alert, nullptr);
-        if (code == MacPADConstants::kNewerVersion) {
+        MAlerts::Presenter().ShowAlert(*alert, nullptr, [code, download, page](AlertButton answer) {
+            if (code != MacPADConstants::kNewerVersion)
+                return;
             if (answer == AlertButton::Action)
                 WebBrowser::OpenOrTell(download);
             else if (answer == AlertButton::Alternate)
                 WebBrowser::OpenOrTell(page);
-        }
+        });
     }
     close();
 }

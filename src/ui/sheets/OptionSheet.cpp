@@ -303,20 +303,26 @@ void OptionSheet::Attach(SheetOwner& sheetOwner)
     owner = &sheetOwner;
     owner->setSheetshown(true);
     // Attached to the lease window and modal to it alone: the window takes
-    // no input, and refuses to close, until the sheet has closed.
+    // no input, and refuses to close, until the sheet has closed. Its close
+    // box stays: the window system's close does not reach a window under a
+    // modal sheet, and taking the box away would make the window system
+    // unmap the shown window and map it again.
     setParent(owner->SheetParent(), windowFlags());
     setWindowModality(Qt::WindowModal);
 }
 
-void OptionSheet::ShowModally()
+void OptionSheet::OpenWithinWindow()
 {
     // Escape in a number field cancels the sheet, as everywhere in a dialog,
     // instead of being refused by the field's key filter.
     for (EditNumberField* field : findChildren<EditNumberField*>())
         field->installEventFilter(this);
+    // OK and Cancel act through their handlers and the close event: nothing
+    // waits here, so a dialog another window shows meanwhile holds nothing
+    // back.
     GiveOpeningFocus();
     setAttribute(Qt::WA_DeleteOnClose);
-    exec(); // deletes the sheet when it returns
+    open();
 }
 
 void OptionSheet::CloseSheet()

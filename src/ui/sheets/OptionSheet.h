@@ -1,8 +1,8 @@
 #pragma once
 // OptionSheet: what every option sheet of a lease window does the same way.
 // A sheet is a window-modal dialog attached to its lease window, made for one
-// use: ShowMe fills it from the lease, shows it and returns once it has
-// closed; the sheet then deletes itself, so it is always made with new.
+// use: ShowMe fills it from the lease, opens it and returns at once; once
+// closed the sheet deletes itself, so it is always made with new.
 //
 // While it is shown the window's sheetshown flag is set (and the window, being
 // blocked by the modal sheet, refuses to close). OK runs the sheet's own
@@ -213,10 +213,9 @@ protected:
     // The opening steps of every sheet: the owner is kept, its sheetshown set,
     // and the sheet attached to the owner's window.
     void Attach(SheetOwner& sheetOwner);
-    // Shows the sheet modally within the owner's window and returns when it
-    // has closed. The sheet is deleted on the way out: nothing may touch it
-    // after this call.
-    void ShowModally();
+    // Opens the sheet modal within the owner's window and returns at once;
+    // the sheet deletes itself once it has closed.
+    void OpenWithinWindow();
 
     // OK and Cancel take their best size; OK stands 20 pixels from the right
     // edge, Cancel 12 pixels left of OK.

@@ -149,7 +149,7 @@ void WAdvance::ShowMe(SheetOwner& window, const CFAdvance& advance)
         ShowStored(EditCostPct(), SheetNumbers::ShownText(pct, pctvalid, pctprecision));
     SetOptimumSizes();
     CheckSaveButton();
-    ShowModally();
+    OpenWithinWindow();
 }
 
 // ---- Layout and input ---------------------------------------------------------------

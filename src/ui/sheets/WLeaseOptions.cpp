@@ -216,7 +216,7 @@ void WLeaseOptions::ShowMe(SheetOwner& window)
         showAllOptions_ = true;
     ShowControlsForComputeMethod(WholeNumber(lease.value[LeaseSlot::kComputeMethod]));
     PopupComputeMethod()->setFocus();
-    ShowModally();
+    OpenWithinWindow();
 }
 
 bool WLeaseOptions::DifferentDocumentOptions() const

@@ -170,7 +170,7 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     countChosen_ = false;
     SetOptimumSizes();
     CheckSaveButton();
-    ShowModally();
+    OpenWithinWindow();
 }
 
 // ---- Choices and value --------------------------------------------------------------

@@ -215,7 +215,7 @@ void WSeasonal::ShowMe(SheetOwner& window, const CFSeasonal& seasonal)
     isopening = false;
     SetOptimumSizes();
     CheckSaveButton();
-    ShowModally();
+    OpenWithinWindow();
 }
 
 void WSeasonal::SetupValues(std::int32_t row)

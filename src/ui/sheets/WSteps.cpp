@@ -219,7 +219,7 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
     SetOptimumSizes();
     CheckSaveButton();
     Event_EnableMenuItems();
-    ShowModally();
+    OpenWithinWindow();
 }
 
 // ---- Window events ------------------------------------------------------------------

@@ -69,33 +69,6 @@ void CDSmoothMovement(QWidget* window, int top, int left, int width, int height)
     window->update();
 }
 
-void CDSetWindowCloseWidget(QWidget* window, bool show)
-{
-    if (!window)
-        return;
-    Qt::WindowFlags flags = window->windowFlags();
-    if (flags.testFlag(Qt::CustomizeWindowHint) &&
-        flags.testFlag(Qt::WindowCloseButtonHint) == show)
-        return;
-    if (!flags.testFlag(Qt::CustomizeWindowHint)) {
-        // Customising drops the platform's default buttons: keep the ones
-        // the window had.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-            Qt::WindowCloseButtonHint;
-        if (window->windowType() == Qt::Window)
-            flags |= Qt::WindowMinMaxButtonsHint;
-    }
-    flags.setFlag(Qt::WindowCloseButtonHint, show);
-    // New flags take the window off the screen; it comes back where it was.
-    const bool visible = window->isVisible();
-    const QRect place = window->geometry();
-    window->setWindowFlags(flags);
-    if (visible) {
-        window->setGeometry(place);
-        window->show();
-    }
-}
-
 void CDSetWindowToolBarWidget(QWidget* window, bool show)
 {
     auto* main = qobject_cast<QMainWindow*>(window);

@@ -1,7 +1,7 @@
 #pragma once
 // MCarbonDeclares: the one-call window and control operations the windows
 // of Kestrane make: a control's best size, bringing a window to the front,
-// moving and resizing a window, its close box and toolbar button, and the
+// moving and resizing a window, its toolbar button, and the
 // document a window stands for.
 #include <QString>
 
@@ -25,9 +25,6 @@ void CDSelectWindow(QWidget* window);
 // the call returns. A window whose content should not shrink below its
 // minimum keeps that minimum.
 void CDSmoothMovement(QWidget* window, int top, int left, int width, int height);
-
-// Shows or removes the window's close box.
-void CDSetWindowCloseWidget(QWidget* window, bool show);
 
 // Lets the user hide the window's toolbars, or not: removing the "toolbar
 // button" keeps every toolbar of the window shown and in its place.

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -32,19 +33,47 @@ public:
     std::deque<std::optional<SaveDialogAnswer>> answers;
     std::vector<SaveDialogRequest> requests;
 
-    std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request, QWidget*) override
+    // Answers at once, through the dialog's continuation.
+    void Ask(const SaveDialogRequest& request, QWidget*, SaveDialogAnswered answered) override
     {
         requests.push_back(request);
-        if (answers.empty())
-            return std::nullopt;
+        if (answers.empty()) {
+            answered(std::nullopt);
+            return;
+        }
         auto answer = answers.front();
         answers.pop_front();
         // An answer naming only a folder is Enter on the suggested name there.
         if (answer && !answer->file.has_filename())
             answer->file /= request.suggestedName.toStdString();
-        return answer;
+        answered(answer);
     }
 };
+
+// The commands with the result their continuation is handed, which the
+// dialogs above give at once.
+bool Exported(const LeaseReport& report, QWidget* window,
+              const std::optional<fs::path>& documentFile, const WriteGuard& mayWrite,
+              SaveDialogPresenter& dialogs)
+{
+    std::optional<bool> written;
+    ExportDialog(
+        report, window, documentFile, [&written](bool w) { written = w; }, mayWrite, dialogs);
+    EXPECT_TRUE(written.has_value());
+    return written.value_or(false);
+}
+
+CompanionSaveResult SavedPallard(LeaseModel& model, const QString& title, QWidget* window,
+                                 const std::optional<fs::path>& documentFile,
+                                 const WriteGuard& mayWrite, SaveDialogPresenter& dialogs)
+{
+    std::optional<CompanionSaveResult> result;
+    AskSavePallardBinary(
+        model, title, window, documentFile, [&result](CompanionSaveResult r) { result = r; },
+        mayWrite, dialogs);
+    EXPECT_TRUE(result.has_value());
+    return result.value_or(CompanionSaveResult::Failed);
+}
 
 class FileCommands : public ::testing::Test
 {
@@ -79,7 +108,7 @@ protected:
 
 TEST_F(FileCommands, TheExportDialogOffersTheThreeTypes)
 {
-    EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const SaveDialogRequest& request = dialogs.requests[0];
     EXPECT_EQ(request.prompt, QStringLiteral("Export results as:"));
@@ -123,10 +152,10 @@ TEST_F(FileCommands, TheSaveDialogsStartInTheDocumentsFolderElseInTheFolderLastU
             MGlobalsAndConstants::gSaveAsInitialDirectory = c.lastUsed;
             dialogs.requests.clear();
             if (exporting)
-                EXPECT_FALSE(ExportDialog(report, nullptr, c.document, {}, dialogs));
+                EXPECT_FALSE(Exported(report, nullptr, c.document, {}, dialogs));
             else
-                EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr,
-                                               c.document, {}, dialogs),
+                EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, c.document, {},
+                                       dialogs),
                           CompanionSaveResult::Cancelled);
             ASSERT_EQ(dialogs.requests.size(), 1u);
             EXPECT_EQ(dialogs.requests[0].folder,
@@ -139,11 +168,10 @@ TEST_F(FileCommands, AnExportsFolderIsWhereTheNextDialogOfANewDocumentStarts)
 {
     fs::create_directory(folder / "reports");
     Answer(folder / "reports" / "Report.txt");
-    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder / "reports");
-    EXPECT_EQ(
-        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
-        CompanionSaveResult::Cancelled);
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+              CompanionSaveResult::Cancelled);
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[1].folder, QString::fromStdString((folder / "reports").string()));
 }
@@ -154,7 +182,7 @@ TEST_F(FileCommands, TheNamesEndingChoosesTheFormOverTheChosenType)
     Answer(folder / "Report.doc", 0);
     Answer(folder / "Report.xls", 0);
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+        EXPECT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     using LeaseReportExport::Contents;
     using LeaseReportExport::Format;
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.TXT"), Contents(report, Format::Text));
@@ -167,8 +195,8 @@ TEST_F(FileCommands, ANameWithoutOneOfTheEndingsGetsTheChosenTypesExtension)
 {
     Answer(folder / "Report", 1);
     Answer(folder / "Table.csv", 2);
-    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
-    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"Report.doc", "Table.csv.xls"}));
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.doc").substr(0, 6), "{\\rtf1");
 }
@@ -177,7 +205,7 @@ TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessage)
 {
     fs::create_directory(folder / "Report.txt"); // a folder stands in the way
     Answer(folder / "Report.txt");
-    EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Report.txt."});
     EXPECT_TRUE(fs::is_directory(folder / "Report.txt"));
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
@@ -210,7 +238,7 @@ TEST_F(FileCommands, TheReplaceQuestionNamesTheFileTheExportWrites)
         Answer(folder / c.typed, c.filter);
         dialogs.answers.push_back(std::nullopt);
         dialogs.requests.clear();
-        EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+        EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
         ASSERT_EQ(alerts.alerts.size(), 1u);
         EXPECT_EQ(alerts.alerts[0].alert.message,
                   "\"" + std::string(c.written) + "\" already exists. Do you want to replace it?");
@@ -224,7 +252,7 @@ TEST_F(FileCommands, TheReplaceQuestionNamesTheFileTheExportWrites)
         // Replace writes it.
         alerts.answers = {AlertButton::Action};
         Answer(folder / c.typed, c.filter);
-        EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+        EXPECT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
         const Format format =
             LeaseReportExport::FileTypes()[static_cast<std::size_t>(c.filter)].format;
         EXPECT_EQ(TestFiles::ReadFile(folder / c.written),
@@ -241,15 +269,14 @@ TEST_F(FileCommands, TheSuggestedNameIsTheTitleWithoutTheLeaseSuffix)
     report.title = "lease.qwkv";
     TestFiles::WriteFile(folder / "lease.qwkv", "the lease");
     Answer(folder.path() / "", 0);
-    EXPECT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     EXPECT_EQ(dialogs.requests[0].suggestedName, QStringLiteral("lease"));
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease.qwkv", "lease.txt"}));
     EXPECT_EQ(TestFiles::ReadFile(folder / "lease.qwkv"), "the lease");
 
     Answer(folder.path() / "");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.QWKV"), nullptr, std::nullopt, {},
-                                   dialogs),
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("lease.QWKV"), nullptr, std::nullopt, {}, dialogs),
               CompanionSaveResult::Saved);
     EXPECT_EQ(dialogs.requests[1].suggestedName, QStringLiteral("lease"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string> {"lease", "lease.qwkv", "lease.txt"}));
@@ -266,11 +293,11 @@ TEST_F(FileCommands, AFileTheGuardRefusesIsNeitherAskedAboutNorWritten)
         return false;
     };
     Answer(folder / "lease.qwkv");
-    EXPECT_EQ(AskSavePallardBinary(model, QStringLiteral("lease.qwkv"), nullptr, std::nullopt,
-                                   guard, dialogs),
-              CompanionSaveResult::Cancelled);
+    EXPECT_EQ(
+        SavedPallard(model, QStringLiteral("lease.qwkv"), nullptr, std::nullopt, guard, dialogs),
+        CompanionSaveResult::Cancelled);
     Answer(folder / "lease", 1);
-    EXPECT_FALSE(ExportDialog(report, nullptr, std::nullopt, guard, dialogs));
+    EXPECT_FALSE(Exported(report, nullptr, std::nullopt, guard, dialogs));
     EXPECT_EQ(refused, (std::vector<fs::path> {folder / "lease.qwkv", folder / "lease.doc"}));
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"lease.qwkv"});
@@ -302,7 +329,7 @@ ReadBack ReadWithUnrtf(const fs::path& rtf)
 TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
 {
     Answer(folder / "Report.doc");
-    ASSERT_TRUE(ExportDialog(report, nullptr, std::nullopt, {}, dialogs));
+    ASSERT_TRUE(Exported(report, nullptr, std::nullopt, {}, dialogs));
     // Kept for people to open in a word processor.
     QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
     const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/lease-export.doc");
@@ -348,9 +375,8 @@ TEST_F(FileCommands, AnRtfReaderReadsTheWordExportBackToTheSameTextAndStyles)
 
 TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 {
-    EXPECT_EQ(
-        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
-        CompanionSaveResult::Cancelled);
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+              CompanionSaveResult::Cancelled);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt,
               QStringLiteral("Save this document as a Pallard document"));
@@ -361,16 +387,14 @@ TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 
     fs::create_directory(folder / "first");
     Answer(folder / "first" / "Lease 7");
-    EXPECT_EQ(
-        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
-        CompanionSaveResult::Saved);
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+              CompanionSaveResult::Saved);
     EXPECT_TRUE(fs::exists(folder / "first" / "Lease 7"));
 
     // The next dialog opens in the folder of the first file.
     Answer(folder / "Lease 8");
-    EXPECT_EQ(
-        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
-        CompanionSaveResult::Saved);
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+              CompanionSaveResult::Saved);
     EXPECT_EQ(dialogs.requests[2].folder, QString::fromStdString((folder / "first").string()));
     EXPECT_TRUE(alerts.messages.empty());
 }
@@ -379,9 +403,8 @@ TEST_F(FileCommands, AFailedCompanionSaveSaysSoAndStillMovesTheFolder)
 {
     fs::create_directory(folder / "Lease 7");
     Answer(folder / "Lease 7");
-    EXPECT_EQ(
-        AskSavePallardBinary(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
-        CompanionSaveResult::Failed);
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+              CompanionSaveResult::Failed);
     EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 7."});
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
 }

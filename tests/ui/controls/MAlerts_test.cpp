@@ -16,6 +16,15 @@ std::optional<std::string> None()
     return std::nullopt;
 }
 
+// The answer a lease alert hands on; -100 when it handed none.
+std::int32_t AskLease(std::int32_t number, const std::string& text, std::int32_t count,
+                      QWidget* window)
+{
+    std::int32_t answer = -100;
+    MAlerts::AskLeaseAlert(number, text, count, window, [&answer](std::int32_t a) { answer = a; });
+    return answer;
+}
+
 struct Handled
 {
     const char* name;
@@ -90,12 +99,12 @@ std::vector<Handled> HandledAlerts()
          true,
          {"Error", "Unable to print the document.", None(), None(), None()}},
         {"Lease 2",
-         [](QWidget* w) { MAlerts::AskLeaseAlert(2, "", 0, w); },
+         [](QWidget* w) { AskLease(2, "", 0, w); },
          true,
          {"Warning!", "You are about to reset ALL payment options to none!" + areYouSure,
           "Reset Options", "Cancel", None()}},
         {"Lease 3",
-         [](QWidget* w) { MAlerts::AskLeaseAlert(3, "", 0, w); },
+         [](QWidget* w) { AskLease(3, "", 0, w); },
          true,
          {"Warning!",
           "You are about to reset ALL payment options to none and to clear ALL option values!" +
@@ -108,14 +117,14 @@ std::vector<Handled> HandledAlerts()
           "Please note that the specified payment setup produces a negative last payment.", "OK",
           None(), None()}},
         {"Lease 6",
-         [](QWidget* w) { MAlerts::AskLeaseAlert(6, "", 0, w); },
+         [](QWidget* w) { AskLease(6, "", 0, w); },
          true,
          {"Error!",
           "The lease cost becomes invalid if you save the specified fixed amount values." +
               areYouSure,
           "Save", "Review", None()}},
         {"Lease 7",
-         [](QWidget* w) { MAlerts::AskLeaseAlert(7, "", 0, w); },
+         [](QWidget* w) { AskLease(7, "", 0, w); },
          true,
          {"Error!",
           "The specified fixed amount values will require a lease cost that is greater than the "
@@ -152,8 +161,8 @@ TEST_F(MAlertsTest, EveryHandledAlertShowsItsTextsAndButtons)
 
 TEST_F(MAlertsTest, TooManyExtraPaymentsNamesTheKindAndTheCount)
 {
-    MAlerts::AskLeaseAlert(1, "step up", 0, &window);
-    MAlerts::AskLeaseAlert(1, "step down", 3, &window);
+    AskLease(1, "step up", 0, &window);
+    AskLease(1, "step down", 3, &window);
     ASSERT_EQ(recorder.alerts.size(), 2u);
     const std::string tail = "\r\rWhat would you like to do?\r\r";
     EXPECT_EQ(recorder.alerts[0].alert,
@@ -172,8 +181,8 @@ TEST_F(MAlertsTest, TooManyExtraPaymentsNamesTheKindAndTheCount)
 
 TEST_F(MAlertsTest, TooManyAdvancePaymentsIgnoresTheText)
 {
-    MAlerts::AskLeaseAlert(4, "step up", 0, &window);
-    MAlerts::AskLeaseAlert(4, "ignored", 2, &window);
+    AskLease(4, "step up", 0, &window);
+    AskLease(4, "ignored", 2, &window);
     ASSERT_EQ(recorder.alerts.size(), 2u);
     const std::string head = "Kestrane will need to change the total number of payments to "
                              "accomodate for the extra advance payments.\r\rIf you do not want to "
@@ -197,8 +206,8 @@ TEST_F(MAlertsTest, AskAnswersTheButtonPressed)
     EXPECT_EQ(MAlerts::AskPrintAlert(1, &window), 0);
 
     recorder.defaultAnswer = AlertButton::Cancel;
-    EXPECT_EQ(MAlerts::AskLeaseAlert(2, "", 0, &window), 2);
-    EXPECT_EQ(MAlerts::AskLeaseAlert(3, "", 0, &window), 2);
+    EXPECT_EQ(AskLease(2, "", 0, &window), 2);
+    EXPECT_EQ(AskLease(3, "", 0, &window), 2);
 }
 
 TEST_F(MAlertsTest, UnhandledNumbersShowThePlainMessageBox)
@@ -230,8 +239,8 @@ TEST_F(MAlertsTest, UnhandledNumbersShowThePlainMessageBox)
         {show([w] { MAlerts::ShowPrintAlert(1, w); }), "Print alert 1 was not handled"},
         {show([w] { MAlerts::ShowLeaseAlert(1, w); }), "Lease alert 1 was not handled"},
         {[w] { return MAlerts::AskPrintAlert(2, w); }, "Print alert 2 was not handled"},
-        {[w] { return MAlerts::AskLeaseAlert(5, "x", 1, w); }, "Lease alert 5 was not handled"},
-        {[w] { return MAlerts::AskLeaseAlert(9, "", 0, w); }, "Lease alert 9 was not handled"},
+        {[w] { return AskLease(5, "x", 1, w); }, "Lease alert 5 was not handled"},
+        {[w] { return AskLease(9, "", 0, w); }, "Lease alert 9 was not handled"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,13 +1,17 @@
 #include "ui/controls/MessageBoxAlertPresenter.h"
+#include "ui/controls/WaitingOnUser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using MAlertTexts::AlertText;
 
@@ -36,40 +40,46 @@ QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text)
     return nullptr;
 }
 
-// Presses the button with that caption in the modal box once it is shown.
-void PressWhenShown(const QString& caption)
-{
-    QTimer::singleShot(0, [caption] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        QAbstractButton* button = ButtonWithText(*box, caption);
-        ASSERT_NE(button, nullptr) << caption.toStdString();
-        button->click();
-    });
-}
-
 const AlertText kSavePrompt {"Save changes before quitting",
                              "Do you want to save the changes you made to this document?\rIf "
                              "you don't save, your changes will be lost.",
                              "Save", "Cancel", "Don't Save"};
 
-// The answer of the alert to a key typed once it is shown; a box the key
-// leaves up is closed, unanswered, after a while.
+// Shows the alert, does `act` to the box that came up, and answers the
+// button the continuation was handed; a box `act` leaves up is closed,
+// unanswered, after a while (None).
+AlertButton AnswerWith(const AlertText& alert, QWidget* window,
+                       const std::function<void(QMessageBox&)>& act)
+{
+    MessageBoxAlertPresenter presenter;
+    std::optional<AlertButton> answer;
+    presenter.ShowAlert(alert, window, [&answer](AlertButton button) { answer = button; });
+    // Nothing waits for the answer: the box is up and the call has returned.
+    EXPECT_FALSE(answer.has_value());
+    const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        ADD_FAILURE() << "no box came up";
+        return AlertButton::None;
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+    act(*box);
+    // The button shows itself pressed for a moment before it answers.
+    const auto answered = [&answer] { return answer.has_value(); };
+    if (!QTest::qWaitFor(answered, 1500) && box)
+        box->done(0);
+    EXPECT_TRUE(QTest::qWaitFor(answered));
+    return answer.value_or(AlertButton::None);
+}
+
+// The answer to a key typed into the box once it is shown.
 AlertButton AnswerToKey(const AlertText& alert, QWidget& window, Qt::Key key,
                         Qt::KeyboardModifiers modifiers)
 {
-    QTimer::singleShot(0, [key, modifiers] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        shown->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-        QTest::keyClick(shown, key, modifiers);
-        // The button shows itself pressed for a moment before it answers.
-        if (!QTest::qWaitFor([shown] { return !shown->isVisible(); }, 1500))
-            shown->done(0);
+    return AnswerWith(alert, &window, [key, modifiers](QMessageBox& shown) {
+        shown.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        QTest::keyClick(&shown, key, modifiers);
     });
-    MessageBoxAlertPresenter presenter;
-    return presenter.ShowAlert(alert, &window);
 }
 
 } // namespace
@@ -114,15 +124,23 @@ TEST(MessageBoxAlertPresenter, ShowAlertAnswersThePressedButton)
 {
     QWidget window;
     window.show();
-    MessageBoxAlertPresenter presenter;
     const std::pair<QString, AlertButton> presses[] = {
         {"OK", AlertButton::Action},
         {"Cancel", AlertButton::Cancel},
         {"Page Setup...", AlertButton::Alternate},
     };
     for (const auto& [caption, expected] : presses) {
-        PressWhenShown(caption);
-        EXPECT_EQ(presenter.ShowAlert(kPrint1, &window), expected) << caption.toStdString();
+        const AlertButton answer = AnswerWith(kPrint1, &window, [&caption](QMessageBox& box) {
+            // Modal within the window alone, and the window waits on the
+            // user while the box is up.
+            EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+            EXPECT_TRUE(WaitingOnUser::Waits(box.parentWidget()));
+            QAbstractButton* button = ButtonWithText(box, caption);
+            ASSERT_NE(button, nullptr) << caption.toStdString();
+            button->click();
+        });
+        EXPECT_EQ(answer, expected) << caption.toStdString();
+        EXPECT_FALSE(WaitingOnUser::Waits(&window));
     }
 }
 
@@ -219,7 +237,17 @@ TEST(MessageBoxAlertPresenter, MessageBoxShowsThePlainText)
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
 
+    // Shown without waiting for it, application-modal, and gone once
+    // dismissed.
     MessageBoxAlertPresenter presenter;
-    PressWhenShown("OK");
-    presenter.ShowMessage("File alert 3 was not handled"); // returns once dismissed
+    presenter.ShowMessage("File alert 3 was not handled");
+    const QPointer<QMessageBox> shown =
+        qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), "File alert 3 was not handled");
+    EXPECT_EQ(shown->windowModality(), Qt::ApplicationModal);
+    QAbstractButton* ok = ButtonWithText(*shown, "OK");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.isNull(); }));
 }

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Lets test failures show texts as texts.
@@ -86,7 +87,15 @@ struct WLeaseInputProbe
     static void InputChanged(WLease& w) { w.InputChanged(); }
     static bool InputFilled(WLease& w) { return w.InputFilled(); }
     static void SaveChanges(WLease& w, bool saveAs) { w.SaveChanges(saveAs); }
-    static bool CancelClose(WLease& w, bool quitting) { return w.Event_CancelClose(quitting); }
+    // The answer the close event hands on: whether the window stays. The
+    // recording presenters answer at once, so it is there on return.
+    static bool CancelClose(WLease& w, bool quitting)
+    {
+        std::optional<bool> keeps;
+        w.Event_CancelClose(quitting, [&keeps](bool keep) { keeps = keep; });
+        EXPECT_TRUE(keeps.has_value());
+        return keeps.value_or(true);
+    }
     static void DoDefermentClick(WLease& w) { w.DoDefermentClick(); }
     static bool EnterCurrentDate(WLease& w) { return w.EditEnterCurrentDate_Action(); }
     static void SetDateContents(WLease& w, std::int32_t field, const QString& text, bool select)

@@ -37,9 +37,12 @@ struct WLeaseOptionsProbe
     {
         return w.CheckTValueCompatibilityCPY(code);
     }
+    // The check's answer, which the recording presenter gives at once.
     static std::int32_t CheckPPY(WLease& w, std::int32_t code)
     {
-        return w.CheckTValueCompatibilityPPY(code);
+        std::int32_t answer = -1;
+        w.CheckTValueCompatibilityPPY(code, [&answer](std::int32_t a) { answer = a; });
+        return answer;
     }
     static void OptionsMouseEnter(WLease& w) { w.QWButtonOptions_MouseEnter(w.QWButtonOptions()); }
     static void AdvanceMouseEnter(WLease& w) { w.QWButtonAdvance_MouseEnter(w.QWButtonAdvance()); }
@@ -89,9 +92,9 @@ inline std::unique_ptr<WLease> OpenedDocumentWindow(const std::filesystem::path&
     return window;
 }
 
-// Runs `script` on the sheet of type Sheet that the window shows next, inside
-// the sheet's modal wait. A script that leaves the sheet open has it
-// cancelled, so that a failing test never hangs.
+// Runs `script` from the event loop on the sheet of type Sheet that the
+// window shows next (UntilSheetClosed lets it run). A script that leaves the
+// sheet open has it cancelled, so that a failing test never hangs.
 template <class Sheet> void WhenShown(WLease& window, std::function<void(Sheet&)> script)
 {
     QPointer<WLease> owner(&window);
@@ -105,6 +108,15 @@ template <class Sheet> void WhenShown(WLease& window, std::function<void(Sheet&)
         if (guard && guard->isVisible())
             static_cast<QDialog*>(guard.data())->reject();
     });
+}
+
+// Lets the window's sheet, which its ShowMe opened and left up, be worked by
+// its script and close, and what its closing posted run.
+inline void UntilSheetClosed(WLease& window)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.sheetshown(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 using ::ModalCanceller;

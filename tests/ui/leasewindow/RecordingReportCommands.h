@@ -3,6 +3,7 @@
 // it was given, and Save As Pallard answers as told.
 #include "ui/leasewindow/LeaseReportCommands.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,12 @@ public:
     {
         calls.push_back({"Export", report, {}});
     }
-    CompanionSaveResult SavePallard(LeaseModel&, const QString& title, QWidget*,
-                                    const std::optional<std::filesystem::path>&,
-                                    const WriteGuard&) override
+    void SavePallard(LeaseModel&, const QString& title, QWidget*,
+                     const std::optional<std::filesystem::path>&, const WriteGuard&,
+                     std::function<void(CompanionSaveResult)> done) override
     {
         calls.push_back({"SavePallard", {}, title});
-        return pallardAnswer;
+        done(pallardAnswer);
     }
 
     std::vector<std::string> Commands() const

@@ -36,16 +36,18 @@ public:
     AnsweredSaveDialogs(const AnsweredSaveDialogs&) = delete;
     AnsweredSaveDialogs& operator=(const AnsweredSaveDialogs&) = delete;
 
-    std::optional<SaveDialogAnswer> Ask(const SaveDialogRequest& request, QWidget*) override
+    void Ask(const SaveDialogRequest& request, QWidget*, SaveDialogAnswered answered) override
     {
         requests.push_back(request);
-        if (answers.empty())
-            return std::nullopt;
+        if (answers.empty()) {
+            answered(std::nullopt);
+            return;
+        }
         std::optional<SaveDialogAnswer> answer = answers.front();
         answers.pop_front();
         if (answer && !answer->file.has_filename())
             answer->file /= request.suggestedName.toStdString();
-        return answer;
+        answered(answer);
     }
 
     std::deque<std::optional<SaveDialogAnswer>> answers;

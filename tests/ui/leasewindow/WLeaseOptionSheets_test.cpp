@@ -53,6 +53,7 @@ TEST_F(LeaseWindowOptionSheets, AnAdvanceSheetsOKGivesTheSummaryTheLimitsAndOneR
         s.ButtonSave()->click();
     });
     emit window->QWButtonAdvance()->Action(0);
+    OptionSheetScripts::UntilSheetClosed(*window);
     EXPECT_FALSE(window->sheetshown());
     EXPECT_EQ(Options().advance.paymenttype, 2);
     EXPECT_EQ(window->windowDocument().state.optioninfo[0], "2");
@@ -73,6 +74,7 @@ TEST_F(LeaseWindowOptionSheets, CancelChangesNothing)
 {
     WhenShown<WResidual>(*window, [](WResidual& s) { static_cast<QDialog&>(s).reject(); });
     WLeaseOptionsProbe::ShowSheet(*window, 4);
+    OptionSheetScripts::UntilSheetClosed(*window);
     EXPECT_FALSE(window->TimerCalculateInput()->IsRunning());
     EXPECT_FALSE(Modified());
     EXPECT_FALSE(window->QWButtonResidual()->IsActive);
@@ -83,6 +85,7 @@ TEST_F(LeaseWindowOptionSheets, AnUnchangedComputeOptionsSheetAsksForNoRecalcula
     window->setNeedsUpdating(true); // whatever was pending before is the sheet's to decide
     WhenShown<WLeaseOptions>(*window, [](WLeaseOptions& s) { s.buttonSave()->click(); });
     WLeaseOptionsProbe::ShowLeaseOptions(*window);
+    OptionSheetScripts::UntilSheetClosed(*window);
     EXPECT_FALSE(window->needsUpdating());
     EXPECT_FALSE(window->TimerCalculateInput()->IsRunning());
     EXPECT_FALSE(Modified());
@@ -100,6 +103,7 @@ TEST_F(LeaseWindowOptionSheets, OneSheetAtATime)
         static_cast<QDialog&>(s).reject();
     });
     WLeaseOptionsProbe::ShowAdvance(*window);
+    OptionSheetScripts::UntilSheetClosed(*window);
     EXPECT_TRUE(buttonsHeld);
     EXPECT_FALSE(secondOpened);
     EXPECT_TRUE(window->QWButtonResidual()->isEnabled());
@@ -116,6 +120,7 @@ TEST_F(LeaseWindowOptionSheets, ShowSheetOpensTheSheetOfItsNumberAndNothingElse)
         static_cast<QDialog&>(s).reject();
     });
     EXPECT_FALSE(WLeaseOptionsProbe::ToolsAdvance(*window)); // Options handlers answer false
+    OptionSheetScripts::UntilSheetClosed(*window);
     EXPECT_TRUE(opened);
 }
 
@@ -124,10 +129,12 @@ TEST_F(LeaseWindowOptionSheets, EveryPaymentSheetOpenedIsRememberedByItsNumber)
     const OptionSheetScripts::ModalCanceller cancelling;
     for (std::int32_t option : {3, 0, 4, 1, 2}) {
         WLeaseOptionsProbe::ShowSheet(*window, option);
+        OptionSheetScripts::UntilSheetClosed(*window);
         EXPECT_EQ(window->windowDocument().state.lastOption, option);
     }
     // The compute options are no payment option: the number stays.
     WLeaseOptionsProbe::ShowSheet(*window, 5);
+    OptionSheetScripts::UntilSheetClosed(*window);
     EXPECT_EQ(window->windowDocument().state.lastOption, 2);
 }
 
@@ -356,6 +363,7 @@ TEST_F(LeaseWindowOptionSheets, EverySheetOpensOnCodesAndCountsNoSheetOffers)
     for (std::int32_t option : {0, 1, 2, 3, 4, 5}) {
         SCOPED_TRACE(option);
         WLeaseOptionsProbe::ShowSheet(*window, option);
+        OptionSheetScripts::UntilSheetClosed(*window);
     }
     FireTimer(*window);
     // Cancelled, the sheets left the record as it was.

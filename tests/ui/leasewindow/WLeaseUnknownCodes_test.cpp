@@ -610,7 +610,7 @@ TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
             s.buttonSave()->click();
         });
         WLeaseOptionsProbe::ShowLeaseOptions(*window);
-        QCoreApplication::processEvents();
+        OptionSheetScripts::UntilSheetClosed(*window);
         FireTimer(*window);
         QCoreApplication::processEvents();
 
@@ -649,7 +649,7 @@ TEST_F(LeaseWindowUnknownCodes, AnUntouchedOKKeepsTheCodesAndAnUncalculatedLease
         OptionSheetScripts::WhenShown<WLeaseOptions>(
             *window, [](WLeaseOptions& s) { s.buttonSave()->click(); });
         WLeaseOptionsProbe::ShowLeaseOptions(*window);
-        QCoreApplication::processEvents();
+        OptionSheetScripts::UntilSheetClosed(*window);
         FireTimer(*window);
         EXPECT_EQ(Lease(*window).value, read.value);
         EXPECT_EQ(Results(*window), before);
@@ -673,7 +673,7 @@ TEST_F(LeaseWindowUnknownCodes, AnUntouchedOKKeepsTheCodesAndAnUncalculatedLease
         });
         // The document's date adjustment ("no") shows the rounding row.
         WLeaseOptionsProbe::ShowLeaseOptions(*window);
-        QCoreApplication::processEvents();
+        OptionSheetScripts::UntilSheetClosed(*window);
         FireTimer(*window);
         ASSERT_EQ(Told(), toldAtOpening);
         EXPECT_EQ(alerts.alerts[0].window, window.get());

@@ -152,7 +152,10 @@ TEST(LeaseWindowWaitingOnUser, ACloseUnderItsExportOrSaveAsPallardDialogIsRefuse
             dialog->reject();
         });
         probe.start();
+        // The command opens its dialog and returns at once; the probe
+        // finds it from the event loop.
         command(*window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tried && !WaitingOnUser::Waits(window.get()); }));
 
         EXPECT_TRUE(tried);
         EXPECT_FALSE(closed);

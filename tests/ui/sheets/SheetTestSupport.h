@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the option-sheet tests: a stand-in lease window that counts what
 // the sheets ask of it, and scripts that act on a sheet while its ShowMe
-// waits for it to close.
+// is up.
 #include "lease/model/LeaseModel.h"
 #include "lease/model/RecordIndex.h"
 #include "support/CashFlowTestSupport.h"
@@ -74,8 +74,8 @@ private:
     bool needsUpdating_ = false;
 };
 
-// Runs `script` once the sheet is up, inside the modal wait of its ShowMe,
-// which the caller starts right after. A script that leaves the sheet open
+// Runs `script` from the event loop once the sheet is up; the caller shows
+// it right after. A script that leaves the sheet open
 // has it cancelled, so that a failing test never hangs.
 template <class Sheet> void WhenShown(Sheet* sheet, std::function<void(Sheet&)> script)
 {
@@ -98,10 +98,10 @@ bool ShowWithScript(Sheet* sheet, std::function<void(Sheet&)> script,
 {
     QPointer<Sheet> guard(sheet);
     WhenShown(sheet, std::move(script));
+    // ShowMe opens the sheet and returns at once; the script runs from the
+    // event loop, and the sheet deletes itself once it has closed.
     show(*sheet);
-    // A deleted sheet is gone at once; give deferred deletions a chance too.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return guard.isNull();
+    return QTest::qWaitFor([&guard] { return guard.isNull(); });
 }
 
 // Step i of a schedule: its type, payments and the value of its type.

@@ -257,7 +257,10 @@ void OnResidualFromMenu(WLease& window, std::function<void(WResidual&)> script)
     ASSERT_NE(item, nullptr);
     MenuCommands::EnablingPass(Menu::LookupMenu(window.menuBar(), "MenuTools"));
     ASSERT_TRUE(item->isEnabled());
+    // The sheet opens and the command returns at once; the script runs
+    // from the event loop.
     item->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([owner] { return owner && !owner->sheetshown(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -64,21 +64,6 @@ TEST(WindowManager, TheModifiedMark)
     EXPECT_FALSE(WindowManager::IsModified(nullptr));
 }
 
-TEST(MCarbonDeclares, TheCloseBoxComesAndGoes)
-{
-    QDialog sheet;
-    sheet.show();
-    MCarbonDeclares::CDSetWindowCloseWidget(&sheet, false);
-    EXPECT_FALSE(sheet.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(sheet.isVisible());
-    MCarbonDeclares::CDSetWindowCloseWidget(&sheet, false);
-    EXPECT_FALSE(sheet.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    MCarbonDeclares::CDSetWindowCloseWidget(&sheet, true);
-    EXPECT_TRUE(sheet.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(sheet.windowFlags().testFlag(Qt::WindowTitleHint));
-    EXPECT_TRUE(sheet.isVisible());
-}
-
 TEST(MCarbonDeclares, AButtonTakesTheWidthOfItsCaption)
 {
     QWidget window;
