@@ -153,6 +153,8 @@ TEST_F(LeaseWindowKeyboardWalk, SpaceAndReturnOpenTheOptionButtonsSheets)
             shown = false;
             b.expectSheet(shown);
             QTest::keyClick(b.button, key);
+            // The sheet opens and leaves the window's loop to its script.
+            OptionSheetScripts::UntilSheetClosed(*window);
             EXPECT_TRUE(shown);
             EXPECT_FALSE(window->sheetshown());
         }
