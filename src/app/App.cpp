@@ -28,13 +28,16 @@
 #include "ui/shell/WindowOrder.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace MGlobalsAndConstants {
 bool gDeactivated = false;
@@ -387,12 +390,35 @@ void App::OnLastWindowClosed()
     quit();
 }
 
+// The main loop has ended by now, so a message shown while quitting (the
+// preferences could not be saved) would go with it unread: the program waits
+// here until the user has answered each one. Every window has closed, so
+// this waits on nothing else.
+void App::WaitForMessages()
+{
+    // Held safely: what closes while one is answered goes from the list.
+    std::vector<QPointer<QMessageBox>> shown;
+    for (QWidget* window : topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            shown.emplace_back(box);
+    }
+    for (const QPointer<QMessageBox>& box : shown) {
+        if (!box || !box->isVisible())
+            continue;
+        QEventLoop answered;
+        connect(box.data(), &QDialog::finished, &answered, &QEventLoop::quit);
+        connect(box.data(), &QObject::destroyed, &answered, &QEventLoop::quit);
+        answered.exec();
+    }
+}
+
 void App::Event_Close()
 {
     if (closed_)
         return;
     closed_ = true;
     MPreferences::WritePreferences();
+    WaitForMessages();
     MSounds::ReleaseSounds();
     MGraphics::ReleasePictures();
 }

@@ -126,6 +126,8 @@ private:
     bool RefusesQuit();
     // The quit's step from window `next` of `windows` on.
     void CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next);
+    // Keeps the program until each message box still shown is answered.
+    void WaitForMessages();
     void BindMenuHandlers();
     void UnbindMenuHandlers();
     void ReadLocale();

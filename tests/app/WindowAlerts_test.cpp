@@ -338,3 +338,20 @@ TEST_F(WindowAlerts, ARefusedFrequencyChoiceLeavesTheDocumentUnmodified)
 }
 
 } // namespace
+
+// Writing the preferences is the last thing the program does: a failure is
+// still said, and the program ends only once the user has read it.
+TEST_F(WindowAlerts, APreferenceWriteThatFailsAtQuitIsReadBeforeTheProgramEnds)
+{
+    MakeApp();
+    ScreenAlerts screen;
+    const fs::path file = folder.path() / "config" / "Kestrane" / "KestranePreferences.plist";
+    RunApp([&file] {
+        // A folder of that name, not empty, cannot be replaced by the file.
+        fs::remove_all(file);
+        fs::create_directories(file / "held");
+    });
+    ASSERT_EQ(screen.seen.size(), 1u);
+    EXPECT_TRUE(screen.seen[0].text.startsWith(QStringLiteral("The preferences could not be saved.")))
+        << screen.seen[0].text.toStdString();
+}
