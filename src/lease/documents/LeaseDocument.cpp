@@ -13,8 +13,9 @@
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace LeaseDocumentKeys;
 using LeaseDocumentTree::Code;
@@ -24,74 +25,46 @@ using LeaseDocumentTree::Number;
 
 namespace {
 
-struct DataKey
+using DocumentSlots::IsIn;
+using DocumentSlots::KeyAt;
+using DocumentSlots::KeyOf;
+using DocumentSlots::Slot;
+using In = DocumentSlots::Field::In;
+using SlotKind = DocumentSlots::Kind;
+
+// Calls `each` for every slot of the lease document under `section`, in the
+// table's order, which is the order they are written and read.
+template <class Each> void ForEachSlot(std::string_view section, Each each)
 {
-    std::string_view key;
-    std::size_t slot;
-};
-
-// The lease data, in the order they are written and read.
-constexpr std::array<DataKey, 8> kLeaseDataKeys = {{
-    {"Rate", LeaseSlot::kRate},
-    {"CPY", LeaseSlot::kCompounding},
-    {"LeaseAmount", LeaseSlot::kAmount},
-    {"Points", LeaseSlot::kPoints},
-    {"LeaseDate", LeaseSlot::kLeaseDate},
-    {"PPY", LeaseSlot::kPaymentsPerYear},
-    {"FirstPaymentDate", LeaseSlot::kFirstPaymentDate},
-    {"NumPmts", LeaseSlot::kPayments},
-}};
-
-enum class DataRule { Number, Date, Code, Count, None };
-
-DataRule RuleOf(std::string_view key)
-{
-    using PlistText::SameText;
-    if (SameText(key, "Rate") || SameText(key, "LeaseAmount") || SameText(key, "Points"))
-        return DataRule::Number;
-    if (SameText(key, "LeaseDate") || SameText(key, "FirstPaymentDate"))
-        return DataRule::Date;
-    if (SameText(key, "CPY") || SameText(key, "PPY"))
-        return DataRule::Code;
-    if (SameText(key, "NumPmts"))
-        return DataRule::Count;
-    return DataRule::None;
+    for (const Slot& slot : DocumentSlots::kSlots) {
+        if (slot.document == DocumentSlots::Document::Lease && IsIn(slot, section))
+            each(slot);
+    }
 }
 
-enum class PrintValue { Text, Date, None };
-
-struct PrintKey
+// The keys one level below `section` (the payment options, the print
+// items), each once, in the table's order.
+std::vector<std::string_view> KeysBelow(std::string_view section)
 {
-    std::string_view key;
-    std::size_t item;
-    PrintValue value;
-};
-
-// The print items, in the order they are written and read.
-constexpr std::array<PrintKey, 8> kPrintKeys = {{
-    {"Title", LeasePrintItem::kTitle, PrintValue::Text},
-    {"Date", LeasePrintItem::kDate, PrintValue::Date},
-    {"PreparedBy", LeasePrintItem::kPreparedBy, PrintValue::Text},
-    {"PreparedFor", LeasePrintItem::kPreparedFor, PrintValue::Text},
-    {"Note", LeasePrintItem::kNote, PrintValue::Text},
-    {"Rate", LeasePrintItem::kRate, PrintValue::None},
-    {"Amortization", LeasePrintItem::kAmortization, PrintValue::None},
-    {"Details", LeasePrintItem::kDetails, PrintValue::None},
-}};
-
-constexpr std::array<std::string_view, 5> kPaymentKeys = {kAdvance, kStepUp, kSeasonal, kStepDown,
-                                                          kResidual};
-
-constexpr std::string_view kPrint = "Print";
-
-std::string_view KeyOf(std::string_view key)
-{
-    return key;
+    std::vector<std::string_view> keys;
+    ForEachSlot(section, [&keys](const Slot& slot) {
+        const std::string_view key = KeyAt(slot, 1);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    });
+    return keys;
 }
 
-std::string_view KeyOf(const PrintKey& item)
+// The dictionary that holds the slot's entry, made where it is missing.
+plistDict& NodeOf(plistDict& root, const Slot& slot)
 {
-    return item.key;
+    plistDict* node = &root;
+    std::string_view path = slot.path;
+    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos;) {
+        node = &Dict(*node, path.substr(0, slash));
+        path.remove_prefix(slash + 1);
+    }
+    return *node;
 }
 
 std::string DocumentDate(double day)
@@ -102,22 +75,26 @@ std::string DocumentDate(double day)
 // A section that is rebuilt keeps only the entries under the keys it is
 // rebuilt from (a plain value read under one of them included, which is
 // written back beside the section it shares its key with).
-template <class Keys> void KeepOnly(plistDict& section, const Keys& keys)
+void KeepOnly(plistDict& section, const std::vector<std::string_view>& keys)
 {
     for (std::int32_t i = section.count() - 1; i >= 0; --i) {
         const std::string_view key = section.EntryAt(i).key;
-        const bool rebuilt = std::any_of(keys.begin(), keys.end(), [key](const auto& k) {
-            return PlistText::SameText(KeyOf(k), key);
+        const bool rebuilt = std::any_of(keys.begin(), keys.end(), [key](std::string_view k) {
+            return PlistText::SameText(k, key);
         });
         if (!rebuilt)
             section.RemoveAt(i);
     }
 }
 
-// A code slot of the lease, updated in place.
-void SetCode(plistDict& node, std::string_view key, double value)
+// The input slot of the lease data under `key`, when it is `slot`.
+const Slot* LeaseDataSlot(std::string_view key, std::size_t slot)
 {
-    KeptAsRead::Code(node, key, CodeOf(value), node);
+    const Slot* found = DocumentSlots::Find(DocumentSlots::Document::Lease,
+                                            std::string(kLeaseData) + "/" + std::string(key));
+    if (!found || found->field.in != In::Input || found->field.index != slot)
+        return nullptr;
+    return found;
 }
 
 } // namespace
@@ -130,60 +107,64 @@ void LeaseDocument::SetLeaseValues()
 {
     ForValue(root_, kDocVersion).SetString(kDocVersion, kFormatVersion);
     SetLeaseComputeOptions();
-    for (const DataKey& data : kLeaseDataKeys)
-        SetLeaseData(data.key, data.slot);
+    ForEachSlot(kLeaseData, [this](const Slot& slot) { WriteInput(slot); });
     plistDict before;
     if (const plistDict* payments = LeaseDocumentTree::FindDict(root_, kLeasePayments))
         before.CopyFrom(*payments);
-    KeepOnly(Dict(root_, kLeasePayments), kPaymentKeys);
-    for (const std::string_view key : kPaymentKeys)
+    const std::vector<std::string_view> options = KeysBelow(kLeasePayments);
+    KeepOnly(Dict(root_, kLeasePayments), options);
+    for (const std::string_view key : options)
         WritePayments(key, before);
     SetLeasePrinting();
 }
 
 void LeaseDocument::SetLeaseComputeOptions()
 {
-    plistDict& c = Dict(root_, kComputeOptions);
-    SetCode(c, "ComputeMethod", lease_.value[LeaseSlot::kComputeMethod]);
-    SetCode(c, "DayCountConvention", lease_.value[LeaseSlot::kDaycount]);
-    SetCode(c, "YearLength", lease_.value[LeaseSlot::kYearLength]);
-    SetCode(c, "AdjustDates", lease_.value[LeaseSlot::kAdjustDates]);
-    // A US rule read as no boolean stays as read until the user sets it.
-    if (!lease_.unreadable[LeaseSlot::kUSRule])
-        KeptAsRead::Boolean(c, "USRule", lease_.valid[LeaseSlot::kUSRule], c);
-    plistDict& r = Dict(c, kRounding);
-    SetCode(r, "Type", lease_.value[LeaseSlot::kRoundingMethod]);
-    KeptAsRead::Whole(r, "Percentages", lease_.value[LeaseSlot::kPercentageDecimals], r);
-    KeptAsRead::Whole(r, "Amounts", lease_.value[LeaseSlot::kAmountDecimals], r);
+    ForEachSlot(kComputeOptions, [this](const Slot& slot) { WriteInput(slot); });
 }
 
 void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
 {
-    if (slot >= LeaseSlot::kCount)
+    if (const Slot* found = LeaseDataSlot(key, slot))
+        WriteInput(*found);
+}
+
+void LeaseDocument::WriteInput(const Slot& slot)
+{
+    const std::size_t i = slot.field.index;
+    plistDict& node = NodeOf(root_, slot);
+    const std::string_view key = KeyOf(slot);
+    const double value = lease_.value[i];
+    const bool valid = lease_.valid[i];
+    // Codes and decimals are always written, as they are held (KeptAsRead).
+    if (slot.kind == SlotKind::Code) {
+        KeptAsRead::Code(node, key, CodeOf(value), node);
         return;
-    plistDict& d = Dict(root_, kLeaseData);
-    const double value = lease_.value[slot];
-    const bool valid = lease_.valid[slot];
+    }
+    if (slot.kind == SlotKind::Decimals) {
+        KeptAsRead::Whole(node, key, value, node);
+        return;
+    }
     // What was read as no value stays as read until the user changes it.
-    if (lease_.unreadable[slot] && RuleOf(key) != DataRule::Code)
+    if (lease_.unreadable[i])
         return;
-    switch (RuleOf(key)) {
-    case DataRule::Number:
-        KeptAsRead::Number(d, key, value, valid, d);
+    switch (slot.kind) {
+    case SlotKind::Boolean:
+        KeptAsRead::Boolean(node, key, valid, node);
         break;
-    case DataRule::Date:
+    case SlotKind::Number:
+        KeptAsRead::Number(node, key, value, valid, node);
+        break;
+    case SlotKind::Count:
+        KeptAsRead::Count(node, key, value, valid, node);
+        break;
+    case SlotKind::Date:
         if (!valid)
-            d.Remove(key);
-        else if (LeaseDocumentTree::DocumentDate(d, key) != WholeNumber(value))
-            ForValue(d, key).SetString(key, DocumentDate(value));
+            node.Remove(key);
+        else if (LeaseDocumentTree::DocumentDate(node, key) != WholeNumber(value))
+            ForValue(node, key).SetString(key, DocumentDate(value));
         break;
-    case DataRule::Code:
-        SetCode(d, key, value);
-        break;
-    case DataRule::Count:
-        KeptAsRead::Count(d, key, value, valid, d);
-        break;
-    case DataRule::None:
+    default:
         break;
     }
 }
@@ -196,17 +177,25 @@ void LeaseDocument::SetLeasePrinting()
     if (const plistDict* printing = LeaseDocumentTree::FindDict(root_, kPrinting))
         before.CopyFrom(*printing);
     plistDict& p = Dict(root_, kPrinting);
-    KeepOnly(p, kPrintKeys);
-    for (const PrintKey& item : kPrintKeys) {
-        plistDict& node = LeaseDocumentTree::FreshDict(p, item.key);
-        plistDict& held = KeptAsRead::Nested(before, item.key);
-        KeptAsRead::Boolean(node, kPrint, lease_.printit[item.item], held);
-        if (item.value == PrintValue::Text)
-            KeptAsRead::Text(node, kValue, lease_.printingstring[item.item], held);
-        else if (item.value == PrintValue::Date && lease_.valid[LeaseSlot::kPrintDate])
-            KeptAsRead::Date(node, kValue, WholeNumber(lease_.value[LeaseSlot::kPrintDate]),
-                             held);
-    }
+    KeepOnly(p, KeysBelow(kPrinting));
+    std::string_view item;
+    plistDict* node = nullptr;
+    plistDict* held = nullptr;
+    ForEachSlot(kPrinting, [&](const Slot& slot) {
+        if (KeyAt(slot, 1) != item) {
+            item = KeyAt(slot, 1);
+            node = &LeaseDocumentTree::FreshDict(p, item);
+            held = &KeptAsRead::Nested(before, item);
+        }
+        const std::size_t i = slot.field.index;
+        const std::string_view key = KeyOf(slot);
+        if (slot.kind == SlotKind::Boolean)
+            KeptAsRead::Boolean(*node, key, lease_.printit[i], *held);
+        else if (slot.kind == SlotKind::Text)
+            KeptAsRead::Text(*node, key, lease_.printingstring[i], *held);
+        else if (slot.kind == SlotKind::Date && lease_.valid[i])
+            KeptAsRead::Date(*node, key, WholeNumber(lease_.value[i]), *held);
+    });
 }
 
 // ---- Reading ---------------------------------------------------------------------
@@ -252,103 +241,107 @@ void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
     // The compute options come first: the payment options take their
     // decimals from the rounding settings.
     GetLeaseComputeOptions(defaults);
-    for (const DataKey& data : kLeaseDataKeys)
-        ReadLeaseData(data.key, data.slot);
-    for (const std::string_view key : kPaymentKeys)
+    ForEachSlot(kLeaseData, [this, &defaults](const Slot& slot) { ReadInput(slot, defaults); });
+    for (const std::string_view key : KeysBelow(kLeasePayments))
         ReadLeasePayments(key);
     ReadLeasePrinting();
 }
 
 void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
 {
-    plistDict& c = Dict(root_, kComputeOptions);
-    plistDict& r = Dict(c, kRounding);
-    auto code = [this](plistDict& node, std::string_view key, std::size_t slot) {
-        lease_.value[slot] = Code(node, key, CodeOf(lease_.value[slot]));
-    };
-    // The decimals are used as whole numbers, but kept as read (2.5, 1e10).
-    auto decimals = [&r](std::string_view key, std::int32_t defaultValue) {
-        return r.Exists(key) ? Number(r, key) : r.GetInteger(key, defaultValue);
-    };
-    // A US rule that is no boolean is not on, and the lease says so.
-    lease_.unreadable[LeaseSlot::kUSRule] =
-        c.Exists("USRule") && !LeaseDocumentTree::HoldsBoolean(c, "USRule");
-    lease_.valid[LeaseSlot::kUSRule] = !lease_.unreadable[LeaseSlot::kUSRule] &&
-        c.GetBoolean("USRule", lease_.valid[LeaseSlot::kUSRule]);
-    code(c, "YearLength", LeaseSlot::kYearLength);
-    code(c, "AdjustDates", LeaseSlot::kAdjustDates);
-    code(c, "ComputeMethod", LeaseSlot::kComputeMethod);
-    code(c, "DayCountConvention", LeaseSlot::kDaycount);
-    code(r, "Type", LeaseSlot::kRoundingMethod);
-    // The decimals are kept as stored, also beyond what the rounding can
-    // use: each use holds them within its own range, and the lease gives no
-    // figure while they are no row of their pop-up.
-    lease_.unreadable[LeaseSlot::kPercentageDecimals] = false;
-    lease_.unreadable[LeaseSlot::kAmountDecimals] = false;
-    lease_.value[LeaseSlot::kPercentageDecimals] =
-        decimals("Percentages", defaults.percentageDecimals);
-    lease_.value[LeaseSlot::kAmountDecimals] = decimals("Amounts", defaults.amountDecimals);
+    ForEachSlot(kComputeOptions,
+                [this, &defaults](const Slot& slot) { ReadInput(slot, defaults); });
 }
 
 void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
 {
-    const DataRule rule = RuleOf(key);
-    if (rule == DataRule::None || slot >= LeaseSlot::kCount)
+    if (const Slot* found = LeaseDataSlot(key, slot))
+        ReadInput(*found, SettingsSnapshot {});
+}
+
+void LeaseDocument::ReadInput(const Slot& slot, const SettingsSnapshot& defaults)
+{
+    const std::size_t i = slot.field.index;
+    plistDict& node = NodeOf(root_, slot);
+    const std::string_view key = KeyOf(slot);
+    switch (slot.kind) {
+    case SlotKind::Code:
+        // A compute option the document lacks keeps the record's (a new
+        // lease's, from the preferences); the lease data's codes read as 0.
+        lease_.value[i] =
+            Code(node, key, IsIn(slot, kComputeOptions) ? CodeOf(lease_.value[i]) : 0);
         return;
-    plistDict& d = Dict(root_, kLeaseData);
-    if (rule == DataRule::Code) {
-        lease_.value[slot] = Code(d, key, 0);
+    case SlotKind::Boolean:
+        // A boolean slot that holds no boolean is not on, and the lease says
+        // so; its valid flag is the setting itself (the US rule).
+        lease_.unreadable[i] = node.Exists(key) && !LeaseDocumentTree::HoldsBoolean(node, key);
+        lease_.valid[i] = !lease_.unreadable[i] && node.GetBoolean(key, lease_.valid[i]);
+        return;
+    case SlotKind::Decimals: {
+        // Kept as stored, also beyond what the rounding can use (2.5, 1e10):
+        // each use holds them within its own range, and the lease gives no
+        // figure while they are no row of their pop-up.
+        const std::int32_t byDefault = i == LeaseSlot::kPercentageDecimals
+            ? defaults.percentageDecimals
+            : defaults.amountDecimals;
+        lease_.unreadable[i] = false;
+        lease_.value[i] = node.Exists(key) ? Number(node, key) : node.GetInteger(key, byDefault);
         return;
     }
-    lease_.valid[slot] = d.Exists(key);
-    lease_.unreadable[slot] = false;
-    if (!lease_.valid[slot])
-        return;
-    switch (rule) {
-    case DataRule::Number:
-        lease_.value[slot] = Number(d, key);
-        lease_.precision[slot] = MNumberFormatting::PrecisionValue(lease_.value[slot]);
+    default:
         break;
-    case DataRule::Date:
-        if (const std::optional<std::int32_t> day = LeaseDocumentTree::DocumentDate(d, key)) {
-            lease_.value[slot] = *day;
+    }
+    lease_.valid[i] = node.Exists(key);
+    lease_.unreadable[i] = false;
+    if (!lease_.valid[i])
+        return;
+    switch (slot.kind) {
+    case SlotKind::Number:
+        lease_.value[i] = Number(node, key);
+        lease_.precision[i] = MNumberFormatting::PrecisionValue(lease_.value[i]);
+        break;
+    case SlotKind::Date:
+        if (const std::optional<std::int32_t> day = LeaseDocumentTree::DocumentDate(node, key)) {
+            lease_.value[i] = *day;
         } else {
-            lease_.valid[slot] = false;
-            lease_.unreadable[slot] = true;
+            lease_.valid[i] = false;
+            lease_.unreadable[i] = true;
         }
         break;
-    default: {
+    case SlotKind::Count: {
         // A count that is no whole number of the 32-bit range is no count
         // a field could show.
-        const double count = Number(d, key);
+        const double count = Number(node, key);
         if (count == std::trunc(count) && count == PlistNumbers::ToInt32(count)) {
-            lease_.value[slot] = count;
+            lease_.value[i] = count;
         } else {
-            lease_.valid[slot] = false;
-            lease_.unreadable[slot] = true;
+            lease_.valid[i] = false;
+            lease_.unreadable[i] = true;
         }
-        lease_.precision[slot] = 0;
+        lease_.precision[i] = 0;
         break;
     }
+    default:
+        break;
     }
 }
 
 void LeaseDocument::ReadLeasePrinting()
 {
-    plistDict& p = Dict(root_, kPrinting);
-    for (const PrintKey& item : kPrintKeys) {
-        plistDict& node = Dict(p, item.key);
-        lease_.printit[item.item] = node.GetBoolean(kPrint, lease_.printit[item.item]);
-        if (item.value == PrintValue::Text) {
-            lease_.printingstring[item.item] =
-                node.GetString(kValue, lease_.printingstring[item.item]);
-        } else if (item.value == PrintValue::Date) {
-            lease_.valid[LeaseSlot::kPrintDate] = node.Exists(kValue);
-            if (lease_.valid[LeaseSlot::kPrintDate])
-                lease_.value[LeaseSlot::kPrintDate] =
-                    MDates::PlistDateToDaynumber(node.GetString(kValue));
+    ForEachSlot(kPrinting, [this](const Slot& slot) {
+        plistDict& node = NodeOf(root_, slot);
+        const std::size_t i = slot.field.index;
+        const std::string_view key = KeyOf(slot);
+        if (slot.kind == SlotKind::Boolean) {
+            lease_.printit[i] = node.GetBoolean(key, lease_.printit[i]);
+        } else if (slot.kind == SlotKind::Text) {
+            lease_.printingstring[i] = node.GetString(key, lease_.printingstring[i]);
+        } else if (slot.kind == SlotKind::Date) {
+            lease_.valid[i] = node.Exists(key);
+            if (lease_.valid[i])
+                lease_.value[i] = MDates::PlistDateToDaynumber(node.GetString(key));
         }
-    }
+    });
 }
 
 void LeaseDocument::ReadPercent(plistDict& dict, double& pct, bool& valid,

@@ -32,6 +32,9 @@
 class CFLeaseRecord;
 class CFStep;
 class plistDict;
+namespace DocumentSlots {
+struct Slot;
+}
 
 class LeaseDocument
 {
@@ -72,8 +75,8 @@ public:
     // and "PPY"; "NumPmts"), one option's dictionary of "LeasePayments"
     // ("AdvancePmts", "StepUpPmts", "SeasonalPmts", "StepDownPmts",
     // "Residual"), written anew, or the whole "Printing" key, exactly as
-    // SetLeaseValues writes them. A key of none of these, or a slot the record
-    // does not have, writes nothing.
+    // SetLeaseValues writes them. A key of none of these, or a slot other
+    // than the one the document's table places under the key, writes nothing.
     void SetLeaseData(std::string_view key, std::size_t slot);
     void SetLeasePayments(std::string_view key);
     void SetLeasePrinting();
@@ -91,6 +94,10 @@ private:
     template <class Read> bool ReadChecked(Read read);
 
     void ReadLeaseData(std::string_view key, std::size_t slot);
+    // One slot of the compute options or the lease data, by its kind, at its
+    // place in the table; the record's input slot is the table's too.
+    void ReadInput(const DocumentSlots::Slot& slot, const SettingsSnapshot& defaults);
+    void WriteInput(const DocumentSlots::Slot& slot);
     void ReadLeasePrinting();
     void ReadLeasePayments(std::string_view key);
 

@@ -21,14 +21,6 @@ using LeaseDocumentTree::Dict;
 
 namespace {
 
-constexpr std::string_view kAdvanceType = "AdvanceType";
-constexpr std::string_view kMonth = "Month";
-constexpr std::string_view kSelected = "Selected";
-constexpr std::string_view kSeasonalType = "SeasonalType";
-constexpr std::string_view kCount = "Count";
-constexpr std::string_view kOccursType = "OccursType";
-constexpr std::string_view kResidualType = "ResidualType";
-
 constexpr std::int32_t kMonths = 12;
 
 } // namespace

@@ -26,6 +26,28 @@ constexpr bool EverySettingOnce()
 }
 static_assert(EverySettingOnce(), "every setting is named by one slot of the lease document");
 
+// The settings up to the number of payments are input slots of the record,
+// the payment options' are placed by their options' readers; a slot of the
+// lease document outside the payment options has a place in the record
+// (the version aside, which is the writer's own).
+constexpr bool EverySlotPlaced()
+{
+    for (const Slot& slot : kSlots) {
+        const bool option = IsIn(slot, "LeasePayments");
+        const bool byOption = slot.field.in == Field::In::Nothing;
+        if (slot.document == Document::Companion || slot.path == "DocVersion") {
+            if (!byOption)
+                return false;
+        } else if (option != byOption) {
+            return false;
+        } else if (slot.setting && (*slot.setting <= Setting::Payments) == option) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EverySlotPlaced(), "every slot of the lease document has its place in the record");
+
 bool IsSeasonal(LeaseCodes::Setting setting)
 {
     return setting == Setting::SeasonalSelected || setting == Setting::SeasonalType ||
@@ -40,13 +62,6 @@ const Slot* Find(Document document, std::string_view path)
         return slot.document == document && PlistText::SameText(slot.path, path);
     });
     return it == kSlots.end() ? nullptr : &*it;
-}
-
-const Slot& Of(LeaseCodes::Setting setting)
-{
-    return *std::find_if(kSlots.begin(), kSlots.end(), [setting](const Slot& slot) {
-        return slot.document == Document::Lease && slot.setting == setting;
-    });
 }
 
 std::string NameOf(LeaseCodes::Setting setting, std::int32_t row)

@@ -7,6 +7,7 @@
 // writer that keeps what was read and the tests all take the slots from
 // here, so that no slot is left to a rule of its own.
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/LeaseSlots.h"
 #include "lease/model/OptionLists.h"
 
 #include <array>
@@ -28,6 +29,35 @@ enum class Kind {
     Boolean,  // <true/> or <false/>
     Text,
 };
+
+// Where the lease record holds a slot's value.
+struct Field
+{
+    enum class In {
+        Nothing,   // the payment options, read and written option by option, or
+                   // a slot of no record (the version, the companion)
+        Input,     // an input slot of the record (LeaseSlot)
+        PrintItem, // a print item's flag or text (LeasePrintItem)
+    };
+    In in = In::Nothing;
+    std::size_t index = 0;
+};
+
+constexpr Field Input(std::size_t slot)
+{
+    return {Field::In::Input, slot};
+}
+
+constexpr Field PrintItem(std::size_t item)
+{
+    return {Field::In::PrintItem, item};
+}
+
+// A slot of a payment option: its option's reader and writer place it, as
+// its use follows the option's codes (a value only for a type that has one).
+inline constexpr Field kOptionField {};
+// A slot the lease record does not hold.
+inline constexpr Field kNoField {};
 
 // A coded list the judgement knows by a rule of its own rather than by the
 // rows of one list: the compounding list follows the compute method.
@@ -55,6 +85,8 @@ struct Slot
     // What a message calls the slot; "#" stands for the step's number or the
     // month's name.
     std::string_view name;
+    // Where the record holds it.
+    Field field;
 };
 
 using LeaseCodes::Setting;
@@ -62,91 +94,91 @@ using LeaseCodes::Setting;
 // clang-format off
 inline constexpr std::array kSlots = {
     // The lease document. The compute options:
-    Slot {Document::Lease, "DocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version"},
-    Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, 30, 0, 0, Setting::ComputeMethod, "compute method"},
-    Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, 25, 0, 0, Setting::DayCount, "daycount method"},
-    Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, 31, 0, 0, Setting::YearLength, "year length"},
-    Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, 22, 0, 0, Setting::AdjustDates, "date adjustment"},
-    Slot {Document::Lease, "ComputeOptions/USRule", Kind::Boolean, 0, 0, 0, Setting::USRule, "US rule"},
-    Slot {Document::Lease, "ComputeOptions/Rounding/Type", Kind::Code, 24, 0, 0, Setting::RoundingMethod, "rounding method"},
-    Slot {Document::Lease, "ComputeOptions/Rounding/Percentages", Kind::Decimals, 0, 0, 9, Setting::PercentageDecimals, "number of decimals of percentages"},
-    Slot {Document::Lease, "ComputeOptions/Rounding/Amounts", Kind::Decimals, 0, 0, 9, Setting::AmountDecimals, "number of decimals of amounts"},
+    Slot {Document::Lease, "DocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version", kNoField},
+    Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, 30, 0, 0, Setting::ComputeMethod, "compute method", Input(LeaseSlot::kComputeMethod)},
+    Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, 25, 0, 0, Setting::DayCount, "daycount method", Input(LeaseSlot::kDaycount)},
+    Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, 31, 0, 0, Setting::YearLength, "year length", Input(LeaseSlot::kYearLength)},
+    Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, 22, 0, 0, Setting::AdjustDates, "date adjustment", Input(LeaseSlot::kAdjustDates)},
+    Slot {Document::Lease, "ComputeOptions/USRule", Kind::Boolean, 0, 0, 0, Setting::USRule, "US rule", Input(LeaseSlot::kUSRule)},
+    Slot {Document::Lease, "ComputeOptions/Rounding/Type", Kind::Code, 24, 0, 0, Setting::RoundingMethod, "rounding method", Input(LeaseSlot::kRoundingMethod)},
+    Slot {Document::Lease, "ComputeOptions/Rounding/Percentages", Kind::Decimals, 0, 0, 9, Setting::PercentageDecimals, "number of decimals of percentages", Input(LeaseSlot::kPercentageDecimals)},
+    Slot {Document::Lease, "ComputeOptions/Rounding/Amounts", Kind::Decimals, 0, 0, 9, Setting::AmountDecimals, "number of decimals of amounts", Input(LeaseSlot::kAmountDecimals)},
     // The lease data:
-    Slot {Document::Lease, "LeaseData/Rate", Kind::Number, 0, 0, 100, Setting::Rate, "rate"},
-    Slot {Document::Lease, "LeaseData/CPY", Kind::Code, kListOfComputeMethod, 0, 0, Setting::Compounding, "compounding period"},
-    Slot {Document::Lease, "LeaseData/LeaseAmount", Kind::Number, 0, 1000, 100'000'000, Setting::Amount, "lease amount"},
-    Slot {Document::Lease, "LeaseData/Points", Kind::Number, 0, 0, 25, Setting::Points, "points"},
-    Slot {Document::Lease, "LeaseData/LeaseDate", Kind::Date, 0, 0, 0, Setting::LeaseDate, "lease date"},
-    Slot {Document::Lease, "LeaseData/PPY", Kind::Code, 9, 0, 0, Setting::PaymentsPerYear, "payment frequency"},
-    Slot {Document::Lease, "LeaseData/FirstPaymentDate", Kind::Date, 0, 0, 0, Setting::FirstPaymentDate, "first payment date"},
-    Slot {Document::Lease, "LeaseData/NumPmts", Kind::Count, 0, 1, 720, Setting::Payments, "number of payments"},
+    Slot {Document::Lease, "LeaseData/Rate", Kind::Number, 0, 0, 100, Setting::Rate, "rate", Input(LeaseSlot::kRate)},
+    Slot {Document::Lease, "LeaseData/CPY", Kind::Code, kListOfComputeMethod, 0, 0, Setting::Compounding, "compounding period", Input(LeaseSlot::kCompounding)},
+    Slot {Document::Lease, "LeaseData/LeaseAmount", Kind::Number, 0, 1000, 100'000'000, Setting::Amount, "lease amount", Input(LeaseSlot::kAmount)},
+    Slot {Document::Lease, "LeaseData/Points", Kind::Number, 0, 0, 25, Setting::Points, "points", Input(LeaseSlot::kPoints)},
+    Slot {Document::Lease, "LeaseData/LeaseDate", Kind::Date, 0, 0, 0, Setting::LeaseDate, "lease date", Input(LeaseSlot::kLeaseDate)},
+    Slot {Document::Lease, "LeaseData/PPY", Kind::Code, 9, 0, 0, Setting::PaymentsPerYear, "payment frequency", Input(LeaseSlot::kPaymentsPerYear)},
+    Slot {Document::Lease, "LeaseData/FirstPaymentDate", Kind::Date, 0, 0, 0, Setting::FirstPaymentDate, "first payment date", Input(LeaseSlot::kFirstPaymentDate)},
+    Slot {Document::Lease, "LeaseData/NumPmts", Kind::Count, 0, 1, 720, Setting::Payments, "number of payments", Input(LeaseSlot::kPayments)},
     // The payment options, in their sheets' order:
-    Slot {Document::Lease, "LeasePayments/AdvancePmts/AdvanceType", Kind::Code, OptionLists::kAdvance, 0, 0, Setting::AdvanceType, "advance payments"},
-    Slot {Document::Lease, "LeasePayments/AdvancePmts/Value", Kind::Number, 0, 0, 25, Setting::AdvanceValue, "advance percentage"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Steps", Kind::Code, OptionLists::kStepCount, 0, 0, Setting::StepUpCount, "number of steps of the step up payments"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepUpPayments, "number of payments in step # of the step up payments"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/StepUpType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepUpType, "type of step # of the step up payments"},
-    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepUpValue, "value of step # of the step up payments"},
-    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Month", Kind::Count, 0, 1, 12, std::nullopt, "month of the seasonal payment in #"},
-    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Selected", Kind::Boolean, 0, 0, 6, Setting::SeasonalSelected, "selection of the seasonal payment in #"},
-    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/SeasonalType", Kind::Code, OptionLists::kSeasonalType, 0, 0, Setting::SeasonalType, "type of the seasonal payment in #"},
-    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::SeasonalValue, "value of the seasonal payment in #"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Steps", Kind::Code, OptionLists::kStepCount, 0, 0, Setting::StepDownCount, "number of steps of the step down payments"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepDownPayments, "number of payments in step # of the step down payments"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/StepDownType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepDownType, "type of step # of the step down payments"},
-    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepDownValue, "value of step # of the step down payments"},
-    Slot {Document::Lease, "LeasePayments/Residual/Count", Kind::Count, 0, 0, 1, Setting::ResidualCount, "number of residual payments"},
-    Slot {Document::Lease, "LeasePayments/Residual/ResidualType", Kind::Code, OptionLists::kResidualType, 0, 0, Setting::ResidualType, "residual payment type"},
-    Slot {Document::Lease, "LeasePayments/Residual/Value", Kind::Number, 0, 0, 100'000'000, Setting::ResidualValue, "residual payment value"},
-    Slot {Document::Lease, "LeasePayments/Residual/OccursType", Kind::Code, OptionLists::kResidualTiming, 0, 0, Setting::ResidualTiming, "residual payment timing"},
+    Slot {Document::Lease, "LeasePayments/AdvancePmts/AdvanceType", Kind::Code, OptionLists::kAdvance, 0, 0, Setting::AdvanceType, "advance payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/AdvancePmts/Value", Kind::Number, 0, 0, 25, Setting::AdvanceValue, "advance percentage", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Steps", Kind::Code, OptionLists::kStepCount, 0, 0, Setting::StepUpCount, "number of steps of the step up payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepUpPayments, "number of payments in step # of the step up payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/StepUpType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepUpType, "type of step # of the step up payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepUpPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepUpValue, "value of step # of the step up payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Month", Kind::Count, 0, 1, 12, std::nullopt, "month of the seasonal payment in #", kOptionField},
+    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Selected", Kind::Boolean, 0, 0, 6, Setting::SeasonalSelected, "selection of the seasonal payment in #", kOptionField},
+    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/SeasonalType", Kind::Code, OptionLists::kSeasonalType, 0, 0, Setting::SeasonalType, "type of the seasonal payment in #", kOptionField},
+    Slot {Document::Lease, "LeasePayments/SeasonalPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::SeasonalValue, "value of the seasonal payment in #", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Steps", Kind::Code, OptionLists::kStepCount, 0, 0, Setting::StepDownCount, "number of steps of the step down payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepDownPayments, "number of payments in step # of the step down payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/StepDownType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepDownType, "type of step # of the step down payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepDownValue, "value of step # of the step down payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/Residual/Count", Kind::Count, 0, 0, 1, Setting::ResidualCount, "number of residual payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/Residual/ResidualType", Kind::Code, OptionLists::kResidualType, 0, 0, Setting::ResidualType, "residual payment type", kOptionField},
+    Slot {Document::Lease, "LeasePayments/Residual/Value", Kind::Number, 0, 0, 100'000'000, Setting::ResidualValue, "residual payment value", kOptionField},
+    Slot {Document::Lease, "LeasePayments/Residual/OccursType", Kind::Code, OptionLists::kResidualTiming, 0, 0, Setting::ResidualTiming, "residual payment timing", kOptionField},
     // The print items, which change no figure:
-    Slot {Document::Lease, "Printing/Title/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "title"},
-    Slot {Document::Lease, "Printing/Title/Value", Kind::Text, 0, 0, 0, std::nullopt, "title"},
-    Slot {Document::Lease, "Printing/Date/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "date"},
-    Slot {Document::Lease, "Printing/Date/Value", Kind::Date, 0, 0, 0, std::nullopt, "print date"},
-    Slot {Document::Lease, "Printing/PreparedBy/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "prepared by"},
-    Slot {Document::Lease, "Printing/PreparedBy/Value", Kind::Text, 0, 0, 0, std::nullopt, "prepared by"},
-    Slot {Document::Lease, "Printing/PreparedFor/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "prepared for"},
-    Slot {Document::Lease, "Printing/PreparedFor/Value", Kind::Text, 0, 0, 0, std::nullopt, "prepared for"},
-    Slot {Document::Lease, "Printing/Note/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "note"},
-    Slot {Document::Lease, "Printing/Note/Value", Kind::Text, 0, 0, 0, std::nullopt, "note"},
-    Slot {Document::Lease, "Printing/Rate/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "rate"},
-    Slot {Document::Lease, "Printing/Amortization/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "amortization"},
-    Slot {Document::Lease, "Printing/Details/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "details"},
+    Slot {Document::Lease, "Printing/Title/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "title", PrintItem(LeasePrintItem::kTitle)},
+    Slot {Document::Lease, "Printing/Title/Value", Kind::Text, 0, 0, 0, std::nullopt, "title", PrintItem(LeasePrintItem::kTitle)},
+    Slot {Document::Lease, "Printing/Date/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "date", PrintItem(LeasePrintItem::kDate)},
+    Slot {Document::Lease, "Printing/Date/Value", Kind::Date, 0, 0, 0, std::nullopt, "print date", Input(LeaseSlot::kPrintDate)},
+    Slot {Document::Lease, "Printing/PreparedBy/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "prepared by", PrintItem(LeasePrintItem::kPreparedBy)},
+    Slot {Document::Lease, "Printing/PreparedBy/Value", Kind::Text, 0, 0, 0, std::nullopt, "prepared by", PrintItem(LeasePrintItem::kPreparedBy)},
+    Slot {Document::Lease, "Printing/PreparedFor/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "prepared for", PrintItem(LeasePrintItem::kPreparedFor)},
+    Slot {Document::Lease, "Printing/PreparedFor/Value", Kind::Text, 0, 0, 0, std::nullopt, "prepared for", PrintItem(LeasePrintItem::kPreparedFor)},
+    Slot {Document::Lease, "Printing/Note/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "note", PrintItem(LeasePrintItem::kNote)},
+    Slot {Document::Lease, "Printing/Note/Value", Kind::Text, 0, 0, 0, std::nullopt, "note", PrintItem(LeasePrintItem::kNote)},
+    Slot {Document::Lease, "Printing/Rate/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "rate", PrintItem(LeasePrintItem::kRate)},
+    Slot {Document::Lease, "Printing/Amortization/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "amortization", PrintItem(LeasePrintItem::kAmortization)},
+    Slot {Document::Lease, "Printing/Details/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "details", PrintItem(LeasePrintItem::kDetails)},
 
     // The companion document, written from a lease's calculated cash flow.
-    Slot {Document::Companion, "PallardDocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version"},
-    Slot {Document::Companion, "Platform", Kind::Text, 0, 0, 0, std::nullopt, "platform"},
-    Slot {Document::Companion, "Theme", Kind::Count, 0, 0, 1, std::nullopt, "theme"},
-    Slot {Document::Companion, "ComputeMethod", Kind::Code, 30, 0, 0, std::nullopt, "compute method"},
-    Slot {Document::Companion, "YearLength", Kind::Code, 31, 0, 0, std::nullopt, "year length"},
-    Slot {Document::Companion, "CompoundingPerYear", Kind::Code, kListOfComputeMethod, 0, 0, std::nullopt, "compounding period"},
-    Slot {Document::Companion, "Panes/Pane", Kind::Count, 0, 0, 0, std::nullopt, "pane"},
-    Slot {Document::Companion, "CompoundInterest/DayCountConvention", Kind::Code, 25, 0, 0, std::nullopt, "daycount method"},
-    Slot {Document::Companion, "CompoundInterest/USRule", Kind::Boolean, 0, 0, 0, std::nullopt, "US rule"},
-    Slot {Document::Companion, "Rounding/Type", Kind::Code, 24, 0, 0, std::nullopt, "rounding method"},
-    Slot {Document::Companion, "Rounding/Percentages", Kind::Decimals, 0, 0, 5, std::nullopt, "number of decimals of percentages"},
-    Slot {Document::Companion, "Rounding/Amounts", Kind::Decimals, 0, 0, 4, std::nullopt, "number of decimals of amounts"},
-    Slot {Document::Companion, "Rate/Valid", Kind::Boolean, 0, 0, 0, std::nullopt, "rate"},
-    Slot {Document::Companion, "Rate/Value", Kind::Number, 0, 0, 100, std::nullopt, "rate"},
-    Slot {Document::Companion, "Rate/Precision", Kind::Decimals, 0, 0, 5, std::nullopt, "decimals of the rate"},
-    Slot {Document::Companion, "Variable/Valid", Kind::Boolean, 0, 0, 0, std::nullopt, "payment"},
-    Slot {Document::Companion, "Variable/AutoUpdate", Kind::Boolean, 0, 0, 0, std::nullopt, "payment"},
-    Slot {Document::Companion, "Variable/Value", Kind::Text, 0, 0, 0, std::nullopt, "payment"},
-    Slot {Document::Companion, "Variable/ValueReal", Kind::Number, 0, 0, 100'000'000, std::nullopt, "payment"},
-    Slot {Document::Companion, "Variable/Precision", Kind::Decimals, 0, 0, 4, std::nullopt, "decimals of the payment"},
-    Slot {Document::Companion, "Events/#/Type", Kind::Code, 0, 0, 0, std::nullopt, "event type"},
-    Slot {Document::Companion, "Events/#/MainType", Kind::Code, 0, 0, 0, std::nullopt, "event main type"},
-    Slot {Document::Companion, "Events/#/Subtype", Kind::Code, 0, 0, 0, std::nullopt, "event subtype"},
-    Slot {Document::Companion, "Events/#/Comment", Kind::Text, 0, 0, 0, std::nullopt, "event comment"},
-    Slot {Document::Companion, "Events/#/Details", Kind::Text, 0, 0, 0, std::nullopt, "event details"},
-    Slot {Document::Companion, "Events/#/DateYMD", Kind::Date, 0, 0, 0, std::nullopt, "event date"},
-    Slot {Document::Companion, "Events/#/Value", Kind::Number, 0, 0, 0, std::nullopt, "event amount"},
-    Slot {Document::Companion, "Events/#/PeriodsPerYear", Kind::Code, 9, 0, 0, std::nullopt, "event frequency"},
-    Slot {Document::Companion, "Events/#/Periods", Kind::Count, 0, 1, 720, std::nullopt, "event periods"},
-    Slot {Document::Companion, "Events/#/ChangeType", Kind::Code, 0, 0, 0, std::nullopt, "event change type"},
-    Slot {Document::Companion, "Events/#/ChangeValue", Kind::Number, 0, 0, 0, std::nullopt, "event change"},
-    Slot {Document::Companion, "Events/#/ChangeStep", Kind::Count, 0, 1, 720, std::nullopt, "event change step"},
+    Slot {Document::Companion, "PallardDocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version", kNoField},
+    Slot {Document::Companion, "Platform", Kind::Text, 0, 0, 0, std::nullopt, "platform", kNoField},
+    Slot {Document::Companion, "Theme", Kind::Count, 0, 0, 1, std::nullopt, "theme", kNoField},
+    Slot {Document::Companion, "ComputeMethod", Kind::Code, 30, 0, 0, std::nullopt, "compute method", kNoField},
+    Slot {Document::Companion, "YearLength", Kind::Code, 31, 0, 0, std::nullopt, "year length", kNoField},
+    Slot {Document::Companion, "CompoundingPerYear", Kind::Code, kListOfComputeMethod, 0, 0, std::nullopt, "compounding period", kNoField},
+    Slot {Document::Companion, "Panes/Pane", Kind::Count, 0, 0, 0, std::nullopt, "pane", kNoField},
+    Slot {Document::Companion, "CompoundInterest/DayCountConvention", Kind::Code, 25, 0, 0, std::nullopt, "daycount method", kNoField},
+    Slot {Document::Companion, "CompoundInterest/USRule", Kind::Boolean, 0, 0, 0, std::nullopt, "US rule", kNoField},
+    Slot {Document::Companion, "Rounding/Type", Kind::Code, 24, 0, 0, std::nullopt, "rounding method", kNoField},
+    Slot {Document::Companion, "Rounding/Percentages", Kind::Decimals, 0, 0, 5, std::nullopt, "number of decimals of percentages", kNoField},
+    Slot {Document::Companion, "Rounding/Amounts", Kind::Decimals, 0, 0, 4, std::nullopt, "number of decimals of amounts", kNoField},
+    Slot {Document::Companion, "Rate/Valid", Kind::Boolean, 0, 0, 0, std::nullopt, "rate", kNoField},
+    Slot {Document::Companion, "Rate/Value", Kind::Number, 0, 0, 100, std::nullopt, "rate", kNoField},
+    Slot {Document::Companion, "Rate/Precision", Kind::Decimals, 0, 0, 5, std::nullopt, "decimals of the rate", kNoField},
+    Slot {Document::Companion, "Variable/Valid", Kind::Boolean, 0, 0, 0, std::nullopt, "payment", kNoField},
+    Slot {Document::Companion, "Variable/AutoUpdate", Kind::Boolean, 0, 0, 0, std::nullopt, "payment", kNoField},
+    Slot {Document::Companion, "Variable/Value", Kind::Text, 0, 0, 0, std::nullopt, "payment", kNoField},
+    Slot {Document::Companion, "Variable/ValueReal", Kind::Number, 0, 0, 100'000'000, std::nullopt, "payment", kNoField},
+    Slot {Document::Companion, "Variable/Precision", Kind::Decimals, 0, 0, 4, std::nullopt, "decimals of the payment", kNoField},
+    Slot {Document::Companion, "Events/#/Type", Kind::Code, 0, 0, 0, std::nullopt, "event type", kNoField},
+    Slot {Document::Companion, "Events/#/MainType", Kind::Code, 0, 0, 0, std::nullopt, "event main type", kNoField},
+    Slot {Document::Companion, "Events/#/Subtype", Kind::Code, 0, 0, 0, std::nullopt, "event subtype", kNoField},
+    Slot {Document::Companion, "Events/#/Comment", Kind::Text, 0, 0, 0, std::nullopt, "event comment", kNoField},
+    Slot {Document::Companion, "Events/#/Details", Kind::Text, 0, 0, 0, std::nullopt, "event details", kNoField},
+    Slot {Document::Companion, "Events/#/DateYMD", Kind::Date, 0, 0, 0, std::nullopt, "event date", kNoField},
+    Slot {Document::Companion, "Events/#/Value", Kind::Number, 0, 0, 0, std::nullopt, "event amount", kNoField},
+    Slot {Document::Companion, "Events/#/PeriodsPerYear", Kind::Code, 9, 0, 0, std::nullopt, "event frequency", kNoField},
+    Slot {Document::Companion, "Events/#/Periods", Kind::Count, 0, 1, 720, std::nullopt, "event periods", kNoField},
+    Slot {Document::Companion, "Events/#/ChangeType", Kind::Code, 0, 0, 0, std::nullopt, "event change type", kNoField},
+    Slot {Document::Companion, "Events/#/ChangeValue", Kind::Number, 0, 0, 0, std::nullopt, "event change", kNoField},
+    Slot {Document::Companion, "Events/#/ChangeStep", Kind::Count, 0, 1, 720, std::nullopt, "event change step", kNoField},
 };
 // clang-format on
 
@@ -154,7 +186,57 @@ inline constexpr std::array kSlots = {
 const Slot* Find(Document document, std::string_view path);
 
 // The lease document's slot of a setting; every setting has one.
-const Slot& Of(LeaseCodes::Setting setting);
+constexpr const Slot& Of(LeaseCodes::Setting setting)
+{
+    for (const Slot& slot : kSlots) {
+        if (slot.document == Document::Lease && slot.setting == setting)
+            return slot;
+    }
+    throw "every setting is named by a slot of the lease document";
+}
+
+// The lease document's slot at `path`, spelled as the table spells it. Used
+// where a constant is made, it makes a key the table lacks fail to build.
+constexpr const Slot& At(std::string_view path)
+{
+    for (const Slot& slot : kSlots) {
+        if (slot.document == Document::Lease && slot.path == path)
+            return slot;
+    }
+    throw "no slot of the lease document at this path";
+}
+
+// The key `level` steps below the root on the slot's path (0 for the
+// section); the last one when the path is shorter.
+constexpr std::string_view KeyAt(const Slot& slot, std::size_t level)
+{
+    std::string_view path = slot.path;
+    for (; level > 0; --level) {
+        const std::size_t slash = path.find('/');
+        if (slash == std::string_view::npos)
+            break;
+        path.remove_prefix(slash + 1);
+    }
+    return path.substr(0, path.find('/'));
+}
+
+// The key of the slot's own entry: the last one on its path.
+constexpr std::string_view KeyOf(const Slot& slot)
+{
+    return slot.path.substr(slot.path.rfind('/') + 1);
+}
+
+constexpr std::string_view KeyOf(LeaseCodes::Setting setting)
+{
+    return KeyOf(Of(setting));
+}
+
+// Whether the slot's path starts with `section` and a "/".
+constexpr bool IsIn(const Slot& slot, std::string_view section)
+{
+    return slot.path.size() > section.size() && slot.path.starts_with(section) &&
+        slot.path[section.size()] == '/';
+}
 
 // The slot's message name, its "#" replaced by `row`: the step's number, or
 // the month's name for a seasonal slot.

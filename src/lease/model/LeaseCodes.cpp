@@ -79,12 +79,18 @@ bool Offered(Setting setting, std::int32_t code)
     return ListOffers(DocumentSlots::Of(setting).list, code);
 }
 
+// The record's input slot of a setting, where the document's table puts it.
+std::size_t InputOf(Setting setting)
+{
+    return DocumentSlots::Of(setting).field.index;
+}
+
 // A slot the window shows as a field or a row of its own: not read as a
 // value at all, or, when valid, beyond the limits the window enforces (a
 // count or decimals also when it is not a whole number).
-std::optional<OptionFault> SlotFault(const CFLeaseRecord& lease, Setting setting,
-                                     std::size_t slot, bool judgeValue)
+std::optional<OptionFault> SlotFault(const CFLeaseRecord& lease, Setting setting, bool judgeValue)
 {
+    const std::size_t slot = InputOf(setting);
     if (lease.unreadable[slot])
         return Fault(setting, Kind::NotValid);
     if (!judgeValue)
@@ -99,59 +105,58 @@ std::optional<OptionFault> SlotFault(const CFLeaseRecord& lease, Setting setting
 
 std::optional<OptionFault> JudgeCodes(const CFLeaseRecord& lease)
 {
-    const auto slot = [&lease](std::size_t s) { return CodeOf(lease.value[s]); };
-    const std::int32_t method = slot(LeaseSlot::kComputeMethod);
+    const auto code = [&lease](Setting s) { return CodeOf(lease.value[InputOf(s)]); };
+    const std::int32_t method = code(Setting::ComputeMethod);
     if (!IsKnownComputeMethod(method))
         return Fault(Setting::ComputeMethod, Kind::UnknownCode);
     // Compound interest takes its year fractions from the day count; every
     // other method splits periods and odd days, the odd days over the year
     // length.
     if (method == ComputeMethod::kCompound) {
-        if (!MDaycount::IsKnownDaycountMethod(slot(LeaseSlot::kDaycount)))
+        if (!MDaycount::IsKnownDaycountMethod(code(Setting::DayCount)))
             return Fault(Setting::DayCount, Kind::UnknownCode);
-    } else if (!IsKnownYearLength(slot(LeaseSlot::kYearLength))) {
+    } else if (!IsKnownYearLength(code(Setting::YearLength))) {
         return Fault(Setting::YearLength, Kind::UnknownCode);
     }
-    if (!IsKnownCompounding(method, slot(LeaseSlot::kCompounding)))
+    if (!IsKnownCompounding(method, code(Setting::Compounding)))
         return Fault(Setting::Compounding, Kind::UnknownCode);
-    if (!IsKnownPaymentsPerYear(slot(LeaseSlot::kPaymentsPerYear)))
+    if (!IsKnownPaymentsPerYear(code(Setting::PaymentsPerYear)))
         return Fault(Setting::PaymentsPerYear, Kind::UnknownCode);
     // The date adjustment and the rounding are codes like any other: an
     // unknown one is not taken as no adjustment or no rounding.
-    if (!Offered(Setting::AdjustDates, slot(LeaseSlot::kAdjustDates)))
-        return Fault(Setting::AdjustDates, Kind::UnknownCode);
-    if (!Offered(Setting::RoundingMethod, slot(LeaseSlot::kRoundingMethod)))
-        return Fault(Setting::RoundingMethod, Kind::UnknownCode);
+    for (const Setting s : {Setting::AdjustDates, Setting::RoundingMethod}) {
+        if (!Offered(s, code(s)))
+            return Fault(s, Kind::UnknownCode);
+    }
     return std::nullopt;
 }
 
-// The slots of the compute options and the lease data that are no codes.
+// The slots of the compute options and the lease data that are no codes, in
+// the order of their settings, each by its kind in the document's table.
 std::optional<OptionFault> JudgeSlots(const CFLeaseRecord& lease)
 {
-    struct Judged
-    {
-        Setting setting;
-        std::size_t slot;
-    };
-    // The decimals and the US rule are judged whatever their valid flags
-    // say: these are no inputs a field may leave empty.
-    for (const Judged& j : {Judged {Setting::PercentageDecimals, LeaseSlot::kPercentageDecimals},
-                            Judged {Setting::AmountDecimals, LeaseSlot::kAmountDecimals}}) {
-        if (auto fault = SlotFault(lease, j.setting, j.slot, true))
-            return fault;
-    }
-    if (auto fault = SlotFault(lease, Setting::USRule, LeaseSlot::kUSRule, false))
-        return fault;
-    // An input that is not valid is one not yet entered, unless a document
-    // held something in its place that is no value.
-    for (const Judged& j : {Judged {Setting::Rate, LeaseSlot::kRate},
-                            Judged {Setting::Amount, LeaseSlot::kAmount},
-                            Judged {Setting::Points, LeaseSlot::kPoints},
-                            Judged {Setting::LeaseDate, LeaseSlot::kLeaseDate},
-                            Judged {Setting::FirstPaymentDate, LeaseSlot::kFirstPaymentDate},
-                            Judged {Setting::Payments, LeaseSlot::kPayments}}) {
-        const bool hasLimits = DocumentSlots::Of(j.setting).kind != DocumentSlots::Kind::Date;
-        if (auto fault = SlotFault(lease, j.setting, j.slot, hasLimits && lease.valid[j.slot]))
+    for (auto s = static_cast<std::size_t>(Setting::PercentageDecimals);
+         s <= static_cast<std::size_t>(Setting::Payments); ++s) {
+        const auto setting = static_cast<Setting>(s);
+        const DocumentSlots::Slot& slot = DocumentSlots::Of(setting);
+        // The decimals are judged whatever their valid flags say, as no
+        // field may leave them empty; a boolean (the US rule) only for being
+        // none. An input that is not valid is one not yet entered, unless a
+        // document held something in its place that is no value; a date has
+        // no limits of its own here.
+        bool judgeValue = false;
+        switch (slot.kind) {
+        case DocumentSlots::Kind::Decimals:
+            judgeValue = true;
+            break;
+        case DocumentSlots::Kind::Number:
+        case DocumentSlots::Kind::Count:
+            judgeValue = lease.valid[slot.field.index];
+            break;
+        default:
+            break;
+        }
+        if (auto fault = SlotFault(lease, setting, judgeValue))
             return fault;
     }
     return std::nullopt;
@@ -195,7 +200,7 @@ std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease)
     if (setting == Setting::ComputeMethod)
         return "Unrecognised compute method!!";
     if (setting == Setting::Compounding &&
-        CountsDays(WholeNumber(lease.value[LeaseSlot::kComputeMethod])))
+        CountsDays(WholeNumber(lease.value[InputOf(Setting::ComputeMethod)])))
         return "Unknown day count period, the lease is not calculated until one is chosen";
     return OptionFaultMessage(*fault);
 }
