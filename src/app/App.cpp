@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -335,37 +336,54 @@ bool App::QuitApplication()
     // held safely: one that went while another asked about its changes is
     // passed over.
     auto windows = std::make_shared<std::vector<QPointer<QWidget>>>();
-    for (QWidget* window : WindowOrder::Windows()) {
-        if (window->parentWidget() == nullptr)
-            windows->emplace_back(window);
-    }
+    TakeNewWindows(*windows);
     quitDone_ = false;
     CloseNextWindow(std::move(windows), 0);
     return quitDone_;
 }
 
+bool App::TakeNewWindows(std::vector<QPointer<QWidget>>& windows)
+{
+    bool taken = false;
+    for (QWidget* window : WindowOrder::Windows()) {
+        const bool listed =
+            std::any_of(windows.begin(), windows.end(),
+                        [window](const QPointer<QWidget>& w) { return w == window; });
+        if (window->parentWidget() == nullptr && !listed) {
+            windows.emplace_back(window);
+            taken = true;
+        }
+    }
+    return taken;
+}
+
 void App::CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next)
 {
-    for (; next < windows->size(); ++next) {
-        const QPointer<QWidget> window = (*windows)[next];
-        if (!window || !window->isVisible())
-            continue;
-        const QuitState::Scope quitting;
-        if (auto* lease = qobject_cast<WLease*>(window.data())) {
-            // The quit goes on from the answer to this window's prompt, the
-            // moment it is given; Cancel, or a save that left the window
-            // open, ends it there. Anything that came up meanwhile in
-            // another window and waits on the user ends it too: nothing
-            // closes under it, and nothing closes later by itself.
-            lease->CloseAsking(true, [this, windows, next](bool closed) {
-                if (closed && !RefusesQuit())
-                    CloseNextWindow(windows, next + 1);
-            });
-            return;
+    // A window opened while an earlier one's prompt was up (File > New from
+    // another window) belongs to this quit too: it is asked in turn, as
+    // quitting, before the application ends.
+    do {
+        for (; next < windows->size(); ++next) {
+            const QPointer<QWidget> window = (*windows)[next];
+            if (!window || !window->isVisible())
+                continue;
+            const QuitState::Scope quitting;
+            if (auto* lease = qobject_cast<WLease*>(window.data())) {
+                // The quit goes on from the answer to this window's prompt,
+                // the moment it is given; Cancel, or a save that left the
+                // window open, ends it there. Anything that came up meanwhile
+                // in another window and waits on the user ends it too:
+                // nothing closes under it, and nothing closes later by itself.
+                lease->CloseAsking(true, [this, windows, next](bool closed) {
+                    if (closed && !RefusesQuit())
+                        CloseNextWindow(windows, next + 1);
+                });
+                return;
+            }
+            if (!window->close())
+                return;
         }
-        if (!window->close())
-            return;
-    }
+    } while (TakeNewWindows(*windows));
     quitDone_ = true;
     quit();
 }

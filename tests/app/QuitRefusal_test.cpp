@@ -61,20 +61,17 @@ const WaitKind kKinds[] = {
          MPrinting::gPrinterSetup = PageSetup {72, 72, 400, 720, {}};
          Keys(&a, Qt::Key_P);
      }},
-    {"an option sheet", true, true,
-     [](WLease& a) { Command(a, "ToolsStepUpPayments"); }},
+    {"an option sheet", true, true, [](WLease& a) { Command(a, "ToolsStepUpPayments"); }},
     {"the Export dialog", true, true, [](WLease& a) { Keys(&a, Qt::Key_E); }},
     {"the Save As dialog", true, true,
      [](WLease& a) { Keys(&a, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }},
-    {"the Save As Pallard dialog", true, true,
-     [](WLease& a) { Command(a, "FileSaveAsPallard"); }},
+    {"the Save As Pallard dialog", true, true, [](WLease& a) { Command(a, "FileSaveAsPallard"); }},
     {"the print dialog", true, false,
      [](WLease& a) {
          MPrinting::gPrinterSetup = PageSetup {72, 72, 540, 720, {}};
          Keys(&a, Qt::Key_P);
      }},
-    {"the page-setup dialog", true, false,
-     [](WLease& a) { Command(a, "FilePageSetup"); }},
+    {"the page-setup dialog", true, false, [](WLease& a) { Command(a, "FilePageSetup"); }},
 };
 
 class QuitRefusal : public AppTest
@@ -217,6 +214,43 @@ TEST_F(QuitRefusal, QuitGoesOnOnceTheWaitHasEnded)
     EXPECT_FALSE(a && a->isVisible());
     EXPECT_TRUE(app->QuitApplication());
     EXPECT_FALSE(b && b->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A window opened from another window while a quit asks about an earlier
+// one's changes is part of that quit: it is asked as quitting, and the
+// application ends only once it has closed.
+TEST_F(QuitRefusal, AWindowOpenedWhileTheQuitAsksIsAskedAsQuittingToo)
+{
+    StartApp();
+    std::vector<WLease*> windows = app->LeaseWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    QPointer<WLease> a = windows[0];
+    a->windowDocument().SetDirty(true);
+    QPointer<WLease> c;
+    alerts.defaultAnswer = AlertButton::Alternate; // Don't Save
+    alerts.probe = [&] {
+        if (c)
+            return;
+        app->MakeNewLeaseDocument();
+        for (WLease* window : app->LeaseWindows()) {
+            if (window != a)
+                c = window;
+        }
+        ASSERT_TRUE(c);
+        c->windowDocument().SetDirty(true);
+    };
+    EXPECT_TRUE(app->QuitApplication());
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(alerts.alerts[0].window, a.data());
+    EXPECT_EQ(alerts.alerts[1].window, c.data());
+    for (const auto& shown : alerts.alerts)
+        EXPECT_EQ(shown.alert.message, "Save changes before quitting");
+    EXPECT_FALSE(a && a->isVisible());
+    EXPECT_FALSE(c && c->isVisible());
 }
 
 } // namespace
