@@ -1,5 +1,6 @@
 #include "core/cashflow/CashFlow.h"
 
+#include "core/cashflow/CompanionSlots.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDatesDocument.h"
@@ -24,25 +25,68 @@
 
 namespace {
 
+// The document's keys, each taken from its slot of the companion's table.
+namespace Keys {
+using CompanionSlots::Key;
+using CompanionSlots::Section;
+constexpr std::string_view PallardDocVersion = Key("PallardDocVersion");
+constexpr std::string_view Platform = Key("Platform");
+constexpr std::string_view Theme = Key("Theme");
+constexpr std::string_view ComputeMethod = Key("ComputeMethod");
+constexpr std::string_view YearLength = Key("YearLength");
+constexpr std::string_view CompoundingPerYear = Key("CompoundingPerYear");
+constexpr std::string_view Panes = Section("Panes/Pane");
+constexpr std::string_view Pane = Key("Panes/Pane");
+constexpr std::string_view CompoundInterest = Section("CompoundInterest/USRule");
+constexpr std::string_view DayCountConvention = Key("CompoundInterest/DayCountConvention");
+constexpr std::string_view USRule = Key("CompoundInterest/USRule");
+constexpr std::string_view Rounding = Section("Rounding/Type");
+constexpr std::string_view Type = Key("Rounding/Type");
+constexpr std::string_view Percentages = Key("Rounding/Percentages");
+constexpr std::string_view Amounts = Key("Rounding/Amounts");
+constexpr std::string_view Rate = Section("Rate/Value");
+constexpr std::string_view Valid = Key("Rate/Valid");
+constexpr std::string_view Value = Key("Rate/Value");
+constexpr std::string_view Precision = Key("Rate/Precision");
+constexpr std::string_view Variable = Section("Variable/Value");
+constexpr std::string_view AutoUpdate = Key("Variable/AutoUpdate");
+constexpr std::string_view ValueReal = Key("Variable/ValueReal");
+constexpr std::string_view Events = Section("Events/#/Type");
+constexpr std::string_view MainType = Key("Events/#/MainType");
+constexpr std::string_view Subtype = Key("Events/#/Subtype");
+constexpr std::string_view Comment = Key("Events/#/Comment");
+constexpr std::string_view Details = Key("Events/#/Details");
+constexpr std::string_view DateYMD = Key("Events/#/DateYMD");
+constexpr std::string_view PeriodsPerYear = Key("Events/#/PeriodsPerYear");
+constexpr std::string_view Periods = Key("Events/#/Periods");
+constexpr std::string_view ChangeType = Key("Events/#/ChangeType");
+constexpr std::string_view ChangeValue = Key("Events/#/ChangeValue");
+constexpr std::string_view ChangeStep = Key("Events/#/ChangeStep");
+// Keys shared by the sections and the events' elements.
+static_assert(Key("Variable/Valid") == Valid && Key("Variable/Value") == Value &&
+              Key("Variable/Precision") == Precision && Key("Events/#/Value") == Value &&
+              Key("Events/#/Type") == Type);
+} // namespace Keys
+
 const char* const kDocVersion = "2.1.0";
 const char* const kPlatform = "MacOS X";
 const char* const kFileType = "????";
 
 void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event)
 {
-    element.SetInteger("Type", event.type);
-    element.SetInteger("MainType", event.maintype());
-    element.SetInteger("Subtype", event.subtype());
-    element.SetString("Comment", event.comment);
-    element.SetString("Details", event.details);
-    element.SetString("DateYMD", MDates::DaynumberToPlistDate(event.daynumber));
-    element.SetReal("Value", event.amount);
+    element.SetInteger(Keys::Type, event.type);
+    element.SetInteger(Keys::MainType, event.maintype());
+    element.SetInteger(Keys::Subtype, event.subtype());
+    element.SetString(Keys::Comment, event.comment);
+    element.SetString(Keys::Details, event.details);
+    element.SetString(Keys::DateYMD, MDates::DaynumberToPlistDate(event.daynumber));
+    element.SetReal(Keys::Value, event.amount);
     if (event.maintype() == MCashFlow::kMainTypePeriodic) {
-        element.SetInteger("PeriodsPerYear", event.ppy);
-        element.SetInteger("Periods", event.periods);
-        element.SetInteger("ChangeType", event.changetype);
-        element.SetReal("ChangeValue", event.changevalue);
-        element.SetInteger("ChangeStep", event.changestep);
+        element.SetInteger(Keys::PeriodsPerYear, event.ppy);
+        element.SetInteger(Keys::Periods, event.periods);
+        element.SetInteger(Keys::ChangeType, event.changetype);
+        element.SetReal(Keys::ChangeValue, event.changevalue);
+        element.SetInteger(Keys::ChangeStep, event.changestep);
     }
 }
 
@@ -67,9 +111,9 @@ double SpelledReal(plistDict& node, std::string_view key)
 // value its text will carry: what is read is what a save writes back.
 void ReadVariable(plistDict& variable, CashFlowGeneralRecord& settings)
 {
-    const double value = variable.GetReal("Value");
+    const double value = variable.GetReal(Keys::Value);
     settings.variablePrecision =
-        std::max(variable.GetInteger("Precision"), MNumberFormatting::PrecisionValue(value));
+        std::max(variable.GetInteger(Keys::Precision), MNumberFormatting::PrecisionValue(value));
     const std::string text =
         MNumberFormatting::FormatPlistDoubleWP(value, settings.variablePrecision);
     settings.variable = PlistNumbers::LeadingNumber(text);
@@ -93,14 +137,17 @@ void ShapeAsWritten(plistDict& root)
         bool readWhenPresent;
     };
     static const Group kGroups[] = {
-        {"Panes", {"Pane"}, false},
-        {"CompoundInterest", {"DayCountConvention", "USRule"}, false},
-        {"Rounding", {"Type", "Percentages", "Amounts"}, false},
-        {"Rate", {"Valid", "Value", "Precision"}, true},
-        {"Variable", {"Valid", "AutoUpdate", "Value", "ValueReal", "Precision"}, true},
+        {Keys::Panes, {Keys::Pane}, false},
+        {Keys::CompoundInterest, {Keys::DayCountConvention, Keys::USRule}, false},
+        {Keys::Rounding, {Keys::Type, Keys::Percentages, Keys::Amounts}, false},
+        {Keys::Rate, {Keys::Valid, Keys::Value, Keys::Precision}, true},
+        {Keys::Variable,
+         {Keys::Valid, Keys::AutoUpdate, Keys::Value, Keys::ValueReal, Keys::Precision},
+         true},
     };
-    for (const std::string_view key : {"PallardDocVersion", "Platform", "Theme", "ComputeMethod",
-                                       "YearLength", "CompoundingPerYear"})
+    for (const std::string_view key :
+         {Keys::PallardDocVersion, Keys::Platform, Keys::Theme, Keys::ComputeMethod,
+          Keys::YearLength, Keys::CompoundingPerYear})
         PlistNodes::ForValue(root, key);
     for (const Group& group : kGroups) {
         const bool isDict = PlistNodes::Find(root, group.key, false) != nullptr;
@@ -112,8 +159,8 @@ void ShapeAsWritten(plistDict& root)
         for (const std::string_view value : group.values)
             PlistNodes::ForValue(dict, value);
     }
-    if (!PlistNodes::Find(root, "Events", true))
-        root.Remove("Events");
+    if (!PlistNodes::Find(root, Keys::Events, true))
+        root.Remove(Keys::Events);
 }
 
 // The event of an "Events" element, numbered n; nothing for a main type
@@ -122,19 +169,19 @@ std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n
 {
     CashFlowEventsRecord event;
     event.id = n;
-    event.type = element.GetInteger("Type");
-    event.comment = element.GetString("Comment");
-    event.details = element.GetString("Details");
-    event.daynumber = MDates::PlistDateToDaynumber(element.GetString("DateYMD"));
-    event.amount = SpelledReal(element, "Value");
+    event.type = element.GetInteger(Keys::Type);
+    event.comment = element.GetString(Keys::Comment);
+    event.details = element.GetString(Keys::Details);
+    event.daynumber = MDates::PlistDateToDaynumber(element.GetString(Keys::DateYMD));
+    event.amount = SpelledReal(element, Keys::Value);
     event.periods = 1;
     switch (event.maintype()) {
     case MCashFlow::kMainTypePeriodic:
-        event.ppy = element.GetInteger("PeriodsPerYear");
-        event.periods = element.GetInteger("Periods");
-        event.changetype = element.GetInteger("ChangeType");
-        event.changevalue = SpelledReal(element, "ChangeValue");
-        event.changestep = std::max(element.GetInteger("ChangeStep"), 1);
+        event.ppy = element.GetInteger(Keys::PeriodsPerYear);
+        event.periods = element.GetInteger(Keys::Periods);
+        event.changetype = element.GetInteger(Keys::ChangeType);
+        event.changevalue = SpelledReal(element, Keys::ChangeValue);
+        event.changestep = std::max(element.GetInteger(Keys::ChangeStep), 1);
         return event;
     case MCashFlow::kMainTypeSingle:
         return event;
@@ -167,37 +214,37 @@ bool CashFlow::SaveDocumentTree()
         return Fail("no document file was given");
 
     plistDict& root = docplist->root();
-    root.SetString("PallardDocVersion", kDocVersion);
-    root.SetString("Platform", kPlatform);
-    root.SetInteger("Theme", general.theme);
-    root.SetInteger("ComputeMethod", general.computeMethod);
-    root.SetInteger("YearLength", general.yearLength);
-    root.SetInteger("CompoundingPerYear", general.CPY);
+    root.SetString(Keys::PallardDocVersion, kDocVersion);
+    root.SetString(Keys::Platform, kPlatform);
+    root.SetInteger(Keys::Theme, general.theme);
+    root.SetInteger(Keys::ComputeMethod, general.computeMethod);
+    root.SetInteger(Keys::YearLength, general.yearLength);
+    root.SetInteger(Keys::CompoundingPerYear, general.CPY);
 
-    PlistNodes::Dict(root, "Panes").SetInteger("Pane", pane);
-    plistDict& compound = PlistNodes::Dict(root, "CompoundInterest");
-    compound.SetInteger("DayCountConvention", general.daycount);
-    compound.SetBoolean("USRule", general.USRule);
-    plistDict& rounding = PlistNodes::Dict(root, "Rounding");
-    rounding.SetInteger("Type", general.roundingType);
-    rounding.SetInteger("Percentages", general.roundingPct);
-    rounding.SetInteger("Amounts", general.roundingAmt);
-    plistDict& rate = PlistNodes::Dict(root, "Rate");
-    rate.SetBoolean("Valid", general.rateValid);
-    rate.SetReal("Value", general.rate);
-    rate.SetInteger("Precision", general.ratePrecision);
-    plistDict& variable = PlistNodes::Dict(root, "Variable");
-    variable.SetBoolean("Valid", general.variableValid);
-    variable.SetBoolean("AutoUpdate", general.variableAutoUpdate);
+    PlistNodes::Dict(root, Keys::Panes).SetInteger(Keys::Pane, pane);
+    plistDict& compound = PlistNodes::Dict(root, Keys::CompoundInterest);
+    compound.SetInteger(Keys::DayCountConvention, general.daycount);
+    compound.SetBoolean(Keys::USRule, general.USRule);
+    plistDict& rounding = PlistNodes::Dict(root, Keys::Rounding);
+    rounding.SetInteger(Keys::Type, general.roundingType);
+    rounding.SetInteger(Keys::Percentages, general.roundingPct);
+    rounding.SetInteger(Keys::Amounts, general.roundingAmt);
+    plistDict& rate = PlistNodes::Dict(root, Keys::Rate);
+    rate.SetBoolean(Keys::Valid, general.rateValid);
+    rate.SetReal(Keys::Value, general.rate);
+    rate.SetInteger(Keys::Precision, general.ratePrecision);
+    plistDict& variable = PlistNodes::Dict(root, Keys::Variable);
+    variable.SetBoolean(Keys::Valid, general.variableValid);
+    variable.SetBoolean(Keys::AutoUpdate, general.variableAutoUpdate);
     // The text carries the variable's own decimals, which the reader takes
     // back with it from "Precision".
     variable.SetString(
-        "Value",
+        Keys::Value,
         MNumberFormatting::FormatPlistDoubleWP(general.variable, general.variablePrecision));
-    variable.SetReal("ValueReal", general.variable);
-    variable.SetInteger("Precision", general.variablePrecision);
+    variable.SetReal(Keys::ValueReal, general.variable);
+    variable.SetInteger(Keys::Precision, general.variablePrecision);
 
-    plistDict& events = PlistNodes::FreshArray(root, "Events");
+    plistDict& events = PlistNodes::FreshArray(root, Keys::Events);
     for (std::int32_t n = 0; n <= GetEventCount(); ++n) {
         events.AppendDict();
         SetEventKeys(events.index(n), *items[static_cast<std::size_t>(n)]);
@@ -238,27 +285,27 @@ bool CashFlow::ReadPlist(const DocFile& file)
     plistDict& root = loaded->root();
     ShapeAsWritten(root);
     CashFlowGeneralRecord settings = general;
-    settings.theme = root.GetInteger("Theme");
-    settings.computeMethod = root.GetInteger("ComputeMethod");
-    settings.yearLength = root.GetInteger("YearLength");
-    settings.CPY = root.GetInteger("CompoundingPerYear");
-    const std::int32_t readPane = PlistNodes::Dict(root, "Panes").GetInteger("Pane");
-    plistDict& compound = PlistNodes::Dict(root, "CompoundInterest");
-    settings.daycount = compound.GetInteger("DayCountConvention");
-    settings.USRule = compound.GetBoolean("USRule");
-    plistDict& rounding = PlistNodes::Dict(root, "Rounding");
-    settings.roundingType = rounding.GetInteger("Type");
-    settings.roundingPct = rounding.GetInteger("Percentages");
-    settings.roundingAmt = rounding.GetInteger("Amounts");
+    settings.theme = root.GetInteger(Keys::Theme);
+    settings.computeMethod = root.GetInteger(Keys::ComputeMethod);
+    settings.yearLength = root.GetInteger(Keys::YearLength);
+    settings.CPY = root.GetInteger(Keys::CompoundingPerYear);
+    const std::int32_t readPane = PlistNodes::Dict(root, Keys::Panes).GetInteger(Keys::Pane);
+    plistDict& compound = PlistNodes::Dict(root, Keys::CompoundInterest);
+    settings.daycount = compound.GetInteger(Keys::DayCountConvention);
+    settings.USRule = compound.GetBoolean(Keys::USRule);
+    plistDict& rounding = PlistNodes::Dict(root, Keys::Rounding);
+    settings.roundingType = rounding.GetInteger(Keys::Type);
+    settings.roundingPct = rounding.GetInteger(Keys::Percentages);
+    settings.roundingAmt = rounding.GetInteger(Keys::Amounts);
 
-    if (plistDict* found = PlistNodes::Find(root, "Rate", false)) {
+    if (plistDict* found = PlistNodes::Find(root, Keys::Rate, false)) {
         plistDict& rate = *found;
-        settings.rateValid = rate.GetBoolean("Valid");
+        settings.rateValid = rate.GetBoolean(Keys::Valid);
         if (settings.rateValid) {
-            const double value = SpelledReal(rate, "Value");
+            const double value = SpelledReal(rate, Keys::Value);
             if (std::isfinite(value)) {
                 settings.rate = value;
-                settings.ratePrecision = rate.GetInteger("Precision");
+                settings.ratePrecision = rate.GetInteger(Keys::Precision);
             } else {
                 // No number to calculate with nor to write back: 0 and not
                 // valid, as a lease document reads such a rate; the rest is
@@ -268,20 +315,20 @@ bool CashFlow::ReadPlist(const DocFile& file)
             }
         }
     }
-    if (plistDict* found = PlistNodes::Find(root, "Variable", false)) {
+    if (plistDict* found = PlistNodes::Find(root, Keys::Variable, false)) {
         plistDict& variable = *found;
-        settings.variableValid = variable.GetBoolean("Valid");
-        if (settings.variableValid && !std::isfinite(SpelledReal(variable, "Value"))) {
+        settings.variableValid = variable.GetBoolean(Keys::Valid);
+        if (settings.variableValid && !std::isfinite(SpelledReal(variable, Keys::Value))) {
             // As the rate.
             settings.variable = 0;
             settings.variableValid = false;
         } else if (settings.variableValid) {
-            settings.variableAutoUpdate = variable.GetBoolean("AutoUpdate");
+            settings.variableAutoUpdate = variable.GetBoolean(Keys::AutoUpdate);
             ReadVariable(variable, settings);
         }
     }
 
-    if (plistDict* found = PlistNodes::Find(root, "Events", true)) {
+    if (plistDict* found = PlistNodes::Find(root, Keys::Events, true)) {
         plistDict& elements = *found;
         const std::int32_t count = elements.count();
         if (count > kMaxDocumentCount)

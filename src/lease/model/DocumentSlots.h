@@ -5,7 +5,11 @@
 // calls it by. The lease document's reader, the judgement that gives a lease
 // no figure while a slot holds a value no field or row lets a user type, the
 // writer that keeps what was read and the tests all take the slots from
-// here, so that no slot is left to a rule of its own.
+// here, so that no slot is left to a rule of its own. The companion's rows
+// are those of its own table (CompanionSlots), which its reader and writer,
+// below the lease in the layers, take their keys from.
+#include "core/cashflow/CompanionSlots.h"
+#include "core/plist/SlotKinds.h"
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseSlots.h"
 #include "lease/model/OptionLists.h"
@@ -20,15 +24,7 @@ namespace DocumentSlots {
 
 enum class Document { Lease, Companion };
 
-enum class Kind {
-    Code,     // a row of a coded list
-    Count,    // a whole number within its limits
-    Number,   // a finite number within its limits
-    Decimals, // a whole number of decimals, a row of its pop-up
-    Date,     // a document date, "yyyy/mm/dd"
-    Boolean,  // <true/> or <false/>
-    Text,
-};
+using SlotKinds::Kind;
 
 // Where the lease record holds a slot's value.
 struct Field
@@ -59,9 +55,7 @@ inline constexpr Field kOptionField {};
 // A slot the lease record does not hold.
 inline constexpr Field kNoField {};
 
-// A coded list the judgement knows by a rule of its own rather than by the
-// rows of one list: the compounding list follows the compute method.
-inline constexpr std::int32_t kListOfComputeMethod = -1;
+using SlotKinds::kListOfComputeMethod;
 
 struct Slot
 {
@@ -92,7 +86,7 @@ struct Slot
 using LeaseCodes::Setting;
 
 // clang-format off
-inline constexpr std::array kSlots = {
+inline constexpr std::array kLeaseSlots = {
     // The lease document. The compute options:
     Slot {Document::Lease, "DocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version", kNoField},
     Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, 30, 0, 0, Setting::ComputeMethod, "compute method", Input(LeaseSlot::kComputeMethod)},
@@ -146,41 +140,27 @@ inline constexpr std::array kSlots = {
     Slot {Document::Lease, "Printing/Amortization/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "amortization", PrintItem(LeasePrintItem::kAmortization)},
     Slot {Document::Lease, "Printing/Details/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "details", PrintItem(LeasePrintItem::kDetails)},
 
-    // The companion document, written from a lease's calculated cash flow.
-    Slot {Document::Companion, "PallardDocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version", kNoField},
-    Slot {Document::Companion, "Platform", Kind::Text, 0, 0, 0, std::nullopt, "platform", kNoField},
-    Slot {Document::Companion, "Theme", Kind::Count, 0, 0, 1, std::nullopt, "theme", kNoField},
-    Slot {Document::Companion, "ComputeMethod", Kind::Code, 30, 0, 0, std::nullopt, "compute method", kNoField},
-    Slot {Document::Companion, "YearLength", Kind::Code, 31, 0, 0, std::nullopt, "year length", kNoField},
-    Slot {Document::Companion, "CompoundingPerYear", Kind::Code, kListOfComputeMethod, 0, 0, std::nullopt, "compounding period", kNoField},
-    Slot {Document::Companion, "Panes/Pane", Kind::Count, 0, 0, 0, std::nullopt, "pane", kNoField},
-    Slot {Document::Companion, "CompoundInterest/DayCountConvention", Kind::Code, 25, 0, 0, std::nullopt, "daycount method", kNoField},
-    Slot {Document::Companion, "CompoundInterest/USRule", Kind::Boolean, 0, 0, 0, std::nullopt, "US rule", kNoField},
-    Slot {Document::Companion, "Rounding/Type", Kind::Code, 24, 0, 0, std::nullopt, "rounding method", kNoField},
-    Slot {Document::Companion, "Rounding/Percentages", Kind::Decimals, 0, 0, 5, std::nullopt, "number of decimals of percentages", kNoField},
-    Slot {Document::Companion, "Rounding/Amounts", Kind::Decimals, 0, 0, 4, std::nullopt, "number of decimals of amounts", kNoField},
-    Slot {Document::Companion, "Rate/Valid", Kind::Boolean, 0, 0, 0, std::nullopt, "rate", kNoField},
-    Slot {Document::Companion, "Rate/Value", Kind::Number, 0, 0, 100, std::nullopt, "rate", kNoField},
-    Slot {Document::Companion, "Rate/Precision", Kind::Decimals, 0, 0, 5, std::nullopt, "decimals of the rate", kNoField},
-    Slot {Document::Companion, "Variable/Valid", Kind::Boolean, 0, 0, 0, std::nullopt, "payment", kNoField},
-    Slot {Document::Companion, "Variable/AutoUpdate", Kind::Boolean, 0, 0, 0, std::nullopt, "payment", kNoField},
-    Slot {Document::Companion, "Variable/Value", Kind::Text, 0, 0, 0, std::nullopt, "payment", kNoField},
-    Slot {Document::Companion, "Variable/ValueReal", Kind::Number, 0, 0, 100'000'000, std::nullopt, "payment", kNoField},
-    Slot {Document::Companion, "Variable/Precision", Kind::Decimals, 0, 0, 4, std::nullopt, "decimals of the payment", kNoField},
-    Slot {Document::Companion, "Events/#/Type", Kind::Code, 0, 0, 0, std::nullopt, "event type", kNoField},
-    Slot {Document::Companion, "Events/#/MainType", Kind::Code, 0, 0, 0, std::nullopt, "event main type", kNoField},
-    Slot {Document::Companion, "Events/#/Subtype", Kind::Code, 0, 0, 0, std::nullopt, "event subtype", kNoField},
-    Slot {Document::Companion, "Events/#/Comment", Kind::Text, 0, 0, 0, std::nullopt, "event comment", kNoField},
-    Slot {Document::Companion, "Events/#/Details", Kind::Text, 0, 0, 0, std::nullopt, "event details", kNoField},
-    Slot {Document::Companion, "Events/#/DateYMD", Kind::Date, 0, 0, 0, std::nullopt, "event date", kNoField},
-    Slot {Document::Companion, "Events/#/Value", Kind::Number, 0, 0, 0, std::nullopt, "event amount", kNoField},
-    Slot {Document::Companion, "Events/#/PeriodsPerYear", Kind::Code, 9, 0, 0, std::nullopt, "event frequency", kNoField},
-    Slot {Document::Companion, "Events/#/Periods", Kind::Count, 0, 1, 720, std::nullopt, "event periods", kNoField},
-    Slot {Document::Companion, "Events/#/ChangeType", Kind::Code, 0, 0, 0, std::nullopt, "event change type", kNoField},
-    Slot {Document::Companion, "Events/#/ChangeValue", Kind::Number, 0, 0, 0, std::nullopt, "event change", kNoField},
-    Slot {Document::Companion, "Events/#/ChangeStep", Kind::Count, 0, 1, 720, std::nullopt, "event change step", kNoField},
 };
 // clang-format on
+
+// The companion's slots as rows of this table: they name no setting of a
+// lease, and the record does not hold them.
+template <std::size_t N, std::size_t M>
+constexpr std::array<Slot, N + M> Joined(const std::array<Slot, N>& lease,
+                                         const std::array<CompanionSlots::Slot, M>& companion)
+{
+    std::array<Slot, N + M> slots {};
+    for (std::size_t i = 0; i < N; ++i)
+        slots[i] = lease[i];
+    for (std::size_t i = 0; i < M; ++i) {
+        const CompanionSlots::Slot& c = companion[i];
+        slots[N + i] = Slot {Document::Companion, c.path, c.kind,  c.list, c.low, c.high,
+                             std::nullopt,        c.name, kNoField};
+    }
+    return slots;
+}
+
+inline constexpr std::array kSlots = Joined(kLeaseSlots, CompanionSlots::kSlots);
 
 // The slot of the table at `path` ("#" for an array's elements), or nothing.
 const Slot* Find(Document document, std::string_view path);

@@ -1,0 +1,24 @@
+#pragma once
+// The kinds of value a slot of a document holds, as the tables of every
+// slot of the lease, companion and preference documents name them: what a
+// reader takes from the slot's element and what the window lets a user give
+// it.
+#include <cstdint>
+
+namespace SlotKinds {
+
+enum class Kind {
+    Code,     // a row of a coded list
+    Count,    // a whole number within its limits
+    Number,   // a finite number within its limits
+    Decimals, // a whole number of decimals, a row of its pop-up
+    Date,     // a document date, "yyyy/mm/dd"
+    Boolean,  // <true/> or <false/>
+    Text,
+};
+
+// A coded list known by a rule of its own rather than by the rows of one
+// list: the compounding list follows the compute method.
+inline constexpr std::int32_t kListOfComputeMethod = -1;
+
+} // namespace SlotKinds
