@@ -17,9 +17,9 @@ void RecordingChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* 
 }
 
 std::optional<QString> RecordingChoicePresenter::ChooseFromMenu(const QStringList& items,
-                                                                QWidget* window)
+                                                                QWidget* window, const QPoint& at)
 {
-    menus.push_back({items, window});
+    menus.push_back({items, window, at});
     if (menuChoices.empty())
         return std::nullopt;
     // The answer is read as a value and a flag: GCC's optimiser takes the copy

@@ -20,11 +20,13 @@ public:
     {
         QStringList items;
         const QWidget* window = nullptr;
+        QPoint at; // global
     };
 
     // Answers at once, through the dialog's continuation.
     void AskSaveFile(const FileRequest& request, QWidget* window, FileAnswered answered) override;
-    std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) override;
+    std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window,
+                                          const QPoint& at) override;
 
     std::deque<std::optional<std::filesystem::path>> files;
     std::deque<std::optional<QString>> menuChoices;

@@ -2,6 +2,7 @@
 // The seam through which a window waits on the user for a file or for a
 // choice from a pop-up menu: the application shows the platform's file
 // dialogs and menus, tests say which file or item the user picked.
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -41,10 +42,11 @@ public:
     virtual void AskSaveFile(const FileRequest& request, QWidget* window,
                              FileAnswered answered) = 0;
 
-    // Shows a pop-up menu of the items ("-" makes a separator) at the mouse
-    // position and answers the item chosen, or none when the menu was left
-    // without a choice.
-    virtual std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) = 0;
+    // Shows a pop-up menu of the items ("-" makes a separator) with its top
+    // left corner at `at` (global) and answers the item chosen, or none when
+    // the menu was left without a choice.
+    virtual std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window,
+                                                  const QPoint& at) = 0;
 };
 
 namespace Choices {

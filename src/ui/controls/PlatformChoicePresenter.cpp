@@ -4,7 +4,6 @@
 #include "ui/controls/WaitingOnUser.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QFileDialog>
 #include <QMenu>
 
@@ -69,7 +68,7 @@ void PlatformChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* w
 }
 
 std::optional<QString> PlatformChoicePresenter::ChooseFromMenu(const QStringList& items,
-                                                               QWidget* window)
+                                                               QWidget* window, const QPoint& at)
 {
     QMenu menu(window);
     for (const QString& item : items) {
@@ -78,7 +77,7 @@ std::optional<QString> PlatformChoicePresenter::ChooseFromMenu(const QStringList
         else
             menu.addAction(item);
     }
-    const QAction* chosen = menu.exec(QCursor::pos());
+    const QAction* chosen = menu.exec(at);
     if (chosen == nullptr)
         return std::nullopt;
     return chosen->text();

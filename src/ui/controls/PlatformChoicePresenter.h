@@ -12,7 +12,8 @@ class PlatformChoicePresenter : public ChoicePresenter
 {
 public:
     void AskSaveFile(const FileRequest& request, QWidget* window, FileAnswered answered) override;
-    std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window) override;
+    std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window,
+                                          const QPoint& at) override;
 
     // The dialog AskSaveFile opens (save true), or a dialog for an existing
     // file, before it is shown.

@@ -6,11 +6,11 @@
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesDocument.h"
 #include "lease/model/WholeNumber.h"
+#include "texts/ResourceStrings.h"
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/PopupArrow.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "texts/ResourceStrings.h"
 
 #include <QAction>
 #include <QScopedValueRollback>
@@ -186,7 +186,11 @@ void WLease::DoDefermentClick()
     items << QLatin1String(kDeferments[0].item) << QStringLiteral("-");
     for (std::size_t k = 1; k < kDeferments.size(); ++k)
         items << QLatin1String(kDeferments[k].item);
-    const std::optional<QString> chosen = Choices::Presenter().ChooseFromMenu(items, this);
+    // The menu drops from the arrow, as a pop-up button's does, whether the
+    // mouse or the keyboard opened it.
+    const QWidget* arrow = PopupFirstDate();
+    const std::optional<QString> chosen = Choices::Presenter().ChooseFromMenu(
+        items, this, arrow->mapToGlobal(QPoint(0, arrow->height())));
     if (chosen)
         ApplyDeferment(*chosen);
 }

@@ -8,6 +8,9 @@
 #include "support/RecordingChoicePresenter.h"
 #include "ui/controls/PopupArrow.h"
 
+#include <QCursor>
+#include <QTest>
+
 namespace {
 
 using LeaseInputTest::Day;
@@ -132,6 +135,25 @@ TEST_F(LeaseWindowDates, TheDefermentMenuSetsTheFirstPaymentDate)
     WLeaseInputProbe::DoDefermentClick(*window);
     EXPECT_EQ(FirstDate()->text(), ScreenDate(30, 11, 2010));
     EXPECT_FALSE(window->windowDocument().IsModified());
+}
+
+// The menu drops from the arrow, under its left edge, whether the keyboard
+// or the mouse opened it: from the keyboard the pointer may be anywhere.
+TEST_F(LeaseWindowDates, TheDefermentMenuDropsFromItsArrow)
+{
+    SetDates(ScreenDate(15, 1, 2010), ScreenDate(15, 2, 2010));
+    RecordingChoicePresenter choices;
+    const Choices::ScopedPresenter seam(choices);
+    PopupArrow* arrow = window->PopupFirstDate();
+    const QPoint under = arrow->mapToGlobal(QPoint(0, arrow->height()));
+    QCursor::setPos(arrow->mapToGlobal(QPoint(400, 300)));
+    QTest::keyClick(arrow, Qt::Key_Space);
+    ASSERT_EQ(choices.menus.size(), 1u);
+    EXPECT_EQ(choices.menus.back().at, under);
+    ASSERT_TRUE(arrow->MouseDown(5, 5));
+    emit arrow->MouseUp(5, 5);
+    ASSERT_EQ(choices.menus.size(), 2u);
+    EXPECT_EQ(choices.menus.back().at, under);
 }
 
 TEST_F(LeaseWindowDates, LeavingADateShowsItInCanonicalFormAndMarksNoDate)
