@@ -34,8 +34,17 @@ namespace fs = std::filesystem;
 using LeaseCodes::Setting;
 using LeaseInputTest::FireTimer;
 
-// What the user does to the window to change the slot.
+// What the user does to the window.
 using Change = std::function<void(WLease&)>;
+
+// The user's change of a slot and, where it is made in a sheet, the same
+// sheet opened and closed with nothing changed: its OK pressed where it is
+// enabled.
+struct UserChange
+{
+    Change change;
+    Change untouched;
+};
 
 struct SlotChange
 {
@@ -43,9 +52,8 @@ struct SlotChange
     // The slot's element in the document opened: a value no field or row
     // lets a user give it.
     const char* unreadable;
-    // The user's change; none where no control of the window changes the
-    // slot.
-    Change change;
+    // None where no control of the window changes the slot.
+    UserChange user;
     // The element the saved document holds at the slot after the change.
     std::string stored;
     // The compute method of the lease: one that reads the slot.
@@ -73,26 +81,28 @@ void Choose(CFPopupPeriods* popup, std::int32_t code)
 }
 
 // Types the text into a field of the window and leaves it.
-template <class Field> Change Typed(Field* (WLease::*field)() const, const char* text)
+template <class Field> UserChange Typed(Field* (WLease::*field)() const, const char* text)
 {
-    return [field, text](WLease& w) {
-        LeaseInputTest::TypeInto((w.*field)(), QString::fromLatin1(text));
-        LeaseInputTest::LeaveField();
-    };
+    return {[field, text](WLease& w) {
+                LeaseInputTest::TypeInto((w.*field)(), QString::fromLatin1(text));
+                LeaseInputTest::LeaveField();
+            },
+            nullptr};
 }
 
 // Chooses a row of a pop-up of the window.
-Change WindowRow(CFPopupPeriods* (WLease::*popup)() const, std::int32_t code)
+UserChange WindowRow(CFPopupPeriods* (WLease::*popup)() const, std::int32_t code)
 {
-    return [popup, code](WLease& w) { Choose((w.*popup)(), code); };
+    return {[popup, code](WLease& w) { Choose((w.*popup)(), code); }, nullptr};
 }
 
 template <class Sheet> using Work = std::function<void(Sheet&)>;
 
 // Presses the window's button of a sheet, works the sheet step by step and
-// presses its OK, which the steps leave enabled.
+// presses its OK: one the steps leave enabled, or, with no steps, the OK of
+// the sheet as it opened, unless it is disabled.
 template <class Sheet>
-Change InSheet(QWButtonClass* (WLease::*button)() const, std::vector<Work<Sheet>> steps)
+Change Worked(QWButtonClass* (WLease::*button)() const, std::vector<Work<Sheet>> steps)
 {
     return [button, steps](WLease& w) {
         OptionSheetScripts::WhenShown<Sheet>(w, [steps](Sheet& s) {
@@ -103,12 +113,20 @@ Change InSheet(QWButtonClass* (WLease::*button)() const, std::vector<Work<Sheet>
                 ok = s.buttonSave();
             else
                 ok = s.ButtonSave();
-            EXPECT_TRUE(ok->isEnabled());
+            if (!steps.empty()) {
+                EXPECT_TRUE(ok->isEnabled());
+            }
             ok->click();
         });
         emit(w.*button)()->Action(0);
         OptionSheetScripts::UntilSheetClosed(w);
     };
+}
+
+template <class Sheet>
+UserChange InSheet(QWButtonClass* (WLease::*button)() const, std::vector<Work<Sheet>> steps)
+{
+    return {Worked<Sheet>(button, std::move(steps)), Worked<Sheet>(button, {})};
 }
 
 // Chooses a row of a pop-up of a sheet.
@@ -126,7 +144,7 @@ Work<Sheet> SheetTyped(EditNumberField* (Sheet::*field)(Row...) const, const cha
         [=](Sheet& s) { LeaseInputTest::TypeInto((s.*field)(row...), QString::fromLatin1(text)); };
 }
 
-Change ComputeOption(CFPopupPeriods* (WLeaseOptions::*popup)() const, std::int32_t code)
+UserChange ComputeOption(CFPopupPeriods* (WLeaseOptions::*popup)() const, std::int32_t code)
 {
     return InSheet<WLeaseOptions>(&WLease::QWButtonOptions, {SheetRow(popup, code)});
 }
@@ -205,10 +223,13 @@ std::vector<SlotChange> Changes()
          ComputeOption(&WLeaseOptions::PopupRoundingMethod, MNumberFormatting::kRoundToNearest),
          Integer(MNumberFormatting::kRoundToNearest)},
         // No field, row or sheet of the window holds a lease's decimals.
-        {Setting::PercentageDecimals, kText, nullptr, ""},
-        {Setting::AmountDecimals, kText, nullptr, ""},
+        {Setting::PercentageDecimals, kText, {}, ""},
+        {Setting::AmountDecimals, kText, {}, ""},
         // The check box shows under simple interest.
-        {Setting::USRule, kOne, [](WLease& w) { w.CheckUSRule()->click(); }, "<true/>",
+        {Setting::USRule,
+         kOne,
+         {[](WLease& w) { w.CheckUSRule()->click(); }, nullptr},
+         "<true/>",
          ComputeMethod::kSimple},
         {Setting::Rate, kText, Typed(&WLease::EditLeaseRate, "7.25"), "<real>7.25</real>"},
         {Setting::Amount, kText, Typed(&WLease::EditLeaseAmount, "25000.5"),
@@ -300,6 +321,15 @@ protected:
 
     static const DocumentSlots::Slot& Slot() { return DocumentSlots::Of(GetParam().setting); }
 
+    // What the change posted has run, and the calculation timer's period
+    // has passed.
+    static void Settle(WLease& window)
+    {
+        QCoreApplication::processEvents();
+        FireTimer(window);
+        QCoreApplication::processEvents();
+    }
+
     // The figures of the document, opened in a window of its own.
     std::vector<QString> Figures(const std::string& text)
     {
@@ -322,12 +352,26 @@ TEST_P(LeaseWindowSlotChange, AUsersChangeStoresWhatTheWindowShowsAndCalculates)
     TestFiles::WriteFile(file, opened);
 
     auto window = OptionSheetScripts::OpenedDocumentWindow(file);
-    EXPECT_TRUE(Results(*window)[0].isEmpty());
+    const std::vector<QString> none(4);
+    EXPECT_EQ(Results(*window), none);
     ASSERT_EQ(Told().size(), 1u);
+    const std::string told = Told()[0];
     const std::string name = DocumentSlots::NameOf(c.setting, SlotDocuments::RowOf(slot) + 1);
-    EXPECT_NE(Told()[0].find(name), std::string::npos) << Told()[0] << " / " << name;
-    if (!c.change)
+    EXPECT_NE(told.find(name), std::string::npos) << told << " / " << name;
+    if (!c.user.change)
         GTEST_SKIP() << "no control of the window changes the " << name;
+
+    // The sheet of the slot closed with nothing changed leaves the lease as
+    // it was read: no figure, and, after an OK, the same message again.
+    if (c.user.untouched) {
+        alerts.alerts.clear();
+        c.user.untouched(*window);
+        Settle(*window);
+        EXPECT_EQ(Results(*window), none);
+        EXPECT_LE(Told().size(), 1u);
+        for (const std::string& again : Told())
+            EXPECT_EQ(again, told);
+    }
 
     // The lease as the user makes it, for its figures.
     const std::vector<QString> figures = Figures(Text(c.stored));
@@ -335,10 +379,8 @@ TEST_P(LeaseWindowSlotChange, AUsersChangeStoresWhatTheWindowShowsAndCalculates)
     ASSERT_NE(figures[0], QStringLiteral("?"));
 
     alerts.alerts.clear();
-    c.change(*window);
-    QCoreApplication::processEvents();
-    FireTimer(*window);
-    QCoreApplication::processEvents();
+    c.user.change(*window);
+    Settle(*window);
     EXPECT_EQ(Results(*window), figures);
     EXPECT_TRUE(Told().empty());
     EXPECT_TRUE(alerts.messages.empty());
