@@ -37,9 +37,9 @@ using LeaseInputTest::FireTimer;
 // What the user does to the window.
 using Change = std::function<void(WLease&)>;
 
-// The user's change of a slot and, where it is made in a sheet, the same
-// sheet opened and closed with nothing changed: its OK pressed where it is
-// enabled.
+// The user's change of a slot and the same control left with nothing
+// changed: the field entered and left, the pop-up's menu opened and closed,
+// the sheet opened and its OK pressed where it is enabled.
 struct UserChange
 {
     Change change;
@@ -87,13 +87,20 @@ template <class Field> UserChange Typed(Field* (WLease::*field)() const, const c
                 LeaseInputTest::TypeInto((w.*field)(), QString::fromLatin1(text));
                 LeaseInputTest::LeaveField();
             },
-            nullptr};
+            [field](WLease& w) {
+                (w.*field)()->setFocus(Qt::TabFocusReason);
+                LeaseInputTest::LeaveField();
+            }};
 }
 
 // Chooses a row of a pop-up of the window.
 UserChange WindowRow(CFPopupPeriods* (WLease::*popup)() const, std::int32_t code)
 {
-    return {[popup, code](WLease& w) { Choose((w.*popup)(), code); }, nullptr};
+    return {[popup, code](WLease& w) { Choose((w.*popup)(), code); },
+            [popup](WLease& w) {
+                (w.*popup)()->showPopup();
+                (w.*popup)()->hidePopup();
+            }};
 }
 
 template <class Sheet> using Work = std::function<void(Sheet&)>;
@@ -234,7 +241,12 @@ std::vector<SlotChange> Changes()
         {Setting::Rate, kText, Typed(&WLease::EditLeaseRate, "7.25"), "<real>7.25</real>"},
         {Setting::Amount, kText, Typed(&WLease::EditLeaseAmount, "25000.5"),
          "<real>25000.5</real>"},
-        {Setting::Points, kText, Typed(&WLease::EditLeasePoints, "1.375"), "<real>1.375</real>"},
+        // Points left empty are no points: leaving their field shows and
+        // stores 0, a change of its own.
+        {Setting::Points,
+         kText,
+         {Typed(&WLease::EditLeasePoints, "1.375").change, nullptr},
+         "<real>1.375</real>"},
         // Dates are typed day/month/year, the screen format of the tests.
         {Setting::LeaseDate, kText, Typed(&WLease::EditLeaseDate, "15/01/2024"),
          "<string>2024/01/15</string>"},
@@ -361,8 +373,8 @@ TEST_P(LeaseWindowSlotChange, AUsersChangeStoresWhatTheWindowShowsAndCalculates)
     if (!c.user.change)
         GTEST_SKIP() << "no control of the window changes the " << name;
 
-    // The sheet of the slot closed with nothing changed leaves the lease as
-    // it was read: no figure, and, after an OK, the same message again.
+    // The slot's control left with nothing changed leaves the lease as it
+    // was read: no figure, and, after a sheet's OK, the same message again.
     if (c.user.untouched) {
         alerts.alerts.clear();
         c.user.untouched(*window);
