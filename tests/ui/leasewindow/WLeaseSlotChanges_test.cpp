@@ -106,8 +106,9 @@ UserChange WindowRow(CFPopupPeriods* (WLease::*popup)() const, std::int32_t code
 template <class Sheet> using Work = std::function<void(Sheet&)>;
 
 // Presses the window's button of a sheet, works the sheet step by step and
-// presses its OK: one the steps leave enabled, or, with no steps, the OK of
-// the sheet as it opened, unless it is disabled.
+// presses its OK, which the steps must leave enabled. With no steps it is the
+// OK of the sheet as it opened: where that is disabled the press does
+// nothing, and the sheet is cancelled.
 template <class Sheet>
 Change Worked(QWButtonClass* (WLease::*button)() const, std::vector<Work<Sheet>> steps)
 {
@@ -213,22 +214,25 @@ std::vector<SlotChange> Changes()
     const Work<WSeasonal> februaryValue = SheetTyped(&WSeasonal::EditSeasonal, "333.5", kFebruary);
     const Work<WSeasonal> februaryFixed =
         SheetRow(&WSeasonal::PopupSeasonalType, kFixed, kFebruary);
+    // A row is chosen again where the pop-up's default row stands in for
+    // the code (the compute method, the payment frequency), another row
+    // elsewhere.
     return {
         {Setting::ComputeMethod, kText,
          ComputeOption(&WLeaseOptions::PopupComputeMethod, ComputeMethod::kCompound),
          Integer(ComputeMethod::kCompound)},
         {Setting::DayCount, kText,
-         ComputeOption(&WLeaseOptions::PopupDayCount, MDaycount::kDaycount30_360),
-         Integer(MDaycount::kDaycount30_360)},
-        {Setting::YearLength, kText, ComputeOption(&WLeaseOptions::PopupYearLength, 365),
-         Integer(365), ComputeMethod::kSimple},
-        {Setting::Compounding, kText, WindowRow(&WLease::PopupCPY, 12), Integer(12)},
+         ComputeOption(&WLeaseOptions::PopupDayCount, MDaycount::kDaycountAct365F),
+         Integer(MDaycount::kDaycountAct365F)},
+        {Setting::YearLength, kText, ComputeOption(&WLeaseOptions::PopupYearLength, 360),
+         Integer(360), ComputeMethod::kSimple},
+        {Setting::Compounding, kText, WindowRow(&WLease::PopupCPY, 4), Integer(4)},
         {Setting::PaymentsPerYear, kText, WindowRow(&WLease::PopupPPY, 12), Integer(12)},
-        {Setting::AdjustDates, kText, ComputeOption(&WLeaseOptions::PopupAdjustDates, 0),
-         Integer(0)},
+        {Setting::AdjustDates, kText, ComputeOption(&WLeaseOptions::PopupAdjustDates, 1),
+         Integer(1)},
         {Setting::RoundingMethod, kText,
-         ComputeOption(&WLeaseOptions::PopupRoundingMethod, MNumberFormatting::kRoundToNearest),
-         Integer(MNumberFormatting::kRoundToNearest)},
+         ComputeOption(&WLeaseOptions::PopupRoundingMethod, MNumberFormatting::kRoundDown),
+         Integer(MNumberFormatting::kRoundDown)},
         // No field, row or sheet of the window holds a lease's decimals.
         {Setting::PercentageDecimals, kText, {}, ""},
         {Setting::AmountDecimals, kText, {}, ""},
