@@ -266,7 +266,11 @@ void WSeasonal::CheckMonth_Action(QCheckBox* control)
     const std::int32_t row = RowOf(control);
     const std::size_t m = static_cast<std::size_t>(row + 1);
     months.month[m] = control->isChecked();
-    months.monthunreadable[m] = false;
+    // A selection read as no boolean stays so until the user ticks or clears
+    // the month: the opening's own pass over the rows is no choice of the
+    // user's, and an untouched OK leaves the month as read.
+    if (!isopening)
+        months.monthunreadable[m] = false;
     if (months.month[m]) {
         PopupSeasonalType(row)->show();
         LabeISO(row)->show();

@@ -4,9 +4,9 @@
 // valid, and a save of the same tree writes every value back as read, so the
 // saved document reads again as the same lease.
 #include "LeaseDocumentTestSupport.h"
+#include "support/SlotDocuments.h"
 
 #include "core/dates/MDaycount.h"
-#include "core/plist/PlistNodes.h"
 #include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseModel.h"
@@ -25,13 +25,7 @@ namespace {
 using LeaseCodes::Setting;
 using LeaseDocTest::Kept;
 using LeaseDocTest::TestDefaults;
-
-std::string Written(CFLeaseRecord lease)
-{
-    plist doc;
-    LeaseDocument(lease, doc.root()).SetLeaseValues();
-    return doc.XmlText();
-}
+using SlotDocuments::Written;
 
 // The document text with the element after the first <key>key</key> made
 // `element`; nothing when the key is not there.
@@ -359,6 +353,9 @@ namespace {
 
 using DocumentSlots::Document;
 using SlotKind = DocumentSlots::Kind;
+using SlotDocuments::EverySlot;
+using SlotDocuments::RowOf;
+using SlotDocuments::WithSlot;
 
 // The element path of every value entry under `node`, an array's elements
 // as "#", as the table names them.
@@ -388,18 +385,6 @@ void ExpectTheTableCovers(const plistDict& root, Document document)
             EXPECT_EQ(paths.count(std::string(slot.path)), 1u) << slot.path;
         }
     }
-}
-
-// A lease that uses every slot, with a print date and texts.
-CFLeaseRecord EverySlot()
-{
-    CFLeaseRecord l = EveryNumber();
-    l.value[LeaseSlot::kPrintDate] = Day(2024, 3, 1);
-    l.valid[LeaseSlot::kPrintDate] = true;
-    for (std::size_t item : {LeasePrintItem::kTitle, LeasePrintItem::kPreparedBy,
-                             LeasePrintItem::kPreparedFor, LeasePrintItem::kNote})
-        l.printingstring[item] = "text " + std::to_string(item);
-    return l;
 }
 
 // One element form a user's file may hold, and the value it spells.
@@ -474,42 +459,6 @@ bool Typeable(const DocumentSlots::Slot& slot, const Form& form)
         return true;
     }
     return false;
-}
-
-// The row of an array the slot is tried in: the first step, February of
-// the seasonal months (a selected one).
-std::int32_t RowOf(const DocumentSlots::Slot& slot)
-{
-    return std::string_view(slot.path).find("Seasonal") != std::string_view::npos ? 1 : 0;
-}
-
-// The document text with the slot's element made `element`.
-std::string WithSlot(const std::string& text, const DocumentSlots::Slot& slot,
-                     const std::string& element)
-{
-    const PlistTest::TempFolder folder;
-    PlistTest::WriteFile(folder / "base.qwkv", text);
-    plist doc(folder / "base.qwkv");
-    plistDict* node = &doc.root();
-    std::string_view path = slot.path;
-    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos;) {
-        const std::string key(path.substr(0, slash));
-        path.remove_prefix(slash + 1);
-        if (key == "#") {
-            node = &node->index(RowOf(slot));
-        } else {
-            plistDict* next = PlistNodes::Find(*node, key, false);
-            node = next ? next : PlistNodes::Find(*node, key, true);
-        }
-        if (!node)
-            return {};
-    }
-    constexpr std::string_view kMark = "@@slot@@";
-    node->SetString(path, kMark);
-    std::string out = doc.XmlText();
-    const std::string marked = "<string>" + std::string(kMark) + "</string>";
-    const std::size_t at = out.find(marked);
-    return at == std::string::npos ? std::string() : out.replace(at, marked.size(), element);
 }
 
 } // namespace

@@ -204,15 +204,6 @@ protected:
         return {read.GetEventCount(), read.variable()};
     }
 
-    // What the user was told: the window's alerts.
-    std::vector<std::string> Told() const
-    {
-        std::vector<std::string> told;
-        for (const auto& shown : alerts.alerts)
-            told.push_back(shown.alert.message);
-        return told;
-    }
-
     void ExpectNoFigures(WLease& window)
     {
         for (std::int32_t k = 0; k < 4; ++k)

@@ -73,14 +73,6 @@ protected:
         return Open(file);
     }
 
-    static std::vector<QString> Results(const WLease& window)
-    {
-        std::vector<QString> results;
-        for (std::int32_t k = 0; k < 4; ++k)
-            results.push_back(window.BevelButtonResult(k)->Result());
-        return results;
-    }
-
     static const CFLeaseRecord& Lease(const WLease& w) { return w.windowDocument().model().lease; }
 };
 

@@ -148,22 +148,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // What the user was told about unknown settings: the window's alerts.
-    std::vector<std::string> Told() const
-    {
-        std::vector<std::string> told;
-        for (const auto& shown : alerts.alerts)
-            told.push_back(shown.alert.message);
-        return told;
-    }
-
-    static std::vector<QString> Results(const WLease& window)
-    {
-        std::vector<QString> results;
-        for (std::int32_t k = 0; k < 4; ++k)
-            results.push_back(window.BevelButtonResult(k)->Result());
-        return results;
-    }
 
     // Nothing on the window or in its report is a figure of the lease.
     static void ExpectNoFigures(const WLease& window)
