@@ -336,20 +336,23 @@ bool App::QuitApplication()
     // held safely: one that went while another asked about its changes is
     // passed over.
     auto windows = std::make_shared<std::vector<QPointer<QWidget>>>();
-    TakeNewWindows(*windows);
+    for (QWidget* window : WindowOrder::Windows()) {
+        if (window->parentWidget() == nullptr)
+            windows->emplace_back(window);
+    }
     quitDone_ = false;
     CloseNextWindow(std::move(windows), 0);
     return quitDone_;
 }
 
-bool App::TakeNewWindows(std::vector<QPointer<QWidget>>& windows)
+bool App::TakeNewLeaseWindows(std::vector<QPointer<QWidget>>& windows)
 {
     bool taken = false;
-    for (QWidget* window : WindowOrder::Windows()) {
+    for (WLease* window : LeaseWindows()) {
         const bool listed =
             std::any_of(windows.begin(), windows.end(),
                         [window](const QPointer<QWidget>& w) { return w == window; });
-        if (window->parentWidget() == nullptr && !listed) {
+        if (!listed) {
             windows.emplace_back(window);
             taken = true;
         }
@@ -359,9 +362,11 @@ bool App::TakeNewWindows(std::vector<QPointer<QWidget>>& windows)
 
 void App::CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next)
 {
-    // A window opened while an earlier one's prompt was up (File > New from
-    // another window) belongs to this quit too: it is asked in turn, as
-    // quitting, before the application ends.
+    // A lease window opened while an earlier one's prompt was up (File > New
+    // from another window) belongs to this quit too: it is asked in turn, as
+    // quitting, before the application ends. Nothing else that came up
+    // meanwhile is closed: a message the quit brought up (the preferences
+    // could not be saved) is left to the user to read.
     do {
         for (; next < windows->size(); ++next) {
             const QPointer<QWidget> window = (*windows)[next];
@@ -383,7 +388,7 @@ void App::CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> window
             if (!window->close())
                 return;
         }
-    } while (TakeNewWindows(*windows));
+    } while (TakeNewLeaseWindows(*windows));
     quitDone_ = true;
     quit();
 }

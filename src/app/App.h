@@ -126,8 +126,8 @@ private:
     bool RefusesQuit();
     // The quit's step from window `next` of `windows` on.
     void CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next);
-    // Adds the top-level windows `windows` does not list yet; whether any.
-    static bool TakeNewWindows(std::vector<QPointer<QWidget>>& windows);
+    // Adds the lease windows `windows` does not list yet; whether any.
+    bool TakeNewLeaseWindows(std::vector<QPointer<QWidget>>& windows);
     // Keeps the program until each message box still shown is answered.
     void WaitForMessages();
     void BindMenuHandlers();

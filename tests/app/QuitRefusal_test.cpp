@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -251,6 +252,40 @@ TEST_F(QuitRefusal, AWindowOpenedWhileTheQuitAsksIsAskedAsQuittingToo)
         EXPECT_EQ(shown.alert.message, "Save changes before quitting");
     EXPECT_FALSE(a && a->isVisible());
     EXPECT_FALSE(c && c->isVisible());
+}
+
+// A window behind the lease windows that brings up a message as it closes
+// (the preferences, which could not be saved): the quit takes no window but
+// a new lease window into its list again, so the message stays for the user
+// to read.
+TEST_F(QuitRefusal, AMessageAWindowBringsUpAsItClosesIsLeftToTheUser)
+{
+    class SaysSoOnClose : public QWidget
+    {
+    public:
+        QPointer<QMessageBox> box;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kestrane"),
+                                  QStringLiteral("Could not be saved."));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            QWidget::closeEvent(event);
+        }
+    };
+    StartApp();
+    SaysSoOnClose behind;
+    behind.show();
+    WLease* lease = app->LeaseWindows().front();
+    lease->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lease));
+    ASSERT_EQ(WindowOrder::Front(), lease);
+    EXPECT_TRUE(app->QuitApplication());
+    ASSERT_TRUE(behind.box);
+    EXPECT_TRUE(behind.box->isVisible());
+    behind.box->close();
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // The kinds of value a slot of a document holds, as the tables of every
-// slot of the lease, companion and preference documents name them: what a
-// reader takes from the slot's element and what the window lets a user give
-// it.
+// slot of the lease and companion documents name them: what a reader takes
+// from the slot's element and what the window lets a user give it.
 #include <cstdint>
 
 namespace SlotKinds {

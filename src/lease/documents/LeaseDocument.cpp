@@ -29,11 +29,12 @@ using DocumentSlots::IsIn;
 using DocumentSlots::KeyAt;
 using DocumentSlots::KeyOf;
 using DocumentSlots::Slot;
-using In = DocumentSlots::Field::In;
 using SlotKind = DocumentSlots::Kind;
+using Setting = LeaseCodes::Setting;
 
 // Calls `each` for every slot of the lease document under `section`, in the
-// table's order, which is the order they are written and read.
+// table's order: the order they are written, and read but for the compute
+// options (kComputeOptionsReadOrder).
 template <class Each> void ForEachSlot(std::string_view section, Each each)
 {
     for (const Slot& slot : DocumentSlots::kSlots) {
@@ -87,15 +88,47 @@ void KeepOnly(plistDict& section, const std::vector<std::string_view>& keys)
     }
 }
 
-// The input slot of the lease data under `key`, when it is `slot`.
+// The slot of the lease data whose rule a key of "LeaseData" follows,
+// found by the key alone (in any case); nothing for another key, or for a
+// record slot the record does not have.
 const Slot* LeaseDataSlot(std::string_view key, std::size_t slot)
 {
-    const Slot* found = DocumentSlots::Find(DocumentSlots::Document::Lease,
-                                            std::string(kLeaseData) + "/" + std::string(key));
-    if (!found || found->field.in != In::Input || found->field.index != slot)
+    if (slot >= LeaseSlot::kCount)
         return nullptr;
-    return found;
+    return DocumentSlots::Find(DocumentSlots::Document::Lease,
+                               std::string(kLeaseData) + "/" + std::string(key));
 }
+
+// The compute options in the order they are read: the order of the
+// settings the window once read them in, which decides where the keys a
+// document lacks are added (the "Rounding" dictionary first, as the read
+// makes it before anything else).
+constexpr std::array kComputeOptionsReadOrder = {
+    Setting::USRule,
+    Setting::YearLength,
+    Setting::AdjustDates,
+    Setting::ComputeMethod,
+    Setting::DayCount,
+    Setting::RoundingMethod,
+    Setting::PercentageDecimals,
+    Setting::AmountDecimals,
+};
+
+// Every compute option of the table is read.
+constexpr bool ReadsEveryComputeOption()
+{
+    std::size_t count = 0;
+    for (const Slot& slot : DocumentSlots::kSlots) {
+        if (slot.document == DocumentSlots::Document::Lease && IsIn(slot, kComputeOptions))
+            ++count;
+    }
+    for (const Setting setting : kComputeOptionsReadOrder) {
+        if (!IsIn(DocumentSlots::Of(setting), kComputeOptions))
+            return false;
+    }
+    return count == kComputeOptionsReadOrder.size();
+}
+static_assert(ReadsEveryComputeOption(), "every compute option is read");
 
 } // namespace
 
@@ -107,7 +140,8 @@ void LeaseDocument::SetLeaseValues()
 {
     ForValue(root_, kDocVersion).SetString(kDocVersion, kFormatVersion);
     SetLeaseComputeOptions();
-    ForEachSlot(kLeaseData, [this](const Slot& slot) { WriteInput(slot); });
+    ForEachSlot(kLeaseData,
+                [this](const Slot& slot) { WriteInput(slot, slot.field.index, KeyOf(slot)); });
     plistDict before;
     if (const plistDict* payments = LeaseDocumentTree::FindDict(root_, kLeasePayments))
         before.CopyFrom(*payments);
@@ -120,20 +154,19 @@ void LeaseDocument::SetLeaseValues()
 
 void LeaseDocument::SetLeaseComputeOptions()
 {
-    ForEachSlot(kComputeOptions, [this](const Slot& slot) { WriteInput(slot); });
+    ForEachSlot(kComputeOptions,
+                [this](const Slot& slot) { WriteInput(slot, slot.field.index, KeyOf(slot)); });
 }
 
 void LeaseDocument::SetLeaseData(std::string_view key, std::size_t slot)
 {
     if (const Slot* found = LeaseDataSlot(key, slot))
-        WriteInput(*found);
+        WriteInput(*found, slot, key);
 }
 
-void LeaseDocument::WriteInput(const Slot& slot)
+void LeaseDocument::WriteInput(const Slot& slot, std::size_t i, std::string_view key)
 {
-    const std::size_t i = slot.field.index;
     plistDict& node = NodeOf(root_, slot);
-    const std::string_view key = KeyOf(slot);
     const double value = lease_.value[i];
     const bool valid = lease_.valid[i];
     // Codes and decimals are always written, as they are held (KeptAsRead).
@@ -241,7 +274,9 @@ void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
     // The compute options come first: the payment options take their
     // decimals from the rounding settings.
     GetLeaseComputeOptions(defaults);
-    ForEachSlot(kLeaseData, [this, &defaults](const Slot& slot) { ReadInput(slot, defaults); });
+    ForEachSlot(kLeaseData, [this, &defaults](const Slot& slot) {
+        ReadInput(slot, slot.field.index, KeyOf(slot), defaults);
+    });
     for (const std::string_view key : KeysBelow(kLeasePayments))
         ReadLeasePayments(key);
     ReadLeasePrinting();
@@ -249,21 +284,23 @@ void LeaseDocument::ReadAll(const SettingsSnapshot& defaults)
 
 void LeaseDocument::GetLeaseComputeOptions(const SettingsSnapshot& defaults)
 {
-    ForEachSlot(kComputeOptions,
-                [this, &defaults](const Slot& slot) { ReadInput(slot, defaults); });
+    Dict(Dict(root_, kComputeOptions), kRounding);
+    for (const Setting setting : kComputeOptionsReadOrder) {
+        const Slot& slot = DocumentSlots::Of(setting);
+        ReadInput(slot, slot.field.index, KeyOf(slot), defaults);
+    }
 }
 
 void LeaseDocument::ReadLeaseData(std::string_view key, std::size_t slot)
 {
     if (const Slot* found = LeaseDataSlot(key, slot))
-        ReadInput(*found, SettingsSnapshot {});
+        ReadInput(*found, slot, key, SettingsSnapshot {});
 }
 
-void LeaseDocument::ReadInput(const Slot& slot, const SettingsSnapshot& defaults)
+void LeaseDocument::ReadInput(const Slot& slot, std::size_t i, std::string_view key,
+                              const SettingsSnapshot& defaults)
 {
-    const std::size_t i = slot.field.index;
     plistDict& node = NodeOf(root_, slot);
-    const std::string_view key = KeyOf(slot);
     switch (slot.kind) {
     case SlotKind::Code:
         // A compute option the document lacks keeps the record's (a new
@@ -281,7 +318,7 @@ void LeaseDocument::ReadInput(const Slot& slot, const SettingsSnapshot& defaults
         // Kept as stored, also beyond what the rounding can use (2.5, 1e10):
         // each use holds them within its own range, and the lease gives no
         // figure while they are no row of their pop-up.
-        const std::int32_t byDefault = i == LeaseSlot::kPercentageDecimals
+        const std::int32_t byDefault = slot.setting == Setting::PercentageDecimals
             ? defaults.percentageDecimals
             : defaults.amountDecimals;
         lease_.unreadable[i] = false;

@@ -75,8 +75,9 @@ public:
     // and "PPY"; "NumPmts"), one option's dictionary of "LeasePayments"
     // ("AdvancePmts", "StepUpPmts", "SeasonalPmts", "StepDownPmts",
     // "Residual"), written anew, or the whole "Printing" key, exactly as
-    // SetLeaseValues writes them. A key of none of these, or a slot other
-    // than the one the document's table places under the key, writes nothing.
+    // SetLeaseValues writes them. The key alone chooses the rule; the slot
+    // only says where the value lives. A key of none of these, or a slot the
+    // record does not have, writes nothing.
     void SetLeaseData(std::string_view key, std::size_t slot);
     void SetLeasePayments(std::string_view key);
     void SetLeasePrinting();
@@ -94,10 +95,14 @@ private:
     template <class Read> bool ReadChecked(Read read);
 
     void ReadLeaseData(std::string_view key, std::size_t slot);
-    // One slot of the compute options or the lease data, by its kind, at its
-    // place in the table; the record's input slot is the table's too.
-    void ReadInput(const DocumentSlots::Slot& slot, const SettingsSnapshot& defaults);
-    void WriteInput(const DocumentSlots::Slot& slot);
+    // One slot of the compute options or the lease data, by the rule of its
+    // kind, under `key` in the dictionary the table places it in, from or
+    // into the record's input slot `record` (the table's own, but for a
+    // caller of SetLeaseData or GetLeaseData, whose slot says where the
+    // value lives).
+    void ReadInput(const DocumentSlots::Slot& slot, std::size_t record, std::string_view key,
+                   const SettingsSnapshot& defaults);
+    void WriteInput(const DocumentSlots::Slot& slot, std::size_t record, std::string_view key);
     void ReadLeasePrinting();
     void ReadLeasePayments(std::string_view key);
 

@@ -149,15 +149,15 @@ template <std::size_t N, std::size_t M>
 constexpr std::array<Slot, N + M> Joined(const std::array<Slot, N>& lease,
                                          const std::array<CompanionSlots::Slot, M>& companion)
 {
-    std::array<Slot, N + M> slots {};
+    std::array<Slot, N + M> joined {};
     for (std::size_t i = 0; i < N; ++i)
-        slots[i] = lease[i];
+        joined[i] = lease[i];
     for (std::size_t i = 0; i < M; ++i) {
         const CompanionSlots::Slot& c = companion[i];
-        slots[N + i] = Slot {Document::Companion, c.path, c.kind,  c.list, c.low, c.high,
-                             std::nullopt,        c.name, kNoField};
+        joined[N + i] = Slot {Document::Companion, c.path, c.kind,  c.list, c.low, c.high,
+                              std::nullopt,        c.name, kNoField};
     }
-    return slots;
+    return joined;
 }
 
 inline constexpr std::array kSlots = Joined(kLeaseSlots, CompanionSlots::kSlots);

@@ -99,6 +99,41 @@ TEST_F(LeaseDocumentRead, MissingComputeOptionsKeepTheRecordsCodesAndStoreThemIn
               "USRule:boolean=true,YearLength:integer=364}");
 }
 
+// The compute options a document lacks are added in the order the window
+// reads them, so a document saved after it is read has them in that order.
+TEST_F(LeaseDocumentRead, MissingComputeOptionsAreAddedInTheOrderTheyAreRead)
+{
+    Read();
+    const auto keys = [](const plistDict& node) {
+        std::string joined;
+        for (std::int32_t i = 0; i < node.count(); ++i)
+            joined += std::string(node.EntryAt(i).key) + " ";
+        return joined;
+    };
+    plistDict& options = root().child("ComputeOptions");
+    EXPECT_EQ(keys(options),
+              "Rounding USRule YearLength AdjustDates ComputeMethod "
+              "DayCountConvention ");
+    EXPECT_EQ(keys(options.child("Rounding")), "Type Percentages Amounts ");
+}
+
+// One key of the lease data at a time: the key alone chooses the rule, in
+// any case, and the slot says where the value lives.
+TEST_F(LeaseDocumentRead, OneLeaseDataKeyFollowsTheRuleOfItsKeyForTheSlotItIsGiven)
+{
+    lease.value[LeaseSlot::kAmount] = 12345.5;
+    lease.valid[LeaseSlot::kAmount] = true;
+    LeaseDocument(lease, root()).SetLeaseData("Rate", LeaseSlot::kAmount);
+    EXPECT_EQ(Tree(data()), "{Rate:real=12345.5}");
+    ASSERT_TRUE(LeaseDocument(lease, root()).GetLeaseData("rate", LeaseSlot::kPoints));
+    EXPECT_EQ(lease.value[LeaseSlot::kPoints], 12345.5);
+    EXPECT_TRUE(lease.valid[LeaseSlot::kPoints]);
+    // A date key reads a date, whatever slot it is given.
+    data().SetString("LeaseDate", "2024/01/15");
+    ASSERT_TRUE(LeaseDocument(lease, root()).GetLeaseData("LeaseDate", LeaseSlot::kPrintDate));
+    EXPECT_EQ(lease.value[LeaseSlot::kPrintDate], Day(2024, 1, 15));
+}
+
 // Reading adds every default it takes to the tree, but never an input
 // whose absence says it is not valid.
 TEST_F(LeaseDocumentRead, AnEmptyDocumentGetsTheKeysItsDefaultsCameFrom)
