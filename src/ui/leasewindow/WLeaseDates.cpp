@@ -13,6 +13,7 @@
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QScopedValueRollback>
 
 #include <array>
@@ -186,11 +187,14 @@ void WLease::DoDefermentClick()
     items << QLatin1String(kDeferments[0].item) << QStringLiteral("-");
     for (std::size_t k = 1; k < kDeferments.size(); ++k)
         items << QLatin1String(kDeferments[k].item);
-    // The menu drops from the arrow, as a pop-up button's does, whether the
-    // mouse or the keyboard opened it.
+    // A click shows the menu at the mouse; opened from the keyboard, with
+    // the pointer elsewhere, it drops from the arrow instead, where the user
+    // is looking.
     const QWidget* arrow = PopupFirstDate();
+    const QPoint pointer = QCursor::pos();
+    const bool atArrow = arrow->rect().contains(arrow->mapFromGlobal(pointer));
     const std::optional<QString> chosen = Choices::Presenter().ChooseFromMenu(
-        items, this, arrow->mapToGlobal(QPoint(0, arrow->height())));
+        items, this, atArrow ? pointer : arrow->mapToGlobal(QPoint(0, arrow->height())));
     if (chosen)
         ApplyDeferment(*chosen);
 }

@@ -137,23 +137,26 @@ TEST_F(LeaseWindowDates, TheDefermentMenuSetsTheFirstPaymentDate)
     EXPECT_FALSE(window->windowDocument().IsModified());
 }
 
-// The menu drops from the arrow, under its left edge, whether the keyboard
-// or the mouse opened it: from the keyboard the pointer may be anywhere.
-TEST_F(LeaseWindowDates, TheDefermentMenuDropsFromItsArrow)
+// A click shows the deferment menu at the mouse; the keyboard, with the
+// pointer anywhere, drops it from the arrow, under its left edge.
+TEST_F(LeaseWindowDates, TheDefermentMenuOpensWhereTheUserLooks)
 {
     SetDates(ScreenDate(15, 1, 2010), ScreenDate(15, 2, 2010));
     RecordingChoicePresenter choices;
     const Choices::ScopedPresenter seam(choices);
     PopupArrow* arrow = window->PopupFirstDate();
-    const QPoint under = arrow->mapToGlobal(QPoint(0, arrow->height()));
     QCursor::setPos(arrow->mapToGlobal(QPoint(400, 300)));
     QTest::keyClick(arrow, Qt::Key_Space);
     ASSERT_EQ(choices.menus.size(), 1u);
-    EXPECT_EQ(choices.menus.back().at, under);
-    ASSERT_TRUE(arrow->MouseDown(5, 5));
-    emit arrow->MouseUp(5, 5);
+    EXPECT_EQ(choices.menus.back().at, arrow->mapToGlobal(QPoint(0, arrow->height())));
+
+    const QPoint click = arrow->mapToGlobal(QPoint(5, 4));
+    QCursor::setPos(click);
+    ASSERT_EQ(QCursor::pos(), click);
+    ASSERT_TRUE(arrow->MouseDown(5, 4));
+    emit arrow->MouseUp(5, 4);
     ASSERT_EQ(choices.menus.size(), 2u);
-    EXPECT_EQ(choices.menus.back().at, under);
+    EXPECT_EQ(choices.menus.back().at, click);
 }
 
 TEST_F(LeaseWindowDates, LeavingADateShowsItInCanonicalFormAndMarksNoDate)
