@@ -24,26 +24,10 @@ protected:
     // Every setting made one that is none of the defaults, written.
     std::map<std::string, std::string> WriteOtherValues()
     {
-        using namespace MGlobalsAndConstants;
         StartUp();
-        MPreferences::gLastPrefsPane = 2;
-        gCopyFormat = 5;
-        MacPADConstants::gCheckForUpdates = false;
-        MacPADConstants::gCheckForUpdatesDateTime = 3786825600.5;
-        gComputeMethod = 2;
-        gDayCountConvention = 23;
-        gYearLength = 360;
-        gAdjustDates = 1;
-        gUSRule = true;
-        gCPY = 52;
-        gPPY = 4;
-        MNumberFormatting::gPercentageRounding = 0;
-        MNumberFormatting::gAmountsRounding = 4;
-        gRoundingType = 3;
-        for (bool& print : MPrinting::gPrint)
-            print = !print;
+        const std::map<std::string, std::string> written = SetOtherValues();
         EXPECT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
-        return Settings();
+        return written;
     }
 };
 

@@ -21,26 +21,12 @@ protected:
     // recent file.
     std::map<std::string, std::string> WriteOtherValues()
     {
-        using namespace MGlobalsAndConstants;
         StartUp();
         TestFiles::WriteFile(document, "lease");
         RecentMenu::AddRecentMenuItem(document);
-        MPreferences::gLastPrefsPane = 2;
-        gCopyFormat = 5;
-        MacPADConstants::gCheckForUpdates = false;
-        MacPADConstants::gCheckForUpdatesNewVersion = "2.1";
-        gComputeMethod = 1;
-        gYearLength = 360;
-        gAdjustDates = 1;
-        gCPY = 52;
-        gPPY = 4;
-        MNumberFormatting::gPercentageRounding = 0;
-        MNumberFormatting::gAmountsRounding = 4;
-        gRoundingType = 3;
-        for (bool& print : MPrinting::gPrint)
-            print = !print;
+        const std::map<std::string, std::string> written = SetOtherValues();
         EXPECT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
-        return Settings();
+        return written;
     }
 
     const fs::path document = data.path() / "lease.qwkv";

@@ -191,4 +191,33 @@ inline plistDict& NodeAt(plistDict& root, const std::string& path)
     return *node;
 }
 
+// Gives every setting a value the preferences window shows that is none of
+// the defaults, and answers the settings.
+inline std::map<std::string, std::string> SetOtherValues()
+{
+    using namespace MGlobalsAndConstants;
+    using namespace MacPADConstants;
+    MPreferences::gLastPrefsPane = 2;
+    gCopyFormat = 5;
+    gCheckForUpdates = false;
+    gCheckForUpdatesCode = kNewerVersion;
+    gCheckForUpdatesDateTime = 3786825600.5;
+    gCheckForUpdatesNewVersion = "2.1 <beta> & more";
+    gCheckForUpdatesNewVersionURL = "https://example.org/kestrane-2.1.tar.gz";
+    gCheckForUpdatesNewVersionSize = "4.2 MB";
+    gComputeMethod = 2;
+    gDayCountConvention = 23;
+    gYearLength = 360;
+    gAdjustDates = 1;
+    gUSRule = true;
+    gCPY = 52;
+    gPPY = 4;
+    MNumberFormatting::gPercentageRounding = 0;
+    MNumberFormatting::gAmountsRounding = 4;
+    gRoundingType = 3;
+    for (bool& print : MPrinting::gPrint)
+        print = !print;
+    return Settings();
+}
+
 } // namespace PrefsTest

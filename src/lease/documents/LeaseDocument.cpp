@@ -13,6 +13,7 @@
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
