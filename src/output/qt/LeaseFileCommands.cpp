@@ -21,17 +21,6 @@ void ShowFailure(const std::filesystem::path& file)
     MAlerts::Presenter().ShowMessage(LeaseReportExport::FailureMessage(file));
 }
 
-// The name offered for a file made from a lease document: its title without
-// the lease document's suffix, so that the offered name never is the lease
-// document itself.
-QString SuggestedName(const QString& title)
-{
-    static const QString suffix = QStringLiteral(".qwkv");
-    if (title.size() > suffix.size() && title.endsWith(suffix, Qt::CaseInsensitive))
-        return title.left(title.size() - suffix.size());
-    return title;
-}
-
 // The folder a save dialog of the document opens in, as the request holds
 // it: empty for the platform's default.
 QString StartFolder(const std::optional<std::filesystem::path>& documentFile)
@@ -110,4 +99,12 @@ void AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* wind
                        if (done)
                            done(result);
                    });
+}
+
+QString SuggestedName(const QString& title)
+{
+    static const QString suffix = QStringLiteral(".qwkv");
+    if (title.size() > suffix.size() && title.endsWith(suffix, Qt::CaseInsensitive))
+        return title.left(title.size() - suffix.size());
+    return title;
 }

@@ -14,6 +14,12 @@
 
 class QWidget;
 
+// The name offered for a file made from a lease document (an export, a
+// Pallard document, a PDF): its title without the lease document's suffix
+// ("Smith.2024" keeps its dot), so that the offered name never is the lease
+// document itself.
+QString SuggestedName(const QString& title);
+
 // Asks for the export file ("Export results as:", the report's title without
 // the lease document's suffix as the name, the types Text, Word and Excel;
 // the dialog opens in the folder of the document's file, DialogFolder) and writes the report in the

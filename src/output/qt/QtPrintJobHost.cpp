@@ -2,6 +2,7 @@
 
 #include "output/MPrinting.h"
 #include "output/qt/DialogFolder.h"
+#include "output/qt/LeaseFileCommands.h"
 #include "output/qt/PageLayoutDialog.h"
 #include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -59,7 +59,8 @@ bool DoPageSetup()
 
 QtPrintJobHost::QtPrintJobHost(QWidget* window, QString documentName,
                                std::optional<std::filesystem::path> documentFile)
-    : window_(window), documentName_(std::move(documentName)),
+    : window_(window),
+      documentName_(std::move(documentName)),
       documentFile_(std::move(documentFile))
 {}
 
@@ -68,10 +69,9 @@ std::optional<QString> QtPrintJobHost::PdfFile() const
     const std::optional<std::filesystem::path> folder = DialogFolder::ForDocument(documentFile_);
     if (!folder)
         return std::nullopt;
-    const QString name = documentName_.isEmpty() ? QStringLiteral("print") : documentName_;
-    const QString base = QFileInfo(name).completeBaseName();
-    return QDir(QFile::decodeName(folder->c_str()))
-        .filePath((base.isEmpty() ? name : base) + QStringLiteral(".pdf"));
+    const QString name =
+        documentName_.isEmpty() ? QStringLiteral("print") : SuggestedName(documentName_);
+    return QDir(QFile::decodeName(folder->c_str())).filePath(name + QStringLiteral(".pdf"));
 }
 
 QtPrintJobHost::~QtPrintJobHost() = default;

@@ -43,8 +43,8 @@ protected:
     virtual bool ExecPrintDialog(QPrinter& printer);
 
 private:
-    // The PDF file the print dialog offers: the document's name with the
-    // suffix .pdf, in the folder of its file (a new document: the folder
+    // The PDF file the print dialog offers: the name an export offers
+    // (SuggestedName) with the suffix .pdf, in the folder of its file (a new document: the folder
     // last used); none leaves the choice to the dialog.
     std::optional<QString> PdfFile() const;
 

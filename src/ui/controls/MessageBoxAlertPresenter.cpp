@@ -163,7 +163,9 @@ AlertButton MessageBoxAlertPresenter::PresentApplicationModal(const MAlertTexts:
     // Printing holds every window already; so does its alert.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->exec();
-    return ButtonOf(*dialog, dialog->clickedButton());
+    const AlertButton button = ButtonOf(*dialog, dialog->clickedButton());
+    GiveBackTheKeyboard(window);
+    return button;
 }
 
 void MessageBoxAlertPresenter::ShowMessage(const std::string& text)

@@ -33,32 +33,31 @@ ChoicePresenter* SetPresenter(ChoicePresenter* presenter)
 } // namespace Choices
 
 std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const FileRequest& request,
-                                                                      QWidget* window, bool save)
+                                                                      QWidget* window)
 {
     auto dialog = std::make_unique<QFileDialog>(window, request.prompt);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDirectory(request.folder ? QString::fromStdString(request.folder->string())
                                         : DocumentFolder::Default());
     if (!request.filters.isEmpty())
         dialog->setNameFilters(request.filters);
-    if (save && !request.suggestedName.isEmpty())
+    if (!request.suggestedName.isEmpty())
         dialog->selectFile(request.suggestedName);
-    if (save && !request.defaultSuffix.isEmpty())
+    if (!request.defaultSuffix.isEmpty())
         dialog->setDefaultSuffix(request.defaultSuffix);
     // The caller asks before replacing, once the name has its suffix: the
     // dialog would ask about the name as typed, not the file then written.
-    if (save)
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     return dialog;
 }
 
 void PlatformChoicePresenter::AskSaveFile(const FileRequest& request, QWidget* window,
                                           FileAnswered answered)
 {
-    QFileDialog* dialog = BuildFileDialog(request, window, true).release(); // deletes itself
+    QFileDialog* dialog = BuildFileDialog(request, window).release(); // deletes itself
     WaitingOnUser::Open(*dialog, [dialog, answered = std::move(answered)](int result) {
         if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             answered(std::nullopt);

@@ -15,8 +15,7 @@ public:
     std::optional<QString> ChooseFromMenu(const QStringList& items, QWidget* window,
                                           const QPoint& at) override;
 
-    // The dialog AskSaveFile opens (save true), or a dialog for an existing
-    // file, before it is shown.
-    static std::unique_ptr<QFileDialog> BuildFileDialog(const FileRequest& request, QWidget* window,
-                                                        bool save);
+    // The save dialog AskSaveFile opens, before it is shown.
+    static std::unique_ptr<QFileDialog> BuildFileDialog(const FileRequest& request,
+                                                        QWidget* window);
 };

@@ -138,8 +138,8 @@ bool WLease::IsPayment(const QString& comment)
 
 void WLease::UpdateListScheduleAndResults()
 {
-    // The pass holds the window as code's until its end, the warning's wait
-    // included: the input handlers start nothing meanwhile.
+    // The pass holds the window as code's until its end: the input handlers
+    // start nothing meanwhile.
     const LeaseWindowDocument::UpdateScope updating(*document_);
     auto schedule = std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
     const LeaseSchedule::LastPaymentCheck check = schedule->LastPayment();
@@ -155,7 +155,8 @@ void WLease::UpdateListScheduleAndResults()
         SystemBeep::Beep();
         MAlerts::ShowLeaseAlert(*check.leaseAlert, this);
     }
-    // The results come once the warning is dismissed.
+    // The warning opens and waits on the user; the results are shown
+    // beside it.
     UpdateResults();
     // The calculation has stored its APR by now.
     ListInfoAPR();

@@ -34,9 +34,9 @@ public:
     // A new sheet: controls made and their Open handlers run.
     WSeasonal();
 
-    // Fills the sheet from the seasonal record of the owner's lease, shows it
-    // modally within the owner's window and returns when it has closed; the
-    // sheet is gone then.
+    // Fills the sheet from the seasonal record of the owner's lease and opens
+    // it within the owner's window; returns at once. Its OK stores
+    // into the owner's lease; the sheet deletes itself once it has closed.
     void ShowMe(SheetOwner& window, const CFSeasonal& seasonal);
 
     // --- Controls (rows 0 to 11) ---------------------------------------------------------

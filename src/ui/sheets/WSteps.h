@@ -42,8 +42,9 @@ public:
     WSteps();
 
     // Fills the sheet from a step record of the owner's lease (direction 0
-    // the step-up, 1 the step-down schedule), shows it modally within the
-    // owner's window and returns when it has closed; the sheet is gone then.
+    // the step-up, 1 the step-down schedule) and opens it within the owner's
+    // window; returns at once. Its OK stores into the owner's lease; the
+    // sheet deletes itself once it has closed.
     void ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direction);
 
     // --- Controls (rows 1 to 12; LabelStepup is numbered one higher) -----------------------

@@ -73,6 +73,12 @@ TEST(PrintDialogFile, APdfFileStartsInTheDocumentsFolder)
          folder.path() / "used/untitled 2.pdf"},
         {"a document whose folder went away", QStringLiteral("Gone.qwkv"),
          folder.path() / "gone/Gone.qwkv", folder.path() / "used/Gone.pdf"},
+        // Only the lease document's suffix goes: a dot of the name's own stays,
+        // as in the name the export offers.
+        {"a name with a dot of its own", QStringLiteral("Smith.2024"),
+         folder.path() / "project/Smith.2024", folder.path() / "project/Smith.2024.pdf"},
+        {"a name with a dot before its suffix", QStringLiteral("Smith.2024.qwkv"),
+         folder.path() / "project/Smith.2024.qwkv", folder.path() / "project/Smith.2024.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
