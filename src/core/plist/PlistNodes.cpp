@@ -30,10 +30,11 @@ plistDict& Node(plistDict& parent, std::string_view key, bool array)
     return parent.child(key);
 }
 
+// Emptied at once: removing the elements one by one renumbers an array's
+// later elements at each step, which grows with the square of its size.
 plistDict& Emptied(plistDict& node)
 {
-    while (node.count() > 0)
-        node.RemoveAt(0);
+    node.CopyFrom(plistDict());
     return node;
 }
 

@@ -44,7 +44,7 @@ ResultButtons::ResultButtons(const LeaseModel& model, const LeaseSchedule& sched
 std::string ResultButtons::PeriodicPaymentCaption(std::int32_t paymentsPerYear)
 {
     const std::string named = MTValue::LabelPeriodicPayment(paymentsPerYear);
-    return named.empty() ? "Payment:" : named;
+    return named.empty() ? "Periodic payment:" : named;
 }
 
 const std::string& ResultButtons::Caption(std::int32_t index) const

@@ -30,8 +30,9 @@ public:
     // ("Monthly payment:"); the others are fixed. Empty outside 0..3.
     const std::string& Caption(std::int32_t index) const;
     // The periodic payment's caption under a payment frequency: its name,
-    // or "Payment:" for a code no row of the frequency pop-up shows, which
-    // names no frequency the lease does not hold.
+    // or, for a code no row of the frequency pop-up shows, "Periodic
+    // payment:", the caption a new window shows, which names no frequency
+    // the lease does not hold.
     static std::string PeriodicPaymentCaption(std::int32_t paymentsPerYear);
     const std::string& Result(std::int32_t index) const;
 

@@ -15,9 +15,9 @@ TEST(ResultButtons, CaptionOfThePeriodicPaymentNamesTheFrequency)
                  {4, "Quarterly payment:"},
                  {52, "Weekly payment:"},
                  // No frequency the lease does not hold is named.
-                 {365, "Payment:"},
-                 {99, "Payment:"},
-                 {0, "Payment:"}};
+                 {365, "Periodic payment:"},
+                 {99, "Periodic payment:"},
+                 {0, "Periodic payment:"}};
     for (const auto& c : cases) {
         lease.Set(LeaseSlot::kPaymentsPerYear, c.payments);
         lease.Refresh();

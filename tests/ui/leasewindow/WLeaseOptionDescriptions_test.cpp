@@ -186,9 +186,9 @@ TEST_F(LeaseWindowOptionDescriptions, AnUnknownPaymentFrequencyGivesTheNeutralCa
     } cases[] = {
         {"<key>PPY</key>\n<integer>12</integer>", "Monthly payment:"},
         {"<key>PPY</key>\n<integer>4</integer>", "Quarterly payment:"},
-        {"<key>PPY</key>\n<integer>99</integer>", "Payment:"},
-        {"<key>PPY</key>\n<real>12.5</real>", "Payment:"},
-        {"<key>PPY</key>\n<string>monthly</string>", "Payment:"},
+        {"<key>PPY</key>\n<integer>99</integer>", "Periodic payment:"},
+        {"<key>PPY</key>\n<real>12.5</real>", "Periodic payment:"},
+        {"<key>PPY</key>\n<string>monthly</string>", "Periodic payment:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
@@ -202,7 +202,7 @@ TEST_F(LeaseWindowOptionDescriptions, AnUnknownPaymentFrequencyGivesTheNeutralCa
             // The plain forms part label and value with a tab.
             const std::string label = std::string(c.caption) + (format == Format::Word ? "" : "\t");
             EXPECT_NE(text.find(label), std::string::npos) << text;
-            if (std::string(c.caption) == "Payment:") {
+            if (std::string(c.caption) == "Periodic payment:") {
                 EXPECT_EQ(text.find("Monthly payment:"), std::string::npos) << text;
             }
         }
