@@ -3,6 +3,7 @@
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseDecimals.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/ComputeOptionTexts.h"
 #include "lease/results/FieldValidity.h"
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace {
-
-// The coded list the payment-frequency pop-up shows.
-constexpr std::int32_t kPaymentFrequencyList = 9;
 
 // The name of the row a coded pop-up shows for a code; a code no row
 // carries is named unknown, never by the row standing in for it.
@@ -46,8 +44,7 @@ public:
     {
         const double value = lease_.value[slot];
         const std::int32_t decimals =
-            std::min(MNumberFormatting::PrecisionValue(value),
-                     LeaseDecimals::Percentages(lease_));
+            std::min(MNumberFormatting::PrecisionValue(value), LeaseDecimals::Percentages(lease_));
         return Number(slot, std::max(decimals, 0));
     }
 
@@ -74,17 +71,16 @@ LeaseReport LeaseReportFromModel(const LeaseModel& model, const DisplaySettings&
     report.title = title;
 
     report.rate = fields.Percentage(LeaseSlot::kRate);
-    report.amount =
-        fields.Number(LeaseSlot::kAmount, LeaseDecimals::Amounts(lease));
+    report.amount = fields.Number(LeaseSlot::kAmount, LeaseDecimals::Amounts(lease));
     report.points = fields.Percentage(LeaseSlot::kPoints);
     report.payments = fields.Number(LeaseSlot::kPayments, 0);
     report.leaseDate = fields.Date(LeaseSlot::kLeaseDate);
     report.firstPaymentDate = fields.Date(LeaseSlot::kFirstPaymentDate);
     report.compounding = RowName(CodedLists::CompoundingListForComputeMethod(
-                                         WholeNumber(lease.value[LeaseSlot::kComputeMethod])),
-                                     WholeNumber(lease.value[LeaseSlot::kCompounding]));
-    report.paymentFrequency =
-        RowName(kPaymentFrequencyList, WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear]));
+                                     WholeNumber(lease.value[LeaseSlot::kComputeMethod])),
+                                 WholeNumber(lease.value[LeaseSlot::kCompounding]));
+    report.paymentFrequency = RowName(OptionLists::kPaymentFrequency,
+                                      WholeNumber(lease.value[LeaseSlot::kPaymentsPerYear]));
 
     const FieldValidity validity = FieldValidity::FromRecord(lease);
     const LeaseSchedule schedule(model, settings);

@@ -4,6 +4,7 @@
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/OptionLists.h"
 #include "texts/CodedLists.h"
 
 #include <charconv>
@@ -13,33 +14,25 @@
 namespace PreferenceSlots {
 namespace {
 
-// The coded lists of the pop-ups that show the code slots.
-constexpr std::int32_t kPaymentFrequencyList = 9;
-constexpr std::int32_t kAdjustDatesList = 22;
-constexpr std::int32_t kRoundingMethodList = 24;
-constexpr std::int32_t kDayCountList = 25;
-constexpr std::int32_t kComputeMethodList = 30;
-constexpr std::int32_t kYearLengthList = 31;
-
 // The list a code slot's pop-up shows; nothing for the update result, which
 // no pop-up shows, and for the compounding of a method without a list.
 std::optional<std::int32_t> ListOf(Codes codes, std::int32_t method)
 {
     switch (codes) {
     case Codes::ComputeMethods:
-        return kComputeMethodList;
+        return OptionLists::kComputeMethod;
     case Codes::DayCounts:
-        return kDayCountList;
+        return OptionLists::kDayCount;
     case Codes::YearLengths:
-        return kYearLengthList;
+        return OptionLists::kYearLength;
     case Codes::DateAdjustments:
-        return kAdjustDatesList;
+        return OptionLists::kAdjustDates;
     case Codes::RoundingMethods:
-        return kRoundingMethodList;
+        return OptionLists::kRoundingMethod;
     case Codes::Compoundings:
         return CodedLists::CompoundingListForComputeMethod(method);
     case Codes::PaymentFrequencies:
-        return kPaymentFrequencyList;
+        return OptionLists::kPaymentFrequency;
     case Codes::None:
     case Codes::UpdateResults:
         break;

@@ -48,6 +48,27 @@ constexpr bool EverySlotPlaced()
 }
 static_assert(EverySlotPlaced(), "every slot of the lease document has its place in the record");
 
+// The companion's table lies below the lease in the layers and spells its
+// lists' numbers itself: they are those of the lease's slots of the same
+// setting.
+constexpr bool CompanionListsAgree()
+{
+    const auto list = [](std::string_view path) {
+        for (const Slot& slot : kSlots) {
+            if (slot.document == Document::Companion && slot.path == path)
+                return slot.list;
+        }
+        return -2;
+    };
+    return list("ComputeMethod") == Of(Setting::ComputeMethod).list &&
+        list("YearLength") == Of(Setting::YearLength).list &&
+        list("CompoundingPerYear") == Of(Setting::Compounding).list &&
+        list("CompoundInterest/DayCountConvention") == Of(Setting::DayCount).list &&
+        list("Rounding/Type") == Of(Setting::RoundingMethod).list &&
+        list("Events/#/PeriodsPerYear") == Of(Setting::PaymentsPerYear).list;
+}
+static_assert(CompanionListsAgree(), "the companion's lists are the lease's");
+
 bool IsSeasonal(LeaseCodes::Setting setting)
 {
     return setting == Setting::SeasonalSelected || setting == Setting::SeasonalType ||

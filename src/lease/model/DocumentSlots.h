@@ -89,12 +89,12 @@ using LeaseCodes::Setting;
 inline constexpr std::array kLeaseSlots = {
     // The lease document. The compute options:
     Slot {Document::Lease, "DocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version", kNoField},
-    Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, 30, 0, 0, Setting::ComputeMethod, "compute method", Input(LeaseSlot::kComputeMethod)},
-    Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, 25, 0, 0, Setting::DayCount, "daycount method", Input(LeaseSlot::kDaycount)},
-    Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, 31, 0, 0, Setting::YearLength, "year length", Input(LeaseSlot::kYearLength)},
-    Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, 22, 0, 0, Setting::AdjustDates, "date adjustment", Input(LeaseSlot::kAdjustDates)},
+    Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, OptionLists::kComputeMethod, 0, 0, Setting::ComputeMethod, "compute method", Input(LeaseSlot::kComputeMethod)},
+    Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, OptionLists::kDayCount, 0, 0, Setting::DayCount, "daycount method", Input(LeaseSlot::kDaycount)},
+    Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, OptionLists::kYearLength, 0, 0, Setting::YearLength, "year length", Input(LeaseSlot::kYearLength)},
+    Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, OptionLists::kAdjustDates, 0, 0, Setting::AdjustDates, "date adjustment", Input(LeaseSlot::kAdjustDates)},
     Slot {Document::Lease, "ComputeOptions/USRule", Kind::Boolean, 0, 0, 0, Setting::USRule, "US rule", Input(LeaseSlot::kUSRule)},
-    Slot {Document::Lease, "ComputeOptions/Rounding/Type", Kind::Code, 24, 0, 0, Setting::RoundingMethod, "rounding method", Input(LeaseSlot::kRoundingMethod)},
+    Slot {Document::Lease, "ComputeOptions/Rounding/Type", Kind::Code, OptionLists::kRoundingMethod, 0, 0, Setting::RoundingMethod, "rounding method", Input(LeaseSlot::kRoundingMethod)},
     Slot {Document::Lease, "ComputeOptions/Rounding/Percentages", Kind::Decimals, 0, 0, 9, Setting::PercentageDecimals, "number of decimals of percentages", Input(LeaseSlot::kPercentageDecimals)},
     Slot {Document::Lease, "ComputeOptions/Rounding/Amounts", Kind::Decimals, 0, 0, 9, Setting::AmountDecimals, "number of decimals of amounts", Input(LeaseSlot::kAmountDecimals)},
     // The lease data:
@@ -103,7 +103,7 @@ inline constexpr std::array kLeaseSlots = {
     Slot {Document::Lease, "LeaseData/LeaseAmount", Kind::Number, 0, 1000, 100'000'000, Setting::Amount, "lease amount", Input(LeaseSlot::kAmount)},
     Slot {Document::Lease, "LeaseData/Points", Kind::Number, 0, 0, 25, Setting::Points, "points", Input(LeaseSlot::kPoints)},
     Slot {Document::Lease, "LeaseData/LeaseDate", Kind::Date, 0, 0, 0, Setting::LeaseDate, "lease date", Input(LeaseSlot::kLeaseDate)},
-    Slot {Document::Lease, "LeaseData/PPY", Kind::Code, 9, 0, 0, Setting::PaymentsPerYear, "payment frequency", Input(LeaseSlot::kPaymentsPerYear)},
+    Slot {Document::Lease, "LeaseData/PPY", Kind::Code, OptionLists::kPaymentFrequency, 0, 0, Setting::PaymentsPerYear, "payment frequency", Input(LeaseSlot::kPaymentsPerYear)},
     Slot {Document::Lease, "LeaseData/FirstPaymentDate", Kind::Date, 0, 0, 0, Setting::FirstPaymentDate, "first payment date", Input(LeaseSlot::kFirstPaymentDate)},
     Slot {Document::Lease, "LeaseData/NumPmts", Kind::Count, 0, 1, 720, Setting::Payments, "number of payments", Input(LeaseSlot::kPayments)},
     // The payment options, in their sheets' order:

@@ -4,6 +4,7 @@
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MDaycount.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/WholeNumber.h"
 #include "texts/CodedLists.h"
 
@@ -16,15 +17,11 @@ bool IsKnownMethod(std::int32_t computeMethod)
         computeMethod <= ComputeMethod::kTValueUSRule;
 }
 
-constexpr std::int32_t kAdjustDatesList = 22;
-constexpr std::int32_t kRoundingList = 24;
-constexpr std::int32_t kYearLengthList = 31;
-
 // The year lengths a row offers are the ones calculated; any other is named
 // unknown rather than passed off as a year of so many days.
 std::string DayYear(std::int32_t yearLength)
 {
-    if (!CodedLists::RowLabel(kYearLengthList, yearLength))
+    if (!CodedLists::RowLabel(OptionLists::kYearLength, yearLength))
         return "unknown year length";
     return std::to_string(yearLength) + " day year";
 }
@@ -78,8 +75,8 @@ std::string DaycountDescription(const CFLeaseRecord& lease)
     if (method == ComputeMethod::kCompound)
         return DayCountName(Slot(lease, LeaseSlot::kDaycount));
     const std::int32_t yearLength = Slot(lease, LeaseSlot::kYearLength);
-    return CodedLists::RowLabel(kYearLengthList, yearLength) ? DayYear(yearLength)
-                                                             : CodedLists::kUnknownName;
+    return CodedLists::RowLabel(OptionLists::kYearLength, yearLength) ? DayYear(yearLength)
+                                                                      : CodedLists::kUnknownName;
 }
 
 std::string DisplayText(std::int32_t computeMethod, std::int32_t /*roundingMethod*/,
@@ -118,14 +115,14 @@ std::string AdjustDatesName(std::int32_t adjustDates)
 {
     // Only the codes a row offers are named; the names of the business-day
     // rules no row offers would pass for a rule the lease follows.
-    if (!CodedLists::RowLabel(kAdjustDatesList, adjustDates))
+    if (!CodedLists::RowLabel(OptionLists::kAdjustDates, adjustDates))
         return CodedLists::kUnknownName;
     return MDates::DateAdjustmentString(adjustDates);
 }
 
 std::string RoundingName(std::int32_t roundingMethod)
 {
-    if (!CodedLists::RowLabel(kRoundingList, roundingMethod))
+    if (!CodedLists::RowLabel(OptionLists::kRoundingMethod, roundingMethod))
         return CodedLists::kUnknownName;
     return MNumberFormatting::FormatLongRoundingMethodString(roundingMethod);
 }

@@ -5,16 +5,17 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/WholeNumber.h"
 #include "lease/results/MTValue.h"
 #include "lease/results/ResultButtons.h"
+#include "texts/CodedLists.h"
+#include "texts/ResourceStrings.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
-#include "texts/CodedLists.h"
-#include "texts/ResourceStrings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,10 +25,6 @@
 #include <utility>
 
 namespace {
-
-// Coded lists of the two pop-ups.
-constexpr std::int32_t kCompoundInterestList = 8;
-constexpr std::int32_t kPaymentFrequencyList = 9;
 
 // Compute methods.
 constexpr std::int32_t kSimpleInterest = 2;
@@ -50,13 +47,13 @@ void SetHelpTag(QWidget* control, const std::string& text)
 void WLease::PopupCPY_Open(CFPopupPeriods* control)
 {
     // Replaced by SetupPopupCPY whenever the compute method is set.
-    control->Setup(kCompoundInterestList);
+    control->Setup(OptionLists::kCompoundInterest);
 }
 
 void WLease::PopupPPY_Open(CFPopupPeriods* control)
 {
     // The row shown is chosen when the window is filled.
-    control->Setup(kPaymentFrequencyList);
+    control->Setup(OptionLists::kPaymentFrequency);
 }
 
 void WLease::PopupPPY_MouseEnter(CFPopupPeriods* control)
@@ -275,8 +272,7 @@ void WLease::UpdateCanvasTValueCompatibility()
     // calculated, and a mark would judge a pair it cannot name. A window
     // not yet filled holds no lease of the user's and keeps its design.
     const bool unknown = showsLease_ && LeaseCodes::UnknownSetting(record).has_value();
-    const bool refused = !unknown &&
-        !MTValue::IsTValueComputeMethod(method) &&
+    const bool refused = !unknown && !MTValue::IsTValueComputeMethod(method) &&
         !MTValue::IsCPYCompatibleWithPPY(WholeNumber(record.value[LeaseSlot::kCompounding]),
                                          WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]));
     CanvasTValueCompatibility()->setVisible(refused);

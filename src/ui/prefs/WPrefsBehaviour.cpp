@@ -12,6 +12,7 @@
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/LeaseSlots.h"
+#include "lease/model/OptionLists.h"
 #include "prefs/MPreferences.h"
 #include "prefs/MacPADConstants.h"
 #include "prefs/PreferenceSlots.h"
@@ -66,13 +67,6 @@ const PreferenceSlots::Slot& CopyFormatSlot()
     return PreferenceSlots::Of(&MGlobalsAndConstants::gCopyFormat);
 }
 
-// The coded lists the window's pop-ups show.
-constexpr std::int32_t kAdjustDatesList = 22;
-constexpr std::int32_t kRoundingMethodList = 24;
-constexpr std::int32_t kDayCountList = 25;
-constexpr std::int32_t kComputeMethodList = 30;
-constexpr std::int32_t kYearLengthList = 31;
-
 using ScreenText::Shown;
 
 QIcon IconOf(const QImage& picture)
@@ -120,19 +114,19 @@ void WPrefs::PagePanelPrefs_Open(PagePanel* control)
 
 void WPrefs::PopupYearLength_Open(CFPopupPeriods* control)
 {
-    control->Setup(kYearLengthList);
+    control->Setup(OptionLists::kYearLength);
     control->SetValue(MGlobalsAndConstants::gYearLength);
 }
 
 void WPrefs::PopupDayCount_Open(CFPopupPeriods* control)
 {
-    control->Setup(kDayCountList);
+    control->Setup(OptionLists::kDayCount);
     control->SetValue(MGlobalsAndConstants::gDayCountConvention);
 }
 
 void WPrefs::PopupRoundingMethod_Open(CFPopupPeriods* control)
 {
-    control->Setup(kRoundingMethodList);
+    control->Setup(OptionLists::kRoundingMethod);
     control->SetValue(MGlobalsAndConstants::gRoundingType);
 }
 
@@ -302,14 +296,14 @@ void WPrefs::SetWindowValues()
     // A day count or compute method the calculation knows by a name of its
     // own although no row carries it is shown by that name.
     PopupDayCount()->ShowCode(gDayCountConvention);
-    PopupComputeMethod()->Setup(kComputeMethodList);
+    PopupComputeMethod()->Setup(OptionLists::kComputeMethod);
     PopupComputeMethod()->ShowCode(gComputeMethod);
     standIns_.clear();
     ShowRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding, AmountSlot().standIn);
     ShowRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding,
             PercentageSlot().standIn);
     PopupRoundingMethod()->SetValue(gRoundingType);
-    PopupAdjustDates()->Setup(kAdjustDatesList);
+    PopupAdjustDates()->Setup(OptionLists::kAdjustDates);
     PopupAdjustDates()->SetValue(gAdjustDates);
     CheckForUpdates()->setChecked(MacPADConstants::gCheckForUpdates);
     ButtonDownload()->hide();

@@ -2,6 +2,7 @@
 
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/OptionLimits.h"
+#include "lease/model/OptionLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
@@ -21,7 +22,6 @@ namespace {
 
 using namespace OptionSheetDesign;
 
-constexpr std::int32_t kAdvanceList = 15;
 constexpr std::int32_t kAdvanceOption = 0;
 
 // clang-format off
@@ -127,7 +127,7 @@ void WAdvance::SubTitle_Open(QLabel* control)
 
 void WAdvance::PopupPaymentsAdvance_Open(CFPopupPeriods* control)
 {
-    control->Setup(kAdvanceList);
+    control->Setup(OptionLists::kAdvance);
 }
 
 // ---- Showing ------------------------------------------------------------------------

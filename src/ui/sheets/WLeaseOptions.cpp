@@ -1,6 +1,7 @@
 #include "ui/sheets/WLeaseOptions.h"
 
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/WholeNumber.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/sheets/ComputeOptionsRules.h"
@@ -15,12 +16,6 @@ namespace {
 
 using namespace OptionSheetDesign;
 
-// Coded choice lists of the five pop-ups.
-constexpr std::int32_t kRoundingList = 24;
-constexpr std::int32_t kDayCountList = 25;
-constexpr std::int32_t kAdjustDatesList = 22;
-constexpr std::int32_t kComputeMethodList = 30;
-constexpr std::int32_t kYearLengthList = 31;
 // "end of month" and "round to nearest".
 constexpr std::int32_t kUsualCode = 1;
 
@@ -124,31 +119,31 @@ OPTION_SHEET_CONTROL(WLeaseOptions, CFPopupPeriods, PopupYearLength)
 
 void WLeaseOptions::PopupRoundingMethod_Open(CFPopupPeriods* control)
 {
-    control->Setup(kRoundingList);
+    control->Setup(OptionLists::kRoundingMethod);
     if (OptionKeyDown())
         showAllOptions_ = true;
 }
 
 void WLeaseOptions::PopupDayCount_Open(CFPopupPeriods* control)
 {
-    control->Setup(kDayCountList);
+    control->Setup(OptionLists::kDayCount);
 }
 
 void WLeaseOptions::PopupAdjustDates_Open(CFPopupPeriods* control)
 {
-    control->Setup(kAdjustDatesList);
+    control->Setup(OptionLists::kAdjustDates);
     if (OptionKeyDown())
         showAllOptions_ = true;
 }
 
 void WLeaseOptions::PopupComputeMethod_Open(CFPopupPeriods* control)
 {
-    control->Setup(kComputeMethodList);
+    control->Setup(OptionLists::kComputeMethod);
 }
 
 void WLeaseOptions::PopupYearLength_Open(CFPopupPeriods* control)
 {
-    control->Setup(kYearLengthList);
+    control->Setup(OptionLists::kYearLength);
 }
 
 void WLeaseOptions::PopupComputeMethod_Change(CFPopupPeriods* control)
@@ -164,8 +159,8 @@ void WLeaseOptions::PopupComputeMethod_Change(CFPopupPeriods* control)
     // user sees and accepts, so it is what OK stores. While the sheet is
     // filled nothing is chosen.
     if (!filling_) {
-        CFPopupPeriods* shown = ComputeOptionsRules::ShowsDayCount(method) ? PopupDayCount()
-                                                                           : PopupYearLength();
+        CFPopupPeriods* shown =
+            ComputeOptionsRules::ShowsDayCount(method) ? PopupDayCount() : PopupYearLength();
         if (shown->ShowsStandIn())
             shown->SetDefaultIndex();
     }

@@ -2,6 +2,7 @@
 
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/OptionLimits.h"
+#include "lease/model/OptionLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
@@ -22,8 +23,6 @@ namespace {
 using namespace OptionSheetDesign;
 
 constexpr std::int32_t kResidualOption = 4;
-constexpr std::int32_t kResidualList = 16;
-constexpr std::int32_t kTimingList = 27;
 // The residual list's "none" row.
 constexpr std::int32_t kNoneCode = 99;
 // The kinds of residual are the sheets' value types.
@@ -126,12 +125,12 @@ void WResidual::SubTitle_Open(QLabel* control)
 
 void WResidual::PopupResidual_Open(CFPopupPeriods* control)
 {
-    control->Setup(kResidualList);
+    control->Setup(OptionLists::kResidualType);
 }
 
 void WResidual::PopupResidualOccurs_Open(CFPopupPeriods* control)
 {
-    control->Setup(kTimingList);
+    control->Setup(OptionLists::kResidualTiming);
 }
 
 void WResidual::EditResidual_Open(EditNumberField* control)

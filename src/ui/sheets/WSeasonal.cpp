@@ -4,6 +4,7 @@
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/OptionLimits.h"
+#include "lease/model/OptionLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
@@ -25,7 +26,6 @@ namespace {
 using namespace OptionSheetDesign;
 
 constexpr std::int32_t kSeasonalOption = 2;
-constexpr std::int32_t kValueTypeList = 28;
 constexpr double kMaxPercentage = 200;
 constexpr int kFirstRowTop = 78;
 constexpr int kRowSpacing = 28;
@@ -190,7 +190,7 @@ void WSeasonal::CheckMonth_Open(QCheckBox* control)
 
 void WSeasonal::PopupSeasonalType_Open(CFPopupPeriods* control)
 {
-    control->Setup(kValueTypeList);
+    control->Setup(OptionLists::kSeasonalType);
 }
 
 void WSeasonal::EditSeasonal_Open(EditNumberField* control)

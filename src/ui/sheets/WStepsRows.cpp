@@ -5,6 +5,7 @@
 
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/RecordIndex.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr std::int32_t kStepCountList = 17;
-constexpr std::int32_t kValueTypeList = 19;
-constexpr std::int32_t kPaymentsList = 29;
 constexpr double kMaxPercentage = 200;
 
 } // namespace
@@ -270,17 +268,17 @@ void WSteps::CheckSaveButton()
 
 void WSteps::PopupStepup_Open(CFPopupPeriods* control)
 {
-    control->Setup(kStepCountList);
+    control->Setup(OptionLists::kStepCount);
 }
 
 void WSteps::PopupNumberSteps_Open(CFPopupPeriods* control)
 {
-    control->Setup(kPaymentsList);
+    control->Setup(OptionLists::kStepPayments);
 }
 
 void WSteps::PopupStepType_Open(CFPopupPeriods* control)
 {
-    control->Setup(kValueTypeList);
+    control->Setup(OptionLists::kStepType);
 }
 
 void WSteps::PopupStepup_Change(CFPopupPeriods* control)
