@@ -15,12 +15,9 @@
 namespace LeaseCodes {
 namespace {
 
-constexpr std::int32_t kPaymentFrequencyList = 9;
-constexpr std::int32_t kYearLengthList = 31;
-
 bool IsKnownYearLength(std::int32_t days)
 {
-    return ListOffers(kYearLengthList, days);
+    return ListOffers(OptionLists::kYearLength, days);
 }
 
 bool IsKnownResidualTiming(std::int32_t occurs)
@@ -61,7 +58,7 @@ bool IsKnownCompounding(std::int32_t method, std::int32_t compounding)
 
 bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear)
 {
-    return ListOffers(kPaymentFrequencyList, paymentsPerYear);
+    return ListOffers(OptionLists::kPaymentFrequency, paymentsPerYear);
 }
 
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
-// Which codes of a lease's coded settings the calculation knows. A document
-// or the preference file may hold any code, and the lease keeps it as read;
-// a code outside these sets has no meaning for the calculation, so a lease
-// that holds one is not calculated and says which setting is unknown. The
-// calculation, the window and the report all ask here, so what one
-// calculates the others show.
+// Which settings of a lease the calculation can take. A document or the
+// preference file may hold any value, and the lease keeps it as read; a code
+// no row of its list carries, or a value no field lets a user give (not
+// read as a value at all, or beyond the limits the window enforces), has no
+// meaning for the calculation, so a lease that holds one is not calculated
+// and says which setting it is. The calculation, the window and the report
+// all ask here, so what one calculates the others show.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,9 +15,10 @@ class CFLeaseRecord;
 
 namespace LeaseCodes {
 
-// The coded settings, in the order a lease is judged: the compute method
-// first, since it decides which of the others the calculation reads; then
-// the payment options in their sheets' order. An option is judged by its
+// The settings, one per slot of the lease document that changes a figure
+// (DocumentSlots): the compute method first, since it decides which of the
+// others the calculation reads; the other codes, the decimals, the US rule
+// and the lease data; then the payment options in their sheets' order. An option is judged by its
 // codes (each a row its sheet shows) and by its values: each value the
 // option's codes use must be valid and within the limits its sheet puts on
 // it (OptionLimits, for a lease of the largest amount, as the lease amount
@@ -68,8 +70,9 @@ bool IsKnownCompounding(std::int32_t method, std::int32_t compounding);
 // The eight payment frequencies the dates are stepped by.
 bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear);
 
-// The first setting, in the order above, whose code the calculation of this
-// lease reads and does not know; nothing when the lease can be calculated.
+// The setting at fault that JudgeLease finds first: one whose value the
+// calculation of this lease reads and cannot take; nothing when the lease
+// can be calculated.
 // A setting the lease's compute method does not read (the day count outside
 // compound interest, the year length under it, the residual's timing without
 // a residual to pay) is not judged, nor is an option that is not used.

@@ -18,10 +18,16 @@ namespace {
 constexpr double kMaxPaymentPercentage = 200;
 // The largest advance and residual, in percent of the cost, whatever the
 // other options take.
-constexpr double kMaxAdvancePercentage = 25;
+constexpr double kMaxAdvancePercentage = DocumentSlots::Of(Setting::AdvanceValue).high;
 constexpr double kMaxResidualPercentage = 100;
 // The most seasonal months the sheet lets a user select.
-constexpr std::int32_t kMostMonths = 6;
+constexpr auto kMostMonths =
+    static_cast<std::int32_t>(DocumentSlots::Of(Setting::SeasonalSelected).high);
+// The residual counts the sheet's check box stores.
+constexpr auto kFewestResiduals =
+    static_cast<std::int32_t>(DocumentSlots::Of(Setting::ResidualCount).low);
+constexpr auto kMostResiduals =
+    static_cast<std::int32_t>(DocumentSlots::Of(Setting::ResidualCount).high);
 
 using Kind = OptionFault::Kind;
 
@@ -133,7 +139,8 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
         if (selected > kMostMonths)
             return Fault(Setting::SeasonalSelected, Kind::OutsideLimits);
         for (std::int32_t m = 1; m <= 12; ++m) {
-            if (seasonal.month[At(m)] && !ListOffers(OptionLists::kSeasonalType, seasonal.monthtype[At(m)]))
+            if (seasonal.month[At(m)] &&
+                !ListOffers(OptionLists::kSeasonalType, seasonal.monthtype[At(m)]))
                 return Fault(Setting::SeasonalType, Kind::UnknownCode, m);
         }
         return std::nullopt;
@@ -161,7 +168,8 @@ std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits&
     const CFResidual& residual = options.residual;
     // The sheet's check box stores 0 or 1; a count that is no whole number
     // leaves it open whether there is one.
-    if (pass == Pass::Codes && residual.payments != 0 && residual.payments != 1)
+    if (pass == Pass::Codes &&
+        (residual.payments < kFewestResiduals || residual.payments > kMostResiduals))
         return Fault(Setting::ResidualCount,
                      residual.payments == kNotACode ? Kind::NotValid : Kind::OutsideLimits);
     if (!residual.used())
@@ -175,8 +183,8 @@ std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits&
     if (residual.type == CFResidual::kPercentOfCost)
         kind = ValueFault(residual.pct, residual.pctvalid, 0,
                           own ? kMaxResidualPercentage
-                              : OptionLimits::ResidualMaxPercentage(
-                                    limits.maxPercentage, options, limits.percentageDecimals));
+                              : OptionLimits::ResidualMaxPercentage(limits.maxPercentage, options,
+                                                                    limits.percentageDecimals));
     else if (residual.type == CFResidual::kFixedAmount)
         kind = ValueFault(residual.amt, residual.amtvalid, 0,
                           own ? MMinMax::AppMaximumAmount()

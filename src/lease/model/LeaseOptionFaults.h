@@ -25,8 +25,8 @@ struct OptionFault
 std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease);
 
 // The whole lease: its codes, the slots of its compute options and lease
-// data, then its options (JudgeOptions). The first fault, in the order of
-// Setting.
+// data, then its options (JudgeOptions: every option's codes before any
+// value), then the residual's timing. The first fault found.
 std::optional<OptionFault> JudgeLease(const CFLeaseRecord& lease);
 
 // What the user is told: the option, and for a step or month which one.
