@@ -6,6 +6,7 @@
 
 #include "core/dates/MDates.h"
 #include "core/platform/Base64.h"
+#include "core/plist/PlistNodes.h"
 #include "core/plist/PlistText.h"
 #include "prefs/PreferenceSlots.h"
 #include "prefs/RecentMenuList.h"
@@ -43,45 +44,14 @@ bool IsCheckTime(double seconds)
 
 // ---- Sections ------------------------------------------------------------------
 
-// The first entry under the key that is a node of that type, by its position;
-// -1 for none.
-std::int32_t FirstNode(const plistDict& parent, std::string_view key, std::string_view type)
-{
-    // Only a key held twice, or not at all, needs the walk.
-    if (!parent.Exists(key))
-        return -1;
-    for (std::int32_t i = 0; i < parent.count(); ++i) {
-        const plistDict::EntryView entry = parent.EntryAt(i);
-        if (entry.node != nullptr && PlistText::SameText(entry.key, key) &&
-            PlistText::SameText(entry.type, type))
-            return i;
-    }
-    return -1;
-}
-
-// The section's dictionary: the first dictionary under the key, also when a
-// plain value stands before it under the same key (both stay in the file).
-// A key that holds no dictionary at all gets an empty one in place of what
-// it holds, for the settings to be written into.
-plistDict& Section(plistDict& parent, std::string_view key)
-{
-    // The first entry under the key answers the lookup by key: when it is a
-    // dictionary, that is the section.
-    if (PlistText::SameText(parent.GetType(key), plistDict::kDict))
-        return parent.child(key);
-    const std::int32_t position = FirstNode(parent, key, plistDict::kDict);
-    if (position >= 0)
-        return parent.ChildAt(position);
-    parent.Remove(key);
-    return parent.child(key);
-}
-
 // The dictionary that holds a slot's key.
 plistDict& NodeOf(plistDict& root, const Slot& slot)
 {
     plistDict* node = &root;
+    // The first dictionary under each key, also when a plain value stands
+    // before it (both stay in the file); a key that holds none gets one.
     for (std::size_t i = 0; i + 1 < slot.Depth(); ++i)
-        node = &Section(*node, slot.path[i]);
+        node = &PlistNodes::Dict(*node, slot.path[i]);
     return *node;
 }
 
@@ -195,8 +165,7 @@ Held Missing(const Slot& slot)
 // nested node or a value of any type.
 void Store(plistDict& node, std::string_view key, const Held& value)
 {
-    if (plistDict::IsNodeType(node.GetType(key)))
-        node.Remove(key);
+    PlistNodes::ForValue(node, key);
     std::visit(
         [&node, key](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -274,10 +243,10 @@ void ReadRecentMenuItems(plistDict& root, std::string_view key)
     if (!root.Exists(key))
         return;
     RecentMenu::ListRemoveAll();
-    const std::int32_t position = FirstNode(root, key, plistDict::kArray);
-    if (position < 0)
+    plistDict* found = PlistNodes::Find(root, key, true);
+    if (found == nullptr)
         return;
-    plistDict& items = root.ChildAt(position);
+    plistDict& items = *found;
     for (std::int32_t i = std::min(items.count(), kMostRecentEntriesRead) - 1; i >= 0; --i) {
         const std::string element = std::to_string(i);
         if (items.GetType(element) != plistDict::kString)
@@ -296,18 +265,9 @@ void ReadRecentMenuItems(plistDict& root, std::string_view key)
 // value before it stays; without an array the key takes a new one.
 void WriteRecentMenuItems(plistDict& root, std::string_view key)
 {
-    const std::int32_t position = FirstNode(root, key, plistDict::kArray);
-    plistDict* items = nullptr;
-    if (position >= 0) {
-        items = &root.ChildAt(position);
-        items->CopyFrom(plistDict()); // no elements, in one step
-    } else {
-        root.Remove(key);
-        root.AddArray(key);
-        items = &root.child(key);
-    }
+    plistDict& items = PlistNodes::FreshArray(root, key);
     for (const std::string& entry : RecentMenu::List)
-        items->AppendString(WrappedBase64(entry));
+        items.AppendString(WrappedBase64(entry));
 }
 
 } // namespace
