@@ -167,7 +167,8 @@ public:
     bool Save();
     // Why the last open or save failed; empty after one that succeeded.
     const std::string& fileError() const { return fileError_; }
-    // Whether the document's file exists and may not be written.
+    // Whether the document's file exists and is locked (FileLock): saving
+    // over it would be refused, for the superuser too.
     bool GetDocFileLocked() const;
     // Whether the file at the save location is no longer the one this
     // document read or last wrote (another program wrote it since): its

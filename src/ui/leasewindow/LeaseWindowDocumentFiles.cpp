@@ -5,6 +5,7 @@
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/FileLock.h"
 #include "core/platform/FileStamp.h"
 #include "core/platform/QWFileRepresentation.h"
 #include "core/plist/plist.h"
@@ -12,8 +13,6 @@
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/LeaseDocumentFile.h"
 #include "texts/FileAlertTexts.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -116,8 +115,5 @@ bool LeaseWindowDocument::ChangedByAnotherProgram() const
 bool LeaseWindowDocument::GetDocFileLocked() const
 {
     const std::optional<std::filesystem::path> file = GetDocFile();
-    std::error_code ec;
-    if (!file || !std::filesystem::exists(*file, ec))
-        return false;
-    return ::access(file->c_str(), W_OK) != 0;
+    return file && FileLock::IsLocked(*file);
 }

@@ -6,6 +6,7 @@
 
 #include "output/LeaseReportExport.h"
 #include "output/LeaseReportPrinter.h"
+#include "support/LockedFile.h"
 #include "support/RecordingPrintHost.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
@@ -113,18 +114,27 @@ TEST_F(LeaseWindowMenus, ExportFollowsThePaymentShown)
     EXPECT_TRUE(Enabled("FileExport"));
 }
 
+// Locked as no user may write it, the superuser included (CI runs as the
+// superuser): the test never passes by skipping.
 TEST_F(LeaseWindowMenus, SaveIsDisabledForALockedFile)
 {
     const fs::path file = folder / "locked.qwkv";
     choices.files.push_back(file);
     Choose("FileSaveAs");
     ASSERT_TRUE(fs::exists(file));
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (::access(file.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "the file stays writable for this user";
     ShowMenu();
-    EXPECT_FALSE(Enabled("FileSave"));
-    EXPECT_TRUE(Enabled("FileSaveAs"));
+    EXPECT_TRUE(Enabled("FileSave"));
+    {
+        const TestFiles::LockedFile lock(file);
+        ASSERT_TRUE(lock.locked()) << lock.how();
+        ShowMenu();
+        EXPECT_FALSE(Enabled("FileSave"));
+        EXPECT_TRUE(Enabled("FileSaveAs"));
+    }
+    // Unlocked again, it may be saved over again.
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    ShowMenu();
+    EXPECT_TRUE(Enabled("FileSave"));
 }
 
 TEST_F(LeaseWindowMenus, ExactlyThePageShownIsCheckedAndTheViewItemsShowTheirPages)
