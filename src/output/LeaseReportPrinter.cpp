@@ -103,7 +103,7 @@ std::int32_t LeaseReportPrinter::InfoHeight(PageGraphics& g) const
         // its printed width.
         MPrinting::SetPrintTextProperties(g, kReportFont, kTextSize, false);
         const MPrinting::Layout& layout = MPrinting::CurrentLayout();
-        height += g.WrappedTextHeight(MPrinting::PrintedText(report_.printNote),
+        height += g.WrappedTextHeight(report_.printNote,
                                       NoteWrapWidth() * layout.pScale);
         height += static_cast<std::int32_t>(0.5 * layout.pTextHeight);
     }

@@ -162,11 +162,12 @@ void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t po
     // Outside the range not even the pen moves.
     if (!InRange(g))
         return;
-    const std::string shown = PrintedText(text);
-    PlaceText(g, shown, position, rightAligned);
+    // The cells' "% " rule is not applied: a wrapped text is a note the user
+    // typed, and it prints as typed ("10 % late" stays "10 % late").
+    PlaceText(g, text, position, rightAligned);
     const std::int32_t width = wrapWidth * gLayout.pScale;
-    g.DrawWrappedText(shown, gLayout.pHorizontalPosition, gLayout.pVerticalPosition, width);
-    gLayout.pVerticalPosition += g.WrappedTextHeight(shown, width);
+    g.DrawWrappedText(text, gLayout.pHorizontalPosition, gLayout.pVerticalPosition, width);
+    gLayout.pVerticalPosition += g.WrappedTextHeight(text, width);
     gLayout.pVerticalPosition =
         static_cast<std::int32_t>(gLayout.pVerticalPosition + 0.5 * gLayout.pTextHeight);
 }

@@ -83,8 +83,9 @@ void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int
 // lineCount lines down; 0 stays on the line.
 void PrintText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned,
                std::int32_t lineCount);
-// Text wrapped at wrapWidth points; the pen moves below it and half a text
-// height further. The fifth argument has no effect.
+// Text wrapped at wrapWidth points, drawn as given (it is the user's own
+// text, the note, not a cell); the pen moves below it and half a text height
+// further. The fifth argument has no effect.
 void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t position,
                        bool rightAligned, std::int32_t unused, std::int32_t wrapWidth);
 // A rule across the text column, then one line down.
@@ -92,7 +93,7 @@ void PrintLine(PageGraphics& g);
 // "Page: n of m" flush with the right margin, then one line down.
 void PrintPageNumber(PageGraphics& g);
 void MakeNewLine(std::int32_t lineCount);
-// A text as PrintText and PrintTextWithWrap draw it: "% " closes up to "%".
+// A text as PrintText draws it: "% " closes up to "%".
 std::string PrintedText(std::string text);
 void ResetVerticalPosition();
 // Ends the page: the next page number, the pen at the top, and a new sheet

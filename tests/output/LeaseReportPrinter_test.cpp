@@ -410,6 +410,31 @@ TEST_F(ReportPrinting, APercentSignInACellClosesUpToTheWordAfterIt)
     EXPECT_NE(host.g.Find("7.5 %p.a."), nullptr);
 }
 
+TEST_F(ReportPrinting, TheNoteIsPrintedAsTypedWhileACellClosesUp)
+{
+    LeaseReport report = OnlyItems(SampleReport(1, 0), {LeaseReport::kDetails, LeaseReport::kNote});
+    report.details[0][1].text = "10 % late";
+    report.printNote = "10 % late, then 2 % more";
+    Print(report, Letter72());
+    EXPECT_EQ(Only("10 % late, then 2 % more").kind, Kind::WrappedText);
+    EXPECT_EQ(Only("10 %late").kind, Kind::Text);
+    EXPECT_EQ(host.g.Find("10 %late, then 2 %more"), nullptr);
+}
+
+// The page count measures the note as it is printed: 73 characters a line,
+// and a note of 74 as typed takes two lines although it would take one with
+// its blank after the percent sign closed up.
+TEST_F(ReportPrinting, TheNoteIsMeasuredAsTyped)
+{
+    LeaseReport report = OnlyItems(SampleReport(0, 0), {LeaseReport::kNote});
+    report.printNote = "5 % " + std::string(70, 'n');
+    Print(report, Letter72(180 + 12 + 24 + 20 + 4));
+    EXPECT_FALSE(overflow);
+    host = RecordingHost {};
+    Print(report, Letter72(180 + 12 + 24 + 20 + 3));
+    EXPECT_TRUE(overflow);
+}
+
 TEST_F(ReportPrinting, ThreeCopiesAreThreeWholeReportsEachNumberedFromOne)
 {
     host.copies = 3;

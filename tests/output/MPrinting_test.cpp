@@ -181,6 +181,23 @@ TEST_F(MPrintingTest, APercentSignFollowedByABlankClosesUp)
     }
 }
 
+// The wrapped text is the user's note: it is drawn and measured as typed,
+// where a one-line text at the same place closes "% " up.
+TEST_F(MPrintingTest, AWrappedTextKeepsItsBlankAfterAPercentSign)
+{
+    UsePage(Page(72, 600, 800));
+    MPrinting::SetPrintTextProperties(g, 8, false);
+    for (const std::string text : {"10 % late", "% % a", "%  two blanks"}) {
+        MPrinting::PrintTextWithWrap(g, text, MPrinting::kLeftValue, false, 4, 200);
+        EXPECT_EQ(g.drawn.back().text, text);
+    }
+    // 10 characters a line at 40 points: the 11 characters as typed take two
+    // lines, where the 10 left after closing up would have taken one.
+    const std::int32_t before = layout.pVerticalPosition;
+    MPrinting::PrintTextWithWrap(g, "1 % 3 5 7 9", MPrinting::kLeftValue, false, 4, 40);
+    EXPECT_EQ(layout.pVerticalPosition - before, 2 * 10 + 4);
+}
+
 TEST_F(MPrintingTest, TheRuleLiesHalfATextHeightAboveThePenAcrossTheColumn)
 {
     UsePage(Page(300, 2400, 3000));

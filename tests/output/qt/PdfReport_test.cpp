@@ -171,7 +171,9 @@ TEST_F(PdfReport, ALeaseOfThreeHundredSixtyPaymentsPrintsEveryPageInOrder)
         if (found >= 0)
             at = found;
     }
-    EXPECT_TRUE(first.contains(QStringLiteral("%late"))) << "the closed-up percent sign";
+    // The note as typed (its line may break at either blank).
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("10\\s+%\\s+late"))));
+    EXPECT_FALSE(first.contains(QStringLiteral("%late")));
 
     // The schedule: its first page, then continued pages, every row once.
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Amortization schedule")));
