@@ -13,6 +13,8 @@ QtHttpTransport::QtHttpTransport(Limits limits, QObject* parent) : QObject(paren
 {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, &QtHttpTransport::OnTimeout);
+    overall_.setSingleShot(true);
+    connect(&overall_, &QTimer::timeout, this, &QtHttpTransport::OnTimeout);
 }
 
 QtHttpTransport::~QtHttpTransport()
@@ -41,15 +43,18 @@ void QtHttpTransport::Get(const std::string& address, PageHandler onPage, ErrorH
     connect(reply_, &QNetworkReply::readyRead, this, &QtHttpTransport::OnReadyRead);
     connect(reply_, &QNetworkReply::downloadProgress, this, &QtHttpTransport::OnProgress);
     // Every byte from the server starts the time-out again; so does an
-    // answer's header.
+    // answer's header. The overall limit runs on: a server that trickles a
+    // byte now and then cannot keep the check open.
     connect(reply_, &QNetworkReply::metaDataChanged, this,
             [this] { idle_.start(limits_.timeout); });
     idle_.start(limits_.timeout);
+    overall_.start(limits_.overall);
 }
 
 void QtHttpTransport::Close()
 {
     idle_.stop();
+    overall_.stop();
     if (reply_ == nullptr)
         return;
     QNetworkReply* reply = reply_;
@@ -110,6 +115,7 @@ void QtHttpTransport::OnFinished()
         return;
     reply_ = nullptr;
     idle_.stop();
+    overall_.stop();
     reply->disconnect(this);
     reply->deleteLater();
 

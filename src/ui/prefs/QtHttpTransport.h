@@ -1,9 +1,10 @@
 #pragma once
 // The HTTP transport of the version check on QNetworkAccessManager. Every
-// request ends: one that receives nothing for the time-out ends with the
-// time-out error, and an answer larger than the size cap is cut off with an
-// error of its own, so a server can neither hold a check open nor fill the
-// memory. The reply holds at most the cap and one byte: Qt's network thread
+// request ends: one that receives nothing for the time-out, or that has not
+// finished within the overall limit however steadily bytes arrive, ends
+// with the time-out error, and an answer larger than the size cap is cut off
+// with an error of its own, so a server can neither hold a check open nor
+// fill the memory. The reply holds at most the cap and one byte: Qt's network thread
 // stops reading from the server there, and the request is abandoned as soon
 // as that byte has arrived. Any answer with an HTTP status (404 and 500
 // included) is a page.
@@ -19,11 +20,13 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// How long a request may go without a byte, and how large an answer may be.
+// How long a request may go without a byte, how large an answer may be, and
+// how long a request may take in all from the moment it is sent.
 struct HttpTransportLimits
 {
     std::chrono::milliseconds timeout {30000};
     std::int64_t maximumSize = 64 * 1024; // bytes of the body
+    std::chrono::milliseconds overall {60000};
 };
 
 class QtHttpTransport : public QObject, public HttpTransport
@@ -56,6 +59,7 @@ private:
     QNetworkAccessManager* manager_ = nullptr; // made on first use, a child
     QPointer<QNetworkReply> reply_;
     QTimer idle_;
+    QTimer overall_; // started with the request, never restarted by a byte
     std::int64_t received_ = 0;
     PageHandler onPage_;
     ErrorHandler onError_;

@@ -2,15 +2,19 @@
 // An HTTP server on 127.0.0.1 for the update-check tests: it answers each
 // connection with the next answer it was given (or the last one, once they
 // are used up), records the path of every request, and can hold a
-// connection without ever answering or answer without ever ending.
+// connection without ever answering, answer without ever ending, or send
+// its answer a byte at a time.
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <chrono>
 #include <deque>
+#include <memory>
 
 class LocalUpdateServer : public QObject
 {
@@ -22,6 +26,8 @@ public:
         bool hold = false;      // never answer
         bool sendLength = true; // a Content-Length header
         bool endless = false;   // the body, then spaces until the client leaves
+        // Not zero: the body is sent one byte each time this has passed.
+        std::chrono::milliseconds trickle {0};
     };
 
     static Answer Page(int status, QByteArray body) { return Answer {status, std::move(body)}; }
@@ -30,6 +36,15 @@ public:
     static Answer Endless(QByteArray start)
     {
         return Answer {200, std::move(start), false, false, true};
+    }
+
+    // A 200 answer without a length whose body comes a byte at a time, one
+    // each `interval`: never quiet for long, and slow to end.
+    static Answer Trickled(QByteArray body, std::chrono::milliseconds interval)
+    {
+        Answer answer {200, std::move(body), false, false, false};
+        answer.trickle = interval;
+        return answer;
     }
 
     LocalUpdateServer()
@@ -88,6 +103,11 @@ private:
         reply += "Content-Type: text/xml\r\nConnection: close\r\n";
         if (answer.sendLength && !answer.endless)
             reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (answer.trickle.count() > 0) {
+            socket->write(reply + "\r\n");
+            Trickle(socket, answer.body, answer.trickle);
+            return;
+        }
         reply += "\r\n" + answer.body;
         socket->write(reply);
         if (answer.endless) {
@@ -96,6 +116,28 @@ private:
             return;
         }
         socket->disconnectFromHost();
+    }
+
+    // Sends the body a byte each interval, then closes, unless the client
+    // left first.
+    static void Trickle(QTcpSocket* socket, const QByteArray& body,
+                        std::chrono::milliseconds interval)
+    {
+        auto* timer = new QTimer(socket); // goes with the socket
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            if (socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                return;
+            }
+            if (*sent == body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(interval);
     }
 
     // Keeps a few pieces of an endless body waiting to be sent, no more, for

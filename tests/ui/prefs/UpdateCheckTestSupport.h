@@ -1,6 +1,7 @@
 #pragma once
 // The scene of the update-check tests: a local server that the check is sent
-// to, a transport with a short idle time-out, a presenter that records the
+// to, a transport with a short idle time-out (and an overall limit a test
+// may shorten), a presenter that records the
 // dialogs, a browser that records what it would open, a fixed clock, and a
 // stored result of an earlier find.
 #include "LocalUpdateServer.h"
@@ -32,6 +33,8 @@ inline constexpr std::int64_t kCap = 64 * 1024;
 // a slow local answer for a server that went quiet (at 300 ms it did), short
 // enough that the cases of a server that never answers end soon.
 inline constexpr std::chrono::milliseconds kIdle {3000};
+// Far beyond any local answer; the cases of the overall limit set their own.
+inline constexpr std::chrono::milliseconds kOverall {60000};
 
 inline QByteArray VersionFile(const QByteArray& version, const QByteArray& more = {})
 {
@@ -57,9 +60,7 @@ protected:
     UpdateCheckTest()
         : host_(UpdateServer::kHostVariable, server.Host().constData()), presenter_(alerts)
     {
-        WCheckForUpdates::SetTransportFactory([] {
-            return std::make_unique<QtHttpTransport>(QtHttpTransport::Limits {kIdle, kCap});
-        });
+        UseOverallLimit(kOverall);
         WebBrowser::SetOpener([this](const QUrl& url) { opened.push_back(url.toString()); });
         DateValue::SetClock([] { return kNow; });
         // What an earlier check found.
@@ -77,6 +78,16 @@ protected:
         WCheckForUpdates::SetTransportFactory(nullptr);
         WebBrowser::SetOpener(nullptr);
         DateValue::SetClock(nullptr);
+    }
+
+    // The checks started from now on end at most this long after their
+    // request.
+    static void UseOverallLimit(std::chrono::milliseconds overall)
+    {
+        WCheckForUpdates::SetTransportFactory([overall] {
+            return std::make_unique<QtHttpTransport>(
+                QtHttpTransport::Limits {kIdle, kCap, overall});
+        });
     }
 
     // Starts a check, visible or silent, on the one window.

@@ -161,6 +161,35 @@ TEST_F(UpdateCheckTest, AnAddressThatIsNoWebAddressIsNeverOpened)
                   "address (http or https), so it was not opened."}));
 }
 
+// A server that sends a byte now and then never lets the idle time-out run
+// out; the overall limit ends the check all the same, with the failure of a
+// server that went quiet: stored, reported by a visible check only, and the
+// earlier find kept.
+TEST_F(UpdateCheckTest, AServerThatTricklesCannotKeepACheckOpen)
+{
+    UseOverallLimit(std::chrono::milliseconds(400));
+    // A byte every 50 ms of a file of some 370 bytes: 18 seconds to come.
+    server.Push(LocalUpdateServer::Trickled(NewerFile(), std::chrono::milliseconds(50)));
+    for (const bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "visible" : "silent");
+        alerts.alerts.clear();
+        gCheckForUpdatesDateTime = 1000;
+        ASSERT_TRUE(Ended(Start(visible)));
+        EXPECT_EQ(gCheckForUpdatesCode, kClientError);
+        EXPECT_EQ(gCheckForUpdatesDateTime, kNow);
+        EXPECT_EQ(gCheckForUpdatesNewVersion, "2.0.5");
+        EXPECT_EQ(gCheckForUpdatesNewVersionURL, "https://old.test/k-2.0.5.tgz");
+        if (visible) {
+            ASSERT_EQ(alerts.alerts.size(), 1U);
+            EXPECT_EQ(alerts.alerts[0].alert.message, "Check failed");
+            EXPECT_EQ(alerts.alerts[0].alert.explanation, Failed(2));
+        } else {
+            EXPECT_TRUE(alerts.alerts.empty());
+        }
+    }
+    EXPECT_EQ(server.Paths().size(), 2);
+}
+
 TEST_F(UpdateCheckTest, CancelStoresAndReportsNothing)
 {
     server.Push(LocalUpdateServer::Held());
