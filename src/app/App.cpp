@@ -113,6 +113,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     // The preferences window carries the menus too, as every window does.
     WPrefs::SetMenuBarFactory([](QMainWindow& window) {
         QMenuBar* bar = Menu::Shared().NewMenuBar();
+        Menu::HideRowCommands(bar);
         CloseCommand::Bind(window, bar);
         return bar;
     });

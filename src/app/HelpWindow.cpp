@@ -44,6 +44,7 @@ HelpWindow::HelpWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpWindow"));
     setMenuBar(Menu::Shared().NewMenuBar());
+    Menu::HideRowCommands(menuBar());
     CloseCommand::Bind(*this, menuBar());
     setWindowTitle(QString::fromLatin1(HelpBook::kBookName));
 

@@ -73,6 +73,7 @@ void WAbout::Layout()
 {
     setObjectName(QStringLiteral("WAbout"));
     setMenuBar(Menu::Shared().NewMenuBar());
+    Menu::HideRowCommands(menuBar());
     CloseCommand::Bind(*this, menuBar());
     setWindowTitle(QStringLiteral("About Kestrane"));
     // A close box and nothing else: no minimize, no zoom, no resizing.

@@ -399,6 +399,35 @@ TEST_F(AppTest, TheReopenEventOpensAWindowOnlyWhenNoneIsOpen)
     EXPECT_EQ(Title(app->LeaseWindows().front()), "untitled 2");
 }
 
+// Copy Down and Copy Up belong to the step sheet: the About, Help and
+// Preferences windows, which have no rows to copy, never show them, also
+// once their Edit menu has been brought up to date; the rest of the menu
+// shows as everywhere.
+TEST_F(AppTest, TheRowCommandsAreHiddenInTheAboutHelpAndPreferencesWindows)
+{
+    StartApp();
+    WLease* lease = app->LeaseWindows().front();
+    Item(lease, "AppleAbout")->trigger();
+    Item(lease, "HelpGettingStarted")->trigger();
+    Item(lease, "EditPreferences")->trigger();
+    const std::vector<std::pair<const char*, QWidget*>> windows = {
+        {"About", WAbout::Open()}, {"Help", HelpWindow::Open()}, {"Preferences", WPrefs::Existing()}};
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window, nullptr);
+        QMenu* edit = Menu::LookupMenu(qobject_cast<QMainWindow*>(window)->menuBar(),
+                                       QStringLiteral("MenuEdit"));
+        ASSERT_NE(edit, nullptr);
+        emit edit->aboutToShow();
+        EXPECT_FALSE(Item(window, "EditCopyDown")->isVisible());
+        EXPECT_FALSE(Item(window, "EditCopyUp")->isVisible());
+        EXPECT_TRUE(Item(window, "EditCopy")->isVisible());
+        EXPECT_TRUE(Item(window, "EditPaste")->isVisible());
+        EXPECT_TRUE(Item(window, "EditPreferences")->isVisible());
+        emit edit->aboutToHide();
+    }
+}
+
 TEST_F(AppTest, PreferencesPageSetupAndTheUpdateCheckOpenTheirWindows)
 {
     StartApp();

@@ -73,10 +73,7 @@ OptionSheet::OptionSheet(QSize designSize, const QString& title, Sizing sizing) 
     layout_ = std::make_unique<AnchorLayout>(area_, designSize);
 
     // Only the step sheet shows its row commands.
-    for (const char* rowCommand : {"EditCopyDown", "EditCopyUp"}) {
-        if (QAction* item = MenuItem(QString::fromLatin1(rowCommand)))
-            item->setVisible(false);
-    }
+    Menu::HideRowCommands(menuBar_);
     // The sheet's own enabling runs after the items' handlers have enabled
     // them.
     for (QMenu* menu : menuBar_->findChildren<QMenu*>())

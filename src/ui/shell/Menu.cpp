@@ -133,6 +133,14 @@ QAction* Menu::MakeAction(const Item& item, QMenu* menu)
     return action;
 }
 
+void Menu::HideRowCommands(const QMenuBar* bar)
+{
+    for (const char* rowCommand : {"EditCopyDown", "EditCopyUp"}) {
+        if (QAction* item = Lookup(bar, QString::fromLatin1(rowCommand)))
+            item->setVisible(false);
+    }
+}
+
 void Menu::FillSubmenu(QMenu* submenu, const std::vector<Item>& items)
 {
     // An entry may be the one being chosen right now (Clear Menu, or an

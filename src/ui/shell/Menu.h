@@ -95,6 +95,11 @@ public:
     // bar made later, right after the bar is built.
     void ForEachMenu(const QString& menuName, std::function<void(QMenu&)> fill);
 
+    // Hides Copy Down and Copy Up in a bar: they belong to the step sheet,
+    // which shows them, and a window that has no rows to copy never offers
+    // them, not even disabled.
+    static void HideRowCommands(const QMenuBar* bar);
+
     // The item or menu of that name in a bar: an item's action, a menu's menu
     // action; null when the bar has none.
     static QAction* Lookup(const QMenuBar* bar, const QString& name);
