@@ -366,3 +366,48 @@ TEST_F(LeaseWindowDocumentFaults, AValueTypedInTheResidualSheetMendsAnUnreadable
         EXPECT_TRUE(Told().empty());
     }
 }
+
+// A lease that gives no figure because of one slot still shows, on its
+// "Details" page, every cell that does not depend on that slot.
+TEST_F(LeaseWindowDocumentFaults, TheDetailsShowWhatTheSlotAtFaultIsNotNeededFor)
+{
+    const struct
+    {
+        const char* key;
+        const char* element;
+        bool endDay;
+        bool periodRates;
+    } cases[] = {
+        {"StepUpType", "<integer>3</integer>", true, true},
+        {"SeasonalType", "<integer>3</integer>", true, true},
+        {"Count", "<string>x</string>", true, true},
+        {"Type", "<integer>99</integer>", true, true}, // the rounding method
+        {"PPY", "<integer>5</integer>", false, true},
+        {"AdvanceType", "<integer>4</integer>", false, true},
+        {"CPY", "<integer>7</integer>", true, false},
+    };
+    const auto cell = [](const WLease& window, int row, int column) {
+        const QAbstractItemModel* list = window.ListInfo()->model();
+        return list->data(list->index(row, column)).toString().toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.element);
+        std::string text = BaseText();
+        ElementAfter(text, c.key, c.element);
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, text);
+        auto window = Open(file);
+        ExpectNoFigures(*window);
+        window->TabPanelLease()->SetValue(1);
+
+        EXPECT_EQ(cell(*window, 1, 3), LeaseInputTest::ScreenDate(15, 1, 2024).toStdString());
+        for (const int row : {2, 3})
+            EXPECT_EQ(cell(*window, row, 3) == "?", !c.endDay) << row << ": " << cell(*window, row, 3);
+        EXPECT_EQ(cell(*window, 7, 1), "7.25000 %");
+        for (const int row : {9, 10})
+            EXPECT_EQ(cell(*window, row, 1) == "?", !c.periodRates)
+                << row << ": " << cell(*window, row, 1);
+        EXPECT_NE(cell(*window, 11, 1), "?"); // the daily rate
+        EXPECT_EQ(cell(*window, 7, 3), "?"); // the APR is a figure of the lease
+    }
+}
