@@ -31,6 +31,7 @@ SettingsSnapshot CurrentSettings()
     s.paymentsPerYear = gPPY;
     s.percentageDecimals = MNumberFormatting::gPercentageRounding;
     s.amountDecimals = MNumberFormatting::gAmountsRounding;
+    s.usRule = gUSRule;
     return s;
 }
 
@@ -45,6 +46,7 @@ void ApplySettings(const SettingsSnapshot& s)
     gPPY = s.paymentsPerYear;
     MNumberFormatting::gPercentageRounding = s.percentageDecimals;
     MNumberFormatting::gAmountsRounding = s.amountDecimals;
+    gUSRule = s.usRule;
 }
 
 } // namespace MGlobalsAndConstants

@@ -21,6 +21,7 @@ struct SettingsSnapshot
     std::int32_t paymentsPerYear = 12;                         // gPPY
     std::int32_t percentageDecimals = 5; // MNumberFormatting::gPercentageRounding
     std::int32_t amountDecimals = 2;     // MNumberFormatting::gAmountsRounding
+    bool usRule = false;                 // gUSRule: new leases under simple interest
 
     bool operator==(const SettingsSnapshot&) const = default;
 };

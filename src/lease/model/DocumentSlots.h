@@ -121,7 +121,7 @@ inline constexpr std::array kLeaseSlots = {
     Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/SubSteps", Kind::Code, OptionLists::kStepPayments, 0, 0, Setting::StepDownPayments, "number of payments in step # of the step down payments", kOptionField},
     Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/StepDownType", Kind::Code, OptionLists::kStepType, 0, 0, Setting::StepDownType, "type of step # of the step down payments", kOptionField},
     Slot {Document::Lease, "LeasePayments/StepDownPmts/Values/#/Value", Kind::Number, 0, 0, 100'000'000, Setting::StepDownValue, "value of step # of the step down payments", kOptionField},
-    Slot {Document::Lease, "LeasePayments/Residual/Count", Kind::Count, 0, 0, 1, Setting::ResidualCount, "number of residual payments", kOptionField},
+    Slot {Document::Lease, "LeasePayments/Residual/Count", Kind::Count, 0, 0, 1, Setting::ResidualCount, "residual payment", kOptionField},
     Slot {Document::Lease, "LeasePayments/Residual/ResidualType", Kind::Code, OptionLists::kResidualType, 0, 0, Setting::ResidualType, "residual payment type", kOptionField},
     Slot {Document::Lease, "LeasePayments/Residual/Value", Kind::Number, 0, 0, 100'000'000, Setting::ResidualValue, "residual payment value", kOptionField},
     Slot {Document::Lease, "LeasePayments/Residual/OccursType", Kind::Code, OptionLists::kResidualTiming, 0, 0, Setting::ResidualTiming, "residual payment timing", kOptionField},

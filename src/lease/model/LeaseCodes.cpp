@@ -175,6 +175,51 @@ std::optional<OptionFault> JudgeLease(const CFLeaseRecord& lease)
     return std::nullopt;
 }
 
+namespace {
+
+std::int32_t CodeIn(const CFLeaseRecord& lease, Setting setting)
+{
+    return CodeOf(lease.value[InputOf(setting)]);
+}
+
+} // namespace
+
+bool EndDayKnown(const CFLeaseRecord& lease)
+{
+    if (!IsKnownPaymentsPerYear(CodeIn(lease, Setting::PaymentsPerYear)) ||
+        !Offered(Setting::AdjustDates, CodeIn(lease, Setting::AdjustDates)))
+        return false;
+    for (const Setting s : {Setting::Payments, Setting::LeaseDate, Setting::FirstPaymentDate}) {
+        const bool judgeValue = s == Setting::Payments && lease.valid[InputOf(s)];
+        if (SlotFault(lease, s, judgeValue))
+            return false;
+    }
+    const CFOptions& options = lease.options;
+    if (!ListOffers(OptionLists::kAdvance, options.advance.paymenttype))
+        return false;
+    // The timing places the end day whether or not a residual is paid; one
+    // no row carries is at fault only where a residual falls by it.
+    const CFResidual& residual = options.residual;
+    return IsKnownResidualTiming(residual.occurs) || !(residual.used() && residual.HasAmount());
+}
+
+bool PeriodRatesKnown(const CFLeaseRecord& lease)
+{
+    const std::int32_t method = CodeIn(lease, Setting::ComputeMethod);
+    return IsKnownComputeMethod(method) &&
+        IsKnownCompounding(method, CodeIn(lease, Setting::Compounding));
+}
+
+bool DailyRateKnown(const CFLeaseRecord& lease)
+{
+    const std::int32_t method = CodeIn(lease, Setting::ComputeMethod);
+    if (!IsKnownComputeMethod(method))
+        return false;
+    return method == ComputeMethod::kCompound
+        ? MDaycount::IsKnownDaycountMethod(CodeIn(lease, Setting::DayCount))
+        : IsKnownYearLength(CodeIn(lease, Setting::YearLength));
+}
+
 std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease)
 {
     const std::optional<OptionFault> fault = JudgeLease(lease);

@@ -78,6 +78,18 @@ bool IsKnownPaymentsPerYear(std::int32_t paymentsPerYear);
 // a residual to pay) is not judged, nor is an option that is not used.
 std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease);
 
+// Whether every setting a figure of the lease's details is worked out from
+// can be taken, so that a figure that depends on none of the settings at
+// fault is still shown. The end day (and the duration up to it): the payment
+// frequency, the date adjustment, the kind of advance (its count of
+// payments), the residual's timing where a residual falls by it, and the
+// count of payments and the dates as the lease holds them. The effective and
+// periodic rates: the compute method and the compounding. The daily rate:
+// the compute method and the day count or the year length it reads.
+bool EndDayKnown(const CFLeaseRecord& lease);
+bool PeriodRatesKnown(const CFLeaseRecord& lease);
+bool DailyRateKnown(const CFLeaseRecord& lease);
+
 // What the user is told about an unknown setting of this lease.
 std::string UnknownSettingMessage(Setting setting, const CFLeaseRecord& lease);
 

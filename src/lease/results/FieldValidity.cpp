@@ -22,5 +22,10 @@ bool FieldValidity::InputFilled() const
 
 bool FieldValidity::InputDatesFilled() const
 {
-    return payments && firstPaymentDate && leaseDate && codesKnown;
+    return DateFieldsFilled() && codesKnown;
+}
+
+bool FieldValidity::DateFieldsFilled() const
+{
+    return payments && firstPaymentDate && leaseDate;
 }

@@ -24,8 +24,11 @@ struct FieldValidity
     // All six and known codes: a lease that can be calculated.
     bool InputFilled() const;
     // The number of payments and both dates, and known codes: the lease's
-    // dates can be shown.
+    // dates can be calculated with.
     bool InputDatesFilled() const;
+    // The number of payments and both dates, whatever the codes: the
+    // details show the dates that follow from these alone.
+    bool DateFieldsFilled() const;
 
     bool operator==(const FieldValidity&) const = default;
 };

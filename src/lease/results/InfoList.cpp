@@ -7,6 +7,7 @@
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseDecimals.h"
 #include "lease/model/OptionTexts.h"
 #include "lease/model/WholeNumber.h"
@@ -196,16 +197,23 @@ void InfoList::ListInfoGeneralOptions(const Inputs& in)
 
 void InfoList::ListInfoDates(const Inputs& in)
 {
-    if (!in.fields.InputDatesFilled()) {
+    if (!in.fields.DateFieldsFilled()) {
         At(kStartRow, 3) = At(kEndRow, 3) = At(kDurationRow, 3) = kUnknown;
         return;
     }
     const auto slot = [&in](std::size_t s) { return WholeNumber(in.lease.value[s]); };
+    const std::int32_t start = slot(LeaseSlot::kLeaseDate);
+    At(kStartRow, 3) = MDates::DaynumberToDateString(start, in.settings.dateFormat);
+    // A setting at fault elsewhere (a step's code, a seasonal value) leaves
+    // the dates as they are; one the end day is worked out from does not.
+    if (!LeaseCodes::EndDayKnown(in.lease)) {
+        At(kEndRow, 3) = At(kDurationRow, 3) = kUnknown;
+        return;
+    }
     // Counted wide: a document may hold any count of payments and of
     // advance payments, and their difference may pass the 32-bit range.
     const std::int64_t n = slot(LeaseSlot::kPayments);
     const std::int64_t advance = in.lease.options.advance.payments();
-    const std::int32_t start = slot(LeaseSlot::kLeaseDate);
 
     // Payment periods from the first payment to the end day, where the
     // residual falls, whether or not one is paid.
@@ -219,7 +227,6 @@ void InfoList::ListInfoDates(const Inputs& in)
         WholeNumber(static_cast<double>(periods)),
         slot(LeaseSlot::kAdjustDates));
 
-    At(kStartRow, 3) = MDates::DaynumberToDateString(start, in.settings.dateFormat);
     At(kEndRow, 3) = MDates::DaynumberToDateString(end, in.settings.dateFormat);
     At(kDurationRow, 3) = LeaseModel::CalculateDuration(MDates::ApproximateTimeDays(start, end));
 }
@@ -244,9 +251,16 @@ void InfoList::ListInfoRates(const Inputs& in)
     };
 
     At(kNominalRow, 1) = RateText(r * 100, p);
-    if (!in.fields.codesKnown) {
-        // The other rates come from codes the calculation does not know.
-        At(kEffectiveRow, 1) = At(kPeriodicRow, 1) = At(kDailyRow, 1) = kUnknown;
+    // Each other rate needs the codes it is worked out from, and no other:
+    // a code at fault elsewhere leaves it shown.
+    At(kDailyRow, 1) = kUnknown;
+    if (LeaseCodes::DailyRateKnown(in.lease))
+        At(kDailyRow, 1) = perCount(method == ComputeMethod::kCompound
+                                        ? MDates::DaysInYearForDaycountMethod(
+                                              WholeNumber(in.lease.value[LeaseSlot::kDaycount]))
+                                        : WholeNumber(in.lease.value[LeaseSlot::kYearLength]));
+    if (!LeaseCodes::PeriodRatesKnown(in.lease)) {
+        At(kEffectiveRow, 1) = At(kPeriodicRow, 1) = kUnknown;
         return;
     }
 
@@ -269,11 +283,6 @@ void InfoList::ListInfoRates(const Inputs& in)
     if (method >= ComputeMethod::kCompound && method <= ComputeMethod::kTValueUSRule &&
         method != ComputeMethod::kCanadian)
         At(kPeriodicRow, 1) = c == MTValue::kContinuous ? kNotApplicable : perCount(c);
-
-    const std::int32_t days = method == ComputeMethod::kCompound
-        ? MDates::DaysInYearForDaycountMethod(WholeNumber(in.lease.value[LeaseSlot::kDaycount]))
-        : WholeNumber(in.lease.value[LeaseSlot::kYearLength]);
-    At(kDailyRow, 1) = perCount(days);
 }
 
 void InfoList::ListInfoPoints(const Inputs& in)

@@ -37,12 +37,19 @@ void EntryField::EnableMenuItems(QAction* editPaste) const
 
 void EntryField::SignalError()
 {
+    signalledText_ = text();
     setBackgroundColor(QColor::fromRgb(kErrorBackground));
 }
 
 void EntryField::revalidate()
 {
     ValidateText();
+    if (signalledText_) {
+        if (*signalledText_ == text() && !IsValid && !IsEmpty)
+            setBackgroundColor(QColor::fromRgb(kErrorBackground));
+        else
+            signalledText_.reset();
+    }
     emit TextChange();
 }
 

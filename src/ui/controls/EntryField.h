@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QMimeData;
 
@@ -39,7 +41,10 @@ public:
     // text may not be pasted here; never enables it.
     void EnableMenuItems(QAction* editPaste) const;
 
-    // Colours the background as for an error and changes nothing else.
+    // Colours the background as for an error. The mark stays on the text it
+    // was given for: a validation of that same text (new limits, an owner
+    // assigning it again) keeps it while the text is still not valid, so a
+    // field at fault stays marked until its text is mended.
     virtual void SignalError();
 
     // Runs the validation and raises TextChange, as a change of the text does;
@@ -92,4 +97,7 @@ protected:
 
 private:
     bool DropAllowed(const QMimeData* data) const;
+
+    // The text an error was signalled for, while the mark holds.
+    std::optional<QString> signalledText_;
 };

@@ -119,8 +119,11 @@ void LeaseWindowDocument::SetDefaultValues(const SettingsSnapshot& settings, std
     lease.value[LeaseSlot::kAdjustDates] = settings.adjustDates;
     // The TValue modes (and the Canadian method) keep month ends and round
     // to nearest whatever the settings say; only the US-rule mode has the US
-    // rule on.
+    // rule on. Simple interest takes the US rule the settings give it.
     switch (settings.computeMethod) {
+    case ComputeMethod::kSimple:
+        lease.valid[LeaseSlot::kUSRule] = settings.usRule;
+        break;
     case ComputeMethod::kCanadian:
     case ComputeMethod::kTValueNormal:
     case ComputeMethod::kTValueUSRule:

@@ -62,8 +62,14 @@ void ShowLimitsAsHelpTag(EditNumberField* field, std::int32_t decimals)
         " to " + MNumberFormatting::FormatDoubleWP(field->Maximum, decimals))));
 }
 
+// A field left with a text the lease cannot take keeps that text as typed
+// and is marked, also a text the field itself leaves white (a zero below the
+// minimum, a lone separator), so the user sees which field holds the lease
+// back; the mark stays until the text is mended.
 void LeaveField(EntryField* field)
 {
+    if (!field->IsValid && !field->IsEmpty)
+        field->SignalError();
     field->setCursorPosition(static_cast<int>(field->text().size()));
     field->HasFocus = false;
 }
@@ -199,11 +205,13 @@ void WLease::EditLeasePoints_LostFocus(EditNumberField* control)
         const LeaseWindowDocument::UpdateScope filling(*document_);
         control->setText(Formatted(lease().value[LeaseSlot::kPoints],
                                    std::min(control->Precision, document_->PercentageDecimals())));
-    } else {
-        // Points left empty or out of range are no points at all; the change
-        // is stored and reported like any other.
+    } else if (control->IsEmpty) {
+        // Points left empty are no points at all; the change is stored and
+        // reported like any other.
         control->setText(Formatted(0, document_->PercentageDecimals()));
     }
+    // Points the lease cannot take are never replaced by no points: they
+    // stay as typed and hold the lease back, as a rate out of range does.
     LeaveField(control);
 }
 

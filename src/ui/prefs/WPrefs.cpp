@@ -327,6 +327,10 @@ void WPrefs::BindControl(QObject* control, const Design& design)
     } else if (name == QLatin1String("PagePanelPrefs")) {
         auto* panel = static_cast<PagePanel*>(control);
         WPREFS_BOUND(panel, PagePanelPrefs, Open);
+    } else if (name == QLatin1String("CheckUSRule")) {
+        auto* box = static_cast<QCheckBox*>(control);
+        const auto action = WPREFS_BOUND(box, CheckUSRule, Action);
+        connect(box, &QCheckBox::clicked, this, [action] { action(); });
     } else if (name == QLatin1String("PopupYearLength")) {
         auto* popup = static_cast<CFPopupPeriods*>(control);
         WPREFS_BOUND(popup, PopupYearLength, Open);

@@ -171,6 +171,7 @@ protected:
     void PopupRoundingMethod_Open(CFPopupPeriods* control);
     void PopupCopyResults_Open(QComboBox* control);
     void PopupCopyResults_Change(QComboBox* control);
+    void CheckUSRule_Action(QCheckBox* control);
     void ButtonCheckForUpdates_Action(QPushButton* control);
     void ButtonDownload_Action(QPushButton* control);
     void VersionSocket_Finished(MacPADVersionCheckSocket& socket, std::int32_t code);
@@ -182,6 +183,7 @@ protected:
     void SetOptimumSizes();
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     using Design = PrefsWindowDesign::Control;
@@ -233,6 +235,9 @@ private:
     bool closed_ = false;
     // Set while ShowMe fills the controls from the settings.
     bool loading_ = false;
+    // The US rule of new leases under simple interest, as the window will
+    // store it: the setting, or the user's last tick of the box.
+    bool usRuleSetting_ = false;
     // The plain pop-ups whose row stands in for a setting outside their rows.
     std::set<const QComboBox*> standIns_;
     // The pane ShowMe showed; the remembered pane changes only when the user

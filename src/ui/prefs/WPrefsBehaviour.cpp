@@ -36,6 +36,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -169,6 +170,15 @@ std::int32_t WPrefs::PaneShown()
 
 void WPrefs::ShowMe()
 {
+    // Open already: the window comes forward with the user's changes as
+    // they are; only a new window is filled from the settings.
+    if (isVisible() && !closed_) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
     PagePanel* panel = PagePanelPrefs();
     panel->hide();
 
@@ -257,7 +267,17 @@ void WPrefs::ShowControlsForComputeMethod(std::int32_t method)
     LabelOptionsYearLength()->setVisible(!compound);
     PopupYearLength()->setVisible(!compound);
     LabelOptionsInterestOnInterest()->setVisible(method == kSimple);
-    CheckUSRule()->setVisible(method == kSimple);
+    // Only simple interest reads the US rule of a new lease; under any other
+    // method the box is disabled, never a live control that is ignored. It
+    // shows the setting there, and the state the method itself gives the
+    // rule under normal and US rule.
+    QCheckBox* usRule = CheckUSRule();
+    usRule->setVisible(method == kSimple);
+    usRule->setEnabled(method == kSimple);
+    {
+        const QSignalBlocker quiet(usRule);
+        usRule->setChecked(method == kTValueUSRule || (method == kSimple && usRuleSetting_));
+    }
 
     for (QWidget* row : std::initializer_list<QWidget*> {
              LabelOptionsRoundingMethod(), LabelOptionsAdjustDates(), LabelOptionsRoundAmounts(),
@@ -286,8 +306,15 @@ void WPrefs::PopupComputeMethod_Change(CFPopupPeriods* control)
     if (method == kTValueNormal || method == kTValueUSRule) {
         PopupAdjustDates()->SetValue(MDates::kAdjustEndOfMonth);
         PopupRoundingMethod()->SetValue(MNumberFormatting::kRoundToNearest);
-        CheckUSRule()->setChecked(method == kTValueUSRule);
     }
+}
+
+void WPrefs::CheckUSRule_Action(QCheckBox* control)
+{
+    // Only the user's tick under simple interest, the one method that reads
+    // the setting, changes it.
+    if (control->isEnabled())
+        usRuleSetting_ = control->isChecked();
 }
 
 void WPrefs::SetWindowValues()
@@ -299,6 +326,11 @@ void WPrefs::SetWindowValues()
     PopupComputeMethod()->Setup(OptionLists::kComputeMethod);
     PopupComputeMethod()->ShowCode(gComputeMethod);
     standIns_.clear();
+    usRuleSetting_ = gUSRule;
+    {
+        const QSignalBlocker quiet(CheckUSRule());
+        CheckUSRule()->setChecked(CheckUSRule()->isEnabled() && usRuleSetting_);
+    }
     ShowRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding, AmountSlot().standIn);
     ShowRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding,
             PercentageSlot().standIn);
@@ -420,6 +452,16 @@ void WPrefs::VersionSocket_Finished(MacPADVersionCheckSocket& /*socket*/, std::i
 
 // ---- Closing -----------------------------------------------------------------------------
 
+void WPrefs::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes it, as it closes About and the help.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void WPrefs::closeEvent(QCloseEvent* event)
 {
     Event_Close();
@@ -447,6 +489,7 @@ void WPrefs::Event_Close()
     gDayCountConvention = PopupDayCount()->StoredValue();
     gRoundingType = PopupRoundingMethod()->StoredValue();
     gAdjustDates = PopupAdjustDates()->StoredValue();
+    gUSRule = usRuleSetting_;
     StoreRow(PopupRoundPercentages(), MNumberFormatting::gPercentageRounding);
     StoreRow(PopupRoundAmounts(), MNumberFormatting::gAmountsRounding);
 

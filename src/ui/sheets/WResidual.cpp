@@ -229,8 +229,14 @@ void WResidual::EditResidual_TextChange(EditNumberField* control)
     // limits (a sheet opened on "none"); what it holds then is neither kept
     // value, and judging one by it would drop it. Choosing the kind again
     // writes the kept value into the field under the right limits.
-    if (payments != 0)
+    if (payments != 0) {
+        // A value the user types is one for the single payment the sheet
+        // shows, as a row chosen would be: a count read that no row shows
+        // gives way to what the user sees.
+        if (Typed(control))
+            countChosen_ = true;
         StoreTyped(control, type, {pct, pctvalid, pctprecision}, {amt, amtvalid, amtprecision});
+    }
     CheckSaveButton();
 }
 

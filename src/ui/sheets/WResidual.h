@@ -60,9 +60,9 @@ public:
     std::int32_t pctprecision = 0;
     std::int32_t type = 0;
     std::int32_t payments = 0;
-    // Whether the user chose a row of the residual choice since the sheet
-    // opened: a count the record holds that is neither 0 nor 1 stays until
-    // then.
+    // Whether the user chose a row of the residual choice, or typed a value
+    // for the row shown, since the sheet opened: a count the record holds
+    // that is neither 0 nor 1 stays until then.
     bool countChosen_ = false;
     // The limits; set by ShowMe.
     double maxamounts = 0;

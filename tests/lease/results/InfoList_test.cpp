@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -35,6 +37,16 @@ protected:
     CalculatedLease lease;
     CFOptions& options = lease.model.lease.options;
 };
+
+// A fixed residual of 100.
+void PayFixedResidual(CFLeaseRecord& lease)
+{
+    CFResidual& residual = lease.options.residual;
+    residual.payments = 1;
+    residual.type = CFResidual::kFixedAmount;
+    residual.amt = 100;
+    residual.amtvalid = true;
+}
 
 } // namespace
 
@@ -71,12 +83,13 @@ TEST_F(Info, RatesByComputeMethodAndCompounding)
          "not applicable", "0.02192 %"},
         // A year length or a compounding the calculation does not know: the
         // rates worked out from them are unknown, as the lease is not
-        // calculated.
-        {1, 12, 0, 0, 5, "Compounding period:", "monthly", "8.00000 %", "?", "?", "?"},
+        // calculated; the rates that need neither stay shown.
+        {1, 12, 0, 0, 5, "Compounding period:", "monthly", "8.00000 %", "8.29995 %", "0.66667 %",
+         "?"},
         {2, 12, 0, 360, 5, "Day count period:", "monthly", "8.00000 %", "not applicable",
          "0.66667 %", "0.02222 %"},
         {2, 999, 0, 360, 5, "Day count period:", "unknown", "8.00000 %", "?", "?",
-         "?"}, // 999 is not in the list: named unknown, not by the default row
+         "0.02222 %"}, // 999 is not in the list: named unknown, not by the default row
         {4, 366, 0, 365, 5, "Compounding period:", "exact days", "8.00000 %", "8.32776 %",
          "0.02186 %", "0.02192 %"},
         {5, 366, 0, 364, 5, "Day count period:", "exact days", "8.00000 %", "not applicable",
@@ -126,6 +139,96 @@ TEST_F(Info, InputsThatAreNotValidShowUnknown)
     EXPECT_EQ(info.Cell(7, 3), "?");
 }
 
+// A lease that gives no figure because of one slot still shows every cell
+// that does not depend on that slot: a payment option or a code elsewhere
+// leaves the dates and the rates shown; a code the end day or a rate is
+// worked out from hides that cell alone.
+TEST_F(Info, ASlotAtFaultHidesOnlyTheCellsThatDependOnIt)
+{
+    lease.Set(LeaseSlot::kLeaseDate, Day(2010, 1, 1));
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2010, 2, 1));
+    CFLeaseRecord& record = lease.model.lease;
+    const CFLeaseRecord base = record;
+    const struct
+    {
+        const char* fault;
+        std::function<void(CFLeaseRecord&)> make;
+        bool endDay;
+        bool periodRates;
+        bool dailyRate;
+    } cases[] = {
+        {"nothing", [](CFLeaseRecord&) {}, true, true, true},
+        {"a step's type",
+         [](CFLeaseRecord& l) {
+             l.options.stepup.steps = 1;
+             l.options.stepup.substeps[1] = 2;
+             l.options.stepup.type[1] = 7;
+         },
+         true, true, true},
+        {"a seasonal value past its limit",
+         [](CFLeaseRecord& l) {
+             l.options.seasonal.month[3] = true;
+             l.options.seasonal.monthtype[3] = CFStep::kPercentage;
+             l.options.seasonal.monthpct[3] = 500;
+             l.options.seasonal.monthpctvalid[3] = true;
+         },
+         true, true, true},
+        {"a residual count",
+         [](CFLeaseRecord& l) {
+             PayFixedResidual(l);
+             l.options.residual.payments = 2;
+         },
+         true, true, true},
+        {"the rounding method", [](CFLeaseRecord& l) { l.value[LeaseSlot::kRoundingMethod] = 9; },
+         true, true, true},
+        {"the day count under actuarial interest",
+         [](CFLeaseRecord& l) {
+             l.value[LeaseSlot::kComputeMethod] = ComputeMethod::kActuarial;
+             l.value[LeaseSlot::kDaycount] = 99;
+         },
+         true, true, true},
+        {"the payment frequency", [](CFLeaseRecord& l) { l.value[LeaseSlot::kPaymentsPerYear] = 5; },
+         false, true, true},
+        {"the date adjustment", [](CFLeaseRecord& l) { l.value[LeaseSlot::kAdjustDates] = 9; },
+         false, true, true},
+        {"the kind of advance", [](CFLeaseRecord& l) { l.options.advance.paymenttype = 9; }, false,
+         true, true},
+        {"the timing of a residual paid",
+         [](CFLeaseRecord& l) {
+             PayFixedResidual(l);
+             l.options.residual.occurs = 9;
+         },
+         false, true, true},
+        {"the compounding", [](CFLeaseRecord& l) { l.value[LeaseSlot::kCompounding] = 7; }, true,
+         false, true},
+        {"the day count under compound interest",
+         [](CFLeaseRecord& l) { l.value[LeaseSlot::kDaycount] = 99; }, true, true, false},
+        {"the compute method", [](CFLeaseRecord& l) { l.value[LeaseSlot::kComputeMethod] = 9; },
+         true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        record = base;
+        c.make(record);
+        const FieldValidity fields = FieldValidity::FromRecord(record);
+        // Only a day count the method does not read leaves the lease whole.
+        const std::string fault = c.fault;
+        EXPECT_EQ(fields.codesKnown,
+                  fault == "nothing" || fault == "the day count under actuarial interest");
+        const InfoList info = List(fields);
+        EXPECT_EQ(info.Cell(kStart, 3), "01/01/2010");
+        EXPECT_EQ(info.Cell(kEnd, 3) == "?", !c.endDay) << info.Cell(kEnd, 3);
+        EXPECT_EQ(info.Cell(kDuration, 3) == "?", !c.endDay) << info.Cell(kDuration, 3);
+        EXPECT_EQ(info.Cell(kNominal, 1), "8.00000 %");
+        EXPECT_EQ(info.Cell(kEffective, 1) == "?", !c.periodRates) << info.Cell(kEffective, 1);
+        EXPECT_EQ(info.Cell(kPeriodic, 1) == "?", !c.periodRates) << info.Cell(kPeriodic, 1);
+        EXPECT_EQ(info.Cell(kDaily, 1) == "?", !c.dailyRate) << info.Cell(kDaily, 1);
+        if (c.endDay) {
+            EXPECT_EQ(info.Cell(kEnd, 3), "01/01/2013");
+        }
+    }
+}
+
 TEST_F(Info, EndDayAndDurationFollowTheResidualTiming)
 {
     // 36 monthly payments from 1 February 2010, lease date 1 January 2010.
@@ -170,7 +273,7 @@ TEST_F(Info, EndDayAndDurationFollowTheResidualTiming)
 
 // A document may hold any count of payments: the end day is found from its
 // difference with the advance payments without overflowing it. An advance
-// count no row of its sheet shows gives no dates at all.
+// count no row of its sheet shows gives no end day.
 TEST_F(Info, CountsAtTheEndsOfTheirRangeGiveAnEndDayWithoutOverflow)
 {
     lease.Set(LeaseSlot::kLeaseDate, Day(2010, 1, 1));
@@ -190,13 +293,16 @@ TEST_F(Info, CountsAtTheEndsOfTheirRangeGiveAnEndDayWithoutOverflow)
             options.advance.paymenttype = c.advance;
             options.residual.occurs = occurs;
             const InfoList info = List();
-            // A count beyond the field's limits gives no dates, as an
-            // unknown advance does.
+            // A count beyond the field's limits gives no end day, as an
+            // unknown advance does; the start day needs neither.
             const bool shown = c.advance >= 0 && c.advance <= 3 && c.payments >= 1 &&
                 c.payments <= 720;
-            EXPECT_EQ(info.Cell(kStart, 3), shown ? "01/01/2010" : "?")
-                << c.payments << ", " << c.advance;
+            EXPECT_EQ(info.Cell(kStart, 3), "01/01/2010") << c.payments << ", " << c.advance;
             EXPECT_FALSE(info.Cell(kEnd, 3).empty()) << c.payments << ", " << c.advance;
+            if (!shown) {
+                EXPECT_EQ(info.Cell(kEnd, 3), "?") << c.payments << ", " << c.advance;
+                EXPECT_EQ(info.Cell(kDuration, 3), "?") << c.payments << ", " << c.advance;
+            }
         }
     }
 }

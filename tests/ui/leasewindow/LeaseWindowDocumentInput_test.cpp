@@ -125,6 +125,8 @@ TEST(LeaseWindowDocumentInput, ANewLeaseTakesTheSettingsAndTheTValueModesTheirOw
         std::int32_t adjustment;
         std::int32_t rounding;
         bool usRule;
+        // The US rule of the settings, which simple interest alone takes.
+        bool usRuleSetting = false;
     } cases[] = {
         {ComputeMethod::kCompound, MDates::kAdjustNone, MNumberFormatting::kRoundDown, false},
         {ComputeMethod::kSimple, MDates::kAdjustNone, MNumberFormatting::kRoundDown, false},
@@ -132,11 +134,18 @@ TEST(LeaseWindowDocumentInput, ANewLeaseTakesTheSettingsAndTheTValueModesTheirOw
          MNumberFormatting::kRoundToNearest, false},
         {ComputeMethod::kTValueUSRule, MDates::kAdjustEndOfMonth,
          MNumberFormatting::kRoundToNearest, true},
+        {ComputeMethod::kCompound, MDates::kAdjustNone, MNumberFormatting::kRoundDown, false, true},
+        {ComputeMethod::kActuarial, MDates::kAdjustNone, MNumberFormatting::kRoundDown, false,
+         true},
+        {ComputeMethod::kSimple, MDates::kAdjustNone, MNumberFormatting::kRoundDown, true, true},
+        {ComputeMethod::kTValueNormal, MDates::kAdjustEndOfMonth,
+         MNumberFormatting::kRoundToNearest, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.method);
+        SCOPED_TRACE(std::to_string(c.method) + (c.usRuleSetting ? ", US rule set" : ""));
         SettingsSnapshot settings;
         settings.computeMethod = c.method;
+        settings.usRule = c.usRuleSetting;
         settings.adjustDates = MDates::kAdjustNone;
         settings.roundingType = MNumberFormatting::kRoundDown;
         settings.dayCount = 3;

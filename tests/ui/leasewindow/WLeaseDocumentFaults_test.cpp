@@ -13,10 +13,15 @@
 #include "lease/model/LeaseCodes.h"
 #include "output/CompanionSave.h"
 #include "support/LeaseTestSupport.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
+#include "ui/sheets/WResidual.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
+#include <QPushButton>
 
 #include <optional>
 #include <tuple>
@@ -168,8 +173,8 @@ std::vector<Row> Rows()
     // The residual's own count is named, not its type.
     for (const char* element :
          {"<string>x</string>", "<string> </string>", "<real>nan</real>", "<real>-1e308</real>"})
-        rows.push_back({"Count", element, NotValid("number of residual payments")});
-    rows.push_back({"Count", "<integer>2</integer>", Outside("number of residual payments")});
+        rows.push_back({"Count", element, NotValid("residual payment")});
+    rows.push_back({"Count", "<integer>2</integer>", Outside("residual payment")});
     // Every other option value, found by its figure.
     const std::pair<const char*, std::string> values[] = {
         {"111.25", "value of step 1 of the step up payments"},
@@ -315,4 +320,94 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseThatStopsBeingCalculatedKeepsNoFigureFor
     QCoreApplication::processEvents();
     FireTimer(*window);
     ExpectNoFigures(*window);
+}
+
+// A residual count no row shows is mended by a value typed in the residual
+// sheet: the sheet shows one payment of the kind read, the message names
+// the choice the sheet shows, and OK with a valid value calculates.
+TEST_F(LeaseWindowDocumentFaults, AValueTypedInTheResidualSheetMendsAnUnreadableCount)
+{
+    const std::pair<const char*, std::string> counts[] = {
+        {"<string>x</string>", NotValid("residual payment")},
+        {"<real>nan</real>", NotValid("residual payment")},
+        {"<integer>2</integer>", Outside("residual payment")},
+    };
+    for (const auto& [element, message] : counts) {
+        SCOPED_TRACE(element);
+        alerts.alerts.clear();
+        std::string text = BaseText();
+        ElementAfter(text, "Count", element);
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, text);
+        auto window = Open(file);
+        ExpectNoFigures(*window);
+        ASSERT_EQ(Told(), std::vector {message});
+
+        alerts.alerts.clear();
+        OptionSheetScripts::WhenShown<WResidual>(*window, [](WResidual& s) {
+            EXPECT_TRUE(s.LabelResidual(0)->text().startsWith(QStringLiteral("Residual payment")));
+            EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("fixed amount"));
+            s.EditResidual()->setFocus(Qt::TabFocusReason);
+            s.EditResidual()->selectAll();
+            QTest::keyClicks(s.EditResidual(), QStringLiteral("6000"));
+            ASSERT_TRUE(s.ButtonSave()->isEnabled());
+            QTest::keyClick(s.EditResidual(), Qt::Key_Return);
+        });
+        WLeaseOptionsProbe::ShowResidual(*window);
+        OptionSheetScripts::UntilSheetClosed(*window);
+        WLeaseOptionsProbe::Activate(*window);
+        QCoreApplication::processEvents();
+        FireTimer(*window);
+
+        EXPECT_EQ(window->lease().options.residual.payments, 1);
+        EXPECT_DOUBLE_EQ(window->lease().options.residual.amt, 6000);
+        EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+        EXPECT_GT(Pallard(*window).first, 0);
+        EXPECT_TRUE(Told().empty());
+    }
+}
+
+// A lease that gives no figure because of one slot still shows, on its
+// "Details" page, every cell that does not depend on that slot.
+TEST_F(LeaseWindowDocumentFaults, TheDetailsShowWhatTheSlotAtFaultIsNotNeededFor)
+{
+    const struct
+    {
+        const char* key;
+        const char* element;
+        bool endDay;
+        bool periodRates;
+    } cases[] = {
+        {"StepUpType", "<integer>3</integer>", true, true},
+        {"SeasonalType", "<integer>3</integer>", true, true},
+        {"Count", "<string>x</string>", true, true},
+        {"Type", "<integer>99</integer>", true, true}, // the rounding method
+        {"PPY", "<integer>5</integer>", false, true},
+        {"AdvanceType", "<integer>4</integer>", false, true},
+        {"CPY", "<integer>7</integer>", true, false},
+    };
+    const auto cell = [](const WLease& window, int row, int column) {
+        const QAbstractItemModel* list = window.ListInfo()->model();
+        return list->data(list->index(row, column)).toString().toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.element);
+        std::string text = BaseText();
+        ElementAfter(text, c.key, c.element);
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, text);
+        auto window = Open(file);
+        ExpectNoFigures(*window);
+        window->TabPanelLease()->SetValue(1);
+
+        EXPECT_EQ(cell(*window, 1, 3), LeaseInputTest::ScreenDate(15, 1, 2024).toStdString());
+        for (const int row : {2, 3})
+            EXPECT_EQ(cell(*window, row, 3) == "?", !c.endDay) << row << ": " << cell(*window, row, 3);
+        EXPECT_EQ(cell(*window, 7, 1), "7.25000 %");
+        for (const int row : {9, 10})
+            EXPECT_EQ(cell(*window, row, 1) == "?", !c.periodRates)
+                << row << ": " << cell(*window, row, 1);
+        EXPECT_NE(cell(*window, 11, 1), "?"); // the daily rate
+        EXPECT_EQ(cell(*window, 7, 3), "?"); // the APR is a figure of the lease
+    }
 }

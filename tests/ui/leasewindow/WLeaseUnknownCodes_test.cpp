@@ -32,9 +32,9 @@ using namespace UnknownCodeDocuments;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// Rows of the information list: the end date and the APR (value in column
+// Rows of the information list: the start day and the APR (value in column
 // 3), the effective rate (value in column 1).
-constexpr std::size_t kEndRow = 2;
+constexpr std::size_t kStartRow = 1;
 constexpr std::size_t kAprRow = 7;
 constexpr std::size_t kEffectiveRow = 9;
 
@@ -160,9 +160,11 @@ protected:
             EXPECT_EQ(result, "");
         EXPECT_TRUE(report.schedule.empty());
         ASSERT_GT(report.details.size(), kEffectiveRow);
-        EXPECT_EQ(report.details[kEndRow][3].text, "?");
         EXPECT_EQ(report.details[kAprRow][3].text, "?");
-        EXPECT_EQ(report.details[kEffectiveRow][1].text, "?");
+        // The details still show what needs no code at fault: the start day
+        // needs the lease date alone.
+        const std::string& start = report.details[kStartRow][3].text;
+        EXPECT_TRUE(!start.empty() && start != "?") << start;
     }
 
     // The user makes the code known: through the compute options or the

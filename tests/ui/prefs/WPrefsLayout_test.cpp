@@ -46,7 +46,7 @@ TEST_F(PrefsWindowTest, HasEveryControlOfItsDesignAndBindsItsHandlers)
     EXPECT_EQ(
         handlers,
         (QStringList {"ToolbarPrefs_Action", "ToolbarPrefs_Open", "PagePanelPrefs_Open",
-                      "PopupYearLength_Open", "PopupDayCount_Open", "PopupComputeMethod_Change",
+                      "CheckUSRule_Action", "PopupYearLength_Open", "PopupDayCount_Open", "PopupComputeMethod_Change",
                       "PopupRoundPercentages_Open", "PopupRoundAmounts_Open",
                       "PopupRoundingMethod_Open", "PopupCopyResults_Open",
                       "PopupCopyResults_Change", "ButtonCheckForUpdates_Action",

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -46,6 +47,12 @@ void Choose(CFPopupPeriods* popup, std::int32_t code)
     ASSERT_LT(row, static_cast<long>(codes.size())) << "no row for " << code;
     popup->setCurrentIndex(static_cast<int>(row));
     emit popup->activated(static_cast<int>(row));
+}
+
+// Clicks a check box on its box, as the user does.
+void TickByClick(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
 // ---- The pane it opens on ------------------------------------------------------------
@@ -82,23 +89,101 @@ TEST_F(PrefsWindowTest, PrintChosenAndClosedReopensOnPrint)
     EXPECT_FALSE(window->ToolButtonGeneral->isChecked());
 }
 
-TEST_F(PrefsWindowTest, ThereIsOneWindowAndShowMeReloadsItFromTheSettings)
+// The Preferences command while the window is open brings it forward with
+// the user's changes as they are, on the pane the user left it on; closing
+// then stores them.
+TEST_F(PrefsWindowTest, ThereIsOneWindowAndTheCommandBringsItForwardAsTheUserLeftIt)
 {
     gYearLength = 365;
     gComputeMethod = 1;
+    MPreferences::gLastPrefsPane = 0;
+    MPrinting::gPrint[LeasePrintItem::kNote] = false;
+    const bool checking = MacPADConstants::gCheckForUpdates;
     WPrefs* window = Open();
     EXPECT_EQ(WPrefs::Instance(), window);
     EXPECT_TRUE(MPreferences::gPreferencesWindowVisible);
 
-    window->CheckForUpdates()->setChecked(!MacPADConstants::gCheckForUpdates);
+    window->CheckForUpdates()->setChecked(!checking);
     Choose(window->PopupYearLength(), 360);
-    window->ShowMe();
-    EXPECT_EQ(window->CheckForUpdates()->isChecked(), MacPADConstants::gCheckForUpdates);
-    EXPECT_EQ(window->PopupYearLength()->ValueSet(), 360) << "the year length is loaded once";
+    ClickItem(window, window->ToolButtonPrint);
+    TickByClick(window->CheckPrintNote());
+    ASSERT_TRUE(window->CheckPrintNote()->isChecked());
+    Choose(window->PopupComputeMethod(), 2);
+
+    EXPECT_EQ(Open(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->CheckPrintNote()->isChecked());
+    EXPECT_EQ(window->CheckForUpdates()->isChecked(), !checking);
+    EXPECT_EQ(window->PopupYearLength()->ValueSet(), 360);
+    EXPECT_EQ(window->PopupComputeMethod()->ValueSet(), 2);
+    EXPECT_EQ(window->PagePanelPrefs()->Value(), 1);
+    EXPECT_TRUE(window->ToolButtonPrint->isChecked());
+    EXPECT_FALSE(MPrinting::gPrint[LeasePrintItem::kNote]) << "nothing stored while open";
 
     Close(window);
     EXPECT_FALSE(MPreferences::gPreferencesWindowVisible);
     EXPECT_EQ(WPrefs::Existing(), nullptr);
+    EXPECT_TRUE(MPrinting::gPrint[LeasePrintItem::kNote]);
+    EXPECT_EQ(MacPADConstants::gCheckForUpdates, !checking);
+    EXPECT_EQ(gYearLength, 360);
+    EXPECT_EQ(gComputeMethod, 2);
+    EXPECT_EQ(MPreferences::gLastPrefsPane, 1);
+}
+
+// Escape closes the window, as it closes About and the help, and the window
+// stores what it shows as its close box does.
+TEST_F(PrefsWindowTest, EscapeClosesItAndStoresWhatItShows)
+{
+    MPrinting::gPrint[LeasePrintItem::kNote] = false;
+    WPrefs* window = Open();
+    ClickItem(window, window->ToolButtonPrint);
+    TickByClick(window->CheckPrintNote());
+    const QPointer<WPrefs> closing = window;
+    // Pressed on the control the user last used.
+    QTest::keyClick(window->CheckPrintNote(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_FALSE(MPreferences::gPreferencesWindowVisible);
+    EXPECT_TRUE(MPrinting::gPrint[LeasePrintItem::kNote]);
+}
+
+// The US Rule box is live only under simple interest, the one method whose
+// new leases read it: there it shows and stores the setting; under every
+// other method it is disabled and changes nothing.
+TEST_F(PrefsWindowTest, TheUSRuleBoxIsLiveOnlyUnderTheMethodThatReadsIt)
+{
+    MPreferences::gLastPrefsPane = 0;
+    gComputeMethod = ComputeMethod::kSimple;
+    gUSRule = false;
+    WPrefs* window = Open();
+    QCheckBox* box = window->CheckUSRule();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(box->isChecked());
+    TickByClick(box);
+    ASSERT_TRUE(box->isChecked());
+    Close(window);
+    EXPECT_TRUE(gUSRule) << "the tick reaches the setting";
+
+    window = Open();
+    box = window->CheckUSRule();
+    EXPECT_TRUE(box->isChecked()) << "the setting is shown";
+    for (const std::int32_t method :
+         {ComputeMethod::kCompound, ComputeMethod::kActuarial, ComputeMethod::kTValueNormal,
+          ComputeMethod::kTValueUSRule}) {
+        SCOPED_TRACE(method);
+        Choose(window->PopupComputeMethod(), method);
+        EXPECT_FALSE(box->isEnabled());
+    }
+    Choose(window->PopupComputeMethod(), ComputeMethod::kSimple);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked()) << "the setting, not what another method showed";
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    Choose(window->PopupComputeMethod(), ComputeMethod::kCompound);
+    Close(window);
+    EXPECT_FALSE(gUSRule) << "the last tick under simple interest";
+    EXPECT_EQ(gComputeMethod, ComputeMethod::kCompound);
 }
 
 // ---- The compute method decides the rows -------------------------------------------------
@@ -206,12 +291,13 @@ TEST_P(TValueMethodChosen, StoresEndOfMonthAndRoundToNearestOnClose)
     WPrefs* window = Open();
     Choose(window->PopupComputeMethod(), GetParam().method);
     EXPECT_EQ(window->CheckUSRule()->isChecked(), GetParam().usRuleTicked);
+    EXPECT_FALSE(window->CheckUSRule()->isEnabled());
     Close(window);
 
     EXPECT_EQ(gComputeMethod, GetParam().method);
     EXPECT_EQ(gAdjustDates, 1);
     EXPECT_EQ(gRoundingType, 1);
-    EXPECT_FALSE(gUSRule) << "the US Rule box reaches no setting";
+    EXPECT_FALSE(gUSRule) << "the method's own rule is no setting of simple interest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Normal_USRule, TValueMethodChosen,

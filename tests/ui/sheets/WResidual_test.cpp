@@ -131,6 +131,39 @@ TEST_F(ResidualSheet, ACountNoRowShowsStaysUntilTheUserChoosesARow)
     EXPECT_EQ(residual().payments, 1);
 }
 
+// A value typed for the row shown is the user's word for that row, as a row
+// chosen is: OK stores the one payment the sheet shows with it. A value
+// written by the sheet itself is no such word.
+TEST_F(ResidualSheet, AValueTypedForTheRowShownStoresTheCountItShows)
+{
+    residual().payments = 3;
+    residual().type = CFResidual::kPercentOfCost;
+    residual().pct = 5;
+    residual().pctvalid = true;
+    residual().pctprecision = 2;
+    Run([](WResidual& s) {
+        EXPECT_EQ(s.PopupResidual()->currentText(), QStringLiteral("percentage of cost"));
+        s.EditResidual()->selectAll();
+        QTest::keyClicks(s.EditResidual(), QStringLiteral("7.5"));
+        ASSERT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(residual().payments, 1);
+    EXPECT_EQ(residual().type, CFResidual::kPercentOfCost);
+    EXPECT_DOUBLE_EQ(residual().pct, 7.5);
+
+    residual().payments = 3;
+    Run([](WResidual& s) {
+        // A new decimal separator makes the sheet write the value again.
+        s.Event_Deactivate();
+        NumberSeparatorsGuard comma(",", ".");
+        s.Event_Activate();
+        EXPECT_EQ(s.EditResidual()->text(), QStringLiteral("7,5"));
+        s.ButtonSave()->click();
+    });
+    EXPECT_EQ(residual().payments, 3);
+}
+
 TEST_F(ResidualSheet, NoneKeepsEveryOtherFieldAndBothValuesStaySideBySide)
 {
     residual().payments = 1;
