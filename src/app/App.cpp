@@ -16,6 +16,7 @@
 #include "ui/controls/LocaleAdapter.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/controls/SystemBeep.h"
+#include "ui/controls/WaitingOnUser.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/prefs/WCheckForUpdates.h"
 #include "ui/prefs/WPrefs.h"
@@ -28,6 +29,7 @@
 #include "ui/shell/WindowOrder.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
@@ -333,6 +335,8 @@ bool App::QuitApplication()
 {
     if (RefusesQuit())
         return false;
+    // Each Quit the user chooses runs to its own last step.
+    finishing_ = false;
     // Only the windows close; a dialog goes with its window. Each window is
     // held safely: one that went while another asked about its changes is
     // passed over.
@@ -367,7 +371,7 @@ void App::CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> window
     // from another window) belongs to this quit too: it is asked in turn, as
     // quitting, before the application ends. Nothing else that came up
     // meanwhile is closed: a message the quit brought up (the preferences
-    // could not be saved) is left to the user to read.
+    // could not be saved) is answered before the quit goes on.
     do {
         for (; next < windows->size(); ++next) {
             const QPointer<QWidget> window = (*windows)[next];
@@ -388,10 +392,58 @@ void App::CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> window
             }
             if (!window->close())
                 return;
+            // A window that brings up a message as it closes (the
+            // preferences, which could not be saved) has it answered before
+            // the quit goes on, as a save prompt is.
+            if (WaitingWindows::Front() != nullptr) {
+                AfterMessages([this, windows, next] {
+                    if (!RefusesQuit())
+                        CloseNextWindow(windows, next + 1);
+                });
+                return;
+            }
         }
     } while (TakeNewLeaseWindows(*windows));
-    quitDone_ = true;
-    quit();
+    FinishQuit();
+}
+
+void App::FinishQuit()
+{
+    if (finishing_)
+        return;
+    finishing_ = true;
+    // Written while the event loop runs: quitting closes every window, so a
+    // message shown after it would go unread.
+    prefsWrittenAtQuit_ = MPreferences::WritePreferences();
+    AfterMessages([this] {
+        quitDone_ = true;
+        quit();
+    });
+}
+
+void App::AfterMessages(std::function<void()> then)
+{
+    QWidget* waiting = WaitingWindows::Front();
+    if (waiting == nullptr) {
+        then();
+        return;
+    }
+    // Looked at again once this one is answered: another may be up by then.
+    const auto again = [this, then] {
+        QTimer::singleShot(0, this, [this, then] { AfterMessages(then); });
+    };
+    auto* dialog = qobject_cast<QDialog*>(waiting);
+    if (dialog == nullptr) {
+        WaitingOnUser::WhenFree(waiting, again);
+        return;
+    }
+    auto answered = std::make_shared<bool>(false);
+    const auto once = [answered, again] {
+        if (!std::exchange(*answered, true))
+            again();
+    };
+    connect(dialog, &QDialog::finished, this, once);
+    connect(dialog, &QObject::destroyed, this, once);
 }
 
 void App::ProbeFirstWindow()
@@ -411,13 +463,20 @@ void App::OnLastWindowClosed()
 {
     if (activeModalWidget())
         return;
-    quit();
+    // From the event loop: a quit already under way (the session ends)
+    // closes every window, a message shown within it too, and writes the
+    // preferences as it closes.
+    QTimer::singleShot(0, this, [this] {
+        if (!activeModalWidget() && WindowOrder::Windows().empty())
+            FinishQuit();
+    });
 }
 
-// The main loop has ended by now, so a message shown while quitting (the
-// preferences could not be saved) would go with it unread: the program waits
-// here until the user has answered each one. Every window has closed, so
-// this waits on nothing else.
+// The main loop has ended by now (a quit that did not come through the Quit
+// command or the last window's close, the session's end say), so a message
+// shown while quitting (the preferences could not be saved) would go with it
+// unread: the program waits here until the user has answered each one. Every
+// window has closed, so this waits on nothing else.
 void App::WaitForMessages()
 {
     // Held safely: what closes while one is answered goes from the list.
@@ -441,7 +500,10 @@ void App::Event_Close()
     if (closed_)
         return;
     closed_ = true;
-    MPreferences::WritePreferences();
+    // Written here unless the quit wrote them already; after a failure
+    // there, once more, for a folder the user made writable meanwhile.
+    if (!prefsWrittenAtQuit_)
+        MPreferences::WritePreferences();
     WaitForMessages();
     MSounds::ReleaseSounds();
     MGraphics::ReleasePictures();

@@ -128,7 +128,15 @@ private:
     void CloseNextWindow(std::shared_ptr<std::vector<QPointer<QWidget>>> windows, std::size_t next);
     // Adds the lease windows `windows` does not list yet; whether any.
     bool TakeNewLeaseWindows(std::vector<QPointer<QWidget>>& windows);
-    // Keeps the program until each message box still shown is answered.
+    // The quit's last step, while the event loop still runs: the
+    // preferences are written, and the application quits once every
+    // message still up (their failure said, with the way out) is answered.
+    void FinishQuit();
+    // Runs `then` once nothing waits on the user any more: a message or
+    // dialog still up is answered first, as a save prompt is.
+    void AfterMessages(std::function<void()> then);
+    // Keeps the program until each message box still shown is answered
+    // (a quit that did not come through FinishQuit).
     void WaitForMessages();
     void BindMenuHandlers();
     void UnbindMenuHandlers();
@@ -148,4 +156,8 @@ private:
     bool closed_ = false;
     // Set once the quit has closed every window and quits.
     bool quitDone_ = false;
+    // Set from the quit's last step on; the preferences' write there, and
+    // whether it succeeded (Event_Close then tries once more when not).
+    bool finishing_ = false;
+    bool prefsWrittenAtQuit_ = false;
 };

@@ -34,8 +34,9 @@ WLease* NewLeaseWindow()
         bar = Menu::Shared().NewMenuBar();
         auto* window = new WLease(bar); // deletes itself when closed
         window->setAttribute(Qt::WA_DeleteOnClose);
-        // A document saved under a new name is one of the recent documents.
-        QObject::connect(&window->windowDocument(), &LeaseWindowDocument::savedAs, window,
+        // A document saved, under its own name or a new one, is one of the
+        // recent documents.
+        QObject::connect(&window->windowDocument(), &LeaseWindowDocument::saved, window,
                          [](const QString& file) {
                              RecentMenu::AddRecentMenuItem(fs::path(file.toStdString()));
                              RecentMenu::BuildRecentMenu();

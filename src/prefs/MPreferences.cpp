@@ -88,7 +88,15 @@ bool SaveTree()
     gErrorString = prefsPlist->errorMessage;
     if (!gWriteFailureReported) {
         gWriteFailureReported = true;
-        ShowMessage("The preferences could not be saved.\r" + gErrorString);
+        // The way out goes with the reason: the settings are written again
+        // at the next of those moments, and a folder made writable meanwhile
+        // takes them.
+        ShowMessage("The preferences could not be saved.\r" + gErrorString +
+                    "\rThe changed settings stay in force until Kestrane quits. To keep "
+                    "them, make the folder \"" +
+                    prefsPlist->savePath.parent_path().string() +
+                    "\" writable: they are saved again when the Preferences window closes "
+                    "and as Kestrane quits.");
     }
     return false;
 }

@@ -101,19 +101,9 @@ std::string SaveInfo(const fs::path& file)
 std::optional<fs::path> Resolve(std::string_view saveInfo)
 {
     const FileManager::FSRef reference = ReferenceOf(saveInfo);
-    std::error_code ec;
-    if (reference.path.empty() || !reference.path.is_absolute())
+    if (!reference.path.is_absolute())
         return std::nullopt;
-    if (fs::exists(reference.path, ec))
-        return reference.path;
-    if (reference.inode == 0)
-        return std::nullopt;
-    // Only a document is followed: a folder made since may have been given
-    // the inode of a document deleted before.
-    std::optional<fs::path> renamed = FileManager::GetFolderItemFromFSRef(reference);
-    if (renamed && !fs::is_regular_file(*renamed, ec))
-        return std::nullopt;
-    return renamed;
+    return FileManager::Follow(reference);
 }
 
 } // namespace RecentMenu

@@ -13,7 +13,9 @@
 #include "ui/leasewindow/WLease.h"
 #include "ui/prefs/WCheckForUpdates.h"
 #include "ui/prefs/WPrefs.h"
+#include "ui/controls/EditNumberField.h"
 #include "ui/shell/Menu.h"
+#include "ui/shell/MenuCommands.h"
 #include "ui/shell/UrlOpener.h"
 
 #include "support/LeaseTestSupport.h"
@@ -23,6 +25,8 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TestFiles.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +146,27 @@ protected:
     {
         auto* main = qobject_cast<QMainWindow*>(window);
         return main ? Menu::Lookup(main->menuBar(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    // Types the rate into the window as the user does: a change of its lease.
+    static void TypeRate(WLease& window, const QString& rate)
+    {
+        QLineEdit* field = window.EditLeaseRate();
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, rate);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // Chooses a menu item of the window, enabled as its menu shows it.
+    static void Choose(WLease& window, const char* item)
+    {
+        QAction* action = Item(&window, item);
+        ASSERT_NE(action, nullptr) << item;
+        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+            MenuCommands::EnablingPass(menu);
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
     }
 
     static QString Title(const QWidget* window)

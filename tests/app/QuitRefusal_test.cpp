@@ -255,9 +255,9 @@ TEST_F(QuitRefusal, AWindowOpenedWhileTheQuitAsksIsAskedAsQuittingToo)
 }
 
 // A window behind the lease windows that brings up a message as it closes
-// (the preferences, which could not be saved): the quit takes no window but
-// a new lease window into its list again, so the message stays for the user
-// to read.
+// (the preferences, which could not be saved): the quit waits for the
+// message's answer, as for a save prompt, so the message stays for the user
+// to read; nothing closes it.
 TEST_F(QuitRefusal, AMessageAWindowBringsUpAsItClosesIsLeftToTheUser)
 {
     class SaysSoOnClose : public QWidget
@@ -282,7 +282,7 @@ TEST_F(QuitRefusal, AMessageAWindowBringsUpAsItClosesIsLeftToTheUser)
     lease->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(lease));
     ASSERT_EQ(WindowOrder::Front(), lease);
-    EXPECT_TRUE(app->QuitApplication());
+    EXPECT_FALSE(app->QuitApplication());
     ASSERT_TRUE(behind.box);
     EXPECT_TRUE(behind.box->isVisible());
     behind.box->close();

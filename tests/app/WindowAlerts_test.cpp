@@ -17,8 +17,11 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
+#include <QCheckBox>
+
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -46,6 +49,8 @@ public:
 
     std::deque<int> keys; // Return once they are used up
     std::vector<Seen> seen;
+    // Runs as each box is seen, before it is answered.
+    std::function<void()> probe;
 
     static std::vector<QMessageBox*> Shown()
     {
@@ -75,6 +80,8 @@ private:
         QMessageBox* box = inside ? active : shown.back();
         seen.push_back({box->windowTitle(), box->text() + QLatin1Char('|') + box->informativeText(),
                         static_cast<int>(shown.size()), inside});
+        if (probe)
+            probe();
         const int key = keys.empty() ? Qt::Key_Return : keys.front();
         if (!keys.empty())
             keys.pop_front();
@@ -354,4 +361,61 @@ TEST_F(WindowAlerts, APreferenceWriteThatFailsAtQuitIsReadBeforeTheProgramEnds)
     ASSERT_EQ(screen.seen.size(), 1u);
     EXPECT_TRUE(screen.seen[0].text.startsWith(QStringLiteral("The preferences could not be saved.")))
         << screen.seen[0].text.toStdString();
+}
+
+// A setting changed in Preferences whose window is still open when the user
+// quits with Ctrl+Q, the preference file unwritable: the quit closes that
+// window, and the message saying so stays up, with the way out, until the
+// user answers it; only then does the program end. A folder made writable
+// before the answer takes the change.
+TEST_F(WindowAlerts, APreferenceChangeThatCannotBeSavedAtQuitIsAnsweredBeforeTheProgramEnds)
+{
+    for (const bool madeWritable : {false, true}) {
+        SCOPED_TRACE(madeWritable ? "made writable before the answer" : "left unwritable");
+        MakeApp();
+        ScreenAlerts screen;
+        const fs::path file = folder.path() / "config" / "Kestrane" / "KestranePreferences.plist";
+        std::string before;
+        bool ended = false;
+        bool endedWhenSeen = true;
+        QObject::connect(app.get(), &QCoreApplication::aboutToQuit, [&ended] { ended = true; });
+        screen.probe = [&] {
+            endedWhenSeen = ended;
+            if (madeWritable)
+                fs::remove_all(file);
+        };
+        QTimer::singleShot(0, app.get(), [&] {
+            before = TestFiles::ReadFile(file);
+            app->EditPreferences_Action();
+            WPrefs* prefs = WPrefs::Existing();
+            ASSERT_NE(prefs, nullptr);
+            prefs->CheckPrintNote()->click();
+            // The superuser passes every permission check: a folder of that
+            // name, not empty, is what no one can replace by the file.
+            fs::remove_all(file);
+            fs::create_directories(file / "held");
+            WLease* window = app->LeaseWindows().front();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        });
+        EXPECT_EQ(app->Run(), 0);
+
+        ASSERT_EQ(screen.seen.size(), 1u);
+        const QString text = screen.seen[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The preferences could not be saved.")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("make the folder \"") +
+                                  QString::fromStdString(file.parent_path().string()) +
+                                  QStringLiteral("\" writable")))
+            << text.toStdString();
+        EXPECT_FALSE(endedWhenSeen);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(fs::is_regular_file(file), madeWritable);
+        if (madeWritable) {
+            EXPECT_NE(TestFiles::ReadFile(file), before);
+        }
+        app.reset();
+        fs::remove_all(file);
+    }
 }

@@ -122,27 +122,6 @@ using Case = std::tuple<AWaits, BOpens, Answer>;
 
 class WindowDialogsApart : public AppTest, public ::testing::WithParamInterface<Case>
 {
-protected:
-    // Types the rate into A as the user does: a change of A's lease.
-    static void TypeRate(WLease& a, const QString& rate)
-    {
-        QLineEdit* field = a.EditLeaseRate();
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, rate);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
-
-    // Chooses a menu item of the window, enabled as its menu shows it.
-    static void Choose(WLease& window, const char* item)
-    {
-        QAction* action = Item(&window, item);
-        ASSERT_NE(action, nullptr) << item;
-        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
-            MenuCommands::EnablingPass(menu);
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-    }
 };
 
 TEST_P(WindowDialogsApart, EachWindowActsOnItsOwnAnswerWhateverTheOtherShows)

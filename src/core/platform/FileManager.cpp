@@ -65,6 +65,23 @@ std::optional<fs::path> GetFolderItemFromFSRef(const FSRef& reference)
     return std::nullopt;
 }
 
+std::optional<fs::path> Follow(const FSRef& reference)
+{
+    std::error_code ec;
+    if (reference.path.empty())
+        return std::nullopt;
+    if (fs::exists(reference.path, ec))
+        return reference.path;
+    if (reference.inode == 0)
+        return std::nullopt;
+    // Only a document is followed: a folder made since may have been given
+    // the inode of a document deleted before.
+    std::optional<fs::path> renamed = GetFolderItemFromFSRef(reference);
+    if (renamed && !fs::is_regular_file(*renamed, ec))
+        return std::nullopt;
+    return renamed;
+}
+
 std::optional<fs::path> CanonicalPath(const fs::path& file)
 {
     std::error_code ec;

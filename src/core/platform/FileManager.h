@@ -27,6 +27,15 @@ FSRef GetFSRefFromFolderItem(const std::filesystem::path& file);
 // exists there.
 std::optional<std::filesystem::path> GetFolderItemFromFSRef(const FSRef& reference);
 
+// The document a reference stands for now, as the user sees it: its path
+// while something exists there (a program that saves by writing a new file
+// and renaming it over the old one changes the inode, not the document);
+// else, when the reference carries the file's numbers, the regular file of
+// the same folder that has them (the document was renamed). Nothing when
+// neither is found. Open Recent and a window's document both follow their
+// file this way.
+std::optional<std::filesystem::path> Follow(const FSRef& reference);
+
 // The file's canonical path (absolute, links and "." and ".." resolved), or
 // nothing when the file does not exist. Two paths name the same file when
 // their canonical paths are equal, exactly: file names tell letter case apart.

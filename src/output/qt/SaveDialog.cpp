@@ -88,6 +88,13 @@ void AskFileToWrite(SaveDialogPresenter& dialogs, SaveDialogRequest request, QWi
                          complete = std::move(complete), mayWrite = std::move(mayWrite),
                          answered = std::move(answered)](bool mayReplace) mutable {
                             if (mayReplace) {
+                                // Who owns the file is decided now, just
+                                // before it is written: while the question
+                                // waited, another window may have taken it.
+                                if (mayWrite && !mayWrite(chosen.file)) {
+                                    answered(std::nullopt);
+                                    return;
+                                }
                                 answered(chosen);
                                 return;
                             }

@@ -70,8 +70,25 @@ std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem
     if (!document_)
         document_ = std::make_unique<QWFileRepresentation>();
     const std::int32_t result = document_->SetFile(file);
+    if (file)
+        docRef_ = FileManager::GetFSRefFromFolderItem(*file);
     emit changed();
     return result;
+}
+
+std::optional<std::filesystem::path> LeaseWindowDocument::FollowRenamedFile()
+{
+    const std::optional<std::filesystem::path> held = GetDocFile();
+    if (!held)
+        return std::nullopt;
+    const std::optional<std::filesystem::path> now = FileManager::Follow(docRef_);
+    if (!now || *now == docRef_.path)
+        return std::nullopt;
+    if (leaseplist_ && !leaseplist_->savePath.empty() &&
+        FileManager::GetFSRefFromFolderItem(leaseplist_->savePath).path == docRef_.path)
+        leaseplist_->savePath = *now;
+    SetDocFile(*now);
+    return now;
 }
 
 std::optional<std::filesystem::path> LeaseWindowDocument::GetDocFile() const

@@ -7,6 +7,7 @@
 // is announced by a signal, and the window's widgets follow these signals;
 // logic that touches no widget lives here, so that it can be tested without
 // a window.
+#include "core/platform/FileManager.h"
 #include "core/platform/FileStamp.h"
 #include "lease/model/LeaseModel.h"
 #include "ui/leasewindow/LeaseWindowState.h"
@@ -95,6 +96,13 @@ public:
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     // The document's file; none for a document never saved.
     std::optional<std::filesystem::path> GetDocFile() const;
+    // Follows the document's file to the name it has now, found as Open
+    // Recent finds its entries (FileManager::Follow): when it was renamed
+    // since it was read or saved, it becomes the document's file and, where
+    // the document was saved to it, its save location too, and the new path
+    // is answered. Nothing changes, and nothing is answered, while the file
+    // keeps its name or when it is gone (a save then asks for a file).
+    std::optional<std::filesystem::path> FollowRenamedFile();
 
     // The version of the legacy binary document read last (100, 150 or 190).
     std::int32_t bindocversion = 0;
@@ -183,9 +191,9 @@ signals:
     // A calculation is about to run; then it has run.
     void calculationStarting();
     void calculated();
-    // The document was written to a file of the user's choice, now its own
-    // (for the list of recent documents).
-    void savedAs(const QString& file);
+    // The document was written to `file`, by Save or Save As (for the list
+    // of recent documents).
+    void saved(const QString& file);
 
 private:
     LeaseModel model_;
@@ -204,4 +212,7 @@ private:
     std::string fileError_;
     // The save location's stamp when the document read or last wrote it.
     std::optional<FileStamp> savedStamp_;
+    // The document's file as a reference that finds it again once renamed;
+    // made anew whenever the file is recorded or written.
+    FileManager::FSRef docRef_;
 };

@@ -82,7 +82,6 @@ bool LeaseWindowDocument::SaveAs(const std::filesystem::path& file)
     // The file written is the document's from now on, so that the shell
     // never opens it in a second window.
     SetDocFile(file);
-    emit savedAs(QString::fromStdString(file.string()));
     return true;
 }
 
@@ -99,8 +98,12 @@ bool LeaseWindowDocument::Save()
         return false;
     }
     savedStamp_ = FileStamp::Of(target);
+    // The write replaced the file by rename: its reference is made anew.
+    if (GetDocFile() == target)
+        docRef_ = FileManager::GetFSRefFromFolderItem(target);
     SetDirty(false);
     emit changed();
+    emit saved(QString::fromStdString(target.string()));
     return true;
 }
 

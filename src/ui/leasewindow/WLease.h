@@ -635,6 +635,10 @@ private:
     void SetDocumentTitle(const QString& title);
     // The title bar names the document's file and stands for it.
     void ShowDocumentFile(const std::filesystem::path& file);
+    // A document renamed in its folder while the window was inactive is
+    // followed: the title names it and Save writes to it. One that is gone
+    // leaves the window as it is.
+    void FollowDocumentFile();
     // Set while DateProperties re-validates the date fields, so that the
     // change handlers it sets off do not come back into it.
     bool datesRevalidating_ = false;

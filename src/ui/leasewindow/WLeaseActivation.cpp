@@ -171,6 +171,7 @@ void WLease::Event_Activate()
     state.lastComputeMethod = slot(LeaseSlot::kComputeMethod);
 
     EnableButtons(*this, true);
+    FollowDocumentFile();
     if (!windowFilePath().isEmpty())
         SetDocumentTitle(QFileInfo(windowFilePath()).fileName());
 

@@ -71,6 +71,17 @@ void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease*
                                    window);
 }
 
+// Two windows never own one file: each save would overwrite the other's.
+// True, with the reason told, when another window holds `file`.
+bool RefusesFileOfAnotherWindow(WLease& window, const std::filesystem::path& file)
+{
+    const WLease* holder = WindowHolding(window, file);
+    if (holder == nullptr || holder == &window)
+        return false;
+    RefuseHeldFile(file, false, &window);
+    return true;
+}
+
 } // namespace
 
 // ---- The window's title ---------------------------------------------------------------
@@ -90,6 +101,19 @@ void WLease::ShowDocumentFile(const std::filesystem::path& file)
     // The title bar stands for the file, as a proxy icon does.
     setWindowFilePath(QString::fromStdString(file.string()));
     SetDocumentTitle(DisplayName(file));
+}
+
+void WLease::FollowDocumentFile()
+{
+    const std::optional<std::filesystem::path> renamed = document_->FollowRenamedFile();
+    if (!renamed)
+        return;
+    // A legacy binary document's title names its file, but the title bar
+    // does not stand for a file that is never written.
+    if (windowFilePath().isEmpty())
+        SetDocumentTitle(DisplayName(*renamed));
+    else
+        ShowDocumentFile(*renamed);
 }
 
 // ---- New and opened documents --------------------------------------------------------
@@ -223,11 +247,7 @@ void WLease::AskSaveFile(const ChoicePresenter::FileRequest& request, std::funct
             if (!MExtendFolderitem::IsDocumentPlist(*chosen))
                 *chosen += ".qwkv";
             DialogFolder::Remember(*chosen);
-            // Two windows never own one file: each save would overwrite the
-            // other's.
-            const WLease* holder = WindowHolding(*self, *chosen);
-            if (holder != nullptr && holder != self) {
-                RefuseHeldFile(*chosen, false, self);
+            if (RefusesFileOfAnotherWindow(*self, *chosen)) {
                 finish();
                 return;
             }
@@ -238,7 +258,11 @@ void WLease::AskSaveFile(const ChoicePresenter::FileRequest& request, std::funct
                     if (!self)
                         return;
                     if (mayReplace) {
-                        self->Save(file);
+                        // Asked again just before writing: another window
+                        // may have saved to the file while the question
+                        // waited.
+                        if (!RefusesFileOfAnotherWindow(*self, file))
+                            self->Save(file);
                         finish();
                         return;
                     }

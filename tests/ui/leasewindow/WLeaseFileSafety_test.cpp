@@ -6,7 +6,7 @@
 #include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 
-#include "output/qt/SaveDialog.h"
+#include "support/AnsweredSaveDialogs.h"
 #include "support/PlistTestSupport.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
@@ -25,37 +25,6 @@ using LeaseInputTest::NewDocumentWindow;
 using LeaseInputTest::TypeInto;
 
 const std::string kCR = "\r";
-
-// The save dialogs of the companion save and the export: each answer is the
-// file the user chose, or only a folder for Enter on the suggested name.
-class AnsweredSaveDialogs : public SaveDialogPresenter
-{
-public:
-    AnsweredSaveDialogs() : previous_(SetSaveDialogs(this)) {}
-    ~AnsweredSaveDialogs() override { SetSaveDialogs(previous_); }
-    AnsweredSaveDialogs(const AnsweredSaveDialogs&) = delete;
-    AnsweredSaveDialogs& operator=(const AnsweredSaveDialogs&) = delete;
-
-    void Ask(const SaveDialogRequest& request, QWidget*, SaveDialogAnswered answered) override
-    {
-        requests.push_back(request);
-        if (answers.empty()) {
-            answered(std::nullopt);
-            return;
-        }
-        std::optional<SaveDialogAnswer> answer = answers.front();
-        answers.pop_front();
-        if (answer && !answer->file.has_filename())
-            answer->file /= request.suggestedName.toStdString();
-        answered(answer);
-    }
-
-    std::deque<std::optional<SaveDialogAnswer>> answers;
-    std::vector<SaveDialogRequest> requests;
-
-private:
-    SaveDialogPresenter* previous_;
-};
 
 class LeaseWindowFileSafety : public ::testing::Test, protected DocumentCommandSeams
 {
