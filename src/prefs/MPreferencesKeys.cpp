@@ -6,7 +6,9 @@
 
 #include "core/dates/MDates.h"
 #include "core/platform/Base64.h"
+#include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistNodes.h"
+#include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 #include "prefs/PreferenceSlots.h"
 #include "prefs/RecentMenuList.h"
@@ -99,7 +101,7 @@ void Assign(const Slot& slot, const Held& value)
 // nothing for any other element.
 std::optional<std::int32_t> WholeNumberOf(std::string_view type, std::string_view text)
 {
-    const std::optional<double> number = PreferenceSlots::FiniteNumber(type, text);
+    const std::optional<double> number = PlistNumbers::NumberElement(type, text);
     if (!number || std::trunc(*number) != *number ||
         *number < std::numeric_limits<std::int32_t>::min() ||
         *number > std::numeric_limits<std::int32_t>::max())
@@ -124,15 +126,15 @@ Held Judge(const Slot& slot, std::string_view type, std::string_view text, const
         return PreferenceSlots::StandInCode(slot, method);
     }
     case Kind::Boolean:
-        if (PlistText::SameText(type, plistDict::kBoolean) && (text == "true" || text == "false"))
-            return text == "true";
+        if (const std::optional<bool> flag = PlistBooleans::BooleanElement(type, text))
+            return *flag;
         return standIn;
     case Kind::Text:
         if (PlistText::SameText(type, plistDict::kString))
             return std::string(text);
         return standIn;
     case Kind::Date: {
-        const std::optional<double> seconds = PreferenceSlots::FiniteNumber(type, text);
+        const std::optional<double> seconds = PlistNumbers::NumberElement(type, text);
         if (seconds && IsCheckTime(*seconds))
             return *seconds;
         return standIn;

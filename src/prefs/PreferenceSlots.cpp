@@ -7,8 +7,6 @@
 #include "lease/model/OptionLists.h"
 #include "texts/CodedLists.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 namespace PreferenceSlots {
@@ -113,25 +111,6 @@ bool Shows(const Slot& slot, std::int32_t value, std::int32_t method)
     }
     const std::optional<std::int32_t> list = ListOf(slot.codes, method);
     return list && LeaseCodes::ListOffers(*list, value);
-}
-
-std::optional<double> FiniteNumber(std::string_view type, std::string_view text)
-{
-    if (!PlistText::SameText(type, plistDict::kInteger) &&
-        !PlistText::SameText(type, plistDict::kReal) &&
-        !PlistText::SameText(type, plistDict::kString))
-        return std::nullopt;
-    std::string_view digits = PlistText::TrimSpace(text);
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    if (digits.empty())
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    // A magnitude beyond a double's range either way is out of range.
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 } // namespace PreferenceSlots

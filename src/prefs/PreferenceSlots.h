@@ -228,11 +228,4 @@ std::int32_t StandInCode(const Slot& slot, std::int32_t method);
 // count or decimals slot as that value; for the compounding, under `method`.
 bool Shows(const Slot& slot, std::int32_t value, std::int32_t method);
 
-// What a number, count or code element spells: the finite number its whole
-// text spells, blanks aside, in an integer, real or string element. Nothing
-// for any other element (a container, a boolean, a date, data, an empty
-// value, a text that is no number) and for a number that is not finite or
-// lies beyond a double's range (1e400, and 1e-400, which no double holds).
-std::optional<double> FiniteNumber(std::string_view type, std::string_view text);
-
 } // namespace PreferenceSlots

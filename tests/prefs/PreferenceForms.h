@@ -6,7 +6,9 @@
 #include "PrefsTestSupport.h"
 
 #include "prefs/PreferenceSlots.h"
+#include "support/NumberSpellings.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -36,10 +38,25 @@ inline Form Integer(const std::string& text, std::optional<double> number = std:
     return {"integer " + text, "integer", text, number};
 }
 
+// The spellings at the ends of a double's range every file reader is tried
+// with, those CommonForms does not hold already.
+inline std::vector<Form> SpellingsAtTheEnds(const std::vector<Form>& held)
+{
+    std::vector<Form> forms;
+    for (const NumberSpellings::Spelling& s : NumberSpellings::kAtTheEnds) {
+        const bool known = std::any_of(held.begin(), held.end(), [&s](const Form& form) {
+            return form.type == s.type && form.text == s.text;
+        });
+        if (!known)
+            forms.push_back({std::string(s.type) + " " + s.text, s.type, s.text, s.number});
+    }
+    return forms;
+}
+
 // The forms every slot is tried with.
 inline std::vector<Form> CommonForms()
 {
-    return {
+    std::vector<Form> forms = {
         Real("2.5", 2.5),
         Real("-0.5", -0.5),
         {"text", "string", "abc", std::nullopt},
@@ -74,6 +91,9 @@ inline std::vector<Form> CommonForms()
         Integer("-1", -1),
         Integer("0", 0),
     };
+    for (Form& form : SpellingsAtTheEnds(forms))
+        forms.push_back(std::move(form));
+    return forms;
 }
 
 // The whole numbers a slot is tried with: the ends of what its rows show

@@ -8,6 +8,7 @@
 #include "PreferenceForms.h"
 
 #include "core/plist/PlistBinary.h"
+#include "core/plist/PlistNumbers.h"
 #include "prefs/PreferenceSlots.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,10 @@ TEST_P(PreferenceSlotForms, TakesOnlyWhatTheWindowShowsAndKeepsEveryElementAsRea
         plist tree(PrefsFile());
         std::string binary;
         std::string problem;
-        // The binary form holds a NaN without its sign.
-        if (form.text != "-nan" && PlistBinary::Write(tree.root(), binary, problem)) {
+        // The binary form holds a NaN without its sign, and -1e-400 as a
+        // negative zero, which its reader reads as 0.
+        if (form.text != "-nan" && form.text != "-1e-400" &&
+            PlistBinary::Write(tree.root(), binary, problem)) {
             ++binaryCases;
             plist held;
             ASSERT_TRUE(PlistBinary::Read(binary, held.root()));
@@ -114,8 +117,7 @@ TEST_P(PreferenceSlotForms, TakesOnlyWhatTheWindowShowsAndKeepsEveryElementAsRea
             const std::string type = node.GetType(slot.Key());
             const std::string text =
                 plistDict::IsNodeType(type) ? std::string() : node.GetValue(slot.Key());
-            const Form binaryForm {form.name, type, text,
-                                   PreferenceSlots::FiniteNumber(type, text)};
+            const Form binaryForm {form.name, type, text, PlistNumbers::NumberElement(type, text)};
             SCOPED_TRACE("binary, holding " + type + " " + text);
             ReadAndSaveUntouched(slot, binary, Expected(slot, binaryForm));
         }

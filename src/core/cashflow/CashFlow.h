@@ -291,4 +291,11 @@ private:
     bool Fail(std::string reason);
 
     std::string errorString_;
+    // The variable as the last XML document read gave it: while the cash
+    // flow holds it, a save keeps the document's "ValueReal" as read, which
+    // no reader takes the variable from.
+    std::optional<double> variableRead_;
+    // The last XML document read held a rate that is no number: while the
+    // rate stays not valid and 0, a save keeps the document's "Rate" as read.
+    bool rateUnreadable_ = false;
 };

@@ -6,6 +6,8 @@
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/MacFileCodes.h"
+#include "core/plist/PlistBooleans.h"
+#include "core/plist/PlistMove.h"
 #include "core/plist/PlistNodes.h"
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -72,48 +75,151 @@ const char* const kDocVersion = "2.1.0";
 const char* const kPlatform = "MacOS X";
 const char* const kFileType = "????";
 
-void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event)
+// What an element under `key` spells as a number, as every reader of a
+// document takes it (PlistNumbers::NumberElement); nothing for a container
+// or any element that holds no number a double holds.
+std::optional<double> Spelled(plistDict& node, std::string_view key)
 {
-    element.SetInteger(Keys::Type, event.type);
-    element.SetInteger(Keys::MainType, event.maintype());
-    element.SetInteger(Keys::Subtype, event.subtype());
+    const std::string type = node.GetType(key);
+    if (plistDict::IsNodeType(type))
+        return std::nullopt;
+    return PlistNumbers::NumberElement(type, node.GetValue(key));
+}
+
+// The values of a document read as every reader of a document takes them:
+// a key that is absent takes its getter's default, which is stored in the
+// tree as the getter does. A number that no double holds ("nan", "1e400",
+// "1e-400", a text that is no number) is no value to calculate with nor to
+// write back, nor is a boolean written otherwise than <true/> or <false/>.
+class SlotReader
+{
+public:
+    // A rate, an amount or a change: the number, or NaN for none.
+    static double Real(plistDict& node, std::string_view key)
+    {
+        if (!node.Exists(key))
+            return node.GetReal(key);
+        return Spelled(node, key).value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+
+    // A code, count or number of decimals: a whole number within 32 bits.
+    // The cash flow has no value to stand for any other, so the document is
+    // not read, and the first such slot is named.
+    std::int32_t Whole(plistDict& node, std::string_view key, std::string_view name,
+                       std::string_view where = {})
+    {
+        if (!node.Exists(key))
+            return node.GetInteger(key);
+        const std::optional<double> number = Spelled(node, key);
+        if (number && *number == std::trunc(*number) && *number == PlistNumbers::ToInt32(*number))
+            return PlistNumbers::ToInt32(*number);
+        Refuse(name, where, "is no whole number");
+        return 0;
+    }
+
+    // A flag: as Whole, for an element that is no boolean.
+    bool Flag(plistDict& node, std::string_view key, std::string_view name)
+    {
+        if (!node.Exists(key))
+            return node.GetBoolean(key);
+        const std::optional<bool> flag =
+            PlistBooleans::BooleanElement(node.GetType(key), node.GetValue(key));
+        if (!flag)
+            Refuse(name, {}, "is no boolean");
+        return flag.value_or(false);
+    }
+
+    std::string problem;
+
+private:
+    void Refuse(std::string_view name, std::string_view where, std::string_view what)
+    {
+        if (problem.empty())
+            problem = "the " + std::string(name) + std::string(where) + " " + std::string(what);
+    }
+};
+
+// Sets a number, keeping the element `before` holds (the node itself, or
+// the node it is written anew from) while it spells that very number
+// ("1e-320", "7.250", a whole number written as a real): a save writes back
+// what was read of every value the cash flow still holds so.
+void SetKept(plistDict& node, std::string_view key, double value,
+             void (plistDict::*set)(std::string_view, double), plistDict& before)
+{
+    if (before.Exists(key)) {
+        const std::optional<double> read = Spelled(before, key);
+        if (read && *read == value && std::signbit(*read) == std::signbit(value)) {
+            if (&before != &node) {
+                node.Remove(key);
+                PlistMove::Copy(before, key, &node);
+            }
+            return;
+        }
+    }
+    (node.*set)(key, value);
+}
+
+void SetInteger(plistDict& node, std::string_view key, double value, plistDict& before)
+{
+    SetKept(node, key, value, &plistDict::SetInteger, before);
+}
+
+void SetInteger(plistDict& node, std::string_view key, double value)
+{
+    SetInteger(node, key, value, node);
+}
+
+void SetReal(plistDict& node, std::string_view key, double value, plistDict& before)
+{
+    SetKept(node, key, value, &plistDict::SetReal, before);
+}
+
+void SetReal(plistDict& node, std::string_view key, double value)
+{
+    SetReal(node, key, value, node);
+}
+
+// An event's element, written anew, with the numbers of the element it
+// was read from (`before`) kept while the event holds them.
+void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event, plistDict& before)
+{
+    SetInteger(element, Keys::Type, event.type, before);
+    // The main type and the subtype follow from the type, and no reader
+    // takes them: while the event keeps the type it was read with, they
+    // stay as read, whatever they hold.
+    const std::optional<double> typeRead =
+        before.Exists(Keys::Type) ? Spelled(before, Keys::Type) : std::nullopt;
+    const bool sameType = typeRead && *typeRead == event.type;
+    for (const auto& [key, value] :
+         {std::pair(Keys::MainType, event.maintype()), std::pair(Keys::Subtype, event.subtype())}) {
+        if (sameType && before.Exists(key))
+            PlistMove::Copy(before, key, &element);
+        else
+            SetInteger(element, key, value, before);
+    }
     element.SetString(Keys::Comment, event.comment);
     element.SetString(Keys::Details, event.details);
     element.SetString(Keys::DateYMD, MDates::DaynumberToPlistDate(event.daynumber));
-    element.SetReal(Keys::Value, event.amount);
+    SetReal(element, Keys::Value, event.amount, before);
     if (event.maintype() == MCashFlow::kMainTypePeriodic) {
-        element.SetInteger(Keys::PeriodsPerYear, event.ppy);
-        element.SetInteger(Keys::Periods, event.periods);
-        element.SetInteger(Keys::ChangeType, event.changetype);
-        element.SetReal(Keys::ChangeValue, event.changevalue);
-        element.SetInteger(Keys::ChangeStep, event.changestep);
+        SetInteger(element, Keys::PeriodsPerYear, event.ppy, before);
+        SetInteger(element, Keys::Periods, event.periods, before);
+        SetInteger(element, Keys::ChangeType, event.changetype, before);
+        SetReal(element, Keys::ChangeValue, event.changevalue, before);
+        SetInteger(element, Keys::ChangeStep, event.changestep, before);
     }
-}
-
-// The number under `key` as the getter reads it (the default stored when the
-// key is absent), except where the value spells a number that is not finite,
-// in any of its spellings ("nan", "nan(1)", "-inf", "Infinity", "1e400",
-// white space around them aside), which the getter reads as 0: then that
-// number, so that the reader can tell it from a 0 that was written.
-double SpelledReal(plistDict& node, std::string_view key)
-{
-    const double read = node.GetReal(key);
-    const std::string type = node.GetType(key);
-    if (plistDict::IsNodeType(type) || PlistText::SameText(type, plistDict::kDate))
-        return read;
-    const double spelled = PlistNumbers::SpelledNumber(node.GetValue(key));
-    return std::isfinite(spelled) ? read : spelled;
 }
 
 // The variable and its decimals from "Variable". "Value" is written with the
 // variable's decimals, so a value that holds more decimals than "Precision"
 // says (at most 10 are taken) raises the decimals, and the variable is the
 // value its text will carry: what is read is what a save writes back.
-void ReadVariable(plistDict& variable, CashFlowGeneralRecord& settings)
+void ReadVariable(plistDict& variable, double value, SlotReader& numbers,
+                  CashFlowGeneralRecord& settings)
 {
-    const double value = variable.GetReal(Keys::Value);
-    settings.variablePrecision =
-        std::max(variable.GetInteger(Keys::Precision), MNumberFormatting::PrecisionValue(value));
+    settings.variablePrecision = std::max(
+        numbers.Whole(variable, Keys::Precision, CompanionSlots::Name("Variable/Precision")),
+        MNumberFormatting::PrecisionValue(value));
     const std::string text =
         MNumberFormatting::FormatPlistDoubleWP(value, settings.variablePrecision);
     settings.variable = PlistNumbers::LeadingNumber(text);
@@ -165,23 +271,29 @@ void ShapeAsWritten(plistDict& root)
 
 // The event of an "Events" element, numbered n; nothing for a main type
 // that is neither single nor periodic.
-std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n)
+std::optional<CashFlowEventsRecord> ReadEvent(plistDict& element, std::int32_t n,
+                                              SlotReader& numbers)
 {
+    using CompanionSlots::Name;
+    const std::string where = " of event " + std::to_string(n);
     CashFlowEventsRecord event;
     event.id = n;
-    event.type = element.GetInteger(Keys::Type);
+    event.type = numbers.Whole(element, Keys::Type, Name("Events/#/Type"), where);
     event.comment = element.GetString(Keys::Comment);
     event.details = element.GetString(Keys::Details);
     event.daynumber = MDates::PlistDateToDaynumber(element.GetString(Keys::DateYMD));
-    event.amount = SpelledReal(element, Keys::Value);
+    event.amount = SlotReader::Real(element, Keys::Value);
     event.periods = 1;
     switch (event.maintype()) {
     case MCashFlow::kMainTypePeriodic:
-        event.ppy = element.GetInteger(Keys::PeriodsPerYear);
-        event.periods = element.GetInteger(Keys::Periods);
-        event.changetype = element.GetInteger(Keys::ChangeType);
-        event.changevalue = SpelledReal(element, Keys::ChangeValue);
-        event.changestep = std::max(element.GetInteger(Keys::ChangeStep), 1);
+        event.ppy =
+            numbers.Whole(element, Keys::PeriodsPerYear, Name("Events/#/PeriodsPerYear"), where);
+        event.periods = numbers.Whole(element, Keys::Periods, Name("Events/#/Periods"), where);
+        event.changetype =
+            numbers.Whole(element, Keys::ChangeType, Name("Events/#/ChangeType"), where);
+        event.changevalue = SlotReader::Real(element, Keys::ChangeValue);
+        event.changestep = std::max(
+            numbers.Whole(element, Keys::ChangeStep, Name("Events/#/ChangeStep"), where), 1);
         return event;
     case MCashFlow::kMainTypeSingle:
         return event;
@@ -216,23 +328,25 @@ bool CashFlow::SaveDocumentTree()
     plistDict& root = docplist->root();
     root.SetString(Keys::PallardDocVersion, kDocVersion);
     root.SetString(Keys::Platform, kPlatform);
-    root.SetInteger(Keys::Theme, general.theme);
-    root.SetInteger(Keys::ComputeMethod, general.computeMethod);
-    root.SetInteger(Keys::YearLength, general.yearLength);
-    root.SetInteger(Keys::CompoundingPerYear, general.CPY);
+    SetInteger(root, Keys::Theme, general.theme);
+    SetInteger(root, Keys::ComputeMethod, general.computeMethod);
+    SetInteger(root, Keys::YearLength, general.yearLength);
+    SetInteger(root, Keys::CompoundingPerYear, general.CPY);
 
-    PlistNodes::Dict(root, Keys::Panes).SetInteger(Keys::Pane, pane);
+    SetInteger(PlistNodes::Dict(root, Keys::Panes), Keys::Pane, pane);
     plistDict& compound = PlistNodes::Dict(root, Keys::CompoundInterest);
-    compound.SetInteger(Keys::DayCountConvention, general.daycount);
+    SetInteger(compound, Keys::DayCountConvention, general.daycount);
     compound.SetBoolean(Keys::USRule, general.USRule);
     plistDict& rounding = PlistNodes::Dict(root, Keys::Rounding);
-    rounding.SetInteger(Keys::Type, general.roundingType);
-    rounding.SetInteger(Keys::Percentages, general.roundingPct);
-    rounding.SetInteger(Keys::Amounts, general.roundingAmt);
+    SetInteger(rounding, Keys::Type, general.roundingType);
+    SetInteger(rounding, Keys::Percentages, general.roundingPct);
+    SetInteger(rounding, Keys::Amounts, general.roundingAmt);
     plistDict& rate = PlistNodes::Dict(root, Keys::Rate);
-    rate.SetBoolean(Keys::Valid, general.rateValid);
-    rate.SetReal(Keys::Value, general.rate);
-    rate.SetInteger(Keys::Precision, general.ratePrecision);
+    if (!(rateUnreadable_ && !general.rateValid && general.rate == 0)) {
+        rate.SetBoolean(Keys::Valid, general.rateValid);
+        SetReal(rate, Keys::Value, general.rate);
+        SetInteger(rate, Keys::Precision, general.ratePrecision);
+    }
     plistDict& variable = PlistNodes::Dict(root, Keys::Variable);
     variable.SetBoolean(Keys::Valid, general.variableValid);
     variable.SetBoolean(Keys::AutoUpdate, general.variableAutoUpdate);
@@ -241,13 +355,19 @@ bool CashFlow::SaveDocumentTree()
     variable.SetString(
         Keys::Value,
         MNumberFormatting::FormatPlistDoubleWP(general.variable, general.variablePrecision));
-    variable.SetReal(Keys::ValueReal, general.variable);
-    variable.SetInteger(Keys::Precision, general.variablePrecision);
+    if (!(variableRead_ == general.variable && variable.Exists(Keys::ValueReal)))
+        SetReal(variable, Keys::ValueReal, general.variable);
+    SetInteger(variable, Keys::Precision, general.variablePrecision);
 
+    plistDict before;
+    if (const plistDict* read = PlistNodes::Find(root, Keys::Events, true))
+        before.CopyFrom(*read);
     plistDict& events = PlistNodes::FreshArray(root, Keys::Events);
     for (std::int32_t n = 0; n <= GetEventCount(); ++n) {
         events.AppendDict();
-        SetEventKeys(events.index(n), *items[static_cast<std::size_t>(n)]);
+        plistDict* held = PlistNodes::Find(before, std::to_string(n), false);
+        SetEventKeys(events.index(n), *items[static_cast<std::size_t>(n)],
+                     held ? *held : plistDict::Missing());
     }
 
     docplist->savePath = *file;
@@ -285,46 +405,55 @@ bool CashFlow::ReadPlist(const DocFile& file)
     plistDict& root = loaded->root();
     ShapeAsWritten(root);
     CashFlowGeneralRecord settings = general;
-    settings.theme = root.GetInteger(Keys::Theme);
-    settings.computeMethod = root.GetInteger(Keys::ComputeMethod);
-    settings.yearLength = root.GetInteger(Keys::YearLength);
-    settings.CPY = root.GetInteger(Keys::CompoundingPerYear);
-    const std::int32_t readPane = PlistNodes::Dict(root, Keys::Panes).GetInteger(Keys::Pane);
+    SlotReader numbers;
+    bool rateUnreadable = false;
+    using CompanionSlots::Name;
+    settings.theme = numbers.Whole(root, Keys::Theme, Name("Theme"));
+    settings.computeMethod = numbers.Whole(root, Keys::ComputeMethod, Name("ComputeMethod"));
+    settings.yearLength = numbers.Whole(root, Keys::YearLength, Name("YearLength"));
+    settings.CPY = numbers.Whole(root, Keys::CompoundingPerYear, Name("CompoundingPerYear"));
+    const std::int32_t readPane =
+        numbers.Whole(PlistNodes::Dict(root, Keys::Panes), Keys::Pane, Name("Panes/Pane"));
     plistDict& compound = PlistNodes::Dict(root, Keys::CompoundInterest);
-    settings.daycount = compound.GetInteger(Keys::DayCountConvention);
-    settings.USRule = compound.GetBoolean(Keys::USRule);
+    settings.daycount = numbers.Whole(compound, Keys::DayCountConvention,
+                                      Name("CompoundInterest/DayCountConvention"));
+    settings.USRule = numbers.Flag(compound, Keys::USRule, Name("CompoundInterest/USRule"));
     plistDict& rounding = PlistNodes::Dict(root, Keys::Rounding);
-    settings.roundingType = rounding.GetInteger(Keys::Type);
-    settings.roundingPct = rounding.GetInteger(Keys::Percentages);
-    settings.roundingAmt = rounding.GetInteger(Keys::Amounts);
+    settings.roundingType = numbers.Whole(rounding, Keys::Type, Name("Rounding/Type"));
+    settings.roundingPct = numbers.Whole(rounding, Keys::Percentages, Name("Rounding/Percentages"));
+    settings.roundingAmt = numbers.Whole(rounding, Keys::Amounts, Name("Rounding/Amounts"));
 
     if (plistDict* found = PlistNodes::Find(root, Keys::Rate, false)) {
         plistDict& rate = *found;
-        settings.rateValid = rate.GetBoolean(Keys::Valid);
+        settings.rateValid = numbers.Flag(rate, Keys::Valid, Name("Rate/Valid"));
         if (settings.rateValid) {
-            const double value = SpelledReal(rate, Keys::Value);
+            const double value = SlotReader::Real(rate, Keys::Value);
             if (std::isfinite(value)) {
                 settings.rate = value;
-                settings.ratePrecision = rate.GetInteger(Keys::Precision);
+                settings.ratePrecision =
+                    numbers.Whole(rate, Keys::Precision, Name("Rate/Precision"));
             } else {
                 // No number to calculate with nor to write back: 0 and not
                 // valid, as a lease document reads such a rate; the rest is
                 // read as for a rate the document says is not valid.
                 settings.rate = 0;
                 settings.rateValid = false;
+                rateUnreadable = true;
             }
         }
     }
     if (plistDict* found = PlistNodes::Find(root, Keys::Variable, false)) {
         plistDict& variable = *found;
-        settings.variableValid = variable.GetBoolean(Keys::Valid);
-        if (settings.variableValid && !std::isfinite(SpelledReal(variable, Keys::Value))) {
+        settings.variableValid = numbers.Flag(variable, Keys::Valid, Name("Variable/Valid"));
+        const double value = settings.variableValid ? SlotReader::Real(variable, Keys::Value) : 0.0;
+        if (settings.variableValid && !std::isfinite(value)) {
             // As the rate.
             settings.variable = 0;
             settings.variableValid = false;
         } else if (settings.variableValid) {
-            settings.variableAutoUpdate = variable.GetBoolean(Keys::AutoUpdate);
-            ReadVariable(variable, settings);
+            settings.variableAutoUpdate =
+                numbers.Flag(variable, Keys::AutoUpdate, Name("Variable/AutoUpdate"));
+            ReadVariable(variable, value, numbers, settings);
         }
     }
 
@@ -335,21 +464,33 @@ bool CashFlow::ReadPlist(const DocFile& file)
             return Fail("the document has more events than it may hold");
         std::vector<CashFlowEventsRecord> events;
         for (std::int32_t n = 0; n < count; ++n) {
-            auto event = ReadEvent(elements.index(n), n);
+            auto event = ReadEvent(elements.index(n), n, numbers);
             if (!event)
                 continue;
             // An event has no valid flag to clear: one whose amount or change
-            // is no finite number is refused, as the binary reader refuses it.
-            if (!std::isfinite(event->amount) || !std::isfinite(event->changevalue))
-                return Fail("an event's amount or change is not a finite number");
+            // is no number a double holds is refused, as the binary reader
+            // refuses one that is not finite.
+            for (const auto& [number, name] :
+                 {std::pair(event->amount, CompanionSlots::Name("Events/#/Value")),
+                  std::pair(event->changevalue, CompanionSlots::Name("Events/#/ChangeValue"))}) {
+                if (!std::isfinite(number))
+                    return Fail("the " + std::string(name) + " of event " + std::to_string(n) +
+                                " is no number");
+            }
             events.push_back(std::move(*event));
         }
+        if (!numbers.problem.empty())
+            return Fail(numbers.problem);
         // The settings are read first, so the rows are built with them.
         if (!ReplaceEvents(events, settings))
             return false;
     }
 
+    if (!numbers.problem.empty())
+        return Fail(numbers.problem);
     general = settings;
+    variableRead_ = general.variable;
+    rateUnreadable_ = rateUnreadable;
     pane = readPane;
     docplist = std::move(loaded);
     SetDocFile(file);

@@ -74,6 +74,16 @@ consteval std::string_view Key(std::string_view path)
     throw "no slot of the companion document at this path";
 }
 
+// What a message calls the slot at `path`.
+consteval std::string_view Name(std::string_view path)
+{
+    for (const Slot& slot : kSlots) {
+        if (slot.path == path)
+            return slot.name;
+    }
+    throw "no slot of the companion document at this path";
+}
+
 // The section the slot at `path` lies in, the first key on its path.
 consteval std::string_view Section(std::string_view path)
 {

@@ -3,6 +3,7 @@
 #include "core/dates/MDates.h"
 #include "core/platform/Base64.h"
 #include "core/plist/PlistBinaryShape.h"
+#include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistReadBudget.h"
@@ -81,8 +82,14 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
         return PlistPtr(plist_new_uint(static_cast<uint64_t>(IntegerOf(value))));
     if (is(plistDict::kReal))
         return PlistPtr(plist_new_real(RealOf(value)));
-    if (is(plistDict::kBoolean))
+    if (is(plistDict::kBoolean)) {
+        if (PlistBooleans::IsWrittenOtherwise(value)) {
+            problem =
+                "the boolean <" + value + "/> of " + std::string(entry.key) + " cannot be stored";
+            return nullptr;
+        }
         return PlistPtr(plist_new_bool(PlistText::SameText(value, "true") ? 1 : 0));
+    }
     if (is(plistDict::kDate)) {
         const auto date = PlistDateText::Parse(value);
         const double sec = date ? date->TotalSeconds() - SecondsFrom1904To2001() : 0.0;

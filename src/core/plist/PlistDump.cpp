@@ -1,5 +1,6 @@
 #include "core/plist/PlistDump.h"
 
+#include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistText.h"
 
 namespace PlistDump {
@@ -30,7 +31,11 @@ void AppendValue(std::string& out, const plistDict::EntryView& entry, std::strin
         return;
     }
     if (PlistText::SameText(entry.type, plistDict::kBoolean)) {
-        AppendLine(out, indent, PlistText::SameText(entry.value, "true") ? "<true/>" : "<false/>");
+        if (PlistBooleans::IsWrittenOtherwise(entry.value))
+            AppendLine(out, indent, "<" + std::string(entry.value) + "/>");
+        else
+            AppendLine(out, indent,
+                       PlistText::SameText(entry.value, "true") ? "<true/>" : "<false/>");
         return;
     }
     const std::string text = plistDict::BracketsToCode(entry.value);

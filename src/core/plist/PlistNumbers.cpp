@@ -2,6 +2,7 @@
 
 #include "core/dates/LeadingNumber.h"
 #include "core/plist/PlistText.h"
+#include "core/plist/plistDict.h"
 
 #include <algorithm>
 #include <charconv>
@@ -93,6 +94,27 @@ double SpelledNumber(std::string_view text)
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
     return LeadingNumber::Read(text, LeadingNumber::Exponent::Read);
+}
+
+std::optional<double> NumberElement(std::string_view type, std::string_view text)
+{
+    if (!PlistText::SameText(type, plistDict::kInteger) &&
+        !PlistText::SameText(type, plistDict::kReal) &&
+        !PlistText::SameText(type, plistDict::kString))
+        return std::nullopt;
+    std::string_view digits = PlistText::TrimSpace(text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // from_chars reports a magnitude beyond a double's range, too large or
+    // too small, as out of range; it reads "nan" and "inf", which are no
+    // number a user could give.
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 std::int32_t ToInt32(double value)

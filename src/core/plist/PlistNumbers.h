@@ -3,6 +3,7 @@
 // decimal separator and no grouping, whatever the user's number format, and
 // with enough digits to read back the very same value.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,20 @@ double LeadingNumber(std::string_view text);
 // property list stores them as texts; a reader that must tell them from 0
 // asks here.
 double SpelledNumber(std::string_view text);
+
+// The one reading of a number element that every reader of a document or of
+// the preference file takes, so that a value is a number in one file exactly
+// when it is one in every other. The element is an integer, a real or a
+// string (a number written as text), and its whole text, white space around
+// it aside, is a decimal number: an optional sign, digits with "." as
+// decimal point, an optional exponent. The number is the one it spells when
+// a double holds it, subnormal magnitudes included (1e-320, 4.9e-324).
+// Nothing for anything else: another type, an empty text, a text that is no
+// number or holds more than one, "nan" and "inf" in any spelling, and a
+// magnitude beyond a double's range either way (1e400, 1e-400), which no
+// double holds and which reading as infinity or 0 would make a value the
+// file does not hold.
+std::optional<double> NumberElement(std::string_view type, std::string_view text);
 
 // A number as a 32-bit integer: the fraction dropped, values beyond the range
 // held at its ends, 0 for a value that is no number.

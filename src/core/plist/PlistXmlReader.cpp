@@ -1,5 +1,6 @@
 #include "core/plist/PlistXmlReader.h"
 
+#include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/plistDict.h"
@@ -162,6 +163,14 @@ bool PlistXmlReader::NextTag(Tag& tag)
         tag.empty = !tag.closing && !open && !inner.empty() && inner.back() == '/';
         if (tag.empty)
             inner.remove_suffix(1);
+        tag.writtenOtherwise.clear();
+        if (tag.empty) {
+            if (std::optional<std::string> written = PlistBooleans::WrittenOtherwise(inner)) {
+                tag.name = std::string(PlistText::TrimSpace(*written));
+                tag.writtenOtherwise = std::move(*written);
+                return true;
+            }
+        }
         const std::string_view name = inner.substr(0, inner.find_first_of(" \t/"));
         if (!IsName(name) || PlistText::SameText(name, "plist"))
             continue;
@@ -363,7 +372,7 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
         std::string_view type = plistDict::kBoolean;
         std::string text;
         if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
-            text = BooleanText(tag.name);
+            text = tag.writtenOtherwise.empty() ? BooleanText(tag.name) : tag.writtenOtherwise;
             // Written open, it holds nothing but layout up to its closing
             // tag: skipped whole when that stands on its line, else left to
             // the walk of the tags, which passes over text.

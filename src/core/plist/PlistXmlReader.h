@@ -100,6 +100,9 @@ private:
         std::string name;
         bool closing = false; // </name>
         bool empty = false;   // <name/>
+        // A boolean written with blanks before its word ("< false/>"): the
+        // tag's inside as written (PlistBooleans).
+        std::string writtenOtherwise;
     };
 
     bool NextLine();

@@ -3,6 +3,7 @@
 // texts between tags.
 #include "core/plist/plistDict.h"
 
+#include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/PlistXmlReader.h"
 
@@ -49,6 +50,11 @@ void plistDict::WriteEntry(std::ostream& stream, const Entry& entry, const std::
         return;
     }
     if (PlistText::SameText(entry.type, kBoolean)) {
+        // A boolean read as written otherwise goes back as it stood.
+        if (PlistBooleans::IsWrittenOtherwise(entry.value)) {
+            stream << indent << '<' << entry.value << "/>\n";
+            return;
+        }
         stream << indent << (PlistText::SameText(entry.value, "true") ? "<true/>" : "<false/>")
                << '\n';
         return;

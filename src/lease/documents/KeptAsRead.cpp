@@ -1,12 +1,15 @@
 #include "lease/documents/KeptAsRead.h"
 
 #include "core/dates/MDatesDocument.h"
+#include "core/dates/MNumberFormatting.h"
 #include "core/plist/PlistMove.h"
 #include "core/plist/PlistNodes.h"
+#include "core/plist/PlistNumbers.h"
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/model/WholeNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -109,6 +112,24 @@ void Number(plistDict& node, std::string_view key, double value, bool valid, pli
         ForValue(node, key).SetDouble(key, value);
     else
         node.Remove(key);
+}
+
+void Percentage(plistDict& node, std::string_view key, double value, bool valid,
+                std::int32_t decimals, plistDict& before)
+{
+    // The field shows the value read with its own decimals, at most the
+    // lease's, and the window takes the number the field shows.
+    const auto shownAs = [decimals, value](double read) {
+        const std::int32_t shown = std::min(MNumberFormatting::PrecisionValue(read), decimals);
+        const std::string text = PlistNumbers::DecimalsText(read, shown);
+        return PlistNumbers::NumberElement(plistDict::kReal, text) == value;
+    };
+    const bool kept = KeepIf(node, key, before, [&](double read) {
+        return valid ? std::isfinite(read) && (read == value || shownAs(read))
+                     : !std::isfinite(read);
+    });
+    if (!kept)
+        Number(node, key, value, valid, before);
 }
 
 void Count(plistDict& node, std::string_view key, double value, bool valid, plistDict& before)

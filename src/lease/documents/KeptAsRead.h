@@ -27,6 +27,14 @@ void Code(plistDict& node, std::string_view key, std::int32_t code, std::int32_t
 // container), which is kept: a value not valid stays so after a reopen.
 void Number(plistDict& node, std::string_view key, double value, bool valid, plistDict& before);
 
+// A percentage of the lease data (the rate, the points), which its field
+// shows, and the window stores, rounded to the lease's percentage decimals:
+// as Number, but the entry before is also kept while the lease holds the
+// value read as its field shows it, so that 11.123456789 or 1e-320 stays
+// as read until the user types another value.
+void Percentage(plistDict& node, std::string_view key, double value, bool valid,
+                std::int32_t decimals, plistDict& before);
+
 // A count with its valid flag: as Number, written as a whole number.
 void Count(plistDict& node, std::string_view key, double value, bool valid, plistDict& before);
 

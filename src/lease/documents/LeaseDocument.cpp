@@ -10,6 +10,7 @@
 #include "lease/documents/LeaseDocumentTree.h"
 #include "lease/documents/LeaseReadBounds.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/LeaseDecimals.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
@@ -187,7 +188,11 @@ void LeaseDocument::WriteInput(const Slot& slot, std::size_t i, std::string_view
         KeptAsRead::Boolean(node, key, valid, node);
         break;
     case SlotKind::Number:
-        KeptAsRead::Number(node, key, value, valid, node);
+        if (slot.setting == Setting::Rate || slot.setting == Setting::Points)
+            KeptAsRead::Percentage(node, key, value, valid, LeaseDecimals::Percentages(lease_),
+                                   node);
+        else
+            KeptAsRead::Number(node, key, value, valid, node);
         break;
     case SlotKind::Count:
         KeptAsRead::Count(node, key, value, valid, node);

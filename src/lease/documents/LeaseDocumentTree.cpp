@@ -1,12 +1,12 @@
 #include "lease/documents/LeaseDocumentTree.h"
 
 #include "core/dates/MDatesDocument.h"
+#include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
 
 #include "lease/model/WholeNumber.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
@@ -58,28 +58,9 @@ std::optional<double> Spelled(const plistDict& node, std::string_view key)
     const std::optional<plistDict::EntryView> entry = Entry(node, key);
     if (!entry)
         return std::nullopt;
-    constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
-    const bool numberType = PlistText::SameText(entry->type, plistDict::kInteger) ||
-        PlistText::SameText(entry->type, plistDict::kReal) ||
-        PlistText::SameText(entry->type, plistDict::kString);
-    if (entry->node || !numberType)
-        return kNotANumber;
-    constexpr std::string_view kBlanks = " \t\r\n";
-    std::string_view text = entry->value;
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return kNotANumber;
-    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-    std::string_view digits = text;
-    if (digits.front() == '+')
-        digits.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (end != digits.data() + digits.size() || digits.empty())
-        return kNotANumber;
-    if (error == std::errc::result_out_of_range)
-        return PlistNumbers::SpelledNumber(text); // an infinity, or 0 for a tiny magnitude
-    return error == std::errc() ? value : kNotANumber;
+    const std::optional<double> number =
+        entry->node ? std::nullopt : PlistNumbers::NumberElement(entry->type, entry->value);
+    return number ? *number : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::optional<std::int32_t> DocumentDate(const plistDict& node, std::string_view key)
@@ -108,7 +89,8 @@ std::optional<std::int32_t> DocumentDate(const plistDict& node, std::string_view
 bool HoldsBoolean(const plistDict& node, std::string_view key)
 {
     const std::optional<plistDict::EntryView> entry = Entry(node, key);
-    return entry && !entry->node && PlistText::SameText(entry->type, plistDict::kBoolean);
+    return entry && !entry->node &&
+        PlistBooleans::BooleanElement(entry->type, entry->value).has_value();
 }
 
 double Number(plistDict& node, std::string_view key)

@@ -33,10 +33,10 @@ const plistDict* FindArray(const plistDict& parent, std::string_view key);
 std::int32_t PeekInteger(const plistDict& node, std::string_view key, std::int32_t defaultValue);
 
 // The number the entry under `key` spells, or nothing when the node does
-// not hold the key. Only a value whose whole text, blanks aside, is a
-// decimal number is one; "nan", "inf", "-infinity" and a magnitude beyond a
-// double's range give NaN or an infinity. Anything else (a text that is no
-// number, an empty value, a container, a boolean, a date, data) is NaN:
+// not hold the key: the number PlistNumbers::NumberElement reads, the one
+// reading of a number every file's reader takes. Anything else (a text that
+// is no number, "nan", "inf", a magnitude beyond a double's range either
+// way, an empty value, a container, a boolean, a date, data) is NaN:
 // something that is not a number.
 std::optional<double> Spelled(const plistDict& node, std::string_view key);
 
@@ -52,7 +52,8 @@ double Number(plistDict& node, std::string_view key);
 // date, a <date> element, a container).
 std::optional<std::int32_t> DocumentDate(const plistDict& node, std::string_view key);
 
-// Whether the entry under `key` is a boolean element.
+// Whether the entry under `key` is a boolean element written <true/> or
+// <false/> (PlistBooleans): one written otherwise holds no boolean.
 bool HoldsBoolean(const plistDict& node, std::string_view key);
 
 // A code: the whole number the entry spells, held within the 32-bit range,

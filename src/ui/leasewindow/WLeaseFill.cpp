@@ -190,6 +190,18 @@ void WLease::UpdateRead()
             lease().value[slot] = asRead.value[slot];
         }
     }
+    // A date read stays as read: the fields of the first payment and print
+    // dates store what they show, and a date they refuse (a year before
+    // 1904 or beyond 9999, fields that carry over) would leave the lease
+    // without it, so that a save dropped or rewrote it. The lease date's
+    // field stores nothing while it is filled; these now keep theirs the
+    // same way, until the user types another.
+    for (const std::size_t slot : {LeaseSlot::kFirstPaymentDate, LeaseSlot::kPrintDate}) {
+        if (asRead.valid[slot]) {
+            lease().valid[slot] = true;
+            lease().value[slot] = asRead.value[slot];
+        }
+    }
     // Filling a field is no change of the user's: what was read as no value
     // stays marked so.
     for (std::size_t slot = 0; slot < LeaseSlot::kCount; ++slot)

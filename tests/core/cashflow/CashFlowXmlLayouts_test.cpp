@@ -108,7 +108,7 @@ TEST(CashFlowXmlLayouts, ARateOrVariableThatIsNotFiniteReadsAsZeroAndNotValid)
         EXPECT_EQ(read.rate(), 0);
         EXPECT_FALSE(read.rateValid());
         EXPECT_EQ(read.variable(), kPayment);
-        // A save writes no such number, and the rate stays not valid.
+        // A save keeps the rate as read, and it stays not valid.
         read.SetDocFile(folder / "saved.qwpd");
         ASSERT_TRUE(read.WritePlist());
         OpenCashFlow again;
@@ -147,7 +147,10 @@ TEST(CashFlowXmlLayouts, AnEventAmountThatIsNotFiniteIsRefusedAsTheBinaryReaderR
             cf.SetDocFile(folder / "mine.qwpd");
             const Snapshot before(cf);
             EXPECT_FALSE(ReadText(cf, folder, text));
-            EXPECT_EQ(cf.errorString(), "an event's amount or change is not a finite number");
+            // The message names the slot.
+            const std::string named = std::string(key) == "Value" ? "the event amount of event "
+                                                                  : "the event change of event ";
+            EXPECT_EQ(cf.errorString().rfind(named, 0), 0u) << cf.errorString();
             before.ExpectUnchanged(cf);
         }
     }

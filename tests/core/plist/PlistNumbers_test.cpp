@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace PlistNumbers;
 
@@ -137,5 +139,54 @@ TEST(PlistNumbers, SpelledNumberKeepsWhatIsNotFinite)
             EXPECT_EQ(read, c.value) << c.text;
         // The getters' reading of the same text stays finite.
         EXPECT_EQ(LeadingNumber(c.text), std::isfinite(c.value) ? c.value : 0.0) << c.text;
+    }
+}
+
+// The one reading of a number element every file reader takes.
+TEST(PlistNumbers, NumberElementIsANumberADoubleHolds)
+{
+    struct Case
+    {
+        const char* type;
+        const char* text;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"real", "7.25", 7.25},
+        {"integer", "12", 12},
+        {"string", " \n\t-2.5e3\r\n", -2500},
+        {"REAL", "+3", 3},
+        {"real", "1e-320", 1e-320},
+        {"real", "4.9e-324", 4.9e-324},
+        {"real", "-4.9e-324", -4.9e-324},
+        {"real", "1.7976931348623157e308", 1.7976931348623157e308},
+        {"real", "0e-400", 0.0},
+        // No double holds these: no number, never 0 nor an infinity.
+        {"real", "1e-400", std::nullopt},
+        {"real", "-1e-400", std::nullopt},
+        {"string", "1e-400", std::nullopt},
+        {"real", "2e-324", std::nullopt},
+        {"real", "1e400", std::nullopt},
+        {"integer", "-1e400", std::nullopt},
+        {"real", "nan", std::nullopt},
+        {"real", "-inf", std::nullopt},
+        {"real", "Infinity", std::nullopt},
+        // No number at all.
+        {"real", "", std::nullopt},
+        {"real", "1.5x", std::nullopt},
+        {"string", "4 per year", std::nullopt},
+        {"real", "1,5", std::nullopt},
+        {"boolean", "true", std::nullopt},
+        {"date", "2024-01-02T03:04:05Z", std::nullopt},
+        {"data", "AAEC", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        const std::optional<double> read = NumberElement(c.type, c.text);
+        ASSERT_EQ(read.has_value(), c.number.has_value());
+        if (c.number) {
+            EXPECT_EQ(*read, *c.number);
+            EXPECT_EQ(std::signbit(*read), std::signbit(*c.number));
+        }
     }
 }

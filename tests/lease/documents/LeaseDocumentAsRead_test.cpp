@@ -412,7 +412,9 @@ const Form kForms[] = {
     {"<real>-inf</real>", std::nullopt},
     {"<real>+Infinity</real>", std::nullopt},
     {"<real>1e400</real>", std::nullopt},
-    {"<real>1e-400</real>", 0},
+    // No double holds it: no number, not 0.
+    {"<real>1e-400</real>", std::nullopt},
+    {"<real>4.9e-324</real>", 4.9e-324},
     {"<real>1e308</real>", 1e308},
     {"<real>-1e15</real>", -1e15},
     {"<integer>2147483648</integer>", 2147483648.0},
