@@ -1,7 +1,6 @@
 #include "lease/documents/KeptAsRead.h"
 
 #include "core/dates/MDatesDocument.h"
-#include "core/plist/PlistMove.h"
 #include "core/plist/PlistNodes.h"
 #include "lease/documents/LeaseDocumentKeys.h"
 #include "lease/documents/LeaseDocumentTree.h"
@@ -35,7 +34,7 @@ void Keep(plistDict& node, std::string_view key, plistDict& before)
     if (&before == &node || !before.Exists(key))
         return;
     node.Remove(key);
-    PlistMove::Copy(before, key, &node);
+    node.CopyEntries(before, key);
 }
 
 void Boolean(plistDict& node, std::string_view key, bool value, plistDict& before)
