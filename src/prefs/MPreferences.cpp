@@ -3,10 +3,7 @@
 #include "prefs/MPreferences.h"
 
 #include "core/dates/LeadingNumber.h"
-#include "core/platform/AsciiText.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace MPreferences {
@@ -28,21 +25,12 @@ std::string gErrorString;
 constexpr int kMostKeptAside = 100;
 
 // Whether the loaded list is the whole file: it was read without error and,
-// in XML, ends with the closing tag, since the reader takes what stands
-// before a cut as the whole list.
-bool IsWhole(const plist& loaded, const fs::path& file)
+// in XML, its root was closed, since the reader takes what stands before a
+// cut as the whole list. What follows a closed root is not read and makes
+// no file unreadable.
+bool IsWhole(const plist& loaded)
 {
-    if (loaded.error)
-        return false;
-    if (loaded.isBinary)
-        return true;
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t end = text.find_last_not_of(" \t\r\n");
-    constexpr std::string_view kClosing = "</plist>";
-    return end != std::string::npos && end + 1 >= kClosing.size() &&
-        AsciiText::SameText(
-               std::string_view(text).substr(end + 1 - kClosing.size(), kClosing.size()), kClosing);
+    return !loaded.error && loaded.EndsProperly();
 }
 
 // Renames an unreadable preference file to a name no file has; the new
@@ -113,7 +101,7 @@ void ReadPreferences(const PreferenceFolders& folders)
 
     ForgetValuesRead();
     prefsPlist = std::make_unique<plist>(file, fallback);
-    if (existed && !IsWhole(*prefsPlist, file)) {
+    if (existed && !IsWhole(*prefsPlist)) {
         if (const std::optional<fs::path> kept = KeepAside(file)) {
             ShowMessage("The preferences could not be read. They were kept as \"" +
                         kept->filename().string() + "\", and the default settings are used.");

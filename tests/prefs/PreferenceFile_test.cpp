@@ -271,7 +271,7 @@ TEST_F(PreferenceFile, AFileThatCannotBeReadWholeIsKeptAsideAndNeverWrittenOver)
 
     const std::pair<const char*, std::string> damaged[] = {
         {"cut short", whole.substr(0, whole.size() / 2)},
-        {"cut before its closing tag", whole.substr(0, whole.rfind("</plist>"))},
+        {"cut before its root closes", whole.substr(0, whole.rfind("</dict>"))},
         {"empty", ""},
         {"not a property list", "PK\3\4 this is a zip archive"},
         {"a binary list cut short", std::string("bplist00\xd1\x01\x02", 11)},

@@ -19,9 +19,8 @@
 // among the text's elements, and each entry of the reader's tree meets the
 // entry of libplist's that carries its own place. So a key a dictionary
 // holds twice (in one spelling or in two that differ in ASCII letter case)
-// is compared entry by entry, the first one, which answers the program's
-// lookups, included; libplist alone would keep only the last of each
-// spelling.
+// is compared entry by entry, each one included; libplist alone would keep
+// only the last of each spelling.
 //
 // The departures the reader's notes name (PlistXmlReader.h, plistDict.h) are
 // left out of the comparison, each for the element it concerns only, never
@@ -31,9 +30,8 @@
 //   line end as one carriage return and no control characters after it.
 // - Texts pass PlistText::CleanText (bytes that are not UTF-8, control
 //   characters): libplist's texts are compared as cleaned.
-// - A comment or a CDATA section inside a value is kept as text: that value
-//   is not compared. libplist's texts end at a NUL byte, which the reader
-//   takes out: a key or value holding one is not compared.
+// - libplist's texts end at a NUL byte, which the reader takes out: a key or
+//   value holding one, in a CDATA section too, is not compared.
 // - The entities are decoded by their whole names; libplist reads an "&"
 //   reference by its first letters ("&ampx;" as "&"): a key or string that
 //   holds "&" before an entity's name or "#" after reading is not compared
@@ -59,9 +57,10 @@
 //   (the reader does not read it), a tag holding quotes (attribute values are
 //   dropped, quoted values skipped whole in either quote; libplist skips
 //   double quotes anywhere in a tag, single ones nowhere), a processing
-//   instruction whose first ">" is not its "?>", a CDATA section that holds
-//   markup or a line end, or a NUL byte outside a value: the elements from
-//   there to the end of the text are not compared; every one before it is.
+//   instruction whose first ">" is not its "?>", a comment or CDATA section
+//   never ended, a CDATA section outside a value, or a NUL byte outside a
+//   value: the elements from there to the end of the text are not compared;
+//   every one before it is.
 #include "core/dates/MDates.h"
 #include "core/plist/PlistDateText.h"
 #include "core/plist/PlistNumbers.h"
@@ -217,21 +216,17 @@ inline Scan ScanText(std::string_view xml)
                 shape();
                 break;
             }
-            if (open != static_cast<std::size_t>(-1))
-                scan.flags[open] |= Scan::kNotText;
             pos = end + 3;
             continue;
         }
         if (xml.substr(lt, 9) == "<![CDATA[") {
             const std::size_t end = xml.find("]]>", lt + 9);
-            const std::string_view content =
-                end == std::string_view::npos ? std::string_view() : xml.substr(lt + 9, end - lt - 9);
-            if (end == std::string_view::npos || open == static_cast<std::size_t>(-1) ||
-                content.find_first_of("<>\r\n") != std::string_view::npos) {
+            if (end == std::string_view::npos || open == static_cast<std::size_t>(-1)) {
                 shape();
                 break;
             }
-            scan.flags[open] |= Scan::kNotText;
+            if (xml.substr(lt + 9, end - lt - 9).find('\0') != std::string_view::npos)
+                scan.flags[open] |= Scan::kNotText;
             pos = end + 3;
             continue;
         }
@@ -307,12 +302,6 @@ inline std::optional<std::size_t> PlaceOf(std::string_view& key)
     const std::size_t place = std::stoul(std::string(key.substr(0, digits)));
     key.remove_prefix(digits + 1);
     return place;
-}
-
-// Whether a text the reader kept holds a comment or a CDATA section.
-inline bool HoldsMarkup(std::string_view text)
-{
-    return text.find("<!--") != std::string_view::npos || text.find("<![") != std::string_view::npos;
 }
 
 // The integer the reader gives for an integer's text, when libplist reads
@@ -459,7 +448,7 @@ inline bool Comparison::Value(const plistDict::EntryView& ours, plist_t theirs,
 inline bool Comparison::Leaf(const plistDict::EntryView& ours, plist_t theirs,
                              const std::string& path, std::uint8_t flags)
 {
-    if ((flags & Scan::kNotText) != 0 || HoldsMarkup(ours.value))
+    if ((flags & Scan::kNotText) != 0)
         return true;
     switch (plist_get_node_type(theirs)) {
     case PLIST_STRING: {
@@ -588,7 +577,7 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
                                   "\", libplist's does not");
         const std::string& theirKey = found->second.first;
         if ((Flags(keyPlace) & Scan::kNotText) == 0 && !HoldsEntityLike(entry.key) &&
-            !HoldsMarkup(entry.key) && Canonical(entry.key) != theirKey)
+            Canonical(entry.key) != theirKey)
             return Fail(at, "libplist's key is \"" + theirKey + "\"");
         if (!Value(entry, found->second.second, at))
             return false;

@@ -13,7 +13,6 @@
 
 #include <plist/plist.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -238,14 +237,12 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge)
         *tooLarge = false;
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
         return false;
-    // The memory the tree may take grows with the file, as for an XML file.
-    const std::uint64_t budget = PlistReadBudget::For(bytes.size());
-    const PlistBinaryShape::Limits limits {
-        PlistXmlReader::kMaxDepth,
-        std::min(kMaxObjects, budget / PlistReadBudget::kEntryCost),
-        std::min(kMaxBytes, budget),
-    };
-    if (!PlistBinaryShape::Acceptable(bytes, limits)) {
+    // The tree is held to what its XML form may spell out: as many objects
+    // and bytes as that form may take, and no more than a file of that
+    // form's size may cost (PlistReadBudget).
+    const PlistBinaryShape::Limits limits {PlistXmlReader::kMaxDepth, kMaxObjects, kMaxBytes};
+    PlistBinaryShape::Tree tree;
+    if (!PlistBinaryShape::Acceptable(bytes, limits, &tree)) {
         // The walk visits every object once, so it may run again without
         // the size limits to tell a list too large from a damaged one.
         if (tooLarge != nullptr)
@@ -253,6 +250,17 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge)
                                                      {limits.maxDepth,
                                                       std::numeric_limits<std::uint64_t>::max(),
                                                       std::numeric_limits<std::uint64_t>::max()});
+        return false;
+    }
+    const std::uint64_t elements = tree.objects - tree.keys;
+    const std::uint64_t xmlForm = elements * PlistReadBudget::kLeastElementText +
+        tree.keys * PlistReadBudget::kLeastKeyText + tree.bytes;
+    const std::uint64_t cost = elements * PlistReadBudget::kEntryCost +
+        tree.containers * PlistReadBudget::kNodeCost + tree.bytes;
+    if (xmlForm > PlistReadBudget::kLargestFile ||
+        cost > PlistReadBudget::ForBinary(bytes.size(), xmlForm)) {
+        if (tooLarge != nullptr)
+            *tooLarge = true;
         return false;
     }
     plist_t parsed = nullptr;

@@ -25,8 +25,9 @@ public:
     // Fills `root`, an empty dictionary node, from a binary property list
     // whose top object is a dictionary. False when the bytes are no such
     // list, nest deeper than the XML reader allows or spell out more than
-    // kMaxObjects objects or kMaxBytes bytes, or more than a file of their
-    // size may (PlistReadBudget). Keys and strings pass PlistText::CleanText.
+    // kMaxObjects objects or kMaxBytes bytes, or more than their XML form
+    // may: a form larger than the largest file read, or a tree costing more
+    // than that form's allowance (PlistReadBudget::ForBinary). Keys and strings pass PlistText::CleanText.
     // `tooLarge`, when given, says whether a refused list was refused for its
     // size alone: it is well formed but spells out more than those limits.
     static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr);

@@ -33,10 +33,14 @@ class Walk
 public:
     Walk(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {}
 
-    bool Run()
+    bool Run(Tree* tree)
     {
         Shape top;
-        return ReadTrailer() && Visit(topObject_, 1, top);
+        if (!ReadTrailer() || !Visit(topObject_, 1, top))
+            return false;
+        if (tree != nullptr)
+            *tree = Tree {top.objects, top.bytes, top.keys, top.containers};
+        return true;
     }
 
 private:
@@ -48,6 +52,8 @@ private:
         int height = 0;
         std::uint64_t objects = 1;
         std::uint64_t bytes = 0;
+        std::uint64_t keys = 0;
+        std::uint64_t containers = 0;
     };
     struct Memo
     {
@@ -159,6 +165,7 @@ private:
             return false;
         memo_[object] = Memo {false, {}};
         shape.height = 1;
+        shape.containers = 1;
         for (std::uint64_t k = 0; k < refs; ++k) {
             const std::uint64_t ref =
                 BigEndian(bytes_, at + static_cast<std::size_t>(k) * refSize_, refSize_);
@@ -175,6 +182,9 @@ private:
                 return false;
             shape.objects += below.objects;
             shape.bytes += below.bytes;
+            // Bounded by the objects, which are within their limit.
+            shape.keys += below.keys + (type == kDictionary && k < count ? 1 : 0);
+            shape.containers += below.containers;
         }
         memo_[object] = Memo {true, shape};
         return true;
@@ -192,9 +202,9 @@ private:
 
 } // namespace
 
-bool Acceptable(std::string_view bytes, const Limits& limits)
+bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree)
 {
-    return Walk(bytes, limits).Run();
+    return Walk(bytes, limits).Run(tree);
 }
 
 } // namespace PlistBinaryShape

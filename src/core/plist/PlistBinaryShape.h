@@ -19,10 +19,21 @@ struct Limits
     std::uint64_t maxBytes;   // bytes of text and data, counted the same way
 };
 
+// What the references of a binary list spell out, shared objects once per
+// reference.
+struct Tree
+{
+    std::uint64_t objects = 0;    // every object, dictionary keys included
+    std::uint64_t bytes = 0;      // of text and data
+    std::uint64_t keys = 0;       // dictionary keys
+    std::uint64_t containers = 0; // dictionaries and arrays, the top one included
+};
+
 // Whether `bytes` hold a binary property list that libplist may parse: its
 // trailer and offsets lie inside the bytes, no reference runs into a cycle,
 // no dictionary key holds the character U+0000, and the tree that the
-// references spell out stays within `limits`.
-bool Acceptable(std::string_view bytes, const Limits& limits);
+// references spell out stays within `limits`. `tree` gets what it spells
+// out when it does.
+bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr);
 
 } // namespace PlistBinaryShape

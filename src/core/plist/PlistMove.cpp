@@ -32,15 +32,6 @@ Source SourceAt(plistDict& owner, std::int32_t position)
     return source;
 }
 
-std::int32_t PositionOf(const plistDict& owner, std::string_view key)
-{
-    for (std::int32_t i = 0; i < owner.count(); ++i) {
-        if (PlistText::SameText(owner.EntryAt(i).key, key))
-            return i;
-    }
-    return -1;
-}
-
 bool Inside(const plistDict* node, const plistDict* subtree)
 {
     for (const plistDict* p = node; p; p = p->parent()) {
@@ -159,7 +150,8 @@ void Move(plistDict& node, std::string_view key, plistDict* destination, bool re
         node.SetError(true, "Destination is nil");
         return;
     }
-    const std::int32_t position = PositionOf(node, key);
+    // The entry the lookups find, when a file held the key twice.
+    const std::int32_t position = node.PositionOf(key);
     if (position < 0) {
         node.SetError(true, "Source does not exist.");
         return;

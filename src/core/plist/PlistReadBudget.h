@@ -23,4 +23,29 @@ inline constexpr std::uint64_t For(std::uint64_t size)
     return (8u << 20) + 16 * size;
 }
 
+// The largest file read: many times any document, while the tree of a file
+// this size still fits in memory several times over.
+inline constexpr std::uint64_t kLargestFile = 64u << 20;
+
+// A binary list is measured by its XML form, so that it reads within the
+// same allowance as the text it stands for. That form takes at least these
+// bytes for an element and for a key besides their text ("<true/>" and a
+// line end; "<key></key>" and a line end).
+inline constexpr std::uint64_t kLeastElementText = 8;
+inline constexpr std::uint64_t kLeastKeyText = 12;
+// How many times its own size a binary list may spell out in XML before it
+// counts only that much: a list its writer made is a few times denser than
+// its XML form, while one that expands by sharing objects over and over
+// gains no more than this.
+inline constexpr std::uint64_t kMostXmlPerBinaryByte = 16;
+
+// The bytes of tree a binary list of `size` bytes may spell out, given the
+// size of its XML form (PlistBinaryShape counts it): the allowance of that
+// form, as For gives it.
+inline constexpr std::uint64_t ForBinary(std::uint64_t size, std::uint64_t xmlForm)
+{
+    const std::uint64_t most = kMostXmlPerBinaryByte * size;
+    return For(xmlForm < most ? xmlForm : most);
+}
+
 } // namespace PlistReadBudget

@@ -39,7 +39,7 @@ void PlistSearch::ClearSearch(plistDict& node)
         if (entry.node)
             ClearSearch(node.ChildAt(i));
         else
-            node.SetSearched(entry.key, false);
+            node.SetSearchedAt(i, false);
     }
 }
 
@@ -55,13 +55,15 @@ bool PlistSearch::ReadStructure(plistDict& node, std::string_view text, Mode mod
         }
         const bool matches =
             mode == Mode::valueSearch ? Contains(entry.value, text) : Contains(key, text);
-        if (!matches || node.IsSearched(key))
+        // By position: each entry a file held under one key is reported
+        // on its own.
+        if (!matches || node.IsSearchedAt(i))
             continue;
         file_.foundDict = &node;
         file_.foundKey = key;
         file_.foundType = std::string(entry.type);
         file_.foundValue = std::string(entry.value);
-        node.SetSearched(key, true);
+        node.SetSearchedAt(i, true);
         return true;
     }
     return false;

@@ -113,21 +113,22 @@ bool PlistXmlReader::NextLine()
     if (lines_.AtEnd())
         return false;
     line_ = std::string(PlistText::LStripNonPrintingChars(lines_.ReadLine()));
+    ++linesRead_;
     pos_ = 0;
     closersIndexed_ = false;
     return true;
 }
 
-void PlistXmlReader::SkipComment()
+bool PlistXmlReader::SkipComment()
 {
     for (;;) {
         const std::size_t end = line_.find("-->", pos_);
         if (end != std::string::npos) {
             pos_ = end + 3;
-            return;
+            return true;
         }
         if (!NextLine())
-            return;
+            return false;
     }
 }
 
@@ -254,9 +255,34 @@ bool PlistXmlReader::AtStructureTag() const
     return false;
 }
 
+bool PlistXmlReader::ReadCdata(std::string& out, bool isData)
+{
+    for (;;) {
+        const std::size_t end = line_.find("]]>", pos_);
+        if (end != std::string::npos) {
+            out.append(line_, pos_, end - pos_);
+            pos_ = end + 3;
+            return true;
+        }
+        out.append(line_, pos_);
+        if (!NextLine())
+            return false;
+        if (!isData)
+            out += '\r';
+    }
+}
+
 std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
 {
+    // Character data is decoded piece by piece, between the sections that
+    // are not: a CDATA section is its text as it stands, a comment is no
+    // part of the value.
+    std::string text;
     std::string raw;
+    const auto decodeRaw = [&text, &raw]() {
+        text += PlistText::DecodeXml(raw);
+        raw.clear();
+    };
     // The element's own closing tag on the line of its opening tag, when it
     // has one there: every "<" before it is text.
     std::size_t closer = CloserOnLine(name);
@@ -274,6 +300,20 @@ std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
         }
         raw.append(line_, pos_, lt - pos_);
         pos_ = lt;
+        const bool comment = line_.compare(lt, 4, "<!--") == 0;
+        if (comment || line_.compare(lt, 9, "<![CDATA[") == 0) {
+            decodeRaw();
+            const std::size_t line = linesRead_;
+            pos_ = lt + (comment ? 4 : 9);
+            const bool ended = comment ? SkipComment() : ReadCdata(text, isData);
+            if (!ended)
+                break;
+            // A closing tag inside the section was none; the element's own
+            // is looked for again from where the section ends.
+            if (closer != std::string::npos)
+                closer = linesRead_ == line ? CloserOnLine(name) : std::string::npos;
+            continue;
+        }
         if (lt == closer) {
             pos_ = CloserEnd(lt, name);
             break;
@@ -296,7 +336,8 @@ std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
         raw += '<';
         ++pos_;
     }
-    return PlistText::CleanText(PlistText::DecodeXml(raw));
+    decodeRaw();
+    return PlistText::CleanText(text);
 }
 
 bool PlistXmlReader::Store(plistDict& node, const std::string& key, std::string_view type,
@@ -327,8 +368,10 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
     Tag tag;
     while (NextTag(tag)) {
         if (tag.closing) {
-            if (PlistText::SameText(tag.name, terminator))
+            if (PlistText::SameText(tag.name, terminator)) {
+                closed_ = true;
                 return keyAsValue();
+            }
             continue; // a closing tag that closes nothing here
         }
         if (PlistText::SameText(tag.name, "key")) {
@@ -390,5 +433,6 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
         if (!Store(node, elementKey, type, std::move(text)))
             return false;
     }
+    closed_ = false;
     return keyAsValue();
 }

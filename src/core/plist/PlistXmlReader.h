@@ -25,8 +25,13 @@
 //   itself.
 // - One key held twice (in one spelling or in two that differ in ASCII
 //   letter case): every entry read under it is kept, value or nested node,
-//   in file order and with its own spelling, and the first one answers every
-//   lookup, whatever stands after it (plistDict::AddReadValue, AddReadNode).
+//   in file order and with its own spelling; the later of two values
+//   answers the lookups, as every other reader takes it, but a nested node
+//   once read under the key keeps answering (plistDict::ReadSlot).
+// - A comment inside a value is no part of it, and a CDATA section is its
+//   text as it stands, markup and entities included, as XML defines them.
+// - The reader stops at the root's closing tag (Closed): what other writers
+//   put after it is not read.
 // - A key where a value stands is a string value, as libplist reads it: in
 //   an array, and after a key that another key or the end of the dictionary
 //   follows. A key that a value follows is that value's key, the key before
@@ -36,9 +41,8 @@
 // (tests/support/LibplistAgreement.h): what libplist accepts, this reader
 // reads alike, but for these departures, each kept for the reason given:
 // - Keys compare ignoring ASCII letter case, and every entry of a key held
-//   twice is kept, the first answering the lookups (libplist keeps the last
-//   of each spelling): every reader of a document must find one key, and a
-//   save must lose nothing read.
+//   twice is kept (libplist keeps the last of each spelling): every reader
+//   of a document must find one key, and a save must lose nothing read.
 // - Lines are joined by a carriage return and their leading control
 //   characters (the indentation) dropped: the documents' texts end their
 //   lines with CR, and a value laid out over indented lines reads as its
@@ -46,12 +50,13 @@
 // - Texts pass PlistText::CleanText, numbers' and dates' included: a
 //   document saves as valid XML what it showed when read. libplist reads a
 //   number's raw text, and ends every text at a NUL byte.
-// - A comment or a CDATA section inside a value is kept as text, a tag that
-//   its line cuts off is not read, attributes are dropped with their quoted
-//   values whole (a quote its line leaves open ends there), and a
-//   declaration or processing instruction ends at its first ">": the reader
-//   reads tags line by line, so that no stray mark can take the rest of a
-//   file with it.
+// - A tag that its line cuts off is not read, attributes are dropped with
+//   their quoted values whole (a quote its line leaves open ends there), and
+//   a declaration or processing instruction ends at its first ">": the
+//   reader reads tags line by line, so that no stray mark can take the rest
+//   of a file with it. Only a comment or a CDATA section inside a value
+//   runs to its end over lines; one never ended leaves the root unclosed,
+//   and the file is refused as cut short.
 // - Entities are decoded by their whole names, in any letter case, and an
 //   "&" that starts none stays text; libplist reads a reference by its first
 //   letters ("&ampx;" as "&").
@@ -93,6 +98,9 @@ public:
     bool ReadNode(plistDict& node, int depth);
 
     const std::string& Failure() const { return failure_; }
+    // Whether the last ReadNode ended at the node's closing tag, rather than
+    // at the end of the text. Nothing after that tag is read.
+    bool Closed() const { return closed_; }
 
 private:
     struct Tag
@@ -110,9 +118,16 @@ private:
     // element; false at the end of the text. Attributes are dropped, each
     // quoted value whole, whatever markup it holds.
     bool NextTag(Tag& tag);
-    void SkipComment();
+    // Skips a comment whose "<!--" ends at pos_; false when the text ends
+    // first.
+    bool SkipComment();
+    // Appends to `out` the text of a CDATA section whose "<![CDATA[" ends at
+    // pos_, as it stands (nothing in it is markup), its lines joined as a
+    // value's are; false when the text ends first.
+    bool ReadCdata(std::string& out, bool isData);
     // The text of an element up to its closing tag, decoded. Lines are joined
-    // by a carriage return, or by nothing for data. When the line of the
+    // by a carriage return, or by nothing for data. A comment is no part of
+    // it, and a CDATA section is its text as it stands. When the line of the
     // opening tag holds the element's own closing tag, every "<" before it is
     // text, whatever tag it starts ("Acme <Key Account> lease", "a <dict/>
     // b", "see </dict> here"). When it holds none, the text runs over the
@@ -147,6 +162,10 @@ private:
     // letter case aside, and place; made when a value first asks for them.
     std::vector<std::size_t> closers_;
     bool closersIndexed_ = false;
+    // How many lines have been read, so that a section that spans lines is
+    // told from one that ends on the line it starts on.
+    std::size_t linesRead_ = 0;
     std::uint64_t budget_;
     std::string failure_;
+    bool closed_ = false;
 };

@@ -3,7 +3,9 @@
 #include "core/plist/PlistBinary.h"
 #include "core/plist/PlistHeader.h"
 #include "core/plist/PlistLineReader.h"
+#include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
+#include "core/plist/PlistXmlReader.h"
 #include "core/platform/RegularFile.h"
 #include "core/platform/SafeFileWriter.h"
 
@@ -89,23 +91,6 @@ bool IsDictTag(std::string_view element)
          element[4] == '\t');
 }
 
-// The largest file read: many times any document, while the tree of a file
-// this size still fits in memory several times over.
-constexpr std::uintmax_t kLargestFile = 64u << 20;
-
-// Whether the text ends with the closing tag of a property list, blanks and
-// line ends after it aside.
-bool EndsWithClosingTag(std::string_view text)
-{
-    constexpr std::string_view kClosing = "</plist>";
-    while (
-        !text.empty() &&
-        (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return text.size() >= kClosing.size() &&
-        PlistText::SameText(text.substr(text.size() - kClosing.size()), kClosing);
-}
-
 } // namespace
 
 const std::vector<std::string>& plist::DefaultHeaders()
@@ -173,7 +158,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
         return;
     }
     std::string bytes;
-    const RegularFile::Outcome read = RegularFile::ReadWhole(source, kLargestFile, bytes);
+    const RegularFile::Outcome read = RegularFile::ReadWhole(source, PlistReadBudget::kLargestFile, bytes);
     if (read != RegularFile::Outcome::Read) {
         headers_ = DefaultHeaders();
         unreadable_ = source;
@@ -236,16 +221,21 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
         Fail(foreign && IsDictTag(element) ? kRootNotOnItsOwnLine : "Not a plist file");
         return;
     }
-    endsProperly_ = EndsWithClosingTag(text);
-    if (emptyRoot)
+    if (emptyRoot) {
+        endsProperly_ = true;
         return;
-    if (!root_->Load(lines, "root", false, nullptr, this, true)) {
-        const std::string reason = errorMessage;
+    }
+    // The list is read up to its root's closing tag and no further: what
+    // other writers put after it (the closing </plist>, white space,
+    // comments, processing instructions, NUL bytes) is not part of it.
+    PlistXmlReader reader(lines);
+    if (!reader.ReadNode(*root_, 1)) {
         NewRoot();
         unreadable_ = source;
-        endsProperly_ = false;
-        Fail(reason + " in " + AbsoluteText(source));
+        Fail(reader.Failure() + " in " + AbsoluteText(source));
+        return;
     }
+    endsProperly_ = reader.Closed();
 }
 
 std::vector<std::string> plist::WrittenHeaders() const

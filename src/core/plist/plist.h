@@ -49,10 +49,11 @@ public:
     // Nothing to remove: binary files are converted in memory.
     void Cleanup();
 
-    // Whether the file read ended as a whole property list does: an XML text
-    // with its closing "</plist>" tag, blanks after it aside, or a binary list,
-    // which is read whole or not at all. A document cut short would otherwise
-    // read as one that lacks its last keys; document readers refuse it.
+    // Whether the file read holds a whole property list: an XML text whose
+    // root dictionary is closed (whatever follows its closing tag is not
+    // read), or a binary list, which is read whole or not at all. A document
+    // cut short would otherwise read as one that lacks its last keys;
+    // document readers refuse it.
     bool EndsProperly() const { return endsProperly_; }
 
     plistDict& root() { return *root_; }

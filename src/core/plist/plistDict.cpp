@@ -70,11 +70,19 @@ plistDict::Entry& plistDict::Slot(std::string_view key)
     return entries_.back();
 }
 
+bool plistDict::LaterAnswers(const Entry& held)
+{
+    return !held.node;
+}
+
 void plistDict::Reindex()
 {
     lookup_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        lookup_.emplace(PlistText::Folded(entries_[i].key), i);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto [at, added] = lookup_.emplace(PlistText::Folded(entries_[i].key), i);
+        if (!added && LaterAnswers(entries_[at->second]))
+            at->second = i;
+    }
 }
 
 std::unique_ptr<plistDict> plistDict::NewChild(std::string_view key, bool isArray)
@@ -89,23 +97,27 @@ std::unique_ptr<plistDict> plistDict::NewChild(std::string_view key, bool isArra
 
 plistDict::Entry& plistDict::ReadSlot(std::string_view key)
 {
-    if (!Find(key))
+    const auto held = lookup_.find(PlistText::Folded(key));
+    if (held == lookup_.end())
         return Slot(key);
     twins_ = true;
+    if (LaterAnswers(entries_[held->second]))
+        held->second = entries_.size();
     entries_.push_back(Entry {std::string(key), {}, {}, nullptr});
     return entries_.back();
 }
 
-void plistDict::RemoveLaterEntries(std::string_view key)
+void plistDict::RemoveOtherEntries(std::string_view key)
 {
-    const auto first = lookup_.find(PlistText::Folded(key));
-    if (first == lookup_.end())
+    const auto answering = lookup_.find(PlistText::Folded(key));
+    if (answering == lookup_.end())
         return;
-    const auto later = std::remove_if(
-        entries_.begin() + static_cast<std::ptrdiff_t>(first->second) + 1, entries_.end(),
-        [key](const Entry& e) { return PlistText::SameText(e.key, key); });
-    if (later != entries_.end()) {
-        entries_.erase(later, entries_.end());
+    const Entry* kept = &entries_[answering->second];
+    const auto others = std::remove_if(entries_.begin(), entries_.end(), [key, kept](const Entry& e) {
+        return &e != kept && PlistText::SameText(e.key, key);
+    });
+    if (others != entries_.end()) {
+        entries_.erase(others, entries_.end());
         Reindex();
     }
 }
@@ -115,13 +127,18 @@ void plistDict::StoreValue(std::string_view key, std::string_view type, std::str
     if (readOnly_)
         return;
     Entry& entry = Slot(key);
+    // A key a file held twice keeps every entry while the value stored is
+    // the one it answers already, so that writing back what was read keeps
+    // the file as it was.
+    if (twins_ && !entry.node && entry.type == type && entry.value == text)
+        return;
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.node.reset();
     // The key holds this one value from now on: what a file held under it
-    // after the first entry goes too.
+    // besides goes too.
     if (twins_)
-        RemoveLaterEntries(key);
+        RemoveOtherEntries(key);
 }
 
 plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
@@ -224,6 +241,12 @@ bool plistDict::AddArray(std::string_view key)
 bool plistDict::Exists(std::string_view key) const
 {
     return Find(key) != nullptr;
+}
+
+std::int32_t plistDict::PositionOf(std::string_view key) const
+{
+    const auto it = lookup_.find(PlistText::Folded(key));
+    return it == lookup_.end() ? -1 : static_cast<std::int32_t>(it->second);
 }
 
 std::string plistDict::GetType(std::string_view key) const
@@ -428,6 +451,49 @@ void plistDict::SetSearched(std::string_view key, bool searched)
         it->second = searched;
     else
         searched_.emplace(std::string(key), searched);
+    if (twins_) {
+        for (Entry& entry : entries_) {
+            if (PlistText::SameText(entry.key, key))
+                entry.searched = searched;
+        }
+    }
+}
+
+bool plistDict::FirstUnderItsKey(std::size_t position) const
+{
+    if (!twins_)
+        return true;
+    const std::string_view key = entries_[position].key;
+    for (std::size_t i = 0; i < position; ++i) {
+        if (PlistText::SameText(entries_[i].key, key))
+            return false;
+    }
+    return true;
+}
+
+bool plistDict::IsSearchedAt(std::int32_t position) const
+{
+    if (position < 0 || position >= count())
+        return false;
+    const auto at = static_cast<std::size_t>(position);
+    return FirstUnderItsKey(at) ? IsSearched(entries_[at].key) : entries_[at].searched;
+}
+
+void plistDict::SetSearchedAt(std::int32_t position, bool searched)
+{
+    if (readOnly_ || position < 0 || position >= count())
+        return;
+    const auto at = static_cast<std::size_t>(position);
+    if (!FirstUnderItsKey(at)) {
+        entries_[at].searched = searched;
+        return;
+    }
+    const std::string& key = entries_[at].key;
+    const auto it = searched_.find(key);
+    if (it != searched_.end())
+        it->second = searched;
+    else
+        searched_.emplace(key, searched);
 }
 
 // ---- Errors --------------------------------------------------------------------------
@@ -461,6 +527,20 @@ void plistDict::CopyFrom(const plistDict& source)
     indexOf_ = source.indexOf_;
     currentIndex_ = source.currentIndex_;
     eof_ = source.eof_;
+}
+
+void plistDict::CopyEntries(const plistDict& source, std::string_view key)
+{
+    if (&source == this || readOnly_)
+        return;
+    for (const Entry& entry : source.entries_) {
+        if (!PlistText::SameText(entry.key, key))
+            continue;
+        if (entry.node)
+            AddReadNode(entry.key, entry.node->isArray_).CopyFrom(*entry.node);
+        else
+            AddReadValue(entry.key, entry.type, entry.value);
+    }
 }
 
 void plistDict::Reset(std::string_view name, bool isArray, plistDict* parent, plist* owner)

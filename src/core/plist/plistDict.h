@@ -9,10 +9,13 @@
 // file come out the same every time. A dictionary read from a file that
 // holds one key twice (in one spelling or in two that differ in ASCII letter
 // case) keeps every entry read under it, value or nested node, each with its
-// own spelling, in the file's order: the first one read wins every lookup by
-// key (child, GetType, Exists, the getters), whatever stands after it; walks
-// by position (EntryAt, ChildAt) and the writer see them all, and removal by
-// key removes them all. No operation throws: failures are
+// own spelling, in the file's order. One of them answers every lookup by key
+// (child, GetType, Exists, the getters): the later of two values, as other
+// readers of the format take it, but the first nested node once the key
+// holds one, whatever stands after it (a section read twice keeps its first
+// dictionary, and a plain value before it stays). Walks by position
+// (EntryAt, ChildAt) and the writer see them all, and removal by key removes
+// them all. No operation throws: failures are
 // reported to the file object that owns the tree (plist::error and
 // plist::errorMessage), and every operation answers a usable result.
 #include "core/dates/DateValue.h"
@@ -84,6 +87,9 @@ public:
     // ---- Keys and types ---------------------------------------------------
 
     bool Exists(std::string_view key) const;
+    // The position in the entry order of the entry that answers lookups by
+    // `key`; -1 when the node does not hold the key.
+    std::int32_t PositionOf(std::string_view key) const;
     // The key's type name; empty for a key the node does not hold.
     std::string GetType(std::string_view key) const;
     // The value text of the key, whatever its value type. An absent key is
@@ -143,9 +149,16 @@ public:
 
     // ---- Search marks: whether a search has reported an entry already --------
 
+    // The marks by key; setting one sets the mark of every entry under the
+    // key.
     bool HasSearchMark(std::string_view key) const;
     bool IsSearched(std::string_view key) const;
     void SetSearched(std::string_view key, bool searched);
+    // The mark of the entry at a position of the entry order: the key's mark
+    // for the first entry under its key, a mark of its own for each later
+    // one a file held under the same key, so that a search reports each.
+    bool IsSearchedAt(std::int32_t position) const;
+    void SetSearchedAt(std::int32_t position, bool searched);
 
     // ---- Errors ---------------------------------------------------------------
 
@@ -155,9 +168,11 @@ public:
 
     // ---- Typed values ----------------------------------------------------------
     // A setter stores its value text and type under the key, replacing a
-    // value of any type and every later entry a file held under the key, so
+    // value of any type and every other entry a file held under the key, so
     // that the key then holds this one value; it refuses, with a report, a
-    // key that names a nested node. A getter with a default stores the default when the key is
+    // key that names a nested node. Storing the very type and text the key
+    // answers already changes nothing, so a key held twice keeps both
+    // entries while its value is written back as read. A getter with a default stores the default when the key is
     // absent, so that the next save writes it.
 
     void SetString(std::string_view key, std::string_view text);
@@ -213,6 +228,10 @@ public:
     // their order included, as reading the same text again would; the node
     // keeps its own name and its place in its own tree.
     void CopyFrom(const plistDict& source);
+    // Adds copies of every entry `source` holds under `key`, in its order and
+    // each with its own spelling, as reading them would: a key a file held
+    // twice is copied with both entries. Nothing is removed first.
+    void CopyEntries(const plistDict& source, std::string_view key);
 
     // ---- XML --------------------------------------------------------------------
 
@@ -249,6 +268,8 @@ private:
         std::string type;
         std::string value;
         std::unique_ptr<plistDict> node;
+        // The search mark of an entry after the first under its key.
+        bool searched = false;
     };
     struct FoldedLess
     {
@@ -276,13 +297,19 @@ private:
     plistDict& StoreNode(std::string_view key, bool isArray);
     // The readers' stores: an entry for every key read, at the end, also for
     // a key the node holds already (the file holds it twice), which keeps
-    // its own spelling; the lookups go on finding the first.
+    // its own spelling (see ReadSlot for which one the lookups find).
     void AddReadValue(std::string_view key, std::string_view type, std::string text);
     plistDict& AddReadNode(std::string_view key, bool isArray);
-    // A new entry at the end for a key read from a file.
+    // A new entry at the end for a key read from a file; it answers the
+    // lookups when LaterAnswers the entry that did.
     Entry& ReadSlot(std::string_view key);
-    // Removes every entry under `key` after the first.
-    void RemoveLaterEntries(std::string_view key);
+    // Whether a later entry under a key takes the lookups over from `held`:
+    // when `held` is a value.
+    static bool LaterAnswers(const Entry& held);
+    // Removes every entry under `key` but the one that answers lookups.
+    void RemoveOtherEntries(std::string_view key);
+    // Whether the entry at `position` is the first under its key.
+    bool FirstUnderItsKey(std::size_t position) const;
     // The key of the next element of an array; sets indexOf.
     std::string NextElementKey();
     // The common step of the setters: clears the error and refuses a key

@@ -38,7 +38,7 @@ void Keep(plistDict& node, std::string_view key, plistDict& before)
     if (&before == &node || !before.Exists(key))
         return;
     node.Remove(key);
-    PlistMove::Copy(before, key, &node);
+    node.CopyEntries(before, key);
 }
 
 void Boolean(plistDict& node, std::string_view key, bool value, plistDict& before)

@@ -56,7 +56,8 @@ void Text(plistDict& node, std::string_view key, std::string_view text, plistDic
 // year of any width, a text that is no date and reads as day 0).
 void Date(plistDict& node, std::string_view key, std::int32_t day, plistDict& before);
 
-// The entry before, whatever it holds, when there is one.
+// The entry before, whatever it holds, when there is one: every entry, when
+// the file held the key twice.
 void Keep(plistDict& node, std::string_view key, plistDict& before);
 
 // The "Value" of an option row whose type (under `typeKey`) gives it no use

@@ -19,14 +19,14 @@ bool HoldsType(const plistDict& parent, std::string_view key, std::string_view t
     return PlistText::SameText(parent.GetType(key), type);
 }
 
+// The entry the node's lookups answer with: of two values a file held under
+// the key, the later one.
 std::optional<plistDict::EntryView> Entry(const plistDict& parent, std::string_view key)
 {
-    for (std::int32_t i = 0; i < parent.count(); ++i) {
-        const plistDict::EntryView entry = parent.EntryAt(i);
-        if (PlistText::SameText(entry.key, key))
-            return entry;
-    }
-    return std::nullopt;
+    const std::int32_t at = parent.PositionOf(key);
+    if (at < 0)
+        return std::nullopt;
+    return parent.EntryAt(at);
 }
 
 } // namespace

@@ -226,6 +226,58 @@ TEST(PlistLayouts, AValueClosedOnItsLineRunsToItsClosingTagWhateverTagsItHolds)
     EXPECT_EQ(doc.root().GetInteger("a <dict/>"), 1);
 }
 
+TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
+{
+    struct Case
+    {
+        const char* element; // under the key "k", followed by two more keys
+        const char* type;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"<string><![CDATA[Smith & Co <press>]]></string>", "string", "Smith & Co <press>"},
+        {"<string>x<![CDATA[a]]>y<!--z-->w</string>", "string", "xayw"},
+        {"<string><![CDATA[a]]]]><![CDATA[>b]]></string>", "string", "a]]>b"},
+        {"<string><![CDATA[&amp; &#65;]]> &amp;</string>", "string", "&amp; &#65; &"},
+        {"<string>a<![CDATA[</string></dict>]]>b</string>", "string", "a</string></dict>b"},
+        {"<string><![CDATA[<!-- kept -->]]></string>", "string", "<!-- kept -->"},
+        {"<string>a<!-- </string> <![CDATA[ -->b</string>", "string", "ab"},
+        {"<string><!-- all of it --></string>", "string", ""},
+        {"<string>one<![CDATA[\ntwo]]> three</string>", "string", "one\rtwo three"},
+        {"<string>a<!-- over\n\ttwo lines -->b</string>", "string", "ab"},
+        {"<string>\n\t\tindented<!-- c -->\n\t</string>", "string", "\rindented\r"},
+        {"<real>1<!-- z -->2.5</real>", "real", "12.5"},
+        {"<integer><![CDATA[36]]></integer>", "integer", "36"},
+        {"<integer>\n\t<!-- n -->36\n</integer>", "integer", "36"},
+        {"<date><![CDATA[2024-01-15T08:03:09Z]]></date>", "date", "2024-01-15T08:03:09Z"},
+    };
+    for (const Case& c : cases) {
+        plist doc;
+        ReadFile(doc, std::string("<key>k</key>") + c.element +
+                          "\n<key>next</key><dict><key>in</key><true/></dict>"
+                          "\n<key>last</key><string>z</string>");
+        plistDict& root = doc.root();
+        EXPECT_EQ(root.count(), 3) << c.element;
+        EXPECT_EQ(root.GetType("k"), c.type) << c.element;
+        EXPECT_EQ(root.GetValue("k"), c.value) << c.element;
+        EXPECT_TRUE(root.child("next").GetBoolean("in", false)) << c.element;
+        EXPECT_EQ(root.GetString("last"), "z") << c.element;
+        // A save writes the text escaped, and it reads back the same.
+        plist again;
+        ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n")) << c.element;
+        EXPECT_EQ(again.root().GetValue("k"), c.value) << c.element;
+        EXPECT_EQ(Written(again.root()), Written(root)) << c.element;
+    }
+
+    // A key likewise.
+    plist doc;
+    ReadFile(doc, "<key><![CDATA[a <b> & c]]></key><string>x</string>\n"
+                  "<key>d<!-- e --></key><integer>1</integer>");
+    EXPECT_EQ(doc.root().count(), 2);
+    EXPECT_EQ(doc.root().GetString("a <b> & c"), "x");
+    EXPECT_EQ(doc.root().GetInteger("d"), 1);
+}
+
 TEST(PlistLayouts, AValueWithNoClosingTagOnItsLineEndsAtTheNextStructureTag)
 {
     plist doc;
@@ -235,12 +287,13 @@ TEST(PlistLayouts, AValueWithNoClosingTagOnItsLineEndsAtTheNextStructureTag)
                          "<key>d</key><string>two\nlines <dict/> here</string>\n"
                          "<key>e</key><string>three\nlines <b> here</string>\n</dict>\n"));
     plistDict& root = doc.root();
-    EXPECT_EQ(root.GetString("a"), "abc ");
+    // The dictionary after each value is an entry of the value's key.
+    EXPECT_EQ(root.EntryAt(0).value, "abc ");
     EXPECT_EQ(root.EntryAt(1).type, "dict"); // the value ended at it
     EXPECT_EQ(root.GetString("b"), "one\rand ");
     EXPECT_TRUE(root.GetBoolean("c", false));
     // A closing tag on a later line does not make the tags before it text.
-    EXPECT_EQ(root.GetString("d"), "two\rlines ");
+    EXPECT_EQ(root.EntryAt(4).value, "two\rlines ");
     EXPECT_EQ(root.EntryAt(5).type, "dict");
     EXPECT_EQ(root.GetString("e"), "three\rlines <b> here");
 }
@@ -261,7 +314,7 @@ TEST(PlistLayouts, ADictionaryLineInACommentOfTheHeaderIsTheComments)
               "");
 }
 
-TEST(PlistLayouts, OneKeyHeldTwiceTheFirstEntryWinsInEveryCase)
+TEST(PlistLayouts, OneKeyHeldTwiceAnswersWithItsLaterValueOrItsFirstNode)
 {
     struct Case
     {
@@ -280,12 +333,12 @@ TEST(PlistLayouts, OneKeyHeldTwiceTheFirstEntryWinsInEveryCase)
          3},
         {"a dictionary, then a value", "<key>s</key>" + dict1 + "<key>S</key><real>5</real>",
          "dict", "1", 2},
-        {"a value, then a dictionary", "<key>s</key><real>5</real><key>s</key>" + dict2, "real",
-         "5", 2},
+        {"a value, then a dictionary", "<key>s</key><real>5</real><key>s</key>" + dict2, "dict",
+         "2", 2},
         {"two values", "<key>s</key><string>first</string><key>S</key><integer>9</integer>",
-         "string", "first", 2},
-        {"three values", "<key>s</key><true/><key>s</key><false/><key>s</key><false/>", "boolean",
-         "true", 3},
+         "integer", "9", 2},
+        {"three values", "<key>s</key><true/><key>s</key><true/><key>s</key><false/>", "boolean",
+         "false", 3},
     };
     for (const Case& c : cases) {
         plist doc;
@@ -314,15 +367,25 @@ TEST(PlistLayouts, ASetterLeavesTheKeyHoldingItsOneValue)
     plist doc;
     ReadFile(doc,
              "<key>s</key><string>first</string><key>t</key><true/>"
-             "<key>S</key><integer>9</integer><key>s</key><dict/>");
+             "<key>S</key><integer>9</integer><key>s</key><real>1</real>");
     plistDict& root = doc.root();
     ASSERT_EQ(root.count(), 4);
     root.SetReal("S", 2.5);
     EXPECT_FALSE(doc.error);
-    EXPECT_EQ(Written(root), "\t<key>s</key>\n\t<real>2.5</real>\n\t<key>t</key>\n\t<true/>\n");
+    // The entry that answered takes the value, in its place and spelling.
+    EXPECT_EQ(Written(root), "\t<key>t</key>\n\t<true/>\n\t<key>s</key>\n\t<real>2.5</real>\n");
     std::string bytes;
     std::string problem;
     EXPECT_TRUE(doc.BinaryFormHolds(&problem)) << problem;
+
+    // Where a dictionary answers, the key names a node, which a setter
+    // leaves alone.
+    plist sectioned;
+    ReadFile(sectioned, "<key>s</key><string>first</string><key>s</key><dict/>");
+    const std::string read = Written(sectioned.root());
+    sectioned.root().SetReal("s", 2.5);
+    EXPECT_TRUE(sectioned.error);
+    EXPECT_EQ(Written(sectioned.root()), read);
 }
 
 TEST(PlistLayouts, AKeyWhereAValueStandsIsAString)

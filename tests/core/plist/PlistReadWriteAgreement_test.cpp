@@ -54,9 +54,10 @@ TEST(PlistReadWriteAgreement, KeysThatDifferOnlyByControlCharactersAreOneKey)
     TempFolder dir;
     WriteFile(dir / "keys.plist", saved);
     plist doc(dir / "keys.plist");
-    // One key held twice: both entries are kept, the first answers.
+    // One key held twice: both entries are kept, the later value answers.
     EXPECT_EQ(doc.root().count(), 3);
-    EXPECT_EQ(doc.root().GetString("a"), "1");
+    EXPECT_EQ(doc.root().GetString("a"), "2");
+    EXPECT_EQ(doc.root().EntryAt(0).value, "1");
     EXPECT_EQ(doc.root().EntryAt(1).key, "a");
     EXPECT_EQ(doc.root().GetString("b"), "3");
 
@@ -70,7 +71,8 @@ TEST(PlistReadWriteAgreement, KeysThatDifferOnlyByControlCharactersAreOneKey)
     EXPECT_EQ(raw.root().count(), 2);
     EXPECT_EQ(raw.root().EntryAt(0).key, "a");
     EXPECT_EQ(raw.root().EntryAt(1).key, "A");
-    EXPECT_EQ(raw.root().GetString("a"), "1");
+    EXPECT_EQ(raw.root().EntryAt(0).value, "1");
+    EXPECT_EQ(raw.root().GetString("a"), "2");
 }
 
 TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)

@@ -1,6 +1,7 @@
 // A dictionary read from a file that holds one key twice: every entry read
 // under the key, value or nested node, is kept in the file's order with its
-// own spelling, lookups find the first, and what walks the tree by position,
+// own spelling; of two values the later answers the lookups, while a nested
+// node once read keeps answering; and what walks the tree by position,
 // writes it, searches it or moves an entry sees each of them.
 #include "PlistTreeText.h"
 
@@ -10,6 +11,9 @@
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -146,4 +150,130 @@ TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
               "\t<key>t</key>\n\t<true/>\n"
               "\t<key>S</key>\n\t<array>\n\t\t<string>elem</string>\n\t</array>\n");
     EXPECT_EQ(back.root().child("S").GetInteger("x", 0), 1);
+}
+
+TEST(PlistRepeatedKey, OfTwoValuesTheLaterAnswersAndANodeKeepsAnswering)
+{
+    struct Case
+    {
+        const char* what;
+        const char* body;
+        const char* type;  // what the key answers
+        const char* value; // its value, or the value of "x" in the node
+    };
+    const Case cases[] = {
+        {"a real twice", "<key>Rate</key><real>5</real>\n<key>Rate</key><real>10</real>\n", "real",
+         "10"},
+        {"in two spellings", "<key>rate</key><real>5</real>\n<key>Rate</key><real>10</real>\n",
+         "real", "10"},
+        {"three times", "<key>n</key><integer>1</integer>\n<key>n</key><integer>2</integer>\n"
+                        "<key>n</key><integer>3</integer>\n",
+         "integer", "3"},
+        {"of two types", "<key>n</key><string>a</string>\n<key>n</key><integer>2</integer>\n",
+         "integer", "2"},
+        {"a value, then a dictionary",
+         "<key>n</key><string>a</string>\n<key>n</key><dict><key>x</key><string>d</string></dict>\n",
+         "dict", "d"},
+        {"a dictionary, then a value",
+         "<key>n</key><dict><key>x</key><string>d</string></dict>\n<key>n</key><string>a</string>\n",
+         "dict", "d"},
+        {"two dictionaries around a value",
+         "<key>n</key><dict><key>x</key><string>d</string></dict>\n<key>n</key><string>a</string>\n"
+         "<key>n</key><dict><key>x</key><string>e</string></dict>\n",
+         "dict", "d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist doc;
+        const std::string body = std::string(c.body) + "</dict>\n";
+        ASSERT_TRUE(ReadTree(doc, body));
+        plistDict& root = doc.root();
+        const std::string key(root.EntryAt(0).key);
+        EXPECT_EQ(root.GetType(key), c.type);
+        if (plistDict::IsNodeType(c.type))
+            EXPECT_EQ(root.child(key).GetString("x"), c.value);
+        else
+            EXPECT_EQ(root.GetValue(key), c.value);
+        EXPECT_EQ(root.EntryAt(root.PositionOf(key)).type, c.type);
+
+        // Every entry is written back, and reads back alike.
+        plist again;
+        ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n"));
+        EXPECT_EQ(Written(again.root()), Written(root));
+        EXPECT_EQ(again.root().GetType(key), c.type);
+        // A copy answers alike.
+        plist copy;
+        copy.root().CopyFrom(root);
+        EXPECT_EQ(copy.root().GetType(key), c.type);
+        EXPECT_EQ(Written(copy.root()), Written(root));
+    }
+}
+
+TEST(PlistRepeatedKey, ASetterKeepsBothEntriesWhileItStoresTheValueAsReadAndLeavesOneOtherwise)
+{
+    constexpr std::string_view kBody = "<key>Rate</key><real>5</real>\n"
+                                       "<key>t</key><true/>\n"
+                                       "<key>Rate</key><real>10</real>\n</dict>\n";
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, kBody));
+    const std::string read = Written(doc.root());
+    doc.root().SetReal("Rate", 10);
+    EXPECT_FALSE(doc.error);
+    EXPECT_EQ(Written(doc.root()), read);
+    EXPECT_EQ(doc.root().count(), 3);
+
+    // Another value, or the same text in another type, is the key's one value.
+    doc.root().SetReal("Rate", 7);
+    EXPECT_EQ(Written(doc.root()), "\t<key>t</key>\n\t<true/>\n\t<key>Rate</key>\n\t<real>7</real>\n");
+    plist other;
+    ASSERT_TRUE(ReadTree(other, kBody));
+    other.root().SetString("Rate", "10");
+    EXPECT_EQ(other.root().count(), 2);
+    EXPECT_EQ(other.root().GetType("Rate"), "string");
+}
+
+TEST(PlistRepeatedKey, TheSearchReportsEveryEntryOfAKeyHeldTwiceOnce)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, "<key>Note</key><string>first match</string>\n"
+                              "<key>Other</key><string>no</string>\n"
+                              "<key>note</key><string>second match</string>\n"
+                              "<key>Note</key><string>third match</string>\n"
+                              "<key>Notes</key><array><string>match in an array</string></array>\n"
+                              "</dict>\n"));
+    PlistSearch search {doc};
+    std::vector<std::string> found;
+    for (bool hit = search.Find("match"); hit; hit = search.FindNext("match"))
+        found.push_back(doc.foundKey + "=" + doc.foundValue);
+    EXPECT_EQ(found, (std::vector<std::string> {"Note=first match", "note=second match",
+                                                "Note=third match", "0=match in an array"}));
+    EXPECT_FALSE(search.FindNext("match"));
+    EXPECT_EQ(doc.foundValue, "match in an array");
+
+    // Clearing makes every one of them reportable again; so does a new text.
+    search.ClearSearch(doc.root());
+    EXPECT_TRUE(search.FindNext("match"));
+    EXPECT_EQ(doc.foundValue, "first match");
+    EXPECT_TRUE(search.FindNext("third"));
+    EXPECT_EQ(doc.foundValue, "third match");
+    EXPECT_FALSE(search.FindNext("third"));
+    // A setter that replaces the key's entries makes its one value new.
+    doc.root().SetString("Note", "match once more");
+    EXPECT_TRUE(search.Find("match"));
+    std::vector<std::string> again {doc.foundValue};
+    while (search.FindNext("match"))
+        again.push_back(doc.foundValue);
+    EXPECT_EQ(again, (std::vector<std::string> {"match once more", "match in an array"}));
+}
+
+TEST(PlistRepeatedKey, AMoveTakesTheEntryThatAnswersAndTheOtherAnswersThen)
+{
+    plist doc;
+    ASSERT_TRUE(ReadTree(doc, "<key>Rate</key><real>5</real>\n"
+                              "<key>Rate</key><real>10</real>\n</dict>\n"));
+    plist other;
+    PlistMove::Move(doc.root(), "Rate", &other.root());
+    EXPECT_EQ(other.root().GetValue("Rate"), "10");
+    EXPECT_EQ(doc.root().count(), 1);
+    EXPECT_EQ(doc.root().GetValue("Rate"), "5");
 }

@@ -280,7 +280,7 @@ TEST(PlistXmlReader, AValueRunsToItsOwnClosingTagWhateverBracketItHolds)
         {"<string>x</Co>y</string>", "string", "x</Co>y", "x&lt;/Co&gt;y"},
         {"<string>1 </integer> 2</string>", "string", "1 </integer> 2", "1 &lt;/integer&gt; 2"},
         {"<string>a <b/> c</STRING >", "string", "a <b/> c", "a &lt;b/&gt; c"},
-        {"<string>a <!-- b --> c</string>", "string", "a <!-- b --> c", "a &lt;!-- b --&gt; c"},
+        {"<string>a <!-- b --> c</string>", "string", "a  c", "a  c"},
         {"<string>two <Co\nlines></string>", "string", "two <Co\rlines>",
          "two &lt;Co&#13;lines&gt;"},
         {"<integer>5 <Co></integer>", "integer", "5 <Co>", "5 &lt;Co&gt;"},

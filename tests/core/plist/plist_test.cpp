@@ -109,6 +109,46 @@ TEST(PlistFile, WhatFollowsTheRootIsReplacedByTheClosingLine)
     EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
 }
 
+TEST(PlistFile, TheListIsReadToItsClosedRootAndNothingAfterIt)
+{
+    const std::string whole = DefaultFile(kSmallBody);
+    const std::string closedRoot = whole.substr(0, whole.rfind("</plist>"));
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"white space", whole + " \t\r\n\n", true},
+        {"a comment", whole + "<!-- trailing -->\n", true},
+        {"a processing instruction", whole + "<?x-tool done?>\n", true},
+        {"NUL bytes", whole + std::string(3, '\0'), true},
+        {"anything at all", whole + "<dict><key>Title</key><string>new</string></dict>", true},
+        {"no closing plist tag", closedRoot, true},
+        {"a comment where the closing plist tag stands", closedRoot + "<!-- x -->", true},
+        {"an entry after the root, on the root's line",
+         DefaultFile("\t<key>Title</key>\n\t<string>old</string>\n</dict><key>More</key>"
+                     "<string>x</string>\n"),
+         true},
+        {"cut before the root closes", whole.substr(0, whole.rfind("</dict>")), false},
+        {"cut inside the root's closing tag", whole.substr(0, whole.rfind("</dict>") + 4), false},
+        {"the root closed only inside a comment",
+         whole.substr(0, whole.rfind("</dict>")) + "<!-- </dict> -->\n</plist>\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const fs::path file = dir / "trailing.plist";
+        WriteFile(file, c.text);
+        plist doc(file);
+        EXPECT_FALSE(doc.error) << doc.errorMessage;
+        EXPECT_EQ(doc.EndsProperly(), c.whole);
+        EXPECT_EQ(doc.root().GetString("Title"), "old");
+        EXPECT_EQ(doc.root().count(), 1);
+    }
+}
+
 TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
 {
     TempFolder dir;

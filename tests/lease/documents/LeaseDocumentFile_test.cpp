@@ -85,7 +85,7 @@ TEST(LeaseDocumentFile, OpensAWholeDocumentAndKeepsItsFileObject)
     EXPECT_TRUE(Open(file, read, doc));
 }
 
-TEST(LeaseDocumentFile, RefusesADocumentCutShortAnywhereAfterItsRoot)
+TEST(LeaseDocumentFile, RefusesADocumentCutShortAnywhereBeforeItsRootCloses)
 {
     TempFolder dir;
     const fs::path whole = dir / "whole.qwkv";
@@ -93,10 +93,12 @@ TEST(LeaseDocumentFile, RefusesADocumentCutShortAnywhereAfterItsRoot)
     const std::size_t root = text.find("\n<dict>\n");
     ASSERT_NE(root, std::string::npos);
     const CFLeaseRecord before = FullLease();
-    // Lengths from the root's line to one byte short of the end: every cut
-    // at a line end, just before or after it, and every seventh byte between.
-    // Each cut is a new file: rewriting one flushes it to the disk each time.
-    for (std::size_t length = root + 1; length < text.rfind('>'); ++length) {
+    // Lengths from the root's line to one byte short of the root's closing
+    // tag: every cut at a line end, just before or after it, and every
+    // seventh byte between. Each cut is a new file: rewriting one flushes it
+    // to the disk each time.
+    const std::size_t rootClosed = text.rfind("</dict>") + std::string_view("</dict>").size();
+    for (std::size_t length = root + 1; length < rootClosed; ++length) {
         if (length % 7 != 0 && text[length - 1] != '\n' && text[length] != '\n')
             continue;
         const fs::path cut = dir / ("cut-" + std::to_string(length) + ".qwkv");
@@ -267,16 +269,15 @@ TEST(LeaseDocumentFile, RefusedFilesChangeNothingAndNameTheFile)
     const std::size_t afterRoot = whole.find("<dict>") + std::string("<dict>\n").size();
     TestFiles::WriteFile(folder / "root-only.qwkv", whole.substr(0, afterRoot));
     TestFiles::WriteFile(folder / "half.qwkv", whole.substr(0, whole.find("<key>Points</key>")));
-    // Without its closing tag but with the root closed.
-    TestFiles::WriteFile(folder / "no-plist-end.qwkv",
-                         whole.substr(0, whole.rfind("</plist>")) + "\n\n");
+    // Cut just before its root's closing tag.
+    TestFiles::WriteFile(folder / "no-root-end.qwkv", whole.substr(0, whole.rfind("</dict>")));
     TestFiles::WriteFile(folder / "empty.qwkv", "");
     ASSERT_EQ(::mkfifo((folder / "pipe.qwkv").c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "folder.qwkv");
 
     const std::filesystem::path refused[] = {folder / "root-only.qwkv",
                                              folder / "half.qwkv",
-                                             folder / "no-plist-end.qwkv",
+                                             folder / "no-root-end.qwkv",
                                              folder / "empty.qwkv",
                                              folder / "pipe.qwkv",
                                              folder / "folder.qwkv",

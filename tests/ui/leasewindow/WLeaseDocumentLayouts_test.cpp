@@ -2,7 +2,8 @@
 // title holding tag-like text shows whole in the title field and is saved
 // whole; numbers, codes and dates wrapped in white space give the figures of
 // the lease they hold; a number spelled as one that is not finite gives no
-// figure.
+// figure. A title in CDATA or around a comment shows its text and saves it
+// escaped; a rate held twice takes its later value.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 
@@ -175,5 +176,87 @@ TEST_F(LeaseWindowDocumentLayouts, ARateSpelledAsANumberThatIsNotFiniteGivesNoFi
         EXPECT_TRUE(window->EditLeaseRate()->text().isEmpty());
         for (const QString& result : Results(*window))
             EXPECT_TRUE(result.isEmpty() || result == QStringLiteral("?")) << result.toStdString();
+    }
+}
+
+TEST_F(LeaseWindowDocumentLayouts, ATitleInCdataOrAroundACommentShowsItsTextAndSavesItEscaped)
+{
+    struct Case
+    {
+        const char* element;
+        const char* shown;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"<string><![CDATA[Smith & Co <press>]]></string>", "Smith & Co <press>",
+         "<string>Smith &amp; Co &lt;press&gt;</string>"},
+        {"<string>Smith<!-- the client --> &amp; Co</string>", "Smith & Co",
+         "<string>Smith &amp; Co</string>"},
+        {"<string><![CDATA[a &amp; b]]></string>", "a &amp; b",
+         "<string>a &amp;amp; b</string>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        Document document;
+        document.title = c.element;
+        const fs::path file = folder / "cdata.qwkv";
+        TestFiles::WriteFile(file, document.Text());
+        auto window = Open(file);
+        EXPECT_EQ(window->EditPrintTitle()->text(), QString::fromUtf8(c.shown));
+        EXPECT_FALSE(window->windowDocument().IsModified());
+
+        // Saved untouched, every reader sees the title that was shown.
+        WLeaseInputProbe::SaveChanges(*window, false);
+        const std::string saved = TestFiles::ReadFile(file);
+        EXPECT_NE(saved.find(c.written), std::string::npos) << saved;
+        window.reset();
+        window = Open(file);
+        EXPECT_EQ(window->EditPrintTitle()->text(), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(LeaseWindowDocumentLayouts, ARateHeldTwiceTakesItsLaterValueAndAnUntouchedSaveKeepsBoth)
+{
+    // 322.67 is the payment at 10 %, 299.71 the one at 5 %.
+    const std::pair<const char*, const char*> orders[] = {{"5", "10"}, {"10", "5"}};
+    const char* payments[] = {"322.67", "299.71"};
+    for (std::size_t i = 0; i < std::size(orders); ++i) {
+        const auto [first, later] = orders[i];
+        SCOPED_TRACE(std::string(first) + " then " + later);
+        Document document;
+        document.data["Rate"] = std::string("<real>") + first +
+            "</real>\n\t\t<key>Rate</key>\n\t\t<real>" + later + "</real>";
+        const fs::path file = folder / "twice.qwkv";
+        TestFiles::WriteFile(file, document.Text());
+        auto window = Open(file);
+        EXPECT_EQ(window->EditLeaseRate()->text(), QString::fromLatin1(later));
+        EXPECT_EQ(Results(*window).at(0), QString::fromLatin1(payments[i]));
+        EXPECT_FALSE(window->windowDocument().IsModified());
+
+        // Saved untouched, both entries are written back as read.
+        WLeaseInputProbe::SaveChanges(*window, false);
+        const std::string saved = TestFiles::ReadFile(file);
+        const std::string both = std::string("<key>Rate</key>\n\t\t<real>") + first +
+            "</real>\n\t\t<key>Rate</key>\n\t\t<real>" + later + "</real>";
+        EXPECT_NE(saved.find(both), std::string::npos) << saved;
+
+        // A rate the user types is the key's one value.
+        LeaseInputTest::TypeInto(window->EditLeaseRate(), QStringLiteral("7"));
+        LeaseInputTest::LeaveField();
+        FireTimer(*window);
+        WLeaseInputProbe::SaveChanges(*window, false);
+        {
+            plist saved7(file);
+            ASSERT_FALSE(saved7.error);
+            plistDict& data = saved7.root().child("LeaseData");
+            EXPECT_EQ(data.GetValue("Rate"), "7");
+            int rates = 0;
+            for (std::int32_t at = 0; at < data.count(); ++at)
+                rates += data.EntryAt(at).key == "Rate" ? 1 : 0;
+            EXPECT_EQ(rates, 1);
+        }
+        window.reset();
+        window = Open(file);
+        EXPECT_EQ(window->EditLeaseRate()->text(), QStringLiteral("7"));
     }
 }
