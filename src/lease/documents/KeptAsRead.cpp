@@ -2,7 +2,6 @@
 
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MNumberFormatting.h"
-#include "core/plist/PlistMove.h"
 #include "core/plist/PlistNodes.h"
 #include "core/plist/PlistNumbers.h"
 #include "lease/documents/LeaseDocumentKeys.h"
