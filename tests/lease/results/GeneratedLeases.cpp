@@ -106,7 +106,7 @@ CFLeaseRecord Lease(std::uint64_t seed)
     set(LeaseSlot::kAmount, amount);
     set(LeaseSlot::kRate, s.Figure(0, s.Chance(90) ? 15 : 60, std::min(p, 3)));
     set(LeaseSlot::kPoints, s.Chance(20) ? s.Figure(0, 3, std::min(p, 2)) : 0);
-    const std::int32_t payments = s.Between(1, 36);
+    const std::int32_t payments = s.Between(1, 48);
     set(LeaseSlot::kPayments, payments);
     const std::int32_t leaseDate = Day(2020 + s.Between(0, 10), s.Between(1, 12), s.Between(1, 28));
     set(LeaseSlot::kLeaseDate, leaseDate);

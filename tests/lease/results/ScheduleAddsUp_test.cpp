@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::int32_t kLeases = 2000;
+constexpr std::uint64_t kSeeds = 2400;
 constexpr int kMostReported = 8;
 
 // A shown amount in units of 10^-9, the finest decimals a lease shows;
@@ -261,7 +261,7 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
     Digest nearest;
-    for (std::uint64_t seed = 1; found.leases < kLeases; ++seed) {
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
         LeaseModel model;
         model.lease = GeneratedLeases::Lease(seed);
         model.CalculateLease();
@@ -287,6 +287,7 @@ TEST(ScheduleAddsUp, GeneratedLeases)
         CheckBalances(lease, name, found);
         CheckTotals(lease, name, found);
     }
+    EXPECT_GE(found.leases, 2000);
     EXPECT_GE(found.roundedUpOrDown, 800);
     EXPECT_GE(found.pinned, 300);
     EXPECT_EQ(found.balanceFaults, 0) << found.reports;

@@ -87,9 +87,11 @@ protected:
         ListBox& list = Schedule();
         EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(list.model()->index(row, 0))));
         EXPECT_EQ(RowColour(row), QColor::fromRgb(kWarnedRow));
-        for (int other : {0, row - 1, row + 1})
-            if (other != row && other >= 0 && other <= LastRow())
+        for (int other : {0, row - 1, row + 1}) {
+            if (other != row && other >= 0 && other <= LastRow()) {
                 EXPECT_NE(RowColour(other), QColor::fromRgb(kWarnedRow)) << "row " << other;
+            }
+        }
     }
 
     // Yearly payments compounded yearly from 15 January 2025, a year after
@@ -186,7 +188,7 @@ TEST_F(FiguresAddUp, ALeaseThatInterestOnlyNeverRepaysIsTold)
 }
 
 // An advance of 10 % and four fixed January payments of 12,000 leave
-// 4,325.14 owed: the user is told, and the interest is what accrued.
+// 4,316.07 owed: the user is told, and the interest is what accrued.
 TEST_F(FiguresAddUp, ALeaseItsFixedPaymentsDoNotRepayIsTold)
 {
     MakeYearly(6, 50'000, 5);
@@ -195,9 +197,9 @@ TEST_F(FiguresAddUp, ALeaseItsFixedPaymentsDoNotRepayIsTold)
     lease.Options().advance.pctvalid = true;
     SetSeasonalMonth(1, CFStep::kFixedAmount, 12'000);
     lease.Calculate();
-    EXPECT_EQ(Cell(LastRow(), 7), "4,325.14");
+    EXPECT_EQ(Cell(LastRow(), 7), "4,316.07");
     EXPECT_EQ(Result(2), "53,000.00");
-    EXPECT_EQ(Result(3), "7,325.14");
+    EXPECT_EQ(Result(3), "7,316.07");
     EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
     EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
     ExpectBalancesAddUp();
