@@ -179,12 +179,25 @@ NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::i
 
 NumberedAlert ShowLeaseAlert(std::int32_t number)
 {
-    if (number == 5)
+    switch (number) {
+    case 5:
         return AlertText {"Negative last payment",
                           "Please note that the specified payment setup produces a negative last "
                           "payment.",
                           MStandardStrings::sOK(), std::nullopt, std::nullopt};
-    return Unhandled("Lease alert ", number);
+    case 8:
+        return AlertText {"Negative payment",
+                          "Please note that the specified payment setup produces a negative "
+                          "payment.",
+                          MStandardStrings::sOK(), std::nullopt, std::nullopt};
+    case 9:
+        return AlertText {"Balance left after the last payment",
+                          "Please note that the specified payment setup does not repay the lease: "
+                          "a balance is left owed, or paid over, after the last payment.",
+                          MStandardStrings::sOK(), std::nullopt, std::nullopt};
+    default:
+        return Unhandled("Lease alert ", number);
+    }
 }
 
 } // namespace MAlertTexts

@@ -172,6 +172,8 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
     bool finite = true;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const bool later = i > 0;
+        // Every subtype moves the balance by its principal (or leaves both).
+        const double before = balance;
         const double interest = settings.Round((factors.Of(i) - 1) * balance);
         const double due = unpaid + interest;
         const double amount = amountColumn != nullptr ? (*amountColumn)[i] : 0.0;
@@ -234,7 +236,7 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
             break;
         }
         if (mode != kModeUnknown)
-            balance = settings.Round(balance);
+            balance = settings.RoundBalance(before, principal, balance);
         finite =
             finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);
 

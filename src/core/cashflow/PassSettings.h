@@ -38,4 +38,12 @@ struct PassSettings
     {
         return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType);
     }
+
+    // The balance a row leaves: the balance before it plus its principal
+    // (their sum as the pass added them), rounded. Round up and round down
+    // add the two in units of the last decimal, each the decimal it stands
+    // for, so that a principal that clears nearly all of a balance leaves
+    // what the decimals leave, not a unit more or less from the binary error
+    // of two large terms; to nearest rounds the sum, as it always has.
+    double RoundBalance(double before, double principal, double sum) const;
 };

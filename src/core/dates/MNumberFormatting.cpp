@@ -3,6 +3,7 @@
 #include "core/dates/NumberPattern.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace MNumberFormatting {
@@ -98,6 +99,26 @@ std::string FormatPlistDoubleWP(double value, std::int32_t decimals)
         return NumberPattern::ShortestPlainText(value);
     return NumberPattern::Format(value, DecimalsFormat(UsableDecimals(n, decimals)),
                                  NumberPattern::PlainFormat());
+}
+
+std::int32_t ShownDecimals(double value, std::int32_t decimals)
+{
+    const std::int32_t n = WholeDigits(value);
+    if (n >= 16 || std::isnan(value))
+        return 0;
+    return std::max(UsableDecimals(n, BoundedDecimals(decimals)), 0);
+}
+
+double ShownValue(double value, std::int32_t decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const std::string text = FormatPlistDoubleWP(value, decimals);
+    double shown = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (error != std::errc() || end != text.data() + text.size())
+        return value;
+    return shown;
 }
 
 std::int32_t PrecisionInput(const std::string& text)

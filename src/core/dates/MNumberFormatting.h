@@ -34,31 +34,60 @@ enum : std::int32_t {
     kRoundDown = 3,      // toward minus infinity
 };
 
-// Rounds by one of the rounding methods. Plain double arithmetic on
-// value × 10^decimals: 1.005 to 2 decimals is 1.00.
+// Rounds by one of the rounding methods. Round to nearest is plain double
+// arithmetic on value × 10^decimals: 1.005 to 2 decimals is 1.00. Round up
+// and round down take the decimal the value stands for: 0.29 down to 2
+// decimals is 0.29, though 0.29 × 100 is 28.999999999999996.
 // Decimals are held within 0..15; another method leaves the value as it is.
 double RoundValue(double value, std::int32_t decimals, std::int32_t method);
 
 // 10^decimals, decimals held within 0..15: every one an exact double.
 double PowerOfTen(std::int32_t decimals);
 
-// RoundValue with the power of ten of its decimals looked up already, for
-// loops that round many values to the same decimals.
-inline double RoundValueAt(double value, double power, std::int32_t method)
+// A value scaled to its last decimal, taken as the whole number it stands
+// for when it lies within a few units in its last place of one: a decimal
+// that a double holds only nearly (0.29 × 100), or a sum of such decimals,
+// is that whole number, not the one below or above it. A sum whose terms
+// cancel (the balance a last payment leaves) carries the error of its
+// terms, not of its own size, so a few millionths of a unit count as near
+// as well. The nearness never exceeds a small part of a unit, so that a
+// value that truly has a part of a unit over keeps it where doubles are
+// coarse.
+inline double DecimalWhole(double scaled)
 {
-    const double scaled = value * power;
+    constexpr double kUnitsInLastPlace = 8;
+    constexpr double kSmallestShare = 0x1p-16;
+    constexpr double kLargestShare = 1.0 / 64;
+    const double whole = WholeRounding::Nearest(scaled);
+    const double ulps = std::fabs(scaled) * kUnitsInLastPlace * 0x1p-52;
+    const double near = std::fmin(std::fmax(ulps, kSmallestShare), kLargestShare);
+    return std::fabs(scaled - whole) <= near ? whole : scaled;
+}
+
+// A value already scaled to its last decimal (value × power), rounded by
+// the method and scaled back; the value itself for no rounding or another
+// method, and for a scaled value too large to carry decimals.
+inline double RoundScaled(double value, double scaled, double power, std::int32_t method)
+{
     if (!std::isfinite(scaled))
         return value; // too large to carry decimals: already whole at this scale
     switch (method) {
     case kRoundToNearest:
         return WholeRounding::Nearest(scaled) / power;
     case kRoundUp:
-        return WholeRounding::Up(scaled) / power;
+        return WholeRounding::Up(DecimalWhole(scaled)) / power;
     case kRoundDown:
-        return WholeRounding::Down(scaled) / power;
+        return WholeRounding::Down(DecimalWhole(scaled)) / power;
     default:
         return value;
     }
+}
+
+// RoundValue with the power of ten of its decimals looked up already, for
+// loops that round many values to the same decimals.
+inline double RoundValueAt(double value, double power, std::int32_t method)
+{
+    return RoundScaled(value, value * power, power, method);
 }
 
 // "-###,###" for no decimals, else "-###,###." and that many zeros (0..15).
@@ -75,6 +104,17 @@ std::int32_t PrecisionCur();
 // 10^15 the same digits as the screen text; larger values are written in
 // full, never "Too big!".
 std::string FormatPlistDoubleWP(double value, std::int32_t decimals);
+
+// The decimals FormatDoubleWP shows of the value when asked for decimals:
+// fewer where the whole number leaves fewer than that of 15 digits, none
+// for a value it writes no digits of.
+std::int32_t ShownDecimals(double value, std::int32_t decimals);
+
+// The value that FormatDoubleWP's text of the value stands for: rounded to
+// nearest at the decimals shown, fewer where the whole number leaves fewer
+// than that of 15 digits. Independent of the user's separators; a value too
+// large for its text to carry decimals, or not finite, is itself.
+double ShownValue(double value, std::int32_t decimals);
 
 // Characters after the first decimal separator of a typed text (0 without).
 std::int32_t PrecisionInput(const std::string& text);

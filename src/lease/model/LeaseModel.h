@@ -64,6 +64,10 @@ public:
     // decimals unless the lease's rounding method is none; 0 when no event is
     // a share of the payment.
     void CalculateAndSetVariable();
+    // After the solver answered with its upper bound, which settles the lease
+    // exactly: whether that bound is the payment (a payment of nothing leaves
+    // a debt) rather than any payment at all settling the lease.
+    bool OnlyTheBoundSettles();
     void CalculateAmounts();
     // The amortization pass at the cash flow's rate, which fills the schedule
     // columns of the rows.

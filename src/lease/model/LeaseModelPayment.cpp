@@ -6,30 +6,7 @@
 #include "core/plist/PlistText.h"
 #include "lease/model/LeaseCodes.h"
 
-#include <charconv>
 #include <cmath>
-#include <string>
-
-namespace {
-
-// The payment rounded to nearest at the amount decimals, with fewer
-// decimals where the whole number leaves fewer than that of 15 digits: the
-// value its text in "." notation reads back as. Independent of the user's
-// number format and of the process's locale; a value too large to be written
-// so stays as it is.
-double RoundPayment(double x, std::int32_t decimals)
-{
-    if (!std::isfinite(x))
-        return x;
-    const std::string text = MNumberFormatting::FormatPlistDoubleWP(x, decimals);
-    double rounded = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounded);
-    if (error != std::errc() || end != text.data() + text.size())
-        return x;
-    return rounded;
-}
-
-} // namespace
 
 void LeaseModel::CalculateLease()
 {
@@ -89,7 +66,7 @@ void LeaseModel::CalculateAndSetVariable()
         paymentResult_ = PaymentResult::TooFewRows;
     else if (payment == CashFlowData::kUnknownOutOfReach || !std::isfinite(payment))
         paymentResult_ = PaymentResult::OutOfReach;
-    else if (payment == CashFlowData::kUnknownAtUpperBound)
+    else if (payment == CashFlowData::kUnknownAtUpperBound && !OnlyTheBoundSettles())
         paymentResult_ = PaymentResult::Indeterminate;
     else
         paymentResult_ = PaymentResult::Solved;
@@ -97,12 +74,20 @@ void LeaseModel::CalculateAndSetVariable()
     // always rounded to nearest.
     const bool rounded = cf.roundingType() != MNumberFormatting::kRoundNone;
     if (rounded)
-        payment = RoundPayment(payment, AmountDecimals());
+        payment = MNumberFormatting::ShownValue(payment, AmountDecimals());
     cf.setVariable(payment);
     // The decimals of the payment, with which the companion documents write
     // it: those it was rounded to, or those it needs.
     cf.setVariablePrecision(rounded ? AmountDecimals()
                                     : MNumberFormatting::PrecisionValue(payment));
+}
+
+bool LeaseModel::OnlyTheBoundSettles()
+{
+    // A larger payment never leaves more owed. When a payment of 0 leaves a
+    // debt, the bound that settles the lease is its payment; when a payment
+    // of 0 settles it too, every payment does, and none is the lease's.
+    return cf.data.CalculateCashflow(0, CashFlowData::kModeUnknown) < 0;
 }
 
 void LeaseModel::CalculateAmounts()

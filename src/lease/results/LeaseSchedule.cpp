@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::int32_t kNegativeLastPaymentAlert = 5;
 constexpr const char* kNegativeLastPaymentLabel = "Negative last payment!";
+constexpr std::int32_t kNegativePaymentAlert = 8;
+constexpr const char* kNegativePaymentLabel = "Negative payment!";
+constexpr std::int32_t kBalanceLeftAlert = 9;
+constexpr const char* kBalanceLeftLabel = "Balance left over!";
 constexpr std::int32_t kRoundToNearest = 1;
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part)
@@ -63,6 +67,13 @@ bool ShowsPaymentUnlessZero(std::int32_t subtype)
     return subtype == MCashFlow::kSubtypeUnknown || subtype == MCashFlow::kSubtypeInflow;
 }
 
+// Rows with a Payment cell: the lease and points rows and rate changes have
+// none.
+bool ShowsPayment(std::int32_t subtype)
+{
+    return ShowsPaymentAlways(subtype) || ShowsPaymentUnlessZero(subtype);
+}
+
 bool IsColumn(std::int32_t column)
 {
     return column >= 0 && column < LeaseSchedule::kColumnCount;
@@ -77,7 +88,6 @@ LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
     if (model_.paymentResult() == LeaseModel::PaymentResult::NotCalculated)
         return;
     decimals_ = cf.roundingAmt();
-    rounding_ = cf.roundingType();
     escrow_ = cf.computeMethod() == kEngineSimpleInterest && cf.USRule() &&
         cf.data.hasNegativeAmortization;
     paymentShown_ = model_.PaymentValid();
@@ -102,7 +112,10 @@ LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
         info.counter = counter;
         if (info.subtype == MCashFlow::kSubtypeUnknown)
             firstUnknownRow_ = std::min(firstUnknownRow_, i);
-        if (row.screenpayment > 0)
+        // The payment column's sum; a row with no payment cell adds
+        // nothing, and a zero adds nothing either, so a lease of payments
+        // that are not negative sums exactly what it always has.
+        if (row.screenpayment != 0 && ShowsPayment(info.subtype))
             totalPaid_ += row.screenpayment;
         rows_.push_back(std::move(info));
     }
@@ -110,6 +123,7 @@ LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
     if (rows_.empty())
         return;
     CloseLastRow();
+    SumInterest();
     CheckLastPayment();
 }
 
@@ -221,8 +235,26 @@ bool LeaseSchedule::Unknown(std::int32_t row) const
 
 double LeaseSchedule::ShownPayment(std::int32_t row, double payment) const
 {
-    const std::int32_t subtype = rows_[static_cast<std::size_t>(row)].subtype;
-    return ShowsPaymentAlways(subtype) || ShowsPaymentUnlessZero(subtype) ? payment : 0;
+    return ShowsPayment(rows_[static_cast<std::size_t>(row)].subtype) ? payment : 0;
+}
+
+double LeaseSchedule::ShownBalance(std::int32_t row) const
+{
+    if (row < 0)
+        return 0;
+    const CashFlowDataRecord r = model_.cf.data.Get(row);
+    return MNumberFormatting::ShownValue(-(r.screenbalance + r.screenescrow), decimals_);
+}
+
+double LeaseSchedule::ShownPrincipal(std::int32_t row) const
+{
+    const double before = ShownBalance(row - 1);
+    const double after = ShownBalance(row);
+    // The difference of two figures at the decimals shown, free of the
+    // binary error of the subtraction.
+    const std::int32_t decimals = std::max(MNumberFormatting::ShownDecimals(before, decimals_),
+                                           MNumberFormatting::ShownDecimals(after, decimals_));
+    return MNumberFormatting::RoundValue(before - after, decimals, kRoundToNearest);
 }
 
 LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
@@ -262,25 +294,38 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
     const double paid = -std::max(i, -p);
     if (paid != 0 && !outflow)
         texts[kInterestPaid] = Shown(paid);
+    // The principal is what the shown balance moved by, so that the balance
+    // column reads as the one before less the principal: the engine's
+    // principal may carry more decimals than are shown, and the balance
+    // shows fewer decimals where its whole number is long.
     if (r.screenprincipal != 0 && !outflow)
-        texts[kPrincipal] = Shown(r.screenprincipal);
+        texts[kPrincipal] = Shown(ShownPrincipal(row));
     if (r.screenescrow != 0 && !outflow)
         texts[kInterestDue] = Shown(-r.screenescrow);
-    texts[kBalance] = Shown(
-        -MNumberFormatting::RoundValue(r.screenbalance + r.screenescrow, decimals_, rounding_));
+    // The engine's balance as it stands, not rounded once more.
+    texts[kBalance] = Shown(-(r.screenbalance + r.screenescrow));
 
     if (row == RowCount() - 1 && lastRowClosed_) {
-        // The leftover of the rounding goes into the interest, so that
-        // interest and principal add up to the payment and nothing is owed.
-        const double principal = p + i - r.screenbalance;
-        const double interest = p - principal;
-        const double balance = (p - interest) - principal;
-        texts[kInterest] = Shown(interest);
-        texts[kInterestPaid] = Shown(interest);
-        texts[kPrincipal] = Shown(principal);
-        texts[kBalance] = Shown(balance);
+        const Closing closing = CloseRow(row);
+        texts[kInterest] = Shown(closing.interest);
+        texts[kInterestPaid] = Shown(closing.interest);
+        texts[kPrincipal] = Shown(closing.principal);
+        texts[kBalance] = Shown(closing.balance);
     }
     return texts;
+}
+
+LeaseSchedule::Closing LeaseSchedule::CloseRow(std::int32_t row) const
+{
+    // The principal pays off the balance shown before, and the leftover of
+    // the rounding goes into the interest, so that interest and principal
+    // add up to the payment and nothing is owed.
+    const double payment = model_.cf.data.Get(row).screenpayment;
+    Closing closing;
+    closing.principal = ShownBalance(row - 1);
+    closing.interest = payment - closing.principal;
+    closing.balance = (payment - closing.interest) - closing.principal;
+    return closing;
 }
 
 void LeaseSchedule::CloseLastRow()
@@ -292,20 +337,58 @@ void LeaseSchedule::CloseLastRow()
     lastRowClosed_ = left <= ScheduleRounding::SettlementTolerance(model_.cf.data, decimals_);
 }
 
+void LeaseSchedule::SumInterest()
+{
+    const std::int32_t last = RowCount() - 1;
+    for (std::int32_t row = 0; row <= last; ++row) {
+        const CashFlowDataRecord r = model_.cf.data.Get(row);
+        // The closing shows the last row's interest with the leftover of the
+        // rounding in it.
+        totalInterest_ += row == last && lastRowClosed_ ? CloseRow(row).interest : -r.screeninterest;
+    }
+}
+
+std::int32_t LeaseSchedule::FirstNegativePayment() const
+{
+    for (std::int32_t row = 0; row < RowCount(); ++row) {
+        if (Unknown(row))
+            break;
+        const double payment = ShownPayment(row, model_.cf.data.Get(row).screenpayment);
+        if (MNumberFormatting::RoundValue(payment, decimals_, kRoundToNearest) < 0)
+            return row;
+    }
+    return -1;
+}
+
+void LeaseSchedule::Warn(std::int32_t row, const char* label, std::int32_t alert)
+{
+    lastPayment_.labelText = label;
+    lastPayment_.scrollToRow = row;
+    lastPayment_.highlightedRow = row;
+    lastPayment_.leaseAlert = alert;
+}
+
 void LeaseSchedule::CheckLastPayment()
 {
     const std::int32_t last = RowCount() - 1;
-    // The payment as the cell shows it, judged on its value; a payment that
-    // is not known raises nothing.
-    double shown = 0;
-    if (!Unknown(last))
-        shown = MNumberFormatting::RoundValue(
-            ShownPayment(last, model_.cf.data.Get(last).screenpayment), decimals_, kRoundToNearest);
+    // A schedule whose figures are not known warns of nothing.
+    if (Unknown(last))
+        return;
+    // The payment as the cell shows it, judged on its value.
+    const double shown = MNumberFormatting::RoundValue(
+        ShownPayment(last, model_.cf.data.Get(last).screenpayment), decimals_, kRoundToNearest);
     if (shown < 0) {
         lastPayment_.negative = true;
-        lastPayment_.labelText = kNegativeLastPaymentLabel;
-        lastPayment_.scrollToRow = last;
-        lastPayment_.highlightedRow = last;
-        lastPayment_.leaseAlert = kNegativeLastPaymentAlert;
+        Warn(last, kNegativeLastPaymentLabel, kNegativeLastPaymentAlert);
+        return;
     }
+    // A negative payment earlier on: the solved payment, or a payment of a
+    // payment option, takes money back from the lessee.
+    if (const std::int32_t row = FirstNegativePayment(); row >= 0) {
+        Warn(row, kNegativePaymentLabel, kNegativePaymentAlert);
+        return;
+    }
+    // The payments leave more owed, or more paid, than the rounding explains.
+    if (!lastRowClosed_)
+        Warn(last, kBalanceLeftLabel, kBalanceLeftAlert);
 }

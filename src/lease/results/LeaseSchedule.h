@@ -1,8 +1,15 @@
 #pragma once
 // The amortization schedule of a calculated lease as the list shows it: one
 // row per cash-flow row, eight columns of text, the normal or the escrow
-// layout, the payment counter, the total paid, the closing of the last row
-// and the check for a negative last payment.
+// layout, the payment counter, the totals, the closing of the last row and
+// the check for a lease its payments do not repay as they should (a
+// negative last payment, a negative payment, a balance left after the last
+// payment).
+//
+// The figures add up as shown: every balance is the engine's balance
+// written to the lease's decimals, every principal is the shown balance
+// before it less the shown balance after it, and the totals are the sums of
+// the payment and interest columns.
 //
 // A view of the model as it stands: build it after every calculation (or
 // clearing) and drop it before the model changes again. Construction walks
@@ -35,10 +42,11 @@ public:
     };
     static constexpr std::int32_t kColumnCount = 8;
 
-    // What the window does after filling the list, by the schedule's last
-    // payment.
+    // What the window does after filling the list when the lease is not
+    // repaid as it should be: one warning, the most telling one.
     struct LastPaymentCheck
     {
+        // The last payment is negative.
         bool negative = false;
         // The text of the label under the result buttons.
         std::string labelText;
@@ -73,8 +81,11 @@ public:
     std::string Cell(std::int32_t row, std::int32_t column) const;
     // The number of payment rows up to and including the row.
     std::int32_t PaymentNumber(std::int32_t row) const;
-    // The sum of the positive payments of all rows.
+    // The sum of the payment column: every row whose Payment cell shows a
+    // payment, a negative one too.
     double TotalPaid() const { return totalPaid_; }
+    // The sum of the interest column, the last row's as its closing shows it.
+    double TotalInterest() const { return totalInterest_; }
     // Whether the amounts of the schedule come from a payment the model
     // reports as valid; otherwise every amount that depends on it is "?".
     bool PaymentShown() const { return paymentShown_; }
@@ -109,18 +120,34 @@ private:
     // The Payment cell's value: P where the subtype shows it, else 0.
     double ShownPayment(std::int32_t row, double payment) const;
     bool Unknown(std::int32_t row) const;
+    // The last row's figures as its closing on a zero balance shows them.
+    struct Closing
+    {
+        double interest = 0;
+        double principal = 0;
+        double balance = 0;
+    };
+    Closing CloseRow(std::int32_t row) const;
+    // What the shown balance moved by at a row.
+    double ShownPrincipal(std::int32_t row) const;
+    // The shown value of the balance after a row; 0 before the first.
+    double ShownBalance(std::int32_t row) const;
     void CloseLastRow();
+    void SumInterest();
     void CheckLastPayment();
+    // The first row whose Payment cell shows a negative payment, -1 for none.
+    std::int32_t FirstNegativePayment() const;
+    void Warn(std::int32_t row, const char* label, std::int32_t alert);
 
     const LeaseModel& model_;
     DisplaySettings settings_;
     std::int32_t decimals_ = 0;
-    std::int32_t rounding_ = 0;
     bool escrow_ = false;
     bool paymentShown_ = true;
     // Rows from here on depend on the solved payment.
     std::int32_t firstUnknownRow_ = 0;
     double totalPaid_ = 0;
+    double totalInterest_ = 0;
     bool lastRowClosed_ = false;
     LastPaymentCheck lastPayment_;
     std::vector<RowInfo> rows_;

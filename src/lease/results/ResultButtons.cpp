@@ -38,7 +38,7 @@ ResultButtons::ResultButtons(const LeaseModel& model, const LeaseSchedule& sched
     results_[kPeriodicPayment] = valid ? shown(model.cf.variable()) : kUnknown;
     results_[kAmountFinanced] = shown(financed);
     results_[kTotalPaid] = valid ? shown(schedule.TotalPaid()) : kUnknown;
-    results_[kTotalInterest] = valid ? shown(schedule.TotalPaid() - financed) : kUnknown;
+    results_[kTotalInterest] = valid ? shown(schedule.TotalInterest()) : kUnknown;
 }
 
 std::string ResultButtons::PeriodicPaymentCaption(std::int32_t paymentsPerYear)

@@ -37,8 +37,9 @@ constexpr const char* kCopyHelpTag = "Click to copy this result";
 // A result that is not known; it is never copied.
 constexpr const char* kUnknownResult = "?";
 
-// The fill of the schedule's last row while its payment is negative.
-constexpr QRgb kNegativeLastRow = 0xFFCF3F;
+// The fill of the row the lease's warning is about (a negative payment, the
+// last row of a lease not repaid) while the warning shows.
+constexpr QRgb kWarnedRow = 0xFFCF3F;
 
 QString Text(const std::string& text)
 {
@@ -144,6 +145,7 @@ void WLease::UpdateListScheduleAndResults()
     auto schedule = std::make_unique<LeaseSchedule>(document_->model(), ScreenDisplaySettings());
     const LeaseSchedule::LastPaymentCheck check = schedule->LastPayment();
     document_->state.totalpaid = schedule->TotalPaid();
+    document_->state.totalinterest = schedule->TotalInterest();
     StepProgressPerRow(schedule->RowCount());
     ScheduleTable()->Show(std::move(schedule));
     AdjustColumnsListSchedule();
@@ -186,11 +188,12 @@ bool WLease::ListSchedule_MouseDown(ListBox*, int, int)
     return false;
 }
 
-bool WLease::ListSchedule_CellBackgroundPaint(ListBox* control, QPainter& g, int row, int)
+bool WLease::ListSchedule_CellBackgroundPaint(ListBox*, QPainter& g, int row, int)
 {
     ListBox::DrawCellBottomLine(g, QColor::fromRgb(ListBox::kGridLineColour));
-    if (row == control->RowCount() - 1 && !LabelNegative()->text().isEmpty())
-        g.fillRect(QRect(QPoint(0, 0), ListBox::CellSize(g)), QColor::fromRgb(kNegativeLastRow));
+    const LeaseSchedule* schedule = ScheduleTable()->Schedule();
+    if (schedule && schedule->IsHighlighted(row) && !LabelNegative()->text().isEmpty())
+        g.fillRect(QRect(QPoint(0, 0), ListBox::CellSize(g)), QColor::fromRgb(kWarnedRow));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace MNumberFormatting;
@@ -155,8 +156,12 @@ TEST(MNumberFormattingRound, RoundValueTable)
     };
     const Case cases[] = {
         {1.005, 2, kRoundToNearest, 1.00}, // the product is 100.49999999999999
-        {1.1, 2, kRoundUp, 1.11},          // the product is 110.00000000000001
-        {0.29, 2, kRoundDown, 0.28},       // the product is 28.999999999999996
+        {1.1, 2, kRoundUp, 1.10},          // the product is 110.00000000000001
+        {0.29, 2, kRoundDown, 0.29},       // the product is 28.999999999999996
+        {-1.1, 2, kRoundDown, -1.10},      // the product is -110.00000000000001
+        {-0.29, 2, kRoundUp, -0.29},       // the product is -28.999999999999996
+        {1.1001, 2, kRoundUp, 1.11},       // a true part of a unit over is kept
+        {0.2899, 2, kRoundDown, 0.28},
         {1.234, 2, kRoundNone, 1.234},
         {2.5, 0, kRoundToNearest, 3},
         {-2.5, 0, kRoundToNearest, -3},
@@ -177,6 +182,36 @@ TEST(MNumberFormattingRound, RoundValueTable)
     for (const Case& c : cases)
         EXPECT_EQ(RoundValue(c.value, c.decimals, c.method), c.expected)
             << c.value << " decimals " << c.decimals << " method " << c.method;
+}
+
+// A decimal of at most the asked decimals, and the sum or difference of two
+// such decimals, is its own rounding by every method: round up and round
+// down move it no more than round to nearest does.
+TEST(MNumberFormattingRound, DecimalsAreTheirOwnRounding)
+{
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 17;
+    };
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        const double power = PowerOfTen(decimals);
+        for (int i = 0; i < 2000; ++i) {
+            const auto units = [&] {
+                return static_cast<double>(next() % 1'000'000'000ULL) *
+                    (next() % 2 == 0 ? 1 : -1);
+            };
+            const double a = units() / power;
+            const double b = units() / power;
+            for (double value : {a, a + b, a - b}) {
+                const double nearest = RoundValue(value, decimals, kRoundToNearest);
+                EXPECT_EQ(RoundValue(value, decimals, kRoundUp), nearest)
+                    << value << " decimals " << decimals;
+                EXPECT_EQ(RoundValue(value, decimals, kRoundDown), nearest)
+                    << value << " decimals " << decimals;
+            }
+        }
+    }
 }
 
 TEST(MNumberFormattingRound, HugeValuesStayFinite)

@@ -241,6 +241,24 @@ TEST_F(LeaseCalculation, PaymentThatDoesNotMatterIsNotShownAsSolved)
     EXPECT_FALSE(model.AprValid());
 }
 
+TEST_F(LeaseCalculation, APaymentThatSettlesOnlyAtTheSolversBoundIsSolved)
+{
+    // 100,000,000 at 100 % compounded annually, one payment a year later:
+    // twice the amount, the solver's upper bound, settles it exactly, and
+    // nothing less does.
+    MakePaymentOutOfReach(model.lease);
+    Set(LeaseSlot::kPayments, 1);
+    Set(LeaseSlot::kCompounding, 1);
+    Set(LeaseSlot::kFirstPaymentDate, Day(2025, 1, 15));
+    model.lease.options.advance.paymenttype = 0;
+    model.CalculateLease();
+    EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::Solved);
+    EXPECT_EQ(model.cf.variable(), 200'000'000);
+    EXPECT_TRUE(model.PaymentValid());
+    const CashFlowDataRecord last = model.cf.data.Get(model.cf.data.Ubound());
+    EXPECT_EQ(last.screenbalance, 0);
+}
+
 TEST_F(LeaseCalculation, ReservedAnswersAreKeptButNotValid)
 {
     // 100,000,000 at 100 % repaid by two yearly payments from ten years on:

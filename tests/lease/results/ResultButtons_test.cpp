@@ -52,23 +52,48 @@ TEST(ResultButtons, EveryCopyFormOfAResult)
     EXPECT_EQ(lease.results->ClipBoardCopy(4, 0), std::nullopt);
 }
 
-TEST(ResultButtons, NegativeTotalInterestKeepsItsSignAndTheUsersSeparators)
+namespace {
+
+// The lease of 10,000 repaid by three fixed February payments a year, of the
+// amount given, and no payment to solve.
+void ThreeFixedYearlyPayments(CalculatedLease& lease, double amount)
 {
-    // Three fixed yearly payments of 3,000 on 10,000: less is paid than financed.
-    CalculatedLease lease;
     lease.Set(LeaseSlot::kPaymentsPerYear, 1);
     lease.Set(LeaseSlot::kPayments, 3);
     CFSeasonal& seasonal = lease.model.lease.options.seasonal;
     seasonal.month[2] = true;
     seasonal.monthtype[2] = CFStep::kFixedAmount;
-    seasonal.monthamt[2] = 3000;
+    seasonal.monthamt[2] = amount;
     seasonal.monthamtvalid[2] = true;
+}
+
+} // namespace
+
+TEST(ResultButtons, NegativeTotalInterestKeepsItsSignAndTheUsersSeparators)
+{
+    // Three fixed yearly payments of 12,000 on 10,000: from the first payment
+    // on the lessee is in credit, and the credit earns more interest than
+    // the debt cost.
+    CalculatedLease lease;
+    ThreeFixedYearlyPayments(lease, 12000);
     NumberSeparatorsGuard german {",", "."};
     lease.Calculate();
     EXPECT_EQ(lease.results->Result(ResultButtons::kPeriodicPayment), "0,00");
-    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid), "9.000,00");
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid), "36.000,00");
     EXPECT_EQ(lease.results->ClipBoardCopy(ResultButtons::kTotalInterest, 3),
-              "Total interest: -1.000,00");
+              "Total interest: -1.595,64");
+}
+
+// Less paid than financed: the interest is what the interest column adds up
+// to, not the payments less the amount financed, which would make the
+// shortfall a negative interest.
+TEST(ResultButtons, TotalInterestOfALeaseNotRepaidIsTheInterestAccrued)
+{
+    CalculatedLease lease;
+    ThreeFixedYearlyPayments(lease, 3000);
+    lease.Calculate();
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid), "9,000.00");
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalInterest), "1,330.30");
 }
 
 TEST(ResultButtons, IncompleteInputShowsNoResults)

@@ -1,0 +1,42 @@
+#pragma once
+// Leases made from a seed: every compute method with its compounding rows,
+// every day count and year length, every payment frequency, every rounding
+// method, amount decimals 0 to 9 and every payment option, with figures a
+// user could type. The same seed gives the same lease on every machine (the
+// generator is ours, not a library distribution).
+#include "lease/model/CFLeaseRecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace GeneratedLeases {
+
+// A small, fixed pseudo-random sequence (splitmix64).
+class Sequence
+{
+public:
+    explicit Sequence(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next();
+    // A whole number from low to high, both included.
+    std::int32_t Between(std::int32_t low, std::int32_t high);
+    // True with the given chance in a hundred.
+    bool Chance(std::int32_t percent);
+    // Picks one of the codes.
+    std::int32_t OneOf(const std::vector<std::int32_t>& codes);
+    // A number from low to high with the given decimals.
+    double Figure(double low, double high, std::int32_t decimals);
+
+private:
+    std::uint64_t state_;
+};
+
+// The lease of a seed.
+CFLeaseRecord Lease(std::uint64_t seed);
+
+// A one-line account of the settings that decide the figures, for a failure
+// message.
+std::string Describe(const CFLeaseRecord& lease);
+
+} // namespace GeneratedLeases

@@ -1,0 +1,299 @@
+// Over a few thousand generated leases, the figures a user can check by
+// hand add up: every shown balance is the shown balance before it less the
+// shown principal, the totals are the schedule's own sums, and the engine's
+// balances under round up and round down do not lose a unit to the binary
+// representation of a decimal. The figures of leases rounded to nearest are
+// pinned by a digest of their texts.
+#include "GeneratedLeases.h"
+#include "ResultsTestSupport.h"
+
+#include "core/cashflow/MCashFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr std::uint64_t kSeeds = 2400;
+constexpr int kMostReported = 8;
+
+// A shown amount in units of 10^-9, the finest decimals a lease shows;
+// nothing for a text that is no figure ("?", "Too big!").
+std::optional<__int128> Units(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    __int128 units = 0;
+    bool negative = false;
+    int decimals = -1;
+    for (char c : text) {
+        if (c == '-' && units == 0 && decimals < 0) {
+            negative = true;
+        } else if (c == ',') {
+            continue;
+        } else if (c == '.') {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9') {
+            units = units * 10 + (c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    for (int d = std::max(decimals, 0); d < 9; ++d)
+        units *= 10;
+    return negative ? -units : units;
+}
+
+std::string Text(__int128 units)
+{
+    const bool negative = units < 0;
+    unsigned __int128 u = negative ? -units : units;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
+        u /= 10;
+    } while (u != 0);
+    while (digits.size() < 10)
+        digits.insert(digits.begin(), '0');
+    digits.insert(digits.end() - 9, '.');
+    return (negative ? "-" : "") + digits;
+}
+
+// FNV-1a over texts, each closed by a byte no text holds.
+class Digest
+{
+public:
+    void Add(const std::string& text)
+    {
+        for (unsigned char c : text)
+            Mix(c);
+        Mix(0xFF);
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Mix(unsigned char c)
+    {
+        hash_ ^= c;
+        hash_ *= 0x100000001B3ULL;
+    }
+    std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+// A calculated lease and what the window shows of it.
+struct ShownLease
+{
+    explicit ShownLease(const LeaseModel& calculated)
+        : model(calculated),
+          schedule(calculated, kDayMonthYear),
+          results(calculated, schedule, FieldValidity::FromRecord(calculated.lease))
+    {
+    }
+
+    const LeaseModel& model;
+    LeaseSchedule schedule;
+    ResultButtons results;
+};
+
+bool HasFigures(const LeaseSchedule& schedule)
+{
+    for (std::int32_t r = 0; r < schedule.RowCount(); ++r)
+        for (std::int32_t c = LeaseSchedule::kPayment; c < schedule.ColumnCount(); ++c)
+            if (!Units(schedule.Cell(r, c)))
+                return false;
+    return schedule.RowCount() > 0;
+}
+
+std::int32_t Subtype(const ShownLease& lease, std::int32_t row)
+{
+    return MCashFlow::EventSubType(lease.model.cf.data.Get(row).type);
+}
+
+// A lease's name in a failure message, made only when one is reported.
+using Name = std::function<std::string()>;
+
+// What the checks found over all leases.
+struct Findings
+{
+    std::int32_t leases = 0;
+    std::int32_t roundedUpOrDown = 0;
+    std::int32_t pinned = 0;
+    std::int32_t balanceFaults = 0;
+    std::int32_t totalFaults = 0;
+    std::int32_t driftFaults = 0;
+    std::string reports;
+
+    void Report(std::int32_t& count, const std::string& what)
+    {
+        if (++count <= kMostReported)
+            reports += what + "\n";
+    }
+};
+
+void CheckBalances(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseSchedule& s = lease.schedule;
+    for (std::int32_t r = 1; r < s.RowCount(); ++r) {
+        // The lease and points rows show no principal: they lend the balance.
+        if (Subtype(lease, r) == MCashFlow::kSubtypeOutflow)
+            continue;
+        const __int128 before = *Units(s.Cell(r - 1, LeaseSchedule::kBalance));
+        const __int128 principal = *Units(s.Cell(r, LeaseSchedule::kPrincipal));
+        const __int128 after = *Units(s.Cell(r, LeaseSchedule::kBalance));
+        if (before - principal != after)
+            found.Report(found.balanceFaults, name() + ", row " + std::to_string(r) + ": " +
+                             Text(before) + " - " + Text(principal) + " shown as " + Text(after));
+    }
+}
+
+// Whether every amount a row brings is a whole number of the last decimal,
+// and every balance and principal shows all its decimals: then nothing is
+// rounded between the engine's figures and the shown ones.
+bool AmountsAtTheirDecimals(const ShownLease& lease)
+{
+    const CashFlowData& data = lease.model.cf.data;
+    const std::int32_t d = lease.model.cf.roundingAmt();
+    const double unit = MNumberFormatting::PowerOfTen(d);
+    const double longest = std::pow(10.0, 15 - d);
+    const auto whole = [unit](double x) {
+        const double scaled = x * unit;
+        return std::abs(scaled - std::round(scaled)) < 1e-6;
+    };
+    for (std::int32_t r = 0; r <= data.Ubound(); ++r) {
+        const CashFlowDataRecord row = data.Get(r);
+        if (!whole(row.screenpayment) || !whole(row.amount))
+            return false;
+        if (std::abs(row.screenbalance + row.screenescrow) >= longest ||
+            std::abs(row.screenprincipal) >= longest)
+            return false;
+    }
+    return true;
+}
+
+// The totals are what the payment and interest columns add up to: exactly
+// where every figure is rounded to the decimals shown, else within the half
+// unit each shown figure may differ from the figure it shows.
+void CheckTotals(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseSchedule& s = lease.schedule;
+    __int128 paid = 0;
+    __int128 interest = 0;
+    for (std::int32_t r = 0; r < s.RowCount(); ++r) {
+        paid += *Units(s.Cell(r, LeaseSchedule::kPayment));
+        interest += *Units(s.Cell(r, LeaseSchedule::kInterest));
+    }
+    const std::int32_t d = lease.model.cf.roundingAmt();
+    const bool exact = lease.model.cf.roundingType() != MNumberFormatting::kRoundNone &&
+        AmountsAtTheirDecimals(lease);
+    const __int128 halfUnit = *Units(MNumberFormatting::FormatPlistDoubleWP(
+                                  0.5 * std::pow(10.0, -d), std::min(d + 1, 9)));
+    // A sum of 15 digits may lose its last one to the binary sum itself.
+    const bool longSum = std::abs(lease.schedule.TotalPaid()) * MNumberFormatting::PowerOfTen(d) >
+        0x1p40;
+    const __int128 allowed = exact && !longSum ? 0 : halfUnit * (s.RowCount() + 1);
+    const std::string totalPaid = lease.results.Result(ResultButtons::kTotalPaid);
+    const std::string totalInterest = lease.results.Result(ResultButtons::kTotalInterest);
+    const auto off = [](__int128 a, __int128 b) { return a > b ? a - b : b - a; };
+    if (!Units(totalPaid) || !Units(totalInterest) || off(*Units(totalPaid), paid) > allowed ||
+        off(*Units(totalInterest), interest) > allowed)
+        found.Report(found.totalFaults, name() + ": totals " + totalPaid + " and " + totalInterest +
+                         ", the columns add up to " + Text(paid) + " and " + Text(interest));
+}
+
+// Under round up and round down a principal of whole units of the last
+// decimal moves the engine's balance by exactly that much.
+void CheckDrift(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const CashFlowData& data = lease.model.cf.data;
+    const double unit = MNumberFormatting::PowerOfTen(lease.model.cf.roundingAmt());
+    const auto whole = [unit](double x) {
+        const double scaled = x * unit;
+        return std::abs(scaled - std::round(scaled)) < 1e-6;
+    };
+    for (std::int32_t r = 1; r <= data.Ubound(); ++r) {
+        const CashFlowDataRecord before = data.Get(r - 1);
+        const CashFlowDataRecord row = data.Get(r);
+        // Beyond 2^40 units a double has too few bits left below the last
+        // decimal to tell a decimal from its neighbours.
+        const double largest = std::max({std::abs(before.screenbalance), std::abs(row.screenbalance),
+                                         std::abs(row.screenprincipal)});
+        if (!whole(row.screenprincipal) || largest * unit > 0x1p40)
+            continue;
+        const double moved = (row.screenbalance + row.screenescrow) -
+            (before.screenbalance + before.screenescrow) - row.screenprincipal;
+        if (std::abs(moved * unit) > 1e-3)
+            found.Report(found.driftFaults, name() + ", row " + std::to_string(r) +
+                             ": the balance moved by its principal and " +
+                             std::to_string(moved));
+    }
+}
+
+void AddToDigest(const ShownLease& lease, Digest& digest)
+{
+    const LeaseSchedule& s = lease.schedule;
+    for (std::int32_t r = 0; r < s.RowCount(); ++r)
+        for (std::int32_t c = 0; c < s.ColumnCount(); ++c)
+            digest.Add(s.Cell(r, c));
+    for (std::int32_t i = ResultButtons::kPeriodicPayment; i <= ResultButtons::kTotalPaid; ++i)
+        digest.Add(lease.results.Result(i));
+    // The interest of a lease that is repaid by payments that are not
+    // negative: a total that stays as it was.
+    bool positive = true;
+    for (std::int32_t r = 0; r < s.RowCount(); ++r)
+        positive = positive && *Units(s.Cell(r, LeaseSchedule::kPayment)) >= 0;
+    if (positive && s.IsLastRowClosed())
+        digest.Add(lease.results.Result(ResultButtons::kTotalInterest));
+}
+
+} // namespace
+
+TEST(ScheduleAddsUp, GeneratedLeases)
+{
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    Findings found;
+    Digest nearest;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        LeaseModel model;
+        model.lease = GeneratedLeases::Lease(seed);
+        model.CalculateLease();
+        if (!model.PaymentValid())
+            continue;
+        const ShownLease lease(model);
+        if (!HasFigures(lease.schedule))
+            continue;
+        ++found.leases;
+        const Name name = [&] {
+            return "lease " + std::to_string(seed) + " (" + GeneratedLeases::Describe(model.lease) +
+                ")";
+        };
+        const std::int32_t rounding = lease.model.cf.roundingType();
+        if (rounding == MNumberFormatting::kRoundToNearest && AmountsAtTheirDecimals(lease)) {
+            ++found.pinned;
+            AddToDigest(lease, nearest);
+        }
+        if (rounding == MNumberFormatting::kRoundUp || rounding == MNumberFormatting::kRoundDown) {
+            ++found.roundedUpOrDown;
+            CheckDrift(lease, name, found);
+        }
+        CheckBalances(lease, name, found);
+        CheckTotals(lease, name, found);
+    }
+    EXPECT_GE(found.leases, 2000);
+    EXPECT_GE(found.roundedUpOrDown, 800);
+    EXPECT_GE(found.pinned, 300);
+    EXPECT_EQ(found.balanceFaults, 0) << found.reports;
+    EXPECT_EQ(found.totalFaults, 0) << found.reports;
+    EXPECT_EQ(found.driftFaults, 0) << found.reports;
+    // Taken over the same leases before the figures were made to add up.
+    EXPECT_EQ(nearest.value(), 7186942316010253952u) << nearest.value();
+}
+

@@ -1,0 +1,231 @@
+// Leases whose figures did not add up, or that were not repaid without a
+// word, calculated in a real window and read back from what it shows: the
+// schedule list, the warning label, the alert and the result buttons.
+#include "CalculatedWindow.h"
+
+#include "support/ProbingAlertPresenter.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/SystemBeep.h"
+#include "ui/controls/TBBevelButtonResult.h"
+
+#include <QLabel>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr QRgb kWarnedRow = 0xFFCF3F;
+
+std::string CellText(const ListBox& list, int row, int column)
+{
+    return list.model()->data(list.model()->index(row, column)).toString().toStdString();
+}
+
+// A shown amount in hundredths ("." and "," separators, two decimals).
+std::int64_t Cents(const std::string& text)
+{
+    std::int64_t cents = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            cents = cents * 10 + (c - '0');
+    return text.rfind('-', 0) == 0 ? -cents : cents;
+}
+
+class FiguresAddUp : public testing::Test
+{
+protected:
+    FiguresAddUp() { previousBeep_ = SystemBeep::SetHandler([this] { ++beeps; }); }
+    ~FiguresAddUp() override { SystemBeep::SetHandler(previousBeep_); }
+
+    ListBox& Schedule() { return *window.ListSchedule(); }
+    std::string Cell(int row, int column) { return CellText(Schedule(), row, column); }
+    std::string Result(int index) { return window.BevelButtonResult(index)->Result().toStdString(); }
+    int LastRow() { return Schedule().RowCount() - 1; }
+
+    // The colour of a schedule row a pixel inside its first cell.
+    QColor RowColour(int row)
+    {
+        ListBox& list = Schedule();
+        const QImage image = list.viewport()->grab().toImage();
+        const QRect cell = list.visualRect(list.model()->index(row, 0));
+        return image.pixelColor(cell.topLeft() + QPoint(1, 1));
+    }
+
+    // The sum of a column's shown amounts.
+    std::int64_t ColumnSum(int column)
+    {
+        std::int64_t sum = 0;
+        for (int r = 0; r < Schedule().RowCount(); ++r)
+            sum += Cents(Cell(r, column));
+        return sum;
+    }
+
+    // Every balance the list shows is the one before less the principal.
+    void ExpectBalancesAddUp()
+    {
+        for (int r = 1; r < Schedule().RowCount(); ++r) {
+            if (Cell(r, 2).empty() && Cell(r, 5).empty())
+                continue; // the lease and points rows lend; they show no principal
+            EXPECT_EQ(Cents(Cell(r - 1, 7)) - Cents(Cell(r, 5)), Cents(Cell(r, 7)))
+                << "row " << r;
+        }
+    }
+
+    // The one warning the calculation gave: its label, its alert, its beep
+    // and its marked row.
+    void ExpectWarning(const QString& label, const std::string& message, int row)
+    {
+        EXPECT_EQ(window.LabelNegative()->text(), label);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].alert.message, message);
+        EXPECT_EQ(alerts.alerts[0].window, &window);
+        EXPECT_EQ(beeps, 1);
+        ListBox& list = Schedule();
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(list.model()->index(row, 0))));
+        EXPECT_EQ(RowColour(row), QColor::fromRgb(kWarnedRow));
+        for (int other : {0, row - 1, row + 1}) {
+            if (other != row && other >= 0 && other <= LastRow()) {
+                EXPECT_NE(RowColour(other), QColor::fromRgb(kWarnedRow)) << "row " << other;
+            }
+        }
+    }
+
+    // Yearly payments compounded yearly from 15 January 2025, a year after
+    // the lease date.
+    void MakeYearly(double rate, double amount, double payments)
+    {
+        lease.Set(LeaseSlot::kRate, rate);
+        lease.Set(LeaseSlot::kAmount, amount);
+        lease.Set(LeaseSlot::kPayments, payments);
+        lease.Set(LeaseSlot::kPaymentsPerYear, 1);
+        lease.Set(LeaseSlot::kCompounding, 1);
+        lease.Set(LeaseSlot::kFirstPaymentDate, Day(2025, 1, 15));
+    }
+
+    void SetSeasonalMonth(std::size_t month, std::int32_t type, double amount)
+    {
+        CFSeasonal& seasonal = lease.Options().seasonal;
+        seasonal.month[month] = true;
+        seasonal.monthtype[month] = type;
+        seasonal.monthamt[month] = amount;
+        seasonal.monthamtvalid[month] = true;
+    }
+
+    CalculatedWindow lease;
+    WLease& window = lease.window;
+    ProbingAlertPresenter alerts;
+    MAlerts::ScopedPresenter presenter {alerts};
+    int beeps = 0;
+
+private:
+    std::function<void()> previousBeep_;
+};
+
+} // namespace
+
+// Rounded down, the first interest is 50.00 (10,000 × 0.5 %, which doubles
+// hold as 50.000000000000…1): no cent is lost to the binary representation,
+// and every shown balance is the one before less the shown principal.
+TEST_F(FiguresAddUp, RoundingDownTakesTheDecimalsTheFiguresStandFor)
+{
+    lease.Set(LeaseSlot::kRate, 6);
+    lease.Set(LeaseSlot::kLeaseDate, Day(2026, 1, 15));
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2026, 2, 15));
+    lease.Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundDown);
+    lease.Calculate();
+    EXPECT_EQ(Result(0), "304.22");
+    EXPECT_EQ(Cell(1, 2), "304.22");
+    EXPECT_EQ(Cell(1, 3), "50.00");
+    EXPECT_EQ(Cell(1, 5), "254.22");
+    EXPECT_EQ(Cell(1, 7), "9,745.78");
+    ExpectBalancesAddUp();
+    EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
+    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    EXPECT_EQ(window.LabelNegative()->text(), QString());
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+// Fixed seasonal payments of 800 in every other month repay more than the
+// lease: the solved payment is negative. The totals are what the schedule's
+// columns add up to, and the user is told, at the first negative payment.
+TEST_F(FiguresAddUp, ANegativeSolvedPaymentIsToldAndTheTotalsAreTheColumnsSums)
+{
+    for (std::size_t month : {1, 3, 5, 7, 9, 11})
+        SetSeasonalMonth(month, CFStep::kFixedAmount, 800);
+    lease.Calculate();
+    EXPECT_EQ(Result(0), "-150.71");
+    EXPECT_EQ(Result(2), "11,687.22");
+    EXPECT_EQ(Result(3), "1,687.22");
+    EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
+    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    ExpectBalancesAddUp();
+    // The first payment, in February, is the first negative one.
+    EXPECT_EQ(Cell(1, 2), "-150.71");
+    ExpectWarning(QStringLiteral("Negative payment!"), "Negative payment", 1);
+    EXPECT_EQ(alerts.alerts[0].alert.explanation,
+              "Please note that the specified payment setup produces a negative payment.");
+}
+
+// Five annual payments, all in January, all interest only: nothing repays
+// the lease, and the last row still owes all of it.
+TEST_F(FiguresAddUp, ALeaseThatInterestOnlyNeverRepaysIsTold)
+{
+    MakeYearly(8, 10'000, 5);
+    SetSeasonalMonth(1, CFStep::kInterestOnly, 0);
+    lease.Calculate();
+    EXPECT_EQ(Result(0), "0.00");
+    EXPECT_EQ(Cell(LastRow(), 7), "10,000.00");
+    EXPECT_EQ(Result(2), "4,000.00");
+    EXPECT_EQ(Result(3), "4,000.00");
+    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    ExpectBalancesAddUp();
+    ExpectWarning(QStringLiteral("Balance left over!"),
+                  "Balance left after the last payment", LastRow());
+}
+
+// An advance of 10 % and four fixed January payments of 12,000 leave
+// 4,316.07 owed: the user is told, and the interest is what accrued.
+TEST_F(FiguresAddUp, ALeaseItsFixedPaymentsDoNotRepayIsTold)
+{
+    MakeYearly(6, 50'000, 5);
+    lease.Options().advance.paymenttype = CFAdvance::kPercentOfCost;
+    lease.Options().advance.pct = 10;
+    lease.Options().advance.pctvalid = true;
+    SetSeasonalMonth(1, CFStep::kFixedAmount, 12'000);
+    lease.Calculate();
+    EXPECT_EQ(Cell(LastRow(), 7), "4,316.07");
+    EXPECT_EQ(Result(2), "53,000.00");
+    EXPECT_EQ(Result(3), "7,316.07");
+    EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
+    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    ExpectBalancesAddUp();
+    ExpectWarning(QStringLiteral("Balance left over!"),
+                  "Balance left after the last payment", LastRow());
+}
+
+// 100,000,000 at 100 % a year, repaid by one payment a year later: the
+// payment is twice the amount, the solver's upper bound, which settles the
+// lease exactly.
+TEST_F(FiguresAddUp, APaymentAtTheSolversBoundIsShown)
+{
+    MakeYearly(100, 100'000'000, 1);
+    lease.Calculate();
+    EXPECT_EQ(Result(0), "200,000,000.00");
+    EXPECT_EQ(Result(2), "200,000,000.00");
+    EXPECT_EQ(Result(3), "100,000,000.00");
+    EXPECT_EQ(Cell(1, 2), "200,000,000.00");
+    EXPECT_EQ(Cell(1, 7), "0.00");
+    EXPECT_TRUE(alerts.alerts.empty());
+
+    // Two payments from ten years on: no payment up to the bound repays it.
+    lease.Set(LeaseSlot::kPayments, 2);
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2034, 1, 15));
+    lease.Calculate();
+    EXPECT_EQ(Result(0), "?");
+    EXPECT_EQ(Result(2), "?");
+    EXPECT_EQ(Cell(1, 2), "?");
+}
