@@ -41,13 +41,13 @@ inline const std::array<Spelling, 6> kAtTheEnds = {{
 template <class Slot, std::size_t N>
 std::vector<const Slot*> NumberSlots(const std::array<Slot, N>& table)
 {
-    std::vector<const Slot*> slots;
+    std::vector<const Slot*> numbers;
     for (const Slot& slot : table) {
         if (slot.kind == SlotKinds::Kind::Code || slot.kind == SlotKinds::Kind::Count ||
             slot.kind == SlotKinds::Kind::Number || slot.kind == SlotKinds::Kind::Decimals)
-            slots.push_back(&slot);
+            numbers.push_back(&slot);
     }
-    return slots;
+    return numbers;
 }
 
 // A case of a slot and a spelling, named by the slot's path and the
