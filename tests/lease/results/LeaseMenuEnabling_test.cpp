@@ -131,3 +131,35 @@ TEST(LeaseMenuEnabling, FocusAndResultsDoNotReachEachOther)
     expected.editEnterCurrentDate = true;
     EXPECT_EQ(LeaseMenuEnabling::Of(state), expected);
 }
+
+TEST(LeaseMenuEnabling, CopyFollowsWhatTheFocusedControlHasToCopy)
+{
+    const struct
+    {
+        const char* name;
+        State state;
+        bool copy;
+    } cases[] = {
+        {"nothing focused", State {}, false},
+        {"a field's selection", With([](State& s) { s.textToCopy = true; }), true},
+        {"a result to copy", With([](State& s) { s.resultToCopy = true; }), true},
+        {"the schedule with rows selected", With([](State& s) {
+             s.listFocus[0] = true;
+             s.rowsSelected = true;
+         }),
+         true},
+        {"the information list with rows selected", With([](State& s) {
+             s.listFocus[1] = true;
+             s.rowsSelected = true;
+         }),
+         true},
+        {"the schedule with no row selected", With([](State& s) { s.listFocus[0] = true; }),
+         false},
+        // Rows selected in a list that lost the focus are not what Copy acts on.
+        {"rows selected, no list focused", With([](State& s) { s.rowsSelected = true; }), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LeaseMenuEnabling::Of(c.state).editCopy, c.copy);
+    }
+}
