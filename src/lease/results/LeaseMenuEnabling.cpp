@@ -29,8 +29,6 @@ LeaseMenuEnabling LeaseMenuEnabling::Of(const State& state)
     menus.editClear = selectable;
     menus.editSelectAll = selectable;
     menus.editEnterCurrentDate = dateFocus;
-    const bool listFocus = state.listFocus[0] || state.listFocus[1];
-    menus.editCopy =
-        state.textToCopy || state.resultToCopy || (listFocus && state.rowsSelected);
+    menus.editCopy = state.textToCopy || state.resultToCopy || state.rowsSelected;
     return menus;
 }

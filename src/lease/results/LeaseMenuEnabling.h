@@ -42,7 +42,7 @@ struct LeaseMenuEnabling
         bool textToCopy = false;
         // A result button has the focus and shows a result a click copies.
         bool resultToCopy = false;
-        // The focused list has selected rows.
+        // A list has the focus and selected rows.
         bool rowsSelected = false;
     };
 

@@ -17,6 +17,7 @@
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseReportCommands.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/shell/MenuBarFocus.h"
 #include "ui/shell/MenuCommands.h"
 
 #include <QAction>
@@ -175,8 +176,9 @@ bool WLease::EditClear_Action()
 
 TBBevelButtonResult* WLease::FocusedResult() const
 {
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
     for (std::int32_t k = 0; k < ResultButtons::kCount; ++k) {
-        if (BevelButtonResult(k)->hasFocus())
+        if (BevelButtonResult(k) == focused)
             return BevelButtonResult(k);
     }
     return nullptr;
@@ -184,8 +186,9 @@ TBBevelButtonResult* WLease::FocusedResult() const
 
 ListBox* WLease::FocusedList() const
 {
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
     for (ListBox* list : {ListSchedule(), ListInfo()}) {
-        if (list->hasFocus())
+        if (list == focused)
             return list;
     }
     return nullptr;

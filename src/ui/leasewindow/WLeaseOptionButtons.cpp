@@ -19,7 +19,6 @@
 #include "texts/ResourceStrings.h"
 
 #include <QAction>
-#include <QMenuBar>
 #include <QPointer>
 
 #include <array>
@@ -65,10 +64,7 @@ void WLease::HoldSheetCommands(bool held)
     if (held) {
         // Chosen from the Options menu, the sheet opens while the bar may
         // still hold the focus: the control it came from opened it.
-        QWidget* opener = focusWidget();
-        if ((!opener || opener == menuBar_) && menuBar_)
-            opener = MenuBarFocus::Remembered(*menuBar_);
-        sheetOpener_ = opener;
+        sheetOpener_ = MenuBarFocus::FocusedControl(*this);
     }
     // A held button that has the focus hands it on to the next control.
     for (QWidget* button : OptionButtons())

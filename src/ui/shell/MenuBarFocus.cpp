@@ -129,4 +129,14 @@ QWidget* Remembered(const QMenuBar& bar)
     return keeper ? keeper->Remembered() : nullptr;
 }
 
+QWidget* FocusedControl(const QWidget& window)
+{
+    QWidget* focus = window.focusWidget();
+    if (const auto* bar = qobject_cast<const QMenuBar*>(focus)) {
+        if (QWidget* control = Remembered(*bar))
+            return control;
+    }
+    return focus;
+}
+
 } // namespace MenuBarFocus

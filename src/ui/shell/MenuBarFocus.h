@@ -23,4 +23,10 @@ void Keep(QMenuBar& bar);
 // and its menus; null when none did or it is gone.
 QWidget* Remembered(const QMenuBar& bar);
 
+// The control of the window the user is working in: the window's focus
+// widget, or, while the window's menu bar holds the focus (walked with the
+// keys, a menu open from it), the control the focus goes back to. What the
+// menus offer and do is judged by it.
+QWidget* FocusedControl(const QWidget& window);
+
 } // namespace MenuBarFocus

@@ -143,20 +143,11 @@ TEST(LeaseMenuEnabling, CopyFollowsWhatTheFocusedControlHasToCopy)
         {"nothing focused", State {}, false},
         {"a field's selection", With([](State& s) { s.textToCopy = true; }), true},
         {"a result to copy", With([](State& s) { s.resultToCopy = true; }), true},
-        {"the schedule with rows selected", With([](State& s) {
-             s.listFocus[0] = true;
-             s.rowsSelected = true;
-         }),
-         true},
-        {"the information list with rows selected", With([](State& s) {
-             s.listFocus[1] = true;
-             s.rowsSelected = true;
-         }),
-         true},
+        {"a list with rows selected", With([](State& s) { s.rowsSelected = true; }), true},
         {"the schedule with no row selected", With([](State& s) { s.listFocus[0] = true; }),
          false},
-        // Rows selected in a list that lost the focus are not what Copy acts on.
-        {"rows selected, no list focused", With([](State& s) { s.rowsSelected = true; }), false},
+        {"a filled field without a selection",
+         With([](State& s) { s.numberFields[0] = kFilledFocused; }), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

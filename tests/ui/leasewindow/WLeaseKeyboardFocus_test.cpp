@@ -220,3 +220,20 @@ TEST_F(LeaseWindowKeyboardFocus, AnEmptyResultCopiesNothing)
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Copied(), kNothingCopied);
 }
+
+// Opened from the keyboard, the Edit menu takes the bar's focus, and still
+// offers and copies the result the focus came from.
+TEST_F(LeaseWindowKeyboardFocus, EditCopyFromTheKeyboardCopiesTheFocusedResult)
+{
+    MGlobalsAndConstants::gCopyFormat = 0;
+    TBBevelButtonResult* result = window->BevelButtonResult(3);
+    result->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(kNothingCopied);
+    QTest::keyClick(result, Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(window->EditCopy()->isEnabled());
+    QTest::keyClick(menu, Qt::Key_C); // Copy's letter
+    EXPECT_EQ(Copied(), result->Result());
+    EXPECT_TRUE(QTest::qWaitFor([result] { return QApplication::focusWidget() == result; }));
+}

@@ -1,7 +1,7 @@
 // Leaving a window's menu bar gives the focus back to the control that had
-// it, whichever way the menus were opened and closed; a control chosen with
-// the mouse meanwhile keeps the focus, and a focus left on the bar by the
-// platform is taken back from it.
+// it, whichever way the menus were opened and closed, and a focus left on
+// the bar by the platform is taken back from it; while the bar holds the
+// focus, the menus act on the control it came from.
 #include "support/MenuRoundTrips.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuBarFocus.h"
@@ -62,6 +62,9 @@ TEST_F(MenuBarFocusTest, TheBarRemembersTheLastControlOutsideIt)
     second->setFocus();
     bar->setFocus(Qt::MenuBarFocusReason);
     EXPECT_EQ(MenuBarFocus::Remembered(*bar), second);
+    // While the bar holds the focus, the menus act on that control.
+    ASSERT_EQ(window.focusWidget(), bar);
+    EXPECT_EQ(MenuBarFocus::FocusedControl(window), second);
 }
 
 // The platform's own round trip can leave the focus on the bar with no menu
