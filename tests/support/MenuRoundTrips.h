@@ -40,6 +40,18 @@ inline void ClickOutside(QWidget& window, QMenuBar& bar)
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, below);
 }
 
+// The offscreen platform may leave no window active once a menu has closed,
+// where a desktop keeps the window active; the window's own focus is what
+// the user finds when it is.
+inline void ActivateIfNeeded(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
 struct Trip
 {
     const char* name;
@@ -103,17 +115,11 @@ inline void ExpectFocusBackAfterEachTrip(QWidget& window, QMenuBar& bar, QWidget
 {
     for (const Trip& trip : Trips()) {
         SCOPED_TRACE(std::string(trip.name) + " from " + control->objectName().toStdString());
+        ActivateIfNeeded(window);
         control->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), control);
         trip.keys(window, bar);
-        QCoreApplication::processEvents();
-        // The offscreen platform may leave no window active once a menu has
-        // closed, where a desktop keeps the window active; the window's own
-        // focus is what the user finds when it is.
-        if (!window.isActiveWindow()) {
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        }
+        ActivateIfNeeded(window);
         EXPECT_TRUE(QTest::qWaitFor([control] {
             return QApplication::activePopupWidget() == nullptr &&
                 QApplication::focusWidget() == control;

@@ -60,7 +60,8 @@ inline void TypeNumber(QWidget* receiver, const char* typed)
 // typed row highlighted, Return choosing it), and checks row, focus, value
 // what `untouched` reads (the value fields beside it) and beeps.
 inline void RunCases(QComboBox* popup, const std::vector<Case>& cases,
-                     const std::function<std::vector<QString>()>& untouched)
+                     const std::function<std::vector<QString>()>& untouched,
+                     bool menuChoiceKeepsFocus = true)
 {
     BeepCounter beeps;
     const KeySearchInterval interval(kWithinInterval);
@@ -85,7 +86,9 @@ inline void RunCases(QComboBox* popup, const std::vector<Case>& cases,
                 TypeNumber(popup, c.typed);
             }
             EXPECT_EQ(popup->currentText(), QString::fromLatin1(c.after));
-            EXPECT_EQ(QApplication::focusWidget(), popup);
+            if (!menuOpen || menuChoiceKeepsFocus) {
+                EXPECT_EQ(QApplication::focusWidget(), popup);
+            }
             EXPECT_EQ(untouched(), fields);
             EXPECT_EQ(beeps.count(), c.beeps);
         }

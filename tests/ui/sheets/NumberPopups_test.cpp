@@ -33,9 +33,11 @@ std::vector<QString> FieldTexts(const QWidget& sheet)
 }
 
 // The cases in the sheet's pop-up, its value fields untouched.
-void TypeCases(const QWidget& sheet, QComboBox* popup, const std::vector<Case>& cases)
+void TypeCases(const QWidget& sheet, QComboBox* popup, const std::vector<Case>& cases,
+               bool menuChoiceKeepsFocus = true)
 {
-    NumberTyping::RunCases(popup, cases, [&sheet] { return FieldTexts(sheet); });
+    NumberTyping::RunCases(popup, cases, [&sheet] { return FieldTexts(sheet); },
+                           menuChoiceKeepsFocus);
 }
 
 class NumberPopups : public ::testing::Test
@@ -80,13 +82,16 @@ TEST_F(NumberPopups, TheStepCountAndAStepsPaymentsTakeTheNumberTyped)
                     TypeCases(s, s.PopupNumberSteps(1), payments);
                     TypeCases(s, s.PopupNumberSteps(2), payments);
                     // The count's first row is "no", which its letter still
-                    // picks; the count stays within the twelve rows.
+                    // picks; the count stays within the twelve rows. A count
+                    // chosen in its open menu with Return sends the focus on
+                    // to the first value, as a click there does.
                     TypeCases(s, s.PopupStepup(),
-                             {{"2", "1", "1", 0},
-                              {"1", "1", "1", 0},
-                              {"2", "12", "12", 0},
-                              {"2", "0", "2", 1},
-                              {"12", "n", "no", 0}});
+                              {{"2", "1", "1", 0},
+                               {"1", "1", "1", 0},
+                               {"2", "12", "12", 0},
+                               {"2", "0", "2", 1},
+                               {"12", "n", "no", 0}},
+                              false);
                 });
 }
 

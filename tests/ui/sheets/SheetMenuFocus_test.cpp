@@ -75,6 +75,7 @@ TEST_F(SheetMenuFocus, TheSeasonalValueTypedKeepsTheFocusThroughTwoMenus)
                                 {Qt::Key_Escape, Qt::NoModifier},
                                 {Qt::Key_Escape, Qt::NoModifier}})
                            Press(s, key, modifiers);
+                       MenuRoundTrips::ActivateIfNeeded(s);
                        EXPECT_TRUE(QTest::qWaitFor(
                            [value] { return QApplication::focusWidget() == value; }));
                        // Typing goes on where it was.
