@@ -7,12 +7,16 @@
 #include "app/WAbout.h"
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/cashflow/SettingsGlobals.h"
+#include "prefs/MPreferences.h"
 #include "support/MenuRoundTrips.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
+#include "ui/controls/TToolbar.h"
 #include "ui/prefs/PrefsWindowDesign.h"
 
 #include <QCheckBox>
 #include <QPointer>
+#include <QTextEdit>
 
 using MenuRoundTrips::ExpectFocusBackAfterEachTrip;
 

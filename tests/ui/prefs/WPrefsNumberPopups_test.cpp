@@ -8,6 +8,7 @@
 #include "core/cashflow/SettingsGlobals.h"
 #include "support/NumberTyping.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/PagePanel.h"
 #include "ui/prefs/PrefsWindowDesign.h"
 
 #include <QComboBox>
@@ -42,8 +43,9 @@ void TypeCases(WPrefs* window, QComboBox* popup, const std::vector<Case>& cases)
 TEST_F(PrefsWindowTest, TheDecimalsPopupsTakeTheNumberTyped)
 {
     MGlobalsAndConstants::gComputeMethod = ComputeMethod::kActuarial;
-    MPreferences::gLastPrefsPane = PrefsWindowDesign::kRoundingPage;
     WPrefs* window = Open();
+    // The rounding rows' own page, which the toolbar has no item for.
+    window->PagePanelPrefs()->SetValue(PrefsWindowDesign::kRoundingPage);
     // "0" picks the first row that begins with it; "0,0" goes on to 0,01;
     // the same "0" again stays where it is.
     const std::vector<Case> cases = {
