@@ -29,5 +29,6 @@ LeaseMenuEnabling LeaseMenuEnabling::Of(const State& state)
     menus.editClear = selectable;
     menus.editSelectAll = selectable;
     menus.editEnterCurrentDate = dateFocus;
+    menus.editCopy = state.textToCopy || state.resultToCopy || state.rowsSelected;
     return menus;
 }

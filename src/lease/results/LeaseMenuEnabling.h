@@ -38,6 +38,12 @@ struct LeaseMenuEnabling
         std::array<Field, kDateFields> dateFields {};
         // The schedule list (0) or the information list (1) has the focus.
         std::array<bool, 2> listFocus {};
+        // The focused text field has a selection to copy.
+        bool textToCopy = false;
+        // A result button has the focus and shows a result a click copies.
+        bool resultToCopy = false;
+        // A list has the focus and selected rows.
+        bool rowsSelected = false;
     };
 
     bool fileSave = false;
@@ -50,6 +56,10 @@ struct LeaseMenuEnabling
     bool editClear = false;
     bool editSelectAll = false;
     bool editEnterCurrentDate = false;
+    // Copy copies the focused field's selection, the focused result as a
+    // click on it does, or the focused list's selected rows as dragging
+    // them does.
+    bool editCopy = false;
 
     static LeaseMenuEnabling Of(const State& state);
 

@@ -1,12 +1,14 @@
 #include "ui/controls/CFPopupPeriods.h"
 
 #include "texts/CodedLists.h"
+#include "ui/controls/NumberTypeSelect.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-CFPopupPeriods::CFPopupPeriods(QWidget* parent) : QComboBox(parent)
+CFPopupPeriods::CFPopupPeriods(QWidget* parent)
+    : QComboBox(parent), numberSelect_(new NumberTypeSelect(*this))
 {
     connect(this, &QComboBox::currentIndexChanged, this, &CFPopupPeriods::OnCurrentIndexChanged);
     connect(this, &QComboBox::activated, this, &CFPopupPeriods::OnActivated);
@@ -152,7 +154,8 @@ void CFPopupPeriods::keyPressEvent(QKeyEvent* event)
         return;
     }
     changedByKey_ = true;
-    QComboBox::keyPressEvent(event);
+    if (!numberSelect_->ClosedKey(*event))
+        QComboBox::keyPressEvent(event);
     changedByKey_ = false;
 }
 
@@ -161,6 +164,9 @@ bool CFPopupPeriods::eventFilter(QObject* watched, QEvent* event)
     // The menu handles the key after this filter has seen it (its own
     // filter was installed first), within the same event: the key counts
     // until the event loop takes up the next event.
+    if (watched == view() && event->type() == QEvent::KeyPress &&
+        numberSelect_->MenuKey(static_cast<const QKeyEvent&>(*event)))
+        return true;
     if (watched == view() && event->type() == QEvent::KeyPress && !changedByKey_) {
         changedByKey_ = true;
         QMetaObject::invokeMethod(this, [this] { changedByKey_ = false; }, Qt::QueuedConnection);

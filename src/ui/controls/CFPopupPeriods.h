@@ -11,11 +11,17 @@
 // row: an owner that stores StoredValue leaves a code read from a file as
 // it was unless the user chose otherwise. Separator rows carry codes too
 // (Values), but no code selects one, and the user cannot choose one.
+//
+// In a list of numbers (a step's payments, the number of steps, the year
+// lengths) the digits typed pick the row of the number typed
+// (NumberTypeSelect).
 #include <QComboBox>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+class NumberTypeSelect;
 
 class CFPopupPeriods : public QComboBox
 {
@@ -122,4 +128,6 @@ private:
     // Whether the menu's keys are watched already.
     bool watchesMenu_ = false;
     bool returnOpensMenu_ = false;
+    // Typed numbers in a list of numbers; owned by the pop-up.
+    NumberTypeSelect* numberSelect_ = nullptr;
 };

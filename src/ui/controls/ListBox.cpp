@@ -4,6 +4,7 @@
 
 #include <QDrag>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -227,6 +228,21 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QTreeView::eventFilter(watched, event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    emit SelectionChanged();
 }
 
 void ListBox::startDrag(Qt::DropActions supportedActions)

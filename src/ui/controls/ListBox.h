@@ -79,7 +79,16 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+signals:
+    // The selected rows changed, by the user or by code.
+    void SelectionChanged();
+
 protected:
+    // Copy is the window's command (its menu's Copy gives the selected rows
+    // as a drag does): the list keeps the key from copying its current cell.
+    void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;

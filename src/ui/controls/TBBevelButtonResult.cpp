@@ -3,6 +3,7 @@
 #include "ui/controls/ControlFont.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -21,7 +22,12 @@ int Whole(qreal value)
 
 } // namespace
 
-TBBevelButtonResult::TBBevelButtonResult(QWidget* parent) : TBButton(parent) {}
+TBBevelButtonResult::TBBevelButtonResult(QWidget* parent) : TBButton(parent)
+{
+    // Tab reaches it; a click does not take the focus from the field being
+    // edited.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void TBBevelButtonResult::SetButtonType(int type)
 {
@@ -82,8 +88,26 @@ void TBBevelButtonResult::SetNotation(const QString& notation)
 
 void TBBevelButtonResult::OnMouseUp(int x, int y)
 {
-    if (!Inside(x, y))
+    if (Inside(x, y))
+        Press();
+}
+
+void TBBevelButtonResult::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!pressKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        TBButton::keyPressEvent(event);
         return;
+    }
+    event->accept();
+    // A key held down presses once.
+    if (!event->isAutoRepeat())
+        Press();
+}
+
+void TBBevelButtonResult::Press()
+{
     switch (ButtonType) {
     case 0:
         break;

@@ -2,7 +2,8 @@
 // TBBevelButtonResult: a bevel button that shows a caption at its left edge and
 // a result right-aligned at its right edge, with an optional prefix and
 // notation between them. Its texts are grey while it has no result or is shown
-// inactive; a click released inside it raises Action.
+// inactive; a click released inside it raises Action. Tab reaches it, and
+// Space, Return or Enter pressed while it has the focus acts as that click.
 #include "ui/controls/TBButton.h"
 
 #include <QPoint>
@@ -53,11 +54,15 @@ protected:
     QColor TextColour() const;
 
     void OnMouseUp(int x, int y) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void OnOpen() override;
     void OnPaint(QPainter& g) override;
     void OnDrawCaption(QPainter& g) override;
 
 private:
+    // A click released inside, or its key: what it means by ButtonType.
+    void Press();
+
     QString result_;
     QString prefix_;
     QString notation_;

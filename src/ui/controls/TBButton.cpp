@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <cmath>
 
 namespace {
@@ -136,6 +137,13 @@ void TBButton::paintEvent(QPaintEvent*)
     QPainter g(this);
     OnPaint(g);
     OnDrawCaption(g);
+    if (hasFocus()) {
+        // The ring the style draws around a focused button's contents.
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        ring.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &g, this);
+    }
 }
 
 void TBButton::mousePressEvent(QMouseEvent* event)

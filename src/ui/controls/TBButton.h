@@ -1,7 +1,8 @@
 #pragma once
 // TBButton: a self-drawn button. It follows a press within its bounds, keeps a
 // pressed flag and an on/off value, draws a bevel in the style's button look,
-// and leaves the caption and the meaning of a click to its subclass.
+// and leaves the caption and the meaning of a click to its subclass. While it
+// has the keyboard focus it shows the style's focus ring.
 //
 // Events reach a subclass through the protected On... functions; one that a
 // subclass does not override reaches the owner as the signal of that name.

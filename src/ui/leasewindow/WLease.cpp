@@ -237,6 +237,9 @@ void WLease::AddMenuHandlers()
     WLEASE_MENU(ViewInfoPrint);
     WLEASE_MENU(FileExport);
     WLEASE_MENU(FileSaveAsPallard);
+    // A focused text field serves Copy before the window; the window copies
+    // a focused result or the focused list's selected rows.
+    WLEASE_MENU(EditCopy);
 #undef WLEASE_MENU
 }
 

@@ -17,6 +17,7 @@
 #include "ui/sheets/SheetOwner.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegion>
 #include <QString>
 
@@ -408,6 +409,16 @@ protected:
     bool ViewInfoPrint_Action();
     bool FileExport_Action();
     bool FileSaveAsPallard_Action();
+    // Copies the focused result as a click on it does, or the focused list's
+    // selected rows as dragging them gives them; not handled otherwise.
+    bool EditCopy_Action();
+    // Whether a result button's text is one a click copies: a result that
+    // is there and known.
+    static bool ResultCopyable(const QString& result);
+    // The result button that has the focus, or null.
+    TBBevelButtonResult* FocusedResult() const;
+    // The list that has the focus, or null.
+    ListBox* FocusedList() const;
 
     // --- The window's own methods ---------------------------------------------------------
 
@@ -664,6 +675,11 @@ private:
     // Takes the sheet commands away while a sheet is up (held), or gives
     // them back.
     void HoldSheetCommands(bool held);
+    // The control that had the focus when a sheet was opened (the option
+    // button pressed, or the control the Options menu was opened from); the
+    // focus goes back to it when the sheet closes, not to the control the
+    // window moved it to while the option buttons were held.
+    QPointer<QWidget> sheetOpener_;
     std::vector<QWidget*> OptionButtons() const;
     // The Options menu's items that open a sheet or reset the options.
     std::vector<QAction*> OptionsMenuItems() const;

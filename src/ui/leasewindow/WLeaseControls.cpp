@@ -244,12 +244,14 @@ void WLease::ChainTabOrder()
     // the compute-options button down, then the right one from the option
     // buttons down, each control beside or below the field it belongs to.
     // The entry fields keep their order: rate, amount, points, the dates,
-    // the number of payments.
+    // the number of payments. The four result buttons below the block
+    // follow, row by row, before the tab panel under them.
     static constexpr const char* kInputBlock[] = {
         "QWButtonOptions",  "EditLeaseRate",    "CheckUSRule",           "PopupCPY",
         "EditLeaseAmount",  "EditLeasePoints",  "QWButtonAdvance",       "QWButtonStepUp",
         "QWButtonSeasonal", "QWButtonStepDown", "QWButtonResidual",      "EditLeaseDate",
         "PopupPPY",         "EditLeaseFirstPmtDate", "PopupFirstDate",   "EditLeasePmts",
+        "BevelButtonResult",
     };
     const auto rank = [](const Design* design) {
         const auto found = std::find_if(std::begin(kInputBlock), std::end(kInputBlock),

@@ -5,6 +5,7 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "lease/results/InfoList.h"
+#include "lease/results/ResultButtons.h"
 #include "output/LeaseReportFromModel.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/EditDateField.h"
@@ -16,8 +17,12 @@
 #include "ui/controls/TextArea.h"
 #include "ui/leasewindow/LeaseReportCommands.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
+#include "ui/shell/MenuBarFocus.h"
+#include "ui/shell/MenuCommands.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QPointer>
 
@@ -82,6 +87,12 @@ void WLease::WatchMenuState()
     for (ListBox* list : {ListSchedule(), ListInfo()}) {
         connect(ControlEvents::Of(list), &ControlEvents::GotFocus, area_, refresh);
         connect(ControlEvents::Of(list), &ControlEvents::LostFocus, area_, refresh);
+        connect(list, &ListBox::SelectionChanged, area_, refresh);
+    }
+    for (std::int32_t k = 0; k < ResultButtons::kCount; ++k) {
+        connect(ControlEvents::Of(BevelButtonResult(k)), &ControlEvents::GotFocus, area_, refresh);
+        connect(ControlEvents::Of(BevelButtonResult(k)), &ControlEvents::LostFocus, area_,
+                refresh);
     }
     connect(TabPanelLease(), &TabPanel::Change, area_, refresh);
     connect(document_.get(), &LeaseWindowDocument::changed, area_, refresh);
@@ -104,6 +115,12 @@ LeaseMenuEnabling::State WLease::MenuState()
     state.dateFields = {FieldState(EditLeaseDate()), FieldState(EditLeaseFirstPmtDate()),
                         FieldState(EditPrintDate())};
     state.listFocus = document_->state.listFocus;
+    const QAction* copy = EditCopy();
+    state.textToCopy = copy && MenuCommands::IsServedByFocus(copy);
+    if (const TBBevelButtonResult* result = FocusedResult())
+        state.resultToCopy = ResultCopyable(result->Result());
+    if (const ListBox* list = FocusedList())
+        state.rowsSelected = !list->SelectedRows().empty();
     return state;
 }
 
@@ -122,6 +139,7 @@ void WLease::Event_EnableMenuItems()
     SetEnabled(EditClear(), menus.editClear);
     SetEnabled(EditSelectAll(), menus.editSelectAll);
     SetEnabled(EditEnterCurrentDate(), menus.editEnterCurrentDate);
+    SetEnabled(EditCopy(), menus.editCopy);
     MenuCurrencyChange();
 }
 
@@ -153,6 +171,45 @@ bool WLease::EditClear_Action()
         if (field->HasFocus)
             field->setText(QString());
     }
+    return true;
+}
+
+TBBevelButtonResult* WLease::FocusedResult() const
+{
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
+    for (std::int32_t k = 0; k < ResultButtons::kCount; ++k) {
+        if (BevelButtonResult(k) == focused)
+            return BevelButtonResult(k);
+    }
+    return nullptr;
+}
+
+ListBox* WLease::FocusedList() const
+{
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
+    for (ListBox* list : {ListSchedule(), ListInfo()}) {
+        if (list == focused)
+            return list;
+    }
+    return nullptr;
+}
+
+bool WLease::EditCopy_Action()
+{
+    // The focused text field was offered the command first.
+    if (TBBevelButtonResult* result = FocusedResult()) {
+        BevelButtonResult_Action(result);
+        return true;
+    }
+    ListBox* list = FocusedList();
+    if (!list || !list->DragRow)
+        return false;
+    // The rows go as dragging them gives them: the list's own drag handler
+    // makes the text.
+    ListDragItem rows;
+    list->DragRow(rows, 0);
+    if (!rows.text.isEmpty())
+        QGuiApplication::clipboard()->setText(rows.text);
     return true;
 }
 

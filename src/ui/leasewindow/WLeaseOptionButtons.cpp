@@ -14,6 +14,7 @@
 #include "ui/sheets/WResidual.h"
 #include "ui/sheets/WSeasonal.h"
 #include "ui/sheets/WSteps.h"
+#include "ui/shell/MenuBarFocus.h"
 #include "texts/MStandardStrings.h"
 #include "texts/ResourceStrings.h"
 
@@ -60,10 +61,21 @@ void SetHelpTag(QWidget* control, const std::string& text)
 // and reset items take no command; they are given back when it has closed.
 void WLease::HoldSheetCommands(bool held)
 {
+    if (held) {
+        // Chosen from the Options menu, the sheet opens while the bar may
+        // still hold the focus: the control it came from opened it.
+        sheetOpener_ = MenuBarFocus::FocusedControl(*this);
+    }
+    // A held button that has the focus hands it on to the next control.
     for (QWidget* button : OptionButtons())
         button->setEnabled(!held);
     for (QAction* item : OptionsMenuItems())
         item->setEnabled(!held);
+    if (!held && sheetOpener_) {
+        if (sheetOpener_->isVisible() && sheetOpener_->isEnabled())
+            sheetOpener_->setFocus(Qt::OtherFocusReason);
+        sheetOpener_.clear();
+    }
 }
 
 std::vector<QWidget*> WLease::OptionButtons() const

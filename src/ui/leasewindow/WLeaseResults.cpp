@@ -258,9 +258,9 @@ void WLease::ClipBoardCopy(bool sound, std::int32_t result)
         return;
     // What the button shows is copied, as it shows it; a result that is not
     // there or not known is not copied.
-    const std::string value = button->Result().toStdString();
-    if (value.empty() || value == kUnknownResult || !sound)
+    if (!ResultCopyable(button->Result()) || !sound)
         return;
+    const std::string value = button->Result().toStdString();
     // A form the preferences do not offer places nothing, yet the click
     // still sounds.
     if (const std::optional<std::string> text = ClipboardText(
@@ -283,10 +283,14 @@ void WLease::BevelButtonResult_MouseEnter(TBBevelButtonResult* control)
         control->setToolTip(QString::fromLatin1(kCopyHelpTag));
 }
 
+bool WLease::ResultCopyable(const QString& result)
+{
+    return !result.isEmpty() && result != QLatin1String(kUnknownResult);
+}
+
 void WLease::BevelButtonResult_Action(TBBevelButtonResult* control)
 {
-    const QString result = control->Result();
-    if (!result.isEmpty() && result != QLatin1String(kUnknownResult))
+    if (ResultCopyable(control->Result()))
         ClipBoardCopy(true, registry_.IndexOf(control));
     control->update();
 }

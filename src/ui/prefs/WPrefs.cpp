@@ -4,6 +4,7 @@
 #include "ui/prefs/WPrefs.h"
 
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/NumberTypeSelect.h"
 #include "ui/controls/PopupFit.h"
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/PagePanel.h"
@@ -224,6 +225,8 @@ QObject* WPrefs::CreateControl(const Design& design)
         auto* popup = new QComboBox(ControlParent(design));
         popup->setFont(small);
         PopupFit::FitEveryRow(popup);
+        // The decimals pop-ups are lists of numbers.
+        NumberTypeSelect::Install(*popup);
         control = popup;
         break;
     }

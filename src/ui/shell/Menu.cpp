@@ -2,6 +2,7 @@
 #include "ui/shell/Menu.h"
 
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuBarFocus.h"
 #include "ui/shell/MenuMnemonics.h"
 #include "ui/shell/MenuShortcuts.h"
 #include "ui/shell/WindowMenu.h"
@@ -196,6 +197,8 @@ QMenuBar* Menu::NewMenuBar()
         if (!menus.isEmpty())
             bar->setActiveAction(menus.front());
     });
+    // Leaving the bar gives the focus back to the control that had it.
+    MenuBarFocus::Keep(*bar);
     bars_.emplace_back(bar);
     for (const auto& [name, fill] : fills_) {
         if (QMenu* menu = LookupMenu(bar, name))

@@ -2,6 +2,7 @@
 
 #include "ui/controls/EntryField.h"
 #include "ui/shell/DirectChild.h"
+#include "ui/shell/MenuBarFocus.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -75,8 +76,10 @@ TextCommand TextCommandOf(const QAction* item)
 
 QWidget* FocusedField(const QAction* item)
 {
+    // With the menus opened from the keyboard the bar holds the focus; the
+    // field is the one the focus goes back to.
     QWidget* window = WindowOf(item);
-    return window ? window->focusWidget() : nullptr;
+    return window ? MenuBarFocus::FocusedControl(*window) : nullptr;
 }
 
 // Whether the field can carry out the command now, and carries it out when

@@ -131,3 +131,26 @@ TEST(LeaseMenuEnabling, FocusAndResultsDoNotReachEachOther)
     expected.editEnterCurrentDate = true;
     EXPECT_EQ(LeaseMenuEnabling::Of(state), expected);
 }
+
+TEST(LeaseMenuEnabling, CopyFollowsWhatTheFocusedControlHasToCopy)
+{
+    const struct
+    {
+        const char* name;
+        State state;
+        bool copy;
+    } cases[] = {
+        {"nothing focused", State {}, false},
+        {"a field's selection", With([](State& s) { s.textToCopy = true; }), true},
+        {"a result to copy", With([](State& s) { s.resultToCopy = true; }), true},
+        {"a list with rows selected", With([](State& s) { s.rowsSelected = true; }), true},
+        {"the schedule with no row selected", With([](State& s) { s.listFocus[0] = true; }),
+         false},
+        {"a filled field without a selection",
+         With([](State& s) { s.numberFields[0] = kFilledFocused; }), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LeaseMenuEnabling::Of(c.state).editCopy, c.copy);
+    }
+}

@@ -4,6 +4,7 @@
 // fields' TextChange events, and the clipboard set to a known text.
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "support/BeepCounter.h"
 #include "ui/controls/EntryField.h"
 #include "ui/controls/SystemBeep.h"
 
@@ -12,27 +13,12 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
-
-class BeepCounter
-{
-public:
-    BeepCounter() : previous_(SystemBeep::SetHandler([this] { ++count_; })) {}
-    ~BeepCounter() { SystemBeep::SetHandler(std::move(previous_)); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-
-    int count() const { return count_; }
-    void reset() { count_ = 0; }
-
-private:
-    int count_ = 0;
-    std::function<void()> previous_;
-};
 
 // Keeps the number separators and the system date format that hold when it
 // is made, and puts them back when it goes, so that a test may set its own

@@ -118,9 +118,9 @@ struct WLeaseInputProbe
 namespace LeaseInputTest {
 
 // The window of a new document, shown and active, as the shell opens one.
-inline std::unique_ptr<WLease> NewDocumentWindow()
+inline std::unique_ptr<WLease> NewDocumentWindow(QMenuBar* bar = nullptr)
 {
-    auto window = std::make_unique<WLease>();
+    auto window = std::make_unique<WLease>(bar);
     window->ShowMe(QStringLiteral("untitled"));
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -50,7 +50,8 @@ inline const std::vector<const char*>& BoundMenuItems()
                                                    "FileSave",
                                                    "ViewInfoPrint",
                                                    "FileExport",
-                                                   "FileSaveAsPallard"};
+                                                   "FileSaveAsPallard",
+                                                   "EditCopy"};
     return items;
 }
 

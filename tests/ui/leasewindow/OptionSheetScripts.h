@@ -64,10 +64,11 @@ struct WLeaseOptionsProbe
 namespace OptionSheetScripts {
 
 // A new document's window with a complete lease typed in and calculated,
-// unmodified: 6.5 %, 25,000, 36 monthly payments.
-inline std::unique_ptr<WLease> TypedLeaseWindow()
+// unmodified: 6.5 %, 25,000, 36 monthly payments. Given a menu bar, the
+// window carries it.
+inline std::unique_ptr<WLease> TypedLeaseWindow(QMenuBar* bar = nullptr)
 {
-    auto window = LeaseInputTest::NewDocumentWindow();
+    auto window = LeaseInputTest::NewDocumentWindow(bar);
     LeaseInputTest::TypeInto(window->EditLeaseRate(), QStringLiteral("6.5"));
     LeaseInputTest::TypeInto(window->EditLeaseAmount(), QStringLiteral("25000"));
     LeaseInputTest::TypeInto(window->EditLeasePmts(), QStringLiteral("36"));

@@ -216,8 +216,9 @@ TEST(LeaseWindowBindings, MenuHandlersAreBoundByItemName)
     QMenuBar* bar = LeaseWindowTestSupport::MenuBarWith(QStringLiteral("FileMenu"), items);
     const QMenu* file = bar->findChild<QMenu*>(QStringLiteral("FileMenu"));
     WLease window(bar);
-    ASSERT_EQ(window.MenuBindings().size(), 20u);
-    for (std::size_t k = 0; k < 20; ++k) {
+    const std::size_t bound = LeaseWindowTestSupport::BoundMenuItems().size();
+    ASSERT_EQ(window.MenuBindings().size(), bound);
+    for (std::size_t k = 0; k < bound; ++k) {
         EXPECT_EQ(window.MenuBindings()[k].item, items[k]);
         EXPECT_EQ(window.MenuBindings()[k].handler, QString::fromLatin1(items[k]) + "_Action");
     }

@@ -83,12 +83,14 @@ TEST_F(LeaseWindowKeyboardWalk, TabReachesEveryControlWhereItStands)
 {
     const std::vector<QString> round = TabRound();
     // The input block: the left column, then the right one below the option
-    // buttons, each control beside the field it belongs to.
+    // buttons, each control beside the field it belongs to; then the four
+    // results below it, before the schedule.
     const std::vector<QString> block = {
         "PopupCPY",         "EditLeaseAmount",  "EditLeasePoints",       "QWButtonAdvance",
         "QWButtonStepUp",   "QWButtonSeasonal", "QWButtonStepDown",      "QWButtonResidual",
         "EditLeaseDate",    "PopupPPY",         "EditLeaseFirstPmtDate", "PopupFirstDate",
-        "EditLeasePmts",    "ListSchedule"};
+        "EditLeasePmts",    "BevelButtonResult0",    "BevelButtonResult1",  "BevelButtonResult2",
+        "BevelButtonResult3", "ListSchedule"};
     ASSERT_GE(round.size(), block.size() + 2);
     EXPECT_EQ(std::vector<QString>(round.begin(), round.begin() + block.size()), block);
     // Round to the compute-options button, last before the rate.

@@ -45,12 +45,14 @@ protected:
 
 TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
 {
-    // The fields with the controls beside them, as they stand on screen.
+    // The fields with the controls beside them, as they stand on screen, and
+    // the four results below them.
     const std::vector<QString> inputs = {
         "PopupCPY",         "EditLeaseAmount",  "EditLeasePoints",       "QWButtonAdvance",
         "QWButtonStepUp",   "QWButtonSeasonal", "QWButtonStepDown",      "QWButtonResidual",
         "EditLeaseDate",    "PopupPPY",         "EditLeaseFirstPmtDate", "PopupFirstDate",
-        "EditLeasePmts"};
+        "EditLeasePmts",    "BevelButtonResult0", "BevelButtonResult1",  "BevelButtonResult2",
+        "BevelButtonResult3"};
     struct Case
     {
         int page;

@@ -1,0 +1,239 @@
+// The lease window with the keyboard alone, beyond its fields: the focus
+// comes back to the control that opened a sheet once the sheet closes with
+// OK or Escape (an option button, or the field the Options menu was opened
+// from), and to the control that had it after every round trip through the
+// menu bar; and every result, and a selection of schedule rows, is copied
+// without the mouse: Tab reaches the four result buttons, Space, Return and
+// Edit > Copy copy the focused one as a click does, and Ctrl+C in the
+// schedule copies the selected rows as dragging them does.
+#include "OptionSheetScripts.h"
+
+#include "core/cashflow/SettingsGlobals.h"
+#include "support/MenuRoundTrips.h"
+#include "support/RecordingAlertPresenter.h"
+#include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/MAlerts.h"
+#include "ui/controls/TBBevelButtonResult.h"
+#include "ui/sheets/WAdvance.h"
+#include "ui/sheets/WLeaseOptions.h"
+#include "ui/sheets/WResidual.h"
+#include "ui/sheets/WSeasonal.h"
+#include "ui/sheets/WSteps.h"
+#include "ui/shell/Menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using OptionSheetScripts::UntilSheetClosed;
+using OptionSheetScripts::WhenShown;
+
+// A text the clipboard holds before a copy, which no copy gives.
+const QString kNothingCopied = QStringLiteral("nothing copied");
+
+class LeaseWindowKeyboardFocus : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        Menu::ReleaseShared();
+        window = OptionSheetScripts::TypedLeaseWindow(Menu::Shared().NewMenuBar());
+        Activate();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Menu::ReleaseShared();
+    }
+
+    void Activate()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The sheet the window shows next is answered with `key` (Return for
+    // OK, Escape), from the control that has its focus.
+    template <class Sheet> void AnswerNextSheet(Qt::Key key, bool& shown)
+    {
+        WhenShown<Sheet>(*window, [key, &shown](Sheet& s) {
+            shown = true;
+            s.activateWindow();
+            if (!QTest::qWaitForWindowActive(&s))
+                return;
+            QTest::keyClick(QApplication::focusWidget(), key);
+        });
+    }
+
+    // After the sheet: the window's focus is on `control`, also once the
+    // window is the active one again.
+    void ExpectFocusBackOn(QWidget* control)
+    {
+        UntilSheetClosed(*window);
+        EXPECT_EQ(window->focusWidget(), control);
+        Activate();
+        EXPECT_EQ(QApplication::focusWidget(), control);
+    }
+
+    static QString Copied() { return QGuiApplication::clipboard()->text(); }
+
+    ScreenFormats formats;
+    RecordingAlertPresenter alerts;
+    MAlerts::ScopedPresenter seam {alerts};
+    std::unique_ptr<WLease> window;
+};
+
+struct SheetOpener
+{
+    const char* name;
+    QWidget* (*button)(WLease&);
+    char menuLetter; // the item's letter in the Options menu
+    std::function<void(LeaseWindowKeyboardFocus*, Qt::Key, bool&)> answer;
+};
+
+} // namespace
+
+TEST_F(LeaseWindowKeyboardFocus, ASheetClosedGivesTheFocusBackToWhatOpenedIt)
+{
+    using F = LeaseWindowKeyboardFocus;
+    const auto answer = [](auto* sheetType) {
+        using Sheet = std::remove_pointer_t<decltype(sheetType)>;
+        return [](F* test, Qt::Key key, bool& shown) {
+            test->template AnswerNextSheet<Sheet>(key, shown);
+        };
+    };
+    const std::vector<SheetOpener> openers = {
+        {"compute options", [](WLease& w) -> QWidget* { return w.QWButtonOptions(); }, 'c',
+         answer(static_cast<WLeaseOptions*>(nullptr))},
+        {"advance", [](WLease& w) -> QWidget* { return w.QWButtonAdvance(); }, 'a',
+         answer(static_cast<WAdvance*>(nullptr))},
+        {"step up", [](WLease& w) -> QWidget* { return w.QWButtonStepUp(); }, 'u',
+         answer(static_cast<WSteps*>(nullptr))},
+        {"seasonal", [](WLease& w) -> QWidget* { return w.QWButtonSeasonal(); }, 's',
+         answer(static_cast<WSeasonal*>(nullptr))},
+        {"step down", [](WLease& w) -> QWidget* { return w.QWButtonStepDown(); }, 'd',
+         answer(static_cast<WSteps*>(nullptr))},
+        {"residual", [](WLease& w) -> QWidget* { return w.QWButtonResidual(); }, 'r',
+         answer(static_cast<WResidual*>(nullptr))},
+    };
+    for (const SheetOpener& opener : openers) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(opener.name) + (key == Qt::Key_Return ? " OK" : " Escape"));
+            // From its button, pressed with Space.
+            QWidget* button = opener.button(*window);
+            button->setFocus(Qt::TabFocusReason);
+            bool shown = false;
+            opener.answer(this, key, shown);
+            QTest::keyClick(button, Qt::Key_Space);
+            ExpectFocusBackOn(button);
+            EXPECT_TRUE(shown);
+            // From a field, through the Options menu.
+            QWidget* field = window->EditLeaseAmount();
+            field->setFocus(Qt::TabFocusReason);
+            shown = false;
+            opener.answer(this, key, shown);
+            QTest::keyClick(field, Qt::Key_O, Qt::AltModifier);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            QTest::keyClick(QApplication::activePopupWidget(),
+                            static_cast<Qt::Key>(Qt::Key_A + (opener.menuLetter - 'a')));
+            ExpectFocusBackOn(field);
+            EXPECT_TRUE(shown);
+        }
+    }
+}
+
+TEST_F(LeaseWindowKeyboardFocus, EveryMenuRoundTripGivesTheFocusBack)
+{
+    QMenuBar* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             window->EditLeaseAmount(), window->PopupPPY(), window->QWButtonAdvance(),
+             window->BevelButtonResult(2), window->ListSchedule()})
+        MenuRoundTrips::ExpectFocusBackAfterEachTrip(*window, *bar, control);
+}
+
+TEST_F(LeaseWindowKeyboardFocus, EveryResultAndSelectedRowsAreCopiedFromTheKeyboard)
+{
+    MGlobalsAndConstants::gCopyFormat = 0; // the result text alone
+    window->EditLeasePmts()->setFocus(Qt::TabFocusReason);
+    // Space, Return and Enter copy as a click does, and so does Edit > Copy
+    // (Ctrl+C), enabled while a result has the focus.
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> copyKeys = {
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_C, Qt::ControlModifier}};
+    for (std::int32_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        TBBevelButtonResult* result = window->BevelButtonResult(k);
+        ASSERT_EQ(QApplication::focusWidget(), result);
+        ASSERT_FALSE(result->Result().isEmpty());
+        EXPECT_TRUE(window->EditCopy()->isEnabled());
+        QGuiApplication::clipboard()->setText(kNothingCopied);
+        QTest::keyClick(result, copyKeys[static_cast<std::size_t>(k)].first,
+                        copyKeys[static_cast<std::size_t>(k)].second);
+        EXPECT_EQ(Copied(), result->Result());
+        EXPECT_EQ(QApplication::focusWidget(), result);
+        // The menu's own item does the same.
+        QGuiApplication::clipboard()->setText(kNothingCopied);
+        window->EditCopy()->trigger();
+        EXPECT_EQ(Copied(), result->Result());
+    }
+
+    // On to the schedule: three rows selected with the arrows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ListBox* schedule = window->ListSchedule();
+    ASSERT_EQ(QApplication::focusWidget(), schedule);
+    EXPECT_FALSE(window->EditCopy()->isEnabled()); // no row selected yet
+    QTest::keyClick(schedule, Qt::Key_Down);
+    QTest::keyClick(schedule, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(schedule, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(schedule->SelectedRows().size(), 3u);
+    EXPECT_TRUE(window->EditCopy()->isEnabled());
+    ListDragItem dragged;
+    ASSERT_TRUE(schedule->DragRow(dragged, 0));
+    ASSERT_EQ(dragged.text.count(QLatin1Char('\r')), 3);
+    QGuiApplication::clipboard()->setText(kNothingCopied);
+    QTest::keyClick(schedule, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), dragged.text);
+    EXPECT_EQ(QApplication::focusWidget(), schedule);
+}
+
+// A result that is not there is not copied by a key either, and Copy is
+// disabled on its button.
+TEST_F(LeaseWindowKeyboardFocus, AnEmptyResultCopiesNothing)
+{
+    LeaseInputTest::TypeInto(window->EditLeaseRate(), QString());
+    LeaseInputTest::LeaveField();
+    TBBevelButtonResult* result = window->BevelButtonResult(0);
+    ASSERT_TRUE(result->Result().isEmpty());
+    result->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(window->EditCopy()->isEnabled());
+    QGuiApplication::clipboard()->setText(kNothingCopied);
+    QTest::keyClick(result, Qt::Key_Space);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), kNothingCopied);
+}
+
+// Opened from the keyboard, the Edit menu takes the bar's focus, and still
+// offers and copies the result the focus came from.
+TEST_F(LeaseWindowKeyboardFocus, EditCopyFromTheKeyboardCopiesTheFocusedResult)
+{
+    MGlobalsAndConstants::gCopyFormat = 0;
+    TBBevelButtonResult* result = window->BevelButtonResult(3);
+    result->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(kNothingCopied);
+    QTest::keyClick(result, Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(window->EditCopy()->isEnabled());
+    QTest::keyClick(menu, Qt::Key_C); // Copy's letter
+    EXPECT_EQ(Copied(), result->Result());
+    EXPECT_TRUE(QTest::qWaitFor([result] { return QApplication::focusWidget() == result; }));
+}
