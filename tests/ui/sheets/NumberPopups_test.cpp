@@ -23,20 +23,11 @@ using NumberTyping::KeySearchInterval;
 
 namespace {
 
-// The texts of a sheet's value fields, to see that no key reached one.
-std::vector<QString> FieldTexts(const QWidget& sheet)
-{
-    std::vector<QString> texts;
-    for (const EditNumberField* field : sheet.findChildren<EditNumberField*>())
-        texts.push_back(field->text());
-    return texts;
-}
-
 // The cases in the sheet's pop-up, its value fields untouched.
 void TypeCases(const QWidget& sheet, QComboBox* popup, const std::vector<Case>& cases,
                bool menuChoiceKeepsFocus = true)
 {
-    NumberTyping::RunCases(popup, cases, [&sheet] { return FieldTexts(sheet); },
+    NumberTyping::RunCases(popup, cases, [&sheet] { return SheetTestSupport::ValueFieldTexts(sheet); },
                            menuChoiceKeepsFocus);
 }
 
@@ -48,14 +39,8 @@ protected:
     template <class Sheet>
     void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
     {
-        EXPECT_TRUE(ShowWithScript<Sheet>(
-            new Sheet,
-            [script = std::move(script)](Sheet& s) {
-                s.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-                script(s);
-            },
-            std::move(showMe)));
+        EXPECT_TRUE(SheetTestSupport::ShowActiveWithScript<Sheet>(std::move(showMe),
+                                                                  std::move(script)));
     }
 
     NumberSeparatorsGuard separators {".", ","};

@@ -24,15 +24,6 @@ using SheetTestSupport::ShowWithScript;
 
 namespace {
 
-// The texts of a sheet's value fields, to see that no key reached one.
-std::vector<QString> FieldTexts(const QWidget& sheet)
-{
-    std::vector<QString> texts;
-    for (const EditNumberField* field : sheet.findChildren<EditNumberField*>())
-        texts.push_back(field->text());
-    return texts;
-}
-
 class SheetKeyboard : public ::testing::Test
 {
 protected:
@@ -41,14 +32,8 @@ protected:
     template <class Sheet>
     void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
     {
-        EXPECT_TRUE(ShowWithScript<Sheet>(
-            new Sheet,
-            [script = std::move(script)](Sheet& s) {
-                s.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-                script(s);
-            },
-            std::move(showMe)));
+        EXPECT_TRUE(SheetTestSupport::ShowActiveWithScript<Sheet>(std::move(showMe),
+                                                                  std::move(script)));
     }
 
     // Keys typed into a pop-up: the focus stays in it and no value changes.
@@ -58,14 +43,14 @@ protected:
     {
         popup->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), popup);
-        const std::vector<QString> before = FieldTexts(s);
+        const std::vector<QString> before = SheetTestSupport::ValueFieldTexts(s);
         const int row = popup->currentIndex();
         QTest::keyClicks(popup, typed);
         for (const Qt::Key key : keys)
             QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_NE(popup->currentIndex(), row);
         EXPECT_EQ(QApplication::focusWidget(), popup);
-        EXPECT_EQ(FieldTexts(s), before);
+        EXPECT_EQ(SheetTestSupport::ValueFieldTexts(s), before);
     }
 
     NumberSeparatorsGuard separators {".", ","};

@@ -34,14 +34,8 @@ protected:
     template <class Sheet>
     void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
     {
-        EXPECT_TRUE(ShowWithScript<Sheet>(
-            new Sheet,
-            [script = std::move(script)](Sheet& s) {
-                s.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-                script(s);
-            },
-            std::move(showMe)));
+        EXPECT_TRUE(SheetTestSupport::ShowActiveWithScript<Sheet>(std::move(showMe),
+                                                                  std::move(script)));
     }
 
     static void Trips(OptionSheet& s, std::initializer_list<QWidget*> controls)

@@ -6,6 +6,7 @@
 #include "lease/model/RecordIndex.h"
 #include "support/CashFlowTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/EditNumberField.h"
 #include "ui/sheets/OptionSheet.h"
 #include "ui/sheets/SheetOwner.h"
 
@@ -102,6 +103,30 @@ bool ShowWithScript(Sheet* sheet, std::function<void(Sheet&)> script,
     // event loop, and the sheet deletes itself once it has closed.
     show(*sheet);
     return QTest::qWaitFor([&guard] { return guard.isNull(); });
+}
+
+// Makes a sheet and shows it through `showMe`, with the script running once
+// the sheet is the active window, as the keyboard tests need it.
+template <class Sheet>
+bool ShowActiveWithScript(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
+{
+    return ShowWithScript<Sheet>(
+        new Sheet,
+        [script = std::move(script)](Sheet& s) {
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            script(s);
+        },
+        std::move(showMe));
+}
+
+// The texts of a sheet's value fields, to see that no key reached one.
+inline std::vector<QString> ValueFieldTexts(const QWidget& sheet)
+{
+    std::vector<QString> texts;
+    for (const EditNumberField* field : sheet.findChildren<EditNumberField*>())
+        texts.push_back(field->text());
+    return texts;
 }
 
 // Step i of a schedule: its type, payments and the value of its type.
