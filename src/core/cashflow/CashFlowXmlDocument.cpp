@@ -7,7 +7,6 @@
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/MacFileCodes.h"
 #include "core/plist/PlistBooleans.h"
-#include "core/plist/PlistMove.h"
 #include "core/plist/PlistNodes.h"
 #include "core/plist/PlistNumbers.h"
 #include "core/plist/PlistText.h"
@@ -151,7 +150,7 @@ void SetKept(plistDict& node, std::string_view key, double value,
         if (read && *read == value && std::signbit(*read) == std::signbit(value)) {
             if (&before != &node) {
                 node.Remove(key);
-                PlistMove::Copy(before, key, &node);
+                node.CopyEntries(before, key);
             }
             return;
         }
@@ -192,8 +191,10 @@ void SetEventKeys(plistDict& element, const CashFlowEventsRecord& event, plistDi
     const bool sameType = typeRead && *typeRead == event.type;
     for (const auto& [key, value] :
          {std::pair(Keys::MainType, event.maintype()), std::pair(Keys::Subtype, event.subtype())}) {
-        if (sameType && before.Exists(key))
-            PlistMove::Copy(before, key, &element);
+        if (sameType && before.Exists(key)) {
+            element.Remove(key);
+            element.CopyEntries(before, key);
+        }
         else
             SetInteger(element, key, value, before);
     }

@@ -129,3 +129,27 @@ TEST(CashFlowOtherWriters, AValueHeldTwiceAnswersWithTheLaterAndAnUntouchedSaveK
     EXPECT_NE(saved.find("<key>Value</key>\n\t\t<real>7</real>"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("<real>5</real>"), std::string::npos) << saved;
 }
+
+// An event is written anew at every save, from the element it was read from:
+// a number held twice in it is written back as read while the event holds
+// the later value.
+TEST(CashFlowOtherWriters, AnEventsValueHeldTwiceIsKeptByAnUntouchedSave)
+{
+    TempFolder folder;
+    const fs::path file = folder / "event-twice.qwpd";
+    const std::string once = "\t\t\t<key>Value</key>\n\t\t\t<real>" +
+        std::string(Layouts::kNumber) + "</real>\n";
+    const std::string twice = "\t\t\t<key>Value</key>\n\t\t\t<real>5</real>\n"
+                              "\t\t\t<key>Value</key>\n\t\t\t<real>10</real>\n";
+    std::string bytes = Base();
+    const std::size_t at = bytes.find(once);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, once.size(), twice);
+    WriteFile(file, bytes);
+
+    CashFlow cf;
+    ASSERT_TRUE(cf.ReadPlist(file)) << cf.errorString();
+    EXPECT_EQ(cf.GetEventIndex(0).amount, 10);
+    ASSERT_TRUE(cf.WritePlist()) << cf.errorString();
+    EXPECT_NE(ReadFile(file).find(twice), std::string::npos) << ReadFile(file);
+}
