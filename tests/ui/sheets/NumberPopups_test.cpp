@@ -31,20 +31,8 @@ void TypeCases(const QWidget& sheet, QComboBox* popup, const std::vector<Case>& 
                            menuChoiceKeepsFocus);
 }
 
-class NumberPopups : public ::testing::Test
+class NumberPopups : public SheetTestSupport::ActiveSheetTest
 {
-protected:
-    void SetUp() override { FillRegularLease(window.lease()); }
-
-    template <class Sheet>
-    void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
-    {
-        EXPECT_TRUE(SheetTestSupport::ShowActiveWithScript<Sheet>(std::move(showMe),
-                                                                  std::move(script)));
-    }
-
-    NumberSeparatorsGuard separators {".", ","};
-    FakeWindow window;
 };
 
 } // namespace

@@ -24,18 +24,9 @@ using SheetTestSupport::ShowWithScript;
 
 namespace {
 
-class SheetKeyboard : public ::testing::Test
+class SheetKeyboard : public SheetTestSupport::ActiveSheetTest
 {
 protected:
-    void SetUp() override { FillRegularLease(window.lease()); }
-
-    template <class Sheet>
-    void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
-    {
-        EXPECT_TRUE(SheetTestSupport::ShowActiveWithScript<Sheet>(std::move(showMe),
-                                                                  std::move(script)));
-    }
-
     // Keys typed into a pop-up: the focus stays in it and no value changes.
     template <class Sheet>
     static void ExpectKeysStayIn(Sheet& s, CFPopupPeriods* popup, const QString& typed,
@@ -52,9 +43,6 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), popup);
         EXPECT_EQ(SheetTestSupport::ValueFieldTexts(s), before);
     }
-
-    NumberSeparatorsGuard separators {".", ","};
-    FakeWindow window;
 };
 
 } // namespace

@@ -26,26 +26,14 @@ using SheetTestSupport::ShowWithScript;
 
 namespace {
 
-class SheetMenuFocus : public ::testing::Test
+class SheetMenuFocus : public SheetTestSupport::ActiveSheetTest
 {
 protected:
-    void SetUp() override { FillRegularLease(window.lease()); }
-
-    template <class Sheet>
-    void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
-    {
-        EXPECT_TRUE(SheetTestSupport::ShowActiveWithScript<Sheet>(std::move(showMe),
-                                                                  std::move(script)));
-    }
-
     static void Trips(OptionSheet& s, std::initializer_list<QWidget*> controls)
     {
         for (QWidget* control : controls)
             ExpectFocusBackAfterEachTrip(s, *s.MenuBar(), control);
     }
-
-    NumberSeparatorsGuard separators {".", ","};
-    FakeWindow window;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lease/model/LeaseModel.h"
 #include "lease/model/RecordIndex.h"
 #include "support/CashFlowTestSupport.h"
+#include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/sheets/OptionSheet.h"
@@ -128,6 +129,23 @@ inline std::vector<QString> ValueFieldTexts(const QWidget& sheet)
         texts.push_back(field->text());
     return texts;
 }
+
+// A sheet test on a stand-in window that holds a regular lease; its sheets
+// run their script once they are the active window, as keys need them.
+class ActiveSheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { FillRegularLease(window.lease()); }
+
+    template <class Sheet>
+    void Run(std::function<void(Sheet&)> showMe, std::function<void(Sheet&)> script)
+    {
+        EXPECT_TRUE(ShowActiveWithScript<Sheet>(std::move(showMe), std::move(script)));
+    }
+
+    NumberSeparatorsGuard separators {".", ","};
+    FakeWindow window;
+};
 
 // Step i of a schedule: its type, payments and the value of its type.
 inline void SetStep(CFStep& s, std::int32_t i, std::int32_t type, std::int32_t payments,
