@@ -62,6 +62,34 @@ const Layout kLayouts[] = {
     {"every kind mixed", " \r\n\t \n", "\t\r \n "},
 };
 
+// A value under the key "k", followed by two more keys ("next" and "last").
+struct ValueCase
+{
+    const char* element;
+    const char* type;
+    const char* value;
+};
+
+// The keys after the value under "k".
+constexpr const char* kKeysAfter = "\n<key>next</key><dict><key>in</key><true/></dict>"
+                                   "\n<key>last</key><string>z</string>";
+
+// The case's value and the keys after it as read, and a save that writes
+// what reads back the same.
+void ExpectReadAndKept(plist& doc, const ValueCase& c)
+{
+    plistDict& root = doc.root();
+    EXPECT_EQ(root.count(), 3) << c.element;
+    EXPECT_EQ(root.GetType("k"), c.type) << c.element;
+    EXPECT_EQ(root.GetValue("k"), c.value) << c.element;
+    EXPECT_TRUE(root.child("next").GetBoolean("in", false)) << c.element;
+    EXPECT_EQ(root.GetString("last"), "z") << c.element;
+    plist again;
+    ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n")) << c.element;
+    EXPECT_EQ(again.root().GetValue("k"), c.value) << c.element;
+    EXPECT_EQ(Written(again.root()), Written(root)) << c.element;
+}
+
 } // namespace
 
 TEST(PlistLayouts, WhiteSpaceAroundANumberABooleanOrADateIsNotPartOfIt)
@@ -179,13 +207,7 @@ TEST(PlistLayouts, EverySpellingOfANumberThatIsNotFiniteIsNotFinite)
 
 TEST(PlistLayouts, AValueClosedOnItsLineRunsToItsClosingTagWhateverTagsItHolds)
 {
-    struct Case
-    {
-        const char* element; // under the key "k", followed by two more keys
-        const char* type;
-        const char* value;
-    };
-    const Case cases[] = {
+    const ValueCase cases[] = {
         {"<string>Acme <Key Account> lease</string>", "string", "Acme <Key Account> lease"},
         {"<string>a <dict/> b</string>", "string", "a <dict/> b"},
         {"<string>see </dict> here</string>", "string", "see </dict> here"},
@@ -197,23 +219,12 @@ TEST(PlistLayouts, AValueClosedOnItsLineRunsToItsClosingTagWhateverTagsItHolds)
         {"<integer>5 <dict/></integer>", "integer", "5 <dict/>"},
         {"<Co>a <key> b</Co>", "Co", "a <key> b"},
     };
-    for (const Case& c : cases) {
+    for (const ValueCase& c : cases) {
         plist doc;
-        ASSERT_TRUE(ReadTree(doc,
-                             std::string("<key>k</key>") + c.element +
-                                 "\n<key>next</key><dict><key>in</key><true/></dict>"
-                                 "\n<key>last</key><string>z</string>\n</dict>\n"))
+        ASSERT_TRUE(
+            ReadTree(doc, std::string("<key>k</key>") + c.element + kKeysAfter + "\n</dict>\n"))
             << c.element;
-        plistDict& root = doc.root();
-        EXPECT_EQ(root.count(), 3) << c.element;
-        EXPECT_EQ(root.GetType("k"), c.type) << c.element;
-        EXPECT_EQ(root.GetValue("k"), c.value) << c.element;
-        EXPECT_TRUE(root.child("next").GetBoolean("in", false)) << c.element;
-        EXPECT_EQ(root.GetString("last"), "z") << c.element;
-        // What a save writes reads back the same.
-        plist again;
-        ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n")) << c.element;
-        EXPECT_EQ(Written(again.root()), Written(root)) << c.element;
+        ExpectReadAndKept(doc, c);
     }
 
     // A key likewise.
@@ -228,13 +239,7 @@ TEST(PlistLayouts, AValueClosedOnItsLineRunsToItsClosingTagWhateverTagsItHolds)
 
 TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
 {
-    struct Case
-    {
-        const char* element; // under the key "k", followed by two more keys
-        const char* type;
-        const char* value;
-    };
-    const Case cases[] = {
+    const ValueCase cases[] = {
         {"<string><![CDATA[Smith & Co <press>]]></string>", "string", "Smith & Co <press>"},
         {"<string>x<![CDATA[a]]>y<!--z-->w</string>", "string", "xayw"},
         {"<string><![CDATA[a]]]]><![CDATA[>b]]></string>", "string", "a]]>b"},
@@ -251,22 +256,12 @@ TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
         {"<integer>\n\t<!-- n -->36\n</integer>", "integer", "36"},
         {"<date><![CDATA[2024-01-15T08:03:09Z]]></date>", "date", "2024-01-15T08:03:09Z"},
     };
-    for (const Case& c : cases) {
+    for (const ValueCase& c : cases) {
         plist doc;
-        ReadFile(doc, std::string("<key>k</key>") + c.element +
-                          "\n<key>next</key><dict><key>in</key><true/></dict>"
-                          "\n<key>last</key><string>z</string>");
-        plistDict& root = doc.root();
-        EXPECT_EQ(root.count(), 3) << c.element;
-        EXPECT_EQ(root.GetType("k"), c.type) << c.element;
-        EXPECT_EQ(root.GetValue("k"), c.value) << c.element;
-        EXPECT_TRUE(root.child("next").GetBoolean("in", false)) << c.element;
-        EXPECT_EQ(root.GetString("last"), "z") << c.element;
-        // A save writes the text escaped, and it reads back the same.
-        plist again;
-        ASSERT_TRUE(ReadTree(again, Written(root) + "</dict>\n")) << c.element;
-        EXPECT_EQ(again.root().GetValue("k"), c.value) << c.element;
-        EXPECT_EQ(Written(again.root()), Written(root)) << c.element;
+        // Compared with libplist's reading too; a save writes the text
+        // escaped.
+        ReadFile(doc, std::string("<key>k</key>") + c.element + kKeysAfter);
+        ExpectReadAndKept(doc, c);
     }
 
     // A key likewise.
