@@ -168,6 +168,11 @@ public:
     void setDaycount(std::int32_t v) { general.daycount = v; }
     // Compounding type of the factor functions: 2 when cpy is not 0, else 1.
     std::int32_t compType() const;
+    // An amount as the rows carry it: a cash flow that rounds (any method but
+    // none) pays in whole units of the last of its amount decimals, rounded
+    // to nearest as the solved amount is; one that does not round carries
+    // the amount itself.
+    double CarriedAmount(double amount) const;
     std::int32_t yearLength() const { return general.yearLength; }
     void setYearLength(std::int32_t v) { general.yearLength = v; }
     // yearLength, or under compute method 0 the day count's 360 or 365.

@@ -64,9 +64,20 @@ void CashFlowData::SetAmounts(double x)
     signchanges = 0;
     if (ids.empty())
         return;
+    // The rows the schedule and the rate are priced from pay in the units
+    // the cash flow rounds to: a share of the solved amount, or a figure
+    // given with more decimals, is rounded as the solved amount was. The
+    // solver's trial amounts are not. A rate change's value is a rate.
+    const bool carried = owner != nullptr && owner->roundingType() != MNumberFormatting::kRoundNone;
+    const auto amountAt = [this, carried](std::size_t i) {
+        const double amount = values[i] * variables[i];
+        return carried && SubtypeOf(types[i]) != MCashFlow::kSubtypeRateChange
+            ? owner->CarriedAmount(amount)
+            : amount;
+    };
     if (SubtypeOf(types[0]) == MCashFlow::kSubtypeUnknown)
         variables[0] = x;
-    amounts[0] = values[0] * variables[0];
+    amounts[0] = amountAt(0);
     double total = amounts[0];
     std::int32_t sign = Sign(total);
     for (std::size_t i = 1; i < ids.size(); ++i) {
@@ -76,7 +87,7 @@ void CashFlowData::SetAmounts(double x)
             continue;
         if (subtype == MCashFlow::kSubtypeUnknown)
             variables[i] = x;
-        amounts[i] = values[i] * variables[i];
+        amounts[i] = amountAt(i);
         if (amounts[i] != 0) {
             total += amounts[i];
             if (Sign(total) != sign)
@@ -174,7 +185,7 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
         const bool later = i > 0;
         // Every subtype moves the balance by its principal (or leaves both).
         const double before = balance;
-        const double interest = settings.Round((factors.Of(i) - 1) * balance);
+        const double interest = settings.RoundInterest((factors.Of(i) - 1) * balance);
         const double due = unpaid + interest;
         const double amount = amountColumn != nullptr ? (*amountColumn)[i] : 0.0;
         const std::int32_t subtype = SubtypeOf(types[i]);

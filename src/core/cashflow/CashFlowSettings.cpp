@@ -5,6 +5,7 @@
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDaycount.h"
+#include "core/dates/MNumberFormatting.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,13 @@ double CashFlow::ear() const
 std::int32_t CashFlow::compType() const
 {
     return cpy() != 0 ? MCalcsFinancial::kCompound : MCalcsFinancial::kSimple;
+}
+
+double CashFlow::CarriedAmount(double amount) const
+{
+    if (roundingType() == MNumberFormatting::kRoundNone)
+        return amount;
+    return MNumberFormatting::ShownValue(amount, roundingAmt());
 }
 
 std::int32_t CashFlow::daysPerYear() const

@@ -39,6 +39,20 @@ struct PassSettings
         return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType);
     }
 
+    // A row's interest rounded by the method as the schedule shows it: the
+    // pass holds interest on an owed balance as a negative number and the
+    // schedule shows it made positive, so round up gives the larger shown
+    // interest and round down the smaller, and a credit (shown negative)
+    // follows the same rule on its shown value. To nearest rounds halves
+    // away from zero either way, and keeps its own arithmetic.
+    double RoundInterest(double interest) const
+    {
+        if (roundingType != MNumberFormatting::kRoundUp &&
+            roundingType != MNumberFormatting::kRoundDown)
+            return Round(interest);
+        return -Round(-interest);
+    }
+
     // The balance a row leaves: the balance before it plus its principal
     // (their sum as the pass added them), rounded. Round up and round down
     // add the two in units of the last decimal, each the decimal it stands

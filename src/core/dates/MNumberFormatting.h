@@ -37,7 +37,8 @@ enum : std::int32_t {
 // Rounds by one of the rounding methods. Round to nearest is plain double
 // arithmetic on value × 10^decimals: 1.005 to 2 decimals is 1.00. Round up
 // and round down take the decimal the value stands for: 0.29 down to 2
-// decimals is 0.29, though 0.29 × 100 is 28.999999999999996.
+// decimals is 0.29, though 0.29 × 100 is 28.999999999999996; a real part of
+// a unit, however small, goes up or down (12.3400001 up is 12.35).
 // Decimals are held within 0..15; another method leaves the value as it is.
 double RoundValue(double value, std::int32_t decimals, std::int32_t method);
 
@@ -45,22 +46,24 @@ double RoundValue(double value, std::int32_t decimals, std::int32_t method);
 double PowerOfTen(std::int32_t decimals);
 
 // A value scaled to its last decimal, taken as the whole number it stands
-// for when it lies within a few units in its last place of one: a decimal
-// that a double holds only nearly (0.29 × 100), or a sum of such decimals,
-// is that whole number, not the one below or above it. A sum whose terms
-// cancel (the balance a last payment leaves) carries the error of its
-// terms, not of its own size, so a few millionths of a unit count as near
-// as well. The nearness never exceeds a small part of a unit, so that a
-// value that truly has a part of a unit over keeps it where doubles are
-// coarse.
+// for when it lies within a relative 10^-12 of one (about 4,500 units in
+// the last place of a double): a decimal that a double holds only nearly
+// (0.29 × 100), or a product or sum of such decimals, is that whole number,
+// not the one below or above it. Only that representation error counts:
+// 12.3400001 scaled by 100 keeps its part of a unit, however small, and so
+// does a value near zero. Where doubles grow coarse the nearness stays a
+// small part of a unit, so that a value that truly has a part of a unit
+// over keeps it, but never less than the few units in the last place of a
+// double that its own representation may be off by.
 inline double DecimalWhole(double scaled)
 {
-    constexpr double kUnitsInLastPlace = 8;
-    constexpr double kSmallestShare = 0x1p-16;
-    constexpr double kLargestShare = 1.0 / 64;
+    constexpr double kRelativeError = 1e-12;
+    constexpr double kSmallShare = 1.0 / 64;
+    constexpr double kUnitsInLastPlace = 4;
+    const double magnitude = std::fabs(scaled);
     const double whole = WholeRounding::Nearest(scaled);
-    const double ulps = std::fabs(scaled) * kUnitsInLastPlace * 0x1p-52;
-    const double near = std::fmin(std::fmax(ulps, kSmallestShare), kLargestShare);
+    const double near = std::fmin(magnitude * kRelativeError,
+                                  std::fmax(kSmallShare, magnitude * kUnitsInLastPlace * 0x1p-52));
     return std::fabs(scaled - whole) <= near ? whole : scaled;
 }
 

@@ -74,6 +74,11 @@ public:
     void CalculateSchedule();
     // apr: the internal rate of return of the lease without its points.
     void CalculateAPR();
+    // The points as an amount: the lease amount times the points in percent.
+    double PointsAmount() const;
+    // The lease amount and its points, as the rows of a calculated lease
+    // lend them (rounded to the amount decimals when the lease rounds).
+    double AmountFinanced() const;
     // The cash flow the APR is solved on: copy becomes a working copy of the
     // cash flow without its first points event, its amounts filled with the
     // solved payment. False when the copy refused one of the events.

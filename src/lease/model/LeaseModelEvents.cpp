@@ -114,7 +114,7 @@ bool LeaseModel::AddLeaseEvents()
 
     cf.AddEvent(kLeaseId, MCashFlow::kSingleOutflow, "lease", "", leaseDate, amount);
 
-    const double points = amount * lease.value[LeaseSlot::kPoints] / 100;
+    const double points = PointsAmount();
     if (points > 0)
         cf.AddEvent(kPointsId, MCashFlow::kSingleOutflow, "points", "", leaseDate, points);
 

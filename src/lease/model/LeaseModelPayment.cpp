@@ -102,6 +102,21 @@ void LeaseModel::CalculateSchedule()
         cf.data.CalculateCashflow(cf.rate(), CashFlowData::kModeSchedule);
 }
 
+double LeaseModel::PointsAmount() const
+{
+    return lease.value[LeaseSlot::kAmount] * lease.value[LeaseSlot::kPoints] / 100;
+}
+
+double LeaseModel::AmountFinanced() const
+{
+    const double amount = lease.value[LeaseSlot::kAmount];
+    if (cf.roundingType() == MNumberFormatting::kRoundNone)
+        return amount * (lease.value[LeaseSlot::kPoints] / 100 + 1);
+    // A lease without points has no points row.
+    const double points = PointsAmount();
+    return cf.CarriedAmount(amount) + (points > 0 ? cf.CarriedAmount(points) : 0);
+}
+
 void LeaseModel::CalculateAPR()
 {
     if (!AprCashFlow(aprCashFlow_)) {

@@ -112,17 +112,13 @@ LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
         info.counter = counter;
         if (info.subtype == MCashFlow::kSubtypeUnknown)
             firstUnknownRow_ = std::min(firstUnknownRow_, i);
-        // The payment column's sum; a row with no payment cell adds
-        // nothing, and a zero adds nothing either, so a lease of payments
-        // that are not negative sums exactly what it always has.
-        if (row.screenpayment != 0 && ShowsPayment(info.subtype))
-            totalPaid_ += row.screenpayment;
         rows_.push_back(std::move(info));
     }
     texts_.resize(rows_.size());
     if (rows_.empty())
         return;
     CloseLastRow();
+    SumPayments();
     SumInterest();
     CheckLastPayment();
 }
@@ -246,15 +242,31 @@ double LeaseSchedule::ShownBalance(std::int32_t row) const
     return MNumberFormatting::ShownValue(-(r.screenbalance + r.screenescrow), decimals_);
 }
 
+double LeaseSchedule::ShownUnpaid(std::int32_t row) const
+{
+    if (row < 0)
+        return 0;
+    return MNumberFormatting::ShownValue(-model_.cf.data.Get(row).screenescrow, decimals_);
+}
+
+namespace {
+
+// The sum or difference of two shown figures at the decimals they show,
+// free of the binary error of the operation.
+double AtShownDecimals(double result, double a, double b, std::int32_t decimals)
+{
+    const std::int32_t shown = std::max(MNumberFormatting::ShownDecimals(a, decimals),
+                                        MNumberFormatting::ShownDecimals(b, decimals));
+    return MNumberFormatting::RoundValue(result, shown, kRoundToNearest);
+}
+
+} // namespace
+
 double LeaseSchedule::ShownPrincipal(std::int32_t row) const
 {
     const double before = ShownBalance(row - 1);
     const double after = ShownBalance(row);
-    // The difference of two figures at the decimals shown, free of the
-    // binary error of the subtraction.
-    const std::int32_t decimals = std::max(MNumberFormatting::ShownDecimals(before, decimals_),
-                                           MNumberFormatting::ShownDecimals(after, decimals_));
-    return MNumberFormatting::RoundValue(before - after, decimals, kRoundToNearest);
+    return AtShownDecimals(before - after, before, after, decimals_);
 }
 
 LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
@@ -307,9 +319,13 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
 
     if (row == RowCount() - 1 && lastRowClosed_) {
         const Closing closing = CloseRow(row);
+        if (ShowsPaymentAlways(info.subtype) ||
+            (ShowsPaymentUnlessZero(info.subtype) && closing.payment != 0))
+            texts[kPayment] = Shown(closing.payment);
         texts[kInterest] = Shown(closing.interest);
-        texts[kInterestPaid] = Shown(closing.interest);
+        texts[kInterestPaid] = Shown(closing.interestPaid);
         texts[kPrincipal] = Shown(closing.principal);
+        texts[kInterestDue].clear();
         texts[kBalance] = Shown(closing.balance);
     }
     return texts;
@@ -317,14 +333,19 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
 
 LeaseSchedule::Closing LeaseSchedule::CloseRow(std::int32_t row) const
 {
-    // The principal pays off the balance shown before, and the leftover of
-    // the rounding goes into the interest, so that interest and principal
-    // add up to the payment and nothing is owed.
-    const double payment = model_.cf.data.Get(row).screenpayment;
+    // The principal pays off the balance shown before and the interest is
+    // what the period accrued, as every other row shows it; the payment is
+    // the two together with any interest held apart before, so the leftover
+    // of the payment's rounding shows in the payment, and nothing is owed.
     Closing closing;
     closing.principal = ShownBalance(row - 1);
-    closing.interest = payment - closing.principal;
-    closing.balance = (payment - closing.interest) - closing.principal;
+    closing.interest =
+        MNumberFormatting::ShownValue(-model_.cf.data.Get(row).screeninterest, decimals_);
+    const double unpaid = ShownUnpaid(row - 1);
+    closing.interestPaid =
+        AtShownDecimals(closing.interest + unpaid, closing.interest, unpaid, decimals_);
+    closing.payment = AtShownDecimals(closing.interestPaid + closing.principal,
+                                      closing.interestPaid, closing.principal, decimals_);
     return closing;
 }
 
@@ -337,13 +358,27 @@ void LeaseSchedule::CloseLastRow()
     lastRowClosed_ = left <= ScheduleRounding::SettlementTolerance(model_.cf.data, decimals_);
 }
 
+void LeaseSchedule::SumPayments()
+{
+    const std::int32_t last = RowCount() - 1;
+    for (std::int32_t row = 0; row <= last; ++row) {
+        // A row with no payment cell adds nothing, and a zero adds nothing
+        // either, so a lease of payments that are not negative sums exactly
+        // what it always has; the closing shows the last row's payment with
+        // the leftover of the rounding in it.
+        const double payment = row == last && lastRowClosed_
+            ? CloseRow(row).payment
+            : model_.cf.data.Get(row).screenpayment;
+        if (payment != 0 && ShowsPayment(rows_[static_cast<std::size_t>(row)].subtype))
+            totalPaid_ += payment;
+    }
+}
+
 void LeaseSchedule::SumInterest()
 {
     const std::int32_t last = RowCount() - 1;
     for (std::int32_t row = 0; row <= last; ++row) {
         const CashFlowDataRecord r = model_.cf.data.Get(row);
-        // The closing shows the last row's interest with the leftover of the
-        // rounding in it.
         totalInterest_ += row == last && lastRowClosed_ ? CloseRow(row).interest : -r.screeninterest;
     }
 }

@@ -8,8 +8,9 @@
 //
 // The figures add up as shown: every balance is the engine's balance
 // written to the lease's decimals, every principal is the shown balance
-// before it less the shown balance after it, and the totals are the sums of
-// the payment and interest columns.
+// before it less the shown balance after it, the last row closes with the
+// interest its period accrued and the leftover of the rounding in its
+// payment, and the totals are the sums of the payment and interest columns.
 //
 // A view of the model as it stands: build it after every calculation (or
 // clearing) and drop it before the model changes again. Construction walks
@@ -82,9 +83,9 @@ public:
     // The number of payment rows up to and including the row.
     std::int32_t PaymentNumber(std::int32_t row) const;
     // The sum of the payment column: every row whose Payment cell shows a
-    // payment, a negative one too.
+    // payment, a negative one too, the last row's as its closing shows it.
     double TotalPaid() const { return totalPaid_; }
-    // The sum of the interest column, the last row's as its closing shows it.
+    // The sum of the interest column.
     double TotalInterest() const { return totalInterest_; }
     // Whether the amounts of the schedule come from a payment the model
     // reports as valid; otherwise every amount that depends on it is "?".
@@ -123,7 +124,9 @@ private:
     // The last row's figures as its closing on a zero balance shows them.
     struct Closing
     {
-        double interest = 0;
+        double payment = 0;
+        double interest = 0;     // accrued in the row's period
+        double interestPaid = 0; // the interest and any held apart before
         double principal = 0;
         double balance = 0;
     };
@@ -132,6 +135,10 @@ private:
     double ShownPrincipal(std::int32_t row) const;
     // The shown value of the balance after a row; 0 before the first.
     double ShownBalance(std::int32_t row) const;
+    // The shown value of the interest held apart after a row; 0 before the
+    // first.
+    double ShownUnpaid(std::int32_t row) const;
+    void SumPayments();
     void CloseLastRow();
     void SumInterest();
     void CheckLastPayment();

@@ -32,8 +32,7 @@ ResultButtons::ResultButtons(const LeaseModel& model, const LeaseSchedule& sched
         return;
     const std::int32_t d = LeaseDecimals::Amounts(lease);
     const auto shown = [d](double value) { return MNumberFormatting::FormatDoubleWP(value, d); };
-    const double financed =
-        lease.value[LeaseSlot::kAmount] * (lease.value[LeaseSlot::kPoints] / 100 + 1);
+    const double financed = model.AmountFinanced();
     const bool valid = model.PaymentValid();
     results_[kPeriodicPayment] = valid ? shown(model.cf.variable()) : kUnknown;
     results_[kAmountFinanced] = shown(financed);

@@ -33,8 +33,15 @@ double SettlementTolerance(const CashFlowData& data, std::int32_t decimals)
     for (std::int32_t i = 0; i <= last; ++i) {
         const CashFlowDataRecord r = data.Get(i);
         double error = unit;
-        if (MCashFlow::EventSubType(r.type) == MCashFlow::kSubtypeUnknown)
+        const std::int32_t subtype = MCashFlow::EventSubType(r.type);
+        if (subtype == MCashFlow::kSubtypeUnknown)
             error += unit / 2 * std::abs(r.value);
+        // What rounding the row's amount to the decimals took off or added
+        // (a share of the payment, the points, a percentage of the cost): the
+        // payment was solved without it.
+        if (subtype == MCashFlow::kSubtypeUnknown || subtype == MCashFlow::kSubtypeInflow ||
+            subtype == MCashFlow::kSubtypeOutflow)
+            error += std::abs(r.amount - r.value * r.variable);
         rows.push_back({r.screeninterest, Owed(r), error});
         largest = std::max(largest, std::abs(rows.back().owed));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // How far from zero the end balance of a schedule may lie by rounding alone.
-// Each rounded interest may be off by one unit of the last decimal and each
-// rounded payment by half a unit times its share of the payment; an error
+// Each rounded interest may be off by one unit of the last decimal, each
+// rounded payment by half a unit times its share of the payment, and each
+// amount rounded to the decimals by what the rounding moved it; an error
 // made at a row grows with the interest of every later row. The sum of
 // these, grown to the last row, bounds what a settled lease leaves over; a
 // lease that leaves more is not settled.

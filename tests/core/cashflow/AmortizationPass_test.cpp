@@ -130,8 +130,48 @@ INSTANTIATE_TEST_SUITE_P(Methods, PassRounding,
                          testing::Values(RoundingCase {MNumberFormatting::kRoundNone,
                                                        kExactInterest},
                                          RoundingCase {MNumberFormatting::kRoundToNearest, -13.46},
-                                         RoundingCase {MNumberFormatting::kRoundUp, -13.45},
-                                         RoundingCase {MNumberFormatting::kRoundDown, -13.46}));
+                                         // The interest owed is shown made positive,
+                                         // 13.4566...: round up shows the larger,
+                                         // 13.46, round down 13.45, as a user
+                                         // reading the schedule expects of them.
+                                         RoundingCase {MNumberFormatting::kRoundUp, -13.46},
+                                         RoundingCase {MNumberFormatting::kRoundDown, -13.45}));
+
+// A rounding cash flow's rows pay in whole units of the last decimal: a
+// share of the solved amount and a figure given with more decimals are
+// rounded to nearest, as the solved amount is, whatever the rounding method.
+// Priced from their unrounded product the rows would pay half cents the
+// schedule cannot show, and its payments, principals and totals would not
+// add up by hand. The solver's trial amounts keep every digit, a rate change
+// keeps its rate, and a cash flow that does not round carries every amount
+// as it is.
+TEST(AmortizationPass, RowsOfARoundingCashFlowPayInWholeUnits)
+{
+    for (std::int32_t rounding :
+         {MNumberFormatting::kRoundNone, MNumberFormatting::kRoundToNearest,
+          MNumberFormatting::kRoundUp, MNumberFormatting::kRoundDown}) {
+        SCOPED_TRACE(rounding);
+        EngineSettings s;
+        s.roundingType = rounding;
+        auto cf = MakeCashFlow(s);
+        AddRow(*cf, kSingleOutflow, kDay0, 1000.004);
+        AddRow(*cf, kSingleUnknown, kDay0 + 365, 0.333);
+        AddRow(*cf, kSingleRateChange, kDay0 + 400, 6.125);
+        AddRow(*cf, kSingleInflow, kDay0 + 730, 250.0049);
+        cf->data.SetAmounts(100.5);
+        const bool rounds = rounding != MNumberFormatting::kRoundNone;
+        EXPECT_EQ(RowOf(*cf, 0).amount, rounds ? -1000.00 : -1000.004);
+        EXPECT_EQ(RowOf(*cf, 1).amount, rounds ? 33.47 : 0.333 * 100.5); // 33.4665
+        EXPECT_EQ(RowOf(*cf, 2).amount, RowOf(*cf, 2).value);
+        EXPECT_EQ(RowOf(*cf, 3).amount, rounds ? 250.00 : 250.0049);
+
+        cf->data.SetFractions();
+        cf->data.CalculateCashflow(100.5, CashFlowData::kModeUnknown);
+        EXPECT_EQ(RowOf(*cf, 0).varamount, -1000.004);
+        EXPECT_EQ(RowOf(*cf, 1).varamount, 0.333 * 100.5);
+        EXPECT_EQ(RowOf(*cf, 3).varamount, 250.0049);
+    }
+}
 
 TEST(AmortizationPass, InterestOnlyRowPaysTheInterestDueAndKeepsTheBalance)
 {

@@ -36,13 +36,15 @@ TEST(NetValues, OneRowIsWorthItsOwnAmount)
         auto cf = MakeCashFlow();
         AddRow(*cf, type, kDay0, 123.456);
         cf->data.SetAmounts(1);
-        const double amount = cf->data.Get(0).amount;
         const double rounded = type == kSingleOutflow ? -123.46 : 123.46;
+        EXPECT_EQ(cf->data.Get(0).amount, rounded) << type;
         EXPECT_DOUBLE_EQ(Access::CalculateNFV(cf->data, 5), rounded) << type;
         EXPECT_FALSE(cf->data.hasNegativeAmortization);
         EXPECT_DOUBLE_EQ(Access::CalculateNFVirr(cf->data, 5), rounded) << type;
         EXPECT_FALSE(cf->data.hasNegativeAmortization);
-        EXPECT_EQ(Access::CalculateVarNFV(cf->data, 1), amount) << type;
+        // The walk with a trial unknown amount prices the row from its trial
+        // amount, which keeps every digit; only the row amounts are rounded.
+        EXPECT_EQ(Access::CalculateVarNFV(cf->data, 1), cf->data.Get(0).value) << type;
         EXPECT_EQ(cf->data.CalculateNPVfromNFV(77, 5), 77);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -147,6 +148,7 @@ TEST_F(MNumberFormattingTest, PrecisionValue)
 
 TEST(MNumberFormattingRound, RoundValueTable)
 {
+    const double kMonthAtSixPercent = (1 + 0.06 / 12) - 1;
     struct Case
     {
         double value;
@@ -162,6 +164,21 @@ TEST(MNumberFormattingRound, RoundValueTable)
         {-0.29, 2, kRoundUp, -0.29},       // the product is -28.999999999999996
         {1.1001, 2, kRoundUp, 1.11},       // a true part of a unit over is kept
         {0.2899, 2, kRoundDown, 0.28},
+        // However small a true part of a unit is, it goes up or down: only
+        // representation error, a relative 10^-12, counts as a whole number.
+        {12.3400001, 2, kRoundUp, 12.35},
+        {2.99999, 0, kRoundDown, 2},
+        {1.00001, 0, kRoundUp, 2},
+        {-1.00001, 0, kRoundDown, -2},
+        {0.00001, 0, kRoundUp, 1},
+        {-0.00001, 0, kRoundUp, 0},
+        // A month's interest at 6 % on 7,086.00 is 35.43: the monthly factor
+        // less one is 0.004999999999999893 in doubles, and the interest
+        // 35.42999999999925, 2 × 10^-14 of it below 35.43.
+        {kMonthAtSixPercent * 7086.00, 2, kRoundUp, 35.43},
+        {kMonthAtSixPercent * 7086.00, 2, kRoundDown, 35.43},
+        {kMonthAtSixPercent * -7086.00, 2, kRoundUp, -35.43},
+        {kMonthAtSixPercent * -7086.00, 2, kRoundDown, -35.43},
         {1.234, 2, kRoundNone, 1.234},
         {2.5, 0, kRoundToNearest, 3},
         {-2.5, 0, kRoundToNearest, -3},
@@ -186,7 +203,10 @@ TEST(MNumberFormattingRound, RoundValueTable)
 
 // A decimal of at most the asked decimals, and the sum or difference of two
 // such decimals, is its own rounding by every method: round up and round
-// down move it no more than round to nearest does.
+// down move it no more than round to nearest does. A sum whose terms cancel
+// to less than a thousandth of their size carries more than a relative
+// 10^-12 of representation error, which no longer counts as a whole number
+// (the amortization pass adds such terms in units of the last decimal).
 TEST(MNumberFormattingRound, DecimalsAreTheirOwnRounding)
 {
     std::uint64_t state = 12345;
@@ -204,6 +224,8 @@ TEST(MNumberFormattingRound, DecimalsAreTheirOwnRounding)
             const double a = units() / power;
             const double b = units() / power;
             for (double value : {a, a + b, a - b}) {
+                if (std::abs(value) * 1000 < std::max(std::abs(a), std::abs(b)))
+                    continue;
                 const double nearest = RoundValue(value, decimals, kRoundToNearest);
                 EXPECT_EQ(RoundValue(value, decimals, kRoundUp), nearest)
                     << value << " decimals " << decimals;

@@ -133,7 +133,11 @@ TEST_F(Schedule, LeaseLeftUnsettledIsNotShownSettled)
               MNumberFormatting::FormatDoubleWP(row.screenprincipal, 2));
 }
 
-TEST_F(Schedule, LastRowTakesTheRoundingLeftOver)
+// The last row closes with the interest its period accrued, as every other
+// row shows it, and the leftover of the payment's rounding goes into its
+// payment: payment = interest + principal, and the interest is never made
+// negative by a leftover larger than it.
+TEST_F(Schedule, LastRowTakesTheRoundingLeftOverInItsPayment)
 {
     lease.Calculate();
     const std::int32_t last = lease.LastRow();
@@ -143,12 +147,21 @@ TEST_F(Schedule, LastRowTakesTheRoundingLeftOver)
 
     EXPECT_TRUE(lease.schedule->IsLastRowClosed());
     EXPECT_EQ(Cell(last, LeaseSchedule::kBalance), "0.00");
-    EXPECT_EQ(Cell(last, LeaseSchedule::kInterest), Cell(last, LeaseSchedule::kInterestPaid));
     EXPECT_EQ(Cell(last, LeaseSchedule::kInterest),
-              MNumberFormatting::FormatDoubleWP(-row.screeninterest + row.screenbalance, 2));
+              MNumberFormatting::FormatDoubleWP(-row.screeninterest, 2));
+    EXPECT_EQ(Cell(last, LeaseSchedule::kInterestPaid), Cell(last, LeaseSchedule::kInterest));
     EXPECT_EQ(Cell(last, LeaseSchedule::kPrincipal),
               MNumberFormatting::FormatDoubleWP(
                   row.screenpayment + row.screeninterest - row.screenbalance, 2));
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPayment),
+              MNumberFormatting::FormatDoubleWP(row.screenpayment - row.screenbalance, 2));
+    EXPECT_NE(Cell(last, LeaseSchedule::kPayment),
+              MNumberFormatting::FormatDoubleWP(row.screenpayment, 2));
+    // Total paid holds the last payment as the row shows it.
+    const double regular = lease.model.cf.variable();
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid),
+              MNumberFormatting::FormatDoubleWP(
+                  regular * 35 + (row.screenpayment - row.screenbalance), 2));
 }
 
 TEST_F(Schedule, NegativeLastPaymentIsReported)

@@ -1,13 +1,17 @@
 // Over a few thousand generated leases, the figures a user can check by
 // hand add up: every shown balance is the shown balance before it less the
-// shown principal, the totals are the schedule's own sums, and the engine's
-// balances under round up and round down do not lose a unit to the binary
-// representation of a decimal. The figures of leases rounded to nearest are
-// pinned by a digest of their texts.
+// shown principal, every row's payment is its interest and its principal,
+// the totals are the schedule's own sums and Total paid less Total interest
+// is the amount financed, the last row shows no negative interest on a
+// balance owed at a positive rate, and the engine's balances under round up
+// and round down do not lose a unit to the binary representation of a
+// decimal. The figures of leases rounded to nearest are pinned by digests of
+// their texts.
 #include "GeneratedLeases.h"
 #include "ResultsTestSupport.h"
 
 #include "core/cashflow/MCashFlow.h"
+#include "lease/results/ScheduleRounding.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,10 @@ struct Findings
     std::int32_t balanceFaults = 0;
     std::int32_t totalFaults = 0;
     std::int32_t driftFaults = 0;
+    std::int32_t rowFaults = 0;
+    std::int32_t financedFaults = 0;
+    std::int32_t lastInterestFaults = 0;
+    std::int32_t closedWithLeftover = 0;
     std::string reports;
 
     void Report(std::int32_t& count, const std::string& what)
@@ -178,6 +186,126 @@ bool AmountsAtTheirDecimals(const ShownLease& lease)
     return true;
 }
 
+// Whether every amount the lease brings is a whole number of the last
+// decimal as the lease gives it, before a rounding lease rounds its rows'
+// amounts: no percentage of a payment or of the cost, no points, no typed
+// figure beyond the decimals that leave a part of a unit. Interest-only rows
+// carry the interest due, which the pass writes.
+bool WholeBeforeRounding(const ShownLease& lease)
+{
+    const CashFlowData& data = lease.model.cf.data;
+    const double unit = MNumberFormatting::PowerOfTen(lease.model.cf.roundingAmt());
+    for (std::int32_t r = 0; r <= data.Ubound(); ++r) {
+        const CashFlowDataRecord row = data.Get(r);
+        if (MCashFlow::EventSubType(row.type) == MCashFlow::kSubtypeInterestOnly)
+            continue;
+        const double scaled = row.value * row.variable * unit;
+        if (std::abs(scaled - std::round(scaled)) >= 1e-6)
+            return false;
+    }
+    return AmountsAtTheirDecimals(lease);
+}
+
+// Whether the shown figures are the engine's to the last unit: a rounding
+// lease whose amounts and balances show all their decimals.
+bool ExactFigures(const ShownLease& lease)
+{
+    return lease.model.cf.roundingType() != MNumberFormatting::kRoundNone &&
+        AmountsAtTheirDecimals(lease);
+}
+
+// Half a unit of the lease's last decimal, in the units of Units.
+__int128 HalfUnit(const ShownLease& lease)
+{
+    const std::int32_t d = lease.model.cf.roundingAmt();
+    return *Units(MNumberFormatting::FormatPlistDoubleWP(0.5 * std::pow(10.0, -d),
+                                                         std::min(d + 1, 9)));
+}
+
+// One unit of a shown figure's last decimal, in the units of Units; none
+// for an empty cell.
+__int128 LastUnit(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    const std::size_t point = text.find('.');
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    __int128 unit = 1;
+    for (std::size_t d = decimals; d < 9; ++d)
+        unit *= 10;
+    return unit;
+}
+
+// Every row's payment is its interest and its principal, and in the escrow
+// layout what it paid of the interest due before, or less what it left due:
+// exactly where the figures are the engine's, else within what their own
+// rounding may put between them (the principal is the difference of two
+// shown balances, which show fewer decimals where their whole number is
+// long). The lease and points rows lend; they show no payment and no
+// principal.
+void CheckRows(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseSchedule& s = lease.schedule;
+    const bool exact = ExactFigures(lease);
+    for (std::int32_t r = 1; r < s.RowCount(); ++r) {
+        if (Subtype(lease, r) == MCashFlow::kSubtypeOutflow)
+            continue;
+        const std::string paymentText = s.Cell(r, LeaseSchedule::kPayment);
+        const std::string interestText = s.Cell(r, LeaseSchedule::kInterest);
+        const __int128 payment = *Units(paymentText);
+        const __int128 interest = *Units(interestText) +
+            *Units(s.Cell(r - 1, LeaseSchedule::kInterestDue)) -
+            *Units(s.Cell(r, LeaseSchedule::kInterestDue));
+        const __int128 principal = *Units(s.Cell(r, LeaseSchedule::kPrincipal));
+        const __int128 allowed = exact
+            ? 0
+            : LastUnit(s.Cell(r - 1, LeaseSchedule::kBalance)) +
+                LastUnit(s.Cell(r, LeaseSchedule::kBalance)) + LastUnit(paymentText) +
+                LastUnit(interestText) + 2 * LastUnit(s.Cell(r, LeaseSchedule::kInterestDue));
+        const __int128 off = payment - interest - principal;
+        if (off > allowed || -off > allowed)
+            found.Report(found.rowFaults, name() + ", row " + std::to_string(r) + ": payment " +
+                             Text(payment) + ", interest " + Text(interest) + ", principal " +
+                             Text(principal));
+    }
+}
+
+// The last row's interest is what its period accrued: on a balance owed at
+// a positive rate it is never negative.
+void CheckLastInterest(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseSchedule& s = lease.schedule;
+    const std::int32_t last = s.RowCount() - 1;
+    if (last < 1 || !(lease.model.lease.value[LeaseSlot::kRate] > 0) ||
+        *Units(s.Cell(last - 1, LeaseSchedule::kBalance)) <= 0)
+        return;
+    if (*Units(s.Cell(last, LeaseSchedule::kInterest)) < 0)
+        found.Report(found.lastInterestFaults, name() + ": the last row's interest is " +
+                         s.Cell(last, LeaseSchedule::kInterest));
+}
+
+// A lease its payments repay shows what it lent: Total paid less Total
+// interest is the amount financed.
+void CheckFinanced(const ShownLease& lease, const Name& name, Findings& found)
+{
+    if (!lease.schedule.IsLastRowClosed())
+        return;
+    const std::string paid = lease.results.Result(ResultButtons::kTotalPaid);
+    const std::string interest = lease.results.Result(ResultButtons::kTotalInterest);
+    const std::string financed = lease.results.Result(ResultButtons::kAmountFinanced);
+    if (!Units(paid) || !Units(interest) || !Units(financed))
+        return; // "Too big!"
+    const std::int32_t d = lease.model.cf.roundingAmt();
+    const bool longSum = std::abs(lease.schedule.TotalPaid()) * MNumberFormatting::PowerOfTen(d) >
+        0x1p40;
+    const __int128 allowed =
+        ExactFigures(lease) && !longSum ? 0 : 4 * HalfUnit(lease) * (lease.schedule.RowCount() + 1);
+    const __int128 off = *Units(paid) - *Units(interest) - *Units(financed);
+    if (off > allowed || -off > allowed)
+        found.Report(found.financedFaults, name() + ": Total paid " + paid + " less Total interest " +
+                         interest + " against the amount financed " + financed);
+}
+
 // The totals are what the payment and interest columns add up to: exactly
 // where every figure is rounded to the decimals shown, else within the half
 // unit each shown figure may differ from the figure it shows.
@@ -191,10 +319,8 @@ void CheckTotals(const ShownLease& lease, const Name& name, Findings& found)
         interest += *Units(s.Cell(r, LeaseSchedule::kInterest));
     }
     const std::int32_t d = lease.model.cf.roundingAmt();
-    const bool exact = lease.model.cf.roundingType() != MNumberFormatting::kRoundNone &&
-        AmountsAtTheirDecimals(lease);
-    const __int128 halfUnit = *Units(MNumberFormatting::FormatPlistDoubleWP(
-                                  0.5 * std::pow(10.0, -d), std::min(d + 1, 9)));
+    const bool exact = ExactFigures(lease);
+    const __int128 halfUnit = HalfUnit(lease);
     // A sum of 15 digits may lose its last one to the binary sum itself.
     const bool longSum = std::abs(lease.schedule.TotalPaid()) * MNumberFormatting::PowerOfTen(d) >
         0x1p40;
@@ -253,6 +379,22 @@ void AddToDigest(const ShownLease& lease, Digest& digest)
         digest.Add(lease.results.Result(ResultButtons::kTotalInterest));
 }
 
+// What the closing of the last row leaves as it was: every row but the
+// last, the last row's date, label and balance, the periodic payment and
+// the amount financed.
+void AddAllButTheClosingToDigest(const ShownLease& lease, Digest& digest)
+{
+    const LeaseSchedule& s = lease.schedule;
+    const std::int32_t last = s.RowCount() - 1;
+    for (std::int32_t r = 0; r < last; ++r)
+        for (std::int32_t c = 0; c < s.ColumnCount(); ++c)
+            digest.Add(s.Cell(r, c));
+    for (std::int32_t c : {LeaseSchedule::kDate, LeaseSchedule::kID, LeaseSchedule::kBalance})
+        digest.Add(s.Cell(last, c));
+    for (std::int32_t i : {ResultButtons::kPeriodicPayment, ResultButtons::kAmountFinanced})
+        digest.Add(lease.results.Result(i));
+}
+
 } // namespace
 
 TEST(ScheduleAddsUp, GeneratedLeases)
@@ -261,6 +403,7 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
     Digest nearest;
+    Digest allButTheClosing;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
         LeaseModel model;
         model.lease = GeneratedLeases::Lease(seed);
@@ -276,24 +419,38 @@ TEST(ScheduleAddsUp, GeneratedLeases)
                 ")";
         };
         const std::int32_t rounding = lease.model.cf.roundingType();
-        if (rounding == MNumberFormatting::kRoundToNearest && AmountsAtTheirDecimals(lease)) {
+        if (rounding == MNumberFormatting::kRoundToNearest && WholeBeforeRounding(lease)) {
             ++found.pinned;
             AddToDigest(lease, nearest);
+            AddAllButTheClosingToDigest(lease, allButTheClosing);
         }
         if (rounding == MNumberFormatting::kRoundUp || rounding == MNumberFormatting::kRoundDown) {
             ++found.roundedUpOrDown;
             CheckDrift(lease, name, found);
         }
+        if (lease.schedule.IsLastRowClosed() &&
+            ScheduleRounding::Owed(model.cf.data.Get(model.cf.data.Ubound())) != 0)
+            ++found.closedWithLeftover;
         CheckBalances(lease, name, found);
+        CheckRows(lease, name, found);
         CheckTotals(lease, name, found);
+        CheckFinanced(lease, name, found);
+        CheckLastInterest(lease, name, found);
     }
     EXPECT_GE(found.leases, 2000);
     EXPECT_GE(found.roundedUpOrDown, 800);
     EXPECT_GE(found.pinned, 300);
+    EXPECT_GE(found.closedWithLeftover, 500);
     EXPECT_EQ(found.balanceFaults, 0) << found.reports;
+    EXPECT_EQ(found.rowFaults, 0) << found.reports;
     EXPECT_EQ(found.totalFaults, 0) << found.reports;
+    EXPECT_EQ(found.financedFaults, 0) << found.reports;
+    EXPECT_EQ(found.lastInterestFaults, 0) << found.reports;
     EXPECT_EQ(found.driftFaults, 0) << found.reports;
-    // Taken over the same leases before the figures were made to add up.
-    EXPECT_EQ(nearest.value(), 7186942316010253952u) << nearest.value();
+    // Taken over the same leases before the last row closed with the
+    // interest it accrued: nothing else of theirs moved.
+    EXPECT_EQ(allButTheClosing.value(), 14618667270211081977u) << allButTheClosing.value();
+    // Taken over the same leases after the last row closed with the interest
+    // it accrued and the leftover of the rounding in its payment.
+    EXPECT_EQ(nearest.value(), 2414142249190240899u) << nearest.value();
 }
-
