@@ -2,6 +2,7 @@
 // word, calculated in a real window and read back from what it shows: the
 // schedule list, the warning label, the alert and the result buttons.
 #include "CalculatedWindow.h"
+#include "ShownFigures.h"
 
 #include "support/ProbingAlertPresenter.h"
 #include "ui/controls/ListBox.h"
@@ -19,21 +20,6 @@
 namespace {
 
 constexpr QRgb kWarnedRow = 0xFFCF3F;
-
-std::string CellText(const ListBox& list, int row, int column)
-{
-    return list.model()->data(list.model()->index(row, column)).toString().toStdString();
-}
-
-// A shown amount in hundredths ("." and "," separators, two decimals).
-std::int64_t Cents(const std::string& text)
-{
-    std::int64_t cents = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9')
-            cents = cents * 10 + (c - '0');
-    return text.rfind('-', 0) == 0 ? -cents : cents;
-}
 
 class FiguresAddUp : public testing::Test
 {
@@ -60,7 +46,7 @@ protected:
     {
         std::int64_t sum = 0;
         for (int r = 0; r < Schedule().RowCount(); ++r)
-            sum += Cents(Cell(r, column));
+            sum += ShownUnits(Cell(r, column));
         return sum;
     }
 
@@ -70,7 +56,7 @@ protected:
         for (int r = 1; r < Schedule().RowCount(); ++r) {
             if (Cell(r, 2).empty() && Cell(r, 5).empty())
                 continue; // the lease and points rows lend; they show no principal
-            EXPECT_EQ(Cents(Cell(r - 1, 7)) - Cents(Cell(r, 5)), Cents(Cell(r, 7)))
+            EXPECT_EQ(ShownUnits(Cell(r - 1, 7)) - ShownUnits(Cell(r, 5)), ShownUnits(Cell(r, 7)))
                 << "row " << r;
         }
     }
@@ -129,7 +115,9 @@ private:
 
 // Rounded down, the first interest is 50.00 (10,000 × 0.5 %, which doubles
 // hold as 50.000000000000…1): no cent is lost to the binary representation,
-// and every shown balance is the one before less the shown principal.
+// and every shown balance is the one before less the shown principal. Every
+// later interest is rounded down as the schedule shows it, so the payment
+// that repays the lease is 304.21, a cent below the one rounded to nearest.
 TEST_F(FiguresAddUp, RoundingDownTakesTheDecimalsTheFiguresStandFor)
 {
     lease.Set(LeaseSlot::kRate, 6);
@@ -137,31 +125,33 @@ TEST_F(FiguresAddUp, RoundingDownTakesTheDecimalsTheFiguresStandFor)
     lease.Set(LeaseSlot::kFirstPaymentDate, Day(2026, 2, 15));
     lease.Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundDown);
     lease.Calculate();
-    EXPECT_EQ(Result(0), "304.22");
-    EXPECT_EQ(Cell(1, 2), "304.22");
+    EXPECT_EQ(Result(0), "304.21");
+    EXPECT_EQ(Cell(1, 2), "304.21");
     EXPECT_EQ(Cell(1, 3), "50.00");
-    EXPECT_EQ(Cell(1, 5), "254.22");
-    EXPECT_EQ(Cell(1, 7), "9,745.78");
+    EXPECT_EQ(Cell(1, 5), "254.21");
+    EXPECT_EQ(Cell(1, 7), "9,745.79");
+    EXPECT_EQ(Cell(2, 3), "48.72"); // 0.5 % of 9,745.79 is 48.72895
     ExpectBalancesAddUp();
-    EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
-    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    EXPECT_EQ(ShownUnits(Result(2)), ColumnSum(2));
+    EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
     EXPECT_EQ(window.LabelNegative()->text(), QString());
     EXPECT_TRUE(alerts.alerts.empty());
 }
 
 // Fixed seasonal payments of 800 in every other month repay more than the
 // lease: the solved payment is negative. The totals are what the schedule's
-// columns add up to, and the user is told, at the first negative payment.
+// columns add up to, the last row's payment with the leftover of the
+// rounding in it, and the user is told, at the first negative payment.
 TEST_F(FiguresAddUp, ANegativeSolvedPaymentIsToldAndTheTotalsAreTheColumnsSums)
 {
     for (std::size_t month : {1, 3, 5, 7, 9, 11})
         SetSeasonalMonth(month, CFStep::kFixedAmount, 800);
     lease.Calculate();
     EXPECT_EQ(Result(0), "-150.71");
-    EXPECT_EQ(Result(2), "11,687.22");
-    EXPECT_EQ(Result(3), "1,687.22");
-    EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
-    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    EXPECT_EQ(Result(2), "11,687.14");
+    EXPECT_EQ(Result(3), "1,687.14");
+    EXPECT_EQ(ShownUnits(Result(2)), ColumnSum(2));
+    EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
     ExpectBalancesAddUp();
     // The first payment, in February, is the first negative one.
     EXPECT_EQ(Cell(1, 2), "-150.71");
@@ -181,7 +171,7 @@ TEST_F(FiguresAddUp, ALeaseThatInterestOnlyNeverRepaysIsTold)
     EXPECT_EQ(Cell(LastRow(), 7), "10,000.00");
     EXPECT_EQ(Result(2), "4,000.00");
     EXPECT_EQ(Result(3), "4,000.00");
-    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
     ExpectBalancesAddUp();
     ExpectWarning(QStringLiteral("Balance left over!"),
                   "Balance left after the last payment", LastRow());
@@ -200,8 +190,8 @@ TEST_F(FiguresAddUp, ALeaseItsFixedPaymentsDoNotRepayIsTold)
     EXPECT_EQ(Cell(LastRow(), 7), "4,316.07");
     EXPECT_EQ(Result(2), "53,000.00");
     EXPECT_EQ(Result(3), "7,316.07");
-    EXPECT_EQ(Cents(Result(2)), ColumnSum(2));
-    EXPECT_EQ(Cents(Result(3)), ColumnSum(3));
+    EXPECT_EQ(ShownUnits(Result(2)), ColumnSum(2));
+    EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
     ExpectBalancesAddUp();
     ExpectWarning(QStringLiteral("Balance left over!"),
                   "Balance left after the last payment", LastRow());

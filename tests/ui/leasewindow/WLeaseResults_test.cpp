@@ -3,6 +3,7 @@
 // with the golden files of the results texts; the negative last payment; the
 // result buttons' clicks; the schedule list's painting and dragged rows.
 #include "CalculatedWindow.h"
+#include "ShownFigures.h"
 
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/sound/MSounds.h"
@@ -27,11 +28,6 @@
 namespace {
 
 const QString kNothingCopied = QStringLiteral("(nothing)");
-
-std::string CellText(const ListBox& list, int row, int column)
-{
-    return list.model()->data(list.model()->index(row, column)).toString().toStdString();
-}
 
 bool IsBold(const ListBox& list, int row, int column)
 {
