@@ -129,10 +129,11 @@ TEST_F(LeaseWindowDocumentLayouts, NumbersCodesAndDatesInWhiteSpaceGiveTheLeases
     {
         const auto plain = Open(Document {});
         plainResults = Results(*plain);
-        // Payment, amount, total paid, interest.
+        // Payment, amount, total paid, interest (the last payment with the
+        // leftover of the rounding in it).
         ASSERT_EQ(plainResults,
                   (std::vector<QString> {QStringLiteral("322.67"), QStringLiteral("10,000.00"),
-                                         QStringLiteral("11,616.12"), QStringLiteral("1,616.12")}));
+                                         QStringLiteral("11,616.20"), QStringLiteral("1,616.20")}));
     }
     Document document;
     document.data["Rate"] = "<real>\n\t\t\t10\n\t\t</real>";
