@@ -54,7 +54,7 @@
 //   carry, a day alone is midnight, one that names no day is no date), where
 //   libplist's reading is its own.
 // - Where the shape of the two trees may part: a tag that its line cuts off
-//   (the reader does not read it), a tag holding quotes (attribute values are
+//   (the reader joins its lines only up to a length), a tag holding quotes (attribute values are
 //   dropped, quoted values skipped whole in either quote; libplist skips
 //   double quotes anywhere in a tag, single ones nowhere), a processing
 //   instruction whose first ">" is not its "?>", a comment or CDATA section

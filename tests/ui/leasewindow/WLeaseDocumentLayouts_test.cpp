@@ -1,12 +1,13 @@
 // Lease documents as other writers lay them out, opened in the window: a
-// title holding tag-like text shows whole in the title field and is saved
-// whole; numbers, codes and dates wrapped in white space give the figures of
+// title holding tag-like text (its brackets written as entities) shows whole
+// in the title field and is saved whole; numbers, codes and dates wrapped in white space give the figures of
 // the lease they hold; a number spelled as one that is not finite gives no
 // figure. A title in CDATA or around a comment shows its text and saves it
 // escaped; a rate held twice takes its later value.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 
+#include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 #include "ui/controls/EditTextField.h"
 
@@ -91,7 +92,9 @@ TEST_F(LeaseWindowDocumentLayouts, ATitleHoldingTagLikeTextShowsWholeInTheTitleF
                               "x <Array of values> y", "<plist> and <key>k</key>"}) {
         SCOPED_TRACE(title);
         Document document;
-        document.title = std::string("<string>") + title + "</string>";
+        // The brackets as the writer writes them; written bare they are tags,
+        // and the document is refused.
+        document.title = "<string>" + PlistText::EscapeXml(title) + "</string>";
         const fs::path file = folder / "titled.qwkv";
         TestFiles::WriteFile(file, document.Text());
         auto window = Open(file);
