@@ -137,9 +137,9 @@ TEST(PlistElementAttributes, AQuotedValueIsSkippedWholeWhateverMarkupItHolds)
         // A quote left open runs the tag to its line's end: the element is
         // read, its text from the next line on, and nothing after it is lost.
         {"a value's quote left open", "<key>k</key><string v=\"a>x</string>",
-         "\t<key>k</key>\n\t<string>&#13;</string>\n"},
+         "\t<key>k</key>\n\t<string>\n</string>\n"},
         {"an empty element's quote left open", "<key>k</key><note v='a/>",
-         "\t<key>k</key>\n\t<note>&#13;</note>\n"},
+         "\t<key>k</key>\n\t<note>\n</note>\n"},
         {"a dictionary's quote left open",
          "<key>d</key><dict v=\"a/>\n<key>a</key><integer>1</integer>\n</dict>",
          "\t<key>d</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<integer>1</integer>\n\t</dict>\n"},

@@ -191,7 +191,7 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
         {"an empty string element", "<key>a</key>\n<string/>\n<key>b</key>\n<integer>2</integer>",
          "\t<key>a</key>\n\t<string></string>\n\t<key>b</key>\n\t<integer>2</integer>\n"},
         {"a value over three lines", "<key>m</key>\n<string>ab\n\t\tcd\nef</string>",
-         "\t<key>m</key>\n\t<string>ab&#13;cd&#13;ef</string>\n"},
+         "\t<key>m</key>\n\t<string>ab\n\t\tcd\nef</string>\n"},
         {"data over several lines", "<key>d</key>\n<data>\n\tAAEC\n\tAwQF\n</data>",
          "\t<key>d</key>\n\t<data>\n\tAAECAwQF\n\t</data>\n"},
         {"booleans",
@@ -237,10 +237,10 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "<key>u</key><Color-Name>a &amp; &lt;b&gt;</Color-Name>",
          "\t<key>u</key>\n\t<Color-Name>a &amp; &lt;b&gt;</Color-Name>\n"},
         {"a value that never closes", "<key>a</key><string>abc\n<key>b</key><string>x</string>",
-         "\t<key>a</key>\n\t<string>abc&#13;</string>\n\t<key>b</key>\n\t<string>x</string>\n"},
+         "\t<key>a</key>\n\t<string>abc\n</string>\n\t<key>b</key>\n\t<string>x</string>\n"},
         {"a value that never closes before the end of its node",
          "<key>s</key><dict><key>a</key><string>abc <x>\n</dict><key>b</key><true/>",
-         "\t<key>s</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<string>abc &lt;x&gt;&#13;</string>\n"
+         "\t<key>s</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<string>abc &lt;x&gt;&#10;</string>\n"
          "\t</dict>\n\t<key>b</key>\n\t<true/>\n"},
         {"a plist element inside the body",
          "<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
@@ -281,8 +281,8 @@ TEST(PlistXmlReader, AValueRunsToItsOwnClosingTagWhateverBracketItHolds)
         {"<string>1 </integer> 2</string>", "string", "1 </integer> 2", "1 &lt;/integer&gt; 2"},
         {"<string>a <b/> c</STRING >", "string", "a <b/> c", "a &lt;b/&gt; c"},
         {"<string>a <!-- b --> c</string>", "string", "a  c", "a  c"},
-        {"<string>two <Co\nlines></string>", "string", "two <Co\rlines>",
-         "two &lt;Co&#13;lines&gt;"},
+        {"<string>two <Co\nlines></string>", "string", "two <Co\nlines>",
+         "two &lt;Co&#10;lines&gt;"},
         {"<integer>5 <Co></integer>", "integer", "5 <Co>", "5 &lt;Co&gt;"},
         {"<Co>a <b></Co>", "Co", "a <b>", "a &lt;b&gt;"},
     };
