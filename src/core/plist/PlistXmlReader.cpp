@@ -145,7 +145,11 @@ bool PlistXmlReader::NextLine()
 {
     if (lines_.AtEnd())
         return false;
-    line_ = std::string(PlistText::LStripNonPrintingChars(lines_.ReadLine()));
+    const std::string_view read = lines_.ReadLine();
+    const std::string_view stripped = PlistText::LStripNonPrintingChars(read);
+    indent_.assign(read.substr(0, read.size() - stripped.size()));
+    line_ = std::string(stripped);
+    lineEnd_ = std::string(lines_.LineEnd());
     ++linesRead_;
     pos_ = 0;
     return true;
@@ -271,10 +275,11 @@ bool PlistXmlReader::ReadCdata(std::string& out, bool isData)
             return true;
         }
         out.append(line_, pos_);
+        const std::string lineEnd = lineEnd_;
         if (!NextLine())
             return false;
         if (!isData)
-            out += '\r';
+            out += lineEnd + indent_;
     }
 }
 
@@ -286,6 +291,9 @@ std::optional<std::string> PlistXmlReader::ReadText(std::string_view name, bool 
     const std::size_t opened = linesRead_;
     std::string text;
     std::string raw;
+    // Whether the text is all character data, none of it in a comment or a
+    // CDATA section: then `raw` holds it as it stands in the file.
+    bool plain = true;
     const auto decodeRaw = [&text, &raw]() {
         text += PlistText::DecodeXml(raw);
         raw.clear();
@@ -295,16 +303,20 @@ std::optional<std::string> PlistXmlReader::ReadText(std::string_view name, bool 
         if (lt == std::string::npos) {
             raw.append(line_, pos_);
             pos_ = line_.size();
+            const std::string lineEnd = lineEnd_;
             if (!NextLine())
                 break;
+            // A text's lines keep their line ends and their leading white
+            // space as they stand; data is one text over its lines.
             if (!isData)
-                raw += '\r';
+                raw += lineEnd + indent_;
             continue;
         }
         raw.append(line_, pos_, lt - pos_);
         pos_ = lt;
         const bool comment = line_.compare(lt, 4, "<!--") == 0;
         if (comment || line_.compare(lt, 9, "<![CDATA[") == 0) {
+            plain = false;
             decodeRaw();
             pos_ = lt + (comment ? 4 : 9);
             const bool ended = comment ? SkipComment() : ReadCdata(text, isData);
@@ -328,16 +340,22 @@ std::optional<std::string> PlistXmlReader::ReadText(std::string_view name, bool 
         pos_ = end;
         break;
     }
+    const std::string written = plain ? raw : std::string();
     decodeRaw();
-    return PlistText::CleanText(text);
+    std::string clean = PlistText::CleanText(text);
+    // A text that holds its tabs or line ends as themselves, and is
+    // otherwise as the writer writes it, is written back in that layout.
+    laidOut_ = plain && !isData && clean.find_first_of("\t\n\r") != std::string::npos &&
+        written == PlistText::EscapeMarkup(clean);
+    return clean;
 }
 
 bool PlistXmlReader::Store(plistDict& node, const std::string& key, std::string_view type,
-                           std::string text)
+                           std::string text, bool layoutAsRead)
 {
     if (!Spend(PlistReadBudget::kEntryCost + key.size() + type.size() + text.size()))
         return false;
-    node.AddReadValue(key, type, std::move(text));
+    node.AddReadValue(key, type, std::move(text), layoutAsRead);
     return true;
 }
 
@@ -407,6 +425,7 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
         }
         std::string_view type = plistDict::kBoolean;
         std::string text;
+        bool layoutAsRead = false;
         if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
             text = tag.writtenOtherwise.empty() ? BooleanText(tag.name) : tag.writtenOtherwise;
             // Written open, it holds nothing but layout up to its closing
@@ -420,13 +439,17 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
                 if (!read)
                     return false;
                 text = std::move(*read);
+                layoutAsRead = laidOut_;
             }
-            if (type == plistDict::kBoolean)
+            if (type == plistDict::kBoolean) {
                 text = BooleanText(text);
-            else if (IsSpacedType(type))
+                layoutAsRead = false;
+            } else if (IsSpacedType(type)) {
                 text = std::string(PlistText::TrimSpace(text));
+                layoutAsRead = false;
+            }
         }
-        if (!Store(node, elementKey, type, std::move(text)))
+        if (!Store(node, elementKey, type, std::move(text), layoutAsRead))
             return false;
     }
     closed_ = false;

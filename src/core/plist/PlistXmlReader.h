@@ -42,10 +42,11 @@
 // - Keys compare ignoring ASCII letter case, and every entry of a key held
 //   twice is kept (libplist keeps the last of each spelling): every reader
 //   of a document must find one key, and a save must lose nothing read.
-// - Lines are joined by a carriage return and their leading control
-//   characters (the indentation) dropped: the documents' texts end their
-//   lines with CR, and a value laid out over indented lines reads as its
-//   text.
+// - A text that runs over lines keeps each line end as it stands (a line
+//   feed, a carriage return or both) and the white space that starts its
+//   next line, so that it is written back as it was read; XML would make
+//   each line end a line feed. The lines of a data value are joined without
+//   their line ends and indentation, as Base64 is laid out.
 // - Texts pass PlistText::CleanText, numbers' and dates' included: a
 //   document saves as valid XML what it showed when read. libplist reads a
 //   number's raw text, and ends every text at a NUL byte.
@@ -152,12 +153,12 @@ private:
     // pos_, as it stands (nothing in it is markup), its lines joined as a
     // value's are; false when the text ends first.
     bool ReadCdata(std::string& out, bool isData);
-    // The text of an element up to its closing tag, decoded. Lines are joined
-    // by a carriage return, or by nothing for data. A comment is no part of
-    // it, and a CDATA section is its text as it stands. Any other "<" before
-    // the closing tag leaves the element unclosed: nothing, with the reason
-    // kept. The end of the text answers the text as far as it goes, the
-    // list being cut short.
+    // The text of an element up to its closing tag, decoded. Its lines keep
+    // their line ends and leading white space; data's are joined by nothing.
+    // A comment is no part of it, and a CDATA section is its text as it
+    // stands. Any other "<" before the closing tag leaves the element
+    // unclosed: nothing, with the reason kept. The end of the text answers
+    // the text as far as it goes, the list being cut short.
     std::optional<std::string> ReadText(std::string_view name, bool isData);
     // Where the "<" at `lt` starts the element's closing tag "</name>",
     // blanks allowed before the '>': the index past it; npos when it does not.
@@ -172,10 +173,20 @@ private:
     bool Spend(std::uint64_t cost);
 
     // Stores a value under `key`, counting it against the budget.
-    bool Store(plistDict& node, const std::string& key, std::string_view type, std::string text);
+    bool Store(plistDict& node, const std::string& key, std::string_view type, std::string text,
+               bool layoutAsRead = false);
 
     PlistLineReader& lines_;
+    // The line being read, without the control characters that started it
+    // (`indent_`) and without its line end (`lineEnd_`), which a text that
+    // runs over the line keeps.
     std::string line_;
+    std::string indent_;
+    std::string lineEnd_;
+    // Whether the last ReadText read a text laid out as the writer writes
+    // one but with its tabs and line ends as themselves
+    // (PlistText::EscapeMarkup), which the writer is to keep.
+    bool laidOut_ = false;
     std::size_t pos_ = 0;
     // The number of the line being read, counted from the file's first.
     std::size_t linesRead_ = 0;

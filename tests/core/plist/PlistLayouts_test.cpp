@@ -9,6 +9,7 @@
 #include "support/PlistTestSupport.h"
 
 #include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +165,7 @@ TEST(PlistLayouts, ATextThatIsNoNumberAfterItsWhiteSpaceStaysNone)
     EXPECT_EQ(doc.root().GetValue("i"), "1 2");
     EXPECT_EQ(doc.root().GetInteger("i"), 1);
     // A string keeps its white space as text; read as a number it is 12.
-    EXPECT_EQ(doc.root().GetValue("s"), " 12 \r");
+    EXPECT_EQ(doc.root().GetValue("s"), " 12 \n");
     EXPECT_EQ(doc.root().GetInteger("s"), 12);
 }
 
@@ -248,9 +249,9 @@ TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
         {"<string><![CDATA[<!-- kept -->]]></string>", "string", "<!-- kept -->"},
         {"<string>a<!-- </string> <![CDATA[ -->b</string>", "string", "ab"},
         {"<string><!-- all of it --></string>", "string", ""},
-        {"<string>one<![CDATA[\ntwo]]> three</string>", "string", "one\rtwo three"},
+        {"<string>one<![CDATA[\ntwo]]> three</string>", "string", "one\ntwo three"},
         {"<string>a<!-- over\n\ttwo lines -->b</string>", "string", "ab"},
-        {"<string>\n\t\tindented<!-- c -->\n\t</string>", "string", "\rindented\r"},
+        {"<string>\n\t\tindented<!-- c -->\n\t</string>", "string", "\n\t\tindented\n\t"},
         {"<real>1<!-- z -->2.5</real>", "real", "12.5"},
         {"<integer><![CDATA[36]]></integer>", "integer", "36"},
         {"<integer>\n\t<!-- n -->36\n</integer>", "integer", "36"},
@@ -503,5 +504,71 @@ TEST(PlistLayouts, ADepartureLeavesOutOnlyTheElementItConcerns)
         EXPECT_NE(LibplistAgreement::Disagreement(pair.theirs, doc.root()), "");
         // The same text agrees with itself.
         EXPECT_EQ(LibplistAgreement::Disagreement(pair.ours, doc.root()), "");
+    }
+}
+
+// A text that another writer or a hand edit laid out over lines, or with
+// tabs of its own, is read as libplist reads it (its line ends as they
+// stand, the white space that starts a line included), and a save that
+// changes nothing writes the file back byte for byte. A text laid out
+// otherwise than the writer's own form but for its tabs and line ends keeps
+// its value, written in that form; a text set anew is written in it too.
+TEST(PlistLayouts, ATextOverLinesIsReadAndWrittenBackAsItStands)
+{
+    const struct
+    {
+        const char* element;
+        const char* value;
+        bool asItStands; // the file comes back byte for byte
+    } cases[] = {
+        {"<string>first line\n\tsecond line</string>", "first line\n\tsecond line", true},
+        {"<string>\n\tAcme\n</string>", "\n\tAcme\n", true},
+        {"<string>one\r\n  two\r\n</string>", "one\r\n  two\r\n", true},
+        {"<string>one\rtwo\r\rthree</string>", "one\rtwo\r\rthree", true},
+        {"<string>  \tindented</string>", "  \tindented", true},
+        {"<string>tab\there &amp; &lt;there&gt;\n\t\t</string>", "tab\there & <there>\n\t\t", true},
+        {"<string>mixed&#10;forms\nof lines</string>", "mixed\nforms\nof lines", false},
+        {"<string>a &quot;quote&quot;\nover lines</string>", "a \"quote\"\nover lines", false},
+        {"<string>one<![CDATA[\ntwo]]></string>", "one\ntwo", false},
+    };
+    const PlistTest::TempFolder folder;
+    for (const auto& c : cases) {
+        // A document of the writer's layout but for the case's element.
+        plist made;
+        made.root().SetString("Title", "Lease");
+        made.root().SetString("Note", "@");
+        made.root().SetInteger("Count", 3);
+        made.savePath = folder / "made.plist";
+        ASSERT_TRUE(made.Save());
+        std::string file = PlistTest::ReadFile(made.savePath);
+        file.replace(file.find("<string>@</string>"), 18, c.element);
+        PlistTest::WriteFile(folder / "read.plist", file);
+
+        plist read(folder / "read.plist");
+        ASSERT_FALSE(read.error) << c.element;
+        EXPECT_EQ(read.root().GetString("Note"), c.value) << c.element;
+        EXPECT_EQ(LibplistAgreement::Disagreement(file, read.root()), "") << c.element;
+
+        read.savePath = folder / "saved.plist";
+        ASSERT_TRUE(read.Save()) << c.element;
+        const std::string saved = PlistTest::ReadFile(read.savePath);
+        if (c.asItStands)
+            EXPECT_EQ(saved, file) << c.element;
+        else
+            EXPECT_NE(saved.find("<string>" + PlistText::EscapeXml(c.value) + "</string>"),
+                      std::string::npos)
+                << c.element << saved;
+        plist again(read.savePath);
+        EXPECT_EQ(again.root().GetString("Note"), c.value) << c.element;
+
+        // Set anew, even to the same characters after another text, it
+        // takes the writer's own form.
+        read.root().SetString("Note", "x");
+        read.root().SetString("Note", c.value);
+        ASSERT_TRUE(read.Save()) << c.element;
+        EXPECT_NE(PlistTest::ReadFile(read.savePath)
+                      .find("<string>" + PlistText::EscapeXml(c.value) + "</string>"),
+                  std::string::npos)
+            << c.element;
     }
 }

@@ -191,7 +191,7 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
         {"an empty string element", "<key>a</key>\n<string/>\n<key>b</key>\n<integer>2</integer>",
          "\t<key>a</key>\n\t<string></string>\n\t<key>b</key>\n\t<integer>2</integer>\n"},
         {"a value over three lines", "<key>m</key>\n<string>ab\n\t\tcd\nef</string>",
-         "\t<key>m</key>\n\t<string>ab&#13;cd&#13;ef</string>\n"},
+         "\t<key>m</key>\n\t<string>ab\n\t\tcd\nef</string>\n"},
         {"data over several lines", "<key>d</key>\n<data>\n\tAAEC\n\tAwQF\n</data>",
          "\t<key>d</key>\n\t<data>\n\tAAECAwQF\n\t</data>\n"},
         {"booleans",

@@ -159,9 +159,12 @@ TEST_F(LeaseWindowDocumentLayouts, NumbersCodesAndDatesInWhiteSpaceGiveTheLeases
         EXPECT_EQ(data.GetValue("Rate"), "10");
         EXPECT_EQ(data.GetValue("NumPmts"), "36");
         EXPECT_EQ(data.GetValue("CPY"), "12");
-        // The date is the one read, kept in the form it was read.
-        EXPECT_EQ(data.GetValue("LeaseDate"), "\r2024/01/15\r");
+        // The date is the one read, kept in the form it was read, its
+        // lines and tabs included.
+        EXPECT_EQ(data.GetValue("LeaseDate"), "\n\t\t\t2024/01/15\n\t\t");
     }
+    EXPECT_NE(TestFiles::ReadFile(file).find("<string>\n\t\t\t2024/01/15\n\t\t</string>"),
+              std::string::npos);
     window.reset();
     window = Open(file);
     EXPECT_EQ(Results(*window), plainResults);
