@@ -24,13 +24,25 @@ std::string gErrorString;
 // How many kept-aside copies may pile up before the next one is not kept.
 constexpr int kMostKeptAside = 100;
 
-// Whether the loaded list is the whole file: it was read without error and,
-// in XML, its root was closed, since the reader takes what stands before a
-// cut as the whole list. What follows a closed root is not read and makes
-// no file unreadable.
+// Whether the loaded list is the whole file: it was read without error (a
+// list that is not well formed is an error) and, in XML, its root was
+// closed, since the reader takes what stands before a cut as the whole
+// list.
 bool IsWhole(const plist& loaded)
 {
     return !loaded.error && loaded.EndsProperly();
+}
+
+// What a message says of a file that is not whole, when more can be said
+// than that it could not be read: where its list is not well formed, or
+// that it is cut short.
+std::string WhyNotWhole(const plist& loaded)
+{
+    if (loaded.malformed)
+        return ": " + loaded.errorMessage;
+    if (!loaded.error && !loaded.EndsProperly())
+        return ": the file ends before its last line";
+    return {};
 }
 
 // Renames an unreadable preference file to a name no file has; the new
@@ -102,8 +114,9 @@ void ReadPreferences(const PreferenceFolders& folders)
     ForgetValuesRead();
     prefsPlist = std::make_unique<plist>(file, fallback);
     if (existed && !IsWhole(*prefsPlist)) {
+        const std::string why = WhyNotWhole(*prefsPlist);
         if (const std::optional<fs::path> kept = KeepAside(file)) {
-            ShowMessage("The preferences could not be read. They were kept as \"" +
+            ShowMessage("The preferences could not be read" + why + ". They were kept as \"" +
                         kept->filename().string() + "\", and the default settings are used.");
             prefsPlist = std::make_unique<plist>(file, fallback);
         } else {
@@ -111,8 +124,8 @@ void ReadPreferences(const PreferenceFolders& folders)
             // file; that no write can succeed is said now, once.
             prefsPlist = std::make_unique<plist>(fallback);
             prefsPlist->savePath.clear();
-            gErrorString = "The preferences could not be read and are left as they are; "
-                           "changes to the settings are not saved.";
+            gErrorString = "The preferences could not be read" + why +
+                ". They are left as they are; changes to the settings are not saved.";
             ShowMessage(gErrorString);
         }
     }

@@ -147,13 +147,14 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
     fs::resize_file(folder.path() / "huge.qwkv", (64u << 20) + 1); // sparse
     fs::copy_file(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "not-a-plist.qwkv",
                   folder.path() / "broken.qwkv");
-    // A lease document written on one line.
-    std::string oneLine;
-    for (const char c :
-         TestFiles::ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "complete-lease.qwkv"))
-        if (c != '\n' && c != '\t')
-            oneLine += c;
-    TestFiles::WriteFile(folder.path() / "one-line.qwkv", oneLine);
+    // A lease document with a stray closing tag, which once ended its
+    // advance payments' section early and opened as another lease.
+    std::string stray =
+        TestFiles::ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "complete-lease.qwkv");
+    const std::string advance = "<key>AdvancePmts</key>\n\t\t<dict>\n";
+    ASSERT_NE(stray.find(advance), std::string::npos);
+    stray.insert(stray.find(advance) + advance.size(), "</dict>\n");
+    TestFiles::WriteFile(folder.path() / "stray.qwkv", stray);
     const std::pair<const char*, std::string> cases[] = {
         {"missing.qwkv", "\"missing.qwkv\" does not exist."},
         {"somefolder.qwkv", "\"somefolder.qwkv\" is a folder, not a document."},
@@ -164,12 +165,12 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
          "The file you are trying to open may have been created by a newer "
          "version of Kestrane." +
              cr + cr + "\"broken.qwkv\" is not a lease document: Not a plist file."},
-        {"one-line.qwkv",
+        {"stray.qwkv",
          "The file you are trying to open may have been created by a newer "
          "version of Kestrane." +
              cr + cr +
-             "\"one-line.qwkv\" is not a lease document: The root <dict> is not on a line of "
-             "its own."},
+             "\"stray.qwkv\" cannot be read: the root dictionary ends on line 172, and "
+             "\"<key>\" follows it on line 173."},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
@@ -182,6 +183,30 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Titles(), std::vector<std::string> {"untitled"});
     EXPECT_TRUE(RecentMenu::List.empty());
+    // Nothing was written over the refused document.
+    EXPECT_EQ(TestFiles::ReadFile(folder.path() / "stray.qwkv"), stray);
+}
+
+// A lease document written on one line, or with its root on the <plist>
+// element's line, opens as the lease it holds (it was once refused for its
+// layout).
+TEST_F(AppDocuments, ADocumentInAnyWellFormedLayoutOpens)
+{
+    StartApp();
+    const std::string whole =
+        TestFiles::ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "leasedocs" / "complete-lease.qwkv");
+    std::string oneLine;
+    for (const char c : whole)
+        if (c != '\n' && c != '\t')
+            oneLine += c;
+    TestFiles::WriteFile(folder.path() / "one-line.qwkv", oneLine);
+    std::string shared = whole;
+    shared.replace(shared.find("\n<dict>"), 1, "");
+    TestFiles::WriteFile(folder.path() / "shared.qwkv", shared);
+    app->OpenNewDocument(folder.path() / "one-line.qwkv");
+    app->OpenNewDocument(folder.path() / "shared.qwkv");
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(Titles(), (std::vector<std::string> {"shared.qwkv", "one-line.qwkv", "untitled"}));
 }
 
 TEST_F(AppDocuments, APipeNamedLikeADocumentIsRefusedWithoutWaiting)

@@ -38,12 +38,12 @@ inline Form Integer(const std::string& text, std::optional<double> number = std:
     return {"integer " + text, "integer", text, number};
 }
 
-// The spellings at the ends of a double's range every file reader is tried
-// with, those CommonForms does not hold already.
-inline std::vector<Form> SpellingsAtTheEnds(const std::vector<Form>& held)
+// The spellings at the edges of what a reader takes that every file reader
+// is tried with, those CommonForms does not hold already.
+inline std::vector<Form> SpellingsAtTheEdges(const std::vector<Form>& held)
 {
     std::vector<Form> forms;
-    for (const NumberSpellings::Spelling& s : NumberSpellings::kAtTheEnds) {
+    for (const NumberSpellings::Spelling& s : NumberSpellings::kAtTheEdges) {
         const bool known = std::any_of(held.begin(), held.end(), [&s](const Form& form) {
             return form.type == s.type && form.text == s.text;
         });
@@ -91,7 +91,7 @@ inline std::vector<Form> CommonForms()
         Integer("-1", -1),
         Integer("0", 0),
     };
-    for (Form& form : SpellingsAtTheEnds(forms))
+    for (Form& form : SpellingsAtTheEdges(forms))
         forms.push_back(std::move(form));
     return forms;
 }

@@ -48,12 +48,7 @@ TEST_F(PreferenceOtherWriters, EveryLayoutIsReadAsLibplistReadsItAndSavedSo)
     Layouts::HoldToLibplist(
         Base(), kTextPath, kNumberPath,
         [this](const std::string& bytes) -> std::optional<Layouts::Reading> {
-            fs::remove_all(Folders().dataFolder);
-            fs::create_directories(Folders().dataFolder);
-            WriteFile(PrefsFile(), bytes);
-            ResetToProgramLoad();
-            reporter.shown.clear();
-            StartUp();
+            StartUpOn(bytes);
             // Never set aside, and nothing to say.
             EXPECT_TRUE(reporter.shown.empty());
             EXPECT_FALSE(

@@ -68,6 +68,10 @@ protected:
         MPreferences::ReadPreferences(Folders());
     }
 
+    // Starts up as a new run on a preference file of these bytes, nothing
+    // shown yet.
+    void StartUpOn(const std::string& bytes);
+
     // A preference file made with the property-list engine.
     void WritePrefsFile(const std::function<void(plistDict&)>& fill) const
     {
@@ -175,6 +179,16 @@ inline void ResetToProgramLoad()
     MPreferences::gPreferencesWindowVisible = false;
     MPreferences::gWriteFailureReported = false;
     RecentMenu::ListRemoveAll();
+}
+
+inline void PreferencesTest::StartUpOn(const std::string& bytes)
+{
+    fs::remove_all(Folders().dataFolder);
+    fs::create_directories(Folders().dataFolder);
+    TestFiles::WriteFile(PrefsFile(), bytes);
+    ResetToProgramLoad();
+    reporter.shown.clear();
+    StartUp();
 }
 
 // The node at a key path of dictionaries ("ComputeOptions/Rounding").

@@ -25,9 +25,6 @@
 // The departures the reader's notes name (PlistXmlReader.h, plistDict.h) are
 // left out of the comparison, each for the element it concerns only, never
 // for the document:
-// - Lines are joined by a carriage return, and the control characters that
-//   start a line (its indentation) are dropped: texts are compared with every
-//   line end as one carriage return and no control characters after it.
 // - Texts pass PlistText::CleanText (bytes that are not UTF-8, control
 //   characters): libplist's texts are compared as cleaned.
 // - libplist's texts end at a NUL byte, which the reader takes out: a key or
@@ -54,7 +51,7 @@
 //   carry, a day alone is midnight, one that names no day is no date), where
 //   libplist's reading is its own.
 // - Where the shape of the two trees may part: a tag that its line cuts off
-//   (the reader does not read it), a tag holding quotes (attribute values are
+//   (the reader joins its lines only up to a length), a tag holding quotes (attribute values are
 //   dropped, quoted values skipped whole in either quote; libplist skips
 //   double quotes anywhere in a tag, single ones nowhere), a processing
 //   instruction whose first ">" is not its "?>", a comment or CDATA section
@@ -96,33 +93,10 @@ inline bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A text as compared: every line end (CR LF, CR or LF) one carriage return,
-// the control characters after it dropped, as the reader joins the lines of
-// a value and drops their indentation.
-inline std::string Canonical(std::string_view text)
-{
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i++];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
-        }
-        if (c == '\r' && i < text.size() && text[i] == '\n')
-            ++i;
-        out += '\r';
-        while (i < text.size() && static_cast<unsigned char>(text[i]) < 32 && text[i] != '\r' &&
-               text[i] != '\n')
-            ++i;
-    }
-    return out;
-}
-
 // A text of libplist as the reader would hold it.
 inline std::string Cleaned(const char* text, std::size_t length)
 {
-    return Canonical(PlistText::CleanText(std::string_view(text ? text : "", text ? length : 0)));
+    return PlistText::CleanText(std::string_view(text ? text : "", text ? length : 0));
 }
 
 // Whether a text the reader decoded holds an "&" that libplist may have read
@@ -462,7 +436,7 @@ inline bool Comparison::Leaf(const plistDict::EntryView& ours, plist_t theirs,
         if ((flags & Scan::kKeyTag) != 0)
             PlaceOf(raw);
         const std::string theirText = Cleaned(raw.data(), raw.size());
-        if (Canonical(ours.value) != theirText)
+        if (ours.value != theirText)
             return Fail(
                 path, "ours \"" + std::string(ours.value) + "\", libplist's \"" + theirText + "\"");
         return true;
@@ -577,7 +551,7 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
                                   "\", libplist's does not");
         const std::string& theirKey = found->second.first;
         if ((Flags(keyPlace) & Scan::kNotText) == 0 && !HoldsEntityLike(entry.key) &&
-            Canonical(entry.key) != theirKey)
+            entry.key != theirKey)
             return Fail(at, "libplist's key is \"" + theirKey + "\"");
         if (!Value(entry, found->second.second, at))
             return false;

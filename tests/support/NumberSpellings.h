@@ -1,8 +1,9 @@
 #pragma once
-// The spellings of a number at the ends of a double's range that the tests of
-// every file reader put into each number slot: magnitudes no double holds,
-// either way and as a real or as a text, and subnormal ones a double does
-// hold. A reader takes each exactly as every other reader does.
+// The spellings of a number at the edges of what a reader takes that the
+// tests of every file reader put into each number slot: magnitudes no double
+// holds, either way and as a real or as a text, subnormal ones a double does
+// hold, and texts with a second sign, which are no number. A reader takes
+// each exactly as every other reader does.
 #include "core/plist/SlotKinds.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,16 @@ struct Spelling
     std::string Element() const { return std::string("<") + type + ">" + text + "</" + type + ">"; }
 };
 
-inline const std::array<Spelling, 6> kAtTheEnds = {{
+inline const std::array<Spelling, 9> kAtTheEdges = {{
     {"TooSmall", "real", "1e-400", std::nullopt},
     {"TooSmallNegative", "real", "-1e-400", std::nullopt},
     {"TooLarge", "real", "1e400", std::nullopt},
     {"Subnormal", "real", "1e-320", 1e-320},
     {"SmallestSubnormal", "real", "4.9e-324", 4.9e-324},
     {"TooSmallAsText", "string", "1e-400", std::nullopt},
+    {"PlusMinusZero", "real", "+-0", std::nullopt},
+    {"MinusPlusOne", "integer", "-+1", std::nullopt},
+    {"PlusPlusOne", "integer", "++1", std::nullopt},
 }};
 
 // The slots of a table that hold a number of any kind: a code, a count, a

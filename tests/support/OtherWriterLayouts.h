@@ -1,12 +1,13 @@
 #pragma once
 // The layouts other writers give a property list, as one table for every
 // reader of the program's files (lease documents, companion documents, the
-// preference file): what follows the root's end, and CDATA sections,
-// comments and entities inside a text and a number. A reader's test writes
-// its own document with a text slot and a number slot left open, fills them
-// and the file's end from each layout, and holds what the reader makes of
-// the file to libplist's reading of the same bytes, before and after an
-// untouched save.
+// preference file): what follows the root's end, CDATA sections, comments
+// and entities inside a text and a number, and the file's lines laid out
+// otherwise (the root on the <plist> element's line, one line, blanks). A
+// reader's test writes its own document with a text slot and a number slot
+// left open, fills them and the file's end from each layout, and holds what
+// the reader makes of the file to libplist's reading of the same bytes,
+// before and after an untouched save.
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
@@ -28,12 +29,23 @@ inline constexpr std::string_view kText = "@TEXT@";
 inline constexpr std::string_view kNumber = "@NUMBER@";
 inline constexpr std::string_view kEnd = "</dict>\n</plist>\n";
 
+// How the lines of the whole file are laid out.
+enum class Shape
+{
+    Lines,            // as the reader's test writes it: one element a line
+    RootOnPlistLine,  // the root's <dict> on the <plist> element's line
+    FirstEntryOnRoot, // the root's first key on the root's line
+    OneLine,          // every line end and tab taken out
+    IndentedByBlanks, // every tab two blanks, and two before each line but the first
+};
+
 struct Layout
 {
     const char* name;
     std::string text;   // the text element's content, as the file holds it
     std::string number; // the number element's content
     std::string end;    // what stands from the root's closing tag on
+    Shape shape = Shape::Lines;
 };
 
 // The number every layout spells: a compounding a preference file takes, a
@@ -75,6 +87,12 @@ inline const std::vector<Layout>& Layouts()
         {"a CDATA section as the number", "Smith and Co", "<![CDATA[4]]>", std::string(kEnd)},
         {"everything at once", "<![CDATA[Smith & Co]]><!-- x --> &lt;press&gt;",
          "<!-- n --> 4 ", Bytes("</dict>\n</plist>\n<!-- end -->\n<?pi?>\n \0")},
+        {"the root on the plist element's line", "Smith and Co", "4", std::string(kEnd),
+         Shape::RootOnPlistLine},
+        {"the first key on the root's line", "Smith and Co", "4", std::string(kEnd),
+         Shape::FirstEntryOnRoot},
+        {"the whole file on one line", "Smith and Co", "4", std::string(kEnd), Shape::OneLine},
+        {"indented by blanks", "Smith and Co", "4", std::string(kEnd), Shape::IndentedByBlanks},
     };
     return layouts;
 }
@@ -92,6 +110,29 @@ inline std::string Apply(std::string base, const Layout& layout)
     const std::size_t end = base.rfind(kEnd);
     if (end != std::string::npos)
         base.replace(end, kEnd.size(), layout.end);
+    switch (layout.shape) {
+    case Shape::Lines:
+        break;
+    case Shape::RootOnPlistLine:
+        replace(">\n<dict>\n", "><dict>\n");
+        break;
+    case Shape::FirstEntryOnRoot:
+        replace("<dict>\n\t<key>", "<dict><key>");
+        break;
+    case Shape::OneLine:
+        std::erase_if(base, [](char c) { return c == '\n' || c == '\t'; });
+        break;
+    case Shape::IndentedByBlanks: {
+        std::string indented;
+        for (const char c : base)
+            indented += c == '\t' ? std::string("  ") : std::string(1, c);
+        base = std::move(indented);
+        for (std::size_t at = base.find('\n'); at != std::string::npos && at + 1 < base.size();
+             at = base.find('\n', at + 1))
+            base.insert(at + 1, "  ");
+        break;
+    }
+    }
     return base;
 }
 

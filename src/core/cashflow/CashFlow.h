@@ -300,6 +300,20 @@ private:
     // flow holds it, a save keeps the document's "ValueReal" as read, which
     // no reader takes the variable from.
     std::optional<double> variableRead_;
+    // The variable, its decimals and its flags as the last XML document read
+    // gave them. While the cash flow holds them so, a save keeps the
+    // document's "Variable" entries as read, as every other slot of the
+    // document is: the flags and "Precision", and a "Value" that spells no
+    // number the variable was read as (no number a double holds, which
+    // reads as a variable not valid, or a subnormal one).
+    struct VariableAsRead
+    {
+        double value;
+        std::int32_t precision;
+        bool valid;
+        bool autoUpdate;
+    };
+    std::optional<VariableAsRead> variableAsRead_;
     // The last XML document read held a rate that is no number: while the
     // rate stays not valid and 0, a save keeps the document's "Rate" as read.
     bool rateUnreadable_ = false;

@@ -349,16 +349,33 @@ bool CashFlow::SaveDocumentTree()
         SetInteger(rate, Keys::Precision, general.ratePrecision);
     }
     plistDict& variable = PlistNodes::Dict(root, Keys::Variable);
-    variable.SetBoolean(Keys::Valid, general.variableValid);
-    variable.SetBoolean(Keys::AutoUpdate, general.variableAutoUpdate);
+    const bool variableAsRead = variableAsRead_ &&
+        variableAsRead_->value == general.variable &&
+        variableAsRead_->precision == general.variablePrecision &&
+        variableAsRead_->valid == general.variableValid &&
+        variableAsRead_->autoUpdate == general.variableAutoUpdate;
+    const auto kept = [&variable, variableAsRead](std::string_view key) {
+        return variableAsRead && variable.Exists(key);
+    };
+    if (!kept(Keys::Valid))
+        variable.SetBoolean(Keys::Valid, general.variableValid);
+    if (!kept(Keys::AutoUpdate))
+        variable.SetBoolean(Keys::AutoUpdate, general.variableAutoUpdate);
     // The text carries the variable's own decimals, which the reader takes
-    // back with it from "Precision".
-    variable.SetString(
-        Keys::Value,
-        MNumberFormatting::FormatPlistDoubleWP(general.variable, general.variablePrecision));
+    // back with it from "Precision". A text that spells another number than
+    // the variable read from it, or none (a number no double holds, a
+    // subnormal one the decimals show as 0, a text the variable was not
+    // read from), stays as read while the variable does.
+    const std::optional<double> spelled =
+        variable.Exists(Keys::Value) ? Spelled(variable, Keys::Value) : std::nullopt;
+    if (!(kept(Keys::Value) && spelled != general.variable))
+        variable.SetString(
+            Keys::Value,
+            MNumberFormatting::FormatPlistDoubleWP(general.variable, general.variablePrecision));
     if (!(variableRead_ == general.variable && variable.Exists(Keys::ValueReal)))
         SetReal(variable, Keys::ValueReal, general.variable);
-    SetInteger(variable, Keys::Precision, general.variablePrecision);
+    if (!kept(Keys::Precision))
+        SetInteger(variable, Keys::Precision, general.variablePrecision);
 
     plistDict before;
     if (const plistDict* read = PlistNodes::Find(root, Keys::Events, true))
@@ -491,6 +508,8 @@ bool CashFlow::ReadPlist(const DocFile& file)
         return Fail(numbers.problem);
     general = settings;
     variableRead_ = general.variable;
+    variableAsRead_ = VariableAsRead {general.variable, general.variablePrecision,
+                                      general.variableValid, general.variableAutoUpdate};
     rateUnreadable_ = rateUnreadable;
     pane = readPane;
     docplist = std::move(loaded);

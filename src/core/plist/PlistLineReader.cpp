@@ -2,6 +2,7 @@
 
 std::string_view PlistLineReader::ReadLine()
 {
+    lineEnd_ = {};
     if (AtEnd())
         return {};
     const std::size_t start = pos_;
@@ -13,5 +14,6 @@ std::string_view PlistLineReader::ReadLine()
     pos_ = end + 1;
     if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
         ++pos_;
+    lineEnd_ = text_.substr(end, pos_ - end);
     return text_.substr(start, end - start);
 }

@@ -14,6 +14,10 @@ public:
     std::size_t size() const { return text_.size(); }
     // The next line without its line end; empty at the end of the text.
     std::string_view ReadLine();
+    // The line end that ended the line read last, as it stands ("\n", "\r"
+    // or "\r\n"); empty before the first line and for a last line that
+    // ends with the text.
+    std::string_view LineEnd() const { return lineEnd_; }
     // The text not read yet.
     std::string_view Rest() const
     {
@@ -23,4 +27,5 @@ public:
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::string_view lineEnd_;
 };

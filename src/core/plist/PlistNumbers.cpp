@@ -103,8 +103,13 @@ std::optional<double> NumberElement(std::string_view type, std::string_view text
         !PlistText::SameText(type, plistDict::kString))
         return std::nullopt;
     std::string_view digits = PlistText::TrimSpace(text);
-    if (!digits.empty() && digits.front() == '+')
+    // One sign at most: from_chars takes a "-" but no "+", so a "+" is
+    // taken here, and a sign after it ("+-0") makes the text no number.
+    if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-')
+            return std::nullopt;
+    }
     if (digits.empty())
         return std::nullopt;
     double value = 0;

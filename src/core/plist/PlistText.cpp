@@ -77,7 +77,11 @@ std::string CleanText(std::string_view text)
     return out;
 }
 
-std::string EscapeXml(std::string_view text)
+namespace {
+
+// CleanText with "&", "<" and ">" as entities, and the layout characters
+// (tab, line feed, carriage return) as character references or as they are.
+std::string Escaped(std::string_view text, bool layoutAsIs)
 {
     const std::string clean = CleanText(text);
     std::string out;
@@ -94,19 +98,31 @@ std::string EscapeXml(std::string_view text)
             out += "&gt;";
             break;
         case '\t':
-            out += "&#9;";
+            out += layoutAsIs ? "\t" : "&#9;";
             break;
         case '\n':
-            out += "&#10;";
+            out += layoutAsIs ? "\n" : "&#10;";
             break;
         case '\r':
-            out += "&#13;";
+            out += layoutAsIs ? "\r" : "&#13;";
             break;
         default:
             out += c;
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string EscapeXml(std::string_view text)
+{
+    return Escaped(text, false);
+}
+
+std::string EscapeMarkup(std::string_view text)
+{
+    return Escaped(text, true);
 }
 
 std::string DecodeXml(std::string_view text)

@@ -28,6 +28,10 @@ std::string CleanText(std::string_view text);
 // that a value keeps them exactly and stays on its line.
 std::string EscapeXml(std::string_view text);
 
+// The same, but tabs and line ends stand as themselves: the form of a text
+// that a file laid out over lines of its own, which reads back the same.
+std::string EscapeMarkup(std::string_view text);
+
 // Decodes the five predefined entities and decimal and hexadecimal character
 // references (entity names in any letter case). An "&" that starts none of
 // them, as older files hold, stays as it is.

@@ -94,9 +94,42 @@ bool IsSpacedType(std::string_view type)
 
 } // namespace
 
-PlistXmlReader::PlistXmlReader(PlistLineReader& lines)
-    : lines_(lines), budget_(PlistReadBudget::For(lines.size()))
-{}
+PlistXmlReader::PlistXmlReader(PlistLineReader& lines, std::size_t linesBefore)
+    : lines_(lines), linesRead_(linesBefore), budget_(PlistReadBudget::For(lines.size()))
+{
+    // The first line is the one that holds the node's opening tag, or its
+    // rest after the tag: a node opened on it is opened on that line.
+    NextLine();
+}
+
+bool PlistXmlReader::Refuse(std::string reason)
+{
+    failure_ = std::move(reason);
+    malformed_ = true;
+    return false;
+}
+
+std::string PlistXmlReader::Quoted(std::size_t lt) const
+{
+    // Up to the tag's end, and no longer than a reason may quote.
+    constexpr std::size_t kLongest = 40;
+    const std::size_t gt = line_.find('>', lt);
+    const std::size_t end = gt == std::string::npos ? line_.size() : gt + 1;
+    std::string text = PlistText::CleanText(std::string_view(line_).substr(lt, end - lt));
+    if (text.size() > kLongest)
+        text = PlistText::CleanText(std::string_view(text).substr(0, kLongest)) + "...";
+    return "\"" + text + "\"";
+}
+
+std::string PlistXmlReader::Rest() const
+{
+    std::string rest = line_.substr(std::min(pos_, line_.size()));
+    if (!lines_.AtEnd()) {
+        rest += '\n';
+        rest += lines_.Rest();
+    }
+    return rest;
+}
 
 bool PlistXmlReader::Spend(std::uint64_t cost)
 {
@@ -112,10 +145,41 @@ bool PlistXmlReader::NextLine()
 {
     if (lines_.AtEnd())
         return false;
-    line_ = std::string(PlistText::LStripNonPrintingChars(lines_.ReadLine()));
+    const std::string_view read = lines_.ReadLine();
+    const std::string_view stripped = PlistText::LStripNonPrintingChars(read);
+    indent_.assign(read.substr(0, read.size() - stripped.size()));
+    line_ = std::string(stripped);
+    lineEnd_ = std::string(lines_.LineEnd());
     ++linesRead_;
     pos_ = 0;
-    closersIndexed_ = false;
+    return true;
+}
+
+bool PlistXmlReader::StartsName(std::size_t lt) const
+{
+    std::size_t i = lt + 1;
+    if (i < line_.size() && line_[i] == '/')
+        ++i;
+    return i < line_.size() && IsNameChar(line_[i], true);
+}
+
+bool PlistXmlReader::CloserCutOff(std::size_t lt, std::string_view name) const
+{
+    // "</name" and blanks, up to the line's end.
+    const std::string_view rest = std::string_view(line_).substr(lt);
+    if (rest.size() < name.size() + 2 || rest.substr(0, 2) != "</" ||
+        !PlistText::StartsWithText(rest.substr(2), name))
+        return false;
+    return rest.find_first_not_of(" \t", name.size() + 2) == std::string_view::npos;
+}
+
+bool PlistXmlReader::JoinNextLine(std::size_t lt)
+{
+    if (line_.size() - lt > kLongestTag || lines_.AtEnd())
+        return false;
+    line_ += ' ';
+    line_ += lines_.ReadLine();
+    ++linesRead_;
     return true;
 }
 
@@ -148,7 +212,11 @@ bool PlistXmlReader::NextTag(Tag& tag)
         }
         const std::size_t gt = TagEnd(line_, lt);
         if (gt == std::string::npos) {
-            pos_ = line_.size(); // a tag that its line cuts off is not read
+            // A tag laid out over lines is read whole; a "<" that starts no
+            // name, or a tag longer than any, is passed over.
+            if (StartsName(lt) && JoinNextLine(lt))
+                continue;
+            pos_ = line_.size();
             continue;
         }
         // A tag whose attribute quote its line leaves open has no '>'.
@@ -173,7 +241,7 @@ bool PlistXmlReader::NextTag(Tag& tag)
             }
         }
         const std::string_view name = inner.substr(0, inner.find_first_of(" \t/"));
-        if (!IsName(name) || PlistText::SameText(name, "plist"))
+        if (!IsName(name))
             continue;
         tag.name = std::string(name);
         return true;
@@ -197,64 +265,6 @@ std::size_t PlistXmlReader::CloserEnd(std::size_t lt, std::string_view name) con
     return i + 1;
 }
 
-std::string_view PlistXmlReader::CloserName(std::size_t lt) const
-{
-    std::size_t end = lt + 2;
-    while (end < line_.size() && IsNameChar(line_[end], end == lt + 2))
-        ++end;
-    return std::string_view(line_).substr(lt + 2, end - lt - 2);
-}
-
-std::size_t PlistXmlReader::CloserOnLine(std::string_view name)
-{
-    // The closing tags of the line are found once, and kept by name and
-    // place, so that the values of a long line each find theirs without
-    // going over the line again.
-    const auto before = [this](std::size_t lt, std::pair<std::string_view, std::size_t> key) {
-        const int order = PlistText::CompareText(CloserName(lt), key.first);
-        return order < 0 || (order == 0 && lt < key.second);
-    };
-    if (!closersIndexed_) {
-        closers_.clear();
-        for (std::size_t lt = line_.find("</"); lt != std::string::npos;
-             lt = line_.find("</", lt + 2)) {
-            const std::string_view closerName = CloserName(lt);
-            if (!closerName.empty() && CloserEnd(lt, closerName) != std::string::npos)
-                closers_.push_back(lt);
-        }
-        std::stable_sort(closers_.begin(), closers_.end(), [this](std::size_t a, std::size_t b) {
-            return PlistText::CompareText(CloserName(a), CloserName(b)) < 0;
-        });
-        closersIndexed_ = true;
-    }
-    const auto at = std::lower_bound(closers_.begin(), closers_.end(),
-                                     std::pair<std::string_view, std::size_t>(name, pos_), before);
-    if (at == closers_.end() || !PlistText::SameText(CloserName(*at), name))
-        return std::string::npos;
-    return *at;
-}
-
-bool PlistXmlReader::AtStructureTag() const
-{
-    // line_[pos_] is '<': does a key, dict, array or plist tag start here,
-    // opening or closing, its name ended by a blank, a '/' or the '>'?
-    std::size_t i = pos_ + 1;
-    if (i < line_.size() && line_[i] == '/')
-        ++i;
-    const std::size_t start = i;
-    while (i < line_.size() && IsNameChar(line_[i], i == start))
-        ++i;
-    if (i >= line_.size() || std::string_view(" \t/>").find(line_[i]) == std::string_view::npos)
-        return false;
-    const std::string_view name(line_.data() + start, i - start);
-    for (const std::string_view structure : {std::string_view("key"), plistDict::kDict,
-                                             plistDict::kArray, std::string_view("plist")}) {
-        if (PlistText::SameText(name, structure))
-            return true;
-    }
-    return false;
-}
-
 bool PlistXmlReader::ReadCdata(std::string& out, bool isData)
 {
     for (;;) {
@@ -265,138 +275,139 @@ bool PlistXmlReader::ReadCdata(std::string& out, bool isData)
             return true;
         }
         out.append(line_, pos_);
+        const std::string lineEnd = lineEnd_;
         if (!NextLine())
             return false;
         if (!isData)
-            out += '\r';
+            out += lineEnd + indent_;
     }
 }
 
-std::string PlistXmlReader::ReadText(std::string_view name, bool isData)
+std::optional<std::string> PlistXmlReader::ReadText(std::string_view name, bool isData)
 {
     // Character data is decoded piece by piece, between the sections that
     // are not: a CDATA section is its text as it stands, a comment is no
     // part of the value.
+    const std::size_t opened = linesRead_;
     std::string text;
     std::string raw;
+    // Whether the text is all character data, none of it in a comment or a
+    // CDATA section: then `raw` holds it as it stands in the file.
+    bool plain = true;
     const auto decodeRaw = [&text, &raw]() {
         text += PlistText::DecodeXml(raw);
         raw.clear();
     };
-    // The element's own closing tag on the line of its opening tag, when it
-    // has one there: every "<" before it is text.
-    std::size_t closer = CloserOnLine(name);
     for (;;) {
         const std::size_t lt = line_.find('<', pos_);
         if (lt == std::string::npos) {
             raw.append(line_, pos_);
             pos_ = line_.size();
+            const std::string lineEnd = lineEnd_;
             if (!NextLine())
                 break;
+            // A text's lines keep their line ends and their leading white
+            // space as they stand; data is one text over its lines.
             if (!isData)
-                raw += '\r';
-            closer = std::string::npos;
+                raw += lineEnd + indent_;
             continue;
         }
         raw.append(line_, pos_, lt - pos_);
         pos_ = lt;
         const bool comment = line_.compare(lt, 4, "<!--") == 0;
         if (comment || line_.compare(lt, 9, "<![CDATA[") == 0) {
+            plain = false;
             decodeRaw();
-            const std::size_t line = linesRead_;
             pos_ = lt + (comment ? 4 : 9);
             const bool ended = comment ? SkipComment() : ReadCdata(text, isData);
             if (!ended)
                 break;
-            // A closing tag inside the section was none; the element's own
-            // is looked for again from where the section ends.
-            if (closer != std::string::npos)
-                closer = linesRead_ == line ? CloserOnLine(name) : std::string::npos;
             continue;
         }
-        if (lt == closer) {
-            pos_ = CloserEnd(lt, name);
-            break;
+        const std::size_t end = CloserEnd(lt, name);
+        if (end == std::string::npos && CloserCutOff(lt, name) && JoinNextLine(lt))
+            continue;
+        if (end == std::string::npos) {
+            // Markup, or a bare "<", before the element's own closing tag:
+            // the element is not closed where it should be, and reading its
+            // text on would take what follows (a key, a dictionary's end)
+            // into it.
+            Refuse("the <" + std::string(name) + "> opened on line " + std::to_string(opened) +
+                   " is not closed before " + Quoted(lt) + " on line " +
+                   std::to_string(linesRead_));
+            return std::nullopt;
         }
-        if (closer == std::string::npos) {
-            // A value that its line does not close ends at its closing tag
-            // or at a tag of the list's structure, whichever comes first.
-            const std::size_t end = CloserEnd(lt, name);
-            if (end != std::string::npos) {
-                pos_ = end;
-                break;
-            }
-            if (AtStructureTag())
-                break;
-        }
-        // A "<" that ends nothing is text: a bare one, or a tag of another
-        // name, as a file made by hand may hold them ("Smith <Co>"), or any
-        // tag before the element's own closing tag on its line ("Acme <Key
-        // Account> lease", "a <dict/> b").
-        raw += '<';
-        ++pos_;
+        pos_ = end;
+        break;
     }
+    const std::string written = plain ? raw : std::string();
     decodeRaw();
-    return PlistText::CleanText(text);
+    std::string clean = PlistText::CleanText(text);
+    // A text that holds its tabs or line ends as themselves, and is
+    // otherwise as the writer writes it, is written back in that layout.
+    laidOut_ = plain && !isData && clean.find_first_of("\t\n\r") != std::string::npos &&
+        written == PlistText::EscapeMarkup(clean);
+    return clean;
 }
 
 bool PlistXmlReader::Store(plistDict& node, const std::string& key, std::string_view type,
-                           std::string text)
+                           std::string text, bool layoutAsRead)
 {
     if (!Spend(PlistReadBudget::kEntryCost + key.size() + type.size() + text.size()))
         return false;
-    node.AddReadValue(key, type, std::move(text));
+    node.AddReadValue(key, type, std::move(text), layoutAsRead);
     return true;
 }
 
 bool PlistXmlReader::ReadNode(plistDict& node, int depth)
 {
     const std::string_view terminator = node.isArray() ? plistDict::kArray : plistDict::kDict;
-    // The key of the next value of a dictionary. `pending` says it has had
-    // no value yet; `second` holds a key read while one was pending, which
-    // is the pending key's string value when another key or the end of the
-    // dictionary follows it (as libplist reads it) and the key of the next
-    // value when a value follows.
+    const std::size_t opened = linesRead_;
+    const auto where = [this]() { return " on line " + std::to_string(linesRead_); };
+    // The key of the next value of a dictionary, and the line it stands on
+    // while it has had no value yet.
     std::string key;
-    bool pending = false;
-    std::optional<std::string> second;
-    const auto keyAsValue = [&]() {
-        const bool stored = !second || Store(node, key, plistDict::kString, std::move(*second));
-        second.reset();
-        return stored;
+    std::optional<std::size_t> pending;
+    const auto keyWithoutValue = [this, &key, &pending]() {
+        return Refuse("the key \"" + key + "\" on line " + std::to_string(*pending) +
+                      " has no value");
     };
     Tag tag;
     while (NextTag(tag)) {
         if (tag.closing) {
-            if (PlistText::SameText(tag.name, terminator)) {
-                closed_ = true;
-                return keyAsValue();
-            }
-            continue; // a closing tag that closes nothing here
+            if (!PlistText::SameText(tag.name, terminator))
+                return Refuse("the closing tag </" + tag.name + ">" + where() +
+                              " does not close the <" + std::string(terminator) +
+                              "> opened on line " + std::to_string(opened));
+            if (pending)
+                return keyWithoutValue();
+            closed_ = true;
+            return true;
         }
+        if (PlistText::SameText(tag.name, "plist"))
+            return Refuse("a <plist> element stands" + where() + ", inside the <" +
+                          std::string(terminator) + "> opened on line " + std::to_string(opened));
         if (PlistText::SameText(tag.name, "key")) {
-            std::string text = tag.empty ? std::string() : ReadText("key", false);
+            const std::size_t line = linesRead_;
+            std::optional<std::string> text =
+                tag.empty ? std::string() : ReadText("key", false);
+            if (!text)
+                return false;
             if (node.isArray()) {
                 // A key where an element stands is a string element.
-                if (!Store(node, node.NextElementKey(), plistDict::kString, std::move(text)))
+                if (!Store(node, node.NextElementKey(), plistDict::kString, std::move(*text)))
                     return false;
-            } else if (second) {
-                if (!keyAsValue())
-                    return false;
-                key = std::move(text);
-            } else if (pending) {
-                second = std::move(text);
-            } else {
-                key = std::move(text);
-                pending = true;
+                continue;
             }
+            if (pending)
+                return keyWithoutValue();
+            key = std::move(*text);
+            pending = line;
             continue;
         }
-        if (second) {
-            key = std::move(*second);
-            second.reset();
-        }
-        pending = false;
+        if (!node.isArray() && !pending)
+            return Refuse("the <" + tag.name + ">" + where() + " has no key");
+        pending.reset();
         const std::string elementKey = node.isArray() ? node.NextElementKey() : key;
         const bool isDict = PlistText::SameText(tag.name, plistDict::kDict);
         if (isDict || PlistText::SameText(tag.name, plistDict::kArray)) {
@@ -414,25 +425,33 @@ bool PlistXmlReader::ReadNode(plistDict& node, int depth)
         }
         std::string_view type = plistDict::kBoolean;
         std::string text;
+        bool layoutAsRead = false;
         if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
             text = tag.writtenOtherwise.empty() ? BooleanText(tag.name) : tag.writtenOtherwise;
             // Written open, it holds nothing but layout up to its closing
-            // tag: skipped whole when that stands on its line, else left to
-            // the walk of the tags, which passes over text.
-            if (!tag.empty && CloserOnLine(tag.name) != std::string::npos)
-                ReadText(tag.name, false);
+            // tag.
+            if (!tag.empty && !ReadText(tag.name, false))
+                return false;
         } else {
             type = TypeName(tag.name);
-            if (!tag.empty)
-                text = ReadText(tag.name, type == plistDict::kData);
-            if (type == plistDict::kBoolean)
+            if (!tag.empty) {
+                std::optional<std::string> read = ReadText(tag.name, type == plistDict::kData);
+                if (!read)
+                    return false;
+                text = std::move(*read);
+                layoutAsRead = laidOut_;
+            }
+            if (type == plistDict::kBoolean) {
                 text = BooleanText(text);
-            else if (IsSpacedType(type))
+                layoutAsRead = false;
+            } else if (IsSpacedType(type)) {
                 text = std::string(PlistText::TrimSpace(text));
+                layoutAsRead = false;
+            }
         }
-        if (!Store(node, elementKey, type, std::move(text)))
+        if (!Store(node, elementKey, type, std::move(text), layoutAsRead))
             return false;
     }
     closed_ = false;
-    return keyAsValue();
+    return true;
 }

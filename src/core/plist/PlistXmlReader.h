@@ -6,23 +6,16 @@
 // comments. What it reads it makes what the writer writes back: keys and
 // texts pass PlistText::CleanText, a boolean is "true" or "false", and an
 // element of a name the writer does not know keeps that name as its type, so
-// that a save writes it back as it was read. It never fails on what it reads
-// but for two limits that keep a hostile file from exhausting the stack or
-// the memory: the nesting depth, and the memory the tree may take for the
-// size of the text (PlistReadBudget).
+// that a save writes it back as it was read. It fails on a list that is not
+// well formed (below), and at two limits that keep a hostile file from
+// exhausting the stack or the memory: the nesting depth, and the memory the
+// tree may take for the size of the text (PlistReadBudget).
 //
 // How it reads what other writers lay out:
 // - White space (space, tab, CR, LF) around the text of an integer, a real,
 //   a date or a boolean element is layout, not part of the value, and is not
 //   kept; a <true> or <false> written open holds nothing but layout. Strings
 //   and keys keep theirs.
-// - A key or value whose own closing tag stands later on the line of its
-//   opening tag runs to it, whatever stands between ("Acme <Key Account>
-//   lease", "a <dict/> b", "see </dict> here"). Only a value with no closing
-//   tag of its own on that line ends at the next tag of the list's structure
-//   (a key, a dictionary, an array, the plist element) before its closing
-//   tag, so that a value never closed cannot pull the rest of the file into
-//   itself.
 // - One key held twice (in one spelling or in two that differ in ASCII
 //   letter case): every entry read under it is kept, value or nested node,
 //   in file order and with its own spelling; the later of two values
@@ -30,12 +23,18 @@
 //   once read under the key keeps answering (plistDict::ReadSlot).
 // - A comment inside a value is no part of it, and a CDATA section is its
 //   text as it stands, markup and entities included, as XML defines them.
-// - The reader stops at the root's closing tag (Closed): what other writers
-//   put after it is not read.
-// - A key where a value stands is a string value, as libplist reads it: in
-//   an array, and after a key that another key or the end of the dictionary
-//   follows. A key that a value follows is that value's key, the key before
-//   it having none.
+// - The reader stops at the root's closing tag (Closed): what follows it
+//   is for the file to judge (PlistEnvelope).
+// - A key where a value stands in an array is a string element, as libplist
+//   reads it.
+//
+// What is not a well-formed list it refuses with its reason (Malformed), so
+// that no document is ever read in part: a closing tag that does not close
+// the node it stands in (a stray one would end the node early and hand the
+// rest of it to the node around it), a key of a dictionary that no value
+// follows, a value that no key comes before, and a tag or a bare "<" inside
+// a key's or value's text (the text is not closed where its markup starts).
+// A comment and a CDATA section inside a text are no markup of it.
 //
 // libplist is the second reader the tests and fuzz targets hold this one to
 // (tests/support/LibplistAgreement.h): what libplist accepts, this reader
@@ -43,18 +42,19 @@
 // - Keys compare ignoring ASCII letter case, and every entry of a key held
 //   twice is kept (libplist keeps the last of each spelling): every reader
 //   of a document must find one key, and a save must lose nothing read.
-// - Lines are joined by a carriage return and their leading control
-//   characters (the indentation) dropped: the documents' texts end their
-//   lines with CR, and a value laid out over indented lines reads as its
-//   text.
+// - A text that runs over lines keeps each line end as it stands (a line
+//   feed, a carriage return or both) and the white space that starts its
+//   next line, so that it is written back as it was read; XML would make
+//   each line end a line feed. The lines of a data value are joined without
+//   their line ends and indentation, as Base64 is laid out.
 // - Texts pass PlistText::CleanText, numbers' and dates' included: a
 //   document saves as valid XML what it showed when read. libplist reads a
 //   number's raw text, and ends every text at a NUL byte.
-// - A tag that its line cuts off is not read, attributes are dropped with
-//   their quoted values whole (a quote its line leaves open ends there), and
-//   a declaration or processing instruction ends at its first ">": the
-//   reader reads tags line by line, so that no stray mark can take the rest
-//   of a file with it. Only a comment or a CDATA section inside a value
+// - A tag laid out over lines is read whole up to kLongestTag bytes, and
+//   one longer is not read; attributes are dropped with their quoted values
+//   whole (a quote its line leaves open ends there), and a declaration or
+//   processing instruction ends at its first ">": the reader reads tags by
+//   their lines, so that no stray mark can take the rest of a file with it. Only a comment or a CDATA section inside a value
 //   runs to its end over lines; one never ended leaves the root unclosed,
 //   and the file is refused as cut short.
 // - Entities are decoded by their whole names, in any letter case, and an
@@ -73,12 +73,17 @@
 // - A date is read from its fields leniently (a time's fields carry, a day
 //   alone is midnight, a text naming no day is no date); libplist reads the
 //   format's own form and makes its own of others.
+// - A list that is not well formed is refused where libplist reads what it
+//   makes of it: a key that the end of its dictionary follows (libplist
+//   drops it, or takes a second key before the end as its value), and
+//   elements or closing tags after the root's end (libplist stops reading
+//   at the root's end). A file that reads is always the whole of the list.
 #include "core/plist/PlistLineReader.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class plistDict;
 
@@ -87,20 +92,34 @@ class PlistXmlReader
 public:
     // The deepest nesting read, the root counting as level 1.
     static constexpr int kMaxDepth = 200;
+    // The longest tag read over lines; a longer one is passed over, so that
+    // a stray "<" cannot make the reader go over the rest of the file again
+    // with every line.
+    static constexpr std::size_t kLongestTag = 4096;
 
-    explicit PlistXmlReader(PlistLineReader& lines);
+    // `linesBefore` is the number of the file's lines that stand before the
+    // first line `lines` reads, so that a reason names the line of the file.
+    // That first line holds the opening tag of the node read, or follows it.
+    explicit PlistXmlReader(PlistLineReader& lines, std::size_t linesBefore = 0);
 
     // Reads the entries of `node`, which stands at nesting level `depth`, up
-    // to its closing tag or the end of the text. False when the nesting goes
-    // deeper than kMaxDepth or the tree would take more memory than the text
-    // may spell out; what was read before stays in the tree, and Failure()
-    // says which limit was reached.
+    // to its closing tag or the end of the text. False when the list is not
+    // well formed (Malformed), when the nesting goes deeper than kMaxDepth,
+    // or when the tree would take more memory than the text may spell out;
+    // what was read before stays in the tree, and Failure() says why.
     bool ReadNode(plistDict& node, int depth);
 
     const std::string& Failure() const { return failure_; }
+    // Whether the failure was a list that is not well formed, rather than
+    // one of the two limits.
+    bool Malformed() const { return malformed_; }
     // Whether the last ReadNode ended at the node's closing tag, rather than
     // at the end of the text. Nothing after that tag is read.
     bool Closed() const { return closed_; }
+    // The text after the last tag read, and the number of the line it
+    // starts on.
+    std::string Rest() const;
+    std::size_t Line() const { return linesRead_; }
 
 private:
     struct Tag
@@ -114,9 +133,18 @@ private:
     };
 
     bool NextLine();
-    // The next tag, skipping text, comments, declarations and the <plist>
-    // element; false at the end of the text. Attributes are dropped, each
-    // quoted value whole, whatever markup it holds.
+    // Whether the "<" at `lt` starts a name, or "/" and a name.
+    bool StartsName(std::size_t lt) const;
+    // Whether the line ends in the closing tag "</name" from `lt`, cut off
+    // before its ">" by the line's end.
+    bool CloserCutOff(std::size_t lt, std::string_view name) const;
+    // Appends the next line to the line being read, joined by a blank, for
+    // a tag that starts at `lt` and goes on over lines; false at the end of
+    // the text, or when the tag is already longer than any tag written.
+    bool JoinNextLine(std::size_t lt);
+    // The next tag, skipping text, comments and declarations; false at the
+    // end of the text. Attributes are dropped, each quoted value whole,
+    // whatever markup it holds.
     bool NextTag(Tag& tag);
     // Skips a comment whose "<!--" ends at pos_; false when the text ends
     // first.
@@ -125,47 +153,45 @@ private:
     // pos_, as it stands (nothing in it is markup), its lines joined as a
     // value's are; false when the text ends first.
     bool ReadCdata(std::string& out, bool isData);
-    // The text of an element up to its closing tag, decoded. Lines are joined
-    // by a carriage return, or by nothing for data. A comment is no part of
-    // it, and a CDATA section is its text as it stands. When the line of the
-    // opening tag holds the element's own closing tag, every "<" before it is
-    // text, whatever tag it starts ("Acme <Key Account> lease", "a <dict/>
-    // b", "see </dict> here"). When it holds none, the text runs over the
-    // lines to its closing tag, but a tag of the list's structure
-    // (AtStructureTag) before it ends the text, which was never closed, and
-    // it is answered as far as it goes; so does the end of the text. Any
-    // other "<" is text.
-    std::string ReadText(std::string_view name, bool isData);
+    // The text of an element up to its closing tag, decoded. Its lines keep
+    // their line ends and leading white space; data's are joined by nothing.
+    // A comment is no part of it, and a CDATA section is its text as it
+    // stands. Any other "<" before the closing tag leaves the element
+    // unclosed: nothing, with the reason kept. The end of the text answers
+    // the text as far as it goes, the list being cut short.
+    std::optional<std::string> ReadText(std::string_view name, bool isData);
     // Where the "<" at `lt` starts the element's closing tag "</name>",
     // blanks allowed before the '>': the index past it; npos when it does not.
     std::size_t CloserEnd(std::size_t lt, std::string_view name) const;
-    // Where the first closing tag "</name>" at or after pos_ on the line
-    // being read starts; npos when the line holds none.
-    std::size_t CloserOnLine(std::string_view name);
-    // The name of the closing tag whose "</" stands at `lt`.
-    std::string_view CloserName(std::size_t lt) const;
-    // Whether the "<" at pos_ starts a tag that only the structure of the
-    // list holds: a key, a dictionary, an array or the plist element, opened
-    // or closed. pos_ stays.
-    bool AtStructureTag() const;
+    // Keeps the reason of a list that is not well formed; always false.
+    bool Refuse(std::string reason);
+    // The tag or text that starts at `lt` on the line being read, as a
+    // reason quotes it.
+    std::string Quoted(std::size_t lt) const;
     // Counts `cost` bytes against the budget; false, with the failure set,
     // when it is spent.
     bool Spend(std::uint64_t cost);
 
     // Stores a value under `key`, counting it against the budget.
-    bool Store(plistDict& node, const std::string& key, std::string_view type, std::string text);
+    bool Store(plistDict& node, const std::string& key, std::string_view type, std::string text,
+               bool layoutAsRead = false);
 
     PlistLineReader& lines_;
+    // The line being read, without the control characters that started it
+    // (`indent_`) and without its line end (`lineEnd_`), which a text that
+    // runs over the line keeps.
     std::string line_;
+    std::string indent_;
+    std::string lineEnd_;
+    // Whether the last ReadText read a text laid out as the writer writes
+    // one but with its tabs and line ends as themselves
+    // (PlistText::EscapeMarkup), which the writer is to keep.
+    bool laidOut_ = false;
     std::size_t pos_ = 0;
-    // The closing tags of line_ (the places of their "</"), ordered by name,
-    // letter case aside, and place; made when a value first asks for them.
-    std::vector<std::size_t> closers_;
-    bool closersIndexed_ = false;
-    // How many lines have been read, so that a section that spans lines is
-    // told from one that ends on the line it starts on.
+    // The number of the line being read, counted from the file's first.
     std::size_t linesRead_ = 0;
     std::uint64_t budget_;
     std::string failure_;
+    bool malformed_ = false;
     bool closed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "core/plist/plist.h"
 
 #include "core/plist/PlistBinary.h"
+#include "core/plist/PlistEnvelope.h"
 #include "core/plist/PlistHeader.h"
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistReadBudget.h"
@@ -32,63 +33,6 @@ bool SamePath(const fs::path& a, const fs::path& b)
     const fs::path ca = fs::weakly_canonical(a, ea);
     const fs::path cb = fs::weakly_canonical(b, eb);
     return (ea ? a : ca) == (eb ? b : cb);
-}
-
-std::string_view Trimmed(std::string_view line)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!line.empty() && blank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && blank(line.back()))
-        line.remove_suffix(1);
-    return line;
-}
-
-// Whether a line before the root's "<dict>" opens an element other than
-// <plist>: then that "<dict>" is not the root (a list whose top is an array
-// holds dictionaries too), and reading on would lose the rest of the file.
-// Declarations and comments may stand there; `inComment` carries a comment
-// over to the next line. `element` gets the text from the foreign element's
-// name on.
-bool OpensForeignElement(std::string_view line, bool& inComment, std::string_view& element)
-{
-    std::size_t pos = 0;
-    for (;;) {
-        if (inComment) {
-            const std::size_t end = line.find("-->", pos);
-            if (end == std::string_view::npos)
-                return false;
-            inComment = false;
-            pos = end + 3;
-        }
-        const std::size_t lt = line.find('<', pos);
-        if (lt == std::string_view::npos)
-            return false;
-        const std::string_view rest = line.substr(lt + 1);
-        if (rest.substr(0, 3) == "!--") {
-            inComment = true;
-            pos = lt + 4;
-        } else if (!rest.empty() && (rest.front() == '?' || rest.front() == '!')) {
-            pos = lt + 1;
-        } else if (PlistText::StartsWithText(rest, "plist") &&
-                   (rest.size() == 5 || rest[5] == '>' || rest[5] == ' ' || rest[5] == '\t' ||
-                    rest[5] == '/')) {
-            pos = lt + 1;
-        } else {
-            element = rest;
-            return true;
-        }
-    }
-}
-
-// Whether an element's text (from its name on) opens a dictionary: then it
-// is the root, written on a line that holds more than the root's "<dict>"
-// (a document written on one line), which this reader does not take.
-bool IsDictTag(std::string_view element)
-{
-    return PlistText::StartsWithText(element, "dict") &&
-        (element.size() == 4 || element[4] == '>' || element[4] == '/' || element[4] == ' ' ||
-         element[4] == '\t');
 }
 
 } // namespace
@@ -142,6 +86,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
     error = false;
     errorMessage.clear();
     tooLarge = false;
+    malformed = false;
     isBinary = false;
     endsProperly_ = false;
     org.clear();
@@ -189,53 +134,50 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
 
 void plist::LoadXml(std::string_view text, const fs::path& source)
 {
-    PlistLineReader lines(text);
-    // The header runs up to the root's opening line; an empty root written
-    // as <dict/> opens and closes at once.
-    bool found = false;
-    bool emptyRoot = false;
-    bool foreign = false;
-    bool inComment = false;
-    std::string_view element;
-    enum { Unknown, Ends, Open } commentEnds = Unknown;
-    while (!found && !foreign && !lines.AtEnd()) {
-        const std::string_view line = lines.ReadLine();
-        const std::string_view trimmed = Trimmed(line);
-        // A "<dict>" line inside a comment of the header that ends later is
-        // the comment's; a comment never ended does not take the file. Whether
-        // it ends is looked up once per comment.
-        if (!inComment)
-            commentEnds = Unknown;
-        const bool dictLine =
-            PlistText::SameText(trimmed, "<dict/>") || PlistText::SameText(trimmed, "<dict>");
-        if (inComment && dictLine && commentEnds == Unknown)
-            commentEnds = lines.Rest().find("-->") != std::string_view::npos ? Ends : Open;
-        const bool commented = inComment && dictLine && commentEnds == Ends;
-        emptyRoot = !commented && PlistText::SameText(trimmed, "<dict/>");
-        found = emptyRoot || (!commented && dictLine);
-        foreign = !found && OpensForeignElement(line, inComment, element);
-        headers_.emplace_back(emptyRoot ? std::string_view("<dict>") : line);
-    }
-    if (!found) {
+    const PlistEnvelope::Root found = PlistEnvelope::FindRoot(text);
+    if (!found.found) {
+        PlistLineReader lines(text);
+        while (!lines.AtEnd())
+            headers_.emplace_back(lines.ReadLine());
         unreadable_ = source;
-        Fail(foreign && IsDictTag(element) ? kRootNotOnItsOwnLine : "Not a plist file");
+        Fail("Not a plist file");
         return;
     }
-    if (emptyRoot) {
+    headers_ = found.headers;
+    // The list is read up to its root's closing tag; after it only what is
+    // no element may stand (white space, comments, processing instructions,
+    // NUL bytes, the closing </plist>). A list that is not well formed is
+    // refused with its reason rather than read in part.
+    const auto refuse = [this, &source](const std::string& reason) {
+        NewRoot();
+        unreadable_ = source;
+        malformed = true;
+        Fail(reason);
+    };
+    const std::string_view body = text.substr(found.after);
+    if (found.empty) {
+        if (const std::optional<std::string> why =
+                PlistEnvelope::AfterTheRoot(body, found.line, found.plistOpen))
+            return refuse(*why);
         endsProperly_ = true;
         return;
     }
-    // The list is read up to its root's closing tag and no further: what
-    // other writers put after it (the closing </plist>, white space,
-    // comments, processing instructions, NUL bytes) is not part of it.
-    PlistXmlReader reader(lines);
+    PlistLineReader lines(body);
+    PlistXmlReader reader(lines, found.line - 1);
     if (!reader.ReadNode(*root_, 1)) {
+        if (reader.Malformed())
+            return refuse(reader.Failure());
         NewRoot();
         unreadable_ = source;
         Fail(reader.Failure() + " in " + AbsoluteText(source));
         return;
     }
     endsProperly_ = reader.Closed();
+    if (!endsProperly_)
+        return;
+    if (const std::optional<std::string> why =
+            PlistEnvelope::AfterTheRoot(reader.Rest(), reader.Line(), found.plistOpen))
+        refuse(*why);
 }
 
 std::vector<std::string> plist::WrittenHeaders() const

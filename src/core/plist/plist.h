@@ -50,15 +50,18 @@ public:
     void Cleanup();
 
     // Whether the file read holds a whole property list: an XML text whose
-    // root dictionary is closed (whatever follows its closing tag is not
-    // read), or a binary list, which is read whole or not at all. A document
-    // cut short would otherwise read as one that lacks its last keys;
-    // document readers refuse it.
+    // root dictionary is closed (after it only white space, comments,
+    // processing instructions, NUL bytes and the closing </plist> may stand,
+    // else the file is refused as malformed), or a binary list, which is
+    // read whole or not at all. A document cut short would otherwise read as
+    // one that lacks its last keys; document readers refuse it.
     bool EndsProperly() const { return endsProperly_; }
 
     plistDict& root() { return *root_; }
     const plistDict& root() const { return *root_; }
-    // The header lines as read, up to and including the root's "<dict>" line.
+    // The header lines as read, up to and including the root's "<dict>" line;
+    // a root that shares its line with other elements stands on a line of
+    // its own here (PlistEnvelope).
     const std::vector<std::string>& headers() const { return headers_; }
     // The header lines that Save writes: those read when they form a clean
     // property-list header (an XML declaration of UTF-8, a property-list
@@ -69,19 +72,16 @@ public:
     // The text that Save writes for an XML file.
     std::string XmlText() const;
 
-    // The reason a load gives for a property list whose root "<dict>" shares
-    // its line with other elements (a document written on one line): other
-    // readers take it, this line-by-line reader does not, and the user is
-    // told so rather than that the file is no property list.
-    static constexpr const char* kRootNotOnItsOwnLine =
-        "The root <dict> is not on a line of its own";
-
     bool error = false;
     std::string errorMessage;
     // Set with error when the file was refused for its size alone: longer than
     // the reader takes, or a binary list that spells out more than a file of
     // its size may.
     bool tooLarge = false;
+    // Set with error when the file is a property list that is not well
+    // formed: its tags do not balance, a key has no value, or elements
+    // follow its root's end. errorMessage gives the reason, naming the line.
+    bool malformed = false;
     std::filesystem::path savePath;
     bool isBinary = false;
     // Whether the binary form can hold the tree as it stands: false, with

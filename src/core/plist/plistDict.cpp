@@ -130,8 +130,11 @@ void plistDict::StoreValue(std::string_view key, std::string_view type, std::str
     // A key a file held twice keeps every entry while the value stored is
     // the one it answers already, so that writing back what was read keeps
     // the file as it was.
-    if (twins_ && !entry.node && entry.type == type && entry.value == text)
+    const bool same = !entry.node && entry.type == type && entry.value == text;
+    if (twins_ && same)
         return;
+    // The value read stays in the layout it was read in.
+    entry.layoutAsRead = same && entry.layoutAsRead;
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.node.reset();
@@ -152,13 +155,15 @@ plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
     return *entry.node;
 }
 
-void plistDict::AddReadValue(std::string_view key, std::string_view type, std::string text)
+void plistDict::AddReadValue(std::string_view key, std::string_view type, std::string text,
+                             bool layoutAsRead)
 {
     if (readOnly_)
         return;
     Entry& entry = ReadSlot(key);
     entry.type = std::string(type);
     entry.value = std::move(text);
+    entry.layoutAsRead = layoutAsRead;
 }
 
 plistDict& plistDict::AddReadNode(std::string_view key, bool isArray)
@@ -516,6 +521,7 @@ void plistDict::CopyFrom(const plistDict& source)
     entries_.reserve(source.entries_.size());
     for (const Entry& entry : source.entries_) {
         Entry& copy = entries_.emplace_back(Entry {entry.key, entry.type, entry.value, nullptr});
+        copy.layoutAsRead = entry.layoutAsRead;
         if (entry.node) {
             copy.node = NewChild(entry.key, entry.node->isArray_);
             copy.node->CopyFrom(*entry.node);
@@ -539,7 +545,7 @@ void plistDict::CopyEntries(const plistDict& source, std::string_view key)
         if (entry.node)
             AddReadNode(entry.key, entry.node->isArray_).CopyFrom(*entry.node);
         else
-            AddReadValue(entry.key, entry.type, entry.value);
+            AddReadValue(entry.key, entry.type, entry.value, entry.layoutAsRead);
     }
 }
 

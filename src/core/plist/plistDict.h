@@ -270,6 +270,11 @@ private:
         std::unique_ptr<plistDict> node;
         // The search mark of an entry after the first under its key.
         bool searched = false;
+        // The value's tabs and line ends stood in its file as themselves, not
+        // as character references: the writer writes them so again while
+        // the value is the one read, so that a text read over lines of its
+        // own is written back over the same lines.
+        bool layoutAsRead = false;
     };
     struct FoldedLess
     {
@@ -298,7 +303,8 @@ private:
     // The readers' stores: an entry for every key read, at the end, also for
     // a key the node holds already (the file holds it twice), which keeps
     // its own spelling (see ReadSlot for which one the lookups find).
-    void AddReadValue(std::string_view key, std::string_view type, std::string text);
+    void AddReadValue(std::string_view key, std::string_view type, std::string text,
+                      bool layoutAsRead = false);
     plistDict& AddReadNode(std::string_view key, bool isArray);
     // A new entry at the end for a key read from a file; it answers the
     // lookups when LaterAnswers the entry that did.

@@ -59,7 +59,8 @@ void plistDict::WriteEntry(std::ostream& stream, const Entry& entry, const std::
                << '\n';
         return;
     }
-    const std::string text = BracketsToCode(entry.value);
+    const std::string text =
+        entry.layoutAsRead ? PlistText::EscapeMarkup(entry.value) : BracketsToCode(entry.value);
     if (PlistText::SameText(entry.type, kData)) {
         stream << indent << "<data>\n" << indent << text << '\n' << indent << "</data>\n";
         return;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,8 @@ void LeaseDocument::SetLeasePrinting()
             KeptAsRead::Boolean(*node, key, lease_.printit[i], *held);
         else if (slot.kind == SlotKind::Text)
             KeptAsRead::Text(*node, key, lease_.printingstring[i], *held);
+        else if (slot.kind == SlotKind::Date && lease_.unreadable[i])
+            KeptAsRead::Keep(*node, key, *held);
         else if (slot.kind == SlotKind::Date && lease_.valid[i])
             KeptAsRead::Date(*node, key, WholeNumber(lease_.value[i]), *held);
     });
@@ -380,9 +383,16 @@ void LeaseDocument::ReadLeasePrinting()
         } else if (slot.kind == SlotKind::Text) {
             lease_.printingstring[i] = node.GetString(key, lease_.printingstring[i]);
         } else if (slot.kind == SlotKind::Date) {
-            lease_.valid[i] = node.Exists(key);
-            if (lease_.valid[i])
-                lease_.value[i] = MDates::PlistDateToDaynumber(node.GetString(key));
+            // A print date its field cannot show as itself (no document date,
+            // or a year it would not read in four digits) is no date of the
+            // lease's: the window shows and prints none, and a save keeps
+            // what was read until the user gives another.
+            const std::optional<std::int32_t> day = LeaseDocumentTree::DocumentDate(node, key);
+            const bool shown = day && *day >= slot.low && *day <= slot.high;
+            lease_.unreadable[i] = node.Exists(key) && !shown;
+            lease_.valid[i] = shown;
+            if (shown)
+                lease_.value[i] = *day;
         }
     });
 }

@@ -16,12 +16,14 @@
 // record nor the tree; otherwise what is missing takes its default, and what
 // was read reaches the record as stored (codes, counts, decimals and dates
 // alike; only what LeaseReadBounds names is bounded: a code that is no whole
-// number, a number that is no finite one). Writing keeps every entry that
-// still reads as the value the record holds, in the form it was read
-// (KeptAsRead), so that a document saved untouched keeps its values; what
-// the record holds otherwise is written in the writer's own form, replacing
-// a key that holds another kind of element, so that no edit is silently
-// dropped. A value that is not valid is never written as a valid one.
+// number, a number that is no finite one; and a print date its field cannot
+// show as itself, which is no print date, kept as read). Writing keeps every
+// entry that still reads as the value the record holds, in the form it was
+// read (KeptAsRead), so that a document saved untouched keeps its values;
+// what the record holds otherwise is written in the writer's own form,
+// replacing a key that holds another kind of element, so that no edit is
+// silently dropped. A value that is not valid is never written as a valid
+// one.
 #include "core/cashflow/SettingsSnapshot.h"
 
 #include <cstddef>

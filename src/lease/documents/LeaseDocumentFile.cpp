@@ -48,10 +48,14 @@ bool OpenPlist(const std::filesystem::path& file, CFLeaseRecord& lease,
     }
     auto loaded = std::make_unique<plist>(file);
     if (loaded->error) {
-        // The file changed between the look and the read, or was refused
-        // for its size: say so, not that it is no document.
+        // The file changed between the look and the read, was refused for
+        // its size, or is a damaged property list: say so, not that it is
+        // no document.
         if (loaded->tooLarge)
             error = FileAlertTexts::LargerThanADocument(file);
+        else if (loaded->malformed)
+            error = FileAlertTexts::RefusedByReader(Named(file, "cannot be read: ") +
+                                                    loaded->errorMessage + ".");
         else if (const std::optional<std::string> why = Unopenable(file))
             error = *why;
         else

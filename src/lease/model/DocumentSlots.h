@@ -66,9 +66,9 @@ struct Slot
     Kind kind;
     // Code: the coded list whose rows the window shows; 0 for none.
     std::int32_t list;
-    // Count, Number and Decimals: the limits the window enforces (an
-    // option's value has narrower ones that follow from the lease, which the
-    // judgement applies). Boolean in an array's elements: the most elements
+    // Count, Number, Decimals and Date (a day number): the limits the window
+    // enforces (an option's value has narrower ones that follow from the
+    // lease, which the judgement applies). Boolean in an array's elements: the most elements
     // that may hold true (the seasonal months a sheet lets a user select).
     double low;
     double high;
@@ -84,6 +84,15 @@ struct Slot
 };
 
 using LeaseCodes::Setting;
+
+// The days the lease's date fields take: 1 January 1905 to 31 December 2200.
+inline constexpr std::int32_t kFirstDay = 366;
+inline constexpr std::int32_t kLastDay = 108477;
+// The days the print date's field shows as themselves, whose years it reads
+// in four digits: 1 January 1000 to 31 December 9999. It keeps a real date
+// outside the lease's limits, which changes no figure.
+inline constexpr std::int32_t kFirstPrintDay = -330178;
+inline constexpr std::int32_t kLastPrintDay = 2957003;
 
 // clang-format off
 inline constexpr std::array kLeaseSlots = {
@@ -102,9 +111,9 @@ inline constexpr std::array kLeaseSlots = {
     Slot {Document::Lease, "LeaseData/CPY", Kind::Code, kListOfComputeMethod, 0, 0, Setting::Compounding, "compounding period", Input(LeaseSlot::kCompounding)},
     Slot {Document::Lease, "LeaseData/LeaseAmount", Kind::Number, 0, 1000, 100'000'000, Setting::Amount, "lease amount", Input(LeaseSlot::kAmount)},
     Slot {Document::Lease, "LeaseData/Points", Kind::Number, 0, 0, 25, Setting::Points, "points", Input(LeaseSlot::kPoints)},
-    Slot {Document::Lease, "LeaseData/LeaseDate", Kind::Date, 0, 0, 0, Setting::LeaseDate, "lease date", Input(LeaseSlot::kLeaseDate)},
+    Slot {Document::Lease, "LeaseData/LeaseDate", Kind::Date, 0, kFirstDay, kLastDay, Setting::LeaseDate, "lease date", Input(LeaseSlot::kLeaseDate)},
     Slot {Document::Lease, "LeaseData/PPY", Kind::Code, OptionLists::kPaymentFrequency, 0, 0, Setting::PaymentsPerYear, "payment frequency", Input(LeaseSlot::kPaymentsPerYear)},
-    Slot {Document::Lease, "LeaseData/FirstPaymentDate", Kind::Date, 0, 0, 0, Setting::FirstPaymentDate, "first payment date", Input(LeaseSlot::kFirstPaymentDate)},
+    Slot {Document::Lease, "LeaseData/FirstPaymentDate", Kind::Date, 0, kFirstDay, kLastDay, Setting::FirstPaymentDate, "first payment date", Input(LeaseSlot::kFirstPaymentDate)},
     Slot {Document::Lease, "LeaseData/NumPmts", Kind::Count, 0, 1, 720, Setting::Payments, "number of payments", Input(LeaseSlot::kPayments)},
     // The payment options, in their sheets' order:
     Slot {Document::Lease, "LeasePayments/AdvancePmts/AdvanceType", Kind::Code, OptionLists::kAdvance, 0, 0, Setting::AdvanceType, "advance payments", kOptionField},
@@ -129,7 +138,7 @@ inline constexpr std::array kLeaseSlots = {
     Slot {Document::Lease, "Printing/Title/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "title", PrintItem(LeasePrintItem::kTitle)},
     Slot {Document::Lease, "Printing/Title/Value", Kind::Text, 0, 0, 0, std::nullopt, "title", PrintItem(LeasePrintItem::kTitle)},
     Slot {Document::Lease, "Printing/Date/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "date", PrintItem(LeasePrintItem::kDate)},
-    Slot {Document::Lease, "Printing/Date/Value", Kind::Date, 0, 0, 0, std::nullopt, "print date", Input(LeaseSlot::kPrintDate)},
+    Slot {Document::Lease, "Printing/Date/Value", Kind::Date, 0, kFirstPrintDay, kLastPrintDay, std::nullopt, "print date", Input(LeaseSlot::kPrintDate)},
     Slot {Document::Lease, "Printing/PreparedBy/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "prepared by", PrintItem(LeasePrintItem::kPreparedBy)},
     Slot {Document::Lease, "Printing/PreparedBy/Value", Kind::Text, 0, 0, 0, std::nullopt, "prepared by", PrintItem(LeasePrintItem::kPreparedBy)},
     Slot {Document::Lease, "Printing/PreparedFor/Print", Kind::Boolean, 0, 0, 0, std::nullopt, "prepared for", PrintItem(LeasePrintItem::kPreparedFor)},

@@ -139,8 +139,8 @@ std::optional<OptionFault> JudgeSlots(const CFLeaseRecord& lease)
         // The decimals are judged whatever their valid flags say, as no
         // field may leave them empty; a boolean (the US rule) only for being
         // none. An input that is not valid is one not yet entered, unless a
-        // document held something in its place that is no value; a date has
-        // no limits of its own here.
+        // document held something in its place that is no value; a date is
+        // judged by the days its field takes, as a number by its limits.
         bool judgeValue = false;
         switch (slot.kind) {
         case DocumentSlots::Kind::Decimals:
@@ -148,6 +148,7 @@ std::optional<OptionFault> JudgeSlots(const CFLeaseRecord& lease)
             break;
         case DocumentSlots::Kind::Number:
         case DocumentSlots::Kind::Count:
+        case DocumentSlots::Kind::Date:
             judgeValue = lease.valid[slot.field.index];
             break;
         default:
@@ -190,7 +191,7 @@ bool EndDayKnown(const CFLeaseRecord& lease)
         !Offered(Setting::AdjustDates, CodeIn(lease, Setting::AdjustDates)))
         return false;
     for (const Setting s : {Setting::Payments, Setting::LeaseDate, Setting::FirstPaymentDate}) {
-        const bool judgeValue = s == Setting::Payments && lease.valid[InputOf(s)];
+        const bool judgeValue = lease.valid[InputOf(s)];
         if (SlotFault(lease, s, judgeValue))
             return false;
     }

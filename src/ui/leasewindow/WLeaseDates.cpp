@@ -5,6 +5,7 @@
 
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesDocument.h"
+#include "lease/model/DocumentSlots.h"
 #include "lease/model/WholeNumber.h"
 #include "texts/ResourceStrings.h"
 #include "ui/controls/ChoicePresenter.h"
@@ -21,9 +22,8 @@
 
 namespace {
 
-// Every date field allows 1 January 1905 to 31 December 2200.
-constexpr std::int32_t kFirstDay = 366;
-constexpr std::int32_t kLastDay = 108477;
+using DocumentSlots::kFirstDay;
+using DocumentSlots::kLastDay;
 
 // The deferment menu, and the months each of its items defers by.
 struct Deferment

@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 
+#include <utility>
+
 namespace {
 
 constexpr double kMaximumPayments = 720;
@@ -153,8 +155,12 @@ void WLease::UpdateRead()
         EditPrintTitle()->setText(
             QString::fromStdString(record.printingstring[LeasePrintItem::kTitle]));
         CheckPrintDate()->setChecked(record.printit[LeasePrintItem::kDate]);
+        // A print date read that the field cannot show leaves no date the
+        // field held before in its place, which would then be printed.
         if (record.valid[LeaseSlot::kPrintDate])
             EditPrintDate()->setText(ScreenDate(record.value[LeaseSlot::kPrintDate]));
+        else if (record.unreadable[LeaseSlot::kPrintDate])
+            EditPrintDate()->clear();
         CheckPrintPreparedBy()->setChecked(record.printit[LeasePrintItem::kPreparedBy]);
         EditPrintBy()->setText(
             QString::fromStdString(record.printingstring[LeasePrintItem::kPreparedBy]));
@@ -206,6 +212,16 @@ void WLease::UpdateRead()
     // stays marked so.
     for (std::size_t slot = 0; slot < LeaseSlot::kCount; ++slot)
         lease().unreadable[slot] = lease().unreadable[slot] || asRead.unreadable[slot];
+    // A date the lease holds that its field does not take (a year the field
+    // cannot read, a day beyond its limits) is marked where it shows, as a
+    // number beyond its field's limits is, also where the field would take
+    // its text for one still being typed.
+    for (const auto& [field, slot] :
+         {std::pair {EditLeaseDate(), LeaseSlot::kLeaseDate},
+          std::pair {EditLeaseFirstPmtDate(), LeaseSlot::kFirstPaymentDate}}) {
+        if (lease().valid[slot] && !field->IsValid && !field->IsEmpty)
+            field->SignalError();
+    }
     InputChanged();
     SetCashFlowValues();
     UpdateOptionButtons();

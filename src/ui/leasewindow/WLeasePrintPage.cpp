@@ -5,6 +5,7 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "core/dates/MDatesDocument.h"
+#include "lease/model/DocumentSlots.h"
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/TextArea.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-// Every date field allows 1 January 1905 to 31 December 2200.
-constexpr std::int32_t kFirstDay = 366;
-constexpr std::int32_t kLastDay = 108477;
+using DocumentSlots::kFirstDay;
+using DocumentSlots::kLastDay;
 
 } // namespace
 
@@ -111,8 +111,10 @@ void WLease::EditPrintDate_GotFocus(EditDateField* control)
 void WLease::EditPrintDate_TextChange(EditDateField* control)
 {
     // A real date is kept even outside the field's range; the day stays
-    // what it was while the text is no date.
+    // what it was while the text is no date. What the user types replaces a
+    // print date read that the field could not show.
     CFLeaseRecord& record = lease();
+    record.unreadable[LeaseSlot::kPrintDate] = false;
     record.valid[LeaseSlot::kPrintDate] = control->IsValidDate;
     if (control->IsValidDate)
         record.value[LeaseSlot::kPrintDate] = control->DayNumber;

@@ -134,16 +134,24 @@ TEST(PlistElementAttributes, AQuotedValueIsSkippedWholeWhateverMarkupItHolds)
         {"an array whose value holds a tag",
          "<key>l</key><array v=\"<string>\">\n<string>e</string>\n</array>",
          "\t<key>l</key>\n\t<array>\n\t\t<string>e</string>\n\t</array>\n"},
-        // A quote left open runs the tag to its line's end: the element is
-        // read, its text from the next line on, and nothing after it is lost.
-        {"a value's quote left open", "<key>k</key><string v=\"a>x</string>",
-         "\t<key>k</key>\n\t<string>&#13;</string>\n"},
-        {"an empty element's quote left open", "<key>k</key><note v='a/>",
-         "\t<key>k</key>\n\t<note>&#13;</note>\n"},
+        // A quote left open runs the tag to its line's end: a dictionary is
+        // read, and nothing after it is lost.
         {"a dictionary's quote left open",
          "<key>d</key><dict v=\"a/>\n<key>a</key><integer>1</integer>\n</dict>",
          "\t<key>d</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<integer>1</integer>\n\t</dict>\n"},
     };
+    // A value's tag whose quote is left open runs to its line's end too: its
+    // text starts on the next line, where the next key leaves it unclosed,
+    // and the list is refused (the value was once cut short there).
+    for (const char* body :
+         {"<key>k</key><string v=\"a>x</string>", "<key>k</key><note v='a/>"}) {
+        SCOPED_TRACE(body);
+        plist doc;
+        EXPECT_FALSE(ReadTree(doc, body + std::string("\n<key>after</key><true/>\n</dict>\n")));
+        EXPECT_NE(doc.errorMessage.find("is not closed before \"<key>\" on line 2"),
+                  std::string::npos)
+            << doc.errorMessage;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plist doc;

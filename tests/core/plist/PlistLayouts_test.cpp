@@ -1,13 +1,15 @@
 // Documents as other writers lay them out: white space around a number, a
-// boolean or a date; every spelling of a number that is not finite; tags
-// inside a value that is closed on its line; one key held twice; a key where
-// a value stands. Each is read as libplist reads it, where the reader's notes
-// name no departure (support/LibplistAgreement.h).
+// boolean or a date; every spelling of a number that is not finite; one key
+// held twice; a key where an array's element stands. Each is read as libplist
+// reads it, where the reader's notes name no departure
+// (support/LibplistAgreement.h); tags inside a value and a key without a
+// value are refused.
 #include "PlistTreeText.h"
 #include "support/LibplistAgreement.h"
 #include "support/PlistTestSupport.h"
 
 #include "core/plist/PlistNumbers.h"
+#include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +165,7 @@ TEST(PlistLayouts, ATextThatIsNoNumberAfterItsWhiteSpaceStaysNone)
     EXPECT_EQ(doc.root().GetValue("i"), "1 2");
     EXPECT_EQ(doc.root().GetInteger("i"), 1);
     // A string keeps its white space as text; read as a number it is 12.
-    EXPECT_EQ(doc.root().GetValue("s"), " 12 \r");
+    EXPECT_EQ(doc.root().GetValue("s"), " 12 \n");
     EXPECT_EQ(doc.root().GetInteger("s"), 12);
 }
 
@@ -205,36 +207,35 @@ TEST(PlistLayouts, EverySpellingOfANumberThatIsNotFiniteIsNotFinite)
         EXPECT_TRUE(std::isfinite(PlistNumbers::SpelledNumber(finite))) << finite;
 }
 
-TEST(PlistLayouts, AValueClosedOnItsLineRunsToItsClosingTagWhateverTagsItHolds)
+// Tags inside a value leave it unclosed where they stand, whether or not its
+// own closing tag follows on the line: the list is not well formed, as
+// libplist also finds, and is refused with that reason. (These were once
+// read as text up to the value's closing tag.)
+TEST(PlistLayouts, TagsInsideAValueOrAKeyAreRefusedWithTheirReason)
 {
-    const ValueCase cases[] = {
-        {"<string>Acme <Key Account> lease</string>", "string", "Acme <Key Account> lease"},
-        {"<string>a <dict/> b</string>", "string", "a <dict/> b"},
-        {"<string>see </dict> here</string>", "string", "see </dict> here"},
-        {"<string>x <Array of values> y</string>", "string", "x <Array of values> y"},
-        {"<string>x <array> y</string>", "string", "x <array> y"},
-        {"<string>p <plist version=\"1.0\"> q</plist></string>", "string",
-         "p <plist version=\"1.0\"> q</plist>"},
-        {"<string><key>a</key><string>b</string>", "string", "<key>a</key><string>b"},
-        {"<integer>5 <dict/></integer>", "integer", "5 <dict/>"},
-        {"<Co>a <key> b</Co>", "Co", "a <key> b"},
+    const char* const elements[] = {
+        "<key>k</key><string>Acme <Key Account> lease</string>",
+        "<key>k</key><string>a <dict/> b</string>",
+        "<key>k</key><string>see </dict> here</string>",
+        "<key>k</key><string>x <Array of values> y</string>",
+        "<key>k</key><string>x <array> y</string>",
+        "<key>k</key><string>p <plist version=\"1.0\"> q</plist></string>",
+        "<key>k</key><string><key>a</key><string>b</string>",
+        "<key>k</key><integer>5 <dict/></integer>",
+        "<key>k</key><Co>a <key> b</Co>",
+        "<key>Acme <Key Account></key><string>x</string>",
+        "<key>a <dict/></key><integer>1</integer>",
     };
-    for (const ValueCase& c : cases) {
+    for (const char* element : elements) {
+        SCOPED_TRACE(element);
+        const std::string entries = element + std::string(kKeysAfter);
         plist doc;
-        ASSERT_TRUE(
-            ReadTree(doc, std::string("<key>k</key>") + c.element + kKeysAfter + "\n</dict>\n"))
-            << c.element;
-        ExpectReadAndKept(doc, c);
+        EXPECT_FALSE(ReadTree(doc, entries + "\n</dict>\n"));
+        EXPECT_NE(doc.errorMessage.find("opened on line 1 is not closed before \"<"),
+                  std::string::npos)
+            << doc.errorMessage;
+        EXPECT_FALSE(LibplistAccepts(File(entries)));
     }
-
-    // A key likewise.
-    plist doc;
-    ASSERT_TRUE(ReadTree(doc,
-                         "<key>Acme <Key Account></key><string>x</string>\n"
-                         "<key>a <dict/></key><integer>1</integer>\n</dict>\n"));
-    EXPECT_EQ(doc.root().count(), 2);
-    EXPECT_EQ(doc.root().GetString("Acme <Key Account>"), "x");
-    EXPECT_EQ(doc.root().GetInteger("a <dict/>"), 1);
 }
 
 TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
@@ -248,9 +249,9 @@ TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
         {"<string><![CDATA[<!-- kept -->]]></string>", "string", "<!-- kept -->"},
         {"<string>a<!-- </string> <![CDATA[ -->b</string>", "string", "ab"},
         {"<string><!-- all of it --></string>", "string", ""},
-        {"<string>one<![CDATA[\ntwo]]> three</string>", "string", "one\rtwo three"},
+        {"<string>one<![CDATA[\ntwo]]> three</string>", "string", "one\ntwo three"},
         {"<string>a<!-- over\n\ttwo lines -->b</string>", "string", "ab"},
-        {"<string>\n\t\tindented<!-- c -->\n\t</string>", "string", "\rindented\r"},
+        {"<string>\n\t\tindented<!-- c -->\n\t</string>", "string", "\n\t\tindented\n\t"},
         {"<real>1<!-- z -->2.5</real>", "real", "12.5"},
         {"<integer><![CDATA[36]]></integer>", "integer", "36"},
         {"<integer>\n\t<!-- n -->36\n</integer>", "integer", "36"},
@@ -273,24 +274,27 @@ TEST(PlistLayouts, ACdataSectionIsItsTextAndACommentIsNoPartOfAValue)
     EXPECT_EQ(doc.root().GetInteger("d"), 1);
 }
 
-TEST(PlistLayouts, AValueWithNoClosingTagOnItsLineEndsAtTheNextStructureTag)
+// A value that no closing tag of its own ends before the next tag is not
+// closed: the list is refused, naming the value's line and the tag's, where
+// it was once read as far as it went, the tag then read as the next entry.
+TEST(PlistLayouts, AValueNotClosedBeforeTheNextTagIsRefused)
 {
-    plist doc;
-    ASSERT_TRUE(ReadTree(doc,
-                         "<key>a</key><string>abc <dict/>\n</string>\n"
-                         "<key>b</key><string>one\nand <key>c</key><true/>\n"
-                         "<key>d</key><string>two\nlines <dict/> here</string>\n"
-                         "<key>e</key><string>three\nlines <b> here</string>\n</dict>\n"));
-    plistDict& root = doc.root();
-    // The dictionary after each value is an entry of the value's key.
-    EXPECT_EQ(root.EntryAt(0).value, "abc ");
-    EXPECT_EQ(root.EntryAt(1).type, "dict"); // the value ended at it
-    EXPECT_EQ(root.GetString("b"), "one\rand ");
-    EXPECT_TRUE(root.GetBoolean("c", false));
-    // A closing tag on a later line does not make the tags before it text.
-    EXPECT_EQ(root.EntryAt(4).value, "two\rlines ");
-    EXPECT_EQ(root.EntryAt(5).type, "dict");
-    EXPECT_EQ(root.GetString("e"), "three\rlines <b> here");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<key>a</key><string>abc <dict/>\n</string>\n",
+         "the <string> opened on line 1 is not closed before \"<dict/>\" on line 1"},
+        {"<key>b</key><string>one\nand <key>c</key><true/>\n",
+         "the <string> opened on line 1 is not closed before \"<key>\" on line 2"},
+        {"<key>d</key><string>two\nlines <dict/> here</string>\n",
+         "the <string> opened on line 1 is not closed before \"<dict/>\" on line 2"},
+        {"<key>e</key><string>three\nlines <b> here</string>\n",
+         "the <string> opened on line 1 is not closed before \"<b>\" on line 2"},
+    };
+    for (const auto& [body, reason] : cases) {
+        SCOPED_TRACE(body);
+        plist doc;
+        EXPECT_FALSE(ReadTree(doc, std::string(body) + "</dict>\n"));
+        EXPECT_EQ(doc.errorMessage, reason);
+    }
 }
 
 TEST(PlistLayouts, ADictionaryLineInACommentOfTheHeaderIsTheComments)
@@ -383,37 +387,32 @@ TEST(PlistLayouts, ASetterLeavesTheKeyHoldingItsOneValue)
     EXPECT_EQ(Written(sectioned.root()), read);
 }
 
-TEST(PlistLayouts, AKeyWhereAValueStandsIsAString)
+// A key of a dictionary that another key or the dictionary's end follows
+// has no value, and the list is refused (libplist drops such a key, or takes
+// a second key before the end as its string); in an array, where keys pair
+// with nothing, a key is a string element, as libplist reads it.
+TEST(PlistLayouts, AKeyWithoutAValueIsRefusedAndAKeyInAnArrayIsAString)
 {
-    struct Case
-    {
-        const char* what;
-        const char* body;
-        const char* written;
+    const std::pair<const char*, const char*> refused[] = {
+        {"<key>a</key><key>b</key>", "the key \"a\" on line 1 has no value"},
+        {"<key>a</key><key>b</key><key>c</key><string>x</string>",
+         "the key \"a\" on line 1 has no value"},
+        {"<key>a</key><key>b</key><key>c</key><key/>", "the key \"a\" on line 1 has no value"},
+        {"<key>a</key><key>b</key><string>c</string>", "the key \"a\" on line 1 has no value"},
+        {"<key>a</key><string>x</string><key>b</key>", "the key \"b\" on line 1 has no value"},
+        {"<key>a</key><dict><key>in</key></dict>", "the key \"in\" on line 1 has no value"},
     };
-    const Case cases[] = {
-        {"a key after a key, then the end of the dictionary", "<key>a</key><key>b</key>",
-         "\t<key>a</key>\n\t<string>b</string>\n"},
-        {"a key after a key, then another key",
-         "<key>a</key><key>b</key><key>c</key><string>x</string>",
-         "\t<key>a</key>\n\t<string>b</string>\n\t<key>c</key>\n\t<string>x</string>\n"},
-        {"keys in pairs", "<key>a</key><key>b</key><key>c</key><key/>",
-         "\t<key>a</key>\n\t<string>b</string>\n\t<key>c</key>\n\t<string></string>\n"},
-        {"keys in an array", "<key>l</key><array><key>x</key><string>y</string><key/></array>",
-         "\t<key>l</key>\n\t<array>\n\t\t<string>x</string>\n\t\t<string>y</string>\n"
-         "\t\t<string></string>\n\t</array>\n"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& [body, reason] : refused) {
+        SCOPED_TRACE(body);
         plist doc;
-        ReadFile(doc, c.body);
-        EXPECT_EQ(Written(doc.root()), c.written) << c.what;
+        EXPECT_FALSE(ReadTree(doc, std::string(body) + "\n</dict>\n"));
+        EXPECT_EQ(doc.errorMessage, reason);
     }
 
-    // A key that a value follows is the value's key, as before; libplist
-    // refuses this text.
     plist doc;
-    ASSERT_TRUE(ReadTree(doc, "<key>a</key><key>b</key><string>c</string>\n</dict>\n"));
-    EXPECT_EQ(Written(doc.root()), "\t<key>b</key>\n\t<string>c</string>\n");
+    ReadFile(doc, "<key>l</key><array><key>x</key><string>y</string><key/></array>");
+    EXPECT_EQ(Written(doc.root()), "\t<key>l</key>\n\t<array>\n\t\t<string>x</string>\n"
+                                   "\t\t<string>y</string>\n\t\t<string></string>\n\t</array>\n");
 }
 
 // The comparison itself: it finds a value the two readers read differently,
@@ -505,5 +504,71 @@ TEST(PlistLayouts, ADepartureLeavesOutOnlyTheElementItConcerns)
         EXPECT_NE(LibplistAgreement::Disagreement(pair.theirs, doc.root()), "");
         // The same text agrees with itself.
         EXPECT_EQ(LibplistAgreement::Disagreement(pair.ours, doc.root()), "");
+    }
+}
+
+// A text that another writer or a hand edit laid out over lines, or with
+// tabs of its own, is read as libplist reads it (its line ends as they
+// stand, the white space that starts a line included), and a save that
+// changes nothing writes the file back byte for byte. A text laid out
+// otherwise than the writer's own form but for its tabs and line ends keeps
+// its value, written in that form; a text set anew is written in it too.
+TEST(PlistLayouts, ATextOverLinesIsReadAndWrittenBackAsItStands)
+{
+    const struct
+    {
+        const char* element;
+        const char* value;
+        bool asItStands; // the file comes back byte for byte
+    } cases[] = {
+        {"<string>first line\n\tsecond line</string>", "first line\n\tsecond line", true},
+        {"<string>\n\tAcme\n</string>", "\n\tAcme\n", true},
+        {"<string>one\r\n  two\r\n</string>", "one\r\n  two\r\n", true},
+        {"<string>one\rtwo\r\rthree</string>", "one\rtwo\r\rthree", true},
+        {"<string>  \tindented</string>", "  \tindented", true},
+        {"<string>tab\there &amp; &lt;there&gt;\n\t\t</string>", "tab\there & <there>\n\t\t", true},
+        {"<string>mixed&#10;forms\nof lines</string>", "mixed\nforms\nof lines", false},
+        {"<string>a &quot;quote&quot;\nover lines</string>", "a \"quote\"\nover lines", false},
+        {"<string>one<![CDATA[\ntwo]]></string>", "one\ntwo", false},
+    };
+    const PlistTest::TempFolder folder;
+    for (const auto& c : cases) {
+        // A document of the writer's layout but for the case's element.
+        plist made;
+        made.root().SetString("Title", "Lease");
+        made.root().SetString("Note", "@");
+        made.root().SetInteger("Count", 3);
+        made.savePath = folder / "made.plist";
+        ASSERT_TRUE(made.Save());
+        std::string file = PlistTest::ReadFile(made.savePath);
+        file.replace(file.find("<string>@</string>"), 18, c.element);
+        PlistTest::WriteFile(folder / "read.plist", file);
+
+        plist read(folder / "read.plist");
+        ASSERT_FALSE(read.error) << c.element;
+        EXPECT_EQ(read.root().GetString("Note"), c.value) << c.element;
+        EXPECT_EQ(LibplistAgreement::Disagreement(file, read.root()), "") << c.element;
+
+        read.savePath = folder / "saved.plist";
+        ASSERT_TRUE(read.Save()) << c.element;
+        const std::string saved = PlistTest::ReadFile(read.savePath);
+        if (c.asItStands)
+            EXPECT_EQ(saved, file) << c.element;
+        else
+            EXPECT_NE(saved.find("<string>" + PlistText::EscapeXml(c.value) + "</string>"),
+                      std::string::npos)
+                << c.element << saved;
+        plist again(read.savePath);
+        EXPECT_EQ(again.root().GetString("Note"), c.value) << c.element;
+
+        // Set anew, even to the same characters after another text, it
+        // takes the writer's own form.
+        read.root().SetString("Note", "x");
+        read.root().SetString("Note", c.value);
+        ASSERT_TRUE(read.Save()) << c.element;
+        EXPECT_NE(PlistTest::ReadFile(read.savePath)
+                      .find("<string>" + PlistText::EscapeXml(c.value) + "</string>"),
+                  std::string::npos)
+            << c.element;
     }
 }

@@ -191,7 +191,7 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
         {"an empty string element", "<key>a</key>\n<string/>\n<key>b</key>\n<integer>2</integer>",
          "\t<key>a</key>\n\t<string></string>\n\t<key>b</key>\n\t<integer>2</integer>\n"},
         {"a value over three lines", "<key>m</key>\n<string>ab\n\t\tcd\nef</string>",
-         "\t<key>m</key>\n\t<string>ab&#13;cd&#13;ef</string>\n"},
+         "\t<key>m</key>\n\t<string>ab\n\t\tcd\nef</string>\n"},
         {"data over several lines", "<key>d</key>\n<data>\n\tAAEC\n\tAwQF\n</data>",
          "\t<key>d</key>\n\t<data>\n\tAAECAwQF\n\t</data>\n"},
         {"booleans",
@@ -220,8 +220,6 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
         {"a key inside an array", "<key>l</key><array><key>k</key><string>e1</string></array>",
          "\t<key>l</key>\n\t<array>\n\t\t<string>k</string>\n\t\t<string>e1</string>\n"
          "\t</array>\n"},
-        {"closing tags that close nothing", "<key>a</key></string></array><string>x</string>",
-         "\t<key>a</key>\n\t<string>x</string>\n"},
         {"comments and declarations",
          "<!-- one --><key>a</key><!-- two\nlines --><?pi x?><string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
@@ -229,29 +227,18 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>a</key>\n\t<string>x</string>\n\t<key>b</key>\n\t<real>1.5</real>\n"},
         {"entities in keys and values", "<key>&lt;k&gt;</key><string>&amp;&#9;&AMP;</string>",
          "\t<key>&lt;k&gt;</key>\n\t<string>&amp;&#9;&amp;</string>\n"},
-        {"a value before any key", "<string>orphan</string>",
-         "\t<key></key>\n\t<string>orphan</string>\n"},
         {"an element of another name keeps it", "<key>u</key><foo>bar</foo>",
          "\t<key>u</key>\n\t<foo>bar</foo>\n"},
         {"another name in capitals and with entities",
          "<key>u</key><Color-Name>a &amp; &lt;b&gt;</Color-Name>",
          "\t<key>u</key>\n\t<Color-Name>a &amp; &lt;b&gt;</Color-Name>\n"},
-        {"a value that never closes", "<key>a</key><string>abc\n<key>b</key><string>x</string>",
-         "\t<key>a</key>\n\t<string>abc&#13;</string>\n\t<key>b</key>\n\t<string>x</string>\n"},
-        {"a value that never closes before the end of its node",
-         "<key>s</key><dict><key>a</key><string>abc <x>\n</dict><key>b</key><true/>",
-         "\t<key>s</key>\n\t<dict>\n\t\t<key>a</key>\n\t\t<string>abc &lt;x&gt;&#13;</string>\n"
-         "\t</dict>\n\t<key>b</key>\n\t<true/>\n"},
-        {"a plist element inside the body",
-         "<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
-         "\t<key>a</key>\n\t<integer>1</integer>\n"},
         {"the end of the root",
          "<key>a</key><integer>1</integer>\n</dict>\n<key>b</key><integer>2</integer>",
          "\t<key>a</key>\n\t<integer>1</integer>\n"},
         {"CR and CRLF inside the body",
          "<key>a</key>\r<string>x</string>\r\n<key>b</key>\r\n<true/>",
          "\t<key>a</key>\n\t<string>x</string>\n\t<key>b</key>\n\t<true/>\n"},
-        {"a tag cut off by its line", "<key>a</key><stri\n<string>x</string>",
+        {"a tag over two lines", "<key>a</key><string\n  >x</string\n>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
     };
     for (const auto& c : cases) {
@@ -260,10 +247,64 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
         EXPECT_EQ(Written(doc.root()), c.tree) << c.what;
         EXPECT_FALSE(doc.error) << c.what;
     }
+
+    // What other writers produce that is not well formed is refused with its
+    // reason, where it was once read in part: a closing tag that closes
+    // nothing (it could as well end the dictionary early), a value before
+    // any key, a value never closed, a <plist> element inside the root.
+    const std::pair<const char*, const char*> refused[] = {
+        {"<key>a</key></string></array><string>x</string>",
+         "the closing tag </string> on line 1 does not close the <dict> opened on line 1"},
+        {"<string>orphan</string>", "the <string> on line 1 has no key"},
+        {"<key>a</key><string>abc\n<key>b</key><string>x</string>",
+         "the <string> opened on line 1 is not closed before \"<key>\" on line 2"},
+        {"<key>s</key><dict><key>a</key><string>abc <x>\n</dict><key>b</key><true/>",
+         "the <string> opened on line 1 is not closed before \"<x>\" on line 1"},
+        {"<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
+         "a <plist> element stands on line 1, inside the <dict> opened on line 1"},
+        {"<key>a</key><stri\n<string>x</string>",
+         "the <stri> opened on line 2 is not closed before \"</string>\" on line 2"},
+    };
+    for (const auto& [body, reason] : refused) {
+        plist doc;
+        EXPECT_FALSE(ReadTree(doc, body)) << body;
+        EXPECT_TRUE(doc.error) << body;
+        EXPECT_EQ(doc.errorMessage, reason) << body;
+    }
 }
 
-TEST(PlistXmlReader, AValueRunsToItsOwnClosingTagWhateverBracketItHolds)
+// A "<" inside a key's or value's text starts markup: before the element's
+// own closing tag it leaves the element unclosed, and the list is refused
+// with that reason (once the text ran to its closing tag, taking the tag in).
+// Brackets written as entities, and a comment, are text.
+TEST(PlistXmlReader, AValueHoldingMarkupBeforeItsClosingTagIsRefused)
 {
+    const char* const refused[] = {
+        "<string>Smith <Co></string>",
+        "<string>a < b</string>",
+        "<string><</string>",
+        "<string>a <> b</string>",
+        "<string>a </ b</string>",
+        "<string>x</Co>y</string>",
+        "<string>1 </integer> 2</string>",
+        "<string>a <b/> c</STRING >",
+        "<string>two <Co\nlines></string>",
+        "<integer>5 <Co></integer>",
+        "<Co>a <b></Co>",
+        "<key>Smith <Co></key><string>x</string>",
+    };
+    for (const char* element : refused) {
+        SCOPED_TRACE(element);
+        plist doc;
+        const std::string body =
+            std::string(element).rfind("<key>", 0) == 0 ? element : std::string("<key>k</key>") + element;
+        EXPECT_FALSE(ReadTree(doc, body + "\n</dict>\n"));
+        EXPECT_TRUE(doc.error);
+        EXPECT_NE(doc.errorMessage.find("> opened on line 1 is not closed before \"<"),
+                  std::string::npos)
+            << doc.errorMessage;
+    }
+
     struct Case
     {
         const char* element; // the element under the key "k"
@@ -271,22 +312,13 @@ TEST(PlistXmlReader, AValueRunsToItsOwnClosingTagWhateverBracketItHolds)
         const char* value;
         const char* written; // the value as the writer writes it
     };
-    const Case cases[] = {
-        {"<string>Smith <Co></string>", "string", "Smith <Co>", "Smith &lt;Co&gt;"},
-        {"<string>a < b</string>", "string", "a < b", "a &lt; b"},
-        {"<string><</string>", "string", "<", "&lt;"},
-        {"<string>a <> b</string>", "string", "a <> b", "a &lt;&gt; b"},
-        {"<string>a </ b</string>", "string", "a </ b", "a &lt;/ b"},
-        {"<string>x</Co>y</string>", "string", "x</Co>y", "x&lt;/Co&gt;y"},
-        {"<string>1 </integer> 2</string>", "string", "1 </integer> 2", "1 &lt;/integer&gt; 2"},
-        {"<string>a <b/> c</STRING >", "string", "a <b/> c", "a &lt;b/&gt; c"},
+    const Case read[] = {
+        {"<string>Smith &lt;Co&gt;</string>", "string", "Smith <Co>", "Smith &lt;Co&gt;"},
         {"<string>a <!-- b --> c</string>", "string", "a  c", "a  c"},
-        {"<string>two <Co\nlines></string>", "string", "two <Co\rlines>",
-         "two &lt;Co&#13;lines&gt;"},
-        {"<integer>5 <Co></integer>", "integer", "5 <Co>", "5 &lt;Co&gt;"},
-        {"<Co>a <b></Co>", "Co", "a <b>", "a &lt;b&gt;"},
+        {"<string>a > b</STRING >", "string", "a > b", "a &gt; b"},
+        {"<Co>a &lt;b></Co>", "Co", "a <b>", "a &lt;b&gt;"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : read) {
         plist doc;
         ASSERT_TRUE(ReadTree(doc, std::string("<key>k</key>") + c.element + "\n</dict>\n"))
             << c.element;
@@ -307,15 +339,16 @@ TEST(PlistXmlReader, AValueRunsToItsOwnClosingTagWhateverBracketItHolds)
     }
 }
 
-TEST(PlistXmlReader, AKeyRunsToItsOwnClosingTagWhateverBracketItHolds)
+TEST(PlistXmlReader, AKeyHoldingBracketsAsEntitiesReadsAndIsWrittenBack)
 {
     plist doc;
-    ASSERT_TRUE(ReadTree(doc, "<key>Smith <Co></key><string>x</string>\n<key>a<b</key><true/>\n"));
+    ASSERT_TRUE(ReadTree(doc, "<key>Smith &lt;Co&gt;</key><string>x</string>\n"
+                              "<key>a&lt;b</key><true/>\n</dict>\n"));
     EXPECT_EQ(doc.root().count(), 2);
     EXPECT_EQ(doc.root().GetString("Smith <Co>"), "x");
     EXPECT_TRUE(doc.root().GetBoolean("a<b", false));
     plist again;
-    ASSERT_TRUE(ReadTree(again, Written(doc.root())));
+    ASSERT_TRUE(ReadTree(again, Written(doc.root()) + "</dict>\n"));
     EXPECT_EQ(again.root().GetString("Smith <Co>"), "x");
     EXPECT_TRUE(again.root().GetBoolean("a<b", false));
 }

@@ -124,17 +124,10 @@ TEST(PlistFile, TheListIsReadToItsClosedRootAndNothingAfterIt)
         {"a comment", whole + "<!-- trailing -->\n", true},
         {"a processing instruction", whole + "<?x-tool done?>\n", true},
         {"NUL bytes", whole + std::string(3, '\0'), true},
-        {"anything at all", whole + "<dict><key>Title</key><string>new</string></dict>", true},
         {"no closing plist tag", closedRoot, true},
         {"a comment where the closing plist tag stands", closedRoot + "<!-- x -->", true},
-        {"an entry after the root, on the root's line",
-         DefaultFile("\t<key>Title</key>\n\t<string>old</string>\n</dict><key>More</key>"
-                     "<string>x</string>\n"),
-         true},
         {"cut before the root closes", whole.substr(0, whole.rfind("</dict>")), false},
         {"cut inside the root's closing tag", whole.substr(0, whole.rfind("</dict>") + 4), false},
-        {"the root closed only inside a comment",
-         whole.substr(0, whole.rfind("</dict>")) + "<!-- </dict> -->\n</plist>\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +139,29 @@ TEST(PlistFile, TheListIsReadToItsClosedRootAndNothingAfterIt)
         EXPECT_EQ(doc.EndsProperly(), c.whole);
         EXPECT_EQ(doc.root().GetString("Title"), "old");
         EXPECT_EQ(doc.root().count(), 1);
+    }
+
+    // Elements after the root are no part of a well-formed list, which is
+    // refused with the reason (they were once passed over unread).
+    const std::pair<std::string, const char*> refused[] = {
+        {whole + "<dict><key>Title</key><string>new</string></dict>",
+         "the root dictionary ends on line 7, and \"<dict>\" follows it on line 9"},
+        // Closed only inside a comment, the root is still open at </plist>.
+        {whole.substr(0, whole.rfind("</dict>")) + "<!-- </dict> -->\n</plist>\n",
+         "the closing tag </plist> on line 8 does not close the <dict> opened on line 4"},
+        {DefaultFile("\t<key>Title</key>\n\t<string>old</string>\n</dict><key>More</key>"
+                     "<string>x</string>\n"),
+         "the root dictionary ends on line 7, and \"<key>\" follows it on line 7"},
+    };
+    for (const auto& [text, reason] : refused) {
+        SCOPED_TRACE(reason);
+        TempFolder dir;
+        WriteFile(dir / "trailing.plist", text);
+        plist doc(dir / "trailing.plist");
+        EXPECT_TRUE(doc.error);
+        EXPECT_TRUE(doc.malformed);
+        EXPECT_EQ(doc.errorMessage, reason);
+        EXPECT_EQ(doc.root().count(), 0);
     }
 }
 
@@ -164,30 +180,40 @@ TEST(PlistFile, AnEmptyRootElementIsAnEmptyDocument)
               "\t<key>n</key>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
 }
 
-// A root dictionary that shares its line with other elements is named as
-// the reason: the file is a property list, laid out so that this reader
-// does not take it.
-TEST(PlistFile, ARootNotOnALineOfItsOwnIsNamedAndNeverOverwritten)
+// A root dictionary that shares its line with other elements is read as one
+// on a line of its own (it was once refused for its layout), as libplist
+// reads it, and a save writes the list in the writer's layout.
+TEST(PlistFile, ARootNotOnALineOfItsOwnReads)
 {
     TempFolder dir;
-    const std::string shapes[] = {
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n",
-        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>1</string>"
-        "</dict></plist>",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict><key>a</key>\n"
-        "<string>1</string>\n</dict>\n</plist>\n",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><!-- a note --><dict/></plist>\n",
+    const std::pair<std::string, std::int32_t> shapes[] = {
+        {"<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n</dict></plist>\n", 0},
+        {"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>1</string>"
+         "</dict></plist>",
+         1},
+        {"<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict><key>a</key>\n"
+         "<string>1</string>\n</dict>\n</plist>\n",
+         1},
+        {"<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><!-- a note --><dict/></plist>\n", 0},
     };
-    for (const std::string& text : shapes) {
+    for (const auto& [text, count] : shapes) {
         SCOPED_TRACE(text);
+        ASSERT_TRUE(LibplistAccepts(text));
         const fs::path file = dir / "one-line.plist";
         WriteFile(file, text);
         plist doc(file);
-        EXPECT_TRUE(doc.error);
-        EXPECT_EQ(doc.errorMessage, plist::kRootNotOnItsOwnLine);
-        EXPECT_EQ(doc.root().count(), 0);
-        EXPECT_FALSE(doc.Save());
-        EXPECT_EQ(ReadFile(file), text);
+        ASSERT_FALSE(doc.error) << doc.errorMessage;
+        EXPECT_TRUE(doc.EndsProperly());
+        EXPECT_EQ(doc.root().count(), count);
+        if (count > 0) {
+            EXPECT_EQ(doc.root().GetString("a"), "1");
+        }
+        ASSERT_TRUE(doc.Save());
+        const std::string saved = ReadFile(file);
+        EXPECT_NE(saved.find("\n<dict>\n"), std::string::npos) << saved;
+        plist again(file);
+        EXPECT_FALSE(again.error);
+        EXPECT_EQ(again.XmlText(), saved);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "LeaseDocumentTestSupport.h"
 #include "support/SlotDocuments.h"
 
+#include "core/dates/MDatesDocument.h"
 #include "core/dates/MDaycount.h"
+#include "core/plist/PlistText.h"
 #include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseModel.h"
@@ -431,7 +433,23 @@ const Form kForms[] = {
     {"<string>2024/02/30</string>", std::nullopt, false, true},
     {"<string>0000/01/01</string>", std::nullopt, false, true},
     {"<string>2147483647/01/01</string>", std::nullopt, false, true},
+    {"<string>1904/06/01</string>", std::nullopt, false, true},
+    {"<string>1905/01/01</string>", std::nullopt, false, true},
+    {"<string>2200/12/31</string>", std::nullopt, false, true},
+    {"<string>02/15/2024</string>", std::nullopt, false, true},
+    {"<string>0/0/0</string>", std::nullopt, false, true},
+    {"<string>2024-02-15</string>", std::nullopt},
+    {"<string>2024/02/15/1</string>", std::nullopt},
 };
+
+// The day a date form's document date names.
+std::int32_t DayOf(const Form& form)
+{
+    const std::string_view element = form.element;
+    const std::size_t from = element.find('>') + 1;
+    return MDates::PlistDateToDaynumber(
+        std::string(element.substr(from, element.find("</") - from)));
+}
 
 // Whether the window would let a user give the slot this value.
 bool Typeable(const DocumentSlots::Slot& slot, const Form& form)
@@ -454,7 +472,8 @@ bool Typeable(const DocumentSlots::Slot& slot, const Form& form)
     case SlotKind::Number:
         return v && std::isfinite(*v) && *v >= slot.low && *v <= slot.high;
     case SlotKind::Date:
-        return form.date;
+        // A date its field takes: a document date within the field's days.
+        return form.date && DayOf(form) >= slot.low && DayOf(form) <= slot.high;
     case SlotKind::Boolean:
         return form.boolean;
     case SlotKind::Text:
@@ -549,5 +568,107 @@ TEST(DocumentSlotTable, EverySlotInEveryFormGivesAFigureOnlyForAValueTheWindowTa
             ASSERT_TRUE(trip.reread) << what;
             EXPECT_EQ(LeaseCodes::UnknownSetting(trip.second), slot.setting) << what;
         }
+    }
+}
+
+// A title, a name or a note that another writer or a hand edit laid out over
+// lines, or began with white space: read as it stands, saved untouched byte
+// for byte, and written in the writer's own form once the lease holds
+// another text.
+TEST(LeaseDocumentAsRead, ATextIsReadAndSavedAsItStands)
+{
+    const std::string base = Written(EverySlot());
+    const struct
+    {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"<string>first line\n\tsecond line</string>", "first line\n\tsecond line"},
+        {"<string>\n\tAcme\n</string>", "\n\tAcme\n"},
+        {"<string>one\r\ntwo\r\n</string>", "one\r\ntwo\r\n"},
+        {"<string>one\rtwo</string>", "one\rtwo"},
+        {"<string>\t  Acme &amp; Sons</string>", "\t  Acme & Sons"},
+    };
+    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
+        if (slot.document != Document::Lease || slot.kind != SlotKind::Text ||
+            slot.field.in != DocumentSlots::Field::In::PrintItem)
+            continue;
+        for (const auto& c : cases) {
+            const std::string what = std::string(slot.path) + " " + c.element;
+            const RoundTrip trip(WithSlot(base, slot, c.element));
+            ASSERT_TRUE(trip.read) << what;
+            EXPECT_EQ(trip.first.printingstring[slot.field.index], c.text) << what;
+            EXPECT_EQ(trip.saved, trip.opened) << what;
+            EXPECT_EQ(trip.second.printingstring[slot.field.index], c.text) << what;
+
+            // Edited, the text is the writer's: its tabs and line ends as
+            // character references, on the element's own line.
+            CFLeaseRecord edited = trip.first;
+            edited.printingstring[slot.field.index] = std::string(c.text) + "\nmore";
+            const PlistTest::TempFolder folder;
+            PlistTest::WriteFile(folder / "lease.qwkv", trip.opened);
+            plist doc(folder / "lease.qwkv");
+            LeaseDocument(edited, doc.root()).SetLeaseValues();
+            EXPECT_NE(doc.XmlText().find("<string>" +
+                                         PlistText::EscapeXml(std::string(c.text) + "\nmore") +
+                                         "</string>\n"),
+                      std::string::npos)
+                << what;
+        }
+    }
+}
+
+// A print date is a date of the lease only where its field shows it as
+// itself: a document date of a four-digit year, also one before the lease's
+// first day. Anything else (no document date, an empty text, fields that
+// carry over into another year's digits) is no date: the lease holds none,
+// no figure depends on it, and a save keeps it as read until the lease
+// holds another.
+TEST(LeaseDocumentAsRead, APrintDateItsFieldCannotShowIsNoDateAndIsSavedAsRead)
+{
+    const std::string base = Written(EverySlot());
+    const DocumentSlots::Slot& slot = DocumentSlots::At("Printing/Date/Value");
+    const struct
+    {
+        const char* element;
+        std::optional<std::int32_t> day; // the lease's print date
+    } cases[] = {
+        {"<string>2024/02/15</string>", Day(2024, 2, 15)},
+        {"<string>1904/06/01</string>", Day(1904, 6, 1)},
+        {"<string>9999/12/31</string>", Day(9999, 12, 31)},
+        {"<string>2024-02-15</string>", std::nullopt},
+        {"<string>2024/02/15/1</string>", std::nullopt},
+        {"<string></string>", std::nullopt},
+        {"<string>02/15/2024</string>", std::nullopt},
+        {"<string>0/0/0</string>", std::nullopt},
+        {"<string>0999/12/31</string>", std::nullopt},
+        {"<string>10000/01/01</string>", std::nullopt},
+        {"<integer>20240215</integer>", std::nullopt},
+        {"<date>2024-02-15T00:00:00Z</date>", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const RoundTrip trip(WithSlot(base, slot, c.element));
+        ASSERT_TRUE(trip.read) << c.element;
+        const CFLeaseRecord& lease = trip.first;
+        EXPECT_EQ(lease.valid[LeaseSlot::kPrintDate], c.day.has_value()) << c.element;
+        EXPECT_EQ(lease.unreadable[LeaseSlot::kPrintDate], !c.day) << c.element;
+        if (c.day) {
+            EXPECT_EQ(lease.value[LeaseSlot::kPrintDate], *c.day) << c.element;
+        }
+        EXPECT_EQ(LeaseCodes::UnknownSetting(lease), std::nullopt) << c.element;
+        EXPECT_EQ(trip.saved, trip.opened) << c.element;
+        EXPECT_EQ(trip.second.valid[LeaseSlot::kPrintDate], c.day.has_value()) << c.element;
+
+        // The user's date replaces it.
+        CFLeaseRecord dated = lease;
+        dated.valid[LeaseSlot::kPrintDate] = true;
+        dated.unreadable[LeaseSlot::kPrintDate] = false;
+        dated.value[LeaseSlot::kPrintDate] = Day(2024, 3, 1);
+        const PlistTest::TempFolder folder;
+        PlistTest::WriteFile(folder / "lease.qwkv", trip.opened);
+        plist doc(folder / "lease.qwkv");
+        LeaseDocument(dated, doc.root()).SetLeaseValues();
+        EXPECT_EQ(SlotDocuments::ElementAt(doc.XmlText(), slot), "<string>2024/03/01</string>")
+            << c.element;
     }
 }

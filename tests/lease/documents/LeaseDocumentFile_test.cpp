@@ -129,10 +129,11 @@ TEST(LeaseDocumentFile, RefusesWhatIsNoPropertyListOrNoRegularFile)
     EXPECT_FALSE(doc);
 }
 
-// A document written on one line is a property list other readers take;
-// this reader refuses it and says why, while a file that is no property list
-// keeps its own reason.
-TEST(LeaseDocumentFile, ADocumentOnOneLineIsRefusedForItsLayout)
+// A document written on one line, or with its root on the <plist> element's
+// line, is the property list libplist reads: it opens as the same lease as
+// laid out on its lines (it was once refused for its layout), while a file
+// that is no property list keeps its own reason.
+TEST(LeaseDocumentFile, ADocumentInAnyWellFormedLayoutOpensAsTheSameLease)
 {
     TempFolder dir;
     std::string oneLine;
@@ -150,25 +151,60 @@ TEST(LeaseDocumentFile, ADocumentOnOneLineIsRefusedForItsLayout)
     trailing.replace(trailing.find("<dict>\n") + 6, 2, "");
     WriteFile(dir / "trailing.qwkv", trailing);
 
-    const std::pair<fs::path, std::string> cases[] = {
-        {dir / "one-line.qwkv", "\"one-line.qwkv\" is not a lease document: The root <dict> is "
-                                "not on a line of its own."},
-        {dir / "shared.qwkv", "\"shared.qwkv\" is not a lease document: The root <dict> is not "
-                              "on a line of its own."},
-        {dir / "trailing.qwkv", "\"trailing.qwkv\" is not a lease document: The root <dict> is "
-                                "not on a line of its own."},
-        {Fixture("not-a-plist.qwkv"),
-         "\"not-a-plist.qwkv\" is not a lease document: Not a plist file."},
-    };
-    for (const auto& [file, reason] : cases) {
-        SCOPED_TRACE(file.string());
+    CFLeaseRecord expected;
+    std::unique_ptr<plist> doc;
+    ASSERT_TRUE(Open(Fixture("complete-lease.qwkv"), expected, doc));
+    for (const char* name : {"one-line.qwkv", "shared.qwkv", "trailing.qwkv"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(LibplistAccepts(ReadFile(dir / name)));
         CFLeaseRecord lease;
-        std::unique_ptr<plist> doc;
+        std::unique_ptr<plist> opened;
         std::string error;
-        EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
-        EXPECT_EQ(error, FileAlertTexts::RefusedByReader(reason));
-        EXPECT_FALSE(doc);
+        ASSERT_TRUE(LeaseDocumentFile::OpenPlist(dir / name, lease, TestDefaults(), opened, error))
+            << error;
+        EXPECT_EQ(Kept(lease), Kept(expected));
+        // An untouched save writes the document in the writer's layout,
+        // which opens as the same lease.
+        SaveOpened(*opened, lease);
+        CFLeaseRecord again;
+        ASSERT_TRUE(Open(dir / name, again, opened));
+        EXPECT_EQ(Kept(again), Kept(expected));
     }
+
+    CFLeaseRecord lease;
+    std::string error;
+    EXPECT_FALSE(LeaseDocumentFile::OpenPlist(Fixture("not-a-plist.qwkv"), lease, TestDefaults(),
+                                              doc, error));
+    EXPECT_EQ(error, FileAlertTexts::RefusedByReader(
+                         "\"not-a-plist.qwkv\" is not a lease document: Not a plist file."));
+}
+
+// A document whose tags do not balance is refused with its reason, the file
+// left as it is: a stray </dict> once ended the advance payments' section
+// early and opened the rest as another lease (322.67 for 329.54), and a save
+// then dropped the title, the note and every payment option.
+TEST(LeaseDocumentFile, ADocumentWhoseTagsDoNotBalanceIsRefusedWithItsReason)
+{
+    TempFolder dir;
+    std::string text = ReadFile(Fixture("complete-lease.qwkv"));
+    const std::string advance = "<key>AdvancePmts</key>\n\t\t<dict>\n";
+    const std::size_t at = text.find(advance);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + advance.size(), "</dict>\n");
+    const fs::path file = dir / "stray.qwkv";
+    WriteFile(file, text);
+
+    CFLeaseRecord lease;
+    std::unique_ptr<plist> doc;
+    std::string error;
+    EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
+    EXPECT_FALSE(doc);
+    EXPECT_EQ(error.rfind(FileAlertTexts::RefusedByReader("\"stray.qwkv\" cannot be read: the "
+                                                          "root dictionary ends on line "),
+                          0),
+              0u)
+        << error;
+    EXPECT_EQ(ReadFile(file), text);
 }
 
 // Opening a pipe waits for a writer that never comes; a test that hangs is

@@ -257,21 +257,30 @@ TEST(LeaseDocumentLayouts, EverySpellingOfANumberThatIsNotFiniteReadsAsZeroAndNo
     }
 }
 
-TEST(LeaseDocumentLayouts, ATitleHoldingTagLikeTextIsReadWhole)
+// A title holding tag-like text is read whole when its brackets are written
+// as entities, as the writer writes them; written bare, they are tags inside
+// the title, and the document is refused rather than read with the title cut
+// where they stand.
+TEST(LeaseDocumentLayouts, ATitleHoldingTagLikeTextIsReadWholeOrRefused)
 {
     CFLeaseRecord lease = EveryKind();
     lease.printingstring[LeasePrintItem::kTitle] = "Acme lease";
     const std::string base = Written(lease);
     const char* const titles[] = {"Acme <Key Account> lease", "a <dict/> b", "see </dict> here",
                                   "x <Array of values> y",    "<plist> p",   "k <key>x</key> l"};
-    for (const char* title : titles) {
+    const auto withTitle = [&base](const std::string& written) {
         std::string text = base;
         const std::string element = "<string>Acme lease</string>";
-        ASSERT_NE(text.find(element), std::string::npos);
-        text.replace(text.find(element), element.size(),
-                     std::string("<string>") + title + "</string>");
+        EXPECT_NE(text.find(element), std::string::npos);
+        text.replace(text.find(element), element.size(), "<string>" + written + "</string>");
+        return text;
+    };
+    for (const char* title : titles) {
+        CFLeaseRecord refused;
+        EXPECT_FALSE(Open(withTitle(title), refused)) << title;
+
         CFLeaseRecord read;
-        ASSERT_TRUE(Open(text, read)) << title;
+        ASSERT_TRUE(Open(withTitle(PlistText::EscapeXml(title)), read)) << title;
         EXPECT_EQ(read.printingstring[LeasePrintItem::kTitle], title);
         // Nothing after the title moved or went missing.
         CFLeaseRecord expected = lease;

@@ -1,7 +1,8 @@
-// Every number slot of the lease document holding a number at the ends of a
-// double's range. One no double holds (1e-400, -1e-400, 1e400, also written
-// as text) is no number wherever it stands: the lease gives no figure and
-// names the slot, as the preference file's reader treats the same element.
+// Every number slot of the lease document holding a number at the edges of
+// what a reader takes. One no double holds (1e-400, -1e-400, 1e400, also
+// written as text), and a text with two signs ("+-0", "-+1", "++1"), is no
+// number wherever it stands: the lease gives no figure and names the slot,
+// as the preference file's reader treats the same element.
 // A subnormal number is the number it spells. Either way a save of the
 // lease as read writes the document back byte for byte.
 #include "LeaseDocumentTestSupport.h"
@@ -77,7 +78,7 @@ TEST_P(LeaseDocumentNumberSpelling, IsNoNumberBeyondADoublesRangeAndIsKeptAsRead
 INSTANTIATE_TEST_SUITE_P(EveryNumberSlot, LeaseDocumentNumberSpelling,
                          ::testing::Combine(::testing::ValuesIn(NumberSpellings::NumberSlots(
                                                 DocumentSlots::kLeaseSlots)),
-                                            ::testing::ValuesIn(NumberSpellings::kAtTheEnds)),
+                                            ::testing::ValuesIn(NumberSpellings::kAtTheEdges)),
                          NumberSpellings::NameOfCase<Slot>);
 
 } // namespace

@@ -198,8 +198,8 @@ TEST_F(LeaseDocumentRead, CodesAndDecimalsAreStoredAsRead)
 // A lease date is valid when it is three numbers joined by "/", whatever day
 // they carry over to; no calendar range applies. Anything else is no date a
 // field could show: not valid, and the lease says so. The print date, which
-// changes no figure, reads as its reader takes it: such a text is day 0,
-// 1 January 1904.
+// changes no figure, is read alike: such a text is no print date (never day
+// 0, 1 January 1904, shown and printed in its place).
 TEST_F(LeaseDocumentRead, DatesAreValidWhateverTheyReadAs)
 {
     struct Case
@@ -221,11 +221,12 @@ TEST_F(LeaseDocumentRead, DatesAreValidWhateverTheyReadAs)
         const bool date = std::string_view(c.text).find('/') != std::string_view::npos;
         EXPECT_EQ(read.valid[LeaseSlot::kLeaseDate], date) << c.text;
         EXPECT_EQ(read.unreadable[LeaseSlot::kLeaseDate], !date) << c.text;
-        EXPECT_TRUE(read.valid[LeaseSlot::kPrintDate]) << c.text;
+        EXPECT_EQ(read.valid[LeaseSlot::kPrintDate], date) << c.text;
+        EXPECT_EQ(read.unreadable[LeaseSlot::kPrintDate], !date) << c.text;
         if (date) {
             EXPECT_EQ(read.value[LeaseSlot::kLeaseDate], c.day) << c.text;
+            EXPECT_EQ(read.value[LeaseSlot::kPrintDate], c.day) << c.text;
         }
-        EXPECT_EQ(read.value[LeaseSlot::kPrintDate], c.day) << c.text;
     }
 }
 

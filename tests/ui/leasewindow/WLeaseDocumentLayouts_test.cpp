@@ -1,12 +1,13 @@
 // Lease documents as other writers lay them out, opened in the window: a
-// title holding tag-like text shows whole in the title field and is saved
-// whole; numbers, codes and dates wrapped in white space give the figures of
+// title holding tag-like text (its brackets written as entities) shows whole
+// in the title field and is saved whole; numbers, codes and dates wrapped in white space give the figures of
 // the lease they hold; a number spelled as one that is not finite gives no
 // figure. A title in CDATA or around a comment shows its text and saves it
 // escaped; a rate held twice takes its later value.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 
+#include "core/plist/PlistText.h"
 #include "core/plist/plist.h"
 #include "ui/controls/EditTextField.h"
 
@@ -91,7 +92,9 @@ TEST_F(LeaseWindowDocumentLayouts, ATitleHoldingTagLikeTextShowsWholeInTheTitleF
                               "x <Array of values> y", "<plist> and <key>k</key>"}) {
         SCOPED_TRACE(title);
         Document document;
-        document.title = std::string("<string>") + title + "</string>";
+        // The brackets as the writer writes them; written bare they are tags,
+        // and the document is refused.
+        document.title = "<string>" + PlistText::EscapeXml(title) + "</string>";
         const fs::path file = folder / "titled.qwkv";
         TestFiles::WriteFile(file, document.Text());
         auto window = Open(file);
@@ -157,9 +160,12 @@ TEST_F(LeaseWindowDocumentLayouts, NumbersCodesAndDatesInWhiteSpaceGiveTheLeases
         EXPECT_EQ(data.GetValue("Rate"), "10");
         EXPECT_EQ(data.GetValue("NumPmts"), "36");
         EXPECT_EQ(data.GetValue("CPY"), "12");
-        // The date is the one read, kept in the form it was read.
-        EXPECT_EQ(data.GetValue("LeaseDate"), "\r2024/01/15\r");
+        // The date is the one read, kept in the form it was read, its
+        // lines and tabs included.
+        EXPECT_EQ(data.GetValue("LeaseDate"), "\n\t\t\t2024/01/15\n\t\t");
     }
+    EXPECT_NE(TestFiles::ReadFile(file).find("<string>\n\t\t\t2024/01/15\n\t\t</string>"),
+              std::string::npos);
     window.reset();
     window = Open(file);
     EXPECT_EQ(Results(*window), plainResults);

@@ -6,10 +6,16 @@
 // shows, and dates no field takes stay as read until the user changes them.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
+#include "PrintedReport.h"
 
+#include "core/dates/MDates.h"
+#include "core/dates/MDatesDocument.h"
 #include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseCodes.h"
 #include "support/SlotDocuments.h"
+#include "ui/controls/EditDateField.h"
+#include "ui/controls/EditTextField.h"
+#include "ui/controls/TextArea.h"
 
 #include <ostream>
 #include <string>
@@ -174,6 +180,154 @@ TEST_F(LeaseWindowKeptAsRead, APrintDateNoFieldTakesIsKeptAsRead)
 
         TypeRate(*window, "7.5");
         EXPECT_EQ(SlotDocuments::ElementAt(Saved(*window), printDate), element);
+    }
+}
+
+// Texts as another writer or a hand edit lays them out: over lines of their
+// own, with tabs, CR LF pairs and white space in front. Each field shows its
+// text as well as it can (the note its lines, a one-line field its text
+// whole), an untouched save writes the file back byte for byte, and a text
+// the user edits is written as the field gives it: its line ends as line
+// feeds, written as character references on the element's own line, while
+// the texts not edited stay as read.
+TEST_F(LeaseWindowKeptAsRead, TextsAreShownAndSavedAsReadUntilTheUserEditsThem)
+{
+    const auto at = [](const char* item) {
+        return DocumentSlots::At(std::string("Printing/") + item + "/Value");
+    };
+    std::string opened = Document({});
+    opened =
+        SlotDocuments::WithSlot(opened, at("Note"), "<string>first line\n\tsecond line</string>");
+    opened = SlotDocuments::WithSlot(opened, at("Title"), "<string>\n\tAcme\n</string>");
+    opened =
+        SlotDocuments::WithSlot(opened, at("PreparedBy"), "<string>Jo Smith\r\nSales</string>");
+    opened =
+        SlotDocuments::WithSlot(opened, at("PreparedFor"), "<string>  \tAcme Leasing</string>");
+    ASSERT_NE(opened.find("<string>first line\n\tsecond line</string>"), std::string::npos);
+    auto window = Open(opened);
+
+    EXPECT_EQ(window->EditPrintNote()->Text(), QStringLiteral("first line\n\tsecond line"));
+    EXPECT_EQ(window->EditPrintNote()->document()->blockCount(), 2);
+    EXPECT_EQ(window->EditPrintTitle()->text(), QStringLiteral("\n\tAcme\n"));
+    EXPECT_EQ(window->EditPrintFor()->text(), QStringLiteral("  \tAcme Leasing"));
+    EXPECT_NE(Results(*window)[0], QString());
+    EXPECT_TRUE(Told().empty());
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_EQ(Saved(*window), opened);
+
+    // The note edited: a line typed after its last one.
+    TextArea* note = window->EditPrintNote();
+    note->setFocus();
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("third line"));
+    EXPECT_TRUE(window->windowDocument().IsModified());
+    const std::string saved = Saved(*window);
+    EXPECT_NE(saved.find("<string>first line&#10;&#9;second line&#10;third line</string>\n"),
+              std::string::npos)
+        << saved;
+    for (const char* kept : {"<string>\n\tAcme\n</string>", "<string>Jo Smith\r\nSales</string>",
+                             "<string>  \tAcme Leasing</string>"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+}
+
+struct UntakenDate
+{
+    Setting setting;
+    const char* date;
+};
+
+void PrintTo(const UntakenDate& c, std::ostream* out)
+{
+    *out << DocumentSlots::Of(c.setting).path << " " << c.date;
+}
+
+class LeaseWindowUntakenDate : public LeaseWindowKeptAsRead,
+                               public ::testing::WithParamInterface<UntakenDate>
+{
+};
+
+// A lease date or first payment date that its field does not take (a year
+// it cannot read, a day before 1905 or after 2200, fields that carry over
+// into another year) is marked where it shows, as a number beyond its
+// field's limits is; the message names the date, no figure is given, and an
+// untouched save keeps it.
+TEST_P(LeaseWindowUntakenDate, IsMarkedNamedGivesNoFigureAndIsSavedAsRead)
+{
+    const UntakenDate& c = GetParam();
+    const std::string opened =
+        Document({{c.setting, std::string("<string>") + c.date + "</string>"}});
+    const auto window = Open(opened);
+
+    const EditDateField* field =
+        c.setting == Setting::LeaseDate ? window->EditLeaseDate() : window->EditLeaseFirstPmtDate();
+    EXPECT_FALSE(field->text().isEmpty());
+    EXPECT_EQ(field->backgroundColor().rgb() & 0xFFFFFF, EntryField::kErrorBackground)
+        << field->text().toStdString();
+    EXPECT_EQ(Results(*window), std::vector<QString>(4));
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].find(DocumentSlots::NameOf(c.setting, 1)), std::string::npos) << Told()[0];
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_EQ(Saved(*window), opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(IssueRows, LeaseWindowUntakenDate,
+                         ::testing::Values(UntakenDate {Setting::FirstPaymentDate, "0000/01/01"},
+                                           UntakenDate {Setting::LeaseDate, "0000/01/01"},
+                                           UntakenDate {Setting::FirstPaymentDate, "1904/06/01"},
+                                           UntakenDate {Setting::LeaseDate, "1904/06/01"},
+                                           UntakenDate {Setting::FirstPaymentDate, "2201/01/01"},
+                                           UntakenDate {Setting::FirstPaymentDate, "02/15/2024"},
+                                           UntakenDate {Setting::LeaseDate, "0/0/0"}));
+
+// A print date its field cannot show as itself is no date of the lease's:
+// the field shows no date, as for a print date a document does not give
+// (not even the date it held before, here today's), nothing is told and the
+// figures are shown; the printed report shows no date in its place, and an
+// untouched save keeps the text. A date the user types replaces it.
+TEST_F(LeaseWindowKeptAsRead, APrintDateItsFieldCannotShowIsNeitherShownNorPrinted)
+{
+    const DocumentSlots::Slot& printDate = DocumentSlots::At("Printing/Date/Value");
+    const DocumentSlots::Slot& printIt = DocumentSlots::At("Printing/Date/Print");
+    const std::string base = SlotDocuments::WithSlot(Document({}), printIt, "<true/>");
+
+    // A print date the field shows, as it is printed.
+    {
+        const auto window =
+            Open(SlotDocuments::WithSlot(base, printDate, "<string>2024/02/15</string>"));
+        const QString shown = LeaseInputTest::ScreenDate(15, 2, 2024);
+        EXPECT_EQ(window->EditPrintDate()->text(), shown);
+        EXPECT_TRUE(Out(WLeaseMenusProbe::Report(*window)).Printed(shown.toStdString()));
+    }
+
+    for (const char* date : {"2024-02-15", "2024/02/15/1", "", "02/15/2024", "0/0/0"}) {
+        SCOPED_TRACE(date);
+        const std::string opened =
+            SlotDocuments::WithSlot(base, printDate, std::string("<string>") + date + "</string>");
+        auto window = Open(opened);
+        EXPECT_EQ(window->EditPrintDate()->text(), QString());
+        EXPECT_NE(window->EditPrintDate()->backgroundColor().rgb() & 0xFFFFFF,
+                  EntryField::kErrorBackground);
+        EXPECT_TRUE(Told().empty());
+        EXPECT_NE(Results(*window)[0], QString());
+
+        const LeaseReport report = WLeaseMenusProbe::Report(*window);
+        ASSERT_TRUE(report.Prints(LeaseReport::kDate));
+        EXPECT_EQ(report.printDate, "");
+        // Nowhere on the page is the day the text would carry over to.
+        const std::string carried =
+            MDates::DateStringFromDaynumber(MDates::PlistDateToDaynumber(date));
+        const ReportOut out = Out(report);
+        for (const std::string& text : out.printed)
+            EXPECT_EQ(text.find(carried), std::string::npos) << text;
+        EXPECT_FALSE(window->windowDocument().IsModified());
+        EXPECT_EQ(Saved(*window), opened);
+
+        LeaseInputTest::TypeInto(window->EditPrintDate(), LeaseInputTest::ScreenDate(1, 3, 2024));
+        LeaseInputTest::LeaveField();
+        EXPECT_EQ(SlotDocuments::ElementAt(Saved(*window), printDate),
+                  "<string>2024/03/01</string>");
+        alerts.alerts.clear();
     }
 }
 

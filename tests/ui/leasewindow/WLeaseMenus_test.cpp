@@ -4,10 +4,8 @@
 // command reaches its handler.
 #include "MenuWindowTestSupport.h"
 
-#include "output/LeaseReportExport.h"
-#include "output/LeaseReportPrinter.h"
+#include "PrintedReport.h"
 #include "support/LockedFile.h"
-#include "support/RecordingPrintHost.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/TextArea.h"
@@ -39,32 +37,6 @@ protected:
 };
 
 using Edit = std::array<bool, 3>;
-
-// The report as it goes out: the export's text, and every text the printed
-// pages draw.
-struct ReportOut
-{
-    std::string exported;
-    std::vector<std::string> printed;
-
-    bool Printed(const std::string& text) const
-    {
-        return std::find(printed.begin(), printed.end(), text) != printed.end();
-    }
-};
-
-ReportOut Out(const LeaseReport& report)
-{
-    ReportOut out;
-    out.exported = LeaseReportExport::ExportTextSetup(report).PlainText();
-    const PrintingGuard printing;
-    MPrinting::gPrinterSetup = PageSetup {72, 72, 540, 720, {}};
-    RecordingHost host;
-    LeaseReportPrinter(report).PrintResults(host);
-    for (const RecordingPageGraphics::Drawn& drawn : host.g.drawn)
-        out.printed.push_back(drawn.text);
-    return out;
-}
 
 } // namespace
 

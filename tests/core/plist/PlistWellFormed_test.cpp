@@ -1,0 +1,162 @@
+// A property list is read whole or refused with its reason: tags that do not
+// balance, a key without a value, a value without a key, markup inside a
+// text and elements after the root's end are refused, naming the line,
+// where the reader once read what it made of them (a stray </dict> ended
+// its dictionary early and handed the rest to the one around it). Every
+// well-formed layout reads, as libplist reads it: the root on the <plist>
+// element's line, a file on one line, indented or not.
+#include "support/LibplistAgreement.h"
+#include "support/PlistTestSupport.h"
+
+#include "core/plist/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace PlistTest;
+
+const std::string kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                            "<plist version=\"1.0\">\n";
+
+// The root's entries between the prolog (lines 1 to 3) and "</dict>" and
+// "</plist>": the root opens on line 4 and its first entry stands on line 5.
+std::string File(const std::string& entries, const std::string& end = "</dict>\n</plist>\n")
+{
+    return kProlog + "<dict>\n" + entries + end;
+}
+
+struct Refused
+{
+    const char* name;
+    std::string text;
+    const char* reason;
+};
+
+TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
+{
+    const Refused cases[] = {
+        {"a stray </dict> in a nested dictionary",
+         File("\t<key>A</key>\n\t<dict>\n\t</dict>\n\t\t<key>x</key>\n\t\t<true/>\n\t</dict>\n"
+              "\t<key>B</key>\n\t<string>b</string>\n"),
+         "the root dictionary ends on line 10, and \"<key>\" follows it on line 11"},
+        {"a stray </dict> before the root's end",
+         File("\t<key>A</key>\n\t<string>a</string>\n</dict>\n"),
+         "the root dictionary ends on line 7, and \"</dict>\" follows it on line 8"},
+        {"a stray </string>", File("\t<key>A</key>\n\t<string>a</string></string>\n"),
+         "the closing tag </string> on line 6 does not close the <dict> opened on line 4"},
+        {"a stray </array> in a dictionary",
+         File("\t<key>A</key>\n\t<dict>\n\t\t<key>x</key>\n\t\t<true/>\n\t</array>\n"),
+         "the closing tag </array> on line 9 does not close the <dict> opened on line 6"},
+        {"a dictionary left open",
+         File("\t<key>A</key>\n\t<dict>\n\t\t<key>x</key>\n\t\t<true/>\n"),
+         "the closing tag </plist> on line 10 does not close the <dict> opened on line 4"},
+        {"a key without a value at a dictionary's end", File("\t<key>A</key>\n"),
+         "the key \"A\" on line 5 has no value"},
+        {"a key without a value before another key",
+         File("\t<key>A</key>\n\t<key>B</key>\n\t<string>b</string>\n"),
+         "the key \"A\" on line 5 has no value"},
+        {"a key followed by a key and the end",
+         File("\t<key>A</key>\n\t<key>B</key>\n"), "the key \"A\" on line 5 has no value"},
+        {"a value without a key", File("\t<key>A</key>\n\t<true/>\n\t<false/>\n"),
+         "the <false> on line 7 has no key"},
+        {"a string never closed",
+         File("\t<key>A</key>\n\t<string>a\n\t<key>B</key>\n\t<string>b</string>\n"),
+         "the <string> opened on line 6 is not closed before \"<key>\" on line 7"},
+        {"a key never closed", File("\t<key>A\n\t<real>1</real>\n"),
+         "the <key> opened on line 5 is not closed before \"<real>\" on line 6"},
+        {"a string opened twice", File("\t<key>A</key>\n\t<string><string>a</string>\n"),
+         "the <string> opened on line 6 is not closed before \"<string>\" on line 6"},
+        {"a tag inside a text", File("\t<key>A</key>\n\t<string>Acme <Key Account> lease</string>\n"),
+         "the <string> opened on line 6 is not closed before \"<Key Account>\" on line 6"},
+        {"a bare \"<\" inside a text", File("\t<key>A</key>\n\t<string>a < b</string>\n"),
+         "the <string> opened on line 6 is not closed before \"< b</string>\" on line 6"},
+        {"a boolean closed twice", File("\t<key>A</key>\n\t<true/></true>\n"),
+         "the closing tag </true> on line 6 does not close the <dict> opened on line 4"},
+        {"a plist element inside the root", File("\t<key>A</key>\n\t<plist>\n"),
+         "a <plist> element stands on line 6, inside the <dict> opened on line 4"},
+        {"an element after the plist element",
+         File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\n<dict/>\n"),
+         "the root dictionary ends on line 7, and \"<dict/>\" follows it on line 9"},
+        {"text after the plist element",
+         File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\ntrailing words\n"),
+         "the root dictionary ends on line 7, and \"trailing words\" follows it on line 9"},
+        {"the plist element closed twice",
+         File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\n</plist>\n"),
+         "the root dictionary ends on line 7, and \"</plist>\" follows it on line 9"},
+        {"the plist element closed and never opened",
+         "<dict>\n\t<key>A</key>\n\t<true/>\n</dict>\n</plist>\n",
+         "the root dictionary ends on line 4, and \"</plist>\" follows it on line 5"},
+        {"an element after an empty root", kProlog + "<dict/><key>A</key>\n</plist>\n",
+         "the root dictionary ends on line 4, and \"<key>\" follows it on line 4"},
+    };
+    const TempFolder folder;
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(folder / "list.plist", c.text);
+        plist doc(folder / "list.plist");
+        EXPECT_TRUE(doc.error);
+        EXPECT_TRUE(doc.malformed);
+        EXPECT_EQ(doc.errorMessage, c.reason);
+        // Nothing of it is kept, and nothing is written over it.
+        EXPECT_EQ(doc.root().count(), 0);
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(ReadFile(folder / "list.plist"), c.text);
+    }
+}
+
+TEST(PlistWellFormed, ReadsEveryWellFormedLayoutAsLibplistDoes)
+{
+    const std::string entries = "<key>Rate</key><real>7.5</real><key>Names</key>"
+                                "<array><string>a</string><key>b</key><dict/></array>"
+                                "<key>Flag</key><true/>";
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::string plistTag = "<plist version=\"1.0\">";
+    const std::pair<const char*, std::string> cases[] = {
+        {"the root on the plist line",
+         declaration + "\n" + plistTag + "<dict>\n" + entries + "\n</dict>\n</plist>\n"},
+        {"one line", declaration + plistTag + "<dict>" + entries + "</dict></plist>"},
+        {"one line with blanks between",
+         declaration + " " + plistTag + " <dict> " + entries + " </dict> </plist> "},
+        {"the root indented", declaration + "\n" + plistTag + "\n  <dict>\n    " + entries +
+                                  "\n  </dict>\n</plist>\n"},
+        {"the first entry on the root's line",
+         declaration + "\n" + plistTag + "\n<dict><key>First</key>\n<string>1</string>\n" +
+             entries + "\n</dict>\n</plist>\n"},
+        {"no declaration, no plist element", "<dict>" + entries + "</dict>"},
+        {"the root's end on the last entry's line",
+         declaration + "\n" + plistTag + "\n<dict>\n" + entries + "</dict>\n</plist>\n"},
+        {"comments, instructions and NUL bytes after the root",
+         declaration + plistTag + "<dict>" + entries + "</dict><!-- c -->\n</plist>\n<?pi x?>" +
+             std::string("\0\0", 2)},
+    };
+    const TempFolder folder;
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(LibplistAccepts(text));
+        WriteFile(folder / "list.plist", text);
+        plist doc(folder / "list.plist");
+        ASSERT_FALSE(doc.error) << doc.errorMessage;
+        EXPECT_TRUE(doc.EndsProperly());
+        EXPECT_EQ(doc.root().GetReal("Rate"), 7.5);
+        EXPECT_TRUE(doc.root().GetBoolean("Flag"));
+        EXPECT_EQ(doc.root().child("Names").count(), 3);
+        EXPECT_EQ(LibplistAgreement::Disagreement(text, doc.root()), "");
+
+        // Saved in the writer's own layout, with its standard header.
+        doc.savePath = folder / "saved.plist";
+        ASSERT_TRUE(doc.Save());
+        const std::string saved = ReadFile(folder / "saved.plist");
+        EXPECT_NE(saved.find("<dict>\n\t<key>"), std::string::npos);
+        plist again(folder / "saved.plist");
+        ASSERT_FALSE(again.error) << again.errorMessage;
+        EXPECT_EQ(again.XmlText(), saved);
+        EXPECT_EQ(again.root().GetReal("Rate"), 7.5);
+    }
+}
+
+} // namespace

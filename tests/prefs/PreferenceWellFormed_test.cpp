@@ -1,0 +1,116 @@
+// A preference file in any well-formed layout is read and never set aside,
+// as libplist reads it: the root on the <plist> element's line, the whole
+// file on one line, indented by blanks. Such a file was once set aside, and
+// after Quit the settings it held were gone. A file that is not well formed
+// is set aside as every unreadable file is, and the message says why.
+#include "PrefsTestSupport.h"
+
+#include "support/LibplistVerdict.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace PrefsTest;
+using TestFiles::ReadFile;
+using TestFiles::WriteFile;
+
+class PreferenceWellFormed : public PreferencesTest
+{
+protected:
+    // A file holding a compounding of 4, percentages to 3 decimals and nine
+    // recent documents, as the program writes it.
+    std::string Written()
+    {
+        StartUp();
+        MGlobalsAndConstants::gCPY = 4;
+        MNumberFormatting::gPercentageRounding = 3;
+        for (int i = 0; i < 9; ++i) {
+            const fs::path doc = documents.path() / ("lease " + std::to_string(i) + ".qwkv");
+            WriteFile(doc, "lease");
+            RecentMenu::AddRecentMenuItem(doc.string());
+        }
+        EXPECT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
+        const std::string text = ReadFile(PrefsFile());
+        ResetToProgramLoad();
+        return text;
+    }
+
+    fs::path Kept() const { return Folders().dataFolder / "KestranePreferences.plist.unreadable"; }
+
+    TestFiles::TempFolder documents;
+};
+
+TEST_F(PreferenceWellFormed, AFileInAnyWellFormedLayoutIsReadAndKeptAfterQuit)
+{
+    const std::string lines = Written();
+    std::string rootOnPlistLine = lines;
+    rootOnPlistLine.replace(rootOnPlistLine.find(">\n<dict>\n"), 2, ">");
+    std::string oneLine;
+    for (const char c : lines)
+        if (c != '\n' && c != '\t')
+            oneLine += c;
+    std::string blanks;
+    for (const char c : lines)
+        blanks += c == '\t' ? std::string("  ") : std::string(1, c);
+
+    for (const auto& [layout, bytes] :
+         {std::pair("the root on the plist element's line", rootOnPlistLine),
+          std::pair("one line", oneLine), std::pair("indented by blanks", blanks)}) {
+        SCOPED_TRACE(layout);
+        ASSERT_TRUE(LibplistAccepts(bytes));
+        StartUpOn(bytes);
+        EXPECT_TRUE(reporter.shown.empty());
+        EXPECT_FALSE(fs::exists(Kept()));
+        EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
+        EXPECT_EQ(MNumberFormatting::gPercentageRounding, 3);
+        EXPECT_EQ(RecentMenu::List.size(), 9u);
+
+        // Quit saves them, and the next start reads them again.
+        ASSERT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
+        StartUpOn(ReadFile(PrefsFile()));
+        EXPECT_TRUE(reporter.shown.empty());
+        EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
+        EXPECT_EQ(MNumberFormatting::gPercentageRounding, 3);
+        EXPECT_EQ(RecentMenu::List.size(), 9u);
+    }
+}
+
+TEST_F(PreferenceWellFormed, AFileThatIsNotWellFormedIsSetAsideWithItsReason)
+{
+    const std::string lines = Written();
+    const auto inserted = [&lines](const std::string& after, const std::string& text) {
+        std::string damaged = lines;
+        const std::size_t at = damaged.find(after);
+        EXPECT_NE(at, std::string::npos) << after;
+        damaged.insert(at + after.size(), text);
+        return damaged;
+    };
+    const std::pair<std::string, std::string> damaged[] = {
+        {inserted("<key>ComputeOptions</key>\n\t<dict>\n", "</dict>\n"),
+         "the root dictionary ends on line"},
+        {inserted("<key>ComputeOptions</key>\n", "\t<key>Orphan</key>\n"),
+         "the key \"ComputeOptions\" on line"},
+        {inserted("</plist>\n", "<dict/>\n"), "the root dictionary ends on line"},
+        {inserted("<key>CPY</key>\n\t\t<integer>4", "</string>"),
+         "the <integer> opened on line"},
+    };
+    for (const auto& [bytes, reason] : damaged) {
+        SCOPED_TRACE(reason);
+        StartUpOn(bytes);
+        ASSERT_TRUE(fs::exists(Kept()));
+        EXPECT_EQ(ReadFile(Kept()), bytes);
+        EXPECT_EQ(Settings(), MissingKeySettings());
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        const std::string& message = reporter.shown[0];
+        EXPECT_EQ(message.rfind("The preferences could not be read: " + reason, 0), 0u)
+            << message;
+        EXPECT_NE(message.find("KestranePreferences.plist.unreadable"), std::string::npos)
+            << message;
+    }
+}
+
+} // namespace
