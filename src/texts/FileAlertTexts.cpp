@@ -18,6 +18,15 @@ MAlertTexts::AlertText Question(std::string message, std::string explanation, st
                                    MStandardStrings::sCancel(), std::nullopt};
 }
 
+// A save over a file whose changes are not this window's: the answer that
+// writes nothing is the default.
+MAlertTexts::AlertText ReplaceOthersChanges(std::string message, std::string explanation)
+{
+    MAlertTexts::AlertText question = Question(std::move(message), std::move(explanation), "Save");
+    question.cancelIsDefault = true;
+    return question;
+}
+
 } // namespace
 
 MAlertTexts::AlertText ReplaceExisting(const std::filesystem::path& file)
@@ -31,9 +40,17 @@ MAlertTexts::AlertText ReplaceExisting(const std::filesystem::path& file)
 
 MAlertTexts::AlertText ChangedByAnotherApplication(const std::filesystem::path& file)
 {
-    return Question(Quoted(file) +
-                        " has been changed by another application. Do you want to replace it?",
-                    "Saving replaces the changes the other application made to the file.", "Save");
+    return ReplaceOthersChanges(
+        Quoted(file) + " has been changed by another application. Do you want to replace it?",
+        "Saving replaces the changes the other application made to the file.");
+}
+
+MAlertTexts::AlertText ChangedByAnotherWindow(const std::filesystem::path& file)
+{
+    return ReplaceOthersChanges(
+        Quoted(file) +
+            " has been changed by another window of Kestrane. Do you want to replace it?",
+        "Saving replaces the lease the other window saved to the file.");
 }
 
 std::string DoesNotExist(const std::filesystem::path& file)

@@ -15,8 +15,12 @@ namespace FileAlertTexts {
 MAlertTexts::AlertText ReplaceExisting(const std::filesystem::path& file);
 
 // Asked when a document's file was changed by another program since it was
-// read or last saved: "Save" (action) or "Cancel".
+// read or last saved: "Save" (action) or "Cancel", the default, so that
+// Return writes nothing.
 MAlertTexts::AlertText ChangedByAnotherApplication(const std::filesystem::path& file);
+// The same question when the other writer was another lease window of this
+// program, which it says.
+MAlertTexts::AlertText ChangedByAnotherWindow(const std::filesystem::path& file);
 
 // Why a file cannot be opened at all, before any reader sees it.
 std::string DoesNotExist(const std::filesystem::path& file);

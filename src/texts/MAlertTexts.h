@@ -19,6 +19,11 @@ struct AlertText
     // The cancel and alternate buttons are shown only with a caption.
     std::optional<std::string> cancelCaption;
     std::optional<std::string> alternateCaption;
+    // Return presses the action button, unless the cancel button is the
+    // default: a question whose action destroys what a user keeps has the
+    // answer that does nothing as its default, so that neither Return nor
+    // Escape can destroy it.
+    bool cancelIsDefault = false;
 
     bool operator==(const AlertText&) const = default;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // Scratch folders and whole-file reads and writes for tests that touch the
 // file system.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,5 +80,40 @@ public:
 private:
     fs::path path_;
 };
+
+// The inode number of a file; 0 when it cannot be examined.
+inline std::uint64_t InodeOf(const fs::path& file)
+{
+    struct stat status = {};
+    return ::stat(file.c_str(), &status) == 0 ? static_cast<std::uint64_t>(status.st_ino) : 0;
+}
+
+// Deletes `file` and makes `replacement` in its folder, holding `bytes`, as a
+// user who deletes a document and then saves another file there: the new
+// file is made again and again until it takes the inode the deleted one had,
+// which a file system soon hands out again. True when it did; otherwise
+// `replacement` is a new file with another inode.
+inline bool ReplaceTakingInode(const fs::path& file, const fs::path& replacement,
+                               const std::string& bytes)
+{
+    const std::uint64_t inode = InodeOf(file);
+    fs::remove(file);
+    std::vector<fs::path> others;
+    bool taken = false;
+    for (int attempt = 0; attempt < 1000 && !taken; ++attempt) {
+        const fs::path made = replacement.parent_path() / (".made-" + std::to_string(attempt));
+        WriteFile(made, bytes);
+        taken = InodeOf(made) == inode;
+        if (!taken)
+            others.push_back(made); // kept meanwhile, so the next file gets another inode
+        else
+            fs::rename(made, replacement);
+    }
+    for (const fs::path& other : others)
+        fs::remove(other);
+    if (!taken)
+        WriteFile(replacement, bytes);
+    return taken;
+}
 
 } // namespace TestFiles

@@ -82,6 +82,24 @@ std::optional<fs::path> Follow(const FSRef& reference)
     return renamed;
 }
 
+std::optional<fs::path> FollowUnchanged(const FSRef& reference, const FileStamp& stamp)
+{
+    std::error_code ec;
+    if (reference.path.empty())
+        return std::nullopt;
+    if (fs::exists(reference.path, ec))
+        return reference.path;
+    for (fs::directory_iterator entry(reference.path.parent_path(), ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        std::error_code kind;
+        if (entry->is_symlink(kind) || !entry->is_regular_file(kind))
+            continue;
+        if (FileStamp::Of(entry->path()) == stamp)
+            return entry->path();
+    }
+    return std::nullopt;
+}
+
 std::optional<fs::path> CanonicalPath(const fs::path& file)
 {
     std::error_code ec;

@@ -3,6 +3,8 @@
 // name in its folder: the path it was made from together with the file's
 // device and inode numbers. A window's proxy document and anything else that
 // must follow a document the user renames keep one of these.
+#include "core/platform/FileStamp.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -35,6 +37,16 @@ std::optional<std::filesystem::path> GetFolderItemFromFSRef(const FSRef& referen
 // neither is found. Open Recent and a window's document both follow their
 // file this way.
 std::optional<std::filesystem::path> Follow(const FSRef& reference);
+
+// The document a reference stands for now, when only the document itself
+// will do: its path while something exists there, as Follow; else the
+// regular file of the same folder (not a link to one) whose stamp is `stamp`,
+// the document's as it was last read or written: the same device and inode,
+// size and modification time. A file that took the inode of a document
+// deleted since, or the document renamed and then changed by another
+// program, is not followed; nothing is answered then.
+std::optional<std::filesystem::path> FollowUnchanged(const FSRef& reference,
+                                                     const FileStamp& stamp);
 
 // The file's canonical path (absolute, links and "." and ".." resolved), or
 // nothing when the file does not exist. Two paths name the same file when

@@ -106,15 +106,16 @@ MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidg
         ? dialog->addButton(WithMnemonic(Shown(*alert.actionCaption), taken),
                             QMessageBox::AcceptRole)
         : dialog->addButton(QMessageBox::Ok);
+    QPushButton* cancel = nullptr;
     if (alert.cancelCaption) {
-        QPushButton* cancel = dialog->addButton(WithMnemonic(Shown(*alert.cancelCaption), taken),
-                                                QMessageBox::RejectRole);
+        cancel = dialog->addButton(WithMnemonic(Shown(*alert.cancelCaption), taken),
+                                   QMessageBox::RejectRole);
         dialog->setEscapeButton(cancel);
     }
     if (alert.alternateCaption)
         dialog->addButton(WithMnemonic(Shown(*alert.alternateCaption), taken),
                           QMessageBox::ActionRole);
-    dialog->setDefaultButton(action);
+    dialog->setDefaultButton(alert.cancelIsDefault && cancel != nullptr ? cancel : action);
     dialog->installEventFilter(new BareMnemonicFilter(*dialog));
     return dialog;
 }

@@ -2,8 +2,10 @@
 // Shows the numbered alerts as QMessageBoxes: warning icon, the headline as
 // text, the explanation as informative text, and the action, cancel and
 // alternate buttons in the accept, reject and action roles, each answering
-// to Alt with an underlined letter of its caption. An alert or message
-// within a window has the window's document name as its title.
+// to Alt with an underlined letter of its caption; Return presses the action
+// button, or the cancel button of an alert whose default it is, and Escape
+// the cancel button. An alert or message within a window has the window's
+// document name as its title.
 #include "ui/controls/AlertPresenter.h"
 
 #include <memory>

@@ -10,7 +10,10 @@
 // of the application, so it reads the user's settings as they stand now and
 // hands them to the model.
 LeaseWindowDocument::LeaseWindowDocument(QObject* parent)
-    : QObject(parent), model_(MGlobalsAndConstants::CurrentSettings())
+    : QObject(parent), model_(MGlobalsAndConstants::CurrentSettings()), writer_([] {
+          static std::uint64_t documents = 0;
+          return ++documents;
+      }())
 {}
 
 LeaseWindowDocument::~LeaseWindowDocument() = default;
@@ -70,19 +73,22 @@ std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem
     if (!document_)
         document_ = std::make_unique<QWFileRepresentation>();
     const std::int32_t result = document_->SetFile(file);
-    if (file)
+    if (file) {
         docRef_ = FileManager::GetFSRefFromFolderItem(*file);
+        docStamp_ = FileStamp::Of(docRef_.path);
+    }
     emit changed();
     return result;
 }
 
-std::optional<std::filesystem::path> LeaseWindowDocument::FollowRenamedFile()
+std::optional<std::filesystem::path> LeaseWindowDocument::FollowRenamedFile(
+    const std::function<bool(const std::filesystem::path&)>& heldElsewhere)
 {
-    const std::optional<std::filesystem::path> held = GetDocFile();
-    if (!held)
+    if (!GetDocFile() || !docStamp_)
         return std::nullopt;
-    const std::optional<std::filesystem::path> now = FileManager::Follow(docRef_);
-    if (!now || *now == docRef_.path)
+    const std::optional<std::filesystem::path> now =
+        FileManager::FollowUnchanged(docRef_, *docStamp_);
+    if (!now || *now == docRef_.path || heldElsewhere(*now))
         return std::nullopt;
     if (leaseplist_ && !leaseplist_->savePath.empty() &&
         FileManager::GetFSRefFromFolderItem(leaseplist_->savePath).path == docRef_.path)

@@ -96,13 +96,16 @@ public:
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     // The document's file; none for a document never saved.
     std::optional<std::filesystem::path> GetDocFile() const;
-    // Follows the document's file to the name it has now, found as Open
-    // Recent finds its entries (FileManager::Follow): when it was renamed
-    // since it was read or saved, it becomes the document's file and, where
-    // the document was saved to it, its save location too, and the new path
-    // is answered. Nothing changes, and nothing is answered, while the file
-    // keeps its name or when it is gone (a save then asks for a file).
-    std::optional<std::filesystem::path> FollowRenamedFile();
+    // Follows the document's file to the name it has now, when it was
+    // renamed in its folder and is still the file as this document last read
+    // or wrote it (FileManager::FollowUnchanged), and `heldElsewhere` does not
+    // say that another window holds that file: it becomes the document's
+    // file and, where the document was saved to it, its save location too,
+    // and the new path is answered. Nothing changes, and nothing is answered,
+    // while the file keeps its name, or when it is gone, changed or another
+    // window's: the document is then as one deleted (a save asks for a file).
+    std::optional<std::filesystem::path>
+    FollowRenamedFile(const std::function<bool(const std::filesystem::path&)>& heldElsewhere);
 
     // The version of the legacy binary document read last (100, 150 or 190).
     std::int32_t bindocversion = 0;
@@ -183,6 +186,10 @@ public:
     // modification time, size or file number differ. False for a file that
     // is gone, or a document that never read or wrote one.
     bool ChangedByAnotherProgram() const;
+    // Whether the file at the save location is as another lease window of
+    // this program last wrote it (that window may have closed since): the
+    // other writer ChangedByAnotherProgram found was one of ours.
+    bool ChangedByAnotherWindow() const;
 
 signals:
     // After every change made through this object.
@@ -212,7 +219,11 @@ private:
     std::string fileError_;
     // The save location's stamp when the document read or last wrote it.
     std::optional<FileStamp> savedStamp_;
-    // The document's file as a reference that finds it again once renamed;
-    // made anew whenever the file is recorded or written.
+    // The document's file as a reference that finds it again once renamed,
+    // and the file's stamp: both made anew whenever the file is recorded or
+    // written.
     FileManager::FSRef docRef_;
+    std::optional<FileStamp> docStamp_;
+    // Tells this document's writes from those of other windows.
+    const std::uint64_t writer_;
 };

@@ -14,11 +14,43 @@
 #include "lease/documents/LeaseDocumentFile.h"
 #include "texts/FileAlertTexts.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::string Quoted(const std::filesystem::path& file)
 {
     return "\"" + file.filename().string() + "\"";
+}
+
+// The lease documents this program's windows wrote in this run: for each
+// window and each file it wrote, the stamp its latest write left. A file
+// with one of these stamps is as that window wrote it, whatever it is called
+// now.
+struct Write
+{
+    std::uint64_t writer = 0;
+    std::filesystem::path file;
+    FileStamp stamp;
+};
+
+std::vector<Write>& Writes()
+{
+    static std::vector<Write> writes;
+    return writes;
+}
+
+void NoteWrite(std::uint64_t writer, const std::filesystem::path& file, const FileStamp& stamp)
+{
+    std::vector<Write>& writes = Writes();
+    const auto same = std::find_if(writes.begin(), writes.end(), [&](const Write& write) {
+        return write.writer == writer && write.file == file;
+    });
+    if (same != writes.end())
+        same->stamp = stamp;
+    else
+        writes.push_back({writer, file, stamp});
 }
 
 } // namespace
@@ -98,9 +130,13 @@ bool LeaseWindowDocument::Save()
         return false;
     }
     savedStamp_ = FileStamp::Of(target);
+    if (savedStamp_)
+        NoteWrite(writer_, target, *savedStamp_);
     // The write replaced the file by rename: its reference is made anew.
-    if (GetDocFile() == target)
+    if (GetDocFile() == target) {
         docRef_ = FileManager::GetFSRefFromFolderItem(target);
+        docStamp_ = savedStamp_;
+    }
     SetDirty(false);
     emit changed();
     emit saved(QString::fromStdString(target.string()));
@@ -113,6 +149,17 @@ bool LeaseWindowDocument::ChangedByAnotherProgram() const
         return false;
     const std::optional<FileStamp> now = FileStamp::Of(leaseplist_->savePath);
     return now && *now != *savedStamp_;
+}
+
+bool LeaseWindowDocument::ChangedByAnotherWindow() const
+{
+    if (!ChangedByAnotherProgram())
+        return false;
+    const std::optional<FileStamp> now = FileStamp::Of(leaseplist_->savePath);
+    const std::vector<Write>& writes = Writes();
+    return now && std::any_of(writes.begin(), writes.end(), [&](const Write& write) {
+               return write.writer != writer_ && write.stamp == *now;
+           });
 }
 
 bool LeaseWindowDocument::GetDocFileLocked() const

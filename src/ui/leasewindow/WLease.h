@@ -647,8 +647,9 @@ private:
     // The title bar names the document's file and stands for it.
     void ShowDocumentFile(const std::filesystem::path& file);
     // A document renamed in its folder while the window was inactive is
-    // followed: the title names it and Save writes to it. One that is gone
-    // leaves the window as it is.
+    // followed, when the file found is the document as last read or written
+    // and no other window holds it: the title names it and Save writes to
+    // it. Otherwise, as for one that is gone, the window stays as it is.
     void FollowDocumentFile();
     // Set while DateProperties re-validates the date fields, so that the
     // change handlers it sets off do not come back into it.

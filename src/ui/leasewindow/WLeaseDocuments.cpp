@@ -105,7 +105,13 @@ void WLease::ShowDocumentFile(const std::filesystem::path& file)
 
 void WLease::FollowDocumentFile()
 {
-    const std::optional<std::filesystem::path> renamed = document_->FollowRenamedFile();
+    // Never into another window's file (the user replaced it with this
+    // window's document, say): two windows would then save over each other.
+    const std::optional<std::filesystem::path> renamed =
+        document_->FollowRenamedFile([this](const std::filesystem::path& file) {
+            const WLease* holder = WindowHolding(*this, file);
+            return holder != nullptr && holder != this;
+        });
     if (!renamed)
         return;
     // A legacy binary document's title names its file, but the title bar
@@ -297,13 +303,15 @@ void WLease::Save(const std::filesystem::path& file)
 
 void WLease::Save(std::function<void()> done)
 {
-    // Another program (another copy of Kestrane, say) wrote the file since it
-    // was read or saved here: its changes are replaced only when the user says so.
+    // Another program (another copy of Kestrane, say), or another window of
+    // this one, wrote the file since it was read or saved here: its changes
+    // are replaced only when the user says so, and the question says which.
     if (document_->ChangedByAnotherProgram()) {
         const std::filesystem::path& file = document_->leaseplist()->savePath;
         MAlerts::Presenter().ShowAlert(
-            FileAlertTexts::ChangedByAnotherApplication(file), this,
-            [self = QPointer<WLease>(this), done = std::move(done)](AlertButton button) {
+            document_->ChangedByAnotherWindow() ? FileAlertTexts::ChangedByAnotherWindow(file)
+                                                : FileAlertTexts::ChangedByAnotherApplication(file),
+            this, [self = QPointer<WLease>(this), done = std::move(done)](AlertButton button) {
                 if (!self)
                     return;
                 if (button == AlertButton::Action)

@@ -1,3 +1,4 @@
+#include "texts/FileAlertTexts.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/controls/WaitingOnUser.h"
 
@@ -198,6 +199,32 @@ TEST(MessageBoxAlertPresenter, ALetterWithoutAltLeavesThePromptUp)
     window.show();
     for (const Case& c : cases)
         EXPECT_EQ(AnswerToKey(kSavePrompt, window, c.key, c.modifiers), c.expected) << c.name;
+}
+
+// The question before a save replaces what another writer put in the file:
+// Return and Escape both keep the file; only Save itself, by its button or
+// Alt with its letter, replaces it.
+TEST(MessageBoxAlertPresenter, TheReplaceQuestionKeepsTheFileByDefault)
+{
+    QWidget window;
+    window.setWindowTitle("Car lease.qwkv");
+    window.show();
+    for (const AlertText& question :
+         {FileAlertTexts::ChangedByAnotherApplication("/leases/Car lease.qwkv"),
+          FileAlertTexts::ChangedByAnotherWindow("/leases/Car lease.qwkv")}) {
+        SCOPED_TRACE(question.message);
+        const auto box = MessageBoxAlertPresenter::BuildDialog(question, &window);
+        EXPECT_EQ(box->defaultButton(), ButtonWithText(*box, "Cancel"));
+        EXPECT_EQ(box->escapeButton(), ButtonWithText(*box, "Cancel"));
+        const std::pair<Qt::Key, AlertButton> presses[] = {
+            {Qt::Key_Return, AlertButton::Cancel},
+            {Qt::Key_Enter, AlertButton::Cancel},
+            {Qt::Key_Escape, AlertButton::Cancel},
+        };
+        for (const auto& [key, expected] : presses)
+            EXPECT_EQ(AnswerToKey(question, window, key, Qt::NoModifier), expected) << key;
+        EXPECT_EQ(AnswerToKey(question, window, Qt::Key_S, Qt::AltModifier), AlertButton::Action);
+    }
 }
 
 TEST(MessageBoxAlertPresenter, EachButtonTakesALetterNoOtherButtonHas)

@@ -156,7 +156,8 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
 {
     const fs::path file = SavedLease(*window, "shared.qwkv");
     window.reset();
-    // Two copies of the program have the document open.
+    // Two windows have the document open, as two copies of the program may;
+    // here the question also says that the other writer was one of ours.
     auto a = std::make_unique<WLease>();
     auto b = std::make_unique<WLease>();
     ASSERT_TRUE(a->ShowMe(file));
@@ -184,15 +185,20 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     ASSERT_EQ(alerts.alerts.size(), 1u);
     const MAlertTexts::AlertText asked = alerts.alerts[0].alert;
     EXPECT_EQ(asked.message,
-              "\"shared.qwkv\" has been changed by another application. Do you "
+              "\"shared.qwkv\" has been changed by another window of Kestrane. Do you "
               "want to replace it?");
+    EXPECT_EQ(asked.explanation, "Saving replaces the lease the other window saved to the file.");
     EXPECT_EQ(asked.actionCaption, "Save");
     EXPECT_EQ(asked.cancelCaption, "Cancel");
+    EXPECT_TRUE(asked.cancelIsDefault);
     EXPECT_EQ(alerts.alerts[0].window, b.get());
     EXPECT_EQ(TestFiles::ReadFile(file), written);
     EXPECT_TRUE(b->windowDocument().IsModified());
 
-    // The close prompt's Save asks the same; Save there replaces the file.
+    // The close prompt's Save asks the same, also once A has closed; Save
+    // there replaces the file.
+    const double rateOfA = a->windowDocument().model().lease.value[LeaseSlot::kRate];
+    a.reset();
     alerts.alerts.clear();
     alerts.answers = {AlertButton::Action, AlertButton::Action};
     EXPECT_FALSE(WLeaseInputProbe::CancelClose(*b, false));
@@ -207,7 +213,7 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     };
     EXPECT_EQ(value(*reopened, LeaseSlot::kAmount), 7000);
     EXPECT_EQ(value(*reopened, LeaseSlot::kRate), value(*b, LeaseSlot::kRate));
-    EXPECT_NE(value(*reopened, LeaseSlot::kRate), value(*a, LeaseSlot::kRate));
+    EXPECT_NE(value(*reopened, LeaseSlot::kRate), rateOfA);
 }
 
 TEST_F(LeaseWindowFileSafety, OnlyAnotherProgramsWriteMakesASaveAsk)
@@ -251,6 +257,12 @@ TEST_F(LeaseWindowFileSafety, OnlyAnotherProgramsWriteMakesASaveAsk)
     fs::last_write_time(second, written + std::chrono::seconds(2));
     alerts.answers = {AlertButton::Cancel};
     EXPECT_EQ(changeAndSave(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert,
+              MAlertTexts::AlertText({"\"second.qwkv\" has been changed by another application. "
+                                      "Do you want to replace it?",
+                                      "Saving replaces the changes the other application made "
+                                      "to the file.",
+                                      "Save", "Cancel", std::nullopt, true}));
     EXPECT_TRUE(window->windowDocument().IsModified());
     EXPECT_EQ(TestFiles::ReadFile(second), kept);
 
