@@ -483,6 +483,15 @@ TEST_F(ReportPrinting, EveryScheduleHeadingFitsItsColumn)
         {0, 57}, {57, 114}, {114, 210}, {210, 306}, {306, 402}, {402, 500}};
     const std::vector<std::pair<std::int32_t, std::int32_t>> escrowSpans = {
         {0, 62}, {62, 124}, {124, 186}, {186, 248}, {248, 310}, {310, 372}, {372, 434}, {434, 500}};
+    // Each printed heading on one line, at the report's size.
+    const auto oneLine = [](std::vector<std::string> headings) {
+        std::vector<Lines> lines;
+        for (std::string& heading : headings)
+            lines.push_back({{std::move(heading), 8}});
+        return lines;
+    };
+    const std::vector<Lines> normalOnOneLine =
+        oneLine({"Date", "ID", "Payment", "Interest", "Principal", "Balance"});
     const struct
     {
         const char* name;
@@ -490,57 +499,19 @@ TEST_F(ReportPrinting, EveryScheduleHeadingFitsItsColumn)
         double characterWidth;
         std::vector<Lines> headings; // as printed, column by column
     } cases[] = {
-        {"normal",
-         false,
-         0.5,
-         {{{"Date", 8}},
-          {{"ID", 8}},
-          {{"Payment", 8}},
-          {{"Interest", 8}},
-          {{"Principal", 8}},
-          {{"Balance", 8}}}},
-        {"normal, a wide face",
-         false,
-         1.0,
-         {{{"Date", 8}},
-          {{"ID", 8}},
-          {{"Payment", 8}},
-          {{"Interest", 8}},
-          {{"Principal", 8}},
-          {{"Balance", 8}}}},
-        {"escrow",
-         true,
-         0.5,
-         {{{"Date", 8}},
-          {{"ID", 8}},
-          {{"Payment", 8}},
-          {{"Interest", 8}},
-          {{"Interest paid", 8}},
-          {{"Principal paid", 8}},
-          {{"Interest due", 8}},
-          {{"Principal due", 8}}}},
-        {"escrow, a wider face",
-         true,
-         0.65,
-         {{{"Date", 8}},
-          {{"ID", 8}},
-          {{"Payment", 8}},
-          {{"Interest", 8}},
-          {{"Interest", 8}, {"paid", 8}},
-          {{"Principal", 8}, {"paid", 8}},
-          {{"Interest", 8}, {"due", 8}},
-          {{"Principal", 8}, {"due", 8}}}},
-        {"escrow, a wide face",
-         true,
-         1.0,
-         {{{"Date", 8}},
-          {{"ID", 8}},
-          {{"Payment", 8}},
-          {{"Interest", 7}},
-          {{"Interest", 7}, {"paid", 8}},
-          {{"Principal", 6}, {"paid", 8}},
-          {{"Interest", 7}, {"due", 8}},
-          {{"Principal", 6}, {"due", 8}}}},
+        {"normal", false, 0.5, normalOnOneLine},
+        {"normal, a wide face", false, 1.0, normalOnOneLine},
+        {"escrow", true, 0.5, oneLine(escrow)},
+        // clang-format off
+        {"escrow, a wider face", true, 0.65,
+         {{{"Date", 8}}, {{"ID", 8}}, {{"Payment", 8}}, {{"Interest", 8}},
+          {{"Interest", 8}, {"paid", 8}}, {{"Principal", 8}, {"paid", 8}},
+          {{"Interest", 8}, {"due", 8}}, {{"Principal", 8}, {"due", 8}}}},
+        {"escrow, a wide face", true, 1.0,
+         {{{"Date", 8}}, {{"ID", 8}}, {{"Payment", 8}}, {{"Interest", 7}},
+          {{"Interest", 7}, {"paid", 8}}, {{"Principal", 6}, {"paid", 8}},
+          {{"Interest", 7}, {"due", 8}}, {{"Principal", 6}, {"due", 8}}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
