@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "app/CloseCommand.h"
+#include "app/EscapeCloses.h"
 #include "app/HelpBook.h"
 #include "ui/shell/Menu.h"
 
@@ -46,6 +47,7 @@ HelpWindow::HelpWindow()
     setMenuBar(Menu::Shared().NewMenuBar());
     Menu::HideRowCommands(menuBar());
     CloseCommand::Bind(*this, menuBar());
+    EscapeCloses::Install(*this);
     setWindowTitle(QString::fromLatin1(HelpBook::kBookName));
 
     browser_ = new QTextBrowser(this);

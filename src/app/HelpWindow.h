@@ -1,6 +1,7 @@
 #pragma once
 // HelpWindow: the window that shows the help book. At most one exists; the
-// Help menu's items open it at the section they name.
+// Help menu's items open it at the section they name. File > Close (Ctrl+W)
+// and Escape close it.
 #include <QMainWindow>
 #include <QUrl>
 

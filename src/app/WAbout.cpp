@@ -2,6 +2,7 @@
 
 #include "KestraneVersion.h"
 #include "app/CloseCommand.h"
+#include "app/EscapeCloses.h"
 
 #include "texts/ResourceStrings.h"
 #include "ui/controls/Canvas.h"
@@ -11,7 +12,6 @@
 #include "ui/shell/Menu.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -75,6 +75,7 @@ void WAbout::Layout()
     setMenuBar(Menu::Shared().NewMenuBar());
     Menu::HideRowCommands(menuBar());
     CloseCommand::Bind(*this, menuBar());
+    EscapeCloses::Install(*this);
     setWindowTitle(QStringLiteral("About Kestrane"));
     // A close box and nothing else: no minimize, no zoom, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -141,14 +142,4 @@ void WAbout::CanvasLogo_Open(Canvas* control)
 void WAbout::Event_Open()
 {
     editInfo_->setPlainText(Shown(ResourceStrings::SetupAboutText(0)));
-}
-
-void WAbout::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes it, as it closes a dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 class Canvas;
-class QKeyEvent;
 class QLabel;
 class QTextEdit;
 
@@ -29,9 +28,6 @@ public:
     QTextEdit* EditInfo() const { return editInfo_; }
     QLabel* labelCopyright() const { return labelCopyright_; }
     Canvas* CanvasLogo() const { return canvasLogo_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WAbout();

@@ -150,7 +150,8 @@ void LeaseReportPrinter::PrintCountPages(PageGraphics& g)
     }
 
     if (report_.Prints(LeaseReport::kAmortization)) {
-        const std::int32_t firstRow = top + titleBlock + 3 * L;
+        // The title line, the column headings and the rule.
+        const std::int32_t firstRow = top + titleBlock + (2 + ScheduleHeadingLines(g)) * L;
         MPrinting::CountNewPage();
         y = firstRow;
         for (std::size_t row = 0; row < report_.schedule.size(); ++row) {
@@ -172,8 +173,9 @@ void LeaseReportPrinter::PrintTitle(PageGraphics& g)
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
     MPrinting::PrintPageNumber(g);
     MPrinting::SetPrintTextProperties(g, kTextSize, true);
-    MPrinting::PrintText(g, title, MPrinting::kLeftMargin, false, 0);
+    // The title and the date print as the user typed them.
+    MPrinting::PrintTextAsTyped(g, title, MPrinting::kLeftMargin, false, 0);
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
-    MPrinting::PrintText(g, date, MPrinting::kRightMargin, true, 1);
+    MPrinting::PrintTextAsTyped(g, date, MPrinting::kRightMargin, true, 1);
     MPrinting::PrintLine(g);
 }

@@ -14,8 +14,10 @@
 #include "output/LeaseReport.h"
 #include "output/PageGraphics.h"
 #include "output/PrintJobHost.h"
+#include "output/PrintedHeading.h"
 
 #include <cstdint>
+#include <vector>
 
 class LeaseReportPrinter
 {
@@ -43,7 +45,9 @@ public:
     void PrintBody(PageGraphics& g);
     // The title block at the pen: three lines.
     void PrintTitle(PageGraphics& g);
-    // The schedule's heading block: three lines.
+    // The schedule's heading block: "Amortization schedule", the column
+    // headings, each fitted to its column (one line, or more where one of
+    // them is wrapped), and a rule.
     void PrintHeaders(PageGraphics& g);
     // 1 for "Prepared by:", 1 for "Prepared for:", 4 for "Note:" checked;
     // above 0 when the report has an Info section.
@@ -74,6 +78,11 @@ private:
     void PrintSchedule(PageGraphics& g);
     void PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row);
     void SetScheduleColumns() const;
+    // The schedule's column headings fitted to the columns, in printed
+    // order; sets the columns.
+    std::vector<std::vector<PrintedHeading::Line>> FitScheduleHeadings(PageGraphics& g) const;
+    // How many lines the column headings take, in the report's face.
+    std::int32_t ScheduleHeadingLines(PageGraphics& g) const;
 
     const LeaseReport& report_;
 };

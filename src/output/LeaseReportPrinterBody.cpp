@@ -3,45 +3,63 @@
 
 #include "output/MPrinting.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
 namespace {
 
-// Where a printed list column goes: its position code and alignment.
+// Where a printed list column goes: the position codes of its left and
+// right edges, and its alignment. A text starts at the left edge, or ends at
+// the right one when right-aligned.
 struct PrintedColumn
 {
     std::size_t column;
-    std::int32_t position;
+    std::int32_t from;
+    std::int32_t to;
     bool rightAligned;
+
+    std::int32_t Position() const { return rightAligned ? to : from; }
 };
 
-// The normal layout leaves out the list's hidden columns 4 and 6.
+// The normal layout leaves out the list's hidden columns 4 and 6; the
+// balance ends at the right margin.
 constexpr std::array<PrintedColumn, 6> kNormalColumns = {{
-    {0, MPrinting::kLeftMargin, false},
-    {1, 1, false},
-    {2, 3, true},
-    {3, 4, true},
-    {5, 5, true},
-    {7, MPrinting::kRightMargin, true},
+    {0, MPrinting::kLeftMargin, 1, false},
+    {1, 1, 2, false},
+    {2, 2, 3, true},
+    {3, 3, 4, true},
+    {5, 4, 5, true},
+    {7, 5, MPrinting::kRightMargin, true},
 }};
 
 constexpr std::array<PrintedColumn, 8> kEscrowColumns = {{
-    {0, MPrinting::kLeftMargin, false},
-    {1, 1, false},
-    {2, 3, true},
-    {3, 4, true},
-    {4, 5, true},
-    {5, 6, true},
-    {6, 7, true},
-    {7, MPrinting::kRightMargin, true},
+    {0, MPrinting::kLeftMargin, 1, false},
+    {1, 1, 2, false},
+    {2, 2, 3, true},
+    {3, 3, 4, true},
+    {4, 4, 5, true},
+    {5, 5, 6, true},
+    {6, 6, 7, true},
+    {7, 7, MPrinting::kRightMargin, true},
 }};
+
+// The blank, in points, a heading leaves to the next column's heading.
+constexpr std::int32_t kHeadingGap = 4;
 
 std::span<const PrintedColumn> ScheduleColumns(bool escrow)
 {
     if (escrow)
         return kEscrowColumns;
     return kNormalColumns;
+}
+
+std::size_t LineCount(const std::vector<std::vector<PrintedHeading::Line>>& headings)
+{
+    std::size_t lines = 1;
+    for (const auto& heading : headings)
+        lines = std::max(lines, heading.size());
+    return lines;
 }
 
 } // namespace
@@ -138,13 +156,14 @@ void LeaseReportPrinter::PrintInfo(PageGraphics& g)
     MPrinting::PrintText(g, "Info", MPrinting::kLeftMargin, false, 1);
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
     MPrinting::PrintLine(g);
+    // The names, like the note, print as the user typed them.
     if (r.Prints(LeaseReport::kPreparedBy)) {
         MPrinting::PrintText(g, r.preparedByCaption, MPrinting::kLeftMargin, false, 0);
-        MPrinting::PrintText(g, r.printBy, MPrinting::kLeftValue, false, 1);
+        MPrinting::PrintTextAsTyped(g, r.printBy, MPrinting::kLeftValue, false, 1);
     }
     if (r.Prints(LeaseReport::kPreparedFor)) {
         MPrinting::PrintText(g, r.preparedForCaption, MPrinting::kLeftMargin, false, 0);
-        MPrinting::PrintText(g, r.printFor, MPrinting::kLeftValue, false, 1);
+        MPrinting::PrintTextAsTyped(g, r.printFor, MPrinting::kLeftValue, false, 1);
     }
     if (r.Prints(LeaseReport::kNote)) {
         MPrinting::PrintText(g, r.noteCaption, MPrinting::kLeftMargin, false, 0);
@@ -161,14 +180,51 @@ void LeaseReportPrinter::SetScheduleColumns() const
         MPrinting::SetPrintColumns(120, 120, 200, 200, 200, 200);
 }
 
-void LeaseReportPrinter::PrintHeaders(PageGraphics& g)
+std::vector<std::vector<PrintedHeading::Line>>
+LeaseReportPrinter::FitScheduleHeadings(PageGraphics& g) const
 {
     SetScheduleColumns();
+    const std::int32_t scale = MPrinting::CurrentLayout().pScale;
+    std::vector<std::vector<PrintedHeading::Line>> headings;
+    for (const PrintedColumn& column : ScheduleColumns(report_.escrowColumns)) {
+        const std::int32_t width = MPrinting::PositionInPoints(column.to).value_or(0) -
+            MPrinting::PositionInPoints(column.from).value_or(0);
+        headings.push_back(PrintedHeading::Fit(g, report_.scheduleHeadings[column.column],
+                                               (width - kHeadingGap) * scale, kTextSize));
+    }
+    return headings;
+}
+
+std::int32_t LeaseReportPrinter::ScheduleHeadingLines(PageGraphics& g) const
+{
+    MPrinting::SetPrintTextProperties(g, kReportFont, kTextSize, true);
+    return static_cast<std::int32_t>(LineCount(FitScheduleHeadings(g)));
+}
+
+void LeaseReportPrinter::PrintHeaders(PageGraphics& g)
+{
+    const auto headings = FitScheduleHeadings(g);
     MPrinting::SetPrintTextProperties(g, kTextSize, true);
     MPrinting::PrintText(
         g, firstPrintHeaders ? "Amortization schedule" : "Amortization schedule (continued)",
         MPrinting::kLeftMargin, false, 1);
-    PrintScheduleRow(g, report_.scheduleHeadings);
+    // A wrapped heading takes more lines; the others stand on the last ones,
+    // right above the rule.
+    const std::span<const PrintedColumn> columns = ScheduleColumns(report_.escrowColumns);
+    const std::size_t lines = LineCount(headings);
+    for (std::size_t line = 0; line < lines; ++line) {
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const std::vector<PrintedHeading::Line>& heading = headings[k];
+            const std::size_t first = lines - heading.size();
+            if (line < first)
+                continue;
+            const PrintedHeading::Line& shown = heading[line - first];
+            MPrinting::SetPrintTextProperties(g, shown.size, true);
+            MPrinting::PrintText(g, shown.text, columns[k].Position(), columns[k].rightAligned, 0);
+        }
+        MPrinting::SetPrintTextProperties(g, kTextSize, true);
+        MPrinting::MakeNewLine(1);
+    }
     MPrinting::PrintLine(g);
     firstPrintHeaders = false;
 }
@@ -178,7 +234,7 @@ void LeaseReportPrinter::PrintScheduleRow(PageGraphics& g, const LeaseReport::Sc
     const std::span<const PrintedColumn> columns = ScheduleColumns(report_.escrowColumns);
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const PrintedColumn& column = columns[k];
-        MPrinting::PrintText(g, row[column.column], column.position, column.rightAligned,
+        MPrinting::PrintText(g, row[column.column], column.Position(), column.rightAligned,
                              k + 1 == columns.size() ? 1 : 0);
     }
 }

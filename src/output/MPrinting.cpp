@@ -18,27 +18,8 @@ bool InRange(const PageGraphics& g)
 // Sets pHorizontalPosition from a position code; another code keeps it.
 void SetHorizontalPosition(std::int32_t position)
 {
-    const Layout& l = gLayout;
-    std::int32_t points = 0;
-    if (position == kLeftMargin)
-        points = l.pMarginLeft;
-    else if (position >= 1 && position <= 7)
-        points = l.pPosColumn[static_cast<std::size_t>(position)];
-    else if (position == kMiddle)
-        points = l.pMiddle;
-    else if (position == kRightMargin)
-        points = l.pMarginRight;
-    else if (position == kMiddleLeft)
-        points = l.pMiddle - 20;
-    else if (position == kMiddleRight)
-        points = l.pMiddle + 20;
-    else if (position == kLeftValue)
-        points = l.pMarginLeft + 125;
-    else if (position == kMiddleValue)
-        points = l.pMiddle + 125;
-    else
-        return;
-    gLayout.pHorizontalPosition = points * l.pScale;
+    if (const std::optional<std::int32_t> points = PositionInPoints(position))
+        gLayout.pHorizontalPosition = *points * gLayout.pScale;
 }
 
 void PlaceText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned)
@@ -66,6 +47,28 @@ void SetColumns(std::initializer_list<std::int32_t> widths)
 }
 
 } // namespace
+
+std::optional<std::int32_t> PositionInPoints(std::int32_t position)
+{
+    const Layout& l = gLayout;
+    if (position == kLeftMargin)
+        return l.pMarginLeft;
+    if (position >= 1 && position <= 7)
+        return l.pPosColumn[static_cast<std::size_t>(position)];
+    if (position == kMiddle)
+        return l.pMiddle;
+    if (position == kRightMargin)
+        return l.pMarginRight;
+    if (position == kMiddleLeft)
+        return l.pMiddle - 20;
+    if (position == kMiddleRight)
+        return l.pMiddle + 20;
+    if (position == kLeftValue)
+        return l.pMarginLeft + 125;
+    if (position == kMiddleValue)
+        return l.pMiddle + 125;
+    return std::nullopt;
+}
 
 std::string PrintedText(std::string text)
 {
@@ -148,10 +151,15 @@ void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int
 void PrintText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned,
                std::int32_t lineCount)
 {
+    PrintTextAsTyped(g, PrintedText(text), position, rightAligned, lineCount);
+}
+
+void PrintTextAsTyped(PageGraphics& g, const std::string& text, std::int32_t position,
+                      bool rightAligned, std::int32_t lineCount)
+{
     if (InRange(g)) {
-        const std::string shown = PrintedText(text);
-        PlaceText(g, shown, position, rightAligned);
-        g.DrawText(shown, gLayout.pHorizontalPosition, gLayout.pVerticalPosition);
+        PlaceText(g, text, position, rightAligned);
+        g.DrawText(text, gLayout.pHorizontalPosition, gLayout.pVerticalPosition);
     }
     MakeNewLine(lineCount);
 }
@@ -163,7 +171,8 @@ void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t po
     if (!InRange(g))
         return;
     // The cells' "% " rule is not applied: a wrapped text is a note the user
-    // typed, and it prints as typed ("10 % late" stays "10 % late").
+    // typed, and it prints as typed ("10 % late" stays "10 % late"), as
+    // PrintTextAsTyped prints the user's one-line texts.
     PlaceText(g, text, position, rightAligned);
     const std::int32_t width = wrapWidth * gLayout.pScale;
     g.DrawWrappedText(text, gLayout.pHorizontalPosition, gLayout.pVerticalPosition, width);

@@ -79,10 +79,19 @@ void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int
 void SetPrintColumns(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4,
                      std::int32_t w5, std::int32_t w6);
 
+// Where a position code lies, in points from the page's printable left
+// edge; none for a code that names no position.
+std::optional<std::int32_t> PositionInPoints(std::int32_t position);
+
 // One line of text at a position (ending there when right-aligned), then
-// lineCount lines down; 0 stays on the line.
+// lineCount lines down; 0 stays on the line. The text is drawn as
+// PrintedText makes it: "% " closes up, as in the list cells it comes from.
 void PrintText(PageGraphics& g, const std::string& text, std::int32_t position, bool rightAligned,
                std::int32_t lineCount);
+// The same for a text the user typed (the print title, date and names):
+// drawn as given, a blank after a percent sign kept.
+void PrintTextAsTyped(PageGraphics& g, const std::string& text, std::int32_t position,
+                      bool rightAligned, std::int32_t lineCount);
 // Text wrapped at wrapWidth points, drawn as given (it is the user's own
 // text, the note, not a cell); the pen moves below it and half a text height
 // further. The fifth argument has no effect.

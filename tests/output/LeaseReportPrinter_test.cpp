@@ -421,6 +421,168 @@ TEST_F(ReportPrinting, TheNoteIsPrintedAsTypedWhileACellClosesUp)
     EXPECT_EQ(host.g.Find("10 %late, then 2 %more"), nullptr);
 }
 
+// The texts the user typed on the "Info && Print" page print as typed, like
+// the note: closing up a blank after a percent sign is the list cells' rule
+// (it turned "10 % late" into "10 %late"), and a name or title is the user's
+// own words. The captions and cells beside them keep the rule.
+TEST_F(ReportPrinting, EveryTextTheUserTypedIsPrintedAsTyped)
+{
+    LeaseReport report = SampleReport(1, 0);
+    report.details[0][1].text = "10 % late";
+    report.printTitle = "Offer 10 % below list";
+    report.printBy = "A. Clerk, 50 % partner";
+    report.printFor = "Example 10 % Ltd";
+    report.printNote = "10 % late, then 2 % more";
+    Print(report, Letter72());
+    const struct
+    {
+        std::string typed;
+        Kind kind;
+        std::int32_t x;
+    } typed[] = {
+        {"Offer 10 % below list", Kind::Text, 56},
+        {"A. Clerk, 50 % partner", Kind::Text, 56 + 125},
+        {"Example 10 % Ltd", Kind::Text, 56 + 125},
+        {"10 % late, then 2 % more", Kind::WrappedText, 56 + 125},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        // The title heads every page.
+        const auto found = host.g.FindAll(t.typed);
+        ASSERT_FALSE(found.empty());
+        for (const Drawn* drawn : found) {
+            EXPECT_EQ(drawn->kind, t.kind);
+            EXPECT_EQ(drawn->x, t.x);
+        }
+        std::string closed = t.typed;
+        closed.erase(closed.find("% ") + 1, 1);
+        EXPECT_EQ(host.g.Find(closed), nullptr);
+    }
+    EXPECT_EQ(Only("10 %late").kind, Kind::Text);
+}
+
+// Every schedule heading stays within its column, in every layout and face:
+// a heading too wide for its column wraps at its blanks (the others stand on
+// the block's last line, above the rule), and a word too wide even alone is
+// printed smaller. Printed on one line each, the escrow layout's headings ran
+// into each other in the face the report prints in ("Interest paidPrincipal
+// paid"). A wrapped heading takes a line more on every schedule page, so a
+// page holds a row less, and the page count foresees it.
+TEST_F(ReportPrinting, EveryScheduleHeadingFitsItsColumn)
+{
+    using Lines = std::vector<std::pair<std::string, std::int32_t>>; // text, size
+    const std::vector<std::string> normal = {
+        "Date",          "ID",        "Payment",      "Interest",
+        "Interest paid", "Principal", "Interest due", "Balance"};
+    const std::vector<std::string> escrow = {
+        "Date",           "ID",           "Payment",      "Interest", "Interest paid",
+        "Principal paid", "Interest due", "Principal due"};
+    // Column edges in points from the left margin: the normal layout's six
+    // printed columns, the escrow layout's eight.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> normalSpans = {
+        {0, 57}, {57, 114}, {114, 210}, {210, 306}, {306, 402}, {402, 500}};
+    const std::vector<std::pair<std::int32_t, std::int32_t>> escrowSpans = {
+        {0, 62}, {62, 124}, {124, 186}, {186, 248}, {248, 310}, {310, 372}, {372, 434}, {434, 500}};
+    // Each printed heading on one line, at the report's size.
+    const auto oneLine = [](std::vector<std::string> headings) {
+        std::vector<Lines> lines;
+        for (std::string& heading : headings)
+            lines.push_back({{std::move(heading), 8}});
+        return lines;
+    };
+    const std::vector<Lines> normalOnOneLine =
+        oneLine({"Date", "ID", "Payment", "Interest", "Principal", "Balance"});
+    const struct
+    {
+        const char* name;
+        bool escrow;
+        double characterWidth;
+        std::vector<Lines> headings; // as printed, column by column
+    } cases[] = {
+        {"normal", false, 0.5, normalOnOneLine},
+        {"normal, a wide face", false, 1.0, normalOnOneLine},
+        {"escrow", true, 0.5, oneLine(escrow)},
+        // clang-format off
+        {"escrow, a wider face", true, 0.65,
+         {{{"Date", 8}}, {{"ID", 8}}, {{"Payment", 8}}, {{"Interest", 8}},
+          {{"Interest", 8}, {"paid", 8}}, {{"Principal", 8}, {"paid", 8}},
+          {{"Interest", 8}, {"due", 8}}, {{"Principal", 8}, {"due", 8}}}},
+        {"escrow, a wide face", true, 1.0,
+         {{{"Date", 8}}, {{"ID", 8}}, {{"Payment", 8}}, {{"Interest", 7}},
+          {{"Interest", 7}, {"paid", 8}}, {{"Principal", 6}, {"paid", 8}},
+          {{"Interest", 7}, {"due", 8}}, {{"Principal", 6}, {"due", 8}}}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = RecordingHost {};
+        host.g.characterWidth = c.characterWidth;
+        LeaseReport report = OnlyItems(SampleReport(0, 114), {LeaseReport::kAmortization});
+        report.escrowColumns = c.escrow;
+        const std::vector<std::string>& names = c.escrow ? escrow : normal;
+        std::copy(names.begin(), names.end(), report.scheduleHeadings.begin());
+        Print(report, Letter72());
+
+        // The heading block on the schedule's first page, in the order drawn:
+        // line by line, each line's headings from the left.
+        const Drawn& title = Only("Amortization schedule");
+        std::vector<const Drawn*> drawn;
+        for (const Drawn& d : host.g.drawn)
+            if (d.sheet == title.sheet && d.y > title.y && d.kind == Kind::Text)
+                drawn.push_back(&d);
+        std::size_t lines = 1;
+        for (const Lines& heading : c.headings)
+            lines = std::max(lines, heading.size());
+        struct Expected
+        {
+            std::size_t column;
+            std::int32_t line; // of the block, from 0
+            std::string text;
+            std::int32_t size;
+        };
+        std::vector<Expected> expected;
+        for (std::size_t line = 0; line < lines; ++line)
+            for (std::size_t k = 0; k < c.headings.size(); ++k)
+                if (line + c.headings[k].size() >= lines) {
+                    const auto& [text, size] = c.headings[k][line + c.headings[k].size() - lines];
+                    expected.push_back({k, static_cast<std::int32_t>(line), text, size});
+                }
+        drawn.resize(std::min(drawn.size(), expected.size()));
+        ASSERT_EQ(drawn.size(), expected.size());
+
+        const auto& spans = c.escrow ? escrowSpans : normalSpans;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Drawn& d = *drawn[i];
+            const Expected& e = expected[i];
+            SCOPED_TRACE(d.text);
+            EXPECT_EQ(d.text, e.text);
+            EXPECT_EQ(d.size, e.size);
+            EXPECT_TRUE(d.bold);
+            EXPECT_EQ(d.y, title.y + 12 * (1 + e.line));
+            const double start = d.x;
+            const double end =
+                d.x + host.g.characterWidth * d.size * RecordingPageGraphics::Characters(d.text);
+            EXPECT_GE(start, 56 + spans[e.column].first);
+            EXPECT_LE(end, 56 + spans[e.column].second);
+            // Four points at least from the next heading on its line.
+            for (const Drawn* other : drawn) {
+                if (other->y == d.y && other->x > d.x) {
+                    EXPECT_GE(other->x - end, 4) << other->text;
+                }
+            }
+        }
+
+        // The rows start below the rule; a page holds a row less for each
+        // further heading line, and the page count knows it.
+        const auto headingLines = static_cast<std::int32_t>(lines);
+        EXPECT_EQ(Only("d1").y, 36 + 12 * (5 + headingLines));
+        const std::int32_t rowsPerPage = (780 - (36 + 12 * (5 + headingLines))) / 12 + 1;
+        const std::int32_t pages = 1 + (114 + rowsPerPage - 1) / rowsPerPage;
+        EXPECT_EQ(PageNumbers(), Numbered(pages));
+        EXPECT_EQ(host.g.sheets, pages);
+    }
+}
+
 // The page count measures the note as it is printed: 73 characters a line,
 // and a note of 74 as typed takes two lines although it would take one with
 // its blank after the percent sign closed up.

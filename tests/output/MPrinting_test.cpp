@@ -181,6 +181,28 @@ TEST_F(MPrintingTest, APercentSignFollowedByABlankClosesUp)
     }
 }
 
+// A one-line text the user typed (a title, a name) is drawn as typed, and
+// right-aligned by its width as typed; it moves the pen as PrintText does.
+TEST_F(MPrintingTest, ATypedTextKeepsItsBlankAfterAPercentSign)
+{
+    UsePage(Page(72, 600, 800));
+    MPrinting::SetPrintTextProperties(g, 8, false); // 4 pixels a character
+    for (const std::string text : {"10 % late", "% % a", "%  two blanks"}) {
+        const std::int32_t before = layout.pVerticalPosition;
+        MPrinting::PrintTextAsTyped(g, text, MPrinting::kRightMargin, true, 1);
+        EXPECT_EQ(g.drawn.back().text, text);
+        EXPECT_EQ(g.drawn.back().x + 4 * static_cast<std::int32_t>(text.size()), 550);
+        EXPECT_EQ(layout.pVerticalPosition - before, 12);
+    }
+    // Outside the page range nothing is drawn, and the pen still moves.
+    g.firstPage = 2;
+    const std::size_t drawn = g.drawn.size();
+    const std::int32_t before = layout.pVerticalPosition;
+    MPrinting::PrintTextAsTyped(g, "10 % late", MPrinting::kLeftMargin, false, 2);
+    EXPECT_EQ(g.drawn.size(), drawn);
+    EXPECT_EQ(layout.pVerticalPosition - before, 24);
+}
+
 // The wrapped text is the user's note: it is drawn and measured as typed,
 // where a one-line text at the same place closes "% " up.
 TEST_F(MPrintingTest, AWrappedTextKeepsItsBlankAfterAPercentSign)

@@ -1,8 +1,9 @@
 #pragma once
 // A page device for tests: it records every text, wrapped text, rule and new
 // sheet with the text settings in force, and measures text by a fixed rule
-// (each character half the text size wide; wrapped lines of 5/4 the text
-// size), so that tests can reckon positions by hand.
+// (each character characterWidth times the text size wide, half of it unless
+// a test asks for a wider face; wrapped lines of 5/4 the text size), so that
+// tests can reckon positions by hand.
 #include "output/PageGraphics.h"
 
 #include <algorithm>
@@ -31,6 +32,9 @@ public:
         std::int32_t penHeight = 0;
     };
 
+    // A character's width as a share of the text size.
+    double characterWidth = 0.5;
+
     std::int32_t firstPage = 1;
     std::int32_t lastPage = std::numeric_limits<std::int32_t>::max();
 
@@ -54,11 +58,15 @@ public:
         return n;
     }
 
-    double TextWidth(const std::string& text) override { return Characters(text) * size_ / 2.0; }
+    double TextWidth(const std::string& text) override
+    {
+        return Characters(text) * size_ * characterWidth;
+    }
 
     std::int32_t WrappedLines(const std::string& text, std::int32_t width) const
     {
-        const std::int32_t perLine = std::max<std::int32_t>(1, width * 2 / std::max(size_, 1));
+        const auto perLine = std::max<std::int32_t>(
+            1, static_cast<std::int32_t>(width / (std::max(size_, 1) * characterWidth)));
         const std::int32_t n = Characters(text);
         return std::max<std::int32_t>(1, (n + perLine - 1) / perLine);
     }

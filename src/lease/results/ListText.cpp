@@ -19,7 +19,7 @@ std::string RowsAsText(std::vector<std::int32_t> rows, std::int32_t rowCount,
                 text += '\t';
             text += cell(row, columns[i]);
         }
-        text += '\r';
+        text += '\n';
     }
     return text;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The text that selected rows of a list carry when they are dragged out or
-// exported: per row the given cells joined by tabs, each row ended by a
-// carriage return; rows in list order, each once, whatever order they were
-// selected in.
+// copied: per row the given cells joined by tabs, each row ended by a line
+// feed, as Linux text and the exports end their lines (a carriage return
+// alone would paste as one line in a terminal or an editor); rows in list
+// order, each once, whatever order they were selected in.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -51,14 +51,6 @@ const LeaseWindowDesign::Control& DesignOf(int order)
     return LeaseWindowDesign::Controls()[static_cast<std::size_t>(order - 1)];
 }
 
-// Controls that take typed text or keys for their rows: on a page they come
-// first in the tab order, before the page's check boxes.
-bool TakesText(Kind kind)
-{
-    return kind == Kind::DateField || kind == Kind::NumberField || kind == Kind::TextField ||
-        kind == Kind::TextArea || kind == Kind::ListBox;
-}
-
 // Connects one of a control's focus or pointer events.
 void On(QWidget* control, void (ControlEvents::*event)(), QObject* context,
         std::function<void()> call)
@@ -253,20 +245,26 @@ void WLease::ChainTabOrder()
         "PopupPPY",         "EditLeaseFirstPmtDate", "PopupFirstDate",   "EditLeasePmts",
         "BevelButtonResult",
     };
-    const auto rank = [](const Design* design) {
-        const auto found = std::find_if(std::begin(kInputBlock), std::end(kInputBlock),
-                                        [design](const char* name) {
-                                            return std::strcmp(name, design->name) == 0;
-                                        });
-        return static_cast<int>(found - std::begin(kInputBlock));
+    // The "Info && Print" page as it stands on screen too: the Info column
+    // row by row, each box before the field beside it, then the Print
+    // column from the top down.
+    static constexpr const char* kInfoPrintPage[] = {
+        "CheckPrintTitle",      "EditPrintTitle", "CheckPrintDate",        "EditPrintDate",
+        "CheckPrintPreparedBy", "EditPrintBy",    "CheckPrintPreparedFor", "EditPrintFor",
+        "CheckPrintNote",       "EditPrintNote",  "CheckPrintRate",        "CheckPrintAmortization",
+        "CheckPrintDetails",
+    };
+    // A control's place in one of the lists; those not in it come after.
+    const auto rankIn = [](const auto& names, const Design* design) {
+        const auto found =
+            std::find_if(std::begin(names), std::end(names), [design](const char* name) {
+                return std::strcmp(name, design->name) == 0;
+            });
+        return static_cast<int>(found - std::begin(names));
     };
     // Then within one parent by tab index, ties in the order of creation;
-    // the tab panel's place goes to its pages' controls, the text controls
-    // of a page before its check boxes, so that Tab runs from field to
-    // field.
-    auto byTab = [&rank](const Design* a, const Design* b) {
-        if (rank(a) != rank(b))
-            return rank(a) < rank(b);
+    // the tab panel's place goes to its pages' controls, page by page.
+    auto byTab = [](const Design* a, const Design* b) {
         return a->tab != b->tab ? a->tab < b->tab : a->order < b->order;
     };
     std::vector<const Design*> window;
@@ -276,12 +274,16 @@ void WLease::ChainTabOrder()
             continue;
         (design.page == 0 ? window : pages).push_back(&design);
     }
-    std::sort(window.begin(), window.end(), byTab);
-    std::sort(pages.begin(), pages.end(), [&byTab](const Design* a, const Design* b) {
+    std::sort(window.begin(), window.end(), [&](const Design* a, const Design* b) {
+        if (rankIn(kInputBlock, a) != rankIn(kInputBlock, b))
+            return rankIn(kInputBlock, a) < rankIn(kInputBlock, b);
+        return byTab(a, b);
+    });
+    std::sort(pages.begin(), pages.end(), [&](const Design* a, const Design* b) {
         if (a->page != b->page)
             return a->page < b->page;
-        if (TakesText(a->kind) != TakesText(b->kind))
-            return TakesText(a->kind);
+        if (rankIn(kInfoPrintPage, a) != rankIn(kInfoPrintPage, b))
+            return rankIn(kInfoPrintPage, a) < rankIn(kInfoPrintPage, b);
         return byTab(a, b);
     });
 

@@ -422,8 +422,8 @@ TEST_F(Info, DraggedRowsCarryFourCellsEach)
     const InfoList& info = *lease.info;
     ASSERT_EQ(info.Cell(7, 3), "7.99914 %");
     EXPECT_EQ(info.DragText({7, 6}),
-              "Rates\t\tPoints\tnone\rNominal annual rate:\t8.00000 %\tAPR:\t7.99914 %\r");
-    EXPECT_EQ(info.DragText({5}), "\t\t\t\r");
+              "Rates\t\tPoints\tnone\nNominal annual rate:\t8.00000 %\tAPR:\t7.99914 %\n");
+    EXPECT_EQ(info.DragText({5}), "\t\t\t\n");
     EXPECT_EQ(info.DragText({}), "");
 }
 

@@ -7,7 +7,10 @@
 
 namespace {
 
-const std::string kCR = "\r";
+// Dragged and copied rows end with a line feed, as Linux text does: rows
+// ended by a carriage return alone paste into a terminal or an editor as one
+// line. The exports end their lines the same way.
+const std::string kLF = "\n";
 
 class Schedule : public testing::Test
 {
@@ -193,7 +196,7 @@ TEST_F(Schedule, NegativeLastPaymentIsReported)
 TEST(ScheduleDrag, DraggedRowsCarryColumnsZeroToSixInListOrder)
 {
     // Each row: columns 0 to 5 each followed by a tab, then column 6 and a
-    // carriage return. The hidden interest paid and interest due go along;
+    // line feed. The hidden interest paid and interest due go along;
     // the balance (principal due) does not.
     const struct
     {
@@ -205,18 +208,18 @@ TEST(ScheduleDrag, DraggedRowsCarryColumnsZeroToSixInListOrder)
         {"normal",
          [](CalculatedLease& l) { l.Set(LeaseSlot::kPoints, 2); },
          {5, 2, 3, 2},
-         "15/02/2024\t1\t329.13\t85.00\t85.00\t244.13\t" + kCR +
-             "15/03/2024\t2\t329.13\t82.97\t82.97\t246.16\t" + kCR +
-             "15/05/2024\t4\t329.13\t78.85\t78.85\t250.28\t" + kCR},
+         "15/02/2024\t1\t329.13\t85.00\t85.00\t244.13\t" + kLF +
+             "15/03/2024\t2\t329.13\t82.97\t82.97\t246.16\t" + kLF +
+             "15/05/2024\t4\t329.13\t78.85\t78.85\t250.28\t" + kLF},
         // The lease row's empty cells keep their tabs; rows outside the list
         // are left out.
-        {"normal", [](CalculatedLease&) {}, {0, 99, -1}, "15/01/2024\tlease\t\t\t\t\t" + kCR},
+        {"normal", [](CalculatedLease&) {}, {0, 99, -1}, "15/01/2024\tlease\t\t\t\t\t" + kLF},
         {"normal", [](CalculatedLease&) {}, {}, ""},
         {"escrow",
          MakeUSRuleLeaseWithUnpaidInterest,
          {4, 1},
-         "15/02/2024\t1 step up\t27.09\t100.00\t27.09\t\t72.91" + kCR +
-             "15/05/2024\t4\t541.79\t100.00\t100.00\t223.06\t" + kCR},
+         "15/02/2024\t1 step up\t27.09\t100.00\t27.09\t\t72.91" + kLF +
+             "15/05/2024\t4\t541.79\t100.00\t100.00\t223.06\t" + kLF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -18,6 +18,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +84,40 @@ QString PdfText(const fs::path& pdf)
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return {};
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// A word of a PDF page where poppler finds it, in points from the page's top
+// left corner.
+struct PdfWord
+{
+    QString text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The words of one page of a PDF, in the order pdftotext reads them.
+std::vector<PdfWord> PdfWords(const fs::path& pdf, int page)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                QStringLiteral("-l"), QString::number(page), QString::fromStdString(pdf.string()),
+                QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
 }
 
 class PdfReport : public ::testing::Test
@@ -188,6 +225,98 @@ TEST_F(PdfReport, ALeaseOfThreeHundredSixtyPaymentsPrintsEveryPageInOrder)
         for (auto match = row.globalMatch(pages[page - 1]); match.hasNext(); match.next())
             ++rows;
     EXPECT_EQ(rows, scheduleRows);
+}
+
+// The schedule's column headings on paper, in both layouts: below the
+// "Amortization schedule" line and above the first row, every word of every
+// heading stands apart from its neighbours on its line. The escrow lease is
+// the one whose headings once ran together ("Interest paidPrincipal paid").
+TEST_F(PdfReport, TheScheduleHeadingsStandApartInEveryLayout)
+{
+    LeaseModel escrow;
+    FillRegularLease(escrow.lease);
+    escrow.lease.value[LeaseSlot::kAmount] = 25000;
+    escrow.lease.value[LeaseSlot::kRate] = 9;
+    escrow.lease.value[LeaseSlot::kPayments] = 24;
+    escrow.lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kSimple;
+    escrow.lease.valid[LeaseSlot::kUSRule] = true;
+    CFStep& up = escrow.lease.options.stepup;
+    up.steps = 1;
+    up.substeps[1] = 3;
+    up.pct[1] = 10;
+    up.pctvalid[1] = true;
+    escrow.lease.printit = model.lease.printit;
+    escrow.lease.printingstring = model.lease.printingstring;
+    escrow.CalculateLease();
+    const LeaseReport escrowReport = LeaseReportFromModel(escrow, {"[dd/mm/yyyy]"}, "Escrow.qwkv");
+    ASSERT_TRUE(escrowReport.escrowColumns);
+    ASSERT_FALSE(report.escrowColumns);
+
+    const struct
+    {
+        const char* name;
+        const LeaseReport& report;
+        QStringList headings;
+    } layouts[] = {
+        {"normal", report, {"Date", "ID", "Payment", "Interest", "Principal", "Balance"}},
+        {"escrow",
+         escrowReport,
+         {"Date", "ID", "Payment", "Interest", "Interest paid", "Principal paid", "Interest due",
+          "Principal due"}},
+    };
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const fs::path pdf = folder / (std::string("schedule-") + layout.name + ".pdf");
+        PdfHost host(pdf);
+        LeaseReportPrinter(layout.report).PrintResults(host);
+        ASSERT_TRUE(alerts.alerts.empty());
+        const QString kept =
+            QStringLiteral(KESTRANE_RENDERS_DIR "/schedule-%1.pdf").arg(QLatin1String(layout.name));
+        QFile::remove(kept);
+        QFile::copy(QString::fromStdString(pdf.string()), kept);
+
+        // The schedule's first page: the headings lie between the words of
+        // its title line and the first row's date.
+        const std::vector<PdfWord> words = PdfWords(pdf, 2);
+        ASSERT_FALSE(words.empty()) << "pdftotext (poppler-utils) is needed";
+        const auto title = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
+            return w.text == QLatin1String("schedule");
+        });
+        ASSERT_NE(title, words.end());
+        const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+        double firstRow = 0; // the top of the first row's date
+        for (const PdfWord& w : words)
+            if (w.top >= title->bottom && date.match(w.text).hasMatch() &&
+                (firstRow == 0 || w.top < firstRow))
+                firstRow = w.top;
+        ASSERT_GT(firstRow, 0);
+        std::vector<PdfWord> band;
+        for (const PdfWord& w : words)
+            if (w.top >= title->bottom && w.bottom <= firstRow)
+                band.push_back(w);
+
+        // Every word of every heading, each once: none ran into another.
+        QStringList expected = layout.headings.join(QLatin1Char(' ')).split(QLatin1Char(' '));
+        QStringList found;
+        for (const PdfWord& w : band)
+            found.push_back(w.text);
+        expected.sort();
+        found.sort();
+        EXPECT_EQ(found.join(QLatin1Char(' ')).toStdString(),
+                  expected.join(QLatin1Char(' ')).toStdString());
+        // On each line, each word ends before the next one starts, a blank's
+        // width at least apart.
+        for (const PdfWord& a : band) {
+            for (const PdfWord& b : band) {
+                const bool sameLine = a.top < b.bottom && b.top < a.bottom;
+                if (&a != &b && sameLine && a.left <= b.left) {
+                    EXPECT_GE(b.left - a.right, 1.5)
+                        << a.text.toStdString() << " | " << b.text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PdfReport, APageRangePrintsOnlyItsPages)

@@ -102,8 +102,8 @@ TEST_F(WindowInfoList, DraggedRowsCarryAllFourCellsInListOrder)
     ListDragItem drag;
     ASSERT_TRUE(list->DragRow(drag, 7));
     EXPECT_EQ(drag.text.toStdString(),
-              "Rates\t\tPoints\tnone\r"
-              "Nominal annual rate:\t10.00000 %\tAPR:\t9.99961 %\r");
+              "Rates\t\tPoints\tnone\n"
+              "Nominal annual rate:\t10.00000 %\tAPR:\t9.99961 %\n");
     list->clearSelection();
     ListDragItem none;
     EXPECT_TRUE(list->DragRow(none, 0));

@@ -14,6 +14,7 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
+#include "ui/controls/TabPanel.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/sheets/WAdvance.h"
 #include "ui/sheets/WLeaseOptions.h"
@@ -198,11 +199,59 @@ TEST_F(LeaseWindowKeyboardFocus, EveryResultAndSelectedRowsAreCopiedFromTheKeybo
     EXPECT_TRUE(window->EditCopy()->isEnabled());
     ListDragItem dragged;
     ASSERT_TRUE(schedule->DragRow(dragged, 0));
-    ASSERT_EQ(dragged.text.count(QLatin1Char('\r')), 3);
+    ASSERT_EQ(dragged.text.count(QLatin1Char('\n')), 3);
     QGuiApplication::clipboard()->setText(kNothingCopied);
     QTest::keyClick(schedule, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Copied(), dragged.text);
     EXPECT_EQ(QApplication::focusWidget(), schedule);
+}
+
+// Rows copied with Ctrl+C paste as lines: each ends with a line feed, as
+// Linux text does (a carriage return alone pastes as one line in a terminal
+// or an editor), and keeps the columns a drag gives: the schedule's first
+// seven, the details' four, joined by tabs.
+TEST_F(LeaseWindowKeyboardFocus, CopiedRowsPasteAsLinesWithTheirColumns)
+{
+    const struct
+    {
+        const char* name;
+        int page;
+        ListBox* list;
+        int columns;
+    } lists[] = {
+        {"schedule", 0, window->ListSchedule(), 7},
+        {"details", 1, window->ListInfo(), 4},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        window->TabPanelLease()->SetValue(l.page);
+        l.list->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), l.list);
+        // Three rows from the second on.
+        QTest::keyClick(l.list, Qt::Key_Home);
+        QTest::keyClick(l.list, Qt::Key_Down);
+        QTest::keyClick(l.list, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(l.list, Qt::Key_Down, Qt::ShiftModifier);
+        ASSERT_EQ(l.list->SelectedRows(), (std::vector<int> {1, 2, 3}));
+        QGuiApplication::clipboard()->setText(kNothingCopied);
+        QTest::keyClick(l.list, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = Copied();
+
+        EXPECT_FALSE(copied.contains(QLatin1Char('\r')));
+        ASSERT_TRUE(copied.endsWith(QLatin1Char('\n')));
+        const QStringList lines = copied.chopped(1).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QStringList expected;
+            for (int c = 0; c < l.columns; ++c)
+                expected.push_back(l.list->model()->index(1 + k, c).data().toString());
+            EXPECT_EQ(lines[k].split(QLatin1Char('\t')), expected) << k;
+        }
+        // Dragging them gives the same text.
+        ListDragItem dragged;
+        ASSERT_TRUE(l.list->DragRow(dragged, 1));
+        EXPECT_EQ(dragged.text, copied);
+    }
 }
 
 // A result that is not there is not copied by a key either, and Copy is

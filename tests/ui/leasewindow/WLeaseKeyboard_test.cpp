@@ -59,7 +59,7 @@ TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
         QString first;
     };
     for (const Case& c :
-         {Case {0, "ListSchedule"}, Case {1, "ListInfo"}, Case {2, "EditPrintTitle"}}) {
+         {Case {0, "ListSchedule"}, Case {1, "ListInfo"}, Case {2, "CheckPrintTitle"}}) {
         SCOPED_TRACE(c.page);
         window.TabPanelLease()->SetValue(c.page);
         std::vector<QString> expected = inputs;
@@ -71,12 +71,16 @@ TEST_F(LeaseWindowKeyboard, TabRunsThroughTheInputsIntoTheSelectedPage)
     }
 }
 
-TEST_F(LeaseWindowKeyboard, ThePrintTextsFollowOneAnother)
+// The "Info && Print" page in the order it stands on screen: the Info column
+// row by row, each box before the field beside it, then the Print column.
+TEST_F(LeaseWindowKeyboard, ThePrintPageFollowsTheScreen)
 {
     window.TabPanelLease()->SetValue(2);
-    const std::vector<QString> expected = {"EditPrintDate", "EditPrintBy", "EditPrintFor",
-                                           "EditPrintNote"};
-    EXPECT_EQ(TabFrom(window.EditPrintTitle(), 4), expected);
+    const std::vector<QString> expected = {
+        "CheckPrintDate",        "EditPrintDate",          "CheckPrintPreparedBy", "EditPrintBy",
+        "CheckPrintPreparedFor", "EditPrintFor",           "CheckPrintNote",       "EditPrintNote",
+        "CheckPrintRate",        "CheckPrintAmortization", "CheckPrintDetails"};
+    EXPECT_EQ(TabFrom(window.EditPrintTitle(), static_cast<int>(expected.size())), expected);
 }
 
 TEST_F(LeaseWindowKeyboard, TabGoesRoundWithoutTheHiddenExportText)

@@ -360,9 +360,9 @@ TEST_F(WindowResults, DraggedRowsCarryColumnsZeroToSixInListOrder)
     ListDragItem drag;
     ASSERT_TRUE(list->DragRow(drag, 4));
     EXPECT_EQ(drag.text.toStdString(),
-              "15/03/2024\t2\t322.67\t81.34\t81.34\t241.33\t\r"
-              "15/04/2024\t3\t322.67\t79.33\t79.33\t243.34\t\r"
-              "15/05/2024\t4\t322.67\t77.30\t77.30\t245.37\t\r");
+              "15/03/2024\t2\t322.67\t81.34\t81.34\t241.33\t\n"
+              "15/04/2024\t3\t322.67\t79.33\t79.33\t243.34\t\n"
+              "15/05/2024\t4\t322.67\t77.30\t77.30\t245.37\t\n");
     EXPECT_TRUE(drag.arrowCursor);
 
     list->clearSelection();
