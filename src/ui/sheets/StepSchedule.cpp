@@ -94,10 +94,9 @@ Summary Summarise(const CFStep& schedule, const std::string& currency)
             fixedKnown && LeaseCodes::ListOffers(OptionLists::kStepPayments, schedule.substeps[At(i)]);
         decimals = std::max(decimals, schedule.amtprecision[At(i)]);
     }
-    if (count > 0)
-        text += ", fixed amount total is " +
-            (fixedKnown ? OptionTexts::Decimal(totalfixed, decimals) + currency
-                        : std::string(CodedLists::kUnknownName));
+    // A total that takes in a count no row offers is no figure to give.
+    if (count > 0 && fixedKnown)
+        text += ", fixed amount total is " + OptionTexts::Decimal(totalfixed, decimals) + currency;
     return {text, totalfixed};
 }
 

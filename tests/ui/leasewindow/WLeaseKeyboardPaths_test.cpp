@@ -9,6 +9,7 @@
 #include "OptionSheetScripts.h"
 
 #include "core/dates/MDates.h"
+#include "lease/model/LeaseSlots.h"
 #include "support/RecordingAlertPresenter.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditDateField.h"
@@ -282,21 +283,28 @@ TEST_F(LeaseWindowKeyboardPaths, EveryPathActsWhereTheKeyboardIs)
              UntilSheetClosed(w);
              EXPECT_TRUE(tip.startsWith(QStringLiteral("Enter a value from "))) << tip.toStdString();
          }},
-        {"Alt+O, then Compute Options' letter with Alt held",
+        {"Alt+O, then Compute Options' letter, with Alt let go and held",
          [](F&, WLease& w) {
-             bool allRows = false;
-             OptionSheetScripts::WhenShown<WLeaseOptions>(w, [&allRows](WLeaseOptions& s) {
-                 allRows = s.PopupRoundingMethod()->isVisibleTo(&s) &&
-                     s.PopupAdjustDates()->isVisibleTo(&s);
-                 static_cast<QDialog&>(s).reject();
-             });
-             w.EditLeaseRate()->setFocus(Qt::TabFocusReason);
-             Press(Qt::Key_O, Qt::AltModifier);
+             // A lease whose date adjustment and rounding keep the rows hidden.
+             w.lease().value[LeaseSlot::kAdjustDates] = 1;
+             w.lease().value[LeaseSlot::kRoundingMethod] = 1;
              const QChar letter = MenuMnemonics::Letter(w.ToolsComputeOptions()->text());
-             Press(static_cast<Qt::Key>(Qt::Key_A + (letter.toLower().unicode() - 'a')),
-                   Qt::AltModifier);
-             UntilSheetClosed(w);
-             EXPECT_TRUE(allRows);
+             const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter.toLower().unicode() - 'a'));
+             for (const bool altHeld : {false, true}) {
+                 SCOPED_TRACE(altHeld ? "Alt held" : "Alt let go");
+                 Activate(w);
+                 bool allRows = !altHeld;
+                 OptionSheetScripts::WhenShown<WLeaseOptions>(w, [&allRows](WLeaseOptions& s) {
+                     allRows = s.PopupRoundingMethod()->isVisibleTo(&s) &&
+                         s.PopupAdjustDates()->isVisibleTo(&s);
+                     static_cast<QDialog&>(s).reject();
+                 });
+                 w.EditLeaseRate()->setFocus(Qt::TabFocusReason);
+                 Press(Qt::Key_O, Qt::AltModifier);
+                 Press(key, altHeld ? Qt::AltModifier : Qt::NoModifier);
+                 UntilSheetClosed(w);
+                 EXPECT_EQ(allRows, altHeld);
+             }
          }},
     };
     for (const Path& path : paths) {

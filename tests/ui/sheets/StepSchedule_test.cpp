@@ -94,13 +94,12 @@ TEST(StepSchedule, TheSummaryLineCountsStepsPaymentsAndFixedAmounts)
     EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, 15 payments");
 
     // A count no row offers, as a document may hold it, is named unknown,
-    // and so is a total it takes part in; one beyond the steps in use counts
-    // in neither.
+    // and a total it takes part in is left out; one beyond the steps in use
+    // counts in neither.
     SetStep(s, 2, CFStep::kInterestOnly, 2'000'000'000, 0);
     EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, unknown payments");
     SetStep(s, 2, CFStep::kFixedAmount, 0, 10);
-    EXPECT_EQ(StepSchedule::Summarise(s, "").text,
-              "steps, unknown payments, fixed amount total is unknown");
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, unknown payments");
     SetStep(s, 2, CFStep::kFixedAmount, 2, 10);
     SetStep(s, 4, CFStep::kFixedAmount, -1, 10);
     EXPECT_EQ(StepSchedule::Summarise(s, "").text,

@@ -387,8 +387,7 @@ TEST_F(StepsSheet, TheSummaryDescribesWhatOKStoresOfACountNoRowOffers)
     SetStep(up(), 2, CFStep::kPercentage, 1, 10);
     EXPECT_TRUE(Run([](WSteps& s) {
         EXPECT_EQ(s.PopupNumberSteps(1)->currentText(), QStringLiteral("1"));
-        EXPECT_EQ(s.LabelTotals()->text(),
-                  QStringLiteral("steps, unknown payments, fixed amount total is unknown"));
+        EXPECT_EQ(s.LabelTotals()->text(), QStringLiteral("steps, unknown payments"));
         ChooseByKeys(s.PopupNumberSteps(1), 1); // "2"
         EXPECT_EQ(s.LabelTotals()->text(),
                   QStringLiteral("steps, 3 payments, fixed amount total is 200.00"));
