@@ -1,6 +1,7 @@
 #include "ui/controls/DesktopLook.h"
 
 #include "ui/controls/ControlFont.h"
+#include "ui/controls/HelpTagKey.h"
 #include "ui/controls/ScreenText.h"
 
 #include <QApplication>
@@ -35,8 +36,10 @@ void Apply()
     QFont font(QString::fromLatin1(kFontFamily));
     font.setPixelSize(ControlFont::kSystemSize);
     QApplication::setFont(font);
-    // Help tags are written with carriage returns between their lines.
+    // Help tags are written with carriage returns between their lines, and
+    // Shift+F1 shows the focused control's.
     ScreenText::InstallToolTipLines();
+    HelpTagKey::Install();
 }
 
 } // namespace DesktopLook

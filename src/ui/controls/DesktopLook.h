@@ -12,8 +12,9 @@ namespace DesktopLook {
 inline constexpr char kFontFamily[] = "DejaVu Sans";
 inline constexpr int kCheckBoxLabelSpacing = 4; // pixels
 
-// Sets the application's style and font; call it once the application
-// object exists and before the first window is made.
+// Sets the application's style and font, and how help tags show (their
+// line breaks, Shift+F1); call it once the application object exists and
+// before the first window is made.
 void Apply();
 
 } // namespace DesktopLook

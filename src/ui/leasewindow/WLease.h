@@ -36,6 +36,7 @@ class CFLeaseRecord;
 class CFOptions;
 class ControlTimer;
 class EditDateField;
+class EntryField;
 class EditNumberField;
 class EditTextField;
 class LeaseWindowDocument;
@@ -415,10 +416,13 @@ protected:
     // Whether a result button's text is one a click copies: a result that
     // is there and known.
     static bool ResultCopyable(const QString& result);
-    // The result button that has the focus, or null.
+    // The result button, the list or the lease's (or print date's) entry
+    // field that has the focus, or null. While the menu bar holds the focus
+    // (the menus opened from the keyboard) they answer the control it came
+    // from, which the menus act on.
     TBBevelButtonResult* FocusedResult() const;
-    // The list that has the focus, or null.
     ListBox* FocusedList() const;
+    EntryField* FocusedEntryField() const;
 
     // --- The window's own methods ---------------------------------------------------------
 
@@ -677,9 +681,9 @@ private:
     // them back.
     void HoldSheetCommands(bool held);
     // The control that had the focus when a sheet was opened (the option
-    // button pressed, or the control the Options menu was opened from); the
-    // focus goes back to it when the sheet closes, not to the control the
-    // window moved it to while the option buttons were held.
+    // button pressed, or the control the Options menu was opened from); it
+    // keeps the window's focus behind the sheet, and has the focus again
+    // when the sheet closes.
     QPointer<QWidget> sheetOpener_;
     std::vector<QWidget*> OptionButtons() const;
     // The Options menu's items that open a sheet or reset the options.

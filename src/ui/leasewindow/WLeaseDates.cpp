@@ -155,8 +155,10 @@ bool WLease::EditEnterCurrentDate_Action()
 {
     const std::array<EditDateField*, 3> fields = {EditLeaseDate(), EditLeaseFirstPmtDate(),
                                                   EditPrintDate()};
+    // The field the menus act on, also while the bar holds the focus.
+    const EntryField* focused = FocusedEntryField();
     for (std::int32_t k = 0; k < static_cast<std::int32_t>(fields.size()); ++k) {
-        if (fields[static_cast<std::size_t>(k)]->HasFocus)
+        if (fields[static_cast<std::size_t>(k)] == focused)
             SetDateContents(k, ScreenDate(MDates::gToday), true);
     }
     return true;

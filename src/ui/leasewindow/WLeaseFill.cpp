@@ -97,6 +97,13 @@ void WLease::SetDefaultValues()
     CheckPrintNote()->setChecked(print.print[LeasePrintItem::kNote]);
     EditPrintNote()->SetText(QString::fromStdString(print.text[LeasePrintItem::kNote]));
 
+    // The compute options in words and the options' rows show from the
+    // start, as after a document is read: a window that opens behind a
+    // dialog is not activated until the dialog is answered, and would show
+    // the label's design text meanwhile.
+    ListInfoGeneralOptions();
+    ListInfoPaymentOptions();
+
     document_->RememberSettings(MDates::gSystemFormat, MNumberFormatting::gDecSep);
     showsLease_ = true;
     TellUnknownSetting();

@@ -149,7 +149,13 @@ void WLease::TakePaymentFrequency(CFPopupPeriods* control, std::int32_t answer)
     BevelButtonResult(0)->SetCaption(QString::fromStdString(ResultButtons::PeriodicPaymentCaption(
         WholeNumber(record.value[LeaseSlot::kPaymentsPerYear]))));
     ClearResults();
-    if (InputFilled())
+    // A frequency the window is being filled with (a document read, a new
+    // document's defaults) starts no calculation of a half-filled window:
+    // the fill asks for the one calculation once every field holds its
+    // value. Calculated here, a document whose payments come out negative
+    // gave its warning twice, the first time before its window showed,
+    // where the window system left the keyboard with the window.
+    if (InputFilled() && !showingStoredPair_)
         CalculateLease();
     else
         ListInfoDates();

@@ -55,9 +55,11 @@ void SetVisible(QAction* item, bool visible)
         item->setVisible(visible);
 }
 
-LeaseMenuEnabling::Field FieldState(const EntryField* field)
+// A field as the enabling rules read it; `focused` is the control the
+// menus act on.
+LeaseMenuEnabling::Field FieldState(const EntryField* field, const QWidget* focused)
 {
-    return {field->HasFocus, !field->text().isEmpty()};
+    return {field == focused, !field->text().isEmpty()};
 }
 
 std::string Text(const QString& text)
@@ -110,11 +112,17 @@ LeaseMenuEnabling::State WLease::MenuState()
     state.hasResult = !BevelButtonResult(0)->Result().isEmpty();
     state.fileLocked = GetDocFileLocked();
     state.page = TabPanelLease()->Value();
-    state.numberFields = {FieldState(EditLeaseRate()), FieldState(EditLeaseAmount()),
-                          FieldState(EditLeasePoints()), FieldState(EditLeasePmts())};
-    state.dateFields = {FieldState(EditLeaseDate()), FieldState(EditLeaseFirstPmtDate()),
-                        FieldState(EditPrintDate())};
-    state.listFocus = document_->state.listFocus;
+    // Judged by the control the menus act on: with the menus opened from
+    // the keyboard the bar holds the focus, and the controls' own focus
+    // flags are clear.
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
+    state.numberFields = {
+        FieldState(EditLeaseRate(), focused), FieldState(EditLeaseAmount(), focused),
+        FieldState(EditLeasePoints(), focused), FieldState(EditLeasePmts(), focused)};
+    state.dateFields = {FieldState(EditLeaseDate(), focused),
+                        FieldState(EditLeaseFirstPmtDate(), focused),
+                        FieldState(EditPrintDate(), focused)};
+    state.listFocus = {focused == ListSchedule(), focused == ListInfo()};
     const QAction* copy = EditCopy();
     state.textToCopy = copy && MenuCommands::IsServedByFocus(copy);
     if (const TBBevelButtonResult* result = FocusedResult())
@@ -145,32 +153,37 @@ void WLease::Event_EnableMenuItems()
 
 // ---- Edit ----------------------------------------------------------------------------------
 
+EntryField* WLease::FocusedEntryField() const
+{
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
+    for (EntryField* field : std::initializer_list<EntryField*> {
+             EditLeaseRate(), EditLeaseAmount(), EditLeasePoints(), EditLeasePmts(),
+             EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()}) {
+        if (field == focused)
+            return field;
+    }
+    return nullptr;
+}
+
 bool WLease::EditSelectAll_Action()
 {
     // The print date is selected like the lease's fields: the item is enabled
     // while it holds the focus and a text.
-    for (EntryField* field : std::initializer_list<EntryField*> {
-             EditLeaseRate(), EditLeaseAmount(), EditLeasePoints(), EditLeasePmts(),
-             EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()}) {
-        if (field->HasFocus)
-            field->setSelection(0, static_cast<int>(field->text().size()));
-    }
+    if (EntryField* field = FocusedEntryField())
+        field->setSelection(0, static_cast<int>(field->text().size()));
     const std::int32_t page = TabPanelLease()->Value();
-    if ((page == kAmortizationPage || page == kDetailsPage) &&
-        document_->state.listFocus[static_cast<std::size_t>(page)])
+    const ListBox* list = FocusedList();
+    if ((page == kAmortizationPage && list == ListSchedule()) ||
+        (page == kDetailsPage && list == ListInfo()))
         SelectAllList(page);
     return true;
 }
 
 bool WLease::EditClear_Action()
 {
-    // Each field's own change handling runs as after the user's edit.
-    for (EntryField* field : std::initializer_list<EntryField*> {
-             EditLeaseRate(), EditLeaseAmount(), EditLeasePoints(), EditLeasePmts(),
-             EditLeaseDate(), EditLeaseFirstPmtDate(), EditPrintDate()}) {
-        if (field->HasFocus)
-            field->setText(QString());
-    }
+    // The field's own change handling runs as after the user's edit.
+    if (EntryField* field = FocusedEntryField())
+        field->setText(QString());
     return true;
 }
 

@@ -66,9 +66,16 @@ void WLease::HoldSheetCommands(bool held)
         // still hold the focus: the control it came from opened it.
         sheetOpener_ = MenuBarFocus::FocusedControl(*this);
     }
-    // A held button that has the focus hands it on to the next control.
-    for (QWidget* button : OptionButtons())
-        button->setEnabled(!held);
+    // The button that has the focus keeps it, and so stays enabled: a
+    // disabled control hands its focus on, and the window behind the sheet
+    // would then show it, its text selected, in the next field. The modal
+    // sheet keeps that button from being pressed, and a second sheet is
+    // refused while one is shown.
+    const QWidget* focused = focusWidget();
+    for (QWidget* button : OptionButtons()) {
+        if (!held || button != focused)
+            button->setEnabled(!held);
+    }
     for (QAction* item : OptionsMenuItems())
         item->setEnabled(!held);
     if (!held && sheetOpener_) {

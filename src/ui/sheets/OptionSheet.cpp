@@ -373,6 +373,16 @@ void OptionSheet::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || handlersHeld_ || closed_ || !owner)
         return;
+    if (isActiveWindow() && !markShown_) {
+        // The control that starts with the focus shows its mark once the
+        // sheet is up, as after a Tab: a pop-up or a check box shows none
+        // otherwise until a key is pressed, and nothing would tell the
+        // keyboard where it is.
+        markShown_ = true;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = focusWidget())
+            focused->update();
+    }
     if (isActiveWindow())
         Event_Activate();
     else

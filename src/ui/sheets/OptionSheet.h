@@ -301,6 +301,8 @@ private:
     const EditNumberField* showing_ = nullptr;
     bool handlersHeld_ = false;
     bool closed_ = false;
+    // The focus mark has been shown since the sheet first came up.
+    bool markShown_ = false;
 };
 
 // The short names the sheets' design tables are written with.

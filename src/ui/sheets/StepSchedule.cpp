@@ -1,8 +1,11 @@
 #include "ui/sheets/StepSchedule.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
+#include "lease/model/OptionLists.h"
 #include "lease/model/OptionTexts.h"
 #include "lease/model/RecordIndex.h"
+#include "texts/CodedLists.h"
 
 #include <algorithm>
 
@@ -59,27 +62,41 @@ double Cap(const CFStep& schedule, std::int32_t row, double maxamounts, std::int
 Summary Summarise(const CFStep& schedule, const std::string& currency)
 {
     const std::int32_t steps = schedule.StepCount();
+    // A count no row offers is one OK keeps as it was read; the line names it
+    // "unknown", as the lease window's summary of the option does, rather
+    // than counting the row that stands in for it.
+    bool countsKnown = true;
     std::int32_t payments = 0;
-    for (std::int32_t i = 1; i <= steps; ++i)
-        payments += schedule.substeps[At(i)];
+    for (std::int32_t i = 1; i <= steps; ++i) {
+        const std::int32_t count = schedule.substeps[At(i)];
+        if (LeaseCodes::ListOffers(OptionLists::kStepPayments, count))
+            payments += count;
+        else
+            countsKnown = false;
+    }
 
     std::string text = steps == 1 ? "step" : "steps";
-    if (payments > 0)
-        text += ", " + std::to_string(payments) + (payments == 1 ? " payment" : " payments");
+    if (!countsKnown)
+        text += ", " + std::string(CodedLists::kUnknownName) + " payments";
+    else if (payments > 0)
+        text += ", " + std::to_string(payments) + std::string(OptionTexts::PaymentWord(payments));
 
     double totalfixed = 0;
     std::int32_t count = 0;
+    bool fixedKnown = true;
     std::int32_t decimals = 0;
     for (std::int32_t i = 1; i <= steps; ++i) {
         if (!IsValidFixed(schedule, i))
             continue;
         totalfixed += Product(schedule, i);
-        count += schedule.substeps[At(i)];
+        ++count;
+        fixedKnown =
+            fixedKnown && LeaseCodes::ListOffers(OptionLists::kStepPayments, schedule.substeps[At(i)]);
         decimals = std::max(decimals, schedule.amtprecision[At(i)]);
     }
-    if (count > 0)
-        text += ", fixed amount total is " +
-            OptionTexts::Decimal(totalfixed, decimals) + currency;
+    // A total that takes in a count no row offers is no figure to give.
+    if (count > 0 && fixedKnown)
+        text += ", fixed amount total is " + OptionTexts::Decimal(totalfixed, decimals) + currency;
     return {text, totalfixed};
 }
 

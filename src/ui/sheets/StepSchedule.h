@@ -31,6 +31,9 @@ double Cap(const CFStep& schedule, std::int32_t row, double maxamounts,
 // of the used steps and, when a used fixed-amount step is valid, the total
 // of the valid fixed amounts with the most decimals among them followed by
 // the currency text; e.g. "steps, 14 payments, fixed amount total is 500.00".
+// The schedule is the one OK would store, its steps' payments as held: a
+// count no row offers makes the number of payments "unknown", and leaves
+// the total out when it is a fixed-amount step's.
 struct Summary
 {
     std::string text;

@@ -13,6 +13,7 @@
 #include "ui/sheets/SheetNumbers.h"
 #include "ui/sheets/SheetOwner.h"
 #include "ui/sheets/StepSchedule.h"
+#include "ui/shell/MenuBarFocus.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,7 +38,9 @@ bool WSteps::FieldShown(std::int32_t row) const
 
 std::int32_t WSteps::FocusedRow() const
 {
-    const QWidget* focused = focusWidget();
+    // While the menu bar holds the focus (the menus opened from the
+    // keyboard), the row the focus came from, which the Edit items act on.
+    const QWidget* focused = MenuBarFocus::FocusedControl(*this);
     for (std::int32_t row = 1; row <= kRows; ++row) {
         if (focused == EditStepup(row))
             return FieldShown(row) ? row : 0;
@@ -329,7 +332,12 @@ void WSteps::PopupStepType_Change(CFPopupPeriods* control)
 
 void WSteps::SetInfo()
 {
-    const StepSchedule::Summary summary = StepSchedule::Summarise(schedule, owner->screencur());
+    // The summary describes what OK stores: a row of payments that stands in
+    // for a count no row carries keeps that count until the user picks one.
+    CFStep stored = schedule;
+    for (std::int32_t row = 1; row <= kRows; ++row)
+        stored.substeps[At(row)] = PopupNumberSteps(row)->StoredValue();
+    const StepSchedule::Summary summary = StepSchedule::Summarise(stored, owner->screencur());
     totalfixed = summary.totalfixed;
     LabelTotals()->setText(QString::fromStdString(summary.text));
 }

@@ -5,12 +5,16 @@
 #include "OptionSheetScripts.h"
 
 #include "lease/model/LeaseSlots.h"
+#include "lease/model/WholeNumber.h"
+#include "lease/results/ComputeOptionTexts.h"
 #include "support/RecordingAlertPresenter.h"
 #include "ui/controls/CFPopupPeriods.h"
+#include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/QWButtonClass.h"
 #include "ui/controls/TBBevelButtonResult.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -239,4 +243,24 @@ TEST_F(LeaseWindowActivation, AfterARoundingRewriteTheLaterStepsActAsAnEdit)
         EXPECT_EQ(shown->lease().value[LeaseSlot::kCompounding], 366);
         EXPECT_EQ(shown->PopupCPY()->ValueSet(), 366);
     }
+}
+
+// A new window opened behind a dialog that holds the application (the
+// start-up check's "Update available") is not activated until the dialog is
+// answered; it shows its compute options in words and in the details from
+// the start all the same, not the label's design text. Here the window is
+// looked at before the activation it asked for has come.
+TEST(LeaseWindowBeforeItsActivation, ShowsItsComputeOptions)
+{
+    ScreenFormats formats;
+    WLease window;
+    window.ShowMe(QStringLiteral("untitled"));
+    ASSERT_FALSE(window.isActiveWindow());
+    EXPECT_EQ(window.OptionsDisplay()->text().toStdString(),
+              ComputeOptionTexts::DisplayText(window.lease()));
+    EXPECT_NE(window.OptionsDisplay()->text(), QStringLiteral("daycount, rounding"));
+    const QAbstractItemModel* details = window.ListInfo()->model();
+    EXPECT_EQ(details->data(details->index(1, 1)).toString().toStdString(),
+              ComputeOptionTexts::ComputeMethodDescription(
+                  WholeNumber(window.lease().value[LeaseSlot::kComputeMethod])));
 }

@@ -397,6 +397,25 @@ TEST_F(LeaseWindowDocuments, EveryReadableFixtureOpensAndShowsItsValues)
     EXPECT_EQ(opened, 14);
 }
 
+// Fixed seasonal payments that repay more than the lease make its regular
+// payment negative. Opened, the document is calculated once its window is
+// filled and shown, and warns once: calculated while it was filled as well,
+// it warned twice, the first time before its window showed, and the window
+// system left the keyboard with the window instead of the warning.
+TEST_F(LeaseWindowDocuments, ADocumentWithANegativePaymentWarnsOnceItsWindowIsShown)
+{
+    const fs::path file =
+        fs::path(KESTRANE_FIXTURES_DIR) / "leasewindow" / "negative-payment.qwkv";
+    auto window = std::make_unique<WLease>();
+    ASSERT_TRUE(window->ShowMe(file));
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_TRUE(window->TimerCalculateInput()->IsRunning());
+    LeaseInputTest::FireTimer(*window);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.message, "Negative payment");
+    EXPECT_EQ(alerts.alerts[0].window, window.get());
+}
+
 TEST_F(LeaseWindowDocuments, ALegacyDocumentOpensAndIsSavedAsANewXmlDocument)
 {
     // Version 100: a lease date and a deferment of two months, no first

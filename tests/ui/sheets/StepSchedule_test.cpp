@@ -92,6 +92,18 @@ TEST(StepSchedule, TheSummaryLineCountsStepsPaymentsAndFixedAmounts)
     SetStep(s, 2, CFStep::kInterestOnly, 2, 0);
     SetStep(s, 3, CFStep::kFixedAmount, 1, 1000.5, false, 3);
     EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, 15 payments");
+
+    // A count no row offers, as a document may hold it, is named unknown,
+    // and a total it takes part in is left out; one beyond the steps in use
+    // counts in neither.
+    SetStep(s, 2, CFStep::kInterestOnly, 2'000'000'000, 0);
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, unknown payments");
+    SetStep(s, 2, CFStep::kFixedAmount, 0, 10);
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text, "steps, unknown payments");
+    SetStep(s, 2, CFStep::kFixedAmount, 2, 10);
+    SetStep(s, 4, CFStep::kFixedAmount, -1, 10);
+    EXPECT_EQ(StepSchedule::Summarise(s, "").text,
+              "steps, 15 payments, fixed amount total is 20.00");
 }
 
 TEST(StepSchedule, TheTotalShowsStoredDecimalsWithinZeroToNine)

@@ -376,6 +376,34 @@ TEST_F(StepsSheet, ADamagedRecordOpensOnTheDefaultRowsAndOKKeepsItsCodes)
     EXPECT_EQ(up().substeps[7], 0);
 }
 
+// A step holding a number of payments no row offers shows the row "1" in
+// its stead, and OK keeps the number as held: the summary says what OK
+// stores, an unknown count, until the user picks a row or types a value
+// into the step, which then takes the row it shows.
+TEST_F(StepsSheet, TheSummaryDescribesWhatOKStoresOfACountNoRowOffers)
+{
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 2'000'000'000, 100);
+    SetStep(up(), 2, CFStep::kPercentage, 1, 10);
+    EXPECT_TRUE(Run([](WSteps& s) {
+        EXPECT_EQ(s.PopupNumberSteps(1)->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(s.LabelTotals()->text(), QStringLiteral("steps, unknown payments"));
+        ChooseByKeys(s.PopupNumberSteps(1), 1); // "2"
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 3 payments, fixed amount total is 200.00"));
+        static_cast<QDialog&>(s).reject();
+    }));
+    EXPECT_TRUE(Run([](WSteps& s) {
+        s.EditStepup(1)->setFocus(Qt::TabFocusReason);
+        s.EditStepup(1)->selectAll();
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("50"));
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 2 payments, fixed amount total is 50.00"));
+        s.ButtonSave()->click();
+    }));
+    EXPECT_EQ(up().substeps[1], 1);
+}
+
 TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilTheUserTypesIntoIt)
 {
     // Row 1, which takes the focus at every step count, is a percentage,
