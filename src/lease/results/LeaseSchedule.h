@@ -118,8 +118,11 @@ private:
 
     RowTexts FormatRow(std::int32_t row) const;
     std::string Shown(double value) const;
-    // The Payment cell's value: P where the subtype shows it, else 0.
-    double ShownPayment(std::int32_t row, double payment) const;
+    // The Payment cell's value: the row's payment where the subtype shows
+    // it, the closed last row's as its closing shows it; 0 for no cell.
+    double ShownPayment(std::int32_t row) const;
+    // Whether the Payment cell shows a payment below zero.
+    bool ShowsNegativePayment(std::int32_t row) const;
     bool Unknown(std::int32_t row) const;
     // The last row's figures as its closing on a zero balance shows them.
     struct Closing
