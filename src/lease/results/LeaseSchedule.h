@@ -10,7 +10,9 @@
 // written to the lease's decimals, every principal is the shown balance
 // before it less the shown balance after it, the last row closes with the
 // interest its period accrued and the leftover of the rounding in its
-// payment, and the totals are the sums of the payment and interest columns.
+// payment, the interest paid counts the interest held apart before that a
+// payment clears, and the totals are the sums of the payment and interest
+// columns. The warnings judge the payments as their cells show them.
 //
 // A view of the model as it stands: build it after every calculation (or
 // clearing) and drop it before the model changes again. Construction walks
