@@ -229,9 +229,12 @@ bool LeaseSchedule::Unknown(std::int32_t row) const
     return !paymentShown_ && row >= firstUnknownRow_;
 }
 
-double LeaseSchedule::ShownPayment(std::int32_t row, double payment) const
+double LeaseSchedule::ShownPayment(std::int32_t row) const
 {
-    return ShowsPayment(rows_[static_cast<std::size_t>(row)].subtype) ? payment : 0;
+    if (!ShowsPayment(rows_[static_cast<std::size_t>(row)].subtype))
+        return 0;
+    return row == RowCount() - 1 && lastRowClosed_ ? CloseRow(row).payment
+                                                   : model_.cf.data.Get(row).screenpayment;
 }
 
 double LeaseSchedule::ShownBalance(std::int32_t row) const
@@ -298,12 +301,20 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
     const double p = r.screenpayment;
     const double i = r.screeninterest;
     const bool outflow = info.subtype == MCashFlow::kSubtypeOutflow;
-    if (ShowsPaymentAlways(info.subtype) || (ShowsPaymentUnlessZero(info.subtype) && p != 0))
-        texts[kPayment] = Shown(p);
+    const double shownPayment = ShownPayment(row);
+    if (ShowsPaymentAlways(info.subtype) ||
+        (ShowsPaymentUnlessZero(info.subtype) && shownPayment != 0))
+        texts[kPayment] = Shown(shownPayment);
     if (i != 0)
         texts[kInterest] = Shown(-i);
-    // The smaller of the interest and the payment.
-    const double paid = -std::max(i, -p);
+    // What the payment pays of the interest: this period's and what was held
+    // apart before (the US rule keeps unpaid interest apart from the
+    // principal), up to the payment itself. So the payment is the interest
+    // paid and the principal paid, and the interest due falls by what was
+    // paid of it. With nothing held apart, the smaller of the interest and
+    // the payment.
+    const double heldBefore = row > 0 ? model_.cf.data.Get(row - 1).screenescrow : 0;
+    const double paid = -std::max(i + heldBefore, -p);
     if (paid != 0 && !outflow)
         texts[kInterestPaid] = Shown(paid);
     // The principal is what the shown balance moved by, so that the balance
@@ -319,9 +330,6 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
 
     if (row == RowCount() - 1 && lastRowClosed_) {
         const Closing closing = CloseRow(row);
-        if (ShowsPaymentAlways(info.subtype) ||
-            (ShowsPaymentUnlessZero(info.subtype) && closing.payment != 0))
-            texts[kPayment] = Shown(closing.payment);
         texts[kInterest] = Shown(closing.interest);
         texts[kInterestPaid] = Shown(closing.interestPaid);
         texts[kPrincipal] = Shown(closing.principal);
@@ -366,10 +374,7 @@ void LeaseSchedule::SumPayments()
         // either, so a lease of payments that are not negative sums exactly
         // what it always has; the closing shows the last row's payment with
         // the leftover of the rounding in it.
-        const double payment = row == last && lastRowClosed_
-            ? CloseRow(row).payment
-            : model_.cf.data.Get(row).screenpayment;
-        if (payment != 0 && ShowsPayment(rows_[static_cast<std::size_t>(row)].subtype))
+        if (const double payment = ShownPayment(row); payment != 0)
             totalPaid_ += payment;
     }
 }
@@ -383,13 +388,19 @@ void LeaseSchedule::SumInterest()
     }
 }
 
+bool LeaseSchedule::ShowsNegativePayment(std::int32_t row) const
+{
+    // Judged on the value the text stands for: a payment that rounds to
+    // zero shows none.
+    return MNumberFormatting::RoundValue(ShownPayment(row), decimals_, kRoundToNearest) < 0;
+}
+
 std::int32_t LeaseSchedule::FirstNegativePayment() const
 {
     for (std::int32_t row = 0; row < RowCount(); ++row) {
         if (Unknown(row))
             break;
-        const double payment = ShownPayment(row, model_.cf.data.Get(row).screenpayment);
-        if (MNumberFormatting::RoundValue(payment, decimals_, kRoundToNearest) < 0)
+        if (ShowsNegativePayment(row))
             return row;
     }
     return -1;
@@ -409,10 +420,10 @@ void LeaseSchedule::CheckLastPayment()
     // A schedule whose figures are not known warns of nothing.
     if (Unknown(last))
         return;
-    // The payment as the cell shows it, judged on its value.
-    const double shown = MNumberFormatting::RoundValue(
-        ShownPayment(last, model_.cf.data.Get(last).screenpayment), decimals_, kRoundToNearest);
-    if (shown < 0) {
+    // The payment as the cell shows it, the closed last row's with the
+    // leftover of the rounding in it: a leftover larger than the payment
+    // turns it negative although the engine's payment is not.
+    if (ShowsNegativePayment(last)) {
         lastPayment_.negative = true;
         Warn(last, kNegativeLastPaymentLabel, kNegativeLastPaymentAlert);
         return;

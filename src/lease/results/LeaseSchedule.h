@@ -10,7 +10,9 @@
 // written to the lease's decimals, every principal is the shown balance
 // before it less the shown balance after it, the last row closes with the
 // interest its period accrued and the leftover of the rounding in its
-// payment, and the totals are the sums of the payment and interest columns.
+// payment, the interest paid counts the interest held apart before that a
+// payment clears, and the totals are the sums of the payment and interest
+// columns. The warnings judge the payments as their cells show them.
 //
 // A view of the model as it stands: build it after every calculation (or
 // clearing) and drop it before the model changes again. Construction walks
@@ -118,8 +120,11 @@ private:
 
     RowTexts FormatRow(std::int32_t row) const;
     std::string Shown(double value) const;
-    // The Payment cell's value: P where the subtype shows it, else 0.
-    double ShownPayment(std::int32_t row, double payment) const;
+    // The Payment cell's value: the row's payment where the subtype shows
+    // it, the closed last row's as its closing shows it; 0 for no cell.
+    double ShownPayment(std::int32_t row) const;
+    // Whether the Payment cell shows a payment below zero.
+    bool ShowsNegativePayment(std::int32_t row) const;
     bool Unknown(std::int32_t row) const;
     // The last row's figures as its closing on a zero balance shows them.
     struct Closing

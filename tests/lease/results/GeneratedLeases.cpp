@@ -7,9 +7,11 @@
 #include "lease/model/OptionLists.h"
 #include "texts/CodedLists.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace GeneratedLeases {
 namespace {
@@ -38,6 +40,35 @@ void FillStep(Sequence& s, CFStep& step, std::int32_t amountDecimals, double amo
         step.amt[at] = s.Figure(amount / 200, amount / 20, amountDecimals);
         step.amtvalid[at] = true;
     }
+}
+
+// The compute method with one of its compounding rows, the day count, the
+// year length, the payment frequency, the rounding method and the US rule.
+void DrawComputeOptions(Sequence& s, CFLeaseRecord& l)
+{
+    const std::int32_t method = s.Between(ComputeMethod::kCompound, ComputeMethod::kTValueUSRule);
+    l.value[LeaseSlot::kComputeMethod] = method;
+    l.value[LeaseSlot::kCompounding] =
+        s.OneOf(Codes(*CodedLists::CompoundingListForComputeMethod(method)));
+    l.value[LeaseSlot::kDaycount] = s.OneOf(Codes(OptionLists::kDayCount));
+    l.value[LeaseSlot::kYearLength] = s.OneOf(Codes(OptionLists::kYearLength));
+    l.value[LeaseSlot::kPaymentsPerYear] = s.OneOf({1, 2, 4, 12, 12, 12, 24, 26, 52});
+    l.value[LeaseSlot::kRoundingMethod] = s.Between(0, 3);
+    l.valid[LeaseSlot::kUSRule] = s.Chance(50);
+}
+
+void Set(CFLeaseRecord& l, std::size_t slot, double value)
+{
+    l.value[slot] = value;
+    l.valid[slot] = true;
+}
+
+double Number(const char* text)
+{
+    double value = 0;
+    const std::string_view digits(text);
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 
 } // namespace
@@ -83,34 +114,21 @@ CFLeaseRecord Lease(std::uint64_t seed)
     Sequence s(seed);
     CFLeaseRecord l;
     FillRegularLease(l);
-    const auto set = [&l](std::size_t slot, double value) {
-        l.value[slot] = value;
-        l.valid[slot] = true;
-    };
-
-    const std::int32_t method = s.Between(ComputeMethod::kCompound, ComputeMethod::kTValueUSRule);
-    l.value[LeaseSlot::kComputeMethod] = method;
-    l.value[LeaseSlot::kCompounding] =
-        s.OneOf(Codes(*CodedLists::CompoundingListForComputeMethod(method)));
-    l.value[LeaseSlot::kDaycount] = s.OneOf(Codes(OptionLists::kDayCount));
-    l.value[LeaseSlot::kYearLength] = s.OneOf(Codes(OptionLists::kYearLength));
-    l.value[LeaseSlot::kPaymentsPerYear] = s.OneOf({1, 2, 4, 12, 12, 12, 24, 26, 52});
-    l.value[LeaseSlot::kRoundingMethod] = s.Between(0, 3);
-    l.valid[LeaseSlot::kUSRule] = s.Chance(50);
+    DrawComputeOptions(s, l);
     const std::int32_t d = s.Between(0, 9);
     const std::int32_t p = s.Between(0, 5);
     l.value[LeaseSlot::kAmountDecimals] = d;
     l.value[LeaseSlot::kPercentageDecimals] = p;
 
     const double amount = s.Figure(1000, s.Chance(80) ? 100'000 : 5'000'000, std::min(d, 2));
-    set(LeaseSlot::kAmount, amount);
-    set(LeaseSlot::kRate, s.Figure(0, s.Chance(90) ? 15 : 60, std::min(p, 3)));
-    set(LeaseSlot::kPoints, s.Chance(20) ? s.Figure(0, 3, std::min(p, 2)) : 0);
+    Set(l, LeaseSlot::kAmount, amount);
+    Set(l, LeaseSlot::kRate, s.Figure(0, s.Chance(90) ? 15 : 60, std::min(p, 3)));
+    Set(l, LeaseSlot::kPoints, s.Chance(20) ? s.Figure(0, 3, std::min(p, 2)) : 0);
     const std::int32_t payments = s.Between(1, 48);
-    set(LeaseSlot::kPayments, payments);
+    Set(l, LeaseSlot::kPayments, payments);
     const std::int32_t leaseDate = Day(2020 + s.Between(0, 10), s.Between(1, 12), s.Between(1, 28));
-    set(LeaseSlot::kLeaseDate, leaseDate);
-    set(LeaseSlot::kFirstPaymentDate, leaseDate + s.OneOf({0, 7, 14, 30, 31, 45, 61, 92, 365}));
+    Set(l, LeaseSlot::kLeaseDate, leaseDate);
+    Set(l, LeaseSlot::kFirstPaymentDate, leaseDate + s.OneOf({0, 7, 14, 30, 31, 45, 61, 92, 365}));
 
     CFOptions& o = l.options;
     if (s.Chance(20)) {
@@ -148,6 +166,57 @@ CFLeaseRecord Lease(std::uint64_t seed)
         r.amtvalid = true;
         r.occurs = s.Between(CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate);
     }
+    return l;
+}
+
+CFLeaseRecord LongLease(std::uint64_t seed)
+{
+    // Apart from the seeds of Lease, so that the two sets share no lease.
+    Sequence s(seed ^ 0x4C6F6E674C656173ULL);
+    CFLeaseRecord l;
+    FillRegularLease(l);
+    DrawComputeOptions(s, l);
+    const std::int32_t p = s.Between(0, 5);
+    l.value[LeaseSlot::kAmountDecimals] = 0;
+    l.value[LeaseSlot::kPercentageDecimals] = p;
+    const double amount = s.Figure(1000, s.Chance(80) ? 100'000 : 5'000'000, 0);
+    Set(l, LeaseSlot::kAmount, amount);
+    Set(l, LeaseSlot::kRate, s.Chance(15) ? 0 : s.Figure(0, 30, std::min(p, 3)));
+    Set(l, LeaseSlot::kPoints, 0);
+    // As many payments as the window takes, as long as the last one falls
+    // before the last day a date field takes.
+    const auto perYear = static_cast<std::int32_t>(l.value[LeaseSlot::kPaymentsPerYear]);
+    const std::int32_t most = std::min(720, perYear * 160);
+    const std::int32_t payments = s.Chance(60) ? s.Between(most / 2, most) : s.Between(1, most);
+    Set(l, LeaseSlot::kPayments, payments);
+    const std::int32_t leaseDate = Day(2020 + s.Between(0, 10), s.Between(1, 12), s.Between(1, 28));
+    Set(l, LeaseSlot::kLeaseDate, leaseDate);
+    Set(l, LeaseSlot::kFirstPaymentDate, leaseDate + s.OneOf({0, 14, 30, 31, 61, 92, 365}));
+
+    // Steps below the interest: under the US rule simple interest holds
+    // the interest they leave unpaid apart until a payment clears it.
+    CFOptions& o = l.options;
+    if (s.Chance(30) && payments > 12)
+        FillStep(s, o.stepup, 0, amount);
+    if (s.Chance(10) && payments > 12) {
+        CFResidual& r = o.residual;
+        r.payments = 1;
+        r.type = CFResidual::kFixedAmount;
+        r.amt = s.Figure(100, amount / 3, 0);
+        r.amtvalid = true;
+        r.occurs = s.Between(CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate);
+    }
+    return l;
+}
+
+CFLeaseRecord Lease(const LastPaymentLease& typed)
+{
+    CFLeaseRecord l;
+    FillRegularLease(l);
+    l.value[LeaseSlot::kAmount] = Number(typed.amount);
+    l.value[LeaseSlot::kRate] = Number(typed.rate);
+    l.value[LeaseSlot::kPayments] = Number(typed.payments);
+    l.value[LeaseSlot::kAmountDecimals] = typed.decimals;
     return l;
 }
 

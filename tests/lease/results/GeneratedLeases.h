@@ -2,9 +2,11 @@
 // Leases made from a seed: every compute method with its compounding rows,
 // every day count and year length, every payment frequency, every rounding
 // method, amount decimals 0 to 9 and every payment option, with figures a
-// user could type. The same seed gives the same lease on every machine (the
-// generator is ours, not a library distribution).
+// user could type; and long leases at high rates in whole units. The same
+// seed gives the same lease on every machine (the generator is ours, not a
+// library distribution).
 #include "lease/model/CFLeaseRecord.h"
+#include "support/LastPaymentLeases.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +36,15 @@ private:
 
 // The lease of a seed.
 CFLeaseRecord Lease(std::uint64_t seed);
+
+// A long lease of a seed, where the rounding's leftover and the growth of
+// interest are largest: up to 720 payments, amounts in whole units, rates
+// from 0 % to 30 %, every compute method, and steps that may pay less than
+// the interest.
+CFLeaseRecord LongLease(std::uint64_t seed);
+
+// A lease of the table of typed leases whose last payment is closed large.
+CFLeaseRecord Lease(const LastPaymentLease& typed);
 
 // A one-line account of the settings that decide the figures, for a failure
 // message.

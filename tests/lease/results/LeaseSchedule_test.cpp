@@ -1,6 +1,7 @@
 // The schedule list's texts beyond the golden files: the payment counter,
 // the "?" of a payment the model could not settle, the closing of the last
-// row, the negative last payment, dragged rows and the cleared state.
+// row, the negative last payment, the interest paid of a payment that
+// clears interest held apart, dragged rows and the cleared state.
 #include "ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,62 @@ TEST_F(Schedule, NegativeLastPaymentIsReported)
     EXPECT_FALSE(lease.schedule->IsHighlighted(lease.LastRow()));
 }
 
+// A closed last row whose principal and interest are both zero pays
+// nothing: its Payment cell is empty, as any solved payment of zero is,
+// rather than showing the regular payment the engine holds for it. 1,000 at
+// 0 % over 501 payments of 2 is repaid by the 500th.
+TEST_F(Schedule, AClosedLastRowThatPaysNothingShowsNoPayment)
+{
+    lease.Set(LeaseSlot::kRate, 0);
+    lease.Set(LeaseSlot::kAmount, 1000);
+    lease.Set(LeaseSlot::kPayments, 501);
+    lease.Set(LeaseSlot::kAmountDecimals, 0);
+    lease.Calculate();
+    const std::int32_t last = lease.LastRow();
+    ASSERT_EQ(Cell(last - 1, LeaseSchedule::kPayment), "2");
+    ASSERT_EQ(Cell(last - 1, LeaseSchedule::kBalance), "0");
+    EXPECT_TRUE(lease.schedule->IsLastRowClosed());
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPayment), "");
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPrincipal), "0");
+    EXPECT_EQ(Cell(last, LeaseSchedule::kBalance), "0");
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid), "1,000");
+    EXPECT_EQ(lease.schedule->LastPayment(), LeaseSchedule::LastPaymentCheck {});
+}
+
+// Under the US rule a payment first pays the interest held apart before,
+// then principal. The interest paid is all it paid of interest, this
+// period's and what it cleared of the held-apart interest, so that the
+// payment is the interest paid and the principal paid, and the interest
+// due falls by what was paid of it. The smaller of the period's interest
+// and the payment, the rule for a lease with nothing held apart, left the
+// cleared interest in no column: here 218.73 of 541.79.
+TEST_F(Schedule, InterestPaidCountsTheHeldApartInterestAPaymentClears)
+{
+    MakeUSRuleLeaseWithUnpaidInterest(lease);
+    lease.Calculate();
+    ASSERT_TRUE(lease.schedule->IsEscrowColumnShown());
+    const struct
+    {
+        std::int32_t row;
+        const char* payment;
+        const char* interestPaid;
+        const char* principal;
+        const char* interestDue;
+    } rows[] = {
+        {1, "27.09", "27.09", "", "72.91"},   {2, "27.09", "27.09", "", "145.82"},
+        {3, "27.09", "27.09", "", "218.73"},  {4, "541.79", "318.73", "223.06", ""},
+        {5, "541.79", "97.77", "444.02", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(Cell(r.row, LeaseSchedule::kInterest), r.row == 5 ? "97.77" : "100.00");
+        EXPECT_EQ(Cell(r.row, LeaseSchedule::kPayment), r.payment);
+        EXPECT_EQ(Cell(r.row, LeaseSchedule::kInterestPaid), r.interestPaid);
+        EXPECT_EQ(Cell(r.row, LeaseSchedule::kPrincipal), r.principal);
+        EXPECT_EQ(Cell(r.row, LeaseSchedule::kInterestDue), r.interestDue);
+    }
+}
+
 TEST(ScheduleDrag, DraggedRowsCarryColumnsZeroToSixInListOrder)
 {
     // Each row: columns 0 to 5 each followed by a tab, then column 6 and a
@@ -219,7 +276,7 @@ TEST(ScheduleDrag, DraggedRowsCarryColumnsZeroToSixInListOrder)
          MakeUSRuleLeaseWithUnpaidInterest,
          {4, 1},
          "15/02/2024\t1 step up\t27.09\t100.00\t27.09\t\t72.91" + kLF +
-             "15/05/2024\t4\t541.79\t100.00\t100.00\t223.06\t" + kLF},
+             "15/05/2024\t4\t541.79\t100.00\t318.73\t223.06\t" + kLF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -3,10 +3,11 @@
 // shown principal, every row's payment is its interest and its principal,
 // the totals are the schedule's own sums and Total paid less Total interest
 // is the amount financed, the last row shows no negative interest on a
-// balance owed at a positive rate, and the engine's balances under round up
-// and round down do not lose a unit to the binary representation of a
-// decimal. The figures of leases rounded to nearest are pinned by digests of
-// their texts.
+// balance owed at a positive rate, every escrow row's payment is the
+// interest and the principal it paid, every payment cell below zero is
+// told, and the engine's balances under round up and round down do not lose
+// a unit to the binary representation of a decimal. The figures of leases
+// rounded to nearest are pinned by digests of their texts.
 #include "GeneratedLeases.h"
 #include "ResultsTestSupport.h"
 
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr std::uint64_t kSeeds = 2400;
+constexpr std::uint64_t kLongSeeds = 400;
 constexpr int kMostReported = 8;
 
 // A shown amount in units of 10^-9, the finest decimals a lease shows;
@@ -136,7 +138,12 @@ struct Findings
     std::int32_t rowFaults = 0;
     std::int32_t financedFaults = 0;
     std::int32_t lastInterestFaults = 0;
+    std::int32_t escrowFaults = 0;
+    std::int32_t warningFaults = 0;
     std::int32_t closedWithLeftover = 0;
+    std::int32_t escrowLeases = 0;
+    std::int32_t heldInterestCleared = 0;
+    std::int32_t negativeLastPayments = 0;
     std::string reports;
 
     void Report(std::int32_t& count, const std::string& what)
@@ -270,6 +277,87 @@ void CheckRows(const ShownLease& lease, const Name& name, Findings& found)
     }
 }
 
+// In the escrow layout every row's payment is the interest it paid and the
+// principal it paid, and the interest due falls by what was paid of it:
+// the interest paid is this period's interest and what it cleared of the
+// interest held apart before. Exactly where the figures are the engine's,
+// else within what their own rounding may put between them.
+void CheckEscrowRows(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseSchedule& s = lease.schedule;
+    if (!s.IsEscrowColumnShown())
+        return;
+    ++found.escrowLeases;
+    const bool exact = ExactFigures(lease);
+    bool cleared = false;
+    for (std::int32_t r = 1; r < s.RowCount(); ++r) {
+        if (Subtype(lease, r) == MCashFlow::kSubtypeOutflow)
+            continue;
+        const std::string paymentText = s.Cell(r, LeaseSchedule::kPayment);
+        const std::string interestText = s.Cell(r, LeaseSchedule::kInterest);
+        const std::string paidText = s.Cell(r, LeaseSchedule::kInterestPaid);
+        const __int128 payment = *Units(paymentText);
+        const __int128 paid = *Units(paidText);
+        const __int128 principal = *Units(s.Cell(r, LeaseSchedule::kPrincipal));
+        const __int128 dueBefore = *Units(s.Cell(r - 1, LeaseSchedule::kInterestDue));
+        const __int128 dueAfter = *Units(s.Cell(r, LeaseSchedule::kInterestDue));
+        const __int128 interest = *Units(interestText);
+        cleared = cleared || (dueBefore != 0 && paid > interest);
+        const __int128 unit = LastUnit(paymentText) + LastUnit(paidText);
+        const __int128 allowed = exact ? 0
+                                       : unit + LastUnit(s.Cell(r - 1, LeaseSchedule::kBalance)) +
+                LastUnit(s.Cell(r, LeaseSchedule::kBalance));
+        const __int128 dueAllowed = exact ? 0
+                                          : LastUnit(paidText) + LastUnit(interestText) +
+                2 * LastUnit(s.Cell(r, LeaseSchedule::kInterestDue));
+        const __int128 off = payment - paid - principal;
+        const __int128 dueOff = dueBefore + interest - paid - dueAfter;
+        if (off > allowed || -off > allowed || dueOff > dueAllowed || -dueOff > dueAllowed)
+            found.Report(found.escrowFaults,
+                         name() + ", row " + std::to_string(r) + ": payment " + Text(payment) +
+                             ", interest paid " + Text(paid) + ", principal paid " +
+                             Text(principal) + ", interest " + Text(interest) + ", interest due " +
+                             Text(dueBefore) + " then " + Text(dueAfter));
+    }
+    if (cleared)
+        ++found.heldInterestCleared;
+}
+
+// A payment cell below zero is told: "Negative last payment!" with its
+// alert when it is the last row's, the closed row's payment included, else
+// "Negative payment!" at the first such row; the row told is marked and
+// scrolled to. A lease whose cells show no negative payment is not told of
+// one.
+void CheckNegativePayments(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseSchedule& s = lease.schedule;
+    const std::int32_t last = s.RowCount() - 1;
+    std::int32_t first = -1;
+    for (std::int32_t r = 0; r <= last && first < 0; ++r)
+        if (*Units(s.Cell(r, LeaseSchedule::kPayment)) < 0)
+            first = r;
+    const bool lastNegative = *Units(s.Cell(last, LeaseSchedule::kPayment)) < 0;
+    const LeaseSchedule::LastPaymentCheck& told = s.LastPayment();
+    bool right = true;
+    if (lastNegative) {
+        ++found.negativeLastPayments;
+        right =
+            told == LeaseSchedule::LastPaymentCheck {true, "Negative last payment!", last, last, 5};
+    } else if (first >= 0) {
+        right =
+            told == LeaseSchedule::LastPaymentCheck {false, "Negative payment!", first, first, 8};
+    } else {
+        right = !told.negative && told.labelText.find("Negative") == std::string::npos;
+    }
+    if (!right)
+        found.Report(found.warningFaults,
+                     name() + ": payment cells " +
+                         s.Cell(first < 0 ? 0 : first, LeaseSchedule::kPayment) + " … " +
+                         s.Cell(last, LeaseSchedule::kPayment) + ", told \"" +
+                         s.LastPayment().labelText + "\" at row " +
+                         std::to_string(s.LastPayment().highlightedRow));
+}
+
 // The last row's interest is what its period accrued: on a balance owed at
 // a positive rate it is never negative.
 void CheckLastInterest(const ShownLease& lease, const Name& name, Findings& found)
@@ -395,6 +483,56 @@ void AddAllButTheClosingToDigest(const ShownLease& lease, Digest& digest)
         digest.Add(lease.results.Result(i));
 }
 
+// Calculates the lease and hands what the window shows of it to the checks,
+// when it shows figures: a payment the model settled, and rows.
+void WithFigures(const CFLeaseRecord& record, Findings& found,
+                 const std::function<void(const ShownLease&)>& checks)
+{
+    LeaseModel model;
+    model.lease = record;
+    model.CalculateLease();
+    if (!model.PaymentValid())
+        return;
+    const ShownLease lease(model);
+    if (!HasFigures(lease.schedule))
+        return;
+    ++found.leases;
+    checks(lease);
+}
+
+// Every check of what the window shows of a calculated lease.
+void CheckShownLease(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const LeaseModel& model = lease.model;
+    const std::int32_t rounding = model.cf.roundingType();
+    if (rounding == MNumberFormatting::kRoundUp || rounding == MNumberFormatting::kRoundDown) {
+        ++found.roundedUpOrDown;
+        CheckDrift(lease, name, found);
+    }
+    if (lease.schedule.IsLastRowClosed() &&
+        ScheduleRounding::Owed(model.cf.data.Get(model.cf.data.Ubound())) != 0)
+        ++found.closedWithLeftover;
+    CheckBalances(lease, name, found);
+    CheckRows(lease, name, found);
+    CheckEscrowRows(lease, name, found);
+    CheckTotals(lease, name, found);
+    CheckFinanced(lease, name, found);
+    CheckLastInterest(lease, name, found);
+    CheckNegativePayments(lease, name, found);
+}
+
+void ExpectNoFaults(const Findings& found)
+{
+    EXPECT_EQ(found.balanceFaults, 0) << found.reports;
+    EXPECT_EQ(found.rowFaults, 0) << found.reports;
+    EXPECT_EQ(found.escrowFaults, 0) << found.reports;
+    EXPECT_EQ(found.totalFaults, 0) << found.reports;
+    EXPECT_EQ(found.financedFaults, 0) << found.reports;
+    EXPECT_EQ(found.lastInterestFaults, 0) << found.reports;
+    EXPECT_EQ(found.driftFaults, 0) << found.reports;
+    EXPECT_EQ(found.warningFaults, 0) << found.reports;
+}
+
 } // namespace
 
 TEST(ScheduleAddsUp, GeneratedLeases)
@@ -405,52 +543,87 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     Digest nearest;
     Digest allButTheClosing;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-        LeaseModel model;
-        model.lease = GeneratedLeases::Lease(seed);
-        model.CalculateLease();
-        if (!model.PaymentValid())
-            continue;
-        const ShownLease lease(model);
-        if (!HasFigures(lease.schedule))
-            continue;
-        ++found.leases;
-        const Name name = [&] {
-            return "lease " + std::to_string(seed) + " (" + GeneratedLeases::Describe(model.lease) +
-                ")";
-        };
-        const std::int32_t rounding = lease.model.cf.roundingType();
-        if (rounding == MNumberFormatting::kRoundToNearest && WholeBeforeRounding(lease)) {
-            ++found.pinned;
-            AddToDigest(lease, nearest);
-            AddAllButTheClosingToDigest(lease, allButTheClosing);
-        }
-        if (rounding == MNumberFormatting::kRoundUp || rounding == MNumberFormatting::kRoundDown) {
-            ++found.roundedUpOrDown;
-            CheckDrift(lease, name, found);
-        }
-        if (lease.schedule.IsLastRowClosed() &&
-            ScheduleRounding::Owed(model.cf.data.Get(model.cf.data.Ubound())) != 0)
-            ++found.closedWithLeftover;
-        CheckBalances(lease, name, found);
-        CheckRows(lease, name, found);
-        CheckTotals(lease, name, found);
-        CheckFinanced(lease, name, found);
-        CheckLastInterest(lease, name, found);
+        WithFigures(GeneratedLeases::Lease(seed), found, [&](const ShownLease& lease) {
+            const Name name = [&] {
+                return "lease " + std::to_string(seed) + " (" +
+                    GeneratedLeases::Describe(lease.model.lease) + ")";
+            };
+            if (lease.model.cf.roundingType() == MNumberFormatting::kRoundToNearest &&
+                WholeBeforeRounding(lease)) {
+                ++found.pinned;
+                AddToDigest(lease, nearest);
+                AddAllButTheClosingToDigest(lease, allButTheClosing);
+            }
+            CheckShownLease(lease, name, found);
+        });
     }
     EXPECT_GE(found.leases, 2000);
     EXPECT_GE(found.roundedUpOrDown, 800);
     EXPECT_GE(found.pinned, 300);
     EXPECT_GE(found.closedWithLeftover, 500);
-    EXPECT_EQ(found.balanceFaults, 0) << found.reports;
-    EXPECT_EQ(found.rowFaults, 0) << found.reports;
-    EXPECT_EQ(found.totalFaults, 0) << found.reports;
-    EXPECT_EQ(found.financedFaults, 0) << found.reports;
-    EXPECT_EQ(found.lastInterestFaults, 0) << found.reports;
-    EXPECT_EQ(found.driftFaults, 0) << found.reports;
-    // Taken over the same leases before the last row closed with the
-    // interest it accrued: nothing else of theirs moved.
-    EXPECT_EQ(allButTheClosing.value(), 14618667270211081977u) << allButTheClosing.value();
-    // Taken over the same leases after the last row closed with the interest
-    // it accrued and the leftover of the rounding in its payment.
-    EXPECT_EQ(nearest.value(), 2414142249190240899u) << nearest.value();
+    EXPECT_GE(found.escrowLeases, 50);
+    EXPECT_GE(found.heldInterestCleared, 40);
+    ExpectNoFaults(found);
+    // Both digests were last taken when the interest paid of an escrow row
+    // came to count the interest held apart that its payment clears; with
+    // the interest paid as it was, both read as before. The first was taken
+    // before the last row closed with the interest it accrued, and the
+    // closing moved nothing of it.
+    EXPECT_EQ(allButTheClosing.value(), 8412363062028723564u) << allButTheClosing.value();
+    // The last row closed with the interest it accrued and the leftover of
+    // the rounding in its payment.
+    EXPECT_EQ(nearest.value(), 4630776144289432784u) << nearest.value();
+}
+
+// Long leases at rates up to 30 % in whole units, where the leftover of the
+// payment's rounding grows largest by the last row, and the typed leases
+// whose closed last row shows a negative payment: the same checks, and a
+// negative payment cell is always told.
+TEST(ScheduleAddsUp, LongAndHighGrowthLeases)
+{
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    Findings found;
+    const auto check = [&found](const CFLeaseRecord& record, const std::string& label) {
+        WithFigures(record, found, [&](const ShownLease& lease) {
+            CheckShownLease(
+                lease,
+                [&] { return label + " (" + GeneratedLeases::Describe(lease.model.lease) + ")"; },
+                found);
+        });
+    };
+    for (std::uint64_t seed = 1; seed <= kLongSeeds; ++seed)
+        check(GeneratedLeases::LongLease(seed), "long lease " + std::to_string(seed));
+    for (const LastPaymentLease& typed : kLastPaymentLeases)
+        check(GeneratedLeases::Lease(typed),
+              std::string("typed lease ") + typed.amount + " at " + typed.rate + " %");
+    EXPECT_GE(found.leases, kLongSeeds * 3 / 4);
+    EXPECT_GE(found.escrowLeases, 40);
+    EXPECT_GE(found.heldInterestCleared, 40);
+    EXPECT_GE(found.negativeLastPayments, 50);
+    ExpectNoFaults(found);
+}
+
+// The typed leases show the payments a user sees, the last one closed with
+// the leftover of the rounding: negative in five, told; large at 30 %, not.
+TEST(ScheduleAddsUp, TypedLeasesShowTheirLastPaymentAsClosed)
+{
+    for (const LastPaymentLease& typed : kLastPaymentLeases) {
+        SCOPED_TRACE(std::string(typed.amount) + " at " + typed.rate + " % over " + typed.payments);
+        CalculatedLease lease;
+        lease.model.lease = GeneratedLeases::Lease(typed);
+        lease.Calculate();
+        const std::int32_t last = lease.LastRow();
+        EXPECT_EQ(lease.results->Result(ResultButtons::kPeriodicPayment), typed.payment);
+        EXPECT_EQ(lease.schedule->Cell(last - 1, LeaseSchedule::kPayment), typed.payment);
+        EXPECT_EQ(lease.schedule->Cell(last, LeaseSchedule::kPayment), typed.lastPayment);
+        EXPECT_TRUE(lease.schedule->IsLastRowClosed());
+        const LeaseSchedule::LastPaymentCheck& told = lease.schedule->LastPayment();
+        if (typed.negative)
+            EXPECT_EQ(
+                told,
+                (LeaseSchedule::LastPaymentCheck {true, "Negative last payment!", last, last, 5}));
+        else
+            EXPECT_EQ(told, LeaseSchedule::LastPaymentCheck {});
+    }
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr QRgb kWarnedRow = 0xFFCF3F;
-
 class FiguresAddUp : public testing::Test
 {
 protected:
@@ -32,14 +30,7 @@ protected:
     std::string Result(int index) { return window.BevelButtonResult(index)->Result().toStdString(); }
     int LastRow() { return Schedule().RowCount() - 1; }
 
-    // The colour of a schedule row a pixel inside its first cell.
-    QColor RowColour(int row)
-    {
-        ListBox& list = Schedule();
-        const QImage image = list.viewport()->grab().toImage();
-        const QRect cell = list.visualRect(list.model()->index(row, 0));
-        return image.pixelColor(cell.topLeft() + QPoint(1, 1));
-    }
+    QColor RowColour(int row) { return ::RowColour(Schedule(), row); }
 
     // The sum of a column's shown amounts.
     std::int64_t ColumnSum(int column)

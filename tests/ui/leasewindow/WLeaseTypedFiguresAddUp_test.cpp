@@ -1,13 +1,16 @@
 // Leases typed into a new window whose figures a user could not add up by
 // hand: a share of the payment, a percentage of the cost or a rounded
 // interest that the rows did not carry in whole units of the last decimal,
-// and last rows that showed a negative interest. Each is read back from what
-// the window shows: the schedule list and the result buttons.
+// last rows that showed a negative interest, and closed last rows that
+// showed a negative payment without a word. Each is read back from what the
+// window shows: the schedule list, the result buttons and the warning.
 #include "LeaseInputTestSupport.h"
 #include "ShownFigures.h"
 
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/MDatesStepping.h"
+#include "support/BeepCounter.h"
+#include "support/LastPaymentLeases.h"
 #include "support/RecordingAlertPresenter.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
@@ -264,5 +267,49 @@ TEST_F(TypedFiguresAddUp, TheLastRowClosesWithTheInterestItAccrued)
         EXPECT_GT(ShownUnits(Cell(LastRow(), 3)), 0);
         EXPECT_NE(Cell(LastRow(), 2), Result(0));
         ExpectFiguresAddUp();
+    }
+}
+
+// The regular payment's rounding leaves more over by the last row than the
+// payment itself: the last row, closed on a zero balance, shows a negative
+// payment although the payment the engine holds for it is the regular one.
+// The window tells the user as of any negative last payment: the label, a
+// beep, the alert, the list scrolled to the last row and the row marked. At
+// 30 % the large last payment the rounding needs is shown and not told of.
+TEST_F(TypedFiguresAddUp, AClosedLastPaymentBelowZeroIsTold)
+{
+    for (const LastPaymentLease& typed : kLastPaymentLeases) {
+        SCOPED_TRACE(std::string(typed.amount) + " at " + typed.rate + " % over " + typed.payments +
+                     ", " + std::to_string(typed.decimals) + " decimals");
+        alerts.alerts.clear();
+        const BeepCounter beeps;
+        Open(Monthly(MDaycount::kDaycount30_360, MNumberFormatting::kRoundToNearest,
+                     typed.decimals));
+        Type(typed.rate, typed.amount, typed.payments);
+        const int last = LastRow();
+        EXPECT_EQ(Result(0), typed.payment);
+        EXPECT_EQ(Cell(last - 1, 2), typed.payment);
+        EXPECT_EQ(Cell(last, 2), typed.lastPayment);
+        EXPECT_EQ(ShownUnits(Cell(last, 7)), 0);
+        ListBox& list = Schedule();
+        if (typed.negative) {
+            EXPECT_EQ(window->LabelNegative()->text(), QStringLiteral("Negative last payment!"));
+            EXPECT_EQ(beeps.count(), 1);
+            EXPECT_EQ(alerts.alerts.size(), 1u);
+            for (const RecordingAlertPresenter::ShownAlert& shown : alerts.alerts) {
+                EXPECT_EQ(shown.alert.message, "Negative last payment");
+                EXPECT_EQ(shown.window, window.get());
+            }
+            EXPECT_TRUE(
+                list.viewport()->rect().contains(list.visualRect(list.model()->index(last, 0))));
+            EXPECT_EQ(RowColour(list, last), QColor::fromRgb(kWarnedRow));
+            EXPECT_NE(RowColour(list, last - 1), QColor::fromRgb(kWarnedRow));
+        } else {
+            EXPECT_EQ(window->LabelNegative()->text(), QString());
+            EXPECT_EQ(beeps.count(), 0);
+            EXPECT_TRUE(alerts.alerts.empty());
+            list.scrollToBottom();
+            EXPECT_NE(RowColour(list, last), QColor::fromRgb(kWarnedRow));
+        }
     }
 }
