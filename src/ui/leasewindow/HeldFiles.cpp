@@ -4,8 +4,6 @@
 #include "ui/leasewindow/WLease.h"
 #include "ui/shell/WindowOrder.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -13,18 +11,13 @@
 namespace HeldFiles {
 namespace {
 
-// Every lease window, front to back as the user sees them; any not shown
-// (one being made or closed) after them.
+// The lease windows, front to back as the user sees them: a window closed
+// but not yet deleted holds nothing.
 std::vector<WLease*> LeaseWindows()
 {
     std::vector<WLease*> windows;
     for (QWidget* window : WindowOrder::Windows()) {
         if (auto* lease = qobject_cast<WLease*>(window))
-            windows.push_back(lease);
-    }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* lease = qobject_cast<WLease*>(window);
-        if (lease != nullptr && std::find(windows.begin(), windows.end(), lease) == windows.end())
             windows.push_back(lease);
     }
     return windows;
