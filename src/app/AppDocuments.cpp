@@ -3,12 +3,12 @@
 
 #include "app/KestraneDocumentTypes.h"
 #include "app/OpenFileDialog.h"
-#include "core/platform/FileManager.h"
 #include "lease/documents/LeaseDocumentFile.h"
 #include "lease/documents/MExtendFolderitem.h"
 #include "output/qt/DialogFolder.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
+#include "ui/leasewindow/HeldFiles.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/WLease.h"
@@ -100,20 +100,13 @@ void App::OpenNewDocument(const std::optional<fs::path>& given)
         DialogFolder::Remember(*file);
     }
 
-    // Already open: that window comes forward; when several show the file,
-    // the one furthest back.
-    if (const std::optional<fs::path> wanted = FileManager::CanonicalPath(*file)) {
-        WLease* open = nullptr;
-        for (WLease* window : LeaseWindows()) {
-            const std::optional<fs::path> shown = window->GetDocFile();
-            if (shown && FileManager::CanonicalPath(*shown) == wanted)
-                open = window;
-        }
-        if (open) {
-            SystemBeep::Beep();
-            MCarbonDeclares::CDSelectWindow(open);
-            return;
-        }
+    // Already open: that window comes forward, also when its document was
+    // renamed while it was behind; when several hold the file, the one
+    // furthest back.
+    if (WLease* open = HeldFiles::WindowHolding(*file)) {
+        SystemBeep::Beep();
+        MCarbonDeclares::CDSelectWindow(open);
+        return;
     }
 
     std::error_code ec;

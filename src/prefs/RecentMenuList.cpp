@@ -3,6 +3,7 @@
 #include "core/platform/FileManager.h"
 
 #include <charconv>
+#include <vector>
 
 namespace RecentMenu {
 namespace {
@@ -11,36 +12,45 @@ namespace fs = std::filesystem;
 
 constexpr char kIdentitySeparator = '\0';
 
-// A decimal number that fits 64 bits, the whole text.
-std::optional<std::uint64_t> Number(std::string_view text)
+// A decimal number of type T, the whole text.
+template <typename T>
+std::optional<T> Number(std::string_view text)
 {
-    std::uint64_t value = 0;
+    T value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
 
-// The reference a saved form holds: its path, and its numbers when they read
-// as "<device>:<inode>" (else none, inode 0).
-FileManager::FSRef ReferenceOf(std::string_view saveInfo)
+// The stamp a saved form carries after its path, when it reads as
+// "<device>:<inode>:<size>:<seconds>:<nanoseconds>"; else none.
+std::optional<FileStamp> StampOf(std::string_view identity)
 {
-    FileManager::FSRef reference;
-    const std::size_t separator = saveInfo.find(kIdentitySeparator);
-    reference.path = fs::path(std::string(saveInfo.substr(0, separator)));
-    if (separator == std::string_view::npos)
-        return reference;
-    const std::string_view identity = saveInfo.substr(separator + 1);
-    const std::size_t colon = identity.find(':');
-    if (colon == std::string_view::npos)
-        return reference;
-    const std::optional<std::uint64_t> device = Number(identity.substr(0, colon));
-    const std::optional<std::uint64_t> inode = Number(identity.substr(colon + 1));
-    if (device && inode) {
-        reference.device = *device;
-        reference.inode = *inode;
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = identity.find(':', start);
+        fields.push_back(identity.substr(start, colon - start));
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
     }
-    return reference;
+    if (fields.size() != 5)
+        return std::nullopt;
+    const auto device = Number<std::uint64_t>(fields[0]);
+    const auto inode = Number<std::uint64_t>(fields[1]);
+    const auto size = Number<std::uintmax_t>(fields[2]);
+    const auto seconds = Number<std::int64_t>(fields[3]);
+    const auto nanoseconds = Number<std::int64_t>(fields[4]);
+    if (!device || !inode || !size || !seconds || !nanoseconds)
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.device = *device;
+    stamp.inode = *inode;
+    stamp.size = *size;
+    stamp.seconds = *seconds;
+    stamp.nanoseconds = *nanoseconds;
+    return stamp;
 }
 
 } // namespace
@@ -90,20 +100,36 @@ void ListRemoveItem(std::int32_t index)
 
 std::string SaveInfo(const fs::path& file)
 {
-    const FileManager::FSRef reference = FileManager::GetFSRefFromFolderItem(file);
-    std::string saved = reference.path.string();
-    if (reference.inode != 0)
-        saved += kIdentitySeparator + std::to_string(reference.device) + ':' +
-            std::to_string(reference.inode);
-    return saved;
+    if (const std::optional<FileStamp> stamp = FileStamp::Of(file))
+        return SaveInfo(file, *stamp);
+    return FileManager::GetFSRefFromFolderItem(file).path.string();
+}
+
+std::string SaveInfo(const fs::path& file, const FileStamp& stamp)
+{
+    return FileManager::GetFSRefFromFolderItem(file).path.string() + kIdentitySeparator +
+        std::to_string(stamp.device) + ':' + std::to_string(stamp.inode) + ':' +
+        std::to_string(stamp.size) + ':' + std::to_string(stamp.seconds) + ':' +
+        std::to_string(stamp.nanoseconds);
 }
 
 std::optional<fs::path> Resolve(std::string_view saveInfo)
 {
-    const FileManager::FSRef reference = ReferenceOf(saveInfo);
+    const std::size_t separator = saveInfo.find(kIdentitySeparator);
+    FileManager::FSRef reference;
+    reference.path = fs::path(std::string(saveInfo.substr(0, separator)));
     if (!reference.path.is_absolute())
         return std::nullopt;
-    return FileManager::Follow(reference);
+    const std::optional<FileStamp> stamp = separator == std::string_view::npos
+        ? std::nullopt
+        : StampOf(saveInfo.substr(separator + 1));
+    if (stamp)
+        return FileManager::FollowUnchanged(reference, *stamp);
+    // An older form, or one whose stamp does not read: only its path.
+    std::error_code ec;
+    if (fs::exists(reference.path, ec))
+        return reference.path;
+    return std::nullopt;
 }
 
 } // namespace RecentMenu

@@ -148,14 +148,19 @@ protected:
         return main ? Menu::Lookup(main->menuBar(), QString::fromLatin1(name)) : nullptr;
     }
 
+    // Types `text` into the field as the user does, and leaves it with Tab.
+    static void TypeInto(QLineEdit* field, const QString& text)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
     // Types the rate into the window as the user does: a change of its lease.
     static void TypeRate(WLease& window, const QString& rate)
     {
-        QLineEdit* field = window.EditLeaseRate();
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, rate);
-        QTest::keyClick(field, Qt::Key_Tab);
+        TypeInto(window.EditLeaseRate(), rate);
     }
 
     // Chooses a menu item of the window, enabled as its menu shows it.

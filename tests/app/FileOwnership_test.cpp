@@ -128,3 +128,163 @@ TEST_F(FileOwnership, AReplaceWritesAFileNoOtherWindowHolds)
     });
     EXPECT_NE(TestFiles::ReadFile(x), "an older file");
 }
+
+// A's document renamed in the file manager while B is in front, as the user
+// who saw "a.qwkv already exists" nowhere would: B's Save As, Save As
+// Pallard and Export onto the file under its new name are refused, before
+// any question about replacing it, and the file keeps A's lease. A looked
+// for its document first and names it.
+TEST_F(FileOwnership, WritingOverADocumentRenamedBehindItsWindowIsRefused)
+{
+    struct Command
+    {
+        const char* name;
+        const char* renamedTo; // a name the command writes as it is
+        std::function<void(WLease&, const fs::path&)> ask;
+    };
+    const Command commands[] = {
+        {"Save As", "c.qwkv",
+         [this](WLease& w, const fs::path& file) {
+             choices.files = {file};
+             Choose(w, "FileSaveAs");
+         }},
+        {"Save As Pallard", "c.qwkv",
+         [this](WLease& w, const fs::path& file) {
+             saveDialogs.answers = {SaveDialogAnswer {file, 0}};
+             Choose(w, "FileSaveAsPallard");
+         }},
+        // An export's name ends in its type's suffix: a document renamed to
+        // one. The new window exports once it has figures.
+        {"Export", "c.txt",
+         [this](WLease& w, const fs::path& file) {
+             TypeInto(w.EditLeaseAmount(), QStringLiteral("5000"));
+             TypeInto(w.EditLeasePmts(), QStringLiteral("24"));
+             TypeRate(w, QStringLiteral("6"));
+             saveDialogs.answers = {SaveDialogAnswer {file, 0}};
+             Choose(w, "FileExport");
+         }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        const fs::path renamed = folder.path() / command.renamedTo;
+        FromTheEventLoop([&] {
+            const std::string leaseOfA = TestFiles::ReadFile(folder.path() / "a.qwkv");
+            fs::rename(folder.path() / "a.qwkv", renamed);
+            alerts.alerts.clear();
+            command.ask(*b, renamed);
+            ASSERT_EQ(alerts.alerts.size(), 1u);
+            EXPECT_EQ(alerts.alerts[0].window, b);
+            EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                      "Error writing the document." + kCR + kCR + "\"" + command.renamedTo +
+                          "\" is open in another window.");
+            EXPECT_EQ(TestFiles::ReadFile(renamed), leaseOfA);
+            EXPECT_EQ(Title(a), QString::fromLatin1(command.renamedTo));
+            EXPECT_EQ(a->GetDocFile(), renamed);
+            EXPECT_EQ(Title(b), QStringLiteral("untitled"));
+            b->windowDocument().SetDirty(false);
+        });
+        // Nothing else was written beside it.
+        app.reset();
+        EXPECT_FALSE(fs::exists(folder.path() / "a.qwkv"));
+        EXPECT_FALSE(fs::exists(folder.path() / "c"));
+        EXPECT_FALSE(fs::exists(renamed.string() + ".txt"));
+        fs::remove(renamed);
+    }
+}
+
+// A's document renamed, or deleted, while B is in front, and B saved as A's
+// old name: each window keeps its own document. A follows its renamed file
+// before it comes to the front again, and saves there; with its file
+// deleted, A keeps its title, and its Save asks for a file and refuses B's.
+TEST_F(FileOwnership, SavingAsTheOldNameLeavesEachWindowItsOwnDocument)
+{
+    const fs::path fileA = folder.path() / "a.qwkv";
+    const fs::path fileC = folder.path() / "c.qwkv";
+    for (const bool renamed : {true, false}) {
+        SCOPED_TRACE(renamed ? "renamed" : "deleted");
+        FromTheEventLoop([&] {
+            const std::string leaseOfA = TestFiles::ReadFile(fileA);
+            if (renamed)
+                fs::rename(fileA, fileC);
+            else
+                fs::remove(fileA);
+            alerts.alerts.clear();
+            choices.files = {fileA};
+            Item(b, "FileSaveAs")->trigger();
+            EXPECT_TRUE(alerts.alerts.empty());
+            EXPECT_EQ(b->GetDocFile(), fileA);
+            EXPECT_EQ(Title(b), QStringLiteral("a.qwkv"));
+            const std::string leaseOfB = TestFiles::ReadFile(fileA);
+            EXPECT_EQ(Title(a), renamed ? QStringLiteral("c.qwkv") : QStringLiteral("a.qwkv"));
+
+            a->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+            EXPECT_EQ(Title(a), renamed ? QStringLiteral("c.qwkv") : QStringLiteral("a.qwkv"));
+            TypeRate(*a, QStringLiteral("7.25"));
+            choices.fileDialogs.clear();
+            choices.files = {fileA};
+            Choose(*a, "FileSave");
+            if (renamed) {
+                EXPECT_TRUE(choices.fileDialogs.empty());
+                EXPECT_TRUE(alerts.alerts.empty());
+                EXPECT_FALSE(a->windowDocument().IsModified());
+                EXPECT_NE(TestFiles::ReadFile(fileC), leaseOfA);
+            } else {
+                ASSERT_EQ(choices.fileDialogs.size(), 1u);
+                EXPECT_TRUE(choices.fileDialogs[0].save);
+                ASSERT_EQ(alerts.alerts.size(), 1u);
+                EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                          "Error writing the document." + kCR + kCR +
+                              "\"a.qwkv\" is open in another window.");
+                EXPECT_TRUE(a->windowDocument().IsModified());
+                a->windowDocument().SetDirty(false);
+            }
+            EXPECT_EQ(TestFiles::ReadFile(fileA), leaseOfB);
+            EXPECT_EQ(b->GetDocFile(), fileA);
+        });
+        app.reset();
+        fs::remove(fileC);
+    }
+}
+
+// A's document renamed while B is in front; opening it under its new name,
+// from File > Open or from Open Recent (which lists it under its old name),
+// brings A to the front with a beep, and no second window reads it.
+TEST_F(FileOwnership, OpeningADocumentRenamedBehindItsWindowBringsThatWindowForward)
+{
+    const fs::path fileC = folder.path() / "c.qwkv";
+    const struct
+    {
+        const char* name;
+        std::function<void(WLease&)> open;
+    } ways[] = {
+        {"File > Open",
+         [this, fileC](WLease& w) {
+             chosen = fileC;
+             Item(&w, "FileOpen")->trigger();
+         }},
+        {"Open Recent",
+         [](WLease& w) {
+             QMenu* recent = Menu::LookupMenu(w.menuBar(), "FileOpenRecent");
+             ASSERT_FALSE(recent->actions().isEmpty());
+             recent->actions().front()->trigger();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        FromTheEventLoop([&] {
+            fs::rename(folder.path() / "a.qwkv", fileC);
+            ASSERT_EQ(app->LeaseWindows().front(), b);
+            const int before = beeps;
+            way.open(*b);
+            EXPECT_EQ(beeps, before + 1);
+            const std::vector<WLease*> windows = app->LeaseWindows();
+            ASSERT_EQ(windows.size(), 2u);
+            EXPECT_EQ(windows.front(), a);
+            EXPECT_EQ(Title(a), QStringLiteral("c.qwkv"));
+            EXPECT_TRUE(alerts.alerts.empty());
+        });
+        app.reset();
+        fs::remove(fileC);
+    }
+}

@@ -176,88 +176,96 @@ TEST_F(SavedDocuments, AWindowWhoseDocumentIsGoneStaysAsItWas)
 }
 
 // `mv -f a.qwkv b.qwkv` in a shell while both are open (a replace in the
-// file manager): A's document now has B's name, and B's file is gone. Neither
-// window takes the other's file: A is as a window whose document was deleted,
-// B keeps its name, and no save or close writes over the other's lease
-// without the user's word.
+// file manager): A's document now has B's name, and B's file is gone. Judged
+// by the files themselves, A follows its document to its new name, and B,
+// whose name now names A's document, is as a window whose document was
+// deleted: it keeps its title, and its Save asks for a file and never takes
+// A's. Whichever window looks for its document first, the same.
 TEST_F(SavedDocuments, ReplacingOneOpenDocumentByAnotherLeavesEachWindowItsOwn)
 {
     const fs::path fileA = folder.path() / "a.qwkv";
     const fs::path fileB = folder.path() / "b.qwkv";
-    FromTheEventLoop({"a.qwkv", "b.qwkv"}, [&] {
-        // A's lease as A saved it: a write of this program's.
-        TypeRate(*a, QStringLiteral("7.25"));
-        Choose(*a, "FileSave");
-        ASSERT_FALSE(a->windowDocument().IsModified());
-        const std::string leaseOfA = TestFiles::ReadFile(fileA);
+    for (const bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "A looks first" : "B looks first");
+        FromTheEventLoop({"a.qwkv", "b.qwkv"}, [&] {
+            fs::rename(fileA, fileB);
+            for (WLease* window : aFirst ? std::vector {a, b} : std::vector {b, a})
+                window->FollowDocumentFile();
+            ComeBackTo(*b, *a);
+            ComeBackTo(*a, *b);
+            EXPECT_EQ(Title(a), QStringLiteral("b.qwkv"));
+            EXPECT_EQ(Title(b), QStringLiteral("b.qwkv"));
+            EXPECT_EQ(a->GetDocFile(), fileB);
+            EXPECT_TRUE(alerts.alerts.empty());
+            const std::string leaseOfA = TestFiles::ReadFile(fileB);
 
-        fs::rename(fileA, fileB);
+            // Save in B asks for a file, as for a deleted document; its own
+            // old name, A's file now, is refused there.
+            TypeRate(*b, QStringLiteral("8"));
+            choices.files = {std::nullopt, fileB};
+            Choose(*b, "FileSave");
+            Choose(*b, "FileSave");
+            ASSERT_EQ(choices.fileDialogs.size(), 2u);
+            EXPECT_TRUE(choices.fileDialogs[0].save);
+            ASSERT_EQ(alerts.alerts.size(), 1u);
+            EXPECT_EQ(alerts.alerts[0].window, b);
+            EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                      "Error writing the document.\r\r\"b.qwkv\" is open in another window.");
+            EXPECT_TRUE(b->windowDocument().IsModified());
+            EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
+
+            // Ctrl+W on B asks to save its changes, and that Save asks for a
+            // file too: cancelled, B stays.
+            const QPointer<WLease> keptB = b;
+            alerts.alerts.clear();
+            alerts.answers = {AlertButton::Action};
+            choices.files = {std::nullopt};
+            Choose(*b, "FileClose");
+            ASSERT_EQ(alerts.alerts.size(), 1u);
+            EXPECT_EQ(alerts.alerts[0].alert.message, "Save changes before closing");
+            EXPECT_EQ(choices.fileDialogs.size(), 3u);
+            ASSERT_TRUE(keptB);
+            EXPECT_TRUE(b->isVisible());
+            b->windowDocument().SetDirty(false);
+
+            // A saves to its document under its new name without a question.
+            alerts.alerts.clear();
+            TypeRate(*a, QStringLiteral("7.25"));
+            Choose(*a, "FileSave");
+            EXPECT_TRUE(alerts.alerts.empty());
+            EXPECT_FALSE(a->windowDocument().IsModified());
+        });
+        EXPECT_EQ(RateIn(fileB), 7.25);
+        EXPECT_FALSE(fs::exists(fileA));
+        app.reset();
+        choices.fileDialogs.clear();
+    }
+}
+
+// Two open documents swap names in the file manager (by a third name): each
+// window follows its own document to the other's old name, and each Save
+// writes its own lease.
+TEST_F(SavedDocuments, DocumentsThatSwappedNamesAreEachFollowed)
+{
+    const fs::path fileA = folder.path() / "a.qwkv";
+    const fs::path fileB = folder.path() / "b.qwkv";
+    FromTheEventLoop({"a.qwkv", "b.qwkv"}, [&] {
+        fs::rename(fileA, folder.path() / "t.qwkv");
+        fs::rename(fileB, fileA);
+        fs::rename(folder.path() / "t.qwkv", fileB);
         ComeBackTo(*a, *b);
         ComeBackTo(*b, *a);
-        ComeBackTo(*a, *b);
-        EXPECT_EQ(Title(a), QStringLiteral("a.qwkv"));
-        EXPECT_EQ(Title(b), QStringLiteral("b.qwkv"));
-        EXPECT_EQ(a->GetDocFile(), fileA);
-        EXPECT_EQ(b->GetDocFile(), fileB);
-        EXPECT_TRUE(alerts.alerts.empty());
-
-        // Save in A asks for a file, as for a deleted document; B's file
-        // chosen there is refused, for B holds it.
-        TypeRate(*a, QStringLiteral("8"));
-        choices.files = {std::nullopt, fileB};
+        EXPECT_EQ(Title(a), QStringLiteral("b.qwkv"));
+        EXPECT_EQ(Title(b), QStringLiteral("a.qwkv"));
+        TypeRate(*a, QStringLiteral("7.25"));
         Choose(*a, "FileSave");
-        Choose(*a, "FileSave");
-        ASSERT_EQ(choices.fileDialogs.size(), 2u);
-        EXPECT_TRUE(choices.fileDialogs[0].save);
-        ASSERT_EQ(alerts.alerts.size(), 1u);
-        EXPECT_EQ(alerts.alerts[0].alert.explanation,
-                  "Error writing the document.\r\r\"b.qwkv\" is open in another window.");
-        EXPECT_TRUE(a->windowDocument().IsModified());
-
-        // Save in B asks first, says that another window wrote the file,
-        // and Cancel, its default, writes nothing.
-        alerts.alerts.clear();
-        TypeRate(*b, QStringLiteral("9"));
-        alerts.answers = {AlertButton::Cancel};
+        TypeRate(*b, QStringLiteral("8"));
         Choose(*b, "FileSave");
-        ASSERT_EQ(alerts.alerts.size(), 1u);
-        EXPECT_EQ(alerts.alerts[0].alert, FileAlertTexts::ChangedByAnotherWindow(fileB));
-        EXPECT_TRUE(alerts.alerts[0].alert.cancelIsDefault);
-        EXPECT_EQ(alerts.alerts[0].window, b);
-        EXPECT_TRUE(b->windowDocument().IsModified());
-        EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
-
-        // Ctrl+W: each asks to save its changes, and the Save of that prompt
-        // takes the same roads: A's dialog cancelled, B's question answered
-        // Cancel; both windows stay, and the file is as A saved it.
-        const QPointer<WLease> keptA = a;
-        const QPointer<WLease> keptB = b;
-        alerts.alerts.clear();
-        alerts.answers = {AlertButton::Action, AlertButton::Action, AlertButton::Cancel};
-        choices.files = {std::nullopt};
-        Choose(*a, "FileClose");
-        Choose(*b, "FileClose");
-        ASSERT_EQ(alerts.alerts.size(), 3u);
-        EXPECT_EQ(alerts.alerts[0].alert.message, "Save changes before closing");
-        EXPECT_EQ(alerts.alerts[1].alert.message, "Save changes before closing");
-        EXPECT_EQ(alerts.alerts[2].alert, FileAlertTexts::ChangedByAnotherWindow(fileB));
-        ASSERT_TRUE(keptA && keptB);
-        EXPECT_TRUE(a->isVisible());
-        EXPECT_TRUE(b->isVisible());
-        EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
-
-        // Unmodified, A closes without a word: its document is whole in
-        // B's name.
-        a->windowDocument().SetDirty(false);
-        alerts.alerts.clear();
-        Choose(*a, "FileClose");
+        EXPECT_TRUE(choices.fileDialogs.empty());
         EXPECT_TRUE(alerts.alerts.empty());
-        EXPECT_TRUE(!keptA || !keptA->isVisible());
-        EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
-        b->windowDocument().SetDirty(false);
     });
     EXPECT_EQ(RateIn(fileB), 7.25);
-    EXPECT_FALSE(fs::exists(fileA));
+    EXPECT_EQ(RateIn(fileA), 8);
 }
 
 // The document deleted, and another file made in its folder: one that took

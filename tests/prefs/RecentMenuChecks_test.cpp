@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,6 +130,61 @@ TEST_F(RecentMenuChecks, ADocumentWrittenAgainUnderItsNameKeepsItsEntry)
     EXPECT_EQ(Captions(), std::vector<std::string> {"renamed.qwkv"});
 }
 
+// The listed document is gone from its folder, and notes.txt is there: the
+// entry follows it only when it is that document, its device, inode, size
+// and modification time all the entry's. Each row lists the document with
+// notes.txt's stamp but one part of it other, as when notes.txt took the
+// inode of the deleted document (`echo notes > n1.txt`, renamed notes.txt):
+// the entry is dropped, and the list the preferences keep no longer holds
+// it. With the whole stamp the same, notes.txt is the document renamed.
+TEST_F(RecentMenuChecks, AMissingDocumentIsFollowedOnlyWhenItIsThatDocument)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(FileStamp&)> listedAs;
+        bool followed;
+    } cases[] = {
+        {"the same file", [](FileStamp&) {}, true},
+        {"another device", [](FileStamp& s) { ++s.device; }, false},
+        {"another inode", [](FileStamp& s) { ++s.inode; }, false},
+        {"another size", [](FileStamp& s) { ++s.size; }, false},
+        {"another second", [](FileStamp& s) { --s.seconds; }, false},
+        {"another nanosecond", [](FileStamp& s) { s.nanoseconds ^= 1; }, false},
+    };
+    const fs::path notes = folder.path() / "notes.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecentMenu::ListRemoveAll();
+        const fs::path kept = Add("kept.qwkv");
+        WriteFile(notes, "notes\n");
+        FileStamp listed = FileStamp::Of(notes).value();
+        c.listedAs(listed);
+        RecentMenu::List.insert(RecentMenu::List.begin(),
+                                RecentMenu::SaveInfo(folder.path() / "a.qwkv", listed));
+
+        EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[0]),
+                  c.followed ? std::optional<fs::path>(notes) : std::nullopt);
+        using Names = std::vector<std::string>;
+        EXPECT_EQ(Captions(), c.followed ? Names({"notes.txt", "kept.qwkv"}) : Names({"kept.qwkv"}));
+        EXPECT_EQ(RecentMenu::List,
+                  c.followed ? Names({RecentMenu::SaveInfo(notes), RecentMenu::SaveInfo(kept)})
+                             : Names({RecentMenu::SaveInfo(kept)}));
+        fs::remove(notes);
+    }
+}
+
+// The same as the user does it: the listed document deleted, and notes.txt
+// made in its folder, taking its inode where the file system hands it out
+// again. Not the document, whichever inode it got.
+TEST_F(RecentMenuChecks, AFileThatTookADeletedDocumentsInodeIsNotListed)
+{
+    const fs::path document = Add("a.qwkv");
+    TestFiles::ReplaceTakingInode(document, folder.path() / "notes.txt", "notes\n");
+    EXPECT_TRUE(Captions().empty());
+    EXPECT_TRUE(RecentMenu::List.empty());
+}
+
 TEST_F(RecentMenuChecks, EntriesWithoutTheFilesNumbersAreFoundByTheirPath)
 {
     // As older versions saved them, and with numbers that do not read.
@@ -141,9 +199,16 @@ TEST_F(RecentMenuChecks, EntriesWithoutTheFilesNumbersAreFoundByTheirPath)
     EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[2]), damaged);
     EXPECT_FALSE(RecentMenu::Resolve("relative.qwkv" + std::string(1, '\0') + "1:2"));
 
-    // Without numbers a renamed file is not found; the rebuild gives the
-    // others their numbers.
+    // Without a whole stamp a renamed file is not found, not even by the
+    // device and inode an older version saved; the rebuild gives the others
+    // their stamps.
+    const FileStamp stamp = FileStamp::Of(old).value();
+    RecentMenu::List.insert(RecentMenu::List.begin(),
+                            old.string() + std::string(1, '\0') + std::to_string(stamp.device) +
+                                ':' + std::to_string(stamp.inode));
+    EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[0]), old);
     fs::rename(old, folder.path() / "renamed.qwkv");
+    EXPECT_EQ(RecentMenu::Resolve(RecentMenu::List[0]), std::nullopt);
     RecentMenu::List.pop_back();
     EXPECT_EQ(Captions(), std::vector<std::string> {"damaged.qwkv"});
     EXPECT_EQ(RecentMenu::List, std::vector<std::string> {RecentMenu::SaveInfo(damaged)});

@@ -65,23 +65,6 @@ std::optional<fs::path> GetFolderItemFromFSRef(const FSRef& reference)
     return std::nullopt;
 }
 
-std::optional<fs::path> Follow(const FSRef& reference)
-{
-    std::error_code ec;
-    if (reference.path.empty())
-        return std::nullopt;
-    if (fs::exists(reference.path, ec))
-        return reference.path;
-    if (reference.inode == 0)
-        return std::nullopt;
-    // Only a document is followed: a folder made since may have been given
-    // the inode of a document deleted before.
-    std::optional<fs::path> renamed = GetFolderItemFromFSRef(reference);
-    if (renamed && !fs::is_regular_file(*renamed, ec))
-        return std::nullopt;
-    return renamed;
-}
-
 std::optional<fs::path> FollowUnchanged(const FSRef& reference, const FileStamp& stamp)
 {
     std::error_code ec;
@@ -89,8 +72,13 @@ std::optional<fs::path> FollowUnchanged(const FSRef& reference, const FileStamp&
         return std::nullopt;
     if (fs::exists(reference.path, ec))
         return reference.path;
-    for (fs::directory_iterator entry(reference.path.parent_path(), ec), end; !ec && entry != end;
-         entry.increment(ec)) {
+    return FindUnchanged(reference.path.parent_path(), stamp);
+}
+
+std::optional<fs::path> FindUnchanged(const fs::path& folder, const FileStamp& stamp)
+{
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
         std::error_code kind;
         if (entry->is_symlink(kind) || !entry->is_regular_file(kind))
             continue;

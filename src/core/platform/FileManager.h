@@ -29,24 +29,22 @@ FSRef GetFSRefFromFolderItem(const std::filesystem::path& file);
 // exists there.
 std::optional<std::filesystem::path> GetFolderItemFromFSRef(const FSRef& reference);
 
-// The document a reference stands for now, as the user sees it: its path
-// while something exists there (a program that saves by writing a new file
-// and renaming it over the old one changes the inode, not the document);
-// else, when the reference carries the file's numbers, the regular file of
-// the same folder that has them (the document was renamed). Nothing when
-// neither is found. Open Recent and a window's document both follow their
-// file this way.
-std::optional<std::filesystem::path> Follow(const FSRef& reference);
-
 // The document a reference stands for now, when only the document itself
-// will do: its path while something exists there, as Follow; else the
-// regular file of the same folder (not a link to one) whose stamp is `stamp`,
-// the document's as it was last read or written: the same device and inode,
-// size and modification time. A file that took the inode of a document
-// deleted since, or the document renamed and then changed by another
-// program, is not followed; nothing is answered then.
+// will do: its path while something exists there (a program that saves by
+// writing a new file and renaming it over the old one changes the inode, not
+// the document); else FindUnchanged in the reference's folder. A file that
+// took the inode of a document deleted since, or the document renamed and
+// then changed by another program, is not followed; nothing is answered
+// then. Open Recent follows its entries this way.
 std::optional<std::filesystem::path> FollowUnchanged(const FSRef& reference,
                                                      const FileStamp& stamp);
+
+// The regular file of `folder` (not a link to one) whose stamp is `stamp`,
+// a document's as it was last read or written: the same device and inode,
+// size and modification time. How a document renamed in its folder is
+// found again; nothing when no file there is that document.
+std::optional<std::filesystem::path> FindUnchanged(const std::filesystem::path& folder,
+                                                   const FileStamp& stamp);
 
 // The file's canonical path (absolute, links and "." and ".." resolved), or
 // nothing when the file does not exist. Two paths name the same file when

@@ -76,25 +76,53 @@ std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem
     if (file) {
         docRef_ = FileManager::GetFSRefFromFolderItem(*file);
         docStamp_ = FileStamp::Of(docRef_.path);
+        letGo_ = false;
     }
     emit changed();
     return result;
 }
 
-std::optional<std::filesystem::path> LeaseWindowDocument::FollowRenamedFile(
-    const std::function<bool(const std::filesystem::path&)>& heldElsewhere)
+std::optional<std::filesystem::path> LeaseWindowDocument::FindOwnFile(
+    const std::function<bool(const FileStamp&)>& anotherWindowsDocument)
 {
-    if (!GetDocFile() || !docStamp_)
+    if (!GetDocFile() || !docStamp_ || letGo_)
         return std::nullopt;
-    const std::optional<std::filesystem::path> now =
-        FileManager::FollowUnchanged(docRef_, *docStamp_);
-    if (!now || *now == docRef_.path || heldElsewhere(*now))
+    const std::optional<FileStamp> there = FileStamp::Of(docRef_.path);
+    if (there && *there == *docStamp_)
         return std::nullopt;
-    if (leaseplist_ && !leaseplist_->savePath.empty() &&
-        FileManager::GetFSRefFromFolderItem(leaseplist_->savePath).path == docRef_.path)
-        leaseplist_->savePath = *now;
-    SetDocFile(*now);
-    return now;
+    const bool another = there && anotherWindowsDocument(*there);
+    if (there && !another)
+        return std::nullopt;
+    const std::optional<std::filesystem::path> found =
+        FileManager::FindUnchanged(docRef_.path.parent_path(), *docStamp_);
+    const bool saved = leaseplist_ && !leaseplist_->savePath.empty() &&
+        FileManager::GetFSRefFromFolderItem(leaseplist_->savePath).path == docRef_.path;
+    if (found) {
+        if (saved)
+            leaseplist_->savePath = *found;
+        SetDocFile(*found);
+        return found;
+    }
+    if (another) {
+        // Saving to the path would write over the other window's lease.
+        if (saved)
+            leaseplist_->savePath.clear();
+        letGo_ = true;
+        emit changed();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> LeaseWindowDocument::HeldFile() const
+{
+    if (!GetDocFile() || letGo_)
+        return std::nullopt;
+    return docRef_.path;
+}
+
+bool LeaseWindowDocument::IsAsLastReadOrWritten(const FileStamp& stamp) const
+{
+    return !letGo_ && docStamp_ && *docStamp_ == stamp;
 }
 
 std::optional<std::filesystem::path> LeaseWindowDocument::GetDocFile() const

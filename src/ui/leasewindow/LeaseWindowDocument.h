@@ -96,16 +96,29 @@ public:
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     // The document's file; none for a document never saved.
     std::optional<std::filesystem::path> GetDocFile() const;
-    // Follows the document's file to the name it has now, when it was
-    // renamed in its folder and is still the file as this document last read
-    // or wrote it (FileManager::FollowUnchanged), and `heldElsewhere` does not
-    // say that another window holds that file: it becomes the document's
+    // Looks for the document's own file and follows it. The file at the
+    // document's path is its file while it is the file as this document last
+    // read or wrote it, or while it is some other file that
+    // `anotherWindowsDocument` does not claim (another program wrote the
+    // document anew). When nothing is there, or what is there is exactly
+    // another window's document as that window last read or wrote it, the
+    // document is wherever its own file now is in its folder, found by the
+    // file itself (FileManager::FindUnchanged): that becomes the document's
     // file and, where the document was saved to it, its save location too,
-    // and the new path is answered. Nothing changes, and nothing is answered,
-    // while the file keeps its name, or when it is gone, changed or another
-    // window's: the document is then as one deleted (a save asks for a file).
+    // and the new path is answered. Found nowhere, the document is as one
+    // deleted; and when its path names another window's document, the
+    // document lets go of that path for good: it keeps its name, holds no
+    // file and has no save location, so that a save asks for a file.
     std::optional<std::filesystem::path>
-    FollowRenamedFile(const std::function<bool(const std::filesystem::path&)>& heldElsewhere);
+    FindOwnFile(const std::function<bool(const FileStamp&)>& anotherWindowsDocument);
+    // The file the document holds, as the last FindOwnFile left it: its
+    // file's path, or none for a document without a file or one that let go
+    // of its path. Something else may be there, or nothing; whose file it is
+    // is judged by the file itself.
+    std::optional<std::filesystem::path> HeldFile() const;
+    // Whether `stamp` is that of this document's file as the document last
+    // read or wrote it (false once it let go of its path).
+    bool IsAsLastReadOrWritten(const FileStamp& stamp) const;
 
     // The version of the legacy binary document read last (100, 150 or 190).
     std::int32_t bindocversion = 0;
@@ -224,6 +237,9 @@ private:
     // written.
     FileManager::FSRef docRef_;
     std::optional<FileStamp> docStamp_;
+    // Set when the document's path came to name another window's document
+    // and its own file was found nowhere; cleared when it gets a file again.
+    bool letGo_ = false;
     // Tells this document's writes from those of other windows.
     const std::uint64_t writer_;
 };

@@ -254,6 +254,12 @@ public:
     void SetTheme(std::int32_t theme);
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
     std::optional<std::filesystem::path> GetDocFile() const;
+    // Looks for the window's document (LeaseWindowDocument::FindOwnFile), at
+    // every activation and whenever the program asks who holds a file: a
+    // document renamed in its folder is followed, the title names it and
+    // Save writes to it. One that is gone, or whose name another window's
+    // document took, leaves the title as it is, and Save asks for a file.
+    void FollowDocumentFile();
     void UpdatePaymentOption(std::int32_t option) override;
     void CancelQuit();
     void SetupPopupCPY(std::int32_t computeMethod);
@@ -650,11 +656,6 @@ private:
     void SetDocumentTitle(const QString& title);
     // The title bar names the document's file and stands for it.
     void ShowDocumentFile(const std::filesystem::path& file);
-    // A document renamed in its folder while the window was inactive is
-    // followed, when the file found is the document as last read or written
-    // and no other window holds it: the title names it and Save writes to
-    // it. Otherwise, as for one that is gone, the window stays as it is.
-    void FollowDocumentFile();
     // Set while DateProperties re-validates the date fields, so that the
     // change handlers it sets off do not come back into it.
     bool datesRevalidating_ = false;

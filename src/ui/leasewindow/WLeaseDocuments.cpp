@@ -5,7 +5,6 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "core/cashflow/SettingsGlobals.h"
-#include "core/platform/FileManager.h"
 #include "core/platform/MExtendString.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
@@ -16,11 +15,11 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/ReplaceQuestion.h"
 #include "ui/controls/WindowTitle.h"
+#include "ui/leasewindow/HeldFiles.h"
 #include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/shell/MCarbonDeclares.h"
 
-#include <QApplication>
 #include <QPointer>
 
 #include <utility>
@@ -43,25 +42,6 @@ bool PresentUnmodified(WLease& window)
     return true;
 }
 
-// The lease window that holds `file` as its document, or null; `self`
-// is looked at last, so that another window holding it is found first.
-const WLease* WindowHolding(const WLease& self, const std::filesystem::path& file)
-{
-    const std::optional<std::filesystem::path> wanted = FileManager::CanonicalPath(file);
-    if (!wanted)
-        return nullptr;
-    const auto holds = [&wanted](const WLease& window) {
-        const std::optional<std::filesystem::path> held = window.GetDocFile();
-        return held && FileManager::CanonicalPath(*held) == wanted;
-    };
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const auto* other = qobject_cast<const WLease*>(widget);
-        if (other != nullptr && other != &self && holds(*other))
-            return other;
-    }
-    return holds(self) ? &self : nullptr;
-}
-
 void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window)
 {
     const std::string name = "\"" + file.filename().string() + "\"";
@@ -75,7 +55,7 @@ void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease*
 // True, with the reason told, when another window holds `file`.
 bool RefusesFileOfAnotherWindow(WLease& window, const std::filesystem::path& file)
 {
-    const WLease* holder = WindowHolding(window, file);
+    const WLease* holder = HeldFiles::WindowHolding(file, &window);
     if (holder == nullptr || holder == &window)
         return false;
     RefuseHeldFile(file, false, &window);
@@ -105,12 +85,9 @@ void WLease::ShowDocumentFile(const std::filesystem::path& file)
 
 void WLease::FollowDocumentFile()
 {
-    // Never into another window's file (the user replaced it with this
-    // window's document, say): two windows would then save over each other.
     const std::optional<std::filesystem::path> renamed =
-        document_->FollowRenamedFile([this](const std::filesystem::path& file) {
-            const WLease* holder = WindowHolding(*this, file);
-            return holder != nullptr && holder != this;
+        document_->FindOwnFile([this](const FileStamp& stamp) {
+            return HeldFiles::IsAnotherWindowsDocument(*this, stamp);
         });
     if (!renamed)
         return;
@@ -282,7 +259,7 @@ void WLease::AskSaveFile(const ChoicePresenter::FileRequest& request, std::funct
 
 bool WLease::MayWriteCompanion(const std::filesystem::path& file)
 {
-    const WLease* holder = WindowHolding(*this, file);
+    const WLease* holder = HeldFiles::WindowHolding(file, this);
     if (holder == nullptr)
         return true;
     RefuseHeldFile(file, holder == this, this);
