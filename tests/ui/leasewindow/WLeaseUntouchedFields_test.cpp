@@ -124,3 +124,44 @@ TEST_F(LeaseWindowUntouchedFields, AFieldLeftWithAWrongTextIsStillMarked)
     QTest::keyClick(window->EditLeaseDate(), Qt::Key_Tab);
     EXPECT_EQ(Background(window->EditLeaseDate()), kError);
 }
+
+TEST_F(LeaseWindowUntouchedFields, PointsNoFieldShowsStayAsReadWhereTheFocusOnlyPassesThrough)
+{
+    // Points no double holds: the field shows none, and the lease keeps
+    // them as read.
+    std::string text = SlotDocuments::Written(SlotDocuments::EverySlot());
+    const std::string points = "<real>1.375</real>";
+    const std::size_t at = text.find(points);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, points.size(), "<real>1e999</real>");
+    const auto file = folder / "unreadable points.qwkv";
+    TestFiles::WriteFile(file, text);
+    const auto window = OptionSheetScripts::OpenedDocumentWindow(file);
+    EditNumberField* field = window->EditLeasePoints();
+    ASSERT_TRUE(field->text().isEmpty());
+    ASSERT_TRUE(window->lease().unreadable[LeaseSlot::kPoints]);
+
+    TabRound(*window);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(window->EditLeaseAmount(), Qt::LeftButton);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(Background(field), kEmpty);
+    EXPECT_TRUE(window->lease().unreadable[LeaseSlot::kPoints]);
+    EXPECT_FALSE(window->windowDocument().IsModified());
+
+    // Emptied by the user, by keys or by Edit > Clear, they are no points.
+    for (const bool byClear : {false, true}) {
+        SCOPED_TRACE(byClear ? "Edit > Clear" : "typed");
+        TypeInto(field, QStringLiteral("2"));
+        if (byClear) {
+            field->setFocus(Qt::TabFocusReason);
+            WLeaseInputProbe::Clear(*window);
+        } else {
+            TypeInto(field, QString());
+        }
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(field->text(), QStringLiteral("0.00000"));
+        EXPECT_TRUE(window->lease().valid[LeaseSlot::kPoints]);
+        EXPECT_EQ(window->lease().value[LeaseSlot::kPoints], 0);
+    }
+}
