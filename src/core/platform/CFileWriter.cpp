@@ -1,5 +1,7 @@
 #include "core/platform/CFileWriter.h"
 
+#include "core/platform/SystemReason.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -66,9 +68,10 @@ CFileWriter::~CFileWriter()
     }
 }
 
-std::ostream* CFileWriter::Refuse(std::string message)
+std::ostream* CFileWriter::Refuse(std::string message, int errorNumber)
 {
-    errorMessage_ = std::move(message);
+    errorNumber_ = errorNumber;
+    errorMessage_ = SystemReason::Appended(std::move(message), errorNumber);
     return nullptr;
 }
 
@@ -98,24 +101,30 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
         return Refuse(file->string() + " is not a file");
     // The rename would replace a write-protected file too; the protection is
     // the user's word that it stays as it is.
-    if (exists && ::access(destination_.c_str(), W_OK) != 0)
-        return Refuse("Cannot write " + file->string());
+    if (exists && ::access(destination_.c_str(), W_OK) != 0) {
+        const int reason = errno;
+        return Refuse("Cannot write " + file->string(), reason);
+    }
 
     std::filesystem::path created;
     const int fd = CreateNewFileBeside(destination_, created);
-    if (fd < 0)
-        return Refuse("Cannot create a file in " + destination_.parent_path().string());
+    if (fd < 0) {
+        const int reason = errno;
+        return Refuse("Cannot create a file in " + destination_.parent_path().string(), reason);
+    }
     temp = created;
     buffer_ = std::make_unique<FileDescriptorBuffer>(fd);
     // The new file keeps the permissions of the file it replaces.
     if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        const int reason = errno;
         buffer_.reset();
         RemoveTemp();
-        return Refuse("Cannot write " + file->string());
+        return Refuse("Cannot write " + file->string(), reason);
     }
     stream = std::make_unique<std::ostream>(buffer_.get());
     state_ = State::Writing;
     errorMessage_.clear();
+    errorNumber_ = 0;
     return stream.get();
 }
 
@@ -123,19 +132,23 @@ bool CFileWriter::DoneWriting()
 {
     if (state_ == State::Done)
         return true;
+    if (state_ == State::Unopened)
+        return Fail("The file was not opened for writing");
     if (state_ != State::Writing)
-        return Fail(state_ == State::Unopened ? "The file was not opened for writing"
-                                              : errorMessage_);
+        return false; // the failure as it was told
 
     stream->flush();
     const bool written = stream->good();
     if (!buffer_->Close() || !written)
-        return Fail("Cannot write " + file->string());
-    if (!QWCopyTempToFile())
-        return Fail("Cannot replace " + file->string());
+        return Fail("Cannot write " + file->string(), buffer_->errorNumber());
+    if (!QWCopyTempToFile()) {
+        const int reason = errno;
+        return Fail("Cannot replace " + file->string(), reason);
+    }
     temp.reset();
     state_ = State::Done;
     errorMessage_.clear();
+    errorNumber_ = 0;
     SyncFolder(destination_.parent_path());
     return true;
 }
@@ -145,7 +158,7 @@ bool CFileWriter::QWCopyTempToFile()
     return temp && ::rename(temp->c_str(), destination_.c_str()) == 0;
 }
 
-bool CFileWriter::Fail(std::string message)
+bool CFileWriter::Fail(std::string message, int errorNumber)
 {
     if (state_ == State::Writing) {
         // The caller's stream stays usable and fails every later write.
@@ -154,7 +167,8 @@ bool CFileWriter::Fail(std::string message)
         RemoveTemp();
         state_ = State::Failed;
     }
-    errorMessage_ = std::move(message);
+    errorNumber_ = errorNumber;
+    errorMessage_ = SystemReason::Appended(std::move(message), errorNumber);
     return false;
 }
 

@@ -43,8 +43,12 @@ public:
     // changes nothing.
     bool DoneWriting();
 
-    // Why the last open or finish failed; empty after success.
+    // Why the last open or finish failed, with the reason the system gave
+    // where it gave one; empty after success.
     const std::string& errorMessage() const { return errorMessage_; }
+    // The system's error number of that failure; 0 when the system named
+    // no reason (or after success).
+    int errorNumber() const { return errorNumber_; }
 
 protected:
     // The replacement step of DoneWriting: the new file takes the target's
@@ -60,8 +64,10 @@ protected:
 private:
     enum class State { Unopened, Writing, Done, Failed };
 
-    std::ostream* Refuse(std::string message);
-    bool Fail(std::string message);
+    // Record the failure, naming the system's reason for an error number
+    // other than 0.
+    std::ostream* Refuse(std::string message, int errorNumber = 0);
+    bool Fail(std::string message, int errorNumber = 0);
     void RemoveTemp();
 
     std::unique_ptr<FileDescriptorBuffer> buffer_;
@@ -69,4 +75,5 @@ private:
     std::filesystem::path destination_;
     State state_ = State::Unopened;
     std::string errorMessage_;
+    int errorNumber_ = 0;
 };

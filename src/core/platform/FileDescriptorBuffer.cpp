@@ -21,7 +21,7 @@ bool FileDescriptorBuffer::WriteAll(const char* data, std::size_t size)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            failed_ = true;
+            Failed(written < 0 ? errno : 0);
             break;
         }
         data += written;
@@ -72,8 +72,19 @@ bool FileDescriptorBuffer::Close()
 {
     if (fd_ < 0)
         return false;
-    bool ok = Flush() && ::fsync(fd_) == 0;
-    ok = ::close(fd_) == 0 && ok;
+    bool ok = Flush();
+    if (ok && ::fsync(fd_) != 0)
+        ok = Failed(errno);
+    if (::close(fd_) != 0)
+        ok = Failed(errno);
     fd_ = -1;
     return ok;
+}
+
+bool FileDescriptorBuffer::Failed(int errorNumber)
+{
+    if (!failed_)
+        errorNumber_ = errorNumber;
+    failed_ = true;
+    return false;
 }

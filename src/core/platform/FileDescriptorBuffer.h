@@ -19,6 +19,9 @@ public:
     // descriptor. False when any write so far failed or the sync or the
     // close failed. A second call does nothing and answers false.
     bool Close();
+    // The system's error number of the first write, sync or close that
+    // failed; 0 while none did (or when the system named no reason).
+    int errorNumber() const { return errorNumber_; }
 
 protected:
     int_type overflow(int_type ch) override;
@@ -29,7 +32,12 @@ private:
     bool Flush();
     bool WriteAll(const char* data, std::size_t size);
 
+    // Marks the buffer failed, keeping the first failure's error number;
+    // answers false.
+    bool Failed(int errorNumber);
+
     int fd_;
     bool failed_ = false;
+    int errorNumber_ = 0;
     std::array<char, 8192> buffer_ {};
 };

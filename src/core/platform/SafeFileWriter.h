@@ -13,7 +13,11 @@ struct Result
 {
     bool ok = false;
     // Empty on success; otherwise "Could not open file for saving" when no
-    // new file could be made beside the target, or a message naming the path.
+    // new file could be made beside the target (or the target may not be
+    // written), or "Could not write " and the path when the writing failed;
+    // either followed by ": " and the system's reason where it gave one
+    // ("Permission denied", "Read-only file system", "No space left on
+    // device").
     std::string message;
 };
 

@@ -109,6 +109,23 @@ LastPart JudgeLastPart(const std::string& slashed, const QString& name, Ymd& ymd
     return LastPart::NotYetADate;
 }
 
+// A blank: a space of any width (the no-break ones included) or a tab; a
+// line end is none.
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+// The text without the blanks before and after it.
+QStringView WithoutBlanksAround(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
 // The limit of a date text day/month/year, in this fixed order.
 std::int32_t DayOfDateString(const QString& text)
 {
@@ -154,6 +171,23 @@ QString EditDateField::SlashedText(const QString& text) const
     return slashed;
 }
 
+QString EditDateField::DateText(const QString& text) const
+{
+    // Blanks before a date and after it are no part of it. Where the system
+    // separates the parts with a blank, a blank after the first or the
+    // second part is the separator being typed, and is kept until the last
+    // part follows.
+    const QStringView trimmed = WithoutBlanksAround(text);
+    QString date = trimmed.toString();
+    const QString separator = SystemSeparator();
+    const QStringView after =
+        QStringView(text).sliced(trimmed.data() - text.data() + trimmed.size());
+    if (!date.isEmpty() && SlashedText(date).count(Slash()) < 2 && !separator.isEmpty() &&
+        after.startsWith(separator))
+        date += separator;
+    return date;
+}
+
 bool EditDateField::KeyDown(const QString& key)
 {
     const QString accepted = TypedCharacters() + EditingKeys();
@@ -174,7 +208,7 @@ void EditDateField::ValidateText()
     setTextColor(QColor::fromRgb(kTextColor));
     setBackgroundColor(QColor::fromRgb(kValidBackground));
 
-    const QString text = this->text();
+    const QString text = DateText(this->text());
     IsEmpty = text.isEmpty();
     const QString slashed = SlashedText(text);
     const std::string slashedUtf8 = slashed.toStdString();
@@ -241,8 +275,10 @@ void EditDateField::ValidateText()
         setBackgroundColor(QColor::fromRgb(kEmptyBackground));
 }
 
-bool EditDateField::PasteTextOK(const QString& text, bool replacesSelection) const
+bool EditDateField::PasteTextOK(const QString& pasted, bool replacesSelection) const
 {
+    // A pasted date is judged, and measured, without the blanks around it.
+    const QString text = WithoutBlanksAround(pasted).toString();
     const QString typed = TypedCharacters();
     for (const QChar c : text) {
         if (!typed.contains(c))
@@ -270,7 +306,9 @@ bool EditDateField::PasteTextOK(const QString& text, bool replacesSelection) con
     const QString current = this->text();
     if (current.isEmpty())
         return true;
-    const auto characters = [](const QString& t) { return t.toUcs4().size(); };
+    const auto characters = [](const QString& t) {
+        return WithoutBlanksAround(t).toString().toUcs4().size();
+    };
     return replacesSelection && selectionStart() == 0 && selectionLength() == current.size() &&
         characters(current) == characters(text);
 }

@@ -49,5 +49,8 @@ protected:
 private:
     QString TypedCharacters() const;
     QString SlashedText(const QString& text) const;
+    // The text of the field that is judged as the date: without the blanks
+    // before and after it.
+    QString DateText(const QString& text) const;
     void SelectPart(const QString& name);
 };

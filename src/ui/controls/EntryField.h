@@ -25,7 +25,10 @@ public:
     explicit EntryField(QWidget* parent = nullptr);
 
     bool IsValid = false;
-    bool IsEmpty = false;
+    // A new field holds no text, and says so before its text first changes:
+    // an owner that fills it with an empty text changes nothing, and a field
+    // never typed in is never taken for one holding a wrong text.
+    bool IsEmpty = true;
     bool IsVisible = false; // kept for the owner; the field never reads it
     bool HasFocus = false;  // kept by the owner's focus handlers
 

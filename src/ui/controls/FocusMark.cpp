@@ -6,6 +6,8 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace FocusMark {
 
 void Draw(QPainter& g, const QWidget& control)
@@ -25,6 +27,15 @@ bool Presses(const QKeyEvent& key)
         return false;
     return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
         key.key() == Qt::Key_Enter;
+}
+
+bool TypesACharacter(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && !Presses(key) &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 } // namespace FocusMark

@@ -441,6 +441,13 @@ void QWButtonClass::paintEvent(QPaintEvent*)
 
 void QWButtonClass::keyPressEvent(QKeyEvent* event)
 {
+    if (FocusMark::TypesACharacter(*event)) {
+        // Only Space, Return and Enter press the button: a digit typed here
+        // by a user who took it for a field opens nothing, and beeps.
+        event->accept();
+        SystemBeep::Beep();
+        return;
+    }
     if (!FocusMark::Presses(*event)) {
         QWidget::keyPressEvent(event);
         return;

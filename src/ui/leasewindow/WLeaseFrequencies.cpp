@@ -169,6 +169,9 @@ void WLease::CheckUSRule_Action(QCheckBox* control)
         return;
     lease().valid[LeaseSlot::kUSRule] = control->isChecked();
     lease().unreadable[LeaseSlot::kUSRule] = false;
+    // The compute options' line beside the button, and the details' rows,
+    // say whether the US rule holds: they follow the box at once.
+    ListInfoGeneralOptions();
     if (InputFilled())
         CalculateLease();
     SetDirty(true);

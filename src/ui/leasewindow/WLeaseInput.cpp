@@ -205,9 +205,11 @@ void WLease::EditLeasePoints_LostFocus(EditNumberField* control)
         const LeaseWindowDocument::UpdateScope filling(*document_);
         control->setText(Formatted(lease().value[LeaseSlot::kPoints],
                                    std::min(control->Precision, document_->PercentageDecimals())));
-    } else if (control->IsEmpty) {
-        // Points left empty are no points at all; the change is stored and
-        // reported like any other.
+    } else if (control->IsEmpty && control->isModified()) {
+        // Points the user left empty are no points at all; the change is
+        // stored and reported like any other. A field the focus only passed
+        // through changes nothing: points a document held that no field
+        // shows stay as read.
         control->setText(Formatted(0, document_->PercentageDecimals()));
     }
     // Points the lease cannot take are never replaced by no points: they

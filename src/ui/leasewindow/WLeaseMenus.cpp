@@ -181,9 +181,12 @@ bool WLease::EditSelectAll_Action()
 
 bool WLease::EditClear_Action()
 {
-    // The field's own change handling runs as after the user's edit.
-    if (EntryField* field = FocusedEntryField())
+    // The field's own change handling runs as after the user's edit, and
+    // the field counts as edited by the user.
+    if (EntryField* field = FocusedEntryField()) {
         field->setText(QString());
+        field->setModified(true);
+    }
     return true;
 }
 

@@ -223,6 +223,8 @@ private:
     // The pane ShowMe shows for the remembered one: General for a number
     // that names no pane.
     static std::int32_t PaneShown();
+    // The control of the pane shown that Tab reaches first.
+    QWidget* FirstControlOfPane() const;
     static void SelectPane(QAction* item);
     // The open window; cleared as soon as a window closes, so that the next
     // Preferences command makes a new one.

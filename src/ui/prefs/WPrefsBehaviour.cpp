@@ -218,8 +218,34 @@ void WPrefs::ShowMe()
         }
     }
     show();
+    // The keyboard starts on the first control of the pane shown, its focus
+    // mark showing as after a Tab: else the window comes up with no control
+    // marked and the first Tab lands on a toolbar item.
+    if (QWidget* first = FirstControlOfPane()) {
+        first->setFocus(Qt::TabFocusReason);
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     raise();
     activateWindow();
+}
+
+QWidget* WPrefs::FirstControlOfPane() const
+{
+    // The tab chain runs through the toolbar's items, then through the
+    // controls the pages show, a hidden page's passed over.
+    TToolbar* toolbar = ToolbarPrefs();
+    const QList<QAction*> items = toolbar->actions();
+    QWidget* lastItem = items.isEmpty() ? nullptr : toolbar->widgetForAction(items.back());
+    if (lastItem == nullptr)
+        return nullptr;
+    const PagePanel* panel = PagePanelPrefs();
+    for (QWidget* control = lastItem->nextInFocusChain(); control && control != lastItem;
+         control = control->nextInFocusChain()) {
+        if (panel->isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus) &&
+            control->isEnabled() && control->isVisibleTo(this))
+            return control;
+    }
+    return nullptr;
 }
 
 void WPrefs::SelectPane(QAction* item)

@@ -3,6 +3,7 @@
 
 #include "support/PlistTestSupport.h"
 
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -118,12 +119,36 @@ TEST(CFileWriter, AFileSystemThatRefusesTheDataFailsTheWrite)
             if (!out)
                 return false;
             *out << std::string(100000, 'z');
-            return !writer.DoneWriting();
+            // The system's reason is named.
+            return !writer.DoneWriting() && writer.errorNumber() == EFBIG &&
+                writer.errorMessage() == "Cannot write " + target.string() + ": File too large";
         },
         false);
     EXPECT_TRUE(failed);
     EXPECT_EQ(ReadFile(target), "keep me");
     EXPECT_EQ(Listing(dir.path()), "doc.bin ");
+}
+
+TEST(CFileWriter, AFolderItsUserMayNotWriteIsRefusedWithTheSystemsReason)
+{
+    TempFolder dir;
+    const fs::path locked = dir / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    // A folder its user may not write: the new file cannot be made there.
+    // (The superuser may write anywhere; the child runs as "nobody".)
+    EXPECT_TRUE(PlistTest::InChild(
+        [&] {
+            CFileWriter writer(locked / "doc.bin");
+            return writer.OpenForWriting("PallardBinary") == nullptr &&
+                writer.errorNumber() == EACCES &&
+                writer.errorMessage() ==
+                "Cannot create a file in " + locked.string() + ": Permission denied";
+        },
+        true));
+    EXPECT_EQ(Listing(locked), "");
 }
 
 TEST(CFileWriter, RefusesWhatItCannotReplace)

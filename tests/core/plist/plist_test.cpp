@@ -342,11 +342,12 @@ TEST(PlistFile, SavingIntoAReadOnlyFolderLeavesEverythingAsItWas)
         [&] {
             plist over(existing);
             over.root().SetString("Title", "new");
-            const bool overFailed =
-                !over.Save() && over.error && over.errorMessage == "Could not open file for saving";
+            // The reason is the system's: the folder may not be written.
+            const bool overFailed = !over.Save() && over.error &&
+                over.errorMessage == "Could not open file for saving: Permission denied";
             plist fresh(folder / "new.plist");
-            const bool freshFailed =
-                !fresh.Save() && fresh.errorMessage == "Could not open file for saving";
+            const bool freshFailed = !fresh.Save() &&
+                fresh.errorMessage == "Could not open file for saving: Permission denied";
             return overFailed && freshFailed;
         },
         true));
@@ -365,7 +366,8 @@ TEST(PlistFile, AReadOnlyFileIsNotReplaced)
         [&] {
             plist doc(file);
             doc.root().SetString("Title", "new");
-            return !doc.Save() && doc.errorMessage == "Could not open file for saving";
+            return !doc.Save() &&
+                doc.errorMessage == "Could not open file for saving: Permission denied";
         },
         true));
     EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
@@ -388,7 +390,7 @@ TEST(PlistFile, AFailedWriteLeavesTheOldFileWhole)
             for (int i = 0; i < 200; ++i)
                 doc.root().SetString("key " + std::to_string(i), std::string(40, 'x'));
             return !doc.Save() && doc.error &&
-                doc.errorMessage == "Could not write " + file.string();
+                doc.errorMessage == "Could not write " + file.string() + ": File too large";
         },
         false));
     EXPECT_EQ(ReadFile(file), DefaultFile(kSmallBody));
@@ -407,7 +409,7 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
 
     doc.savePath = dir / "no such folder" / "file.plist";
     EXPECT_FALSE(doc.Save());
-    EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
+    EXPECT_EQ(doc.errorMessage, "Could not open file for saving: No such file or directory");
     EXPECT_EQ(Listing(dir.path()), "taken ");
 }
 

@@ -4,6 +4,7 @@
 #include "ui/controls/EditDateField.h"
 
 #include "EntryFieldTestSupport.h"
+#include "core/dates/MDates.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
 
@@ -417,6 +418,80 @@ TEST_P(EditDateFieldTest, DropsGoOnlyIntoAnEmptyField)
         QApplication::sendEvent(&field, &drop);
         EXPECT_EQ(field.text(), ok ? QStringLiteral("1/3/2010") : before);
     }
+}
+
+// --- Blanks around a date -------------------------------------------------
+
+TEST_P(EditDateFieldTest, BlanksAroundADateAreNoPartOfIt)
+{
+    const struct
+    {
+        const char* text;
+        bool valid;
+        QRgb background;
+    } cases[] = {
+        {" 1/2/2010", true, kWhite},
+        {"1/2/2010 ", true, kWhite},
+        {"\t 1/2/2010\u00A0\u202F", true, kWhite}, // a tab, the no-break spaces
+        {"1/ 2/2010", false, kOrange},               // a blank inside stays an error
+        {"1/2/2010\n", false, kOrange},               // a line end is no blank
+        {"   ", false, kYellow},                      // nothing but blanks: empty
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        field.setText(InSystemSeparator(QString::fromUtf8(c.text)));
+        EXPECT_EQ(field.IsValid, c.valid);
+        EXPECT_EQ(Background(field), c.background);
+        if (c.valid) {
+            EXPECT_EQ(field.DayNumber, 38748); // 1 February 2010
+        }
+    }
+
+    // Pasted with blanks around it: into an empty field, and over a whole
+    // date as long as it without them.
+    field.setText(QString());
+    SetClipboardText(InSystemSeparator(QStringLiteral(" 01/03/2010 ")));
+    EXPECT_TRUE(field.ClipboardOK());
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(field.IsValid);
+    EXPECT_EQ(field.DayNumber, k1Mar2010);
+    field.setText(InSystemSeparator(QStringLiteral("01/02/2010")));
+    field.selectAll();
+    EXPECT_TRUE(field.ClipboardOK());
+    SetClipboardText(InSystemSeparator(QStringLiteral(" 1/3/2010 ")));
+    EXPECT_FALSE(field.ClipboardOK());
+    EXPECT_EQ(beeps.count(), 0);
+}
+
+TEST_P(EditDateFieldTest, WhereBlanksSeparateThePartsBlanksAroundTheDateAreNoPartOfIt)
+{
+    UseShortDate("02 01 1904", "dd MM yyyy");
+    for (const char* typed : {" 01 02 2027", "01 02 2027 ", "  01 02 2027  "}) {
+        SCOPED_TRACE(typed);
+        Type(QString::fromLatin1(typed));
+        EXPECT_TRUE(field.IsValid);
+        EXPECT_EQ(Background(field), kWhite);
+        EXPECT_EQ(field.DayNumber, MDates::DaynumberFromDayMonthYear(1, 2, 2027));
+    }
+    // Typed step by step, a blank after the first or the second part is the
+    // separator: each part is judged at its separator.
+    const struct
+    {
+        const char* text;
+        QRgb background;
+    } steps[] = {
+        {" 3", kWhite}, {" 32 ", kOrange}, {"3 ", kWhite}, {"3 13 ", kOrange}, {"3 1 ", kWhite},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.text);
+        Type(QString::fromLatin1(c.text));
+        EXPECT_FALSE(field.IsValid);
+        EXPECT_EQ(Background(field), c.background);
+    }
+    Type(QStringLiteral("   "));
+    EXPECT_TRUE(field.IsEmpty);
+    EXPECT_EQ(Background(field), kYellow);
+    EXPECT_EQ(beeps.count(), 0);
 }
 
 // --- Limits and parts ---------------------------------------------------

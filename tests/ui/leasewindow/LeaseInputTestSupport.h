@@ -98,6 +98,7 @@ struct WLeaseInputProbe
     }
     static void DoDefermentClick(WLease& w) { w.DoDefermentClick(); }
     static bool EnterCurrentDate(WLease& w) { return w.EditEnterCurrentDate_Action(); }
+    static bool Clear(WLease& w) { return w.EditClear_Action(); }
     static void SetDateContents(WLease& w, std::int32_t field, const QString& text, bool select)
     {
         w.SetDateContents(field, text, select);

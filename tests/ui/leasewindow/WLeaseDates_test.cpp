@@ -7,6 +7,7 @@
 #include "core/dates/MDatesStepping.h"
 #include "support/RecordingChoicePresenter.h"
 #include "ui/controls/PopupArrow.h"
+#include "ui/controls/TBBevelButtonResult.h"
 
 #include <QCursor>
 #include <QTest>
@@ -188,6 +189,27 @@ TEST_F(LeaseWindowDates, LeavingADateShowsItInCanonicalFormAndMarksNoDate)
     window->windowDocument().SetDirty(false);
     TypeInto(FirstDate(), ScreenDate(15, 2, 2010));
     EXPECT_TRUE(window->windowDocument().IsModified());
+}
+
+TEST_F(LeaseWindowDates, ADateTypedWithBlanksAroundItIsTheDate)
+{
+    // Where the system writes its dates with blanks between the parts.
+    ScreenFormats::Use("02 01 1904", "dd MM yyyy");
+    TypeInto(window->EditLeaseRate(), QStringLiteral("6"));
+    TypeInto(window->EditLeaseAmount(), QStringLiteral("10000"));
+    TypeInto(window->EditLeasePmts(), QStringLiteral("12"));
+    SetDates(QStringLiteral("01 01 2027"), QStringLiteral("01 03 2027"));
+    for (const char* typed : {" 01 02 2027", "01 02 2027 "}) {
+        SCOPED_TRACE(typed);
+        TypeInto(LeaseDate(), QString::fromLatin1(typed));
+        EXPECT_TRUE(Lease().valid[LeaseSlot::kLeaseDate]);
+        EXPECT_EQ(Lease().value[LeaseSlot::kLeaseDate], Day(1, 2, 2027));
+        LeaveField();
+        EXPECT_EQ(LeaseDate()->text(), QStringLiteral("01 02 2027"));
+        EXPECT_EQ(LeaseDate()->backgroundColor().rgb() & 0xFFFFFF, EntryField::kValidBackground);
+        LeaseInputTest::FireTimer(*window);
+        EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    }
 }
 
 TEST_F(LeaseWindowDates, TodayGoesIntoTheFocusedDateField)

@@ -145,6 +145,43 @@ TEST_F(LeaseWindowFrequencies, TheUSRuleBoxStoresItsFlagAndRecalculatesUnderSimp
     EXPECT_FALSE(window->windowDocument().IsModified());
 }
 
+TEST_F(LeaseWindowFrequencies, TheOptionsLineFollowsEveryChangeOfTheUSRuleBox)
+{
+    SetMethod(2);
+    QCheckBox* box = window->CheckUSRule();
+    ASSERT_FALSE(box->isHidden());
+    ASSERT_FALSE(box->isChecked());
+    const QString plain = window->OptionsDisplay()->text();
+    ASSERT_TRUE(plain.startsWith(QStringLiteral("Simple interest, "))) << plain.toStdString();
+    ASSERT_FALSE(plain.endsWith(QStringLiteral(", US rule")));
+    const QString withRule = plain + QStringLiteral(", US rule");
+
+    // By key and by click, with the lease complete and with the rate
+    // erased, so that no calculation runs after the change.
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete ? "complete" : "no rate");
+        if (!complete) {
+            LeaseInputTest::TypeInto(window->EditLeaseRate(), QString());
+            LeaseInputTest::LeaveField();
+        }
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_TRUE(Lease().valid[LeaseSlot::kUSRule]);
+        EXPECT_EQ(window->OptionsDisplay()->text(), withRule);
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_FALSE(Lease().valid[LeaseSlot::kUSRule]);
+        EXPECT_EQ(window->OptionsDisplay()->text(), plain);
+        // On the box itself, at its left end.
+        const QPoint onTheBox(box->height() / 2, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(window->OptionsDisplay()->text(), withRule);
+        QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(window->OptionsDisplay()->text(), plain);
+    }
+}
+
 TEST_F(LeaseWindowFrequencies, ARefusedCompoundingGoesBackAndLeavesTheLeaseAsItWas)
 {
     SetMethod(4);

@@ -5,6 +5,7 @@
 // whose menu then works with the arrow keys and Return.
 #include "OptionSheetScripts.h"
 
+#include "support/BeepCounter.h"
 #include "support/RecordingAlertPresenter.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
@@ -185,4 +186,26 @@ TEST_F(LeaseWindowKeyboardWalk, TheDefermentArrowsMenuWorksWithTheArrowKeys)
     EXPECT_NE(window->EditLeaseFirstPmtDate()->text(), leaseDate);
     EXPECT_EQ(window->lease().value[LeaseSlot::kDeferment], 2);
     EXPECT_EQ(window->focusWidget(), window->EditLeaseFirstPmtDate());
+}
+
+TEST_F(LeaseWindowKeyboardWalk, TypedCharactersOnAnOptionButtonOpenNoSheet)
+{
+    // A date typed after Tab from the points, as into a field: every
+    // character beeps, no sheet comes, and the focus stays on the button.
+    BeepCounter beeps;
+    for (QWButtonClass* button :
+         {window->QWButtonOptions(), window->QWButtonAdvance(), window->QWButtonStepUp(),
+          window->QWButtonSeasonal(), window->QWButtonStepDown(), window->QWButtonResidual()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        TabTo(button);
+        beeps.reset();
+        const QString typed = QStringLiteral("01/02.2027-2aZ+");
+        QTest::keyClicks(button, typed);
+        QTest::keyClick(button, Qt::Key_2, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->sheetshown());
+        EXPECT_EQ(window->findChild<QDialog*>(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        EXPECT_EQ(beeps.count(), typed.size() + 1);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QStyleOption>
 
 using PrefsWindowSupport::PrefsWindowTest;
 
@@ -101,4 +102,40 @@ TEST_F(PrefsWindowTest, SpaceOnAPaneOfTheToolbarShowsThatPane)
               window->ToolbarPrefs()->widgetForAction(window->ToolButtonUpdates));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window->CheckPrintTitle());
+}
+
+TEST_F(PrefsWindowTest, OpensWithTheFocusMarkedOnThePanesFirstControl)
+{
+    MGlobalsAndConstants::gComputeMethod = ComputeMethod::kCompound;
+    struct Case
+    {
+        std::int32_t pane;
+        QWidget* (*first)(WPrefs&);
+        QWidget* (*second)(WPrefs&);
+    };
+    const Case cases[] = {
+        {PrefsWindowDesign::kGeneralPage, [](WPrefs& w) -> QWidget* { return w.PopupComputeMethod(); },
+         [](WPrefs& w) -> QWidget* { return w.PopupCPY(); }},
+        {PrefsWindowDesign::kPrintPage, [](WPrefs& w) -> QWidget* { return w.CheckPrintTitle(); },
+         [](WPrefs& w) -> QWidget* { return w.CheckPrintRate(); }},
+        {PrefsWindowDesign::kUpdatesPage, [](WPrefs& w) -> QWidget* { return w.CheckForUpdates(); },
+         [](WPrefs& w) -> QWidget* { return w.ButtonCheckForUpdates(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pane);
+        MPreferences::gLastPrefsPane = c.pane;
+        WPrefs* window = Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* first = c.first(*window);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        // The style draws the mark as after a Tab.
+        QStyleOption option;
+        option.initFrom(first);
+        EXPECT_TRUE(option.state.testFlag(QStyle::State_HasFocus));
+        EXPECT_TRUE(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+        // The first Tab goes on down the pane, not to a toolbar item.
+        QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.second(*window));
+        Close(window);
+    }
 }

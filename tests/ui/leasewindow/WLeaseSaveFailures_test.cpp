@@ -1,0 +1,83 @@
+// A save that fails says why, in the system's own words, writes nothing and
+// leaves the document modified: a folder the user may not write, a
+// write-protected file, a folder that is gone.
+#include "DocumentCommandSeams.h"
+#include "LeaseInputTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using LeaseInputTest::LeaveField;
+using LeaseInputTest::NewDocumentWindow;
+using LeaseInputTest::TypeInto;
+
+class LeaseWindowSaveFailures : public ::testing::Test, protected DocumentCommandSeams
+{
+protected:
+    void SetUp() override
+    {
+        window = NewDocumentWindow();
+        TypeInto(window->EditLeaseRate(), QStringLiteral("6"));
+        TypeInto(window->EditLeaseAmount(), QStringLiteral("5000"));
+        TypeInto(window->EditLeasePmts(), QStringLiteral("24"));
+        LeaveField();
+    }
+
+    // Save As onto `file` (a file that exists replaced, as the user
+    // answers): what the user is told last, with the document still
+    // modified and untitled.
+    std::string SaveAsFails(const fs::path& file)
+    {
+        alerts.alerts.clear();
+        choices.files = {file};
+        WLeaseInputProbe::SaveChanges(*window, true);
+        EXPECT_TRUE(window->windowDocument().IsModified());
+        EXPECT_FALSE(window->GetDocFile().has_value());
+        if (alerts.alerts.empty()) {
+            ADD_FAILURE() << "nothing told";
+            return {};
+        }
+        return alerts.alerts.back().alert.explanation;
+    }
+
+    std::unique_ptr<WLease> window;
+};
+
+} // namespace
+
+TEST_F(LeaseWindowSaveFailures, AFolderOrFileTheUserMayNotWriteIsNamedAsTheSystemSays)
+{
+    // The superuser passes every permission check: there is nothing to
+    // refuse. The reason's wording is checked by itself, from the system's
+    // error number, where the message is put together.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write a read-only folder";
+    const fs::path locked = folder / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(SaveAsFails(locked / "lease.qwkv"),
+              "Error writing the document.\r\rThe document could not be saved as \"lease.qwkv\": "
+              "Could not open file for saving: Permission denied.");
+    EXPECT_TRUE(fs::is_empty(locked));
+
+    const fs::path kept = folder / "kept.qwkv";
+    TestFiles::WriteFile(kept, "kept");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(SaveAsFails(kept),
+              "Error writing the document.\r\rThe document could not be saved as \"kept.qwkv\": "
+              "Could not open file for saving: Permission denied.");
+    EXPECT_EQ(TestFiles::ReadFile(kept), "kept");
+}
+
+TEST_F(LeaseWindowSaveFailures, AFolderThatIsGoneIsNamedAsTheSystemSays)
+{
+    EXPECT_EQ(SaveAsFails(folder / "gone" / "lease.qwkv"),
+              "Error writing the document.\r\rThe document could not be saved as \"lease.qwkv\": "
+              "Could not open file for saving: No such file or directory.");
+    EXPECT_EQ(TestFiles::Listing(folder.path()), "");
+}
