@@ -295,7 +295,9 @@ TEST(LeaseDocumentLayouts, ATitleHoldingTagLikeTextIsReadWholeOrRefused)
     }
 }
 
-TEST(LeaseDocumentLayouts, ASectionHeldTwiceIsReadFromItsFirstNode)
+// The later of a section held twice answers, as every other reader of the
+// format takes it (the first once answered here alone).
+TEST(LeaseDocumentLayouts, ASectionHeldTwiceIsReadFromItsLaterNode)
 {
     CFLeaseRecord first = EveryKind();
     CFLeaseRecord second = EveryKind();
@@ -316,7 +318,7 @@ TEST(LeaseDocumentLayouts, ASectionHeldTwiceIsReadFromItsFirstNode)
         CFLeaseRecord read;
         ASSERT_TRUE(Open(text, read)) << between;
         CFLeaseRecord asRead;
-        ASSERT_TRUE(Open(firstText, asRead));
+        ASSERT_TRUE(Open(secondText, asRead));
         EXPECT_EQ(Kept(read), Kept(asRead)) << between;
     }
 }
