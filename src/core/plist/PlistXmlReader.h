@@ -32,6 +32,14 @@
 //   the nesting depth, and the memory the tree may take for the size of the
 //   text (PlistReadBudget).
 //
+// libplist, the second reader the tests hold this one to
+// (tests/support/LibplistAgreement.h), is no conforming XML reader, and
+// parts from this one where XML does: it reads a key in an array as a
+// string, bytes that are no UTF-8, references to characters XML forbids
+// ("&#1;", "&#xFFFE;", "&#xD800;"), a root whose <plist> element is never
+// closed, and an ISO-8859-1 file as if it were UTF-8; it keeps CR and CR LF
+// in a text, which XML reads as line feeds; it does not read UTF-16.
+//
 // An untouched text is written back from its own bytes: a value whose text
 // in the file is not what the writer would write of it (a character
 // reference, an entity, CDATA, a comment, a raw ">", a CR LF line end, white
