@@ -18,10 +18,10 @@
 // an array, an element inside a value, text between entries, a second
 // element after the root.
 //
-// Leniencies kept, none of which reads a text another way than XML would:
+// Leniencies kept, each narrow:
 // - What the earlier writer wrote is prepared first (PlistLegacyText): a
 //   bare "&" is the character "&", a raw control character in a text is
-//   left out.
+//   left out, NUL bytes that pad the file after its end are dropped.
 // - White space around the text of a number, a date or a boolean is layout;
 //   a data value's white space is layout too (Base64 ignores it).
 // - Element names of the known types are taken in any letter case
