@@ -1,6 +1,8 @@
 // The property-list readers on hostile texts whose cost once grew faster than
 // their size: a value that is a long run of bare ampersands, and a binary
-// file of a few hundred bytes whose shared objects spell out 2^61 objects.
+// file of a few hundred bytes whose shared objects spell out 2^61 objects;
+// and the XML reader's speed on a document of 720 rows, as a schedule of 60
+// years of monthly payments would fill one.
 #include "support/BinaryPlistBuilder.h"
 
 #include "core/plist/PlistBinary.h"
@@ -9,9 +11,52 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
+
+// A document whose root holds 720 rows of a payment schedule, each a
+// dictionary of a date, amounts, a count, a flag and a comment, in the
+// writer's layout.
+std::string DocumentOfRows(int rows)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                       "<plist version=\"1.0\">\n<dict>\n\t<key>Title</key>\n"
+                       "\t<string>Smith &amp; Sons lease</string>\n\t<key>Rows</key>\n\t<array>\n";
+    for (int i = 0; i < rows; ++i) {
+        const std::string n = std::to_string(i);
+        text += "\t\t<dict>\n\t\t\t<key>Date</key>\n\t\t\t<string>2024/" +
+            std::to_string(1 + i % 12) + "/15</string>\n\t\t\t<key>Payment</key>\n\t\t\t<real>329.5" +
+            n + "</real>\n\t\t\t<key>Interest</key>\n\t\t\t<real>12.0" + n +
+            "</real>\n\t\t\t<key>Balance</key>\n\t\t\t<real>" + n +
+            "00.25</real>\n\t\t\t<key>Number</key>\n\t\t\t<integer>" + n +
+            "</integer>\n\t\t\t<key>Paid</key>\n\t\t\t<true/>\n\t\t\t<key>Comment</key>\n"
+            "\t\t\t<string>Payment &lt;" + n + "&gt;</string>\n\t\t</dict>\n";
+    }
+    return text + "\t</array>\n</dict>\n</plist>\n";
+}
+
+void BM_ReadDocumentOf720Rows(benchmark::State& state)
+{
+    const std::string text = DocumentOfRows(720);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+        ("kestrane-bench-" + std::to_string(::getpid()) + ".plist");
+    std::ofstream(file, std::ios::binary) << text;
+    for (auto _ : state) {
+        plist doc(file);
+        if (doc.error || doc.root().child("Rows").count() != 720)
+            state.SkipWithError("the document did not read");
+        benchmark::DoNotOptimize(doc.root().count());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_ReadDocumentOf720Rows);
 
 void BM_DecodeRunOfAmpersands(benchmark::State& state)
 {

@@ -1,5 +1,5 @@
 # Sourced by run.sh and test.sh: installs the Debian packages Kestrane needs.
-KESTRANE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libplist-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache poppler-utils unrtf"
+KESTRANE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libplist-dev libexpat1-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache poppler-utils unrtf"
 # Spell checking of the print note: the library and a dictionary to check with.
 KESTRANE_PACKAGES="$KESTRANE_PACKAGES libhunspell-dev hunspell-en-us"
 # The installation test checks the desktop entry and the MIME type with the

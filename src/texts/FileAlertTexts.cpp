@@ -86,4 +86,9 @@ std::string RefusedByReader(const std::string& reason)
         cr + cr + reason;
 }
 
+std::string Damaged(const std::filesystem::path& file, const std::string& reason)
+{
+    return Quoted(file) + " is damaged: " + reason + ".";
+}
+
 } // namespace FileAlertTexts

@@ -30,8 +30,11 @@ std::string IsNoDocumentFile(const std::filesystem::path& file);
 std::string MayNotBeRead(const std::filesystem::path& file);
 std::string LargerThanADocument(const std::filesystem::path& file);
 
-// A document a lease reader refused: the standard sentence of the open
-// alert, then the reader's own reason, which names the file.
+// A document a lease reader refused that carries a newer version than this
+// program writes: the standard sentence of the open alert, then the
+// reader's own reason, which names the file.
 std::string RefusedByReader(const std::string& reason);
+// A file that is no well-formed property list: why, naming the line.
+std::string Damaged(const std::filesystem::path& file, const std::string& reason);
 
 } // namespace FileAlertTexts

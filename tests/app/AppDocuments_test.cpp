@@ -160,17 +160,11 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
         {"somefolder.qwkv", "\"somefolder.qwkv\" is a folder, not a document."},
         {"big.qwkv", "\"big.qwkv\" is larger than a lease document can be."},
         {"huge.qwkv", "\"huge.qwkv\" is larger than a lease document can be."},
-        // Where the reader refuses the document the alert keeps its sentence.
-        {"broken.qwkv",
-         "The file you are trying to open may have been created by a newer "
-         "version of Kestrane." +
-             cr + cr + "\"broken.qwkv\" is not a lease document: Not a plist file."},
+        // Where the reader refuses the document the alert says why, and
+        // speaks of a newer version only for a document of one.
+        {"broken.qwkv", "\"broken.qwkv\" is not a lease document: Not a plist file."},
         {"stray.qwkv",
-         "The file you are trying to open may have been created by a newer "
-         "version of Kestrane." +
-             cr + cr +
-             "\"stray.qwkv\" cannot be read: the root dictionary ends on line 172, and "
-             "\"<key>\" follows it on line 173."},
+         "\"stray.qwkv\" is damaged: the <key> on line 173 stands after the root dictionary."},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);

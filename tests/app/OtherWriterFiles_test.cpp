@@ -1,7 +1,7 @@
 // Files that other tools have appended to after the property list's end, as
 // a user meets them: a lease document opens with its lease, the preference
-// file keeps its settings and Open Recent, and only a file cut before its
-// root closes is refused, with that reason.
+// file keeps its settings and Open Recent, and a file cut before its
+// elements close is refused, with that reason.
 #include "AppTestSupport.h"
 
 #include "core/cashflow/SettingsGlobals.h"
@@ -44,23 +44,24 @@ TEST_F(OtherWriterFiles, ALeaseDocumentWithTextAfterItsEndOpensWithItsLease)
         EXPECT_EQ(window->windowDocument().model().lease.value[LeaseSlot::kRate], 10);
         EXPECT_FALSE(window->windowDocument().IsModified());
     }
-    // The root closed, the closing plist tag missing: the list is whole.
+    // Cut before its root closes, or before its <plist> element does, it is
+    // refused for that: XML reads no element left open.
     const fs::path unclosedPlist = folder.path() / "no-plist-end.qwkv";
     TestFiles::WriteFile(unclosedPlist, whole.substr(0, whole.rfind("</plist>")));
-    alerts.alerts.clear();
-    app->OpenNewDocument(unclosedPlist);
-    EXPECT_TRUE(alerts.alerts.empty());
-    EXPECT_EQ(app->LeaseWindows().front()->GetDocFile(), unclosedPlist);
-
-    // Cut before its root closes, it is refused for that.
     const fs::path cut = folder.path() / "cut.qwkv";
     TestFiles::WriteFile(cut, whole.substr(0, whole.rfind("</dict>")) + "<!-- x -->\n");
-    alerts.alerts.clear();
-    app->OpenNewDocument(cut);
-    ASSERT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_NE(alerts.alerts[0].alert.explanation.find("\"cut.qwkv\" ends before its last line."),
-              std::string::npos)
-        << alerts.alerts[0].alert.explanation;
+    for (const auto& [file, open] :
+         {std::pair(unclosedPlist, std::string("<plist>")), std::pair(cut, std::string("<dict>"))}) {
+        alerts.alerts.clear();
+        app->OpenNewDocument(file);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        const std::string& explanation = alerts.alerts[0].alert.explanation;
+        EXPECT_NE(explanation.find("\"" + file.filename().string() + "\" is damaged: the file ends on line "),
+                  std::string::npos)
+            << explanation;
+        EXPECT_NE(explanation.find("before the " + open + " opened on line "), std::string::npos)
+            << explanation;
+    }
 }
 
 TEST_F(OtherWriterFiles, APreferenceFileWithTextAfterItsEndKeepsItsSettingsAndOpenRecent)

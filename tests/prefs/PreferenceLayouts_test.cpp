@@ -67,9 +67,14 @@ TEST_F(PreferenceLayouts, WhiteSpaceAroundEveryNumberAndBooleanIsNotPartOfIt)
         StartUp();
         EXPECT_EQ(Settings(), written);
         EXPECT_TRUE(reporter.shown.empty());
-        // The save writes every value alone, as it wrote them before.
+        // The save writes each untouched number as it stood, and reads back
+        // the same.
         ASSERT_TRUE(MPreferences::WritePreferences());
-        EXPECT_EQ(ReadFile(PrefsFile()), file);
+        EXPECT_NE(ReadFile(PrefsFile()).find("<integer>" + before), std::string::npos);
+        ResetToProgramLoad();
+        StartUp();
+        EXPECT_EQ(Settings(), written);
+        EXPECT_TRUE(reporter.shown.empty());
     }
 }
 
@@ -131,8 +136,8 @@ TEST_F(PreferenceLayouts, ABinaryFileHoldingAKeyTwiceIsSavedAsXmlAndLosesNothing
         EXPECT_EQ(problem, "Extra is held twice, which the binary form does not allow");
     }
     StartUp();
-    // The first of each key is read, and the start-up's save succeeds.
-    EXPECT_EQ(MGlobalsAndConstants::gCPY, 52);
+    // The later of each key is read, and the start-up's save succeeds.
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
     EXPECT_TRUE(reporter.shown.empty());
     EXPECT_TRUE(MPreferences::errorString().empty());
     std::string text = ReadFile(PrefsFile());
@@ -150,12 +155,12 @@ TEST_F(PreferenceLayouts, ABinaryFileHoldingAKeyTwiceIsSavedAsXmlAndLosesNothing
         << text;
     plist file(PrefsFile());
     ASSERT_FALSE(file.error);
-    EXPECT_EQ(file.root().child("ComputeOptions").GetInteger("CPY", 0), 52);
-    EXPECT_EQ(file.root().ChildAt(4).GetInteger("CPY", 0), 4);
+    EXPECT_EQ(file.root().child("ComputeOptions").GetInteger("CPY", 0), 4);
+    EXPECT_EQ(file.root().ChildAt(3).GetInteger("CPY", 0), 52);
 
     ResetToProgramLoad();
     StartUp();
-    EXPECT_EQ(MGlobalsAndConstants::gCPY, 52);
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
     EXPECT_EQ(MGlobalsAndConstants::gPPY, 26);
     EXPECT_TRUE(reporter.shown.empty());
 }
@@ -173,7 +178,7 @@ TEST_F(PreferenceLayouts, ABinaryFileTheBinaryFormHoldsStaysBinary)
     EXPECT_EQ(ReadFile(PrefsFile()).rfind("bplist", 0), 0u);
 }
 
-TEST_F(PreferenceLayouts, ASectionHeldTwiceWithAValueBetweenIsReadFromItsFirstNode)
+TEST_F(PreferenceLayouts, ASectionHeldTwiceWithAValueBetweenIsReadFromItsLaterNode)
 {
     WriteOtherValues();
     const std::string file = ReadFile(PrefsFile());
@@ -188,15 +193,15 @@ TEST_F(PreferenceLayouts, ASectionHeldTwiceWithAValueBetweenIsReadFromItsFirstNo
     WriteFile(PrefsFile(), text);
     ResetToProgramLoad();
     StartUp();
-    EXPECT_EQ(MGlobalsAndConstants::gCPY, 52);
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
     EXPECT_TRUE(reporter.shown.empty());
     ASSERT_TRUE(MPreferences::WritePreferences());
-    // Every entry is kept, each after its own key, and the first still wins.
+    // Every entry is kept, each after its own key, and the later still wins.
     const std::string saved = ReadFile(PrefsFile());
     EXPECT_NE(saved.find("<key>ComputeOptions</key>\n\t<string>between</string>"),
               std::string::npos);
     EXPECT_NE(saved.find("<key>computeoptions</key>"), std::string::npos);
     ResetToProgramLoad();
     StartUp();
-    EXPECT_EQ(MGlobalsAndConstants::gCPY, 52);
+    EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
 }

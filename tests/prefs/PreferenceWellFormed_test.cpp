@@ -7,6 +7,8 @@
 
 #include "support/LibplistVerdict.h"
 
+#include "support/XmlFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,20 +85,15 @@ TEST_F(PreferenceWellFormed, AFileThatIsNotWellFormedIsSetAsideWithItsReason)
 {
     const std::string lines = Written();
     const auto inserted = [&lines](const std::string& after, const std::string& text) {
-        std::string damaged = lines;
-        const std::size_t at = damaged.find(after);
-        EXPECT_NE(at, std::string::npos) << after;
-        damaged.insert(at + after.size(), text);
-        return damaged;
+        return XmlFaults::InsertedAfter(lines, after, text);
     };
     const std::pair<std::string, std::string> damaged[] = {
-        {inserted("<key>ComputeOptions</key>\n\t<dict>\n", "</dict>\n"),
-         "the root dictionary ends on line"},
+        {inserted("<key>ComputeOptions</key>\n\t<dict>\n", "</dict>\n"), "the <key> on line"},
         {inserted("<key>ComputeOptions</key>\n", "\t<key>Orphan</key>\n"),
          "the key \"ComputeOptions\" on line"},
-        {inserted("</plist>\n", "<dict/>\n"), "the root dictionary ends on line"},
+        {inserted("</plist>\n", "<dict/>\n"), "\"<dict/>\" on line"},
         {inserted("<key>CPY</key>\n\t\t<integer>4", "</string>"),
-         "the <integer> opened on line"},
+         "the closing tag </string> on line"},
     };
     for (const auto& [bytes, reason] : damaged) {
         SCOPED_TRACE(reason);
@@ -110,6 +107,49 @@ TEST_F(PreferenceWellFormed, AFileThatIsNotWellFormedIsSetAsideWithItsReason)
             << message;
         EXPECT_NE(message.find("KestranePreferences.plist.unreadable"), std::string::npos)
             << message;
+    }
+}
+
+// A preference file whose USRule is written "< true/>": once read as no
+// value, silently, and saved back malformed; now set aside with its reason.
+TEST_F(PreferenceWellFormed, ABooleanWithABlankAfterItsBracketSetsTheFileAside)
+{
+    const std::string bytes = ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "readerfaults" /
+                                       "R2-prefs-usrule-space-true.plist");
+    StartUpOn(bytes);
+    ASSERT_TRUE(fs::exists(Kept()));
+    EXPECT_EQ(ReadFile(Kept()), bytes);
+    EXPECT_EQ(Settings(), MissingKeySettings());
+    ASSERT_EQ(reporter.shown.size(), 1u);
+    EXPECT_EQ(reporter.shown[0].rfind("The preferences could not be read: the \"<\" on line 40 is "
+                                      "followed by a blank, so it begins no tag",
+                                      0),
+              0u)
+        << reporter.shown[0];
+}
+
+// The damage every XML reader refuses alike (XmlFaults): the file is set
+// aside, and the message gives the line and the reason; a file in another
+// encoding is read and kept.
+TEST_F(PreferenceWellFormed, EachXmlFaultSetsTheFileAsideWithItsReasonOrIsRead)
+{
+    const std::string lines = Written();
+    for (const XmlFaults::Fault& fault : XmlFaults::Faults(lines)) {
+        SCOPED_TRACE(fault.name);
+        StartUpOn(fault.text);
+        if (fault.reason.empty()) {
+            EXPECT_TRUE(reporter.shown.empty());
+            EXPECT_FALSE(fs::exists(Kept()));
+            EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
+            continue;
+        }
+        ASSERT_TRUE(fs::exists(Kept()));
+        EXPECT_EQ(ReadFile(Kept()), fault.text);
+        EXPECT_EQ(Settings(), MissingKeySettings());
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        EXPECT_EQ(reporter.shown[0].rfind("The preferences could not be read: " + fault.reason, 0),
+                  0u)
+            << reporter.shown[0];
     }
 }
 

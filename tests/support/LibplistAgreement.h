@@ -27,6 +27,8 @@
 // for the document:
 // - Texts pass PlistText::CleanText (bytes that are not UTF-8, control
 //   characters): libplist's texts are compared as cleaned.
+// - Line ends in a text are read as XML reads them, CR LF and CR each a line
+//   feed; libplist keeps them as they stand: its texts are compared so.
 // - libplist's texts end at a NUL byte, which the reader takes out: a key or
 //   value holding one, in a CDATA section too, is not compared.
 // - The entities are decoded by their whole names; libplist reads an "&"
@@ -97,6 +99,28 @@ inline bool IsDigit(char c)
 inline std::string Cleaned(const char* text, std::size_t length)
 {
     return PlistText::CleanText(std::string_view(text ? text : "", text ? length : 0));
+}
+
+// Whether the reader's text is libplist's: alike, or alike once libplist's
+// line ends are read as XML reads them (CR LF and CR each a line feed),
+// which libplist keeps as they stand. A carriage return written as a
+// character reference is one to both.
+inline bool SameReading(std::string_view ours, const std::string& theirs)
+{
+    if (ours == theirs)
+        return true;
+    std::string lines;
+    lines.reserve(theirs.size());
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        if (theirs[i] != '\r') {
+            lines += theirs[i];
+            continue;
+        }
+        lines += '\n';
+        if (i + 1 < theirs.size() && theirs[i + 1] == '\n')
+            ++i;
+    }
+    return ours == lines;
 }
 
 // Whether a text the reader decoded holds an "&" that libplist may have read
@@ -436,7 +460,7 @@ inline bool Comparison::Leaf(const plistDict::EntryView& ours, plist_t theirs,
         if ((flags & Scan::kKeyTag) != 0)
             PlaceOf(raw);
         const std::string theirText = Cleaned(raw.data(), raw.size());
-        if (ours.value != theirText)
+        if (!SameReading(ours.value, theirText))
             return Fail(
                 path, "ours \"" + std::string(ours.value) + "\", libplist's \"" + theirText + "\"");
         return true;
@@ -551,7 +575,7 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
                                   "\", libplist's does not");
         const std::string& theirKey = found->second.first;
         if ((Flags(keyPlace) & Scan::kNotText) == 0 && !HoldsEntityLike(entry.key) &&
-            entry.key != theirKey)
+            !SameReading(entry.key, theirKey))
             return Fail(at, "libplist's key is \"" + theirKey + "\"");
         if (!Value(entry, found->second.second, at))
             return false;

@@ -69,7 +69,8 @@ inline const std::vector<Layout>& Layouts()
          "</dict>\n</plist>\n<?x-writer checksum=\"1234\"?>\n"},
         {"NUL bytes after the root", "Smith and Co", "4",
          Bytes("</dict>\n</plist>\n\0\0\0\0")},
-        {"the root closed without the closing plist tag", "Smith and Co", "4", "</dict>\n"},
+        // A root closed without the closing plist tag leaves the <plist>
+        // element open: XML refuses it, where libplist reads it.
         {"a CDATA section as the text", "<![CDATA[Smith & Co <press>]]>", "4",
          std::string(kEnd)},
         {"CDATA between character data", "Smith <![CDATA[&]]> Co &amp; <![CDATA[<b>]]>", "4",

@@ -1,6 +1,5 @@
 #include "core/plist/PlistMove.h"
 
-#include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/PlistXmlReader.h"
 #include "core/plist/plist.h"
@@ -83,8 +82,7 @@ void StoreExactly(plistDict& destination, std::string_view key, std::string_view
     const std::string tag(type);
     const std::string xml =
         "<" + tag + ">" + plistDict::BracketsToCode(text) + "</" + tag + ">\n</array>\n";
-    PlistLineReader lines(xml);
-    PlistXmlReader(lines).ReadNode(destination, 1);
+    PlistXmlReader(xml).ReadEntries(destination, 1);
 }
 
 // The copy itself, once Conflict found nothing in the way.

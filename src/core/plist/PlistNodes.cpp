@@ -5,17 +5,16 @@
 namespace PlistNodes {
 namespace {
 
-// The position of the first node of the kind under `key`, or -1.
+// The position of the entry that answers `key` when it is a node of the
+// kind, or -1: the later of a key held twice answers, sections included.
 std::int32_t Position(const plistDict& parent, std::string_view key, bool array)
 {
     const std::string_view type = array ? plistDict::kArray : plistDict::kDict;
-    for (std::int32_t i = 0; i < parent.count(); ++i) {
-        const plistDict::EntryView entry = parent.EntryAt(i);
-        if (entry.node && PlistText::SameText(entry.key, key) &&
-            PlistText::SameText(entry.type, type))
-            return i;
-    }
-    return -1;
+    const std::int32_t at = parent.PositionOf(key);
+    if (at < 0)
+        return -1;
+    const plistDict::EntryView entry = parent.EntryAt(at);
+    return entry.node && PlistText::SameText(entry.type, type) ? at : -1;
 }
 
 plistDict& Node(plistDict& parent, std::string_view key, bool array)

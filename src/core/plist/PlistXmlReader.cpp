@@ -1,73 +1,23 @@
 #include "core/plist/PlistXmlReader.h"
 
-#include "core/plist/PlistBooleans.h"
+#include "core/plist/PlistLegacyText.h"
+#include "core/plist/PlistProlog.h"
 #include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
+#include "core/plist/PlistXmlFailure.h"
 #include "core/plist/plistDict.h"
 
-#include <algorithm>
+#include <expat.h>
+
+#include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
 
-bool IsNameChar(char c, bool first)
-{
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-    return letter || (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
-}
-
-bool IsName(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsNameChar(text[i], i == 0))
-            return false;
-    }
-    return true;
-}
-
-// Where the tag whose "<" stands at `lt` ends: the index of its ">", or npos
-// when the line ends first (a tag cut off by its line, which is not read). A
-// ">" inside a quoted attribute value, in double or single quotes, is the
-// value's, not the tag's end (<note v="a>b">). A quote opens a value only
-// after an "=", as in XML, so that a stray one elsewhere (<note it's>)
-// changes nothing.
-//
-// An attribute quote that its line leaves open makes the tag run to the
-// line's end: the answer is then the line's length, and the element is read.
-// The quote never reaches past its line, so it cannot take the rest of the
-// file with it. Dropping the element instead would be worse for a <dict> or
-// <array>: its entries would go to its parent, and its closing tag would end
-// the parent early, losing all the parent holds after it. The element's text,
-// if it has one, starts on the next line and runs to its closing tag or the
-// next tag of the structure, as any element's does.
-std::size_t TagEnd(std::string_view line, std::size_t lt)
-{
-    bool valueNext = false; // an "=" came last, blanks aside
-    for (std::size_t i = lt + 1; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '>')
-            return i;
-        if (valueNext && (c == '"' || c == '\'')) {
-            i = line.find(c, i + 1);
-            if (i == std::string_view::npos)
-                return line.size();
-            valueNext = false;
-        } else if (c == '=') {
-            valueNext = true;
-        } else if (c != ' ' && c != '\t') {
-            valueNext = false;
-        }
-    }
-    return std::string_view::npos;
-}
-
 // The type name an element gives its value: the system's own spelling of a
 // known type, whatever its case; any other name (a foreign or newer writer's)
 // as it stands, so that a save writes the element back the way it was read.
-// The tag is a well-formed XML name (NextTag reads no other), so it is safe
-// to write again.
 std::string_view TypeName(std::string_view tag)
 {
     for (const std::string_view known : {plistDict::kString, plistDict::kInteger, plistDict::kReal,
@@ -78,380 +28,495 @@ std::string_view TypeName(std::string_view tag)
     return tag;
 }
 
-// A boolean is true or false, as the writer writes it; white space around
-// the word is not part of it.
-std::string BooleanText(std::string_view text)
+bool IsBlank(char c)
 {
-    return PlistText::SameText(PlistText::TrimSpace(text), "true") ? "true" : "false";
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Whether the text of a value of this type is a number or a date, whose
-// white space around it is layout, not part of it.
-bool IsSpacedType(std::string_view type)
+// The text without any white space: a data value's Base64 laid out over lines.
+std::string WithoutBlanks(std::string_view text)
 {
-    return type == plistDict::kInteger || type == plistDict::kReal || type == plistDict::kDate;
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (!IsBlank(c))
+            out += c;
+    }
+    return out;
 }
+
+struct ParserDeleter
+{
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
 
 } // namespace
 
-PlistXmlReader::PlistXmlReader(PlistLineReader& lines, std::size_t linesBefore)
-    : lines_(lines), linesRead_(linesBefore), budget_(PlistReadBudget::For(lines.size()))
+// One run of the parser over a text, with the grammar's state: the stack of
+// the elements open, each with what it has gathered.
+class PlistXmlReader::Parse
 {
-    // The first line is the one that holds the node's opening tag, or its
-    // rest after the tag: a node opened on it is opened on that line.
-    NextLine();
-}
-
-bool PlistXmlReader::Refuse(std::string reason)
-{
-    failure_ = std::move(reason);
-    malformed_ = true;
-    return false;
-}
-
-std::string PlistXmlReader::Quoted(std::size_t lt) const
-{
-    // Up to the tag's end, and no longer than a reason may quote.
-    constexpr std::size_t kLongest = 40;
-    const std::size_t gt = line_.find('>', lt);
-    const std::size_t end = gt == std::string::npos ? line_.size() : gt + 1;
-    std::string text = PlistText::CleanText(std::string_view(line_).substr(lt, end - lt));
-    if (text.size() > kLongest)
-        text = PlistText::CleanText(std::string_view(text).substr(0, kLongest)) + "...";
-    return "\"" + text + "\"";
-}
-
-std::string PlistXmlReader::Rest() const
-{
-    std::string rest = line_.substr(std::min(pos_, line_.size()));
-    if (!lines_.AtEnd()) {
-        rest += '\n';
-        rest += lines_.Rest();
+public:
+    Parse(PlistXmlReader& owner, std::string_view text, plistDict& node, int depth, bool document)
+        : owner_(owner), original_(text), target_(node), depth_(depth), document_(document),
+          budget_(PlistReadBudget::For(text.size()))
+    {
     }
-    return rest;
-}
 
-bool PlistXmlReader::Spend(std::uint64_t cost)
-{
-    if (cost <= budget_) {
-        budget_ -= cost;
-        return true;
-    }
-    failure_ = "More entries than a file of this size may hold";
-    return false;
-}
-
-bool PlistXmlReader::NextLine()
-{
-    if (lines_.AtEnd())
-        return false;
-    const std::string_view read = lines_.ReadLine();
-    const std::string_view stripped = PlistText::LStripNonPrintingChars(read);
-    indent_.assign(read.substr(0, read.size() - stripped.size()));
-    line_ = std::string(stripped);
-    lineEnd_ = std::string(lines_.LineEnd());
-    ++linesRead_;
-    pos_ = 0;
-    return true;
-}
-
-bool PlistXmlReader::StartsName(std::size_t lt) const
-{
-    std::size_t i = lt + 1;
-    if (i < line_.size() && line_[i] == '/')
-        ++i;
-    return i < line_.size() && IsNameChar(line_[i], true);
-}
-
-bool PlistXmlReader::CloserCutOff(std::size_t lt, std::string_view name) const
-{
-    // "</name" and blanks, up to the line's end.
-    const std::string_view rest = std::string_view(line_).substr(lt);
-    if (rest.size() < name.size() + 2 || rest.substr(0, 2) != "</" ||
-        !PlistText::StartsWithText(rest.substr(2), name))
-        return false;
-    return rest.find_first_not_of(" \t", name.size() + 2) == std::string_view::npos;
-}
-
-bool PlistXmlReader::JoinNextLine(std::size_t lt)
-{
-    if (line_.size() - lt > kLongestTag || lines_.AtEnd())
-        return false;
-    line_ += ' ';
-    line_ += lines_.ReadLine();
-    ++linesRead_;
-    return true;
-}
-
-bool PlistXmlReader::SkipComment()
-{
-    for (;;) {
-        const std::size_t end = line_.find("-->", pos_);
-        if (end != std::string::npos) {
-            pos_ = end + 3;
+    bool Run()
+    {
+        const bool utf16 = utf16_ = PlistLegacyText::IsUtf16(original_);
+        keepBytes_ = !utf16;
+        declaredOther_ = utf16;
+        if (!utf16)
+            prepared_ = PlistLegacyText::Prepare(original_);
+        parsed_ = utf16 ? original_ : prepared_.Text();
+        const std::string_view text = parsed_;
+        if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+            return Fail("The file is too large to read", false);
+        parser_.reset(XML_ParserCreate(nullptr));
+        XML_Parser p = parser_.get();
+        XML_SetUserData(p, this);
+        XML_SetElementHandler(p, &Parse::OnStart, &Parse::OnEnd);
+        XML_SetCharacterDataHandler(p, &Parse::OnText);
+        XML_SetXmlDeclHandler(p, &Parse::OnDeclaration);
+        XML_SetEntityDeclHandler(p, &Parse::OnEntity);
+        XML_SetSkippedEntityHandler(p, &Parse::OnSkippedEntity);
+        if (XML_Parse(p, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK)
+            return !stopped_;
+        if (fragmentClosed_)
             return true;
-        }
-        if (!NextLine())
+        if (stopped_)
             return false;
-    }
-}
-
-bool PlistXmlReader::NextTag(Tag& tag)
-{
-    for (;;) {
-        const std::size_t lt = line_.find('<', pos_);
-        if (lt == std::string::npos) {
-            if (!NextLine())
-                return false;
-            continue;
-        }
-        if (line_.compare(lt, 4, "<!--") == 0) {
-            pos_ = lt + 4;
-            SkipComment();
-            continue;
-        }
-        const std::size_t gt = TagEnd(line_, lt);
-        if (gt == std::string::npos) {
-            // A tag laid out over lines is read whole; a "<" that starts no
-            // name, or a tag longer than any, is passed over.
-            if (StartsName(lt) && JoinNextLine(lt))
-                continue;
-            pos_ = line_.size();
-            continue;
-        }
-        // A tag whose attribute quote its line leaves open has no '>'.
-        const bool open = gt == line_.size();
-        std::string_view inner(line_.data() + lt + 1, gt - lt - 1);
-        pos_ = open ? gt : gt + 1;
-        if (inner.empty() || inner.front() == '?' || inner.front() == '!')
-            continue;
-        tag.closing = inner.front() == '/';
-        if (tag.closing)
-            inner.remove_prefix(1);
-        // A '/' at the end of an open quote is the value's, not "/>".
-        tag.empty = !tag.closing && !open && !inner.empty() && inner.back() == '/';
-        if (tag.empty)
-            inner.remove_suffix(1);
-        tag.writtenOtherwise.clear();
-        if (tag.empty) {
-            if (std::optional<std::string> written = PlistBooleans::WrittenOtherwise(inner)) {
-                tag.name = std::string(PlistText::TrimSpace(*written));
-                tag.writtenOtherwise = std::move(*written);
-                return true;
-            }
-        }
-        const std::string_view name = inner.substr(0, inner.find_first_of(" \t/"));
-        if (!IsName(name))
-            continue;
-        tag.name = std::string(name);
-        return true;
-    }
-}
-
-std::size_t PlistXmlReader::CloserEnd(std::size_t lt, std::string_view name) const
-{
-    // line_[lt] is '<': is it "</name>", blanks allowed before the '>'?
-    std::size_t i = lt + 1;
-    if (i >= line_.size() || line_[i] != '/')
-        return std::string::npos;
-    ++i;
-    if (!PlistText::StartsWithText(std::string_view(line_).substr(i), name))
-        return std::string::npos;
-    i += name.size();
-    while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
-        ++i;
-    if (i >= line_.size() || line_[i] != '>')
-        return std::string::npos;
-    return i + 1;
-}
-
-bool PlistXmlReader::ReadCdata(std::string& out, bool isData)
-{
-    for (;;) {
-        const std::size_t end = line_.find("]]>", pos_);
-        if (end != std::string::npos) {
-            out.append(line_, pos_, end - pos_);
-            pos_ = end + 3;
+        const XML_Error code = XML_GetErrorCode(p);
+        // A node's entries read to the end of their text, the node's
+        // closing tag left out: the text ends where the node does.
+        if (!document_ && code == XML_ERROR_NO_ELEMENTS && stack_.size() == 1)
             return true;
+        const std::size_t line = XML_GetCurrentLineNumber(p);
+        const std::size_t at = Original(static_cast<std::size_t>(XML_GetCurrentByteIndex(p)));
+        if (!sawElement_ && IsNoMarkup())
+            return NoList();
+        if (code == XML_ERROR_NO_ELEMENTS && !stack_.empty()) {
+            const Frame& open = stack_.back();
+            return Fail("the file ends on line " + std::to_string(line) + " before the <" +
+                            open.name + "> opened on line " + std::to_string(open.line) +
+                            " is closed",
+                        true);
         }
-        out.append(line_, pos_);
-        const std::string lineEnd = lineEnd_;
-        if (!NextLine())
-            return false;
-        if (!isData)
-            out += lineEnd + indent_;
+        if (code == XML_ERROR_TAG_MISMATCH && !stack_.empty()) {
+            const Frame& open = stack_.back();
+            return Fail("the closing tag " + PlistXmlFailure::Tag(Bytes(), at) + " on line " +
+                            std::to_string(line) + " does not close the <" + open.name +
+                            "> opened on line " + std::to_string(open.line),
+                        true);
+        }
+        if (rootEnded_ && stack_.empty())
+            return Fail(PlistXmlFailure::AfterTheEnd(Bytes(), at, line), true);
+        return Fail(PlistXmlFailure::Reason(code, Bytes(), at, line), true);
     }
-}
 
-std::optional<std::string> PlistXmlReader::ReadText(std::string_view name, bool isData)
-{
-    // Character data is decoded piece by piece, between the sections that
-    // are not: a CDATA section is its text as it stands, a comment is no
-    // part of the value.
-    const std::size_t opened = linesRead_;
-    std::string text;
-    std::string raw;
-    // Whether the text is all character data, none of it in a comment or a
-    // CDATA section: then `raw` holds it as it stands in the file.
-    bool plain = true;
-    const auto decodeRaw = [&text, &raw]() {
-        text += PlistText::DecodeXml(raw);
-        raw.clear();
-    };
-    for (;;) {
-        const std::size_t lt = line_.find('<', pos_);
-        if (lt == std::string::npos) {
-            raw.append(line_, pos_);
-            pos_ = line_.size();
-            const std::string lineEnd = lineEnd_;
-            if (!NextLine())
-                break;
-            // A text's lines keep their line ends and their leading white
-            // space as they stand; data is one text over its lines.
-            if (!isData)
-                raw += lineEnd + indent_;
-            continue;
-        }
-        raw.append(line_, pos_, lt - pos_);
-        pos_ = lt;
-        const bool comment = line_.compare(lt, 4, "<!--") == 0;
-        if (comment || line_.compare(lt, 9, "<![CDATA[") == 0) {
-            plain = false;
-            decodeRaw();
-            pos_ = lt + (comment ? 4 : 9);
-            const bool ended = comment ? SkipComment() : ReadCdata(text, isData);
-            if (!ended)
-                break;
-            continue;
-        }
-        const std::size_t end = CloserEnd(lt, name);
-        if (end == std::string::npos && CloserCutOff(lt, name) && JoinNextLine(lt))
-            continue;
-        if (end == std::string::npos) {
-            // Markup, or a bare "<", before the element's own closing tag:
-            // the element is not closed where it should be, and reading its
-            // text on would take what follows (a key, a dictionary's end)
-            // into it.
-            Refuse("the <" + std::string(name) + "> opened on line " + std::to_string(opened) +
-                   " is not closed before " + Quoted(lt) + " on line " +
-                   std::to_string(linesRead_));
-            return std::nullopt;
-        }
-        pos_ = end;
-        break;
-    }
-    const std::string written = plain ? raw : std::string();
-    decodeRaw();
-    std::string clean = PlistText::CleanText(text);
-    // A text that holds its tabs or line ends as themselves, and is
-    // otherwise as the writer writes it, is written back in that layout.
-    laidOut_ = plain && !isData && clean.find_first_of("\t\n\r") != std::string::npos &&
-        written == PlistText::EscapeMarkup(clean);
-    return clean;
-}
+private:
+    enum class Kind { Plist, Node, Key, Value, Boolean };
+    struct Frame
+    {
+        Frame(Kind k, std::string n, std::size_t l) : kind(k), name(std::move(n)), line(l) {}
 
-bool PlistXmlReader::Store(plistDict& node, const std::string& key, std::string_view type,
-                           std::string text, bool layoutAsRead)
-{
-    if (!Spend(PlistReadBudget::kEntryCost + key.size() + type.size() + text.size()))
-        return false;
-    node.AddReadValue(key, type, std::move(text), layoutAsRead);
-    return true;
-}
-
-bool PlistXmlReader::ReadNode(plistDict& node, int depth)
-{
-    const std::string_view terminator = node.isArray() ? plistDict::kArray : plistDict::kDict;
-    const std::size_t opened = linesRead_;
-    const auto where = [this]() { return " on line " + std::to_string(linesRead_); };
-    // The key of the next value of a dictionary, and the line it stands on
-    // while it has had no value yet.
-    std::string key;
-    std::optional<std::size_t> pending;
-    const auto keyWithoutValue = [this, &key, &pending]() {
-        return Refuse("the key \"" + key + "\" on line " + std::to_string(*pending) +
-                      " has no value");
-    };
-    Tag tag;
-    while (NextTag(tag)) {
-        if (tag.closing) {
-            if (!PlistText::SameText(tag.name, terminator))
-                return Refuse("the closing tag </" + tag.name + ">" + where() +
-                              " does not close the <" + std::string(terminator) +
-                              "> opened on line " + std::to_string(opened));
-            if (pending)
-                return keyWithoutValue();
-            closed_ = true;
-            return true;
-        }
-        if (PlistText::SameText(tag.name, "plist"))
-            return Refuse("a <plist> element stands" + where() + ", inside the <" +
-                          std::string(terminator) + "> opened on line " + std::to_string(opened));
-        if (PlistText::SameText(tag.name, "key")) {
-            const std::size_t line = linesRead_;
-            std::optional<std::string> text =
-                tag.empty ? std::string() : ReadText("key", false);
-            if (!text)
-                return false;
-            if (node.isArray()) {
-                // A key where an element stands is a string element.
-                if (!Store(node, node.NextElementKey(), plistDict::kString, std::move(*text)))
-                    return false;
-                continue;
-            }
-            if (pending)
-                return keyWithoutValue();
-            key = std::move(*text);
-            pending = line;
-            continue;
-        }
-        if (!node.isArray() && !pending)
-            return Refuse("the <" + tag.name + ">" + where() + " has no key");
-        pending.reset();
-        const std::string elementKey = node.isArray() ? node.NextElementKey() : key;
-        const bool isDict = PlistText::SameText(tag.name, plistDict::kDict);
-        if (isDict || PlistText::SameText(tag.name, plistDict::kArray)) {
-            if (depth + 1 > kMaxDepth) {
-                failure_ = "Nesting deeper than " + std::to_string(kMaxDepth) + " levels";
-                return false;
-            }
-            if (!Spend(PlistReadBudget::kEntryCost + PlistReadBudget::kNodeCost +
-                       elementKey.size()))
-                return false;
-            plistDict& child = node.AddReadNode(elementKey, !isDict);
-            if (!tag.empty && !ReadNode(child, depth + 1))
-                return false;
-            continue;
-        }
-        std::string_view type = plistDict::kBoolean;
+        Kind kind;
+        std::string name;
+        std::size_t line = 0;
+        // A node: the tree node and its nesting level, and for a dictionary
+        // the key read last while no value has followed it.
+        plistDict* node = nullptr;
+        int depth = 0;
+        std::optional<std::string> key;
+        std::size_t keyLine = 0;
+        // A value: its type, the key it is stored under, the text gathered
+        // and where it starts in the parsed text.
+        std::string_view type;
+        std::string entryKey;
         std::string text;
-        bool layoutAsRead = false;
-        if (PlistText::SameText(tag.name, "true") || PlistText::SameText(tag.name, "false")) {
-            text = tag.writtenOtherwise.empty() ? BooleanText(tag.name) : tag.writtenOtherwise;
-            // Written open, it holds nothing but layout up to its closing
-            // tag.
-            if (!tag.empty && !ReadText(tag.name, false))
-                return false;
-        } else {
-            type = TypeName(tag.name);
-            if (!tag.empty) {
-                std::optional<std::string> read = ReadText(tag.name, type == plistDict::kData);
-                if (!read)
-                    return false;
-                text = std::move(*read);
-                layoutAsRead = laidOut_;
-            }
-            if (type == plistDict::kBoolean) {
-                text = BooleanText(text);
-                layoutAsRead = false;
-            } else if (IsSpacedType(type)) {
-                text = std::string(PlistText::TrimSpace(text));
-                layoutAsRead = false;
-            }
-        }
-        if (!Store(node, elementKey, type, std::move(text), layoutAsRead))
-            return false;
+        std::size_t contentStart = 0;
+        // <plist>: whether its root has been read.
+        bool rootRead = false;
+    };
+
+    static Parse& Of(void* data) { return *static_cast<Parse*>(data); }
+
+    std::string_view Bytes() const { return original_; }
+
+    std::size_t Original(std::size_t at) const { return prepared_.Original(at); }
+
+    std::size_t Line() const { return XML_GetCurrentLineNumber(parser_.get()); }
+    std::string OnLine() const { return " on line " + std::to_string(Line()); }
+    std::size_t Index() const { return static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_.get())); }
+
+    // Whether the text holds no markup at all before its first error: no
+    // property list, rather than a damaged one.
+    bool IsNoMarkup() const
+    {
+        const std::size_t first = original_.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+        return first == std::string_view::npos || original_[first] != '<';
     }
-    closed_ = false;
-    return true;
+
+    bool Fail(std::string reason, bool malformed)
+    {
+        owner_.failure_ = std::move(reason);
+        owner_.malformed_ = malformed;
+        if (!stopped_) {
+            stopped_ = true;
+            XML_StopParser(parser_.get(), XML_FALSE);
+        }
+        return false;
+    }
+    bool Refuse(std::string reason) { return Fail(std::move(reason), true); }
+    bool NoList()
+    {
+        owner_.noList_ = true;
+        return Fail("Not a plist file", false);
+    }
+
+    bool Spend(std::uint64_t cost)
+    {
+        if (cost <= budget_) {
+            budget_ -= cost;
+            return true;
+        }
+        return Fail("More entries than a file of this size may hold", false);
+    }
+
+    std::string Opened(const Frame& frame) const
+    {
+        return "the <" + frame.name + "> opened on line " + std::to_string(frame.line);
+    }
+
+    void PushNode(std::string_view name, plistDict& node, int depth)
+    {
+        Frame frame(Kind::Node, std::string(name), Line());
+        frame.node = &node;
+        frame.depth = depth;
+        stack_.push_back(std::move(frame));
+    }
+
+    // The root's opening tag, which ends the prolog.
+    void RootFound(std::string_view name, bool empty)
+    {
+        if (document_ && !utf16_) {
+            const std::size_t lt = Original(Index());
+            const std::size_t gt =
+                Original(Index() + static_cast<std::size_t>(XML_GetCurrentByteCount(parser_.get()))) - 1;
+            owner_.headers_ = PlistProlog::Lines(original_, lt, gt, empty);
+            if (declaredOther_ && !owner_.headers_.empty())
+                owner_.headers_.front() = PlistProlog::DeclaringUtf8(owner_.headers_.front());
+        }
+        PushNode(name, target_, depth_);
+    }
+
+    bool EmptyTag() const
+    {
+        // The tag just read ends in "/>": its end handler follows at once.
+        const int count = XML_GetCurrentByteCount(parser_.get());
+        const std::size_t end = Index() + static_cast<std::size_t>(count);
+        return count >= 2 && end <= parsed_.size() && parsed_.substr(end - 2, 2) == "/>";
+    }
+
+    void Start(std::string_view name)
+    {
+        sawElement_ = true;
+        if (stack_.empty()) {
+            if (!document_)
+                return PushNode(name, target_, depth_);
+            if (PlistText::SameText(name, "plist")) {
+                stack_.emplace_back(Kind::Plist, std::string(name), Line());
+                return;
+            }
+            if (PlistText::SameText(name, plistDict::kDict))
+                return RootFound(name, EmptyTag());
+            NoList();
+            return;
+        }
+        Frame& top = stack_.back();
+        switch (top.kind) {
+        case Kind::Plist:
+            if (top.rootRead) {
+                Refuse("the <" + std::string(name) + ">" + OnLine() +
+                       " stands after the root dictionary");
+                return;
+            }
+            if (!PlistText::SameText(name, plistDict::kDict)) {
+                NoList();
+                return;
+            }
+            top.rootRead = true;
+            return RootFound(name, EmptyTag());
+        case Kind::Key:
+        case Kind::Value:
+        case Kind::Boolean:
+            Refuse("the <" + std::string(name) + ">" + OnLine() + " stands inside " + Opened(top) +
+                   ", which holds text only");
+            return;
+        case Kind::Node:
+            return StartInNode(top, name);
+        }
+    }
+
+    void StartInNode(Frame& top, std::string_view name)
+    {
+        plistDict& node = *top.node;
+        if (PlistText::SameText(name, "key")) {
+            if (node.isArray()) {
+                Refuse("a key stands" + OnLine() + " in " + Opened(top) +
+                       ", where only values may stand");
+                return;
+            }
+            if (top.key) {
+                KeyWithoutValue(top);
+                return;
+            }
+            stack_.emplace_back(Kind::Key, std::string(name), Line());
+            return;
+        }
+        if (PlistText::SameText(name, "plist")) {
+            Refuse("a <plist> element stands" + OnLine() + ", inside " + Opened(top));
+            return;
+        }
+        if (!node.isArray() && !top.key) {
+            Refuse("the <" + std::string(name) + ">" + OnLine() + " has no key");
+            return;
+        }
+        std::string key = node.isArray() ? node.NextElementKey() : std::move(*top.key);
+        top.key.reset();
+        const bool isDict = PlistText::SameText(name, plistDict::kDict);
+        if (isDict || PlistText::SameText(name, plistDict::kArray)) {
+            if (top.depth + 1 > kMaxDepth) {
+                Fail("Nesting deeper than " + std::to_string(kMaxDepth) + " levels", false);
+                return;
+            }
+            if (!Spend(PlistReadBudget::kEntryCost + PlistReadBudget::kNodeCost + key.size()))
+                return;
+            plistDict& child = node.AddReadNode(key, !isDict);
+            const int depth = top.depth + 1;
+            return PushNode(name, child, depth);
+        }
+        const bool boolean =
+            PlistText::SameText(name, "true") || PlistText::SameText(name, "false");
+        Frame frame(boolean ? Kind::Boolean : Kind::Value, std::string(name), Line());
+        frame.type = boolean ? plistDict::kBoolean : TypeName(name);
+        frame.entryKey = std::move(key);
+        frame.contentStart =
+            Index() + static_cast<std::size_t>(XML_GetCurrentByteCount(parser_.get()));
+        stack_.push_back(std::move(frame));
+    }
+
+    void KeyWithoutValue(const Frame& node)
+    {
+        Refuse("the key \"" + PlistText::CleanText(*node.key) + "\" on line " +
+               std::to_string(node.keyLine) + " has no value");
+    }
+
+    // The file's own bytes of the value just ended, when they are worth
+    // keeping: UTF-8, and not the text the writer would write of it.
+    std::optional<std::string> AsRead(const Frame& frame, std::string_view value) const
+    {
+        const std::size_t end = Index();
+        // A text the earlier writer wrote in a form XML does not allow (a
+        // bare "&", a control character) is written in the writer's form,
+        // so that a save always writes well-formed XML.
+        if (!keepBytes_ || end <= frame.contentStart || prepared_.ChangedBetween(frame.contentStart, end))
+            return std::nullopt;
+        const std::size_t from = Original(frame.contentStart);
+        const std::size_t to = Original(end);
+        if (to <= from)
+            return std::nullopt;
+        const std::string_view bytes = original_.substr(from, to - from);
+        if (bytes == value && value.find_first_of("&<>\t\r\n") == std::string_view::npos)
+            return std::nullopt;
+        return std::string(bytes);
+    }
+
+    void End()
+    {
+        if (stack_.empty())
+            return;
+        Frame frame = std::move(stack_.back());
+        stack_.pop_back();
+        rootEnded_ = stack_.empty();
+        switch (frame.kind) {
+        case Kind::Plist:
+            return;
+        case Kind::Node:
+            if (frame.key) {
+                KeyWithoutValue(frame);
+                return;
+            }
+            // A node's entries end at its closing tag: what follows is not
+            // the node's.
+            if (!document_ && stack_.empty()) {
+                fragmentClosed_ = true;
+                stopped_ = true;
+                XML_StopParser(parser_.get(), XML_FALSE);
+            }
+            return;
+        case Kind::Key: {
+            Frame& node = stack_.back();
+            node.key = std::move(frame.text);
+            node.keyLine = frame.line;
+            return;
+        }
+        case Kind::Boolean:
+            if (!PlistText::TrimSpace(frame.text).empty()) {
+                Refuse(Opened(frame) + " holds text, which a boolean does not");
+                return;
+            }
+            Store(frame, PlistText::SameText(frame.name, "true") ? "true" : "false", std::nullopt);
+            return;
+        case Kind::Value: {
+            std::string value;
+            if (frame.type == plistDict::kData)
+                value = WithoutBlanks(frame.text);
+            else if (frame.type == plistDict::kBoolean)
+                value = PlistText::SameText(PlistText::TrimSpace(frame.text), "true") ? "true" : "false";
+            else if (frame.type == plistDict::kInteger || frame.type == plistDict::kReal ||
+                     frame.type == plistDict::kDate)
+                value = std::string(PlistText::TrimSpace(frame.text));
+            else
+                value = std::move(frame.text);
+            std::optional<std::string> asRead = AsRead(frame, value);
+            Store(frame, std::move(value), std::move(asRead));
+            return;
+        }
+        }
+    }
+
+    void Store(const Frame& frame, std::string value, std::optional<std::string> asRead)
+    {
+        plistDict& node = *stack_.back().node;
+        const std::uint64_t cost = PlistReadBudget::kEntryCost + frame.entryKey.size() +
+            frame.type.size() + value.size() + (asRead ? asRead->size() : 0);
+        if (!Spend(cost))
+            return;
+        node.AddReadValue(frame.entryKey, frame.type, std::move(value), std::move(asRead));
+    }
+
+    void Text(std::string_view text)
+    {
+        if (stack_.empty())
+            return;
+        Frame& top = stack_.back();
+        if (top.kind == Kind::Key || top.kind == Kind::Value || top.kind == Kind::Boolean) {
+            if (!Spend(text.size()))
+                return;
+            top.text += text;
+            return;
+        }
+        const std::size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string_view::npos)
+            return;
+        Refuse("the text " + PlistXmlFailure::Quoted(text, first) + OnLine() + " stands in " +
+               Opened(top) + " outside any value");
+    }
+
+    void Declaration(const XML_Char* encoding)
+    {
+        if (encoding == nullptr)
+            return;
+        const std::string_view name(encoding);
+        if (PlistText::SameText(name, "UTF-8") || PlistText::SameText(name, "US-ASCII"))
+            return;
+        declaredOther_ = true;
+        keepBytes_ = false;
+    }
+
+    static void OnStart(void* data, const XML_Char* name, const XML_Char** /*attributes*/)
+    {
+        Parse& parse = Of(data);
+        if (!parse.stopped_)
+            parse.Start(name);
+    }
+    static void OnEnd(void* data, const XML_Char* /*name*/)
+    {
+        Parse& parse = Of(data);
+        if (!parse.stopped_)
+            parse.End();
+    }
+    static void OnText(void* data, const XML_Char* text, int length)
+    {
+        Parse& parse = Of(data);
+        if (!parse.stopped_)
+            parse.Text(std::string_view(text, static_cast<std::size_t>(length)));
+    }
+    static void OnDeclaration(void* data, const XML_Char* /*version*/, const XML_Char* encoding,
+                              int /*standalone*/)
+    {
+        Of(data).Declaration(encoding);
+    }
+    static void OnEntity(void* data, const XML_Char* name, int /*isParameter*/,
+                         const XML_Char* /*value*/, int /*length*/, const XML_Char* /*base*/,
+                         const XML_Char* /*systemId*/, const XML_Char* /*publicId*/,
+                         const XML_Char* /*notation*/)
+    {
+        Parse& parse = Of(data);
+        if (!parse.stopped_)
+            parse.Refuse("the document type declares the entity \"" + PlistText::CleanText(name) +
+                         "\"" + parse.OnLine() + ", which a property list may not declare");
+    }
+    static void OnSkippedEntity(void* data, const XML_Char* name, int /*isParameter*/)
+    {
+        Parse& parse = Of(data);
+        if (!parse.stopped_)
+            parse.Refuse("the entity \"&" + PlistText::CleanText(name) + ";\"" + parse.OnLine() +
+                         " is not defined");
+    }
+
+    PlistXmlReader& owner_;
+    std::string_view original_;
+    PlistLegacyText::Prepared prepared_;
+    // The text the parser reads: the prepared one, or a UTF-16 file's bytes.
+    std::string_view parsed_;
+    plistDict& target_;
+    int depth_;
+    bool document_;
+    std::uint64_t budget_;
+    std::unique_ptr<XML_ParserStruct, ParserDeleter> parser_;
+    std::vector<Frame> stack_;
+    // Whether the values' own bytes are kept: a file in UTF-8 (or ASCII).
+    bool keepBytes_ = true;
+    // Whether the file is in an encoding other than UTF-8.
+    bool declaredOther_ = false;
+    bool utf16_ = false;
+    bool sawElement_ = false;
+    bool stopped_ = false;
+    bool fragmentClosed_ = false;
+    // Whether the document's root element has ended: anything after it is
+    // no part of the list.
+    bool rootEnded_ = false;
+};
+
+PlistXmlReader::PlistXmlReader(std::string_view text) : text_(text) {}
+
+bool PlistXmlReader::Run(plistDict& node, int depth, bool document)
+{
+    failure_.clear();
+    malformed_ = false;
+    noList_ = false;
+    headers_.clear();
+    return Parse(*this, text_, node, depth, document).Run();
+}
+
+bool PlistXmlReader::ReadDocument(plistDict& root)
+{
+    return Run(root, 1, true);
+}
+
+bool PlistXmlReader::ReadEntries(plistDict& node, int depth)
+{
+    // The entries and the node's closing tag, under an opening tag of the
+    // node's kind on the first line, so that the lines keep their numbers.
+    const std::string opening = node.isArray() ? "<array>" : "<dict>";
+    const std::string whole = opening + std::string(text_);
+    const std::string_view kept = text_;
+    text_ = whole;
+    const bool read = Run(node, depth, false);
+    text_ = kept;
+    return read;
 }

@@ -1,11 +1,9 @@
 #include "core/plist/plist.h"
 
 #include "core/plist/PlistBinary.h"
-#include "core/plist/PlistEnvelope.h"
 #include "core/plist/PlistHeader.h"
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistReadBudget.h"
-#include "core/plist/PlistText.h"
 #include "core/plist/PlistXmlReader.h"
 #include "core/platform/RegularFile.h"
 #include "core/platform/SafeFileWriter.h"
@@ -134,50 +132,31 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
 
 void plist::LoadXml(std::string_view text, const fs::path& source)
 {
-    const PlistEnvelope::Root found = PlistEnvelope::FindRoot(text);
-    if (!found.found) {
-        PlistLineReader lines(text);
-        while (!lines.AtEnd())
-            headers_.emplace_back(lines.ReadLine());
-        unreadable_ = source;
-        Fail("Not a plist file");
-        return;
-    }
-    headers_ = found.headers;
-    // The list is read up to its root's closing tag; after it only what is
-    // no element may stand (white space, comments, processing instructions,
-    // NUL bytes, the closing </plist>). A list that is not well formed is
-    // refused with its reason rather than read in part.
-    const auto refuse = [this, &source](const std::string& reason) {
-        NewRoot();
-        unreadable_ = source;
-        malformed = true;
-        Fail(reason);
-    };
-    const std::string_view body = text.substr(found.after);
-    if (found.empty) {
-        if (const std::optional<std::string> why =
-                PlistEnvelope::AfterTheRoot(body, found.line, found.plistOpen))
-            return refuse(*why);
+    // The whole list is read through the XML parser, or nothing of it: a
+    // list that is not well formed is refused with its reason.
+    PlistXmlReader reader(text);
+    const bool read = reader.ReadDocument(*root_);
+    headers_ = reader.Headers().empty() ? DefaultHeaders() : reader.Headers();
+    if (read) {
         endsProperly_ = true;
         return;
     }
-    PlistLineReader lines(body);
-    PlistXmlReader reader(lines, found.line - 1);
-    if (!reader.ReadNode(*root_, 1)) {
-        if (reader.Malformed())
-            return refuse(reader.Failure());
-        NewRoot();
-        unreadable_ = source;
-        Fail(reader.Failure() + " in " + AbsoluteText(source));
+    NewRoot();
+    unreadable_ = source;
+    if (reader.NoList()) {
+        PlistLineReader lines(text);
+        headers_.clear();
+        while (!lines.AtEnd())
+            headers_.emplace_back(lines.ReadLine());
+        Fail(reader.Failure());
         return;
     }
-    endsProperly_ = reader.Closed();
-    if (!endsProperly_)
+    if (reader.Malformed()) {
+        malformed = true;
+        Fail(reader.Failure());
         return;
-    if (const std::optional<std::string> why =
-            PlistEnvelope::AfterTheRoot(reader.Rest(), reader.Line(), found.plistOpen))
-        refuse(*why);
+    }
+    Fail(reader.Failure() + " in " + AbsoluteText(source));
 }
 
 std::vector<std::string> plist::WrittenHeaders() const

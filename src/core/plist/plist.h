@@ -1,9 +1,10 @@
 #pragma once
 // One property-list file held in memory: its header lines, the root
 // dictionary with the tree below it, the file it saves to, and the error of
-// the last failed operation. XML files are read line by line; binary property
-// lists ("bplist" at the start) are converted in memory and, when saved to
-// their own path, written back as binary. Saving writes a new file beside the
+// the last failed operation. XML files are read through the XML parser
+// (PlistXmlReader); binary property lists ("bplist" at the start) are
+// converted in memory and, when saved to their own path, written back as
+// binary. Saving writes a new file beside the
 // target and renames it over the target, so a failed save leaves the old file
 // whole.
 #include "core/plist/plistDict.h"
@@ -61,7 +62,7 @@ public:
     const plistDict& root() const { return *root_; }
     // The header lines as read, up to and including the root's "<dict>" line;
     // a root that shares its line with other elements stands on a line of
-    // its own here (PlistEnvelope).
+    // its own here (PlistProlog).
     const std::vector<std::string>& headers() const { return headers_; }
     // The header lines that Save writes: those read when they form a clean
     // property-list header (an XML declaration of UTF-8, a property-list

@@ -70,18 +70,12 @@ plistDict::Entry& plistDict::Slot(std::string_view key)
     return entries_.back();
 }
 
-bool plistDict::LaterAnswers(const Entry& held)
-{
-    return !held.node;
-}
-
 void plistDict::Reindex()
 {
     lookup_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const auto [at, added] = lookup_.emplace(PlistText::Folded(entries_[i].key), i);
-        if (!added && LaterAnswers(entries_[at->second]))
-            at->second = i;
+        // The later of a key held twice answers.
+        lookup_[PlistText::Folded(entries_[i].key)] = i;
     }
 }
 
@@ -101,23 +95,50 @@ plistDict::Entry& plistDict::ReadSlot(std::string_view key)
     if (held == lookup_.end())
         return Slot(key);
     twins_ = true;
-    if (LaterAnswers(entries_[held->second]))
-        held->second = entries_.size();
+    held->second = entries_.size();
     entries_.push_back(Entry {std::string(key), {}, {}, nullptr});
     return entries_.back();
 }
 
-void plistDict::RemoveOtherEntries(std::string_view key)
+void plistDict::KeepOneEntryPerSpelling(std::string_view key)
 {
     const auto answering = lookup_.find(PlistText::Folded(key));
     if (answering == lookup_.end())
         return;
-    const Entry* kept = &entries_[answering->second];
-    const auto others = std::remove_if(entries_.begin(), entries_.end(), [key, kept](const Entry& e) {
-        return &e != kept && PlistText::SameText(e.key, key);
-    });
-    if (others != entries_.end()) {
-        entries_.erase(others, entries_.end());
+    const Entry& kept = entries_[answering->second];
+    // The last entry of each other spelling stays, holding the value the
+    // key answers, so that a reader that compares keys with their case
+    // finds the value under the spelling it looks for.
+    std::vector<bool> keep(entries_.size(), false);
+    keep[answering->second] = true;
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        Entry& e = entries_[i];
+        if (&e == &kept || !PlistText::SameText(e.key, key) || e.key == kept.key)
+            continue;
+        bool later = false;
+        for (std::size_t j = i + 1; j < entries_.size() && !later; ++j)
+            later = keep[j] && entries_[j].key == e.key;
+        if (later)
+            continue;
+        keep[i] = true;
+        e.type = kept.type;
+        e.value = kept.value;
+        e.asRead = kept.asRead;
+        e.node.reset();
+    }
+    std::size_t at = 0;
+    bool removed = false;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!keep[i] && PlistText::SameText(entries_[i].key, key)) {
+            removed = true;
+            continue;
+        }
+        if (at != i)
+            entries_[at] = std::move(entries_[i]);
+        ++at;
+    }
+    if (removed) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at), entries_.end());
         Reindex();
     }
 }
@@ -133,15 +154,16 @@ void plistDict::StoreValue(std::string_view key, std::string_view type, std::str
     const bool same = !entry.node && entry.type == type && entry.value == text;
     if (twins_ && same)
         return;
-    // The value read stays in the layout it was read in.
-    entry.layoutAsRead = same && entry.layoutAsRead;
+    // The value read keeps the bytes it was read from.
+    if (!same)
+        entry.asRead.reset();
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.node.reset();
-    // The key holds this one value from now on: what a file held under it
-    // besides goes too.
+    // The key holds this one value from now on, under each spelling the
+    // file held it in: what a file held under it besides goes.
     if (twins_)
-        RemoveOtherEntries(key);
+        KeepOneEntryPerSpelling(key);
 }
 
 plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
@@ -156,14 +178,14 @@ plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
 }
 
 void plistDict::AddReadValue(std::string_view key, std::string_view type, std::string text,
-                             bool layoutAsRead)
+                             std::optional<std::string> asRead)
 {
     if (readOnly_)
         return;
     Entry& entry = ReadSlot(key);
     entry.type = std::string(type);
     entry.value = std::move(text);
-    entry.layoutAsRead = layoutAsRead;
+    entry.asRead = std::move(asRead);
 }
 
 plistDict& plistDict::AddReadNode(std::string_view key, bool isArray)
@@ -521,7 +543,7 @@ void plistDict::CopyFrom(const plistDict& source)
     entries_.reserve(source.entries_.size());
     for (const Entry& entry : source.entries_) {
         Entry& copy = entries_.emplace_back(Entry {entry.key, entry.type, entry.value, nullptr});
-        copy.layoutAsRead = entry.layoutAsRead;
+        copy.asRead = entry.asRead;
         if (entry.node) {
             copy.node = NewChild(entry.key, entry.node->isArray_);
             copy.node->CopyFrom(*entry.node);
@@ -545,7 +567,7 @@ void plistDict::CopyEntries(const plistDict& source, std::string_view key)
         if (entry.node)
             AddReadNode(entry.key, entry.node->isArray_).CopyFrom(*entry.node);
         else
-            AddReadValue(entry.key, entry.type, entry.value, entry.layoutAsRead);
+            AddReadValue(entry.key, entry.type, entry.value, entry.asRead);
     }
 }
 

@@ -9,11 +9,11 @@
 // file come out the same every time. A dictionary read from a file that
 // holds one key twice (in one spelling or in two that differ in ASCII letter
 // case) keeps every entry read under it, value or nested node, each with its
-// own spelling, in the file's order. One of them answers every lookup by key
-// (child, GetType, Exists, the getters): the later of two values, as other
-// readers of the format take it, but the first nested node once the key
-// holds one, whatever stands after it (a section read twice keeps its first
-// dictionary, and a plain value before it stays). Walks by position
+// own spelling, in the file's order. The later of them answers every lookup
+// by key (child, GetType, Exists, the getters), value or nested node, as
+// other readers of the format take it: a section read twice is its later
+// dictionary, and one followed by a plain value under its key is no
+// section. Walks by position
 // (EntryAt, ChildAt) and the writer see them all, and removal by key removes
 // them all. No operation throws: failures are
 // reported to the file object that owns the tree (plist::error and
@@ -169,11 +169,14 @@ public:
     // ---- Typed values ----------------------------------------------------------
     // A setter stores its value text and type under the key, replacing a
     // value of any type and every other entry a file held under the key, so
-    // that the key then holds this one value; it refuses, with a report, a
-    // key that names a nested node. Storing the very type and text the key
-    // answers already changes nothing, so a key held twice keeps both
-    // entries while its value is written back as read. A getter with a default stores the default when the key is
-    // absent, so that the next save writes it.
+    // that the key then holds this one value; the key keeps the spelling the
+    // file held it in (each spelling, when the file held it in two that
+    // differ in letter case, so that a reader that compares keys with their
+    // case finds it still). It refuses, with a report, a key that names a
+    // nested node. Storing the very type and text the key answers already
+    // changes nothing, so a key held twice keeps both entries while its value
+    // is written back as read. A getter with a default stores the default
+    // when the key is absent, so that the next save writes it.
 
     void SetString(std::string_view key, std::string_view text);
     // Whole numbers in plain digits.
@@ -237,9 +240,11 @@ public:
 
     // Makes this node the node that the stream's next lines describe, up to
     // its closing tag; with `read` false the node stays empty. False, with a
-    // report, when the nesting goes deeper than the reader allows or the tree
-    // would take more memory than the size of the text allows
-    // (PlistReadBudget); the node then holds what was read before.
+    // report, when the text is not a well-formed list of entries ending in
+    // the node's closing tag (PlistXmlReader), when the nesting goes deeper
+    // than the reader allows or the tree would take more memory than the
+    // size of the text allows (PlistReadBudget); the node then holds what
+    // was read before.
     bool Load(PlistLineReader& stream, std::string_view name, bool isArray, plistDict* parent,
               plist* owner, bool read);
     // Writes the node's entries, one element per line, `level` tabs before
@@ -270,11 +275,12 @@ private:
         std::unique_ptr<plistDict> node;
         // The search mark of an entry after the first under its key.
         bool searched = false;
-        // The value's tabs and line ends stood in its file as themselves, not
-        // as character references: the writer writes them so again while
-        // the value is the one read, so that a text read over lines of its
-        // own is written back over the same lines.
-        bool layoutAsRead = false;
+        // The value's own bytes between its tags in the file it was read
+        // from, when they are not what the writer writes of it (character
+        // references, CDATA, comments, line ends as they stood): the writer
+        // writes them again while the value is the one read, so that an
+        // untouched text is saved byte for byte.
+        std::optional<std::string> asRead {};
     };
     struct FoldedLess
     {
@@ -304,16 +310,14 @@ private:
     // a key the node holds already (the file holds it twice), which keeps
     // its own spelling (see ReadSlot for which one the lookups find).
     void AddReadValue(std::string_view key, std::string_view type, std::string text,
-                      bool layoutAsRead = false);
+                      std::optional<std::string> asRead = std::nullopt);
     plistDict& AddReadNode(std::string_view key, bool isArray);
     // A new entry at the end for a key read from a file; it answers the
-    // lookups when LaterAnswers the entry that did.
+    // lookups from now on, as the later of a key held twice.
     Entry& ReadSlot(std::string_view key);
-    // Whether a later entry under a key takes the lookups over from `held`:
-    // when `held` is a value.
-    static bool LaterAnswers(const Entry& held);
-    // Removes every entry under `key` but the one that answers lookups.
-    void RemoveOtherEntries(std::string_view key);
+    // Removes every entry under `key` but the one that answers lookups and
+    // the last of each other spelling, which take its value.
+    void KeepOneEntryPerSpelling(std::string_view key);
     // Whether the entry at `position` is the first under its key.
     bool FirstUnderItsKey(std::size_t position) const;
     // The key of the next element of an array; sets indexOf.

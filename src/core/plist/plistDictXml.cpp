@@ -4,6 +4,7 @@
 #include "core/plist/plistDict.h"
 
 #include "core/plist/PlistBooleans.h"
+#include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistText.h"
 #include "core/plist/PlistXmlReader.h"
 
@@ -18,8 +19,8 @@ bool plistDict::Load(PlistLineReader& stream, std::string_view name, bool isArra
     int depth = 1;
     for (const plistDict* p = parent; p; p = p->parent_)
         ++depth;
-    PlistXmlReader reader(stream);
-    if (reader.ReadNode(*this, depth))
+    PlistXmlReader reader(stream.Rest());
+    if (reader.ReadEntries(*this, depth))
         return true;
     SetError(true, reader.Failure());
     return false;
@@ -59,8 +60,13 @@ void plistDict::WriteEntry(std::ostream& stream, const Entry& entry, const std::
                << '\n';
         return;
     }
-    const std::string text =
-        entry.layoutAsRead ? PlistText::EscapeMarkup(entry.value) : BracketsToCode(entry.value);
+    if (entry.asRead) {
+        // An untouched value goes back as the bytes it was read from.
+        stream << indent << '<' << entry.type << '>' << *entry.asRead << "</" << entry.type
+               << ">\n";
+        return;
+    }
+    const std::string text = BracketsToCode(entry.value);
     if (PlistText::SameText(entry.type, kData)) {
         stream << indent << "<data>\n" << indent << text << '\n' << indent << "</data>\n";
         return;

@@ -1,7 +1,9 @@
 #include "lease/documents/LeaseDocumentFile.h"
 
 #include "core/plist/plist.h"
+#include "lease/documents/DocumentVersion.h"
 #include "lease/documents/LeaseDocument.h"
+#include "lease/documents/LeaseDocumentKeys.h"
 #include "texts/FileAlertTexts.h"
 
 #include <string_view>
@@ -54,23 +56,28 @@ bool OpenPlist(const std::filesystem::path& file, CFLeaseRecord& lease,
         if (loaded->tooLarge)
             error = FileAlertTexts::LargerThanADocument(file);
         else if (loaded->malformed)
-            error = FileAlertTexts::RefusedByReader(Named(file, "cannot be read: ") +
-                                                    loaded->errorMessage + ".");
+            error = FileAlertTexts::Damaged(file, loaded->errorMessage);
         else if (const std::optional<std::string> why = Unopenable(file))
             error = *why;
         else
-            error = FileAlertTexts::RefusedByReader(Named(file, "is not a lease document: ") +
-                                                    loaded->errorMessage + ".");
+            error = Named(file, "is not a lease document: ") + loaded->errorMessage + ".";
         return false;
     }
     if (!loaded->EndsProperly()) {
-        error = FileAlertTexts::RefusedByReader(Named(file, "ends before its last line."));
+        error = Named(file, "ends before its last line.");
         return false;
     }
     LeaseDocument reader(lease, loaded->root());
     if (!reader.GetLeaseValues(defaults)) {
-        error = FileAlertTexts::RefusedByReader(Named(file, "cannot be read: ") +
-                                                reader.errorString() + ".");
+        // Only a document of a newer version may be one this program does
+        // not understand.
+        const std::string reason = Named(file, "cannot be read: ") + reader.errorString() + ".";
+        const plistDict& root = loaded->root();
+        const std::int32_t at = root.PositionOf(LeaseDocumentKeys::kDocVersion);
+        const std::string_view version = at < 0 ? std::string_view() : root.EntryAt(at).value;
+        error = DocumentVersion::IsNewer(version, LeaseDocument::kFormatVersion)
+            ? FileAlertTexts::RefusedByReader(reason)
+            : reason;
         return false;
     }
     document = std::move(loaded);

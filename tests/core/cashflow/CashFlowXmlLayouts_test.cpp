@@ -56,7 +56,6 @@ TEST(CashFlowXmlLayouts, WhiteSpaceAroundEveryNumberBooleanAndDateIsNotPartOfIt)
     ASSERT_TRUE(ReadText(asRead, folder, base));
     asRead.SetDocFile(folder / "as-read.qwpd");
     ASSERT_TRUE(asRead.WritePlist());
-    const std::string asReadSaved = ReadFile(folder / "as-read.qwpd");
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         const std::string before(layout.before);
@@ -83,10 +82,19 @@ TEST(CashFlowXmlLayouts, WhiteSpaceAroundEveryNumberBooleanAndDateIsNotPartOfIt)
         EXPECT_EQ(read.USRule(), asRead.USRule());
         ExpectSameEventsAndRows(read, asRead);
 
-        // A save writes what the document read without the layout saves.
+        // An untouched save writes each value as it stood, which reads as
+        // the document without the layout.
         read.SetDocFile(folder / "saved.qwpd");
         ASSERT_TRUE(read.WritePlist());
-        EXPECT_TRUE(ReadFile(folder / "saved.qwpd") == asReadSaved);
+        const std::string saved = ReadFile(folder / "saved.qwpd");
+        EXPECT_NE(saved.find("<real>" + before), std::string::npos);
+        OpenCashFlow again;
+        ASSERT_TRUE(ReadText(again, folder, saved)) << again.errorString();
+        EXPECT_EQ(again.rate(), kRate);
+        ExpectSameEventsAndRows(again, asRead);
+        again.SetDocFile(folder / "again.qwpd");
+        ASSERT_TRUE(again.WritePlist());
+        EXPECT_EQ(ReadFile(folder / "again.qwpd"), saved);
     }
 }
 

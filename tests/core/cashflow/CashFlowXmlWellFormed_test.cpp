@@ -6,6 +6,8 @@
 
 #include "core/cashflow/CashFlow.h"
 
+#include "support/XmlFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,20 +21,16 @@ TEST(CashFlowXmlWellFormed, ADocumentThatIsNotWellFormedIsRefusedWithItsReason)
     const std::string whole =
         ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "cashflow" / "lease.qwpd");
     const auto inserted = [&whole](const std::string& after, const std::string& text) {
-        std::string damaged = whole;
-        const std::size_t at = damaged.find(after);
-        EXPECT_NE(at, std::string::npos) << after;
-        damaged.insert(at + after.size(), text);
-        return damaged;
+        return XmlFaults::InsertedAfter(whole, after, text);
     };
     const std::pair<std::string, std::string> cases[] = {
         {inserted("<key>Rounding</key>\n\t<dict>\n", "\t</dict>\n"),
-         "the root dictionary ends on line "},
+         "the <key> on line 39 stands after the root dictionary"},
         {inserted("<key>Theme</key>\n", "\t<key>Orphan</key>\n"),
          "the key \"Theme\" on line 9 has no value"},
         {inserted("<key>Theme</key>\n\t<integer>1</integer>\n", "\t</integer>\n"),
          "the closing tag </integer> on line 11 does not close the <dict> opened on line 4"},
-        {inserted("</plist>\n", "<dict/>\n"), "the root dictionary ends on line "},
+        {inserted("</plist>\n", "<dict/>\n"), "\"<dict/>\" on line "},
     };
     const TempFolder folder;
     for (const auto& [text, reason] : cases) {
@@ -42,9 +40,35 @@ TEST(CashFlowXmlWellFormed, ADocumentThatIsNotWellFormedIsRefusedWithItsReason)
         BuildLease(cf);
         const std::vector<std::int32_t> before = EventIds(cf);
         EXPECT_FALSE(cf.ReadPlist(folder / "damaged.qwpd"));
-        EXPECT_EQ(cf.errorString().rfind(reason, 0), 0u) << cf.errorString();
+        const std::string damaged = (folder / "damaged.qwpd").string() + " is damaged: ";
+        EXPECT_EQ(cf.errorString().rfind(damaged + reason, 0), 0u) << cf.errorString();
         EXPECT_EQ(EventIds(cf), before);
         EXPECT_EQ(cf.variable(), kPayment);
+    }
+}
+
+// The damage every XML reader refuses alike (XmlFaults): each refused with
+// its line and reason, the cash flow unchanged; a file in another encoding
+// read.
+TEST(CashFlowXmlWellFormed, EachXmlFaultIsRefusedWithItsReasonOrRead)
+{
+    const std::string whole =
+        ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "cashflow" / "lease.qwpd");
+    const TempFolder folder;
+    for (const XmlFaults::Fault& fault : XmlFaults::Faults(whole)) {
+        SCOPED_TRACE(fault.name);
+        WriteFile(folder / "damaged.qwpd", fault.text);
+        CashFlow cf;
+        BuildLease(cf);
+        const std::vector<std::int32_t> before = EventIds(cf);
+        if (fault.reason.empty()) {
+            EXPECT_TRUE(cf.ReadPlist(folder / "damaged.qwpd")) << cf.errorString();
+            continue;
+        }
+        EXPECT_FALSE(cf.ReadPlist(folder / "damaged.qwpd"));
+        EXPECT_EQ(cf.errorString(),
+                  (folder / "damaged.qwpd").string() + " is damaged: " + fault.reason);
+        EXPECT_EQ(EventIds(cf), before);
     }
 }
 

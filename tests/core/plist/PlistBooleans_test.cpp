@@ -33,10 +33,20 @@ TEST(PlistBooleans, OnlyTrueAndFalseWrittenPlainlyAreBooleans)
     const Case cases[] = {
         {"<true/>", true},
         {"<false/>", false},
-        {"< false/>", std::nullopt},
-        {"< true/>", std::nullopt},
-        {"<  \tfalse />", std::nullopt},
     };
+    // A blank after "<" begins no tag: the file is refused, never read as a
+    // key without its value.
+    for (const char* element : {"< false/>", "< true/>", "<  \tfalse />"}) {
+        SCOPED_TRACE(element);
+        const PlistTest::TempFolder folder;
+        PlistTest::WriteFile(folder / "flag.plist", Document(element));
+        plist doc(folder / "flag.plist");
+        EXPECT_TRUE(doc.error);
+        EXPECT_TRUE(doc.malformed);
+        EXPECT_NE(doc.errorMessage.find("is followed by a blank, so it begins no tag"),
+                  std::string::npos)
+            << doc.errorMessage;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         const PlistTest::TempFolder folder;

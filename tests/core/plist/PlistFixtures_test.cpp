@@ -70,12 +70,38 @@ TEST(PlistFixtures, EntitiesAreDecodedAndABareAmpersandKept)
     EXPECT_EQ(root.EntryAt(0).key, "Fish & Chips");
     EXPECT_EQ(root.GetString("Fish & Chips"), "salt & vinegar");
     EXPECT_EQ(root.GetString("Markup"), "<b> \"bold\" 'x'");
+    // "&#X41;" is no character reference (XML's is "&#x41;"): its "&" is
+    // bare, the character itself.
     EXPECT_EQ(root.GetString("Numeric"),
               "caf\xC3\xA9 \xE2\x82\xAC"
-              "5 A");
+              "5 &#X41;");
     EXPECT_EQ(root.GetString("Older"), "Smith & Sons");
-    EXPECT_EQ(root.GetString("Unknown"), "&nbsp;&#xD800;&#0;");
     ExpectStableCopy(doc, "entities");
+}
+
+TEST(PlistFixtures, AnEntityNoDocumentDefinesOrAnInvalidCharacterIsRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"&nbsp;", "the entity \"&nbsp;\" on line 5 is not defined"},
+        {"a&#xD800;b", "the character reference \"&#xD800;\" on line 5 names a character that XML does not allow"},
+        {"a&#0;b", "the character reference \"&#0;\" on line 5 names a character that XML does not allow"},
+        {"a&#1;b", "the character reference \"&#1;\" on line 5 names a character that XML does not allow"},
+        {"a&#xFFFE;b", "the character reference \"&#xFFFE;\" on line 5 names a character that XML does not allow"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
+        TempFolder dir;
+        const fs::path file = dir / "refused.plist";
+        WriteFile(file, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                                    "<plist version=\"1.0\">\n<dict>\n\t<key>Title</key><string>") +
+                      text + "</string>\n</dict>\n</plist>\n");
+        plist doc(file);
+        EXPECT_TRUE(doc.malformed);
+        EXPECT_EQ(doc.errorMessage, reason);
+        EXPECT_EQ(doc.root().count(), 0);
+    }
 }
 
 // The files' line ends lay out their structure, and a text that runs over
@@ -87,7 +113,7 @@ TEST(PlistFixtures, CarriageReturnAndCrlfFilesReadAsTheirLineFeedTwin)
     {
         const char* name;
         const char* note;
-    } files[] = {{"cr-lines.plist", "first\r\tsecond"}, {"crlf-lines.plist", "first\r\n\tsecond"}};
+    } files[] = {{"cr-lines.plist", "first\n\tsecond"}, {"crlf-lines.plist", "first\n\tsecond"}};
     for (const auto& [name, note] : files) {
         plist doc(Fixture(name));
         EXPECT_FALSE(doc.error) << name;
@@ -101,7 +127,7 @@ TEST(PlistFixtures, CarriageReturnAndCrlfFilesReadAsTheirLineFeedTwin)
         EXPECT_TRUE(root.GetBoolean("Done", false)) << name;
         ExpectStableCopy(doc, name);
     }
-    // The note aside, both read as one tree.
+    // Both read as one tree; each untouched note keeps its own bytes.
     plist cr(Fixture("cr-lines.plist"));
     plist crlf(Fixture("crlf-lines.plist"));
     cr.root().SetString("Note", "first");
@@ -174,20 +200,17 @@ TEST(PlistFixtures, TenThousandLevelsOfNestingStopTheRead)
 
 TEST(PlistFixtures, TruncatedFiles)
 {
+    // A file cut short is refused with where it ends: nothing is read in
+    // part.
     plist header(Fixture("truncated-header.plist"));
-    EXPECT_TRUE(header.error);
-    EXPECT_EQ(header.errorMessage, "Not a plist file");
-    EXPECT_EQ(header.headers().size(), 3u);
-    EXPECT_EQ(header.headers().back(), "<pli");
+    EXPECT_TRUE(header.malformed);
+    EXPECT_EQ(header.errorMessage, "the tag \"<pli\" opened on line 3 is not closed");
     EXPECT_EQ(header.root().count(), 0);
 
     plist body(Fixture("truncated-body.plist"));
-    EXPECT_FALSE(body.error);
-    EXPECT_EQ(body.root().GetString("Kept"), "whole");
-    plistDict& section = body.root().child("Section");
-    EXPECT_EQ(section.GetInteger("Inner"), 42);
-    EXPECT_EQ(section.GetString("Cut"), "half a val");
-    ExpectStableCopy(body, "truncated-body");
+    EXPECT_TRUE(body.malformed);
+    EXPECT_EQ(body.errorMessage, "the file ends on line 12 before the <string> opened on line 12 is closed");
+    EXPECT_EQ(body.root().count(), 0);
 }
 
 TEST(PlistFixtures, AnotherWritersLayout)

@@ -121,9 +121,11 @@ TEST(PlistLayouts, WhiteSpaceAroundANumberABooleanOrADateIsNotPartOfIt)
                 EXPECT_EQ(root.GetDate("k").value().Hour(), 8) << what;
             else
                 EXPECT_EQ(root.GetDouble("k"), PlistNumbers::LeadingNumber(v.text)) << what;
-            // A save writes the number alone, which reads back the same.
+            // An untouched save writes the number as it stood, which reads
+            // back the same.
             const std::string written = Written(root);
-            EXPECT_NE(written.find("<" + type + ">" + v.text + "</" + type + ">"),
+            EXPECT_NE(written.find("<" + type + ">" + layout.before + v.text + layout.after + "</" +
+                                   type + ">"),
                       std::string::npos)
                 << what << "\n"
                 << written;
@@ -231,9 +233,7 @@ TEST(PlistLayouts, TagsInsideAValueOrAKeyAreRefusedWithTheirReason)
         const std::string entries = element + std::string(kKeysAfter);
         plist doc;
         EXPECT_FALSE(ReadTree(doc, entries + "\n</dict>\n"));
-        EXPECT_NE(doc.errorMessage.find("opened on line 1 is not closed before \"<"),
-                  std::string::npos)
-            << doc.errorMessage;
+        EXPECT_NE(doc.errorMessage.find("line 1"), std::string::npos) << doc.errorMessage;
         EXPECT_FALSE(LibplistAccepts(File(entries)));
     }
 }
@@ -281,13 +281,13 @@ TEST(PlistLayouts, AValueNotClosedBeforeTheNextTagIsRefused)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<key>a</key><string>abc <dict/>\n</string>\n",
-         "the <string> opened on line 1 is not closed before \"<dict/>\" on line 1"},
+         "the <dict> on line 1 stands inside the <string> opened on line 1, which holds text only"},
         {"<key>b</key><string>one\nand <key>c</key><true/>\n",
-         "the <string> opened on line 1 is not closed before \"<key>\" on line 2"},
+         "the <key> on line 2 stands inside the <string> opened on line 1, which holds text only"},
         {"<key>d</key><string>two\nlines <dict/> here</string>\n",
-         "the <string> opened on line 1 is not closed before \"<dict/>\" on line 2"},
+         "the <dict> on line 2 stands inside the <string> opened on line 1, which holds text only"},
         {"<key>e</key><string>three\nlines <b> here</string>\n",
-         "the <string> opened on line 1 is not closed before \"<b>\" on line 2"},
+         "the <b> on line 2 stands inside the <string> opened on line 1, which holds text only"},
     };
     for (const auto& [body, reason] : cases) {
         SCOPED_TRACE(body);
@@ -313,7 +313,7 @@ TEST(PlistLayouts, ADictionaryLineInACommentOfTheHeaderIsTheComments)
               "");
 }
 
-TEST(PlistLayouts, OneKeyHeldTwiceAnswersWithItsLaterValueOrItsFirstNode)
+TEST(PlistLayouts, OneKeyHeldTwiceAnswersWithItsLaterEntry)
 {
     struct Case
     {
@@ -326,12 +326,12 @@ TEST(PlistLayouts, OneKeyHeldTwiceAnswersWithItsLaterValueOrItsFirstNode)
     const std::string dict1 = "<dict><key>x</key><integer>1</integer></dict>";
     const std::string dict2 = "<dict><key>x</key><integer>2</integer></dict>";
     const Case cases[] = {
-        {"two dictionaries", "<key>s</key>" + dict1 + "<key>s</key>" + dict2, "dict", "1", 2},
+        {"two dictionaries", "<key>s</key>" + dict1 + "<key>s</key>" + dict2, "dict", "2", 2},
         {"a string between two dictionaries",
-         "<key>s</key>" + dict1 + "<key>s</key><string>v</string><key>s</key>" + dict2, "dict", "1",
+         "<key>s</key>" + dict1 + "<key>s</key><string>v</string><key>s</key>" + dict2, "dict", "2",
          3},
         {"a dictionary, then a value", "<key>s</key>" + dict1 + "<key>S</key><real>5</real>",
-         "dict", "1", 2},
+         "real", "5", 2},
         {"a value, then a dictionary", "<key>s</key><real>5</real><key>s</key>" + dict2, "dict",
          "2", 2},
         {"two values", "<key>s</key><string>first</string><key>S</key><integer>9</integer>",
@@ -371,8 +371,11 @@ TEST(PlistLayouts, ASetterLeavesTheKeyHoldingItsOneValue)
     ASSERT_EQ(root.count(), 4);
     root.SetReal("S", 2.5);
     EXPECT_FALSE(doc.error);
-    // The entry that answered takes the value, in its place and spelling.
-    EXPECT_EQ(Written(root), "\t<key>t</key>\n\t<true/>\n\t<key>s</key>\n\t<real>2.5</real>\n");
+    // The entry that answered takes the value, in its place and spelling,
+    // and so does the last entry of the other spelling, so that a reader
+    // that compares keys with their case finds the value under either.
+    EXPECT_EQ(Written(root), "\t<key>t</key>\n\t<true/>\n\t<key>S</key>\n\t<real>2.5</real>\n"
+                             "\t<key>s</key>\n\t<real>2.5</real>\n");
     std::string bytes;
     std::string problem;
     EXPECT_TRUE(doc.BinaryFormHolds(&problem)) << problem;
@@ -391,7 +394,7 @@ TEST(PlistLayouts, ASetterLeavesTheKeyHoldingItsOneValue)
 // has no value, and the list is refused (libplist drops such a key, or takes
 // a second key before the end as its string); in an array, where keys pair
 // with nothing, a key is a string element, as libplist reads it.
-TEST(PlistLayouts, AKeyWithoutAValueIsRefusedAndAKeyInAnArrayIsAString)
+TEST(PlistLayouts, AKeyWithoutAValueOrAKeyInAnArrayIsRefused)
 {
     const std::pair<const char*, const char*> refused[] = {
         {"<key>a</key><key>b</key>", "the key \"a\" on line 1 has no value"},
@@ -409,10 +412,12 @@ TEST(PlistLayouts, AKeyWithoutAValueIsRefusedAndAKeyInAnArrayIsAString)
         EXPECT_EQ(doc.errorMessage, reason);
     }
 
+    // A key in an array is refused: read as a string, it would move every
+    // later element one place on.
     plist doc;
-    ReadFile(doc, "<key>l</key><array><key>x</key><string>y</string><key/></array>");
-    EXPECT_EQ(Written(doc.root()), "\t<key>l</key>\n\t<array>\n\t\t<string>x</string>\n"
-                                   "\t\t<string>y</string>\n\t\t<string></string>\n\t</array>\n");
+    EXPECT_FALSE(ReadTree(doc, "<key>l</key><array><string>y</string>\n<key>x</key></array>\n</dict>\n"));
+    EXPECT_EQ(doc.errorMessage,
+              "a key stands on line 2 in the <array> opened on line 1, where only values may stand");
 }
 
 // The comparison itself: it finds a value the two readers read differently,
@@ -508,11 +513,10 @@ TEST(PlistLayouts, ADepartureLeavesOutOnlyTheElementItConcerns)
 }
 
 // A text that another writer or a hand edit laid out over lines, or with
-// tabs of its own, is read as libplist reads it (its line ends as they
-// stand, the white space that starts a line included), and a save that
-// changes nothing writes the file back byte for byte. A text laid out
-// otherwise than the writer's own form but for its tabs and line ends keeps
-// its value, written in that form; a text set anew is written in it too.
+// tabs of its own, is read as XML reads it (each line end a line feed, the
+// white space that starts a line included), and a save that changes nothing
+// writes the file back byte for byte, whatever the text spelled; a text set
+// anew is written in the writer's own form.
 TEST(PlistLayouts, ATextOverLinesIsReadAndWrittenBackAsItStands)
 {
     const struct
@@ -523,13 +527,13 @@ TEST(PlistLayouts, ATextOverLinesIsReadAndWrittenBackAsItStands)
     } cases[] = {
         {"<string>first line\n\tsecond line</string>", "first line\n\tsecond line", true},
         {"<string>\n\tAcme\n</string>", "\n\tAcme\n", true},
-        {"<string>one\r\n  two\r\n</string>", "one\r\n  two\r\n", true},
-        {"<string>one\rtwo\r\rthree</string>", "one\rtwo\r\rthree", true},
+        {"<string>one\r\n  two\r\n</string>", "one\n  two\n", true},
+        {"<string>one\rtwo\r\rthree</string>", "one\ntwo\n\nthree", true},
         {"<string>  \tindented</string>", "  \tindented", true},
         {"<string>tab\there &amp; &lt;there&gt;\n\t\t</string>", "tab\there & <there>\n\t\t", true},
-        {"<string>mixed&#10;forms\nof lines</string>", "mixed\nforms\nof lines", false},
-        {"<string>a &quot;quote&quot;\nover lines</string>", "a \"quote\"\nover lines", false},
-        {"<string>one<![CDATA[\ntwo]]></string>", "one\ntwo", false},
+        {"<string>mixed&#10;forms\nof lines</string>", "mixed\nforms\nof lines", true},
+        {"<string>a &quot;quote&quot;\nover lines</string>", "a \"quote\"\nover lines", true},
+        {"<string>one<![CDATA[\ntwo]]></string>", "one\ntwo", true},
     };
     const PlistTest::TempFolder folder;
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 // another list than the one it spells.
 #include "support/LibplistAgreement.h"
 #include "support/PlistTestSupport.h"
+#include "support/XmlFaults.h"
 
 #include "core/plist/plist.h"
 
@@ -156,9 +157,56 @@ TEST(PlistMutations, EachDamagedFixtureIsRefusedWithItsReasonOrReadAsLibplistRea
             EXPECT_EQ(LibplistAgreement::Disagreement(mutation.text, doc.root()), "");
         }
     }
-    // Both verdicts occur: a damaged prolog or a comment's tag still reads.
+    // A tag removed or doubled, or a stray closing tag, leaves no document
+    // well-formed XML: every one is refused.
     EXPECT_GT(refused, 1000u) << read;
-    EXPECT_GT(read, 10u) << refused;
+    EXPECT_EQ(read, 0u) << refused;
+}
+
+// The damage every XML reader of the program refuses or reads alike, and
+// where libplist, the second reader, takes it otherwise.
+TEST(PlistMutations, EachXmlFaultIsRefusedWithItsReasonOrReadWhole)
+{
+    const fs::path fixtures(KESTRANE_FIXTURES_DIR);
+    // libplist is no conforming XML reader: it reads these, each as it makes
+    // of them, where XML refuses them.
+    // It agrees on the rest: it refuses the unclosed comments, the blank
+    // after "<", "&#0;", the NUL and the declared entity, and does not read
+    // UTF-16.
+    const std::vector<std::string> libplistReads = {
+        "a key in an array",      "bytes that are no UTF-8", "the reference &#1;",
+        "the reference &#xFFFE;", "the reference &#xD800;",  "a Latin-1 file"};
+    const TempFolder folder;
+    for (const fs::path& fixture :
+         {fixtures / "leasedocs" / "complete-lease.qwkv", fixtures / "cashflow" / "lease.qwpd",
+          fixtures / "plist" / "writer-example.plist"}) {
+        for (const XmlFaults::Fault& fault : XmlFaults::Faults(ReadFile(fixture))) {
+            SCOPED_TRACE(fixture.filename().string() + ": " + fault.name);
+            WriteFile(folder / "damaged.plist", fault.text);
+            const plist doc(folder / "damaged.plist");
+            const bool libplistTakes = LibplistAccepts(fault.text);
+            if (!fault.reason.empty()) {
+                EXPECT_TRUE(doc.malformed);
+                EXPECT_EQ(doc.errorMessage, fault.reason);
+                EXPECT_EQ(doc.root().count(), 0);
+                EXPECT_EQ(libplistTakes, std::ranges::count(libplistReads, fault.name) == 1);
+                continue;
+            }
+            ASSERT_FALSE(doc.error) << doc.errorMessage;
+            EXPECT_EQ(doc.root().EntryAt(0).key, "Extra");
+            EXPECT_EQ(doc.root().EntryAt(0).value, fault.value);
+            // UTF-16 is beyond libplist; Latin-1 it reads as UTF-8.
+            EXPECT_EQ(libplistTakes, std::ranges::count(libplistReads, fault.name) == 1);
+            // Saved, the document is UTF-8 and says so.
+            plist copy(folder / "damaged.plist");
+            copy.savePath = folder / "saved.plist";
+            ASSERT_TRUE(copy.Save());
+            const std::string saved = ReadFile(copy.savePath);
+            EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u) << saved;
+            EXPECT_NE(saved.find("<string>" + fault.value + "</string>"), std::string::npos);
+            EXPECT_TRUE(LibplistAccepts(saved));
+        }
+    }
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(PlistReadWriteAgreement, KeysThatDifferOnlyByControlCharactersAreOneKey)
         SavedTwice(kStandardHeader +
                        "<dict>\n\t<key>a\x01</key>\n\t<string>1</string>\n"
                        "\t<key>a</key>\n\t<string>2</string>\n"
-                       "\t<key>b&#31;</key>\n\t<string>3</string>\n</dict>\n</plist>\n",
+                       "\t<key>b\x1f</key>\n\t<string>3</string>\n</dict>\n</plist>\n",
                    "keys");
     TempFolder dir;
     WriteFile(dir / "keys.plist", saved);
@@ -78,17 +78,28 @@ TEST(PlistReadWriteAgreement, KeysThatDifferOnlyByControlCharactersAreOneKey)
 TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
 {
     TempFolder dir;
+    // Bytes that are no UTF-8 refuse the file, with their line.
+    WriteFile(dir / "bytes.plist",
+              kStandardHeader + "<dict>\n\t<key>Mac\x8E</key>\n\t<string>caf\xE9</string>\n</dict>\n</plist>\n");
+    plist notUtf8(dir / "bytes.plist");
+    EXPECT_TRUE(notUtf8.malformed);
+    EXPECT_EQ(notUtf8.errorMessage, "line 5 holds bytes that are no UTF-8 text");
+
+    // Raw control characters, which the earlier writer wrote as they stood,
+    // are left out; a save writes the texts as they read.
     WriteFile(dir / "texts.plist",
               kStandardHeader +
-                  "<dict>\n\t<key>Mac\x8E</key>\n\t<string>caf\xE9\x01</string>\n"
-                  "\t<key>ref</key>\n\t<string>&#1;x&#xFFFE;&#9;</string>\n"
+                  "<dict>\n\t<key>Mac\x01</key>\n\t<string>caf\x01\x02</string>\n"
+                  "\t<key>ref</key>\n\t<string>x&#9;</string>\n"
                   "\t<key>flag</key>\n\t<boolean>Yes</boolean>\n</dict>\n</plist>\n");
     plist doc(dir / "texts.plist");
-    EXPECT_EQ(doc.root().EntryAt(0).key, "Mac\xEF\xBF\xBD");
-    EXPECT_EQ(doc.root().GetString("Mac\xEF\xBF\xBD"), "caf\xEF\xBF\xBD");
+    EXPECT_FALSE(doc.error) << doc.errorMessage;
+    EXPECT_EQ(doc.root().EntryAt(0).key, "Mac");
+    EXPECT_EQ(doc.root().GetString("Mac"), "caf");
     EXPECT_EQ(doc.root().GetString("ref"), "x\t");
     EXPECT_EQ(doc.root().EntryAt(2).value, "false");
-    SavedTwice(ReadFile(dir / "texts.plist"), "texts");
+    const std::string saved = SavedTwice(ReadFile(dir / "texts.plist"), "texts");
+    EXPECT_NE(saved.find("\t<string>caf</string>\n"), std::string::npos) << saved;
 
     // The binary form is read by the same rules.
     plist source;
@@ -104,24 +115,42 @@ TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
     EXPECT_EQ(binary.root().GetString("k"), "");
 }
 
-TEST(PlistReadWriteAgreement, ADamagedHeaderIsWrittenAsTheStandardOne)
+// A header that is not well-formed refuses the file, with its reason: the
+// parser reads the header as it reads the rest.
+TEST(PlistReadWriteAgreement, ADamagedHeaderIsRefused)
 {
-    const std::string cases[] = {
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?\n<plist version=\"1.0\">\n",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\">\n<plist version=\"1.0\">\n",
-        "a line of text\n<plist version=\"1.0\">\n",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\n",
-        "<?xml version=\"1.0\"?>\n<!-- a comment without its end\n<plist version=\"1.0\">\n",
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"x>\n<plist version=\"1.0\">\n",
-        "\x01<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n",
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<plist version=\"1.0\">\n",
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY e \"e\">]>\n<plist version=\"1.0\">\n",
-        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\" version=\"2\">\n",
+    const std::pair<std::string, std::string> cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?\n<plist version=\"1.0\">\n",
+         "the processing instruction opened on line 1 is not closed"},
+        {"a line of text\n<plist version=\"1.0\">\n", "Not a plist file"},
+        {"<?xml version=\"1.0\"?>\n<!-- a comment without its end\n<plist version=\"1.0\">\n",
+         "the comment opened on line 2 is not closed"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY e \"e\">]>\n<plist version=\"1.0\">\n",
+         "the document type declares the entity \"e\" on line 2, which a property list may not "
+         "declare"},
+        {"<?xml version=\"1.0\"?>\n<plist version=\"1.0\" version=\"2\">\n",
+         "the tag \"<plist version=\"1.0\" version=\"2\">\" on line 2 holds an attribute twice"},
     };
-    for (const std::string& header : cases) {
-        const std::string saved = SavedTwice(header + kBody, header);
-        EXPECT_EQ(saved, kStandardHeader + kBody) << header;
+    for (const auto& [header, reason] : cases) {
+        SCOPED_TRACE(header);
+        TempFolder dir;
+        WriteFile(dir / "damaged.plist", header + kBody);
+        plist doc(dir / "damaged.plist");
+        EXPECT_TRUE(doc.error);
+        EXPECT_EQ(doc.errorMessage, reason);
+        EXPECT_EQ(doc.root().count(), 0);
     }
+}
+
+// A file in another encoding is written in UTF-8, its declaration saying so.
+TEST(PlistReadWriteAgreement, AFileInAnotherEncodingIsSavedInUtf8)
+{
+    const std::string header = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<plist version=\"1.0\">\n";
+    const std::string saved =
+        SavedTwice(header + "<dict>\n\t<key>a</key>\n\t<string>caf\xE9</string>\n</dict>\n</plist>\n",
+                   "Latin-1");
+    EXPECT_EQ(saved, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                     "<dict>\n\t<key>a</key>\n\t<string>caf\xC3\xA9</string>\n</dict>\n</plist>\n");
 }
 
 TEST(PlistReadWriteAgreement, ACleanHeaderOfAnotherWriterIsKept)

@@ -1,7 +1,7 @@
 // A dictionary read from a file that holds one key twice: every entry read
 // under the key, value or nested node, is kept in the file's order with its
-// own spelling; of two values the later answers the lookups, while a nested
-// node once read keeps answering; and what walks the tree by position,
+// own spelling; the later entry answers the lookups, as other readers of the
+// format take it, sections included; and what walks the tree by position,
 // writes it, searches it or moves an entry sees each of them.
 #include "PlistTreeText.h"
 
@@ -37,7 +37,7 @@ constexpr std::string_view kTwiceWritten = "\t<key>s</key>\n\t<dict>\n"
 
 } // namespace
 
-TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheFirst)
+TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheLater)
 {
     plist doc;
     ASSERT_TRUE(ReadTree(doc, kTwice));
@@ -45,8 +45,9 @@ TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheFirst)
     plistDict& root = doc.root();
     EXPECT_EQ(root.count(), 4);
     EXPECT_EQ(root.GetType("s"), "dict");
-    EXPECT_EQ(root.child("s").GetInteger("x", 0), 1);
-    EXPECT_EQ(&root.child("s"), &root.ChildAt(0));
+    EXPECT_EQ(root.child("s").count(), 0);
+    EXPECT_EQ(&root.child("s"), &root.ChildAt(3));
+    EXPECT_EQ(root.ChildAt(0).GetInteger("x", 0), 1);
     EXPECT_EQ(root.EntryAt(2).key, "S");
     EXPECT_TRUE(root.ChildAt(2).isArray());
     EXPECT_EQ(root.ChildAt(2).GetString("0"), "elem");
@@ -66,22 +67,25 @@ TEST(PlistRepeatedKey, EveryNodeIsKeptInOrderAndLookupsFindTheFirst)
     plist copy;
     copy.root().CopyFrom(root);
     EXPECT_EQ(Written(copy.root()), kTwiceWritten);
-    EXPECT_EQ(copy.root().child("s").GetInteger("x", 0), 1);
+    EXPECT_EQ(copy.root().ChildAt(0).GetInteger("x", 0), 1);
+    EXPECT_EQ(&copy.root().child("s"), &copy.root().ChildAt(3));
 }
 
-TEST(PlistRepeatedKey, AValueReadLaterIsKeptAfterTheNodesAndTheFirstStillWins)
+TEST(PlistRepeatedKey, AValueReadLaterAnswersTheKeyAndTheNodesAreKept)
 {
     struct Case
     {
         const char* what;
         std::string after; // what follows the repeated key in the body
         std::string written;
+        const char* type;
+        const char* value;
     };
     const Case cases[] = {
         {"a value read last", "<key>s</key><string>v</string>\n",
-         std::string(kTwiceWritten) + "\t<key>s</key>\n\t<string>v</string>\n"},
+         std::string(kTwiceWritten) + "\t<key>s</key>\n\t<string>v</string>\n", "string", "v"},
         {"a value in another spelling", "<key>S</key><integer>2</integer>\n",
-         std::string(kTwiceWritten) + "\t<key>S</key>\n\t<integer>2</integer>\n"},
+         std::string(kTwiceWritten) + "\t<key>S</key>\n\t<integer>2</integer>\n", "integer", "2"},
     };
     for (const Case& c : cases) {
         plist doc;
@@ -89,8 +93,9 @@ TEST(PlistRepeatedKey, AValueReadLaterIsKeptAfterTheNodesAndTheFirstStillWins)
         body.insert(body.rfind("</dict>"), c.after);
         ASSERT_TRUE(ReadTree(doc, body)) << c.what;
         EXPECT_EQ(doc.root().count(), 5) << c.what;
-        EXPECT_EQ(doc.root().GetType("s"), "dict") << c.what;
-        EXPECT_EQ(doc.root().child("s").GetInteger("x", 0), 1) << c.what;
+        EXPECT_EQ(doc.root().GetType("s"), c.type) << c.what;
+        EXPECT_EQ(doc.root().GetValue("s"), c.value) << c.what;
+        EXPECT_EQ(doc.root().ChildAt(0).GetInteger("x", 0), 1) << c.what;
         EXPECT_EQ(Written(doc.root()), c.written) << c.what;
     }
 }
@@ -118,14 +123,15 @@ TEST(PlistRepeatedKey, SearchAndMoveReachEachNodeOnItsOwn)
     EXPECT_EQ(doc.foundDict, &doc.root().ChildAt(2));
     EXPECT_EQ(doc.foundValue, "elem");
 
-    // Moving the key moves the node the lookups find; the later ones stay.
+    // Moving the key moves the node the lookups find; the earlier ones
+    // stay, and the later of them answers then.
     plist other;
     PlistMove::Move(doc.root(), "s", &other.root());
     EXPECT_FALSE(doc.error) << doc.errorMessage;
-    EXPECT_EQ(other.root().child("s").GetInteger("x", 0), 1);
+    EXPECT_EQ(other.root().child("s").count(), 0);
     EXPECT_EQ(doc.root().count(), 3);
     EXPECT_TRUE(doc.root().child("s").isArray());
-    EXPECT_EQ(doc.root().ChildAt(2).count(), 0);
+    EXPECT_EQ(doc.root().ChildAt(0).GetInteger("x", 0), 1);
 }
 
 // The binary form holds a key once in one spelling, so it cannot hold what
@@ -149,10 +155,11 @@ TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
               "\t\t<key>x</key>\n\t\t<integer>1</integer>\n\t</dict>\n"
               "\t<key>t</key>\n\t<true/>\n"
               "\t<key>S</key>\n\t<array>\n\t\t<string>elem</string>\n\t</array>\n");
-    EXPECT_EQ(back.root().child("S").GetInteger("x", 0), 1);
+    EXPECT_EQ(back.root().ChildAt(0).GetInteger("x", 0), 1);
+    EXPECT_TRUE(back.root().child("S").isArray());
 }
 
-TEST(PlistRepeatedKey, OfTwoValuesTheLaterAnswersAndANodeKeepsAnswering)
+TEST(PlistRepeatedKey, OfTwoEntriesTheLaterAnswers)
 {
     struct Case
     {
@@ -176,11 +183,11 @@ TEST(PlistRepeatedKey, OfTwoValuesTheLaterAnswersAndANodeKeepsAnswering)
          "dict", "d"},
         {"a dictionary, then a value",
          "<key>n</key><dict><key>x</key><string>d</string></dict>\n<key>n</key><string>a</string>\n",
-         "dict", "d"},
+         "string", "a"},
         {"two dictionaries around a value",
          "<key>n</key><dict><key>x</key><string>d</string></dict>\n<key>n</key><string>a</string>\n"
          "<key>n</key><dict><key>x</key><string>e</string></dict>\n",
-         "dict", "d"},
+         "dict", "e"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,13 +264,15 @@ TEST(PlistRepeatedKey, TheSearchReportsEveryEntryOfAKeyHeldTwiceOnce)
     EXPECT_TRUE(search.FindNext("third"));
     EXPECT_EQ(doc.foundValue, "third match");
     EXPECT_FALSE(search.FindNext("third"));
-    // A setter that replaces the key's entries makes its one value new.
+    // A setter that replaces the key's entries makes its one value new,
+    // under each of the key's spellings.
     doc.root().SetString("Note", "match once more");
     EXPECT_TRUE(search.Find("match"));
-    std::vector<std::string> again {doc.foundValue};
+    std::vector<std::string> again {doc.foundKey + "=" + doc.foundValue};
     while (search.FindNext("match"))
-        again.push_back(doc.foundValue);
-    EXPECT_EQ(again, (std::vector<std::string> {"match once more", "match in an array"}));
+        again.push_back(doc.foundKey + "=" + doc.foundValue);
+    EXPECT_EQ(again, (std::vector<std::string> {"note=match once more", "Note=match once more",
+                                                "0=match in an array"}));
 }
 
 TEST(PlistRepeatedKey, AMoveTakesTheEntryThatAnswersAndTheOtherAnswersThen)

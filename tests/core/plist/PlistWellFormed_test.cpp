@@ -43,10 +43,10 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
         {"a stray </dict> in a nested dictionary",
          File("\t<key>A</key>\n\t<dict>\n\t</dict>\n\t\t<key>x</key>\n\t\t<true/>\n\t</dict>\n"
               "\t<key>B</key>\n\t<string>b</string>\n"),
-         "the root dictionary ends on line 10, and \"<key>\" follows it on line 11"},
+         "the <key> on line 11 stands after the root dictionary"},
         {"a stray </dict> before the root's end",
          File("\t<key>A</key>\n\t<string>a</string>\n</dict>\n"),
-         "the root dictionary ends on line 7, and \"</dict>\" follows it on line 8"},
+         "the closing tag </dict> on line 8 does not close the <plist> opened on line 3"},
         {"a stray </string>", File("\t<key>A</key>\n\t<string>a</string></string>\n"),
          "the closing tag </string> on line 6 does not close the <dict> opened on line 4"},
         {"a stray </array> in a dictionary",
@@ -66,33 +66,33 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
          "the <false> on line 7 has no key"},
         {"a string never closed",
          File("\t<key>A</key>\n\t<string>a\n\t<key>B</key>\n\t<string>b</string>\n"),
-         "the <string> opened on line 6 is not closed before \"<key>\" on line 7"},
+         "the <key> on line 7 stands inside the <string> opened on line 6, which holds text only"},
         {"a key never closed", File("\t<key>A\n\t<real>1</real>\n"),
-         "the <key> opened on line 5 is not closed before \"<real>\" on line 6"},
+         "the <real> on line 6 stands inside the <key> opened on line 5, which holds text only"},
         {"a string opened twice", File("\t<key>A</key>\n\t<string><string>a</string>\n"),
-         "the <string> opened on line 6 is not closed before \"<string>\" on line 6"},
+         "the <string> on line 6 stands inside the <string> opened on line 6, which holds text only"},
         {"a tag inside a text", File("\t<key>A</key>\n\t<string>Acme <Key Account> lease</string>\n"),
-         "the <string> opened on line 6 is not closed before \"<Key Account>\" on line 6"},
+         "the tag \"<Key Account>\" on line 6 is not well-formed"},
         {"a bare \"<\" inside a text", File("\t<key>A</key>\n\t<string>a < b</string>\n"),
-         "the <string> opened on line 6 is not closed before \"< b</string>\" on line 6"},
+         "the \"<\" on line 6 is followed by a blank, so it begins no tag"},
         {"a boolean closed twice", File("\t<key>A</key>\n\t<true/></true>\n"),
          "the closing tag </true> on line 6 does not close the <dict> opened on line 4"},
         {"a plist element inside the root", File("\t<key>A</key>\n\t<plist>\n"),
          "a <plist> element stands on line 6, inside the <dict> opened on line 4"},
         {"an element after the plist element",
          File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\n<dict/>\n"),
-         "the root dictionary ends on line 7, and \"<dict/>\" follows it on line 9"},
+         "\"<dict/>\" on line 9 stands after the end of the property list"},
         {"text after the plist element",
          File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\ntrailing words\n"),
-         "the root dictionary ends on line 7, and \"trailing words\" follows it on line 9"},
+         "\"trailing words\" on line 9 stands after the end of the property list"},
         {"the plist element closed twice",
          File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\n</plist>\n"),
-         "the root dictionary ends on line 7, and \"</plist>\" follows it on line 9"},
+         "\"</plist>\" on line 9 stands after the end of the property list"},
         {"the plist element closed and never opened",
          "<dict>\n\t<key>A</key>\n\t<true/>\n</dict>\n</plist>\n",
-         "the root dictionary ends on line 4, and \"</plist>\" follows it on line 5"},
+         "\"</plist>\" on line 5 stands after the end of the property list"},
         {"an element after an empty root", kProlog + "<dict/><key>A</key>\n</plist>\n",
-         "the root dictionary ends on line 4, and \"<key>\" follows it on line 4"},
+         "the <key> on line 4 stands after the root dictionary"},
     };
     const TempFolder folder;
     for (const Refused& c : cases) {
@@ -112,7 +112,7 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
 TEST(PlistWellFormed, ReadsEveryWellFormedLayoutAsLibplistDoes)
 {
     const std::string entries = "<key>Rate</key><real>7.5</real><key>Names</key>"
-                                "<array><string>a</string><key>b</key><dict/></array>"
+                                "<array><string>a</string><string>b</string><dict/></array>"
                                 "<key>Flag</key><true/>";
     const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     const std::string plistTag = "<plist version=\"1.0\">";
@@ -130,9 +130,8 @@ TEST(PlistWellFormed, ReadsEveryWellFormedLayoutAsLibplistDoes)
         {"no declaration, no plist element", "<dict>" + entries + "</dict>"},
         {"the root's end on the last entry's line",
          declaration + "\n" + plistTag + "\n<dict>\n" + entries + "</dict>\n</plist>\n"},
-        {"comments, instructions and NUL bytes after the root",
-         declaration + plistTag + "<dict>" + entries + "</dict><!-- c -->\n</plist>\n<?pi x?>" +
-             std::string("\0\0", 2)},
+        {"comments and instructions after the root",
+         declaration + plistTag + "<dict>" + entries + "</dict><!-- c -->\n</plist>\n<?pi x?>"},
     };
     const TempFolder folder;
     for (const auto& [name, text] : cases) {

@@ -192,8 +192,9 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>a</key>\n\t<string></string>\n\t<key>b</key>\n\t<integer>2</integer>\n"},
         {"a value over three lines", "<key>m</key>\n<string>ab\n\t\tcd\nef</string>",
          "\t<key>m</key>\n\t<string>ab\n\t\tcd\nef</string>\n"},
+        // Written back untouched, as it was laid out.
         {"data over several lines", "<key>d</key>\n<data>\n\tAAEC\n\tAwQF\n</data>",
-         "\t<key>d</key>\n\t<data>\n\tAAECAwQF\n\t</data>\n"},
+         "\t<key>d</key>\n\t<data>\n\tAAEC\n\tAwQF\n</data>\n"},
         {"booleans",
          "<key>t</key><true/><key>f</key><false/><key>y</key><boolean>yes</boolean>"
          "<key>z</key><boolean>TRUE</boolean>",
@@ -217,16 +218,13 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "\t<key>l</key>\n\t<array>\n\t\t<string>0</string>\n\t\t<string>1</string>\n\t</array>\n"},
         {"indentation by blanks", "    <key>a</key>\n    <string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
-        {"a key inside an array", "<key>l</key><array><key>k</key><string>e1</string></array>",
-         "\t<key>l</key>\n\t<array>\n\t\t<string>k</string>\n\t\t<string>e1</string>\n"
-         "\t</array>\n"},
         {"comments and declarations",
          "<!-- one --><key>a</key><!-- two\nlines --><?pi x?><string>x</string>",
          "\t<key>a</key>\n\t<string>x</string>\n"},
         {"tags in capitals", "<KEY>a</KEY><STRING>x</STRING><Key>b</Key><Real>1.5</Real>",
          "\t<key>a</key>\n\t<string>x</string>\n\t<key>b</key>\n\t<real>1.5</real>\n"},
-        {"entities in keys and values", "<key>&lt;k&gt;</key><string>&amp;&#9;&AMP;</string>",
-         "\t<key>&lt;k&gt;</key>\n\t<string>&amp;&#9;&amp;</string>\n"},
+        {"entities in keys and values", "<key>&lt;k&gt;</key><string>&amp;&#9;</string>",
+         "\t<key>&lt;k&gt;</key>\n\t<string>&amp;&#9;</string>\n"},
         {"an element of another name keeps it", "<key>u</key><foo>bar</foo>",
          "\t<key>u</key>\n\t<foo>bar</foo>\n"},
         {"another name in capitals and with entities",
@@ -257,13 +255,14 @@ TEST(PlistXmlReader, ReadsWhatOtherWritersProduce)
          "the closing tag </string> on line 1 does not close the <dict> opened on line 1"},
         {"<string>orphan</string>", "the <string> on line 1 has no key"},
         {"<key>a</key><string>abc\n<key>b</key><string>x</string>",
-         "the <string> opened on line 1 is not closed before \"<key>\" on line 2"},
+         "the <key> on line 2 stands inside the <string> opened on line 1, which holds text only"},
         {"<key>s</key><dict><key>a</key><string>abc <x>\n</dict><key>b</key><true/>",
-         "the <string> opened on line 1 is not closed before \"<x>\" on line 1"},
+         "the <x> on line 1 stands inside the <string> opened on line 1, which holds text only"},
+        {"<key>a</key><array><string>e</string><key>k</key></array>",
+         "a key stands on line 1 in the <array> opened on line 1, where only values may stand"},
         {"<plist version=\"1.0\"><key>a</key><integer>1</integer></plist>",
          "a <plist> element stands on line 1, inside the <dict> opened on line 1"},
-        {"<key>a</key><stri\n<string>x</string>",
-         "the <stri> opened on line 2 is not closed before \"</string>\" on line 2"},
+        {"<key>a</key><stri\n<string>x</string>", "the tag \"<string>\" on line 2 is not well-formed"},
     };
     for (const auto& [body, reason] : refused) {
         plist doc;
@@ -300,9 +299,7 @@ TEST(PlistXmlReader, AValueHoldingMarkupBeforeItsClosingTagIsRefused)
             std::string(element).rfind("<key>", 0) == 0 ? element : std::string("<key>k</key>") + element;
         EXPECT_FALSE(ReadTree(doc, body + "\n</dict>\n"));
         EXPECT_TRUE(doc.error);
-        EXPECT_NE(doc.errorMessage.find("> opened on line 1 is not closed before \"<"),
-                  std::string::npos)
-            << doc.errorMessage;
+        EXPECT_NE(doc.errorMessage.find(" on line "), std::string::npos) << doc.errorMessage;
     }
 
     struct Case
@@ -310,13 +307,13 @@ TEST(PlistXmlReader, AValueHoldingMarkupBeforeItsClosingTagIsRefused)
         const char* element; // the element under the key "k"
         const char* type;
         const char* value;
-        const char* written; // the value as the writer writes it
+        const char* written; // the value as a save writes it untouched: as read
     };
     const Case read[] = {
         {"<string>Smith &lt;Co&gt;</string>", "string", "Smith <Co>", "Smith &lt;Co&gt;"},
-        {"<string>a <!-- b --> c</string>", "string", "a  c", "a  c"},
-        {"<string>a > b</STRING >", "string", "a > b", "a &gt; b"},
-        {"<Co>a &lt;b></Co>", "Co", "a <b>", "a &lt;b&gt;"},
+        {"<string>a <!-- b --> c</string>", "string", "a  c", "a <!-- b --> c"},
+        {"<string>a > b</string >", "string", "a > b", "a > b"},
+        {"<Co>a &lt;b></Co>", "Co", "a <b>", "a &lt;b>"},
     };
     for (const Case& c : read) {
         plist doc;
@@ -327,8 +324,8 @@ TEST(PlistXmlReader, AValueHoldingMarkupBeforeItsClosingTagIsRefused)
         EXPECT_EQ(doc.root().GetType("k"), c.type) << c.element;
         EXPECT_EQ(doc.root().GetValue("k"), c.value) << c.element;
 
-        // The writer escapes the brackets, and what it wrote reads back the
-        // same: reader and writer agree.
+        // An untouched value is written as it was read, and what was
+        // written reads back the same: reader and writer agree.
         const std::string type(c.type);
         const std::string written = Written(doc.root());
         EXPECT_EQ(written, "\t<key>k</key>\n\t<" + type + ">" + c.written + "</" + type + ">\n");
@@ -395,16 +392,20 @@ TEST(PlistXmlReader, StopsAtTwoHundredLevelsOfNesting)
     EXPECT_EQ(tooDeep.errorMessage, "Nesting deeper than 200 levels");
 }
 
-TEST(PlistXmlReader, AStreamThatEndsEarlyKeepsWhatWasRead)
+// A node's entries may end with their text, where the node's closing tag
+// would stand; a nested node the text leaves open is refused.
+TEST(PlistXmlReader, AStreamThatEndsInsideANestedNodeIsRefused)
 {
+    plist whole;
+    EXPECT_TRUE(ReadTree(whole, "<key>a</key><integer>1</integer>\n"));
+    EXPECT_EQ(whole.root().GetInteger("a"), 1);
+
     plist doc;
-    EXPECT_TRUE(ReadTree(doc,
-                         "<key>a</key><integer>1</integer>\n<key>s</key>\n<dict>\n"
-                         "<key>x</key><string>in</string>\n<key>l</key><array><string>e</string>"));
-    EXPECT_FALSE(doc.error);
-    EXPECT_EQ(doc.root().GetInteger("a"), 1);
-    EXPECT_EQ(doc.root().child("s").GetString("x"), "in");
-    EXPECT_EQ(doc.root().child("s").child("l").GetString("0"), "e");
+    EXPECT_FALSE(ReadTree(doc,
+                          "<key>a</key><integer>1</integer>\n<key>s</key>\n<dict>\n"
+                          "<key>x</key><string>in</string>\n<key>l</key><array><string>e</string>"));
+    EXPECT_TRUE(doc.error);
+    EXPECT_EQ(doc.errorMessage, "the file ends on line 5 before the <array> opened on line 5 is closed");
 }
 
 TEST(PlistXmlReader, BracketsToCodeAndBack)

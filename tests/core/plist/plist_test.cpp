@@ -123,9 +123,13 @@ TEST(PlistFile, TheListIsReadToItsClosedRootAndNothingAfterIt)
         {"white space", whole + " \t\r\n\n", true},
         {"a comment", whole + "<!-- trailing -->\n", true},
         {"a processing instruction", whole + "<?x-tool done?>\n", true},
+        // NUL bytes that pad a file after its end, as some writers leave
+        // them.
         {"NUL bytes", whole + std::string(3, '\0'), true},
-        {"no closing plist tag", closedRoot, true},
-        {"a comment where the closing plist tag stands", closedRoot + "<!-- x -->", true},
+        // What XML does not take is refused, as a file cut short is: nothing
+        // is read in part.
+        {"no closing plist tag", closedRoot, false},
+        {"a comment where the closing plist tag stands", closedRoot + "<!-- x -->", false},
         {"cut before the root closes", whole.substr(0, whole.rfind("</dict>")), false},
         {"cut inside the root's closing tag", whole.substr(0, whole.rfind("</dict>") + 4), false},
     };
@@ -135,23 +139,23 @@ TEST(PlistFile, TheListIsReadToItsClosedRootAndNothingAfterIt)
         const fs::path file = dir / "trailing.plist";
         WriteFile(file, c.text);
         plist doc(file);
-        EXPECT_FALSE(doc.error) << doc.errorMessage;
+        EXPECT_EQ(doc.error, !c.whole) << doc.errorMessage;
+        EXPECT_EQ(doc.malformed, !c.whole) << doc.errorMessage;
         EXPECT_EQ(doc.EndsProperly(), c.whole);
-        EXPECT_EQ(doc.root().GetString("Title"), "old");
-        EXPECT_EQ(doc.root().count(), 1);
+        EXPECT_EQ(doc.root().GetString("Title"), c.whole ? "old" : "");
     }
 
     // Elements after the root are no part of a well-formed list, which is
     // refused with the reason (they were once passed over unread).
     const std::pair<std::string, const char*> refused[] = {
         {whole + "<dict><key>Title</key><string>new</string></dict>",
-         "the root dictionary ends on line 7, and \"<dict>\" follows it on line 9"},
+         "\"<dict>\" on line 9 stands after the end of the property list"},
         // Closed only inside a comment, the root is still open at </plist>.
         {whole.substr(0, whole.rfind("</dict>")) + "<!-- </dict> -->\n</plist>\n",
          "the closing tag </plist> on line 8 does not close the <dict> opened on line 4"},
         {DefaultFile("\t<key>Title</key>\n\t<string>old</string>\n</dict><key>More</key>"
                      "<string>x</string>\n"),
-         "the root dictionary ends on line 7, and \"<key>\" follows it on line 7"},
+         "the <key> on line 7 stands after the root dictionary"},
     };
     for (const auto& [text, reason] : refused) {
         SCOPED_TRACE(reason);

@@ -572,9 +572,10 @@ TEST(DocumentSlotTable, EverySlotInEveryFormGivesAFigureOnlyForAValueTheWindowTa
 }
 
 // A title, a name or a note that another writer or a hand edit laid out over
-// lines, or began with white space: read as it stands, saved untouched byte
-// for byte, and written in the writer's own form once the lease holds
-// another text.
+// lines, or began with white space, or spelled with references or CDATA:
+// read as XML reads it (each line end a line feed), saved untouched byte for
+// byte, and written in the writer's own form once the lease holds another
+// text.
 TEST(LeaseDocumentAsRead, ATextIsReadAndSavedAsItStands)
 {
     const std::string base = Written(EverySlot());
@@ -585,9 +586,11 @@ TEST(LeaseDocumentAsRead, ATextIsReadAndSavedAsItStands)
     } cases[] = {
         {"<string>first line\n\tsecond line</string>", "first line\n\tsecond line"},
         {"<string>\n\tAcme\n</string>", "\n\tAcme\n"},
-        {"<string>one\r\ntwo\r\n</string>", "one\r\ntwo\r\n"},
-        {"<string>one\rtwo</string>", "one\rtwo"},
+        {"<string>one\r\ntwo\r\n</string>", "one\ntwo\n"},
+        {"<string>one\rtwo</string>", "one\ntwo"},
         {"<string>\t  Acme &amp; Sons</string>", "\t  Acme & Sons"},
+        {"<string>Caf&#233; &quot;A&quot;</string>", "Caf\xC3\xA9 \"A\""},
+        {"<string><![CDATA[a <b>]]> c</string>", "a <b> c"},
     };
     for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
         if (slot.document != Document::Lease || slot.kind != SlotKind::Text ||

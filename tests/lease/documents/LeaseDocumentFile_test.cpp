@@ -9,6 +9,8 @@
 #include "lease/documents/MExtendFolderitem.h"
 #include "texts/FileAlertTexts.h"
 
+#include "support/XmlFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -175,8 +177,8 @@ TEST(LeaseDocumentFile, ADocumentInAnyWellFormedLayoutOpensAsTheSameLease)
     std::string error;
     EXPECT_FALSE(LeaseDocumentFile::OpenPlist(Fixture("not-a-plist.qwkv"), lease, TestDefaults(),
                                               doc, error));
-    EXPECT_EQ(error, FileAlertTexts::RefusedByReader(
-                         "\"not-a-plist.qwkv\" is not a lease document: Not a plist file."));
+    // Only a document of a newer version is said to be perhaps of one.
+    EXPECT_EQ(error, "\"not-a-plist.qwkv\" is not a lease document: Not a plist file.");
 }
 
 // A document whose tags do not balance is refused with its reason, the file
@@ -199,11 +201,9 @@ TEST(LeaseDocumentFile, ADocumentWhoseTagsDoNotBalanceIsRefusedWithItsReason)
     std::string error;
     EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
     EXPECT_FALSE(doc);
-    EXPECT_EQ(error.rfind(FileAlertTexts::RefusedByReader("\"stray.qwkv\" cannot be read: the "
-                                                          "root dictionary ends on line "),
-                          0),
-              0u)
-        << error;
+    // The reason names the first element the grammar cannot place.
+    EXPECT_EQ(error, "\"stray.qwkv\" is damaged: the <key> on line 173 stands after the root "
+                     "dictionary.");
     EXPECT_EQ(ReadFile(file), text);
 }
 
@@ -244,17 +244,12 @@ TEST(LeaseDocumentFile, WhatOpensIsWhatASaveKeeps)
         std::string to;   // what the document made by other means holds there
     };
     const Case cases[] = {
-        {"a title with bytes that are no UTF-8", "<string>Lease for the press</string>",
-         "<string>Lease for the \x8Epress\xC3</string>"},
         {"a title with control characters", "<string>Lease for the press</string>",
-         "<string>Lease\x01 for&#2; the\x1F press</string>"},
+         "<string>Lease\x01 for the\x1F press</string>"},
         {"a key that a control character hides",
          "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>",
          "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>\n"
          "\t\t<key>FirstPaymentDate\x02</key>\n\t\t<string></string>"},
-        {"a hidden key where the key is absent",
-         "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>",
-         "<key>FirstPaymentDate&#7;</key>\n\t\t<string></string>"},
         {"two keys that differ by a control character", "<key>NumPmts</key>",
          "<key>NumPmts\x03</key>\n\t\t<integer>48</integer>\n\t\t<key>NumPmts</key>"},
     };
@@ -281,20 +276,24 @@ TEST(LeaseDocumentFile, WhatOpensIsWhatASaveKeeps)
     }
 }
 
-// Bytes that are no UTF-8 are each read as U+FFFD, as the writer would
-// write them, rather than refusing a document for a stray byte in a text.
-TEST(LeaseDocumentFile, StrayBytesReadAsTheReplacementCharacter)
+// Bytes that are no UTF-8 in a document that says it is UTF-8 refuse it,
+// with their line: read as U+FFFD, a save would write the loss.
+TEST(LeaseDocumentFile, StrayBytesRefuseTheDocument)
 {
     TempFolder dir;
     const fs::path file = dir / "stray.qwkv";
     std::string text = SaveLease(FullLease(), file);
     const std::string title = "<string>Lease for the press</string>";
-    text.replace(text.find(title), title.size(), "<string>Caf\xE9 \xC3</string>");
+    const std::size_t at = text.find(title);
+    text.replace(at, title.size(), "<string>Caf\xE9 \xC3</string>");
     WriteFile(file, text);
     CFLeaseRecord lease;
     std::unique_ptr<plist> doc;
-    ASSERT_TRUE(Open(file, lease, doc));
-    EXPECT_EQ(lease.printingstring[LeasePrintItem::kTitle], "Caf\xEF\xBF\xBD \xEF\xBF\xBD");
+    std::string error;
+    EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
+    EXPECT_EQ(error, "\"stray.qwkv\" is damaged: line " + std::to_string(XmlFaults::LineOf(text, at)) +
+                         " holds bytes that are no UTF-8 text.");
+    EXPECT_EQ(ReadFile(file), text);
 }
 
 TEST(LeaseDocumentFile, RefusedFilesChangeNothingAndNameTheFile)

@@ -295,7 +295,9 @@ TEST(LeaseDocumentLayouts, ATitleHoldingTagLikeTextIsReadWholeOrRefused)
     }
 }
 
-TEST(LeaseDocumentLayouts, ASectionHeldTwiceIsReadFromItsFirstNode)
+// The later of a section held twice answers, as every other reader of the
+// format takes it (the first once answered here alone).
+TEST(LeaseDocumentLayouts, ASectionHeldTwiceIsReadFromItsLaterNode)
 {
     CFLeaseRecord first = EveryKind();
     CFLeaseRecord second = EveryKind();
@@ -316,7 +318,34 @@ TEST(LeaseDocumentLayouts, ASectionHeldTwiceIsReadFromItsFirstNode)
         CFLeaseRecord read;
         ASSERT_TRUE(Open(text, read)) << between;
         CFLeaseRecord asRead;
-        ASSERT_TRUE(Open(firstText, asRead));
+        ASSERT_TRUE(Open(secondText, asRead));
         EXPECT_EQ(Kept(read), Kept(asRead)) << between;
     }
+}
+
+// A rate held under "Rate" and "rate": the later answers, and an edit
+// writes the new rate under both spellings the document used, so that a
+// reader that compares keys with their case finds it under either (an edit
+// once left only "rate", which such a reader loses).
+TEST(LeaseDocumentLayouts, AnEditKeepsEverySpellingOfAKeyTheDocumentUsed)
+{
+    std::string text = Written(EveryKind());
+    const std::string rate = "\t\t<key>Rate</key>\n\t\t<real>7.25</real>\n";
+    const std::size_t at = text.find(rate);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + rate.size(), "\t\t<key>rate</key>\n\t\t<real>9.5</real>\n");
+    const PlistTest::TempFolder folder;
+    PlistTest::WriteFile(folder / "lease.qwkv", text);
+    plist doc(folder / "lease.qwkv");
+    CFLeaseRecord lease;
+    ASSERT_TRUE(LeaseDocument(lease, doc.root()).GetLeaseValues(TestDefaults()));
+    EXPECT_EQ(lease.value[LeaseSlot::kRate], 9.5);
+
+    lease.value[LeaseSlot::kRate] = 8.125;
+    LeaseDocument(lease, doc.root()).SetLeaseValues();
+    const std::string saved = doc.XmlText();
+    EXPECT_NE(saved.find("\t\t<key>Rate</key>\n\t\t<real>8.125</real>\n"
+                         "\t\t<key>rate</key>\n\t\t<real>8.125</real>\n"),
+              std::string::npos)
+        << saved;
 }

@@ -2,8 +2,8 @@
 // title holding tag-like text (its brackets written as entities) shows whole
 // in the title field and is saved whole; numbers, codes and dates wrapped in white space give the figures of
 // the lease they hold; a number spelled as one that is not finite gives no
-// figure. A title in CDATA or around a comment shows its text and saves it
-// escaped; a rate held twice takes its later value.
+// figure. A title in CDATA or around a comment shows its text and an
+// untouched save keeps it as read; a rate held twice takes its later value.
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 
@@ -186,7 +186,9 @@ TEST_F(LeaseWindowDocumentLayouts, ARateSpelledAsANumberThatIsNotFiniteGivesNoFi
     }
 }
 
-TEST_F(LeaseWindowDocumentLayouts, ATitleInCdataOrAroundACommentShowsItsTextAndSavesItEscaped)
+// An untouched title is saved as the bytes it was read from; once edited, in
+// the writer's own form.
+TEST_F(LeaseWindowDocumentLayouts, ATitleInCdataOrAroundACommentShowsItsTextAndSavesItAsRead)
 {
     struct Case
     {
@@ -196,11 +198,11 @@ TEST_F(LeaseWindowDocumentLayouts, ATitleInCdataOrAroundACommentShowsItsTextAndS
     };
     const Case cases[] = {
         {"<string><![CDATA[Smith & Co <press>]]></string>", "Smith & Co <press>",
-         "<string>Smith &amp; Co &lt;press&gt;</string>"},
+         "<string><![CDATA[Smith & Co <press>]]></string>"},
         {"<string>Smith<!-- the client --> &amp; Co</string>", "Smith & Co",
-         "<string>Smith &amp; Co</string>"},
+         "<string>Smith<!-- the client --> &amp; Co</string>"},
         {"<string><![CDATA[a &amp; b]]></string>", "a &amp; b",
-         "<string>a &amp;amp; b</string>"},
+         "<string><![CDATA[a &amp; b]]></string>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);

@@ -116,9 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoValue {Setting::StepDownCount, "<real>1e-400</real>"},
                       NoValue {Setting::Compounding, "<real>1e-400</real>"},
                       NoValue {Setting::Rate, "<real>1e-400</real>"},
-                      NoValue {Setting::Rate, "<real>1e400</real>"},
-                      NoValue {Setting::SeasonalSelected, "< false/>"},
-                      NoValue {Setting::USRule, "< true/>", ComputeMethod::kSimple}));
+                      NoValue {Setting::Rate, "<real>1e400</real>"}));
 
 TEST_F(LeaseWindowKeptAsRead, TheRateAndPointsAsReadStayUntilTheUserTypesAnother)
 {

@@ -1,0 +1,204 @@
+#include "core/plist/PlistXmlFailure.h"
+
+#include "core/plist/PlistText.h"
+
+#include <expat.h>
+
+#include <optional>
+
+namespace PlistXmlFailure {
+namespace {
+
+std::string OnLine(std::size_t line)
+{
+    return " on line " + std::to_string(line);
+}
+
+// The length of the UTF-8 character that starts with `c`; 0 for a byte that
+// starts none.
+std::size_t Utf8Length(unsigned char c)
+{
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        return 2;
+    if (c >= 0xE0 && c <= 0xEF)
+        return 3;
+    if (c >= 0xF0 && c <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Whether bytes that are no UTF-8 stand at `at` or close after it on its
+// line: the parser names the token they break, not always the byte.
+bool NoUtf8Near(std::string_view text, std::size_t at)
+{
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    for (std::size_t i = at; i < end;) {
+        const std::size_t length = Utf8Length(static_cast<unsigned char>(text[i]));
+        if (length == 0 || i + length > end)
+            return true;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return true;
+        }
+        const std::string_view character = text.substr(i, length);
+        // U+FFFE and U+FFFF are no characters either.
+        if (character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF")
+            return true;
+        i += length;
+    }
+    return false;
+}
+
+// The number of the line that holds `at` (the first line is 1); a line ends
+// at a carriage return, a line feed or the pair of both, as XML counts.
+std::size_t LineOf(std::string_view text, std::size_t at)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+// Where the comment that `at` stands in opened: a comment never closed takes
+// what follows it, up to the first "--" it may not hold or the file's end.
+std::optional<std::size_t> OpenComment(std::string_view text, std::size_t at)
+{
+    const std::size_t opened = text.substr(0, std::min(at, text.size())).rfind("<!--");
+    if (opened == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t closed = text.find("-->", opened + 4);
+    if (closed != std::string_view::npos && closed < at)
+        return std::nullopt;
+    return opened;
+}
+
+std::string Unclosed(std::string_view text, std::size_t at, std::size_t line)
+{
+    const std::string_view here = text.substr(std::min(at, text.size()));
+    std::string what = "the tag " + Quoted(text, at);
+    if (here.starts_with("<!--"))
+        what = "the comment";
+    else if (here.starts_with("<![CDATA["))
+        what = "the CDATA section";
+    else if (here.starts_with("<?"))
+        what = "the processing instruction";
+    else if (here.starts_with("<!"))
+        what = "the declaration";
+    return what + " opened" + OnLine(line) + " is not closed";
+}
+
+// Where the tag that `at` stands in starts: the "<" before it with no ">"
+// between, a tag laid out over lines included; npos when `at` stands in no
+// tag.
+std::size_t TagStart(std::string_view text, std::size_t at)
+{
+    constexpr std::size_t kLongestTag = 4096;
+    const std::size_t from = at > kLongestTag ? at - kLongestTag : 0;
+    // The "<" itself may be where the parser stands.
+    const std::size_t end = std::min(at, text.size());
+    const std::string_view before =
+        text.substr(from, end - from + (end < text.size() && text[end] == '<' ? 1 : 0));
+    const std::size_t lt = before.rfind('<');
+    if (lt == std::string_view::npos)
+        return lt;
+    return before.find('>', lt) == std::string_view::npos ? from + lt : std::string_view::npos;
+}
+
+std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line)
+{
+    const std::string_view here = text.substr(std::min(at, text.size()));
+    if (here.find('\0') < here.find_first_of("<>\r\n"))
+        return "line " + std::to_string(line) + " holds a NUL byte, which no text may hold";
+    if (NoUtf8Near(text, at))
+        return "line " + std::to_string(line) + " holds bytes that are no UTF-8 text";
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if ((here.starts_with("<") && here.size() > 1 && blank(here[1])) ||
+        (at > 0 && at < text.size() && text[at - 1] == '<' && blank(text[at])))
+        return "the \"<\"" + OnLine(line) + " is followed by a blank, so it begins no tag";
+    if (const std::size_t lt = TagStart(text, at); lt != std::string_view::npos)
+        return "the tag " + Quoted(text, lt) + OnLine(line) + " is not well-formed";
+    return "line " + std::to_string(line) + " holds a character that XML does not allow there (" +
+        Quoted(text, at) + ")";
+}
+
+} // namespace
+
+std::string Quoted(std::string_view text, std::size_t at)
+{
+    constexpr std::size_t kLongest = 40;
+    const std::string_view here = text.substr(std::min(at, text.size()));
+    std::size_t end = std::min(here.find_first_of("\r\n"), here.size());
+    const std::size_t gt = here.find('>');
+    if (gt < end)
+        end = gt + 1;
+    std::string quoted = PlistText::CleanText(here.substr(0, std::min(end, kLongest)));
+    if (end > kLongest)
+        quoted += "...";
+    return "\"" + quoted + "\"";
+}
+
+std::string Tag(std::string_view text, std::size_t at)
+{
+    const std::size_t lt = TagStart(text, at);
+    const std::string quoted = Quoted(text, lt == std::string_view::npos ? at : lt);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line)
+{
+    const std::size_t lt = TagStart(text, at);
+    std::size_t from = lt == std::string_view::npos ? at : lt;
+    from = std::min(text.find_first_not_of(" \t\r\n", from), text.size());
+    return Quoted(text, from) + OnLine(line) + " stands after the end of the property list";
+}
+
+std::string Reason(int code, std::string_view text, std::size_t at, std::size_t line)
+{
+    const std::string_view here = text.substr(std::min(at, text.size()));
+    switch (static_cast<XML_Error>(code)) {
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+    case XML_ERROR_INVALID_TOKEN:
+        if (const std::optional<std::size_t> comment = OpenComment(text, at)) {
+            const std::size_t opened = LineOf(text, *comment);
+            if (code != XML_ERROR_INVALID_TOKEN || opened != line)
+                return "the comment opened on line " + std::to_string(opened) + " is not closed";
+        }
+        if (code == XML_ERROR_INVALID_TOKEN)
+            return InvalidToken(text, at, line);
+        return Unclosed(text, at, line);
+    case XML_ERROR_PARTIAL_CHAR:
+        return "the file ends" + OnLine(line) + " in the middle of a character";
+    case XML_ERROR_BAD_CHAR_REF: {
+        const std::size_t semicolon = here.find(';');
+        const std::string reference(here.substr(0, semicolon == std::string_view::npos ? 0 : semicolon + 1));
+        return "the character reference \"" + PlistText::CleanText(reference) + "\"" + OnLine(line) +
+            " names a character that XML does not allow";
+    }
+    case XML_ERROR_UNDEFINED_ENTITY:
+    case XML_ERROR_ENTITY_DECLARED_IN_PE:
+        return "the entity " + Quoted(text.substr(0, text.find(';', at) + 1), at) + OnLine(line) +
+            " is not defined";
+    case XML_ERROR_UNKNOWN_ENCODING:
+        return "the file declares an encoding that Kestrane does not read";
+    case XML_ERROR_INCORRECT_ENCODING:
+        return "the file's bytes are not in the encoding it declares";
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+        return AfterTheEnd(text, at, line);
+    case XML_ERROR_MISPLACED_XML_PI:
+        return "the XML declaration" + OnLine(line) + " does not stand at the start of the file";
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+        return "the tag \"" + Tag(text, at) + "\"" + OnLine(line) + " holds an attribute twice";
+    case XML_ERROR_NO_ELEMENTS:
+        return "the file ends" + OnLine(line) + " before its property list is closed";
+    default:
+        return "line " + std::to_string(line) + " is not well-formed XML (" +
+            XML_ErrorString(static_cast<XML_Error>(code)) + ")";
+    }
+}
+
+} // namespace PlistXmlFailure

@@ -1,0 +1,27 @@
+#pragma once
+// The reasons, in plain words, that the XML parser's refusals of a property
+// list are given with: each names the line and what is wrong there, as a
+// person looking at the file would put it.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace PlistXmlFailure {
+
+// The reason for the parser's error `code` (an XML_Error) at offset `at` of
+// the file's bytes `text`, on line `line`.
+std::string Reason(int code, std::string_view text, std::size_t at, std::size_t line);
+
+// What stands at `at` in `text`, on its line and up to a tag's end, quoted
+// and no longer than a reason may quote.
+std::string Quoted(std::string_view text, std::size_t at);
+
+// The tag that the parser's position `at` stands in or just after the "<"
+// of, as written ("</string>"), briefly and unquoted.
+std::string Tag(std::string_view text, std::size_t at);
+
+// The reason for what stands at `at`, on line `line`, after the end of the
+// root element.
+std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line);
+
+} // namespace PlistXmlFailure
