@@ -167,7 +167,9 @@ public:
     // twice the maximum when exactly that amount settles it.
     double CalculateVarFV();
     // The annual rate in percent at which the row amounts settle the cash
-    // flow. Reserved results: kRateNoRows, kRateDebtWithoutInterest,
+    // flow, every row paying its amount (an interest-only row too, so the
+    // caller fills its amount) and every period's interest taken unrounded.
+    // Reserved results: kRateNoRows, kRateDebtWithoutInterest,
     // 0 when the amounts settle it without interest, and kRateOutOfReach
     // when no rate up to 100 % settles it (or a pass is not finite).
     double CalculateIRR();
