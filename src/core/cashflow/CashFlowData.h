@@ -159,7 +159,8 @@ public:
     // rate in percent (kModeSchedule, kModeRate) or a trial unknown amount
     // at the cash flow's own rate (kModeUnknown). Returns the balance plus
     // the unpaid interest after the last row, -1 for a table without rows.
-    // Modes 0 and 1 fill the schedule columns.
+    // Modes 0 and 1 fill the schedule columns; the rate search rounds
+    // neither interest nor balance.
     double CalculateCashflow(double x, std::int32_t mode);
     // The unknown amount that settles the cash flow at its own rate. Reserved
     // results: 0 for fewer than two rows, kUnknownOutOfReach when no amount

@@ -7,8 +7,9 @@
 // A calculation (CalculateLease) turns the lease into the events of the cash
 // flow, solves and rounds the regular payment, fills the row amounts, runs the
 // amortization pass for the schedule and computes the APR on a copy of the
-// cash flow without the points, whose rows pay what the schedule shows. It runs to its end and leaves the model
-// consistent; the caller runs it only when the window's inputs are complete.
+// cash flow without the points, whose rows pay what the schedule shows. It
+// runs to its end and leaves the model consistent; the caller runs it only
+// when the window's inputs are complete.
 #include "core/cashflow/CashFlow.h"
 #include "lease/model/CFLastValues.h"
 #include "lease/model/CFLeaseRecord.h"

@@ -3,8 +3,8 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
-#include "lease/results/ListText.h"
 #include "lease/model/ScheduleRounding.h"
+#include "lease/results/ListText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -136,8 +136,7 @@ struct Accrual
           yearLength(cf.yearLength()),
           compType(cf.compType()),
           usRule(cf.USRule() && cf.computeMethod() == ComputeMethod::kSimple)
-    {
-    }
+    {}
 
     // The periods between the flows: a year fraction under compound
     // interest, else whole compounding periods and odd days.
@@ -167,7 +166,8 @@ struct Accrual
         if (method == ComputeMethod::kCompound) {
             const double effective =
                 MCalcsFinancial::iper(rate / 100, cpy, 1, MCalcsFinancial::kCompound);
-            return MCalcsFinancial::factorFV(effective, period.fraction, compType).value_or(std::numeric_limits<double>::quiet_NaN());
+            return MCalcsFinancial::factorFV(effective, period.fraction, compType)
+                .value_or(std::numeric_limits<double>::quiet_NaN());
         }
         return ActuarialDaycount().InterestFactor(rate / 100, period.periods, period.oddDays, cpy,
                                                   yearLength, method, false);
@@ -306,8 +306,8 @@ TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
         const std::string aprText = info.Cell(7, 3);
         const std::int32_t p = LeaseDecimals::Percentages(model.lease);
         const double unit = std::pow(10.0, -p);
-        const std::string name = "lease " + std::to_string(seed) + " (" +
-            GeneratedLeases::Describe(model.lease) + ")";
+        const std::string name =
+            "lease " + std::to_string(seed) + " (" + GeneratedLeases::Describe(model.lease) + ")";
 
         // A lease that rounds pays what its cells show; one that does not
         // pays amounts the cells show to the nearest of their last decimal.
@@ -334,8 +334,8 @@ TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
         const double allowed = unit / 2 + unit / 100;
         const double below = std::max(*apr - allowed, 0.0);
         const double above = *apr + allowed;
-        const bool repays = std::min(shown.Owed(below, halfUnit), shown.Owed(above, halfUnit)) <=
-                noise &&
+        const bool repays =
+            std::min(shown.Owed(below, halfUnit), shown.Owed(above, halfUnit)) <= noise &&
             std::max(shown.Owed(below, -halfUnit), shown.Owed(above, -halfUnit)) >= -noise;
         if (!repays)
             found.Report(name + ": APR " + aprText + ofPayments);

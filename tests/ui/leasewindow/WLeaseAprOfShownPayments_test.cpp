@@ -35,8 +35,7 @@ struct AprCase
 // for 601 and 605, 7.2437 % for 601 and 628, 5.998 % for 443 and 448.
 const AprCase kCases[] = {
     {"round up", MNumberFormatting::kRoundUp, "7.25", "25000", "48", "602", "606", "7.29400 %"},
-    {"round down", MNumberFormatting::kRoundDown, "7.25", "25000", "48", "601", "605",
-     "7.20805 %"},
+    {"round down", MNumberFormatting::kRoundDown, "7.25", "25000", "48", "601", "605", "7.20805 %"},
     {"round to nearest", MNumberFormatting::kRoundToNearest, "7.25", "25000", "48", "601", "628",
      "7.24369 %"},
     {"to nearest, no points", MNumberFormatting::kRoundToNearest, "6", "10000", "24", "443", "448",
