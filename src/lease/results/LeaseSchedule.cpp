@@ -3,8 +3,8 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/ScheduleRounding.h"
 #include "lease/results/ListText.h"
-#include "lease/results/ScheduleRounding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -362,8 +362,7 @@ void LeaseSchedule::CloseLastRow()
     const std::int32_t last = RowCount() - 1;
     if (Unknown(last))
         return;
-    const double left = std::abs(ScheduleRounding::Owed(model_.cf.data.Get(last)));
-    lastRowClosed_ = left <= ScheduleRounding::SettlementTolerance(model_.cf.data, decimals_);
+    lastRowClosed_ = ScheduleRounding::Settled(model_.cf.data, decimals_);
 }
 
 void LeaseSchedule::SumPayments()

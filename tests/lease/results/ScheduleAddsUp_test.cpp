@@ -12,7 +12,7 @@
 #include "ResultsTestSupport.h"
 
 #include "core/cashflow/MCashFlow.h"
-#include "lease/results/ScheduleRounding.h"
+#include "lease/model/ScheduleRounding.h"
 
 #include <gtest/gtest.h>
 
