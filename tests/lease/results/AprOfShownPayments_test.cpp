@@ -9,6 +9,7 @@
 // cells' texts; only the interest factor of one period is the engine's.
 #include "GeneratedLeases.h"
 #include "ResultsTestSupport.h"
+#include "ShownLeaseChecks.h"
 
 #include "core/cashflow/MCalcsFinancial.h"
 #include "lease/model/LeaseDecimals.h"
@@ -286,13 +287,26 @@ TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
     SettingsGuard globals;
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
+    // The same leases shown add up as every generated lease does: escrow
+    // leases among them pay negative payments and close on interest-only
+    // rows.
+    ShownLeaseChecks::Findings shownFound;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
         LeaseModel model;
         model.lease = Lease(seed);
         model.CalculateLease();
         if (!model.PaymentValid())
             continue;
-        const LeaseSchedule schedule(model, kDayMonthYear);
+        const ShownLeaseChecks::ShownLease shownLease(model);
+        const LeaseSchedule& schedule = shownLease.schedule;
+        if (ShownLeaseChecks::HasFigures(schedule)) {
+            ++shownFound.leases;
+            ShownLeaseChecks::CheckShownLease(
+                shownLease,
+                [&] { return "lease " + std::to_string(seed) + " (" +
+                          GeneratedLeases::Describe(model.lease) + ")"; },
+                shownFound);
+        }
         const std::optional<std::vector<Flow>> flows = ShownFlows(schedule);
         if (!flows || flows->size() < 2)
             continue;
@@ -346,4 +360,8 @@ TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
     EXPECT_GE(found.withPoints, 100);
     EXPECT_GE(found.rates, 300);
     EXPECT_EQ(found.faults, 0) << found.reports;
+    EXPECT_GE(shownFound.leases, 350);
+    EXPECT_GE(shownFound.escrowLeases, 40);
+    EXPECT_GE(shownFound.negativeEscrowPayments, 500);
+    ShownLeaseChecks::ExpectNoFaults(shownFound);
 }
