@@ -159,7 +159,8 @@ public:
     // rate in percent (kModeSchedule, kModeRate) or a trial unknown amount
     // at the cash flow's own rate (kModeUnknown). Returns the balance plus
     // the unpaid interest after the last row, -1 for a table without rows.
-    // Modes 0 and 1 fill the schedule columns.
+    // Modes 0 and 1 fill the schedule columns; the rate search rounds
+    // neither interest nor balance.
     double CalculateCashflow(double x, std::int32_t mode);
     // The unknown amount that settles the cash flow at its own rate. Reserved
     // results: 0 for fewer than two rows, kUnknownOutOfReach when no amount
@@ -167,7 +168,9 @@ public:
     // twice the maximum when exactly that amount settles it.
     double CalculateVarFV();
     // The annual rate in percent at which the row amounts settle the cash
-    // flow. Reserved results: kRateNoRows, kRateDebtWithoutInterest,
+    // flow, every row paying its amount (an interest-only row too, so the
+    // caller fills its amount) and every period's interest taken unrounded.
+    // Reserved results: kRateNoRows, kRateDebtWithoutInterest,
     // 0 when the amounts settle it without interest, and kRateOutOfReach
     // when no rate up to 100 % settles it (or a pass is not finite).
     double CalculateIRR();

@@ -176,6 +176,13 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
 
     const bool usRule = settings.usRule;
     const bool schedule = mode == kModeSchedule || mode == kModeUnknown;
+    // The rate search asks at what rate the amounts the rows carry repay the
+    // cash flow: the rate of the payments as a user sees them paid. Rounding
+    // each trial's interest as the schedule rounds it made the rate follow
+    // the rounding method rather than the payments (round up and round down
+    // gave one rate for payments a unit apart), so the search takes every
+    // period's interest, and the balance it leaves, as they accrue.
+    const bool rateSearch = mode == kModeRate;
     // Rows of a mode without an amount column have no amount, and keep none.
     std::vector<double>* const amountColumn = AmountColumn(mode);
     double balance = 0;
@@ -185,10 +192,17 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
         const bool later = i > 0;
         // Every subtype moves the balance by its principal (or leaves both).
         const double before = balance;
-        const double interest = settings.RoundInterest((factors.Of(i) - 1) * balance);
+        const double accrued = (factors.Of(i) - 1) * balance;
+        const double interest = rateSearch ? accrued : settings.RoundInterest(accrued);
         const double due = unpaid + interest;
         const double amount = amountColumn != nullptr ? (*amountColumn)[i] : 0.0;
-        const std::int32_t subtype = SubtypeOf(types[i]);
+        std::int32_t subtype = SubtypeOf(types[i]);
+        // In the rate search an interest-only row pays the amount it carries,
+        // the interest the schedule worked out for it at the cash flow's own
+        // rate, as every other payment pays its amount: the interest of the
+        // trial rate is no payment a user sees.
+        if (rateSearch && subtype == MCashFlow::kSubtypeInterestOnly)
+            subtype = MCashFlow::kSubtypeInflow;
 
         double payment = 0;
         double principal = 0;
@@ -246,7 +260,7 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
             balance += principal;
             break;
         }
-        if (mode != kModeUnknown)
+        if (mode == kModeSchedule)
             balance = settings.RoundBalance(before, principal, balance);
         finite =
             finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);

@@ -7,8 +7,9 @@
 // A calculation (CalculateLease) turns the lease into the events of the cash
 // flow, solves and rounds the regular payment, fills the row amounts, runs the
 // amortization pass for the schedule and computes the APR on a copy of the
-// cash flow without the points. It runs to its end and leaves the model
-// consistent; the caller runs it only when the window's inputs are complete.
+// cash flow without the points, whose rows pay what the schedule shows. It
+// runs to its end and leaves the model consistent; the caller runs it only
+// when the window's inputs are complete.
 #include "core/cashflow/CashFlow.h"
 #include "lease/model/CFLastValues.h"
 #include "lease/model/CFLeaseRecord.h"
@@ -72,7 +73,8 @@ public:
     // The amortization pass at the cash flow's rate, which fills the schedule
     // columns of the rows.
     void CalculateSchedule();
-    // apr: the internal rate of return of the lease without its points.
+    // apr: the rate at which the payments as the schedule shows them repay
+    // the lease without its points.
     void CalculateAPR();
     // The points as an amount: the lease amount times the points in percent.
     double PointsAmount() const;
@@ -80,8 +82,9 @@ public:
     // lend them (rounded to the amount decimals when the lease rounds).
     double AmountFinanced() const;
     // The cash flow the APR is solved on: copy becomes a working copy of the
-    // cash flow without its first points event, its amounts filled with the
-    // solved payment. False when the copy refused one of the events.
+    // cash flow without its first points event, each row paying what the
+    // schedule shows it paying (PayAsScheduled). False when the copy refused
+    // one of the events or its rows could not be matched to the schedule's.
     bool AprCashFlow(CashFlow& copy) const;
 
     PaymentResult paymentResult() const { return paymentResult_; }
@@ -156,6 +159,13 @@ private:
     std::int32_t PositionDate(std::int32_t position) const;
     // rowEvents_ from the events, in the cash flow's row order.
     void MapRowsToEvents();
+    // Every row of the APR's copy takes the amount its row of the schedule
+    // carries: the solved payment, a share of it or a fixed amount as
+    // rounded, an interest-only row's interest as the schedule worked it
+    // out, and the last row, closed on a zero balance, its payment with the
+    // leftover of the rounding. False when a row of the copy is no row of
+    // the schedule.
+    bool PayAsScheduled(CashFlow& copy) const;
 
     PaymentResult paymentResult_ = PaymentResult::NotCalculated;
     bool eventsRefused_ = false;

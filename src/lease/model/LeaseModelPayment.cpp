@@ -1,12 +1,18 @@
 // Solving and rounding the regular payment, the row amounts, the schedule
-// pass and the APR of a lease without its points.
+// pass and the APR of a lease without its points: the rate of the payments
+// as the schedule shows them.
 #include "lease/model/LeaseModel.h"
 
+#include "core/cashflow/MCashFlow.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/plist/PlistText.h"
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/ScheduleRounding.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 void LeaseModel::CalculateLease()
 {
@@ -142,5 +148,41 @@ bool LeaseModel::AprCashFlow(CashFlow& copy) const
         }
     }
     copy.data.SetAmounts(cf.variable());
+    return PayAsScheduled(copy);
+}
+
+bool LeaseModel::PayAsScheduled(CashFlow& copy) const
+{
+    // SetAmounts gave every row the amount its row of the schedule carries,
+    // but for the payments the schedule pass works out itself: an
+    // interest-only row pays the interest due, and the closed last row the
+    // leftover of the rounding as well.
+    const std::int32_t last = cf.data.Ubound();
+    const bool closed = last >= 0 && ScheduleRounding::Settled(cf.data, cf.roundingAmt());
+    // The window's rows of each event and day, in their order. The copy
+    // numbers its events by their position here; the rows of one event on
+    // one day stand in the same order in both.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::int32_t>> rowsOf;
+    for (std::int32_t r = 0; r <= last; ++r)
+        rowsOf[{cf.data.GetID(r), cf.data.GetDaynumber(r)}].push_back(r);
+    std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> matched;
+    for (std::int32_t k = 0; k <= copy.data.Ubound(); ++k) {
+        const CashFlowDataRecord row = copy.data.Get(k);
+        if (row.id < 0 || row.id > cf.GetEventCount())
+            return false;
+        const std::pair key {cf.GetEventID(row.id), row.daynumber};
+        const auto rows = rowsOf.find(key);
+        std::size_t& taken = matched[key];
+        if (rows == rowsOf.end() || taken == rows->second.size())
+            return false;
+        const std::int32_t r = rows->second[taken++];
+        const std::int32_t subtype = MCashFlow::EventSubType(row.type);
+        double amount = row.amount;
+        if (subtype == MCashFlow::kSubtypeInterestOnly)
+            amount = cf.data.GetAmountAtIndex(r, CashFlowData::kModeSchedule);
+        if (r == last && closed && subtype != MCashFlow::kSubtypeOutflow)
+            amount -= ScheduleRounding::Owed(cf.data.Get(r));
+        copy.data.SetAmountAtIndex(k, amount, CashFlowData::kModeRate);
+    }
     return true;
 }

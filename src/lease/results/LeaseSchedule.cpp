@@ -3,8 +3,8 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/ScheduleRounding.h"
 #include "lease/results/ListText.h"
-#include "lease/results/ScheduleRounding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -117,6 +117,7 @@ LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
     texts_.resize(rows_.size());
     if (rows_.empty())
         return;
+    PayInterest();
     CloseLastRow();
     SumPayments();
     SumInterest();
@@ -242,14 +243,60 @@ double LeaseSchedule::ShownBalance(std::int32_t row) const
     if (row < 0)
         return 0;
     const CashFlowDataRecord r = model_.cf.data.Get(row);
-    return MNumberFormatting::ShownValue(-(r.screenbalance + r.screenescrow), decimals_);
+    return MNumberFormatting::ShownValue(-(r.screenbalance + r.screenescrow) + HeldPrincipal(row),
+                                         decimals_);
 }
 
-double LeaseSchedule::ShownUnpaid(std::int32_t row) const
+double LeaseSchedule::InterestDue(std::int32_t row) const
 {
     if (row < 0)
         return 0;
-    return MNumberFormatting::ShownValue(-model_.cf.data.Get(row).screenescrow, decimals_);
+    if (escrow_)
+        return interestDue_[static_cast<std::size_t>(row)];
+    return -model_.cf.data.Get(row).screenescrow;
+}
+
+double LeaseSchedule::HeldPrincipal(std::int32_t row) const
+{
+    if (row < 0 || !escrow_)
+        return 0;
+    return -model_.cf.data.Get(row).screenescrow - interestDue_[static_cast<std::size_t>(row)];
+}
+
+void LeaseSchedule::PayInterest()
+{
+    // A payment pays the interest due, this period's and what was held
+    // apart before, up to the payment itself. A negative payment pays none
+    // of the interest the lessee owes; it pays only interest owed to the
+    // lessee, where the lessee has paid more than the lease's balance.
+    // Under the US rule the engine holds apart, earning nothing, whatever a
+    // payment leaves short of the interest due, so a negative payment's
+    // money stands there too: the cells show it as what it is, principal
+    // lent, and the interest due as only the interest unpaid. Where the
+    // engine holds nothing apart after a row, the row settled all the
+    // interest due.
+    interestPaid_.assign(rows_.size(), 0);
+    interestDue_.assign(rows_.size(), 0);
+    double due = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const CashFlowDataRecord r = model_.cf.data.Get(static_cast<std::int32_t>(i));
+        const double owed = due - r.screeninterest;
+        const double payment = r.screenpayment;
+        double paid = 0;
+        if (rows_[i].subtype == MCashFlow::kSubtypeOutflow)
+            paid = 0;
+        else if (payment >= 0)
+            paid = std::min(owed, payment);
+        else if (owed < 0)
+            paid = std::max(owed, payment);
+        if (escrow_) {
+            if (r.screenescrow == 0)
+                paid = owed;
+            due = r.screenescrow == 0 ? 0 : owed - paid;
+        }
+        interestPaid_[i] = paid;
+        interestDue_[i] = due;
+    }
 }
 
 namespace {
@@ -298,7 +345,6 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
         return texts;
     }
 
-    const double p = r.screenpayment;
     const double i = r.screeninterest;
     const bool outflow = info.subtype == MCashFlow::kSubtypeOutflow;
     const double shownPayment = ShownPayment(row);
@@ -307,26 +353,22 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
         texts[kPayment] = Shown(shownPayment);
     if (i != 0)
         texts[kInterest] = Shown(-i);
-    // What the payment pays of the interest: this period's and what was held
-    // apart before (the US rule keeps unpaid interest apart from the
-    // principal), up to the payment itself. So the payment is the interest
-    // paid and the principal paid, and the interest due falls by what was
-    // paid of it. With nothing held apart, the smaller of the interest and
-    // the payment.
-    const double heldBefore = row > 0 ? model_.cf.data.Get(row - 1).screenescrow : 0;
-    const double paid = -std::max(i + heldBefore, -p);
+    const double paid = interestPaid_[static_cast<std::size_t>(row)];
     if (paid != 0 && !outflow)
         texts[kInterestPaid] = Shown(paid);
     // The principal is what the shown balance moved by, so that the balance
     // column reads as the one before less the principal: the engine's
     // principal may carry more decimals than are shown, and the balance
-    // shows fewer decimals where its whole number is long.
-    if (r.screenprincipal != 0 && !outflow)
-        texts[kPrincipal] = Shown(ShownPrincipal(row));
-    if (r.screenescrow != 0 && !outflow)
-        texts[kInterestDue] = Shown(-r.screenescrow);
+    // shows fewer decimals where its whole number is long. A negative
+    // payment in the escrow layout moves the principal due although the
+    // engine's principal does not.
+    const double principal = ShownPrincipal(row);
+    if ((r.screenprincipal != 0 || (escrow_ && principal != 0)) && !outflow)
+        texts[kPrincipal] = Shown(principal);
+    if (const double due = InterestDue(row); due != 0 && !outflow)
+        texts[kInterestDue] = Shown(due);
     // The engine's balance as it stands, not rounded once more.
-    texts[kBalance] = Shown(-(r.screenbalance + r.screenescrow));
+    texts[kBalance] = Shown(-(r.screenbalance + r.screenescrow) + HeldPrincipal(row));
 
     if (row == RowCount() - 1 && lastRowClosed_) {
         const Closing closing = CloseRow(row);
@@ -343,15 +385,15 @@ LeaseSchedule::Closing LeaseSchedule::CloseRow(std::int32_t row) const
 {
     // The principal pays off the balance shown before and the interest is
     // what the period accrued, as every other row shows it; the payment is
-    // the two together with any interest held apart before, so the leftover
-    // of the payment's rounding shows in the payment, and nothing is owed.
+    // the two together with the interest due before, so the leftover of the
+    // payment's rounding shows in the payment, and nothing is owed: the
+    // closing pays all the interest due, whatever the sign of its payment.
     Closing closing;
     closing.principal = ShownBalance(row - 1);
     closing.interest =
         MNumberFormatting::ShownValue(-model_.cf.data.Get(row).screeninterest, decimals_);
-    const double unpaid = ShownUnpaid(row - 1);
-    closing.interestPaid =
-        AtShownDecimals(closing.interest + unpaid, closing.interest, unpaid, decimals_);
+    const double due = MNumberFormatting::ShownValue(InterestDue(row - 1), decimals_);
+    closing.interestPaid = AtShownDecimals(closing.interest + due, closing.interest, due, decimals_);
     closing.payment = AtShownDecimals(closing.interestPaid + closing.principal,
                                       closing.interestPaid, closing.principal, decimals_);
     return closing;
@@ -362,8 +404,7 @@ void LeaseSchedule::CloseLastRow()
     const std::int32_t last = RowCount() - 1;
     if (Unknown(last))
         return;
-    const double left = std::abs(ScheduleRounding::Owed(model_.cf.data.Get(last)));
-    lastRowClosed_ = left <= ScheduleRounding::SettlementTolerance(model_.cf.data, decimals_);
+    lastRowClosed_ = ScheduleRounding::Settled(model_.cf.data, decimals_);
 }
 
 void LeaseSchedule::SumPayments()

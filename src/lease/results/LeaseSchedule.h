@@ -11,7 +11,8 @@
 // before it less the shown balance after it, the last row closes with the
 // interest its period accrued and the leftover of the rounding in its
 // payment, the interest paid counts the interest held apart before that a
-// payment clears, and the totals are the sums of the payment and interest
+// payment clears (a negative payment pays none: what it takes out is owed
+// as principal), and the totals are the sums of the payment and interest
 // columns. The warnings judge the payments as their cells show them.
 //
 // A view of the model as it stands: build it after every calculation (or
@@ -140,9 +141,13 @@ private:
     double ShownPrincipal(std::int32_t row) const;
     // The shown value of the balance after a row; 0 before the first.
     double ShownBalance(std::int32_t row) const;
-    // The shown value of the interest held apart after a row; 0 before the
-    // first.
-    double ShownUnpaid(std::int32_t row) const;
+    // The interest due after a row, as the Interest due cell shows it; 0
+    // before the first.
+    double InterestDue(std::int32_t row) const;
+    // What the engine holds apart after a row beyond the interest due: the
+    // money negative payments took out, which the cells show as principal.
+    double HeldPrincipal(std::int32_t row) const;
+    void PayInterest();
     void SumPayments();
     void CloseLastRow();
     void SumInterest();
@@ -163,5 +168,8 @@ private:
     bool lastRowClosed_ = false;
     LastPaymentCheck lastPayment_;
     std::vector<RowInfo> rows_;
+    // Per row: the interest its payment paid, and the interest due after it.
+    std::vector<double> interestPaid_;
+    std::vector<double> interestDue_;
     mutable std::vector<std::optional<RowTexts>> texts_;
 };

@@ -63,13 +63,33 @@ TEST(AmortizationPass, WorkedExampleSettlesAtFivePercent)
     EXPECT_FALSE(cf->data.hasNegativeAmortization);
 }
 
-TEST(AmortizationPass, RateModeRoundsButWritesNoScheduleColumn)
+// The rate search takes a year's interest of 100.037 as it accrues, where
+// the schedule shows 100.04: the rate is that of the amounts, whatever the
+// rounding of the interest.
+TEST(AmortizationPass, RateModeTakesTheInterestUnroundedAndWritesNoScheduleColumn)
 {
     auto cf = LoanOfOneYear();
     cf->data.SetFractions();
-    EXPECT_EQ(cf->data.CalculateCashflow(10, CashFlowData::kModeRate), -50);
+    EXPECT_NEAR(cf->data.CalculateCashflow(10.0037, CashFlowData::kModeRate), 1050 - 1100.037,
+                1e-9);
     EXPECT_EQ(RowOf(*cf, 1).screeninterest, 0);
     EXPECT_EQ(RowOf(*cf, 1).screenbalance, 0);
+    EXPECT_NEAR(cf->data.CalculateCashflow(10.0037, CashFlowData::kModeSchedule), 1050 - 1100.04,
+                1e-9);
+}
+
+// In the rate search an interest-only row pays the amount it carries (the
+// interest the schedule worked out at the cash flow's rate of 10 %), not the
+// interest of the trial rate: at 20 % it pays 100 of the 200 accrued.
+TEST(AmortizationPass, RateModePaysAnInterestOnlyRowItsAmount)
+{
+    auto cf = YearlyRows({{kSingleOutflow, 1000}, {kSingleInterestOnly, 0}, {kSingleInflow, 2000}});
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.CalculateCashflow(10, CashFlowData::kModeSchedule), 900);
+    EXPECT_EQ(RowOf(*cf, 1).amount, 100);
+    // Owed after a year 1000 + 200 - 100, after two 1100 * 1.2 = 1320.
+    EXPECT_NEAR(cf->data.CalculateCashflow(20, CashFlowData::kModeRate), 2000 - 1320, 1e-9);
+    EXPECT_EQ(RowOf(*cf, 1).amount, 100);
 }
 
 TEST(AmortizationPass, UnknownModeRoundsTheInterestButNotTheBalance)
@@ -482,13 +502,23 @@ TEST_P(BookingTable, BooksTheRowBySubtypeInEveryMode)
         EXPECT_EQ(RowOf(*unknown, 1).amount, 0);
     }
 
+    // The rate search takes the interest unrounded, and an interest-only row
+    // pays the amount the schedule left in it.
     auto rate = Make();
+    if (interestOnly) {
+        CashFlowDataRecord row = rate->data.Get(1);
+        row.amount = 100;
+        rate->data.Set(1, row);
+    }
     rate->data.SetFractions();
-    EXPECT_EQ(rate->data.CalculateCashflow(10, CashFlowData::kModeRate), c.rateModeResult);
-    EXPECT_EQ(rate->data.hasNegativeAmortization, c.flag);
+    EXPECT_NEAR(rate->data.CalculateCashflow(10, CashFlowData::kModeRate), c.rateModeResult, 1e-9);
     EXPECT_EQ(RowOf(*rate, 1).screenpayment, 0);
     if (interestOnly) {
         EXPECT_EQ(RowOf(*rate, 1).amount, 100);
+    } else {
+        // The interest of 10 % over a year, unrounded, lies a hair above the
+        // 100 an interest-only row pays; every other row is booked as above.
+        EXPECT_EQ(rate->data.hasNegativeAmortization, c.flag);
     }
 }
 

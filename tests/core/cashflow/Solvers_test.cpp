@@ -21,11 +21,13 @@ TEST(CalculateVarFV, SettlesTheWorkedExampleWithinItsTolerance)
     EXPECT_NEAR(cf->data.CalculateVarFV(), 1050, 1e-4);
 }
 
-TEST(CalculateIRR, FindsTheWorkedExampleRateToTheLastBit)
+// Within the tolerance of 5 percentage decimals and 2 more: the search no
+// longer stops at the first trial whose rounded interest is 50.00.
+TEST(CalculateIRR, FindsTheWorkedExampleRateWithinItsTolerance)
 {
     auto cf = OnePaymentLoan();
     cf->data.SetAmounts(1050);
-    EXPECT_EQ(cf->data.CalculateIRR(), 5.00030517578125);
+    EXPECT_NEAR(cf->data.CalculateIRR(), 5, 1e-7);
 }
 
 TEST(Solvers, OneRowOrNoneGivesTheReservedResults)
@@ -56,7 +58,9 @@ TEST(CalculateVarFV, AOneRowSeriesOfAnUnsteppableFrequencyIsItsOnePayment)
         EXPECT_EQ(payment, OnePaymentLoan()->data.CalculateVarFV());
 
         cf->data.SetAmounts(1050);
-        EXPECT_EQ(cf->data.CalculateIRR(), 5.00030517578125);
+        auto single = OnePaymentLoan();
+        single->data.SetAmounts(1050);
+        EXPECT_EQ(cf->data.CalculateIRR(), single->data.CalculateIRR());
         EXPECT_NEAR(cf->data.CalculateCashflow(5, CashFlowData::kModeSchedule), 0, 1e-9);
     }
 }

@@ -171,17 +171,42 @@ TEST(LongLease, AprCopyTakesTheRowsTheEventsExpandTo)
     ASSERT_TRUE(expanded.DeleteEvent(1)); // the points, second of the events
     expanded.data.SetAmounts(model.cf.variable());
 
+    // The payments the schedule works out itself: each December's interest
+    // (the window has one interest-only row a day), and the last row's
+    // payment with what the rounding left over.
+    std::map<std::int32_t, double> interestOnly;
+    for (std::int32_t r = 0; r <= model.cf.data.Ubound(); ++r) {
+        const CashFlowDataRecord row = model.cf.data.Get(r);
+        if (row.type == MCashFlow::kSingleInterestOnly)
+            interestOnly[row.daynumber] = row.screenpayment;
+    }
+    const CashFlowDataRecord lastRow = model.cf.data.Get(model.cf.data.Ubound());
+    const double leftover = -(lastRow.screenbalance + 2 * lastRow.screenescrow);
+
     EXPECT_EQ(EventsOf(copy), EventsOf(expanded));
     const std::vector<CashFlowDataRecord> rows = RowsOf(copy);
     const std::vector<CashFlowDataRecord> expected = RowsOf(expanded);
     ASSERT_EQ(rows.size(), expected.size());
+    std::size_t december = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         EXPECT_EQ(std::tie(rows[r].id, rows[r].daynumber, rows[r].type),
                   std::tie(expected[r].id, expected[r].daynumber, expected[r].type))
             << "row " << r;
-        EXPECT_EQ(std::tie(rows[r].value, rows[r].variable, rows[r].amount),
-                  std::tie(expected[r].value, expected[r].variable, expected[r].amount))
+        EXPECT_EQ(std::tie(rows[r].value, rows[r].variable),
+                  std::tie(expected[r].value, expected[r].variable))
             << "row " << r;
+        double amount = expected[r].amount;
+        if (rows[r].type == MCashFlow::kSingleInterestOnly) {
+            ++december;
+            amount = interestOnly.at(rows[r].daynumber);
+            EXPECT_GT(amount, 0) << "row " << r;
+        }
+        if (r + 1 == rows.size())
+            amount += leftover;
+        EXPECT_EQ(rows[r].amount, amount) << "row " << r;
     }
+    EXPECT_EQ(december, interestOnly.size());
+    EXPECT_GE(december, 50u);
+    EXPECT_NE(leftover, 0);
     EXPECT_EQ(copy.data.CalculateIRR(), model.apr);
 }

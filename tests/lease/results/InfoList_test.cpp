@@ -420,9 +420,9 @@ TEST_F(Info, DraggedRowsCarryFourCellsEach)
 {
     lease.Calculate();
     const InfoList& info = *lease.info;
-    ASSERT_EQ(info.Cell(7, 3), "7.99914 %");
+    ASSERT_EQ(info.Cell(7, 3), "8.00012 %");
     EXPECT_EQ(info.DragText({7, 6}),
-              "Rates\t\tPoints\tnone\nNominal annual rate:\t8.00000 %\tAPR:\t7.99914 %\n");
+              "Rates\t\tPoints\tnone\nNominal annual rate:\t8.00000 %\tAPR:\t8.00012 %\n");
     EXPECT_EQ(info.DragText({5}), "\t\t\t\n");
     EXPECT_EQ(info.DragText({}), "");
 }

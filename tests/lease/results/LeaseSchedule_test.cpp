@@ -1,7 +1,8 @@
 // The schedule list's texts beyond the golden files: the payment counter,
 // the "?" of a payment the model could not settle, the closing of the last
 // row, the negative last payment, the interest paid of a payment that
-// clears interest held apart, dragged rows and the cleared state.
+// clears interest held apart and of a negative payment, dragged rows and the
+// cleared state.
 #include "ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,87 @@ TEST_F(Schedule, InterestPaidCountsTheHeldApartInterestAPaymentClears)
         EXPECT_EQ(Cell(r.row, LeaseSchedule::kInterestPaid), r.interestPaid);
         EXPECT_EQ(Cell(r.row, LeaseSchedule::kPrincipal), r.principal);
         EXPECT_EQ(Cell(r.row, LeaseSchedule::kInterestDue), r.interestDue);
+    }
+}
+
+// A negative payment pays none of the interest the lessee owes: its money is
+// lent, so its whole payment is principal, and the interest due keeps only
+// unpaid interest. Under the US rule the engine holds a negative payment's
+// money apart with the unpaid interest; shown as interest paid, it made
+// "Interest paid" read -584 on a payment that paid nothing and the interest
+// due 667 where 83 of interest was owed, and the interest-only row "paid"
+// 1,417 of interest on 249 owed. The normal layout's hidden interest paid,
+// which the exports write, showed the payment too. 10,000 at 10 %, six
+// monthly payments in whole units, a residual of 12,000 on the last payment
+// date and April interest only.
+TEST(ScheduleNegativePayments, PayNoInterestTheLesseeOwes)
+{
+    struct Row
+    {
+        std::int32_t row;
+        const char* payment;
+        const char* interest;
+        const char* interestPaid;
+        const char* principal;
+        const char* interestDue;
+        const char* balance;
+    };
+    const struct
+    {
+        bool usRule;
+        std::vector<Row> rows;
+    } cases[] = {
+        {true,
+         {
+             {1, "-584", "83", "", "-584", "83", "10,584"},
+             {2, "-584", "83", "", "-584", "166", "11,168"},
+             // Interest only: the interest due and the principal the
+             // negative payments took out.
+             {3, "1,417", "83", "249", "1,168", "", "10,000"},
+             {6, "-584", "83", "", "-584", "249", "11,752"},
+             // The closed last row pays all the interest due.
+             {7, "12,001", "0", "249", "11,752", "", "0"},
+         }},
+        {false,
+         {
+             {1, "-310", "83", "", "-393", "", "10,393"},
+             {3, "90", "90", "90", "", "", "10,790"},
+             {6, "-310", "97", "", "-407", "", "12,000"},
+         }},
+    };
+    for (const auto& c : cases) {
+        CalculatedLease lease;
+        lease.Set(LeaseSlot::kPayments, 6);
+        lease.Set(LeaseSlot::kAmountDecimals, 0);
+        if (c.usRule) {
+            lease.Set(LeaseSlot::kComputeMethod, 5);
+            lease.Set(LeaseSlot::kYearLength, 360);
+        }
+        CFResidual& residual = lease.model.lease.options.residual;
+        residual.payments = 1;
+        residual.type = CFResidual::kFixedAmount;
+        residual.amt = 12000;
+        residual.amtvalid = true;
+        residual.occurs = CFResidual::kOnLastPaymentDate;
+        CFSeasonal& seasonal = lease.model.lease.options.seasonal;
+        seasonal.month[4] = true;
+        seasonal.monthtype[4] = CFStep::kInterestOnly;
+        lease.Calculate();
+        ASSERT_EQ(lease.schedule->IsEscrowColumnShown(), c.usRule);
+        for (const Row& r : c.rows) {
+            SCOPED_TRACE(std::string(c.usRule ? "escrow" : "normal") + ", row " +
+                         std::to_string(r.row));
+            const auto cell = [&](std::int32_t column) {
+                return lease.schedule->Cell(r.row, column);
+            };
+            EXPECT_EQ(cell(LeaseSchedule::kPayment), r.payment);
+            EXPECT_EQ(cell(LeaseSchedule::kInterest), r.interest);
+            EXPECT_EQ(cell(LeaseSchedule::kInterestPaid), r.interestPaid);
+            EXPECT_EQ(cell(LeaseSchedule::kPrincipal), r.principal);
+            EXPECT_EQ(cell(LeaseSchedule::kInterestDue), r.interestDue);
+            EXPECT_EQ(cell(LeaseSchedule::kBalance), r.balance);
+        }
+        EXPECT_EQ(lease.schedule->LastPayment().labelText, "Negative payment!");
     }
 }
 

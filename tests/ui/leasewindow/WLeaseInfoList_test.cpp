@@ -57,7 +57,7 @@ TEST_F(WindowInfoList, ShowingTheDetailsPageRefreshesEverySectionButTheAPR)
     EXPECT_EQ(window.ListInfo()->RowCount(), 16);
     EXPECT_EQ(Cell(7, 3), ""); // nothing calculated yet
     lease.Calculate();
-    EXPECT_EQ(Cell(7, 3), "9.99961 %"); // the rounded payments cost a little less
+    EXPECT_EQ(Cell(7, 3), "10.00001 %"); // the rate of the payments as shown
 }
 
 TEST_F(WindowInfoList, ASectionWritesItsOwnCellsOnly)
@@ -103,7 +103,7 @@ TEST_F(WindowInfoList, DraggedRowsCarryAllFourCellsInListOrder)
     ASSERT_TRUE(list->DragRow(drag, 7));
     EXPECT_EQ(drag.text.toStdString(),
               "Rates\t\tPoints\tnone\n"
-              "Nominal annual rate:\t10.00000 %\tAPR:\t9.99961 %\n");
+              "Nominal annual rate:\t10.00000 %\tAPR:\t10.00001 %\n");
     list->clearSelection();
     ListDragItem none;
     EXPECT_TRUE(list->DragRow(none, 0));

@@ -21,4 +21,9 @@ double Owed(const CashFlowDataRecord& row);
 // decimals; 0 for a table without rows.
 double SettlementTolerance(const CashFlowData& data, std::int32_t decimals);
 
+// Whether what a schedule-mode pass left owed after the last row lies within
+// that bound: the schedule then closes its last row on a zero balance, with
+// the leftover in the row's payment. False for a table without rows.
+bool Settled(const CashFlowData& data, std::int32_t decimals);
+
 } // namespace ScheduleRounding

@@ -1,4 +1,4 @@
-#include "lease/results/ScheduleRounding.h"
+#include "lease/model/ScheduleRounding.h"
 
 #include "core/cashflow/MCashFlow.h"
 
@@ -63,6 +63,12 @@ double SettlementTolerance(const CashFlowData& data, std::int32_t decimals)
     const double passError =
         4 * std::numeric_limits<double>::epsilon() * largest * static_cast<double>(rows.size());
     return tolerance + passError;
+}
+
+bool Settled(const CashFlowData& data, std::int32_t decimals)
+{
+    const std::int32_t last = data.Ubound();
+    return last >= 0 && std::abs(Owed(data.Get(last))) <= SettlementTolerance(data, decimals);
 }
 
 } // namespace ScheduleRounding
