@@ -48,6 +48,28 @@ bool IsLeftOut(unsigned char c)
     return c != 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x | 0x20) == (y | 0x20);
+           });
+}
+
+// Whether the tag `tag` ("<...>") opens an element that holds text: a start
+// tag, not empty, of anything but a dictionary, an array or the <plist>
+// element. The earlier writer's leniencies hold only there, where it wrote
+// the user's texts; anywhere else the parser judges the bytes as they are.
+bool OpensText(std::string_view tag)
+{
+    if (tag.size() < 3 || tag[1] == '/' || tag[1] == '!' || tag[1] == '?' ||
+        tag[tag.size() - 2] == '/')
+        return false;
+    const std::size_t end = tag.find_first_of(" \t\r\n/>", 1);
+    const std::string_view name = tag.substr(1, end - 1);
+    return !SameLetters(name, "dict") && !SameLetters(name, "array") &&
+        !SameLetters(name, "plist");
+}
+
 } // namespace
 
 std::size_t Prepared::Original(std::size_t at) const
@@ -74,6 +96,9 @@ Prepared Prepare(std::string_view bytes)
     Prepared prepared;
     prepared.original_ = bytes;
     bool inTag = false;
+    std::size_t tagStart = 0;
+    // Whether the bytes stand inside an element that holds text.
+    bool inText = false;
     std::size_t copied = 0; // bytes[0, copied) are in text_
     const auto change = [&](std::size_t at, std::string_view with, std::size_t skip) {
         if (!prepared.changed_) {
@@ -107,14 +132,20 @@ Prepared Prepare(std::string_view bytes)
                 continue;
             }
         }
-        if (c == '<')
+        if (c == '<') {
             inTag = true;
-        else if (c == '>')
+            inText = false;
+            tagStart = i;
+        } else if (c == '>' && inTag) {
             inTag = false;
-        else if (c == '&' && !BeginsReference(bytes, i))
+            inText = OpensText(bytes.substr(tagStart, i + 1 - tagStart));
+        } else if (!inText) {
+            continue;
+        } else if (c == '&' && !BeginsReference(bytes, i)) {
             change(i, "&amp;", 1);
-        else if (!inTag && IsLeftOut(c))
+        } else if (IsLeftOut(c)) {
             change(i, {}, 1);
+        }
     }
     if (prepared.changed_)
         prepared.text_.append(bytes.substr(copied));

@@ -4,8 +4,9 @@
 // quotes and control characters in texts as they stand. A bare "&" that
 // begins no entity or character reference becomes "&amp;", the character it
 // stood for, and a raw control character (other than tab, line feed and
-// carriage return, and other than NUL, which no text ever held) outside a tag
-// is left out, as the reader always read it. Comments, CDATA sections and
+// carriage return, and other than NUL, which no text ever held) is left out,
+// as the reader always read it; both only inside an element that holds text
+// (a key or a value), where that writer wrote them. Comments, CDATA sections and
 // processing instructions are left as they stand. NUL bytes that pad the
 // file after its end, as some writers leave them, are dropped. Nothing else changes: line ends
 // stay where they are, so every line keeps its number, and an offset into the

@@ -155,6 +155,9 @@ private:
     // property list, rather than a damaged one.
     bool IsNoMarkup() const
     {
+        // A UTF-16 text begins with "<" or its byte-order mark.
+        if (utf16_)
+            return false;
         const std::size_t first = original_.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
         return first == std::string_view::npos || original_[first] != '<';
     }
@@ -343,6 +346,10 @@ private:
         rootEnded_ = stack_.empty();
         switch (frame.kind) {
         case Kind::Plist:
+            // A <plist> that holds no dictionary holds no list: read as an
+            // empty one, it would take every value of the file as missing.
+            if (document_ && !frame.rootRead)
+                NoList();
             return;
         case Kind::Node:
             if (frame.key) {

@@ -158,4 +158,82 @@ TEST(PlistWellFormed, ReadsEveryWellFormedLayoutAsLibplistDoes)
     }
 }
 
+// A <plist> element that holds no dictionary holds no list: read as an empty
+// one, a lease would open with every value missing and a preference file
+// would be taken as all defaults and saved over.
+TEST(PlistWellFormed, APlistElementWithoutItsDictionaryHoldsNoList)
+{
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"an empty plist element", declaration + "<plist version=\"1.0\"></plist>\n"},
+        {"a plist element closed at once", declaration + "<plist version=\"1.0\"/>\n"},
+        {"the root dictionary commented out",
+         declaration + "<plist version=\"1.0\">\n<!-- <dict>\n\t<key>Rate</key>\n"
+                       "\t<real>7.5</real>\n</dict> -->\n</plist>\n"},
+    };
+    const TempFolder folder;
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        WriteFile(folder / "list.plist", text);
+        plist doc(folder / "list.plist");
+        EXPECT_TRUE(doc.error);
+        EXPECT_EQ(doc.errorMessage, "Not a plist file");
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(ReadFile(folder / "list.plist"), text);
+    }
+}
+
+// The earlier writer wrote raw control characters inside texts only, and
+// only there are they read as before (left out); anywhere else a control
+// character is no XML, and the file is refused.
+TEST(PlistWellFormed, AControlCharacterOutsideATextIsRefused)
+{
+    const std::string entries = "\t<key>A</key>\n\t<string>a</string>\n\t<key>B</key>\n"
+                                "\t<string>b</string>\n";
+    const std::pair<const char*, std::string> refused[] = {
+        {"before the declaration", "\x01" + File(entries)},
+        {"after the plist element", File(entries) + "\x01"},
+        {"between two entries", File("\t<key>A</key>\n\t<string>a</string>\x01\n"
+                                     "\t<key>B</key>\n\t<string>b</string>\n")},
+        {"inside a tag", File("\t<key>A</key>\n\t<string\x01>a</string>\n")},
+    };
+    const TempFolder folder;
+    for (const auto& [name, text] : refused) {
+        SCOPED_TRACE(name);
+        WriteFile(folder / "list.plist", text);
+        plist doc(folder / "list.plist");
+        EXPECT_TRUE(doc.error);
+        EXPECT_EQ(doc.root().count(), 0);
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(ReadFile(folder / "list.plist"), text);
+    }
+
+    // Inside a key or a value, as the earlier writer wrote it, it is left out.
+    WriteFile(folder / "list.plist",
+              File("\t<key>A\x01</key>\n\t<string>a\x02" "b</string>\n"));
+    plist doc(folder / "list.plist");
+    ASSERT_FALSE(doc.error) << doc.errorMessage;
+    EXPECT_EQ(doc.root().GetString("A"), "ab");
+}
+
+// A damaged UTF-16 file is refused with its reason, as the same file in
+// UTF-8 is, never taken for a file that is no property list.
+TEST(PlistWellFormed, ADamagedUtf16FileIsRefusedWithItsReason)
+{
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- unclosed\n"
+                             "<plist version=\"1.0\">\n<dict>\n</dict>\n</plist>\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : text) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const TempFolder folder;
+    WriteFile(folder / "list.plist", utf16);
+    plist doc(folder / "list.plist");
+    EXPECT_TRUE(doc.error);
+    EXPECT_TRUE(doc.malformed);
+    EXPECT_NE(doc.errorMessage.find("opened on line 2 is not closed"), std::string::npos)
+        << doc.errorMessage;
+}
+
 } // namespace
