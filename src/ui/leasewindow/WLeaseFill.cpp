@@ -11,6 +11,7 @@
 #include "core/dates/MDatesDocument.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/MMinMax.h"
 #include "lease/model/WholeNumber.h"
@@ -26,6 +27,9 @@
 #include <utility>
 
 namespace {
+
+using DocumentSlots::kFirstDay;
+using DocumentSlots::kLastDay;
 
 constexpr double kMaximumPayments = 720;
 constexpr std::int32_t kAmountKind = 1;
@@ -137,8 +141,16 @@ void WLease::UpdateRead()
         EditLeasePmts()->setText(
             shown(LeaseSlot::kPayments, Formatted(record.value[LeaseSlot::kPayments], 0)));
         EditLeasePoints()->setText(shown(LeaseSlot::kPoints, PercentageText(LeaseSlot::kPoints)));
+        // The lease date's handler keeps no ranges while the fields are
+        // filled: the first payment date is judged against the lease date
+        // read, or against none when it holds no date, not against the one
+        // the window showed before. The first payment date bounds the lease
+        // date again as it is filled.
+        EditLeaseDate()->PropertiesDaynumber(true, kFirstDay, kLastDay);
         EditLeaseDate()->setText(
             shown(LeaseSlot::kLeaseDate, ScreenDate(record.value[LeaseSlot::kLeaseDate])));
+        EditLeaseFirstPmtDate()->PropertiesDaynumber(
+            true, EditLeaseDate()->IsValid ? EditLeaseDate()->DayNumber : kFirstDay, kLastDay);
         QString firstPayment = shown(LeaseSlot::kFirstPaymentDate,
                                      ScreenDate(record.value[LeaseSlot::kFirstPaymentDate]));
         if (!record.valid[LeaseSlot::kFirstPaymentDate] &&

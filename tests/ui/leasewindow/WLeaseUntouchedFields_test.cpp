@@ -1,9 +1,14 @@
 // An empty field the user never typed in is no error: Tab, or a click in
 // another field, leaves it pale yellow in a new window and in a window whose
 // document holds no valid rate or lease date, while a field left with a
-// text the lease cannot take is still marked.
+// text the lease cannot take is still marked. An opened first payment date
+// is judged by the document's own lease date, not by the one the window
+// showed before.
 #include "OptionSheetScripts.h"
 
+#include "core/dates/DateValue.h"
+#include "core/dates/MDates.h"
+#include "lease/model/DocumentSlots.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/SlotDocuments.h"
 #include "support/TestFiles.h"
@@ -11,17 +16,41 @@
 
 #include <QApplication>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 using LeaseInputTest::TypeInto;
 
 constexpr QRgb kEmpty = EntryField::kEmptyBackground;
 constexpr QRgb kError = EntryField::kErrorBackground;
+constexpr QRgb kValid = EntryField::kValidBackground;
 
 QRgb Background(const EntryField* field)
 {
     return field->backgroundColor().rgb() & 0xFFFFFF;
 }
+
+// Today is the day given, by a system clock that stands at its noon, while
+// the object lives.
+class FixedToday
+{
+public:
+    FixedToday(std::int32_t day, std::int32_t month, std::int32_t year)
+    {
+        const double noon = MDates::SecondsFromDayMonthYear(day, month, year) + 12 * 3600.0;
+        DateValue::SetClock([noon] { return noon; });
+        MDates::SetupToday();
+    }
+    ~FixedToday()
+    {
+        DateValue::SetClock({});
+        MDates::SetupToday();
+    }
+    FixedToday(const FixedToday&) = delete;
+    FixedToday& operator=(const FixedToday&) = delete;
+};
 
 class LeaseWindowUntouchedFields : public ::testing::Test
 {
@@ -29,7 +58,7 @@ protected:
     std::vector<EntryField*> Fields(WLease& w)
     {
         return {w.EditLeaseRate(), w.EditLeaseAmount(), w.EditLeasePoints(),
-                w.EditLeasePmts(),  w.EditLeaseDate(),   w.EditLeaseFirstPmtDate()};
+                w.EditLeasePmts(), w.EditLeaseDate(),   w.EditLeaseFirstPmtDate()};
     }
 
     // Tab pressed from the rate once round the window, back to the rate.
@@ -106,6 +135,57 @@ TEST_F(LeaseWindowUntouchedFields, AnOpenedDocumentWithoutAValidRateOrDateMarksN
     EXPECT_EQ(Background(window->EditLeaseRate()), kEmpty);
     EXPECT_EQ(Background(window->EditLeaseDate()), kEmpty);
     EXPECT_FALSE(window->windowDocument().IsModified());
+}
+
+// The window fills its lease date before the first payment date, and the
+// lease date's change does nothing meanwhile: the first payment date must
+// not keep the lower limit of the date the new window showed (today).
+TEST_F(LeaseWindowUntouchedFields, AnOpenedFirstPaymentDateIsJudgedByTheDocumentsOwnLeaseDate)
+{
+    const DocumentSlots::Slot& leaseDateSlot = DocumentSlots::At("LeaseData/LeaseDate");
+    struct Case
+    {
+        const char* name;
+        std::optional<std::int32_t> leaseDate; // none: the document holds no lease date
+        const char* leaseDateElement;          // in place of the written one, when set
+        std::int32_t todayYear;
+        bool firstPaymentMarked;
+    };
+    const Case cases[] = {
+        {"no lease date, today later", std::nullopt, nullptr, 2030, false},
+        {"a lease date that is no date", Day(2024, 1, 15), "<string>abc</string>", 2030, false},
+        {"a lease date no field takes", Day(2024, 1, 15), "<string>0000/01/01</string>", 2030,
+         false},
+        {"a lease date before it", Day(2024, 1, 15), nullptr, 2030, false},
+        {"a lease date after it, today later", Day(2024, 3, 15), nullptr, 2030, true},
+        {"a lease date after it, today earlier", Day(2024, 3, 15), nullptr, 2020, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FixedToday today(1, 6, c.todayYear);
+        // The first payment on 15 February 2024.
+        CFLeaseRecord lease = SlotDocuments::EverySlot();
+        lease.value[LeaseSlot::kFirstPaymentDate] = Day(2024, 2, 15);
+        lease.valid[LeaseSlot::kLeaseDate] = c.leaseDate.has_value();
+        lease.value[LeaseSlot::kLeaseDate] = c.leaseDate.value_or(0);
+        std::string text = SlotDocuments::Written(lease);
+        if (c.leaseDateElement != nullptr)
+            text = SlotDocuments::WithSlot(text, leaseDateSlot, c.leaseDateElement);
+        const auto file = folder / "first payment.qwkv";
+        TestFiles::WriteFile(file, text);
+        const auto window = OptionSheetScripts::OpenedDocumentWindow(file);
+
+        EditDateField* firstPayment = window->EditLeaseFirstPmtDate();
+        ASSERT_EQ(firstPayment->text(), LeaseInputTest::ScreenDate(15, 2, 2024));
+        EXPECT_EQ(firstPayment->IsValid, !c.firstPaymentMarked);
+        EXPECT_EQ(Background(firstPayment), c.firstPaymentMarked ? kError : kValid);
+        // The date filled last is the one marked: a lease date the field
+        // takes is not marked for lying after the first payment.
+        if (c.leaseDate && c.leaseDateElement == nullptr) {
+            EXPECT_EQ(Background(window->EditLeaseDate()), kValid);
+        }
+        EXPECT_FALSE(window->windowDocument().IsModified());
+    }
 }
 
 TEST_F(LeaseWindowUntouchedFields, AFieldLeftWithAWrongTextIsStillMarked)
