@@ -1,4 +1,5 @@
 // The report of a lease model: the texts a lease window shows of it.
+#include "output/LeaseReportExport.h"
 #include "output/LeaseReportFromModel.h"
 
 #include "support/LeaseTestSupport.h"
@@ -82,6 +83,26 @@ TEST_F(ReportFromModel, ResultsDetailsAndScheduleAreTheWindowsTexts)
     EXPECT_TRUE(r.details[0][0].bold); // a section title
     EXPECT_FALSE(r.details[1][0].bold);
     EXPECT_FALSE(r.details[1][0].text.empty());
+}
+
+// A lease at 0 % accrues no interest: the report and its exports take the
+// schedule's cells, whose interest is blank in every row, the closed last
+// row's too.
+TEST_F(ReportFromModel, AZeroPercentLeaseShowsNoInterestInAnyRowNorInItsExport)
+{
+    model.lease.value[LeaseSlot::kRate] = 0;
+    model.lease.printit[LeasePrintItem::kAmortization] = true;
+    model.CalculateLease();
+    const LeaseReport r = Report();
+    ASSERT_EQ(r.schedule.size(), 37u);
+    for (const LeaseReport::ScheduleRow& row : r.schedule) {
+        EXPECT_EQ(row[3], "") << row[0]; // Interest
+        EXPECT_EQ(row[4], "") << row[0]; // Interest paid, exported though hidden
+    }
+    // Date, ID, Payment, Interest, Interest paid, Principal, Interest due.
+    const std::string exported = LeaseReportExport::Contents(r, LeaseReportExport::Format::Excel);
+    EXPECT_NE(exported.find("15/01/2027\t36\t277.70\t\t\t277.70\t\n"), std::string::npos)
+        << exported;
 }
 
 TEST_F(ReportFromModel, AResultTheModelCouldNotSettleReadsAsAQuestionMark)

@@ -80,22 +80,18 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
             payment = principal - due;
             balance = balance + principal;
             unpaid = 0;
-        } else if (shortfall && settings.usRule) {
+        } else if (shortfall && settings.usRule && subtype == MCashFlow::kSubtypeOutflow) {
             hasNegativeAmortization = true;
-            if (subtype == MCashFlow::kSubtypeOutflow) {
-                unpaid = due;
-                principal = payment;
-                balance = balance + principal;
-            } else {
-                unpaid = payment + due;
-                principal = 0;
-            }
+            unpaid = due;
+            principal = payment;
+            balance = balance + principal;
         } else {
             if (shortfall)
                 hasNegativeAmortization = true;
-            principal = payment + due;
+            const PassSettings::Settlement settled = settings.Settle(payment, due, i > 0);
+            principal = settled.principal;
+            unpaid = settled.unpaid;
             balance = balance + principal;
-            unpaid = 0;
         }
         if (mode != kModeUnknown)
             balance = settings.Round(balance);

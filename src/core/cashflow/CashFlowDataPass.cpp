@@ -246,19 +246,16 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
             }
             balance += principal;
             break;
-        default:
+        default: {
             payment = amount;
             if (later && amount + due < 0)
                 hasNegativeAmortization = true;
-            if (usRule && later && amount + due < 0) {
-                principal = 0;
-                unpaid = amount + due;
-            } else {
-                principal = amount + due;
-                unpaid = 0;
-            }
+            const PassSettings::Settlement settled = settings.Settle(amount, due, later);
+            principal = settled.principal;
+            unpaid = settled.unpaid;
             balance += principal;
             break;
+        }
         }
         if (mode == kModeSchedule)
             balance = settings.RoundBalance(before, principal, balance);

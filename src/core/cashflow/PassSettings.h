@@ -53,6 +53,31 @@ struct PassSettings
         return -Round(-interest);
     }
 
+    // How a paying row settles the interest due (the interest held apart
+    // and this period's; negative while the lessee owes it): the principal
+    // that moves the balance, and the interest held apart after the row.
+    // A row that covers the interest due pays it all and the rest is
+    // principal, and so does every row without the US rule (a shortfall is
+    // principal owed) and the first row. Under the US rule only unpaid
+    // interest is held apart, bearing none: a payment short of the interest
+    // due pays what it can of it, and a negative payment pays none of it and
+    // lends its money as principal, which bears interest from the row on.
+    // Interest owed to the lessee (a balance in credit) is paid first, by a
+    // negative payment too.
+    struct Settlement
+    {
+        double principal;
+        double unpaid;
+    };
+    Settlement Settle(double amount, double due, bool later) const
+    {
+        if (!usRule || !later || due >= 0 || amount + due >= 0)
+            return {amount + due, 0};
+        if (amount < 0)
+            return {amount, due};
+        return {0, amount + due};
+    }
+
     // The balance a row leaves: the balance before it plus its principal
     // (their sum as the pass added them), rounded. Round up and round down
     // add the two in units of the last decimal, each the decimal it stands

@@ -117,7 +117,6 @@ LeaseSchedule::LeaseSchedule(const LeaseModel& model, DisplaySettings settings)
     texts_.resize(rows_.size());
     if (rows_.empty())
         return;
-    PayInterest();
     CloseLastRow();
     SumPayments();
     SumInterest();
@@ -225,6 +224,11 @@ std::string LeaseSchedule::Shown(double value) const
     return MNumberFormatting::FormatDoubleWP(value, decimals_);
 }
 
+std::string LeaseSchedule::ShownUnlessZero(double value) const
+{
+    return value != 0 ? Shown(value) : std::string();
+}
+
 bool LeaseSchedule::Unknown(std::int32_t row) const
 {
     return !paymentShown_ && row >= firstUnknownRow_;
@@ -243,60 +247,37 @@ double LeaseSchedule::ShownBalance(std::int32_t row) const
     if (row < 0)
         return 0;
     const CashFlowDataRecord r = model_.cf.data.Get(row);
-    return MNumberFormatting::ShownValue(-(r.screenbalance + r.screenescrow) + HeldPrincipal(row),
-                                         decimals_);
+    return MNumberFormatting::ShownValue(-(r.screenbalance + r.screenescrow), decimals_);
 }
 
 double LeaseSchedule::InterestDue(std::int32_t row) const
 {
     if (row < 0)
         return 0;
-    if (escrow_)
-        return interestDue_[static_cast<std::size_t>(row)];
     return -model_.cf.data.Get(row).screenescrow;
 }
 
-double LeaseSchedule::HeldPrincipal(std::int32_t row) const
+double LeaseSchedule::InterestPaid(std::int32_t row) const
 {
-    if (row < 0 || !escrow_)
+    const CashFlowDataRecord r = model_.cf.data.Get(row);
+    if (rows_[static_cast<std::size_t>(row)].subtype == MCashFlow::kSubtypeOutflow)
         return 0;
-    return -model_.cf.data.Get(row).screenescrow - interestDue_[static_cast<std::size_t>(row)];
-}
-
-void LeaseSchedule::PayInterest()
-{
-    // A payment pays the interest due, this period's and what was held
-    // apart before, up to the payment itself. A negative payment pays none
-    // of the interest the lessee owes; it pays only interest owed to the
-    // lessee, where the lessee has paid more than the lease's balance.
-    // Under the US rule the engine holds apart, earning nothing, whatever a
-    // payment leaves short of the interest due, so a negative payment's
-    // money stands there too: the cells show it as what it is, principal
-    // lent, and the interest due as only the interest unpaid. Where the
-    // engine holds nothing apart after a row, the row settled all the
-    // interest due.
-    interestPaid_.assign(rows_.size(), 0);
-    interestDue_.assign(rows_.size(), 0);
-    double due = 0;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const CashFlowDataRecord r = model_.cf.data.Get(static_cast<std::int32_t>(i));
-        const double owed = due - r.screeninterest;
-        const double payment = r.screenpayment;
-        double paid = 0;
-        if (rows_[i].subtype == MCashFlow::kSubtypeOutflow)
-            paid = 0;
-        else if (payment >= 0)
-            paid = std::min(owed, payment);
-        else if (owed < 0)
-            paid = std::max(owed, payment);
-        if (escrow_) {
-            if (r.screenescrow == 0)
-                paid = owed;
-            due = r.screenescrow == 0 ? 0 : owed - paid;
-        }
-        interestPaid_[i] = paid;
-        interestDue_[i] = due;
-    }
+    // Under the US rule the engine pays the interest due, this period's and
+    // what it held apart before, as far as the payment goes, and a negative
+    // payment none of what the lessee owes: what the payment did not put
+    // into principal paid interest.
+    if (escrow_)
+        return r.screenpayment - r.screenprincipal;
+    // Elsewhere a shortfall is owed as principal, so the payment pays the
+    // period's interest up to itself; a negative payment pays only interest
+    // owed to the lessee, where the lessee has paid more than the balance.
+    const double owed = -r.screeninterest;
+    const double payment = r.screenpayment;
+    if (payment >= 0)
+        return std::min(owed, payment);
+    if (owed < 0)
+        return std::max(owed, payment);
+    return 0;
 }
 
 namespace {
@@ -351,29 +332,24 @@ LeaseSchedule::RowTexts LeaseSchedule::FormatRow(std::int32_t row) const
     if (ShowsPaymentAlways(info.subtype) ||
         (ShowsPaymentUnlessZero(info.subtype) && shownPayment != 0))
         texts[kPayment] = Shown(shownPayment);
-    if (i != 0)
-        texts[kInterest] = Shown(-i);
-    const double paid = interestPaid_[static_cast<std::size_t>(row)];
-    if (paid != 0 && !outflow)
-        texts[kInterestPaid] = Shown(paid);
+    texts[kInterest] = ShownUnlessZero(-i);
+    if (!outflow)
+        texts[kInterestPaid] = ShownUnlessZero(InterestPaid(row));
     // The principal is what the shown balance moved by, so that the balance
     // column reads as the one before less the principal: the engine's
     // principal may carry more decimals than are shown, and the balance
-    // shows fewer decimals where its whole number is long. A negative
-    // payment in the escrow layout moves the principal due although the
-    // engine's principal does not.
-    const double principal = ShownPrincipal(row);
-    if ((r.screenprincipal != 0 || (escrow_ && principal != 0)) && !outflow)
-        texts[kPrincipal] = Shown(principal);
-    if (const double due = InterestDue(row); due != 0 && !outflow)
-        texts[kInterestDue] = Shown(due);
+    // shows fewer decimals where its whole number is long.
+    if (r.screenprincipal != 0 && !outflow)
+        texts[kPrincipal] = Shown(ShownPrincipal(row));
+    if (!outflow)
+        texts[kInterestDue] = ShownUnlessZero(InterestDue(row));
     // The engine's balance as it stands, not rounded once more.
-    texts[kBalance] = Shown(-(r.screenbalance + r.screenescrow) + HeldPrincipal(row));
+    texts[kBalance] = Shown(-(r.screenbalance + r.screenescrow));
 
     if (row == RowCount() - 1 && lastRowClosed_) {
         const Closing closing = CloseRow(row);
-        texts[kInterest] = Shown(closing.interest);
-        texts[kInterestPaid] = Shown(closing.interestPaid);
+        texts[kInterest] = ShownUnlessZero(closing.interest);
+        texts[kInterestPaid] = ShownUnlessZero(closing.interestPaid);
         texts[kPrincipal] = Shown(closing.principal);
         texts[kInterestDue].clear();
         texts[kBalance] = Shown(closing.balance);

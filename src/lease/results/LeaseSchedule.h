@@ -121,6 +121,9 @@ private:
 
     RowTexts FormatRow(std::int32_t row) const;
     std::string Shown(double value) const;
+    // An interest cell: blank for no interest, in every row, the closed last
+    // row's too.
+    std::string ShownUnlessZero(double value) const;
     // The Payment cell's value: the row's payment where the subtype shows
     // it, the closed last row's as its closing shows it; 0 for no cell.
     double ShownPayment(std::int32_t row) const;
@@ -141,13 +144,11 @@ private:
     double ShownPrincipal(std::int32_t row) const;
     // The shown value of the balance after a row; 0 before the first.
     double ShownBalance(std::int32_t row) const;
-    // The interest due after a row, as the Interest due cell shows it; 0
-    // before the first.
+    // The interest due after a row, the interest the engine holds apart, as
+    // the Interest due cell shows it; 0 before the first.
     double InterestDue(std::int32_t row) const;
-    // What the engine holds apart after a row beyond the interest due: the
-    // money negative payments took out, which the cells show as principal.
-    double HeldPrincipal(std::int32_t row) const;
-    void PayInterest();
+    // What the row's payment paid of the interest, as Interest paid shows it.
+    double InterestPaid(std::int32_t row) const;
     void SumPayments();
     void CloseLastRow();
     void SumInterest();
@@ -168,8 +169,5 @@ private:
     bool lastRowClosed_ = false;
     LastPaymentCheck lastPayment_;
     std::vector<RowInfo> rows_;
-    // Per row: the interest its payment paid, and the interest due after it.
-    std::vector<double> interestPaid_;
-    std::vector<double> interestDue_;
     mutable std::vector<std::optional<RowTexts>> texts_;
 };

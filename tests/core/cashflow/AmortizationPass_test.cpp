@@ -283,6 +283,57 @@ TEST(AmortizationPass, ShortfallUnderUSRuleIsHeldApart)
     EXPECT_EQ(RowOf(*cf, 2).screenescrow, 0);
 }
 
+// The US rule keeps unpaid interest from bearing interest; money lent is
+// principal. A negative payment pays none of the interest the lessee owes,
+// which stays held apart, and its money is added to the balance, which bears
+// interest from the row on. Held apart with the unpaid interest, the 100 lent
+// on 1 February bore none: March's interest was 10 on 1000, not 11 on 1100.
+TEST(AmortizationPass, UnderUSRuleMoneyLentByANegativePaymentBearsInterest)
+{
+    auto cf = MonthlySimpleInterest(true);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), -100);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), 50);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), -1071);
+    const CashFlowDataRecord lent = RowOf(*cf, 1);
+    EXPECT_EQ(lent.screeninterest, -10);
+    EXPECT_EQ(lent.screenpayment, -100);
+    EXPECT_EQ(lent.screenprincipal, -100);
+    EXPECT_EQ(lent.screenescrow, -10);
+    EXPECT_EQ(lent.screenbalance, -1090); // the principal of 1100 less the 10 held apart
+    EXPECT_TRUE(cf->data.hasNegativeAmortization);
+    // 1 % of 1100; the payment clears the 10 held apart, then principal.
+    const CashFlowDataRecord paid = RowOf(*cf, 2);
+    EXPECT_EQ(paid.screeninterest, -11);
+    EXPECT_EQ(paid.screenprincipal, 29);
+    EXPECT_EQ(paid.screenescrow, 0);
+}
+
+// With the balance in credit the lessor owes the interest: a negative
+// payment first pays it, and the rest is principal, none of it held apart.
+// 1500 paid on the day 1000 is lent leaves 500 in credit.
+TEST(AmortizationPass, UnderUSRuleANegativePaymentFirstPaysTheInterestOwedToTheLessee)
+{
+    auto cf = MonthlySimpleInterest(true);
+    AddRow(*cf, kSingleInflow, Day(2023, 1, 1), 1500);
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), -100);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), -2);
+    cf->data.SetAmounts(0);
+    EXPECT_DOUBLE_EQ(cf->data.CalculateCashflow(12, CashFlowData::kModeSchedule), 407.05);
+    const CashFlowDataRecord credit = RowOf(*cf, 2);
+    EXPECT_EQ(credit.screeninterest, 5);
+    EXPECT_EQ(credit.screenprincipal, -95);
+    EXPECT_EQ(credit.screenescrow, 0);
+    EXPECT_EQ(credit.screenbalance, 405);
+    EXPECT_TRUE(cf->data.hasNegativeAmortization);
+    // 1 % of 405; a payment smaller than the interest owed to the lessee
+    // leaves the rest of that interest in the balance.
+    const CashFlowDataRecord small = RowOf(*cf, 3);
+    EXPECT_DOUBLE_EQ(small.screeninterest, 4.05);
+    EXPECT_DOUBLE_EQ(small.screenprincipal, 2.05);
+    EXPECT_EQ(small.screenescrow, 0);
+}
+
 TEST(AmortizationPass, UnderUSRuleInterestOnlyAndFixedPrincipalRowsPayTheUnpaidInterest)
 {
     for (const std::int32_t type : {kSingleInterestOnly, kSingleFixedPrincipal}) {
@@ -548,6 +599,12 @@ INSTANTIATE_TEST_SUITE_P(Subtypes, BookingTable,
                                           10, true, 850, 850},
                              BookingCase {"US unknown", true, kSingleUnknown, 1, 50, 50, 0, -950,
                                           -50, 10, true, 850, 850},
+                             // Lent: principal that bears 140 of interest
+                             // in the next year, the 100 owed held apart.
+                             BookingCase {"US negative", true, kSingleInflow, -400, 0, -400, -400,
+                                          -1300, -100, 10, true, 360, 360},
+                             BookingCase {"US lent", true, kSingleUnknown, 1, -400, -400, -400,
+                                          -1300, -100, 10, true, 360, 360},
                              BookingCase {"US outflow", true, kSingleOutflow, 400, 0, -400, -400,
                                           -1300, -100, 10, false, 360, 360},
                              BookingCase {"US balance", true, kSingleBalanceDate, 7, 0, 0, 0, -900,

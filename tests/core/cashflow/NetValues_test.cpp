@@ -140,6 +140,22 @@ TEST(NetValues, UnderUSRuleAShortfallIsHeldApart)
     EXPECT_TRUE(cf->data.hasNegativeAmortization);
 }
 
+// A negative payment lends principal, which bears interest; only the
+// interest owed stays apart: the second month accrues 11 on 1100.
+TEST(NetValues, UnderUSRuleMoneyLentByANegativePaymentBearsInterest)
+{
+    auto cf = UnderUSRule();
+    AddRow(*cf, kSingleInflow, Day(2023, 2, 1), -100);
+    AddRow(*cf, kSingleInflow, Day(2023, 3, 1), 50);
+    cf->data.SetAmounts(0);
+    EXPECT_EQ(Access::CalculateNFV(cf->data, 12), -1071);
+    const CashFlowDataRecord lent = cf->data.Get(1);
+    EXPECT_EQ(lent.screenprincipal, -100);
+    EXPECT_EQ(lent.screenescrow, -10);
+    EXPECT_EQ(cf->data.Get(2).screeninterest, -21); // 11 and the 10 held apart
+    EXPECT_TRUE(cf->data.hasNegativeAmortization);
+}
+
 TEST(NetValues, UnderUSRuleALaterOutflowKeepsTheInterestDueApart)
 {
     auto cf = UnderUSRule();

@@ -185,7 +185,8 @@ struct Accrual
 // The shown flows priced at a rate: what is still owed after the last one.
 // The interest of each period accrues on the principal owed, unrounded; a
 // payment pays the interest due first, and under the US rule a payment
-// short of it leaves the rest of the interest owed apart, earning nothing.
+// short of the interest the lessee owes leaves the rest of it apart, earning
+// nothing, while the money a negative payment lends is principal.
 class ShownCashFlow
 {
 public:
@@ -214,8 +215,11 @@ public:
                     interestOwed = due;
                 else
                     principal += interest;
-            } else if (accrual_.usRule && i > 0 && amount < due) {
-                interestOwed = due - amount;
+            } else if (accrual_.usRule && i > 0 && due > 0 && amount < due) {
+                // Only interest is held apart: a negative payment pays none
+                // of it and lends its money as principal.
+                interestOwed = due - std::max(amount, 0.0);
+                principal -= std::min(amount, 0.0);
             } else {
                 principal -= amount - due;
                 interestOwed = 0;

@@ -209,6 +209,34 @@ CFLeaseRecord LongLease(std::uint64_t seed)
     return l;
 }
 
+CFLeaseRecord LendingLease(std::uint64_t seed)
+{
+    CFLeaseRecord l = Lease(seed);
+    // Apart from the seeds of Lease, so that the draws below are new ones.
+    Sequence s(seed ^ 0x4C656E64696E6721ULL);
+    const std::int32_t method =
+        s.Chance(50) ? ComputeMethod::kSimple : ComputeMethod::kTValueUSRule;
+    l.value[LeaseSlot::kComputeMethod] = method;
+    l.value[LeaseSlot::kCompounding] =
+        s.OneOf(Codes(*CodedLists::CompoundingListForComputeMethod(method)));
+    l.valid[LeaseSlot::kUSRule] = true;
+    // At most six decimals: a seasonal payment of millions then still shows
+    // every digit of its principal (a figure shows 15 significant digits).
+    const auto d = std::min(static_cast<std::int32_t>(l.value[LeaseSlot::kAmountDecimals]), 6);
+    l.value[LeaseSlot::kAmountDecimals] = d;
+    const double amount = l.value[LeaseSlot::kAmount];
+    CFSeasonal& seasonal = l.options.seasonal;
+    seasonal = CFSeasonal {};
+    for (std::int32_t k = s.Between(2, 4); k > 0; --k) {
+        const auto m = static_cast<std::size_t>(s.Between(1, 12));
+        seasonal.month[m] = true;
+        seasonal.monthtype[m] = CFStep::kFixedAmount;
+        seasonal.monthamt[m] = s.Figure(amount / 4, amount / 2, std::min(d, 2));
+        seasonal.monthamtvalid[m] = true;
+    }
+    return l;
+}
+
 CFLeaseRecord Lease(const LastPaymentLease& typed)
 {
     CFLeaseRecord l;

@@ -43,6 +43,13 @@ CFLeaseRecord Lease(std::uint64_t seed);
 // the interest.
 CFLeaseRecord LongLease(std::uint64_t seed);
 
+// A lease of a seed under the US rule whose regular payments mostly lend:
+// the lease of Lease(seed) with simple interest under the US rule, by the
+// check box or by its own compute method, at most six amount decimals, and
+// two to four months of fixed seasonal payments of a quarter to a half of
+// the amount each.
+CFLeaseRecord LendingLease(std::uint64_t seed);
+
 // A lease of the table of typed leases whose last payment is closed large.
 CFLeaseRecord Lease(const LastPaymentLease& typed);
 

@@ -217,6 +217,27 @@ TEST_F(Schedule, AClosedLastRowThatPaysNothingShowsNoPayment)
     EXPECT_EQ(lease.schedule->LastPayment(), LeaseSchedule::LastPaymentCheck {});
 }
 
+// A lease at 0 % accrues no interest, and a zero interest cell is blank in
+// every row: the closed last row's too, which showed "0.00" where every row
+// before it showed nothing.
+TEST_F(Schedule, AZeroPercentLeaseShowsNoInterestInItsLastRowEither)
+{
+    lease.Set(LeaseSlot::kRate, 0);
+    lease.Calculate();
+    const std::int32_t last = lease.LastRow();
+    ASSERT_TRUE(lease.schedule->IsLastRowClosed());
+    for (std::int32_t row = 1; row <= last; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cell(row, LeaseSchedule::kInterest), "");
+        EXPECT_EQ(Cell(row, LeaseSchedule::kInterestPaid), "");
+    }
+    // 36 payments of 277.78 overpay 10,000 by 0.08, which the last one returns.
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPayment), "277.70");
+    EXPECT_EQ(Cell(last, LeaseSchedule::kPrincipal), "277.70");
+    EXPECT_EQ(Cell(last, LeaseSchedule::kBalance), "0.00");
+    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalInterest), "0.00");
+}
+
 // Under the US rule a payment first pays the interest held apart before,
 // then principal. The interest paid is all it paid of interest, this
 // period's and what it cleared of the held-apart interest, so that the
@@ -253,12 +274,15 @@ TEST_F(Schedule, InterestPaidCountsTheHeldApartInterestAPaymentClears)
 
 // A negative payment pays none of the interest the lessee owes: its money is
 // lent, so its whole payment is principal, and the interest due keeps only
-// unpaid interest. Under the US rule the engine holds a negative payment's
-// money apart with the unpaid interest; shown as interest paid, it made
-// "Interest paid" read -584 on a payment that paid nothing and the interest
-// due 667 where 83 of interest was owed, and the interest-only row "paid"
-// 1,417 of interest on 249 owed. The normal layout's hidden interest paid,
-// which the exports write, showed the payment too. 10,000 at 10 %, six
+// unpaid interest. Under the US rule the money lent bears interest as
+// principal while the unpaid interest is held apart bearing none; the
+// interest-only row pays the interest due and no principal, and the closed
+// last row pays all the interest due. Worked by hand: interest is
+// round(P / 120) on the principal due P, the regular payment x settles the
+// lease at -344.8, -345 in whole units. Before the engine held the money
+// lent apart with the unpaid interest, its rows earned nothing and the
+// payment was -584. The normal layout's hidden interest paid, which the
+// exports write, shows no negative payment either. 10,000 at 10 %, six
 // monthly payments in whole units, a residual of 12,000 on the last payment
 // date and April interest only.
 TEST(ScheduleNegativePayments, PayNoInterestTheLesseeOwes)
@@ -280,14 +304,15 @@ TEST(ScheduleNegativePayments, PayNoInterestTheLesseeOwes)
     } cases[] = {
         {true,
          {
-             {1, "-584", "83", "", "-584", "83", "10,584"},
-             {2, "-584", "83", "", "-584", "166", "11,168"},
-             // Interest only: the interest due and the principal the
-             // negative payments took out.
-             {3, "1,417", "83", "249", "1,168", "", "10,000"},
-             {6, "-584", "83", "", "-584", "249", "11,752"},
-             // The closed last row pays all the interest due.
-             {7, "12,001", "0", "249", "11,752", "", "0"},
+             {1, "-345", "83", "", "-345", "83", "10,345"},
+             // 1/120 of 10,345.
+             {2, "-345", "86", "", "-345", "169", "10,690"},
+             // Interest only: the interest due.
+             {3, "258", "89", "258", "", "", "10,690"},
+             {6, "-345", "95", "", "-345", "276", "11,725"},
+             // The closed last row pays all the interest due; its period
+             // accrued none.
+             {7, "12,001", "", "276", "11,725", "", "0"},
          }},
         {false,
          {

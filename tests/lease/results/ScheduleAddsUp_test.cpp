@@ -19,6 +19,7 @@ using namespace ShownLeaseChecks;
 
 constexpr std::uint64_t kSeeds = 2400;
 constexpr std::uint64_t kLongSeeds = 400;
+constexpr std::uint64_t kLendingSeeds = 600;
 
 // FNV-1a over texts, each closed by a byte no text holds.
 class Digest
@@ -132,8 +133,9 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     // closing moved nothing of it.
     EXPECT_EQ(allButTheClosing.value(), 8412363062028723564u) << allButTheClosing.value();
     // The last row closed with the interest it accrued and the leftover of
-    // the rounding in its payment.
-    EXPECT_EQ(nearest.value(), 4630776144289432784u) << nearest.value();
+    // the rounding in its payment; a closed last row that accrued none shows
+    // no interest, as no other row does, where it showed a zero.
+    EXPECT_EQ(nearest.value(), 10954117627970370906u) << nearest.value();
 }
 
 // Long leases at rates up to 30 % in whole units, where the leftover of the
@@ -162,6 +164,33 @@ TEST(ScheduleAddsUp, LongAndHighGrowthLeases)
     EXPECT_GE(found.escrowLeases, 40);
     EXPECT_GE(found.heldInterestCleared, 40);
     EXPECT_GE(found.negativeLastPayments, 50);
+    ExpectNoFaults(found);
+}
+
+// Leases under the US rule whose regular payments lend between large
+// seasonal payments: the money lent bears interest as principal while only
+// the interest the lessee owes is held apart, so every row's interest is its
+// period's rate on the principal due shown before it, and the rows and
+// totals still add up.
+TEST(ScheduleAddsUp, USRuleLeasesThatLend)
+{
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    Findings found;
+    for (std::uint64_t seed = 1; seed <= kLendingSeeds; ++seed) {
+        WithFigures(GeneratedLeases::LendingLease(seed), found, [&](const ShownLease& lease) {
+            CheckShownLease(
+                lease,
+                [&] {
+                    return "lending lease " + std::to_string(seed) + " (" +
+                        GeneratedLeases::Describe(lease.model.lease) + ")";
+                },
+                found);
+        });
+    }
+    EXPECT_GE(found.usRuleLending, 300);
+    EXPECT_GE(found.escrowLeases, 300);
+    EXPECT_GE(found.negativeEscrowPayments, 5000);
     ExpectNoFaults(found);
 }
 

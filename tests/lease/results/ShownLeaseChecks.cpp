@@ -1,6 +1,7 @@
 #include "ShownLeaseChecks.h"
 
 #include "core/cashflow/MCashFlow.h"
+#include "core/cashflow/PassSettings.h"
 #include "lease/model/ScheduleRounding.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,60 @@ void CheckEscrowRows(const ShownLease& lease, const Name& name, Findings& found)
         ++found.heldInterestCleared;
 }
 
+// Every row's interest is what its period accrued on the balance shown
+// before it, rounded as the lease rounds interest: under the US rule the
+// principal due, since the interest held apart bears none and the money a
+// negative payment lends is principal and bears interest from its row on.
+// Exactly where the figures are the engine's to the last unit; else within
+// what the shown figures' own rounding may put between them: a unit of the
+// interest's last decimal, and the period's rate on a unit of the balance's.
+void CheckInterestOnBalance(const ShownLease& lease, const Name& name, Findings& found)
+{
+    const CashFlow& cf = lease.model.cf;
+    const LeaseSchedule& s = lease.schedule;
+    const PassSettings settings = PassSettings::Of(cf);
+    const double effective = settings.Effective(cf.rate());
+    const bool exact = ExactFigures(lease);
+    const std::int32_t d = cf.roundingAmt();
+    const double power = MNumberFormatting::PowerOfTen(d);
+    const __int128 unit = LastUnit(MNumberFormatting::FormatDoubleWP(0, d));
+    bool lent = false;
+    for (std::int32_t r = 1; r < s.RowCount(); ++r) {
+        const CashFlowData::MeasuredPeriod period = cf.data.PeriodAt(r);
+        const double rate =
+            settings.Factor(cf.rate(), effective, period.fraction, period.periods, period.oddDays) -
+            1;
+        const std::string balanceText = s.Cell(r - 1, LeaseSchedule::kBalance);
+        const __int128 before = *Units(balanceText);
+        const __int128 shown = *Units(s.Cell(r, LeaseSchedule::kInterest));
+        __int128 expected = 0;
+        __int128 allowed = 0;
+        if (exact) {
+            // The shown balance as the double the engine holds for it (owed
+            // is negative there): its units of the last decimal over the
+            // power of ten.
+            const double balance = -static_cast<double>(before / unit) / power;
+            const double interest = settings.RoundInterest(rate * balance);
+            expected = static_cast<__int128>(std::llround(-interest * power)) * unit;
+        } else {
+            const double accrued = rate * static_cast<double>(before);
+            expected = static_cast<__int128>(std::round(accrued));
+            allowed = unit +
+                static_cast<__int128>(
+                          std::ceil(std::abs(rate) * static_cast<double>(LastUnit(balanceText)) +
+                                    1e-12 * std::abs(accrued)));
+        }
+        const __int128 off = shown - expected;
+        if (off > allowed || -off > allowed)
+            found.Report(found.interestFaults,
+                         name() + ", row " + std::to_string(r) + ": interest " + Text(shown) +
+                             " on a balance of " + Text(before) + ", not " + Text(expected));
+        lent = lent || *Units(s.Cell(r - 1, LeaseSchedule::kPayment)) < 0;
+    }
+    if (lent && settings.usRule)
+        ++found.usRuleLending;
+}
+
 // A payment cell below zero is told: "Negative last payment!" with its
 // alert when it is the last row's, the closed row's payment included, else
 // "Negative payment!" at the first such row; the row told is marked and
@@ -392,6 +447,7 @@ void CheckShownLease(const ShownLease& lease, const Name& name, Findings& found)
     CheckTotals(lease, name, found);
     CheckFinanced(lease, name, found);
     CheckLastInterest(lease, name, found);
+    CheckInterestOnBalance(lease, name, found);
     CheckNegativePayments(lease, name, found);
 }
 
@@ -403,6 +459,7 @@ void ExpectNoFaults(const Findings& found)
     EXPECT_EQ(found.totalFaults, 0) << found.reports;
     EXPECT_EQ(found.financedFaults, 0) << found.reports;
     EXPECT_EQ(found.lastInterestFaults, 0) << found.reports;
+    EXPECT_EQ(found.interestFaults, 0) << found.reports;
     EXPECT_EQ(found.driftFaults, 0) << found.reports;
     EXPECT_EQ(found.warningFaults, 0) << found.reports;
 }

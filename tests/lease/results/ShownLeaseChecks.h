@@ -4,10 +4,12 @@
 // shown balance before it less the shown principal, every row's payment is
 // its interest and its principal, the totals are the schedule's own sums and
 // Total paid less Total interest is the amount financed, the last row shows
-// no negative interest on a balance owed at a positive rate, every escrow
-// row's payment is the interest and the principal it paid, every payment
-// cell below zero is told, and the engine's balances under round up and
-// round down do not lose a unit to the binary representation of a decimal.
+// no negative interest on a balance owed at a positive rate, every row's
+// interest is its period's rate on the balance (under the US rule the
+// principal due) shown before it, every escrow row's payment is the interest
+// and the principal it paid, every payment cell below zero is told, and the
+// engine's balances under round up and round down do not lose a unit to the
+// binary representation of a decimal.
 #include "ResultsTestSupport.h"
 
 #include <cstdint>
@@ -60,6 +62,7 @@ struct Findings
     std::int32_t rowFaults = 0;
     std::int32_t financedFaults = 0;
     std::int32_t lastInterestFaults = 0;
+    std::int32_t interestFaults = 0;
     std::int32_t escrowFaults = 0;
     std::int32_t warningFaults = 0;
     std::int32_t closedWithLeftover = 0;
@@ -68,6 +71,8 @@ struct Findings
     // Escrow rows, the closed last row aside, whose payment is negative.
     std::int32_t negativeEscrowPayments = 0;
     std::int32_t negativeLastPayments = 0;
+    // Leases under the US rule that a negative payment lent money in.
+    std::int32_t usRuleLending = 0;
     std::string reports;
 
     void Report(std::int32_t& count, const std::string& what)
