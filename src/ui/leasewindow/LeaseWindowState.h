@@ -6,6 +6,7 @@
 // with; the window's document object holds one.
 #include "core/cashflow/CashFlowDataRecord.h"
 #include "lease/model/LeaseCodes.h"
+#include "lease/results/WarningAlertDue.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,12 @@ struct LeaseWindowState
     std::optional<CashFlowDataRecord> data;
     double totalpaid = 0;
     double totalinterest = 0;
+    // The schedule warning of the last calculation and whether its alert is
+    // still to come.
+    WarningAlertDue warningAlert;
+    // The owed alert waits for the user to stop typing, or for the window's
+    // alert that is up.
+    bool warningAlertWaits = false;
 
     // Width in pixels of teststring, as last measured.
     std::int32_t testwidth = 0;

@@ -8,6 +8,7 @@
 #include "ui/controls/AnchorLayout.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/UserTyping.h"
 #include "ui/controls/WaitingOnUser.h"
 #include "ui/controls/WindowStagger.h"
 #include "ui/leasewindow/LeaseWindowDesign.h"
@@ -23,6 +24,8 @@
 WLease::WLease(QMenuBar* menuBar)
     : document_(std::make_unique<LeaseWindowDocument>()), menuBar_(menuBar)
 {
+    // The alerts a calculation raises wait for the user's typing to end.
+    UserTyping::Install();
     Layout();
     CreateControls();
     AddMenuHandlers();

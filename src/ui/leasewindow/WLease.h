@@ -513,6 +513,11 @@ protected:
 private:
     bool OpenBinary(const std::filesystem::path& file);
     void UpdateListScheduleAndResults();
+    // The alert of a warning that newly appeared comes once, when nothing
+    // else of the window waits on the user and the user is not typing: a
+    // key meant for a field never goes to it.
+    void PostWarningAlert();
+    void ShowWarningAlert();
     // The progress bar of the fill pass, stepped once per schedule row.
     void StepProgressPerRow(std::int32_t rows);
     void PrintResults();

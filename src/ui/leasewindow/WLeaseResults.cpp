@@ -20,6 +20,8 @@
 #include "ui/controls/SystemBeep.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/TextArea.h"
+#include "ui/controls/UserTyping.h"
+#include "ui/controls/WaitingOnUser.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/ScheduleTableModel.h"
 
@@ -149,19 +151,55 @@ void WLease::UpdateListScheduleAndResults()
     StepProgressPerRow(schedule->RowCount());
     ScheduleTable()->Show(std::move(schedule));
     AdjustColumnsListSchedule();
-    // The label and the scrolling follow the last payment; a schedule
-    // without rows has none to warn of.
+    // The label, the beep and the marked row follow every calculation that
+    // finds a warning; a schedule without rows has none to warn of.
     ListSchedule()->ScrollToFirstVisible(check.scrollToRow);
     LabelNegative()->setText(Text(check.labelText));
-    if (check.leaseAlert) {
+    if (check.leaseAlert)
         SystemBeep::Beep();
-        MAlerts::ShowLeaseAlert(*check.leaseAlert, this);
-    }
-    // The warning opens and waits on the user; the results are shown
-    // beside it.
+    document_->state.warningAlert.Calculated(check.leaseAlert);
     UpdateResults();
     // The calculation has stored its APR by now.
     ListInfoAPR();
+    // The alert of a new warning comes over the results, once.
+    PostWarningAlert();
+}
+
+void WLease::PostWarningAlert()
+{
+    LeaseWindowState& state = document_->state;
+    if (!state.warningAlert.Due() || state.warningAlertWaits)
+        return;
+    // One alert at a time: it comes after whatever else of the window waits
+    // on the user.
+    state.warningAlertWaits = true;
+    WaitingOnUser::WhenFree(this, [this] { ShowWarningAlert(); });
+}
+
+void WLease::ShowWarningAlert()
+{
+    LeaseWindowState& state = document_->state;
+    state.warningAlertWaits = false;
+    const std::optional<std::int32_t> due = state.warningAlert.Due();
+    if (!due)
+        return;
+    // Never under the user's typing: it comes once the user has left the
+    // field typed into and paused.
+    if (UserTyping::Typing()) {
+        state.warningAlertWaits = true;
+        UserTyping::AfterTyping(*this, [this] {
+            document_->state.warningAlertWaits = false;
+            PostWarningAlert();
+        });
+        return;
+    }
+    // A warning cleared by a keystroke since is owed still: the calculation
+    // that shows it again brings its alert.
+    const LeaseSchedule* schedule = ScheduleTable()->Schedule();
+    if (!schedule || schedule->LastPayment().leaseAlert != due)
+        return;
+    state.warningAlert.Shown();
+    MAlerts::ShowLeaseAlert(*due, this);
 }
 
 void WLease::StepProgressPerRow(std::int32_t rows)

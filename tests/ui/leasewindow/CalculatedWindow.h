@@ -43,6 +43,10 @@ class CalculatedWindow
 public:
     CalculatedWindow()
     {
+        // The window system's activation of the new window, which applies
+        // the settings to its lease, comes before the lease is written: a
+        // warning's alert may let the event loop run.
+        QCoreApplication::processEvents();
         MDates::gSystemFormat = "[dd/mm/yyyy]";
         FillRegularLease(window.lease());
         ShowFieldsValid(true);
@@ -70,6 +74,7 @@ public:
         window.EditLeasePoints()->Value = window.lease().value[LeaseSlot::kPoints];
         ASSERT_TRUE(window.windowDocument().CalculateLease());
         WLeaseResultsProbe::UpdateListScheduleAndResults(window);
+        LeaseWindowTestSupport::LetWarningAlertCome(window);
     }
 
     NumberSeparatorsGuard separators {".", ","};

@@ -5,6 +5,7 @@
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/DesktopLook.h"
 #include "ui/controls/EventBindings.h"
+#include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/leasewindow/WLease.h"
 
 #include <QAction>
@@ -78,6 +79,18 @@ inline QSize ResizeContent(WLease& window, QSize size)
         QTest::qWait(10);
     QCoreApplication::processEvents();
     return window.ContentArea()->size();
+}
+
+// Lets the alert of a warning the last calculation found come up: it comes
+// from the event loop once nothing else of the window waits on the user,
+// and once the user has stopped typing.
+inline void LetWarningAlertCome(WLease& window)
+{
+    const auto waits = [&window] { return window.windowDocument().state.warningAlertWaits; };
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (waits()) {
+        EXPECT_TRUE(QTest::qWaitFor([&waits] { return !waits(); }));
+    }
 }
 
 // One line per control in the order of creation: name, index ("-" for

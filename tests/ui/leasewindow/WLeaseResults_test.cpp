@@ -196,8 +196,9 @@ TEST_F(WindowResults, USRuleLeaseWithUnpaidInterestAsGolden)
 TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
 {
     MakeLastPaymentNegative(window.lease());
-    // The warning comes after the label and the beep, before the result
-    // buttons and the APR are filled, while the pass still holds the window.
+    // The warning comes over the results: after the label and the beep,
+    // once the pass has filled the result buttons and the APR and let the
+    // window go.
     struct
     {
         int beeps = -1;
@@ -216,9 +217,9 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
     lease.Calculate();
     EXPECT_EQ(atAlert.beeps, 1);
     EXPECT_EQ(atAlert.label, QStringLiteral("Negative last payment!"));
-    EXPECT_EQ(atAlert.payment, QString());
-    EXPECT_EQ(atAlert.apr, "");
-    EXPECT_TRUE(atAlert.doingupdate);
+    EXPECT_TRUE(atAlert.payment.startsWith(QLatin1Char('-'))) << atAlert.payment.toStdString();
+    EXPECT_NE(atAlert.apr, "");
+    EXPECT_FALSE(atAlert.doingupdate);
     EXPECT_FALSE(window.windowDocument().doingupdate());
     const QAbstractItemModel& info = *window.ListInfo()->model();
     EXPECT_NE(info.data(info.index(7, 3)).toString(), QString());
@@ -241,6 +242,14 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
     // The results are on screen once the warning is dismissed.
     EXPECT_EQ(window.BevelButtonResult(0)->Result().front(), '-');
 
+    // Calculated again, the lease keeps its label, its beep and its marked
+    // row; its alert, which the user has seen, does not come again.
+    lease.Calculate();
+    EXPECT_EQ(window.LabelNegative()->text(), QStringLiteral("Negative last payment!"));
+    EXPECT_EQ(sounds.beeps, 2);
+    EXPECT_EQ(RowColour(last), QColor::fromRgb(0xFFCF3F));
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+
     // A calculation without one clears the label and goes back to the top.
     window.lease().options.stepup.amt[1] = 500;
     window.lease().options.stepup.amtvalid[1] = true;
@@ -249,7 +258,14 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
     EXPECT_EQ(list->indexAt(QPoint(5, 2)).row(), 0);
     EXPECT_NE(RowColour(list->RowCount() - 1), QColor::fromRgb(0xFFCF3F));
     EXPECT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(sounds.beeps, 1);
+    EXPECT_EQ(sounds.beeps, 2);
+
+    // Back again, the warning is new: its alert comes once more.
+    MakeLastPaymentNegative(window.lease());
+    lease.Calculate();
+    EXPECT_EQ(window.LabelNegative()->text(), QStringLiteral("Negative last payment!"));
+    EXPECT_EQ(sounds.beeps, 3);
+    EXPECT_EQ(alerts.alerts.size(), 2u);
 }
 
 // Quit chosen in another window while the warning waits on the user would

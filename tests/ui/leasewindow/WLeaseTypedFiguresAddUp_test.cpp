@@ -68,6 +68,7 @@ protected:
                  weekly ? ScreenDate(22, 1, 2024) : ScreenDate(15, 2, 2024));
         LeaseInputTest::LeaveField();
         LeaseInputTest::FireTimer(*window);
+        LeaseWindowTestSupport::LetWarningAlertCome(*window);
         ASSERT_GT(RowCount(), 1);
     }
 

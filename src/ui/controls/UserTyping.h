@@ -1,0 +1,28 @@
+#pragma once
+// Whether the user is typing, for what comes up by itself and would take the
+// keyboard (the alert a calculation raises 300 milliseconds after a
+// keystroke): the keyboard focus is in a text field the user has typed into
+// since it took the focus, or the user pressed a key or a mouse button a
+// moment ago. What waits for the user comes up once neither holds, so a key
+// meant for a field never lands in a box that opened under the typing.
+#include <functional>
+
+class QObject;
+
+namespace UserTyping {
+
+// The pause after the last key or click before the user counts as done.
+inline constexpr int kPauseMilliseconds = 1000;
+
+// Watches the keys, clicks and focus of every window. Done once the
+// application object exists; later calls change nothing.
+void Install();
+
+bool Typing();
+
+// Runs `then` from the event loop once the user is not typing: at the next
+// turn of the loop when the user is not, else after the pause. Nothing runs
+// once `context` is gone.
+void AfterTyping(QObject& context, std::function<void()> then);
+
+} // namespace UserTyping

@@ -1,0 +1,99 @@
+// Whether the user is typing: within a field typed into, however long the
+// pauses between keys, and for a moment after any key or click; what waits
+// on the typing runs once, after it.
+#include "ui/controls/UserTyping.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using UserTyping::kPauseMilliseconds;
+
+// A window of two fields and a button, active, with no key or click of an
+// earlier test still counting.
+class TypingWindow : public testing::Test
+{
+protected:
+    TypingWindow()
+    {
+        UserTyping::Install();
+        auto* layout = new QVBoxLayout(&window); // owned by the window
+        for (QWidget* control : {static_cast<QWidget*>(&first), static_cast<QWidget*>(&second),
+                                 static_cast<QWidget*>(&button)})
+            layout->addWidget(control);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(kPauseMilliseconds + 50);
+    }
+
+    QWidget window;
+    QLineEdit first {&window};
+    QLineEdit second {&window};
+    QPushButton button {QStringLiteral("OK"), &window};
+};
+
+} // namespace
+
+TEST_F(TypingWindow, AFieldTypedIntoHoldsTheTypingUntilItIsLeft)
+{
+    first.setFocus(Qt::TabFocusReason);
+    // The focus alone, without a key typed, is no typing.
+    EXPECT_FALSE(UserTyping::Typing());
+    QTest::keyClick(&first, '5');
+    QTest::qWait(kPauseMilliseconds + 100);
+    EXPECT_TRUE(UserTyping::Typing()); // a slow typist is still typing
+    int ran = 0;
+    UserTyping::AfterTyping(window, [&ran] { ++ran; });
+    QTest::keyClick(&first, '0');
+    QTest::qWait(kPauseMilliseconds + 100);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(first.text(), QStringLiteral("50"));
+
+    // Tab leaves the field; the user is done once the pause has passed.
+    QTest::keyClick(&first, Qt::Key_Tab);
+    ASSERT_TRUE(second.hasFocus());
+    EXPECT_TRUE(UserTyping::Typing());
+    QTest::qWait(kPauseMilliseconds / 2);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 3 * kPauseMilliseconds));
+    EXPECT_FALSE(UserTyping::Typing());
+    QTest::qWait(kPauseMilliseconds + 100);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TypingWindow, AKeyOrAClickElsewhereHoldsOnlyForThePause)
+{
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "click" : "key");
+        if (click)
+            QTest::mouseClick(&button, Qt::LeftButton);
+        else
+            QTest::keyClick(&button, Qt::Key_Right);
+        EXPECT_TRUE(UserTyping::Typing());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !UserTyping::Typing(); }, 3 * kPauseMilliseconds));
+    }
+}
+
+TEST_F(TypingWindow, WithoutTypingWhatWaitsRunsAtTheNextTurnAndNeverOnceItsContextIsGone)
+{
+    int ran = 0;
+    UserTyping::AfterTyping(window, [&ran] { ++ran; });
+    EXPECT_EQ(ran, 0); // never within the caller
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 100));
+
+    auto context = std::make_unique<QObject>();
+    QTest::keyClick(&first, '1');
+    UserTyping::AfterTyping(*context, [&ran] { ++ran; });
+    context.reset();
+    first.clearFocus();
+    QTest::qWait(kPauseMilliseconds + 100);
+    EXPECT_EQ(ran, 1);
+}
