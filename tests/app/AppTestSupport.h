@@ -25,6 +25,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TestFiles.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +49,16 @@ public:
 private:
     int& requests_;
 };
+
+// Presses a key, Ctrl by default, in `window` as the user does: it goes to
+// the window's focused control, or to the window when none has the focus.
+inline void PressKeys(QWidget* window, Qt::Key key,
+                      Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr && focused->window() == window ? focused : window, key,
+                    modifiers);
+}
 
 class AppTest : public ::testing::Test
 {

@@ -195,7 +195,8 @@ TEST_F(FileOwnership, WritingOverADocumentRenamedBehindItsWindowIsRefused)
 // A's document renamed, or deleted, while B is in front, and B saved as A's
 // old name: each window keeps its own document. A follows its renamed file
 // before it comes to the front again, and saves there; with its file
-// deleted, A keeps its title, and its Save asks for a file and refuses B's.
+// deleted, A keeps its title, and its Save is refused, asks for a file and
+// refuses B's there too.
 TEST_F(FileOwnership, SavingAsTheOldNameLeavesEachWindowItsOwnDocument)
 {
     const fs::path fileA = folder.path() / "a.qwkv";
@@ -230,12 +231,14 @@ TEST_F(FileOwnership, SavingAsTheOldNameLeavesEachWindowItsOwnDocument)
                 EXPECT_FALSE(a->windowDocument().IsModified());
                 EXPECT_NE(TestFiles::ReadFile(fileC), leaseOfA);
             } else {
+                // Refused before the dialog, which says why it shows, and
+                // again when the name is chosen there.
                 ASSERT_EQ(choices.fileDialogs.size(), 1u);
                 EXPECT_TRUE(choices.fileDialogs[0].save);
-                ASSERT_EQ(alerts.alerts.size(), 1u);
-                EXPECT_EQ(alerts.alerts[0].alert.explanation,
-                          "Error writing the document." + kCR + kCR +
-                              "\"a.qwkv\" is open in another window.");
+                ASSERT_EQ(alerts.alerts.size(), 2u);
+                for (const auto& shown : alerts.alerts)
+                    EXPECT_EQ(shown.alert.explanation, "Error writing the document." + kCR + kCR +
+                                  "\"a.qwkv\" is open in another window.");
                 EXPECT_TRUE(a->windowDocument().IsModified());
                 a->windowDocument().SetDirty(false);
             }

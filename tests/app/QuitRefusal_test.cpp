@@ -42,13 +42,6 @@ struct WaitKind
     void (*bringUp)(WLease& a);
 };
 
-void Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-{
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused != nullptr && focused->window() == window ? focused : window, key,
-                    modifiers);
-}
-
 // A command of the window's menu bar.
 void Command(WLease& window, const char* item)
 {
@@ -56,21 +49,21 @@ void Command(WLease& window, const char* item)
 }
 
 const WaitKind kKinds[] = {
-    {"the save-changes prompt", false, true, [](WLease& a) { Keys(&a, Qt::Key_W); }},
+    {"the save-changes prompt", false, true, [](WLease& a) { PressKeys(&a, Qt::Key_W); }},
     {"the narrow-page print alert", false, true,
      [](WLease& a) {
          MPrinting::gPrinterSetup = PageSetup {72, 72, 400, 720, {}};
-         Keys(&a, Qt::Key_P);
+         PressKeys(&a, Qt::Key_P);
      }},
     {"an option sheet", true, true, [](WLease& a) { Command(a, "ToolsStepUpPayments"); }},
-    {"the Export dialog", true, true, [](WLease& a) { Keys(&a, Qt::Key_E); }},
+    {"the Export dialog", true, true, [](WLease& a) { PressKeys(&a, Qt::Key_E); }},
     {"the Save As dialog", true, true,
-     [](WLease& a) { Keys(&a, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }},
+     [](WLease& a) { PressKeys(&a, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }},
     {"the Save As Pallard dialog", true, true, [](WLease& a) { Command(a, "FileSaveAsPallard"); }},
     {"the print dialog", true, false,
      [](WLease& a) {
          MPrinting::gPrinterSetup = PageSetup {72, 72, 540, 720, {}};
-         Keys(&a, Qt::Key_P);
+         PressKeys(&a, Qt::Key_P);
      }},
     {"the page-setup dialog", true, false, [](WLease& a) { Command(a, "FilePageSetup"); }},
 };
@@ -87,7 +80,7 @@ protected:
         if (kind.keyboard) {
             b->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(b));
-            Keys(b, Qt::Key_Q);
+            PressKeys(b, Qt::Key_Q);
             ++tries;
         }
         Item(b, "FileQuit")->trigger();
@@ -210,7 +203,7 @@ TEST_F(QuitRefusal, QuitGoesOnOnceTheWaitHasEnded)
         Item(b, "FileQuit")->trigger();
         refused = b && b->isVisible();
     };
-    Keys(a, Qt::Key_W);
+    PressKeys(a, Qt::Key_W);
     EXPECT_TRUE(refused);
     EXPECT_FALSE(a && a->isVisible());
     EXPECT_TRUE(app->QuitApplication());

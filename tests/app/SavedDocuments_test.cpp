@@ -8,6 +8,7 @@
 #include "core/cashflow/SettingsGlobals.h"
 #include "lease/model/LeaseSlots.h"
 #include "prefs/RecentMenuList.h"
+#include "support/LockedFile.h"
 #include "texts/FileAlertTexts.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
@@ -35,12 +36,19 @@ protected:
     // Starts the program with the lease documents `names`, as the command
     // line opens them, and runs `inside` from its event loop, with A the
     // window of the first and B that of the second; then ends the program.
+    // With `rates`, the documents hold those rates, so that each lease can
+    // be told from the other on the disk.
     void FromTheEventLoop(std::initializer_list<const char*> names,
-                          const std::function<void()>& inside)
+                          const std::function<void()>& inside,
+                          const std::vector<double>& rates = {})
     {
         std::vector<std::string> files;
-        for (const char* name : names)
-            files.push_back(SaveLease(name).string());
+        for (const char* name : names) {
+            const fs::path file = SaveLease(name);
+            if (files.size() < rates.size())
+                WriteRate(file, rates[files.size()]);
+            files.push_back(file.string());
+        }
         MakeApp(files);
         EXPECT_EQ(RunApp([&] {
                       const std::vector<WLease*> windows = app->LeaseWindows();
@@ -92,6 +100,19 @@ protected:
         LeaseDocument(lease, document.root())
             .GetLeaseValues(MGlobalsAndConstants::CurrentSettings());
         return lease.value[LeaseSlot::kRate];
+    }
+
+    // Gives the lease document in `file` the rate `rate`.
+    static void WriteRate(const fs::path& file, double rate)
+    {
+        plist document(file);
+        CFLeaseRecord lease;
+        LeaseDocument(lease, document.root())
+            .GetLeaseValues(MGlobalsAndConstants::CurrentSettings());
+        lease.value[LeaseSlot::kRate] = rate;
+        LeaseDocument(lease, document.root()).SetLeaseValues();
+        document.savePath = file;
+        ASSERT_TRUE(document.Save());
     }
 };
 
@@ -179,8 +200,8 @@ TEST_F(SavedDocuments, AWindowWhoseDocumentIsGoneStaysAsItWas)
 // file manager): A's document now has B's name, and B's file is gone. Judged
 // by the files themselves, A follows its document to its new name, and B,
 // whose name now names A's document, is as a window whose document was
-// deleted: it keeps its title, and its Save asks for a file and never takes
-// A's. Whichever window looks for its document first, the same.
+// deleted: it keeps its title, and its Save says why it may not write there,
+// asks for a file and never takes A's. Whichever window looks for its document first, the same.
 TEST_F(SavedDocuments, ReplacingOneOpenDocumentByAnotherLeavesEachWindowItsOwn)
 {
     const fs::path fileA = folder.path() / "a.qwkv";
@@ -199,30 +220,35 @@ TEST_F(SavedDocuments, ReplacingOneOpenDocumentByAnotherLeavesEachWindowItsOwn)
             EXPECT_TRUE(alerts.alerts.empty());
             const std::string leaseOfA = TestFiles::ReadFile(fileB);
 
-            // Save in B asks for a file, as for a deleted document; its own
-            // old name, A's file now, is refused there.
+            // Each Save in B says why it may not write its old name, A's
+            // file now, and asks for a file, as for a deleted document; that
+            // name chosen there is refused too.
+            const std::string refused =
+                "Error writing the document.\r\r\"b.qwkv\" is open in another window.";
             TypeRate(*b, QStringLiteral("8"));
             choices.files = {std::nullopt, fileB};
             Choose(*b, "FileSave");
             Choose(*b, "FileSave");
             ASSERT_EQ(choices.fileDialogs.size(), 2u);
             EXPECT_TRUE(choices.fileDialogs[0].save);
-            ASSERT_EQ(alerts.alerts.size(), 1u);
-            EXPECT_EQ(alerts.alerts[0].window, b);
-            EXPECT_EQ(alerts.alerts[0].alert.explanation,
-                      "Error writing the document.\r\r\"b.qwkv\" is open in another window.");
+            ASSERT_EQ(alerts.alerts.size(), 3u);
+            for (const auto& shown : alerts.alerts) {
+                EXPECT_EQ(shown.window, b);
+                EXPECT_EQ(shown.alert.explanation, refused);
+            }
             EXPECT_TRUE(b->windowDocument().IsModified());
             EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
 
-            // Ctrl+W on B asks to save its changes, and that Save asks for a
-            // file too: cancelled, B stays.
+            // Ctrl+W on B asks to save its changes, and that Save is refused
+            // and asks for a file too: cancelled, B stays.
             const QPointer<WLease> keptB = b;
             alerts.alerts.clear();
             alerts.answers = {AlertButton::Action};
             choices.files = {std::nullopt};
             Choose(*b, "FileClose");
-            ASSERT_EQ(alerts.alerts.size(), 1u);
+            ASSERT_EQ(alerts.alerts.size(), 2u);
             EXPECT_EQ(alerts.alerts[0].alert.message, "Save changes before closing");
+            EXPECT_EQ(alerts.alerts[1].alert.explanation, refused);
             EXPECT_EQ(choices.fileDialogs.size(), 3u);
             ASSERT_TRUE(keptB);
             EXPECT_TRUE(b->isVisible());
@@ -358,4 +384,146 @@ TEST_F(SavedDocuments, ReturnAndEscapeKeepAFileAnotherProgramChanged)
         EXPECT_FALSE(b->windowDocument().IsModified());
     });
     EXPECT_EQ(RateIn(fileB), 9);
+}
+
+// Window A holds a.qwkv and window B, in front, holds b.qwkv with changes.
+// Outside the program A's document takes B's name (`mv -f a.qwkv b.qwkv`),
+// or the two swap names by renames; then B saves, with Ctrl+S or with the
+// Save of the close question, before any window was active again. Every
+// window first looks for its own document: A follows it to b.qwkv. B,
+// whose name now holds A's lease, is refused with the reason and asks for a
+// file, as for a deleted document, and never asks whether to replace the
+// file "changed by another application"; B's swapped document is followed
+// and written where it is. Each file holds its own lease afterwards.
+TEST_F(SavedDocuments, ASaveNeverWritesOverAnotherWindowsMovedDocument)
+{
+    const fs::path fileA = folder.path() / "a.qwkv";
+    const fs::path fileB = folder.path() / "b.qwkv";
+    const fs::path fileC = folder.path() / "c.qwkv";
+    const std::string refused = "Error writing the document.\r\r\"b.qwkv\" is open in another window.";
+    const struct
+    {
+        const char* name;
+        bool swapped; // else replaced
+        bool closing; // Ctrl+W answered Save, else Ctrl+S
+    } rows[] = {
+        {"mv -f a.qwkv b.qwkv, Ctrl+S", false, false},
+        {"mv -f a.qwkv b.qwkv, Ctrl+W and Save", false, true},
+        {"swapped by renames, Ctrl+S", true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string leaseOfA;
+        FromTheEventLoop(
+            {"a.qwkv", "b.qwkv"},
+            [&] {
+                ComeBackTo(*b, *a);
+                TypeRate(*b, QStringLiteral("8"));
+                leaseOfA = TestFiles::ReadFile(fileA);
+                if (row.swapped) {
+                    fs::rename(fileA, folder.path() / "t.qwkv");
+                    fs::rename(fileB, fileA);
+                    fs::rename(folder.path() / "t.qwkv", fileB);
+                } else {
+                    fs::rename(fileA, fileB);
+                }
+                const QPointer<WLease> keptB = b;
+                choices.files = {fileC};
+                PressKeys(b, row.closing ? Qt::Key_W : Qt::Key_S);
+
+                // What B was told, the save-changes prompt by its message
+                // and the refusal by its reason.
+                std::vector<std::string> told;
+                for (const auto& shown : alerts.alerts) {
+                    EXPECT_EQ(shown.window, keptB.data());
+                    told.push_back(shown.alert.message.starts_with("Save changes")
+                                       ? shown.alert.message
+                                       : shown.alert.explanation);
+                }
+                EXPECT_EQ(Title(a), QStringLiteral("b.qwkv"));
+                EXPECT_EQ(a->GetDocFile(), fileB);
+                EXPECT_FALSE(a->windowDocument().IsModified());
+                if (row.swapped) {
+                    EXPECT_TRUE(told.empty());
+                    EXPECT_TRUE(choices.fileDialogs.empty());
+                    EXPECT_EQ(Title(b), QStringLiteral("a.qwkv"));
+                    EXPECT_FALSE(b->windowDocument().IsModified());
+                    return;
+                }
+                if (row.closing)
+                    EXPECT_EQ(told, (std::vector<std::string> {"Save changes before closing",
+                                                               refused}));
+                else
+                    EXPECT_EQ(told, (std::vector<std::string> {refused}));
+                ASSERT_EQ(choices.fileDialogs.size(), 1u);
+                EXPECT_TRUE(choices.fileDialogs[0].save);
+                EXPECT_EQ(choices.fileDialogs[0].window, keptB.data());
+                if (row.closing) {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    EXPECT_EQ(app->LeaseWindows(), (std::vector<WLease*> {a}));
+                } else {
+                    EXPECT_EQ(Title(b), QStringLiteral("c.qwkv"));
+                    EXPECT_FALSE(b->windowDocument().IsModified());
+                }
+            },
+            {7.25, 9});
+        EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
+        EXPECT_EQ(RateIn(fileB), 7.25);
+        EXPECT_EQ(RateIn(row.swapped ? fileA : fileC), 8);
+        EXPECT_EQ(fs::exists(fileA), row.swapped);
+        EXPECT_EQ(fs::exists(fileC), !row.swapped);
+        app.reset();
+        fs::remove(fileA);
+        fs::remove(fileB);
+        fs::remove(fileC);
+        alerts.alerts.clear();
+        choices.fileDialogs.clear();
+    }
+}
+
+// Another program makes B's document read-only, then writable again, while
+// B stays in front with changes: Ctrl+S does what the File menu would show
+// at that moment, with no menu opened in between: nothing while the file
+// may not be written (Save disabled), and it saves the moment it may. A
+// window that comes to the front shows Save as its file is then.
+TEST_F(SavedDocuments, SaveFollowsTheFilesPermissionAtOnce)
+{
+    const fs::path fileB = folder.path() / "b.qwkv";
+    const auto makeWritable = [&] {
+        fs::permissions(fileB, fs::perms::owner_write, fs::perm_options::add);
+    };
+    FromTheEventLoop({"a.qwkv", "b.qwkv"}, [&] {
+        ComeBackTo(*b, *a);
+        QAction* save = Item(b, "FileSave");
+        TypeRate(*b, QStringLiteral("8"));
+        ASSERT_TRUE(save->isEnabled());
+        const std::string before = TestFiles::ReadFile(fileB);
+        {
+            const TestFiles::LockedFile lock(fileB);
+            ASSERT_TRUE(lock.locked()) << lock.how();
+            PressKeys(b, Qt::Key_S);
+            PressKeys(b, Qt::Key_S);
+            EXPECT_FALSE(save->isEnabled());
+            EXPECT_TRUE(choices.fileDialogs.empty());
+            EXPECT_TRUE(alerts.alerts.empty());
+            EXPECT_TRUE(b->windowDocument().IsModified());
+            EXPECT_EQ(TestFiles::ReadFile(fileB), before);
+        }
+        makeWritable();
+        PressKeys(b, Qt::Key_S);
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_FALSE(b->windowDocument().IsModified());
+        EXPECT_EQ(RateIn(fileB), 8);
+        EXPECT_TRUE(choices.fileDialogs.empty());
+        EXPECT_TRUE(alerts.alerts.empty());
+
+        {
+            const TestFiles::LockedFile lock(fileB);
+            ComeBackTo(*b, *a);
+            EXPECT_FALSE(save->isEnabled());
+        }
+        makeWritable();
+        ComeBackTo(*b, *a);
+        EXPECT_TRUE(save->isEnabled());
+    });
 }

@@ -2,8 +2,9 @@
 // Which of a lease window's menu items are enabled, checked and visible, as a
 // pure answer to the window's state: the focused field or list, whether the
 // periodic payment shows a result, whether the document's file is locked and
-// the page shown. The window asks before a menu shows and after every change
-// of that state, so that a shortcut never acts on a stale answer.
+// the page shown. The window asks before a menu shows, after every change of
+// that state, when it is activated and before a shortcut of its menus is
+// matched, so that a shortcut never acts on a stale answer.
 #include <array>
 #include <cstdint>
 

@@ -25,11 +25,16 @@ std::vector<WLease*> LeaseWindows()
 
 } // namespace
 
+void FollowDocuments()
+{
+    for (WLease* window : LeaseWindows())
+        window->FollowDocumentFile();
+}
+
 WLease* WindowHolding(const std::filesystem::path& file, WLease* lookedAtLast)
 {
+    FollowDocuments();
     const std::vector<WLease*> windows = LeaseWindows();
-    for (WLease* window : windows)
-        window->FollowDocumentFile();
     const std::optional<FileStamp> wanted = FileStamp::Of(file);
     if (!wanted)
         return nullptr;

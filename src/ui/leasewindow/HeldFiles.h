@@ -1,6 +1,7 @@
 #pragma once
-// Which lease window holds a file: the one place that answers it, for Save
-// As, Save As Pallard, Export, Open and Open Recent. A file is judged by the
+// Which lease window holds a file: the one place that answers it, for Save,
+// the Save of the close and quit questions, Save As, Save As Pallard,
+// Export, Open and Open Recent. A file is judged by the
 // file itself (device, inode, size and modification time), never by the path
 // a window remembers: every window first looks for its own document, which
 // the user may have renamed or replaced while the window was behind, and a
@@ -12,6 +13,9 @@
 class WLease;
 
 namespace HeldFiles {
+
+// Every lease window looks for its own document and follows it.
+void FollowDocuments();
 
 // The lease window that holds `file`, once every lease window has looked for
 // its own document (and follows it); null when none does or nothing is at

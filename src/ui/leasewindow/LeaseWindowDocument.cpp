@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
 // The one place where a lease window's model is made: the window is an edge
 // of the application, so it reads the user's settings as they stand now and
 // hands them to the model.
@@ -77,6 +79,7 @@ std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem
         docRef_ = FileManager::GetFSRefFromFolderItem(*file);
         docStamp_ = FileStamp::Of(docRef_.path);
         letGo_ = false;
+        letGoSavePath_.clear();
     }
     emit changed();
     return result;
@@ -106,7 +109,7 @@ std::optional<std::filesystem::path> LeaseWindowDocument::FindOwnFile(
     if (another) {
         // Saving to the path would write over the other window's lease.
         if (saved)
-            leaseplist_->savePath.clear();
+            letGoSavePath_ = std::exchange(leaseplist_->savePath, {});
         letGo_ = true;
         emit changed();
     }
@@ -123,6 +126,15 @@ std::optional<std::filesystem::path> LeaseWindowDocument::HeldFile() const
 bool LeaseWindowDocument::IsAsLastReadOrWritten(const FileStamp& stamp) const
 {
     return !letGo_ && docStamp_ && *docStamp_ == stamp;
+}
+
+std::optional<std::filesystem::path> LeaseWindowDocument::SaveTarget() const
+{
+    if (leaseplist_ && !leaseplist_->savePath.empty())
+        return leaseplist_->savePath;
+    if (letGo_ && !letGoSavePath_.empty())
+        return letGoSavePath_;
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> LeaseWindowDocument::GetDocFile() const

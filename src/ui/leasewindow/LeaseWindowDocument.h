@@ -119,6 +119,11 @@ public:
     // Whether `stamp` is that of this document's file as the document last
     // read or wrote it (false once it let go of its path).
     bool IsAsLastReadOrWritten(const FileStamp& stamp) const;
+    // The path a plain Save of the document is about: its save location,
+    // or, once the document let go of its save location because another
+    // window's document came to be there, that path (the title still names
+    // it). None for a document with neither.
+    std::optional<std::filesystem::path> SaveTarget() const;
 
     // The version of the legacy binary document read last (100, 150 or 190).
     std::int32_t bindocversion = 0;
@@ -240,6 +245,8 @@ private:
     // Set when the document's path came to name another window's document
     // and its own file was found nowhere; cleared when it gets a file again.
     bool letGo_ = false;
+    // The save location let go of then; empty when it had none.
+    std::filesystem::path letGoSavePath_;
     // Tells this document's writes from those of other windows.
     const std::uint64_t writer_;
 };

@@ -174,6 +174,9 @@ void WLease::Event_Activate()
     FollowDocumentFile();
     if (!windowFilePath().isEmpty())
         SetDocumentTitle(QFileInfo(windowFilePath()).fileName());
+    // The file may have been made writable or read-only meanwhile: the menus
+    // are judged anew for what it is now.
+    RefreshMenuItems();
 
     // The message and the alert wait until the activation has ended (shown
     // within it, their own windows would deactivate this one half-way) and

@@ -42,23 +42,26 @@ bool PresentUnmodified(WLease& window)
     return true;
 }
 
-void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window)
+void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window,
+                    AlertAnswer then = {})
 {
     const std::string name = "\"" + file.filename().string() + "\"";
     MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(
                                        ownDocument ? name + " is the lease document of this window."
                                                    : name + " is open in another window."),
-                                   window);
+                                   window, std::move(then));
 }
 
 // Two windows never own one file: each save would overwrite the other's.
-// True, with the reason told, when another window holds `file`.
-bool RefusesFileOfAnotherWindow(WLease& window, const std::filesystem::path& file)
+// True, with the reason told, when another window holds `file`; `then`
+// runs once the user has read it.
+bool RefusesFileOfAnotherWindow(WLease& window, const std::filesystem::path& file,
+                                AlertAnswer then = {})
 {
     const WLease* holder = HeldFiles::WindowHolding(file, &window);
     if (holder == nullptr || holder == &window)
         return false;
-    RefuseHeldFile(file, false, &window);
+    RefuseHeldFile(file, false, &window, std::move(then));
     return true;
 }
 
@@ -186,6 +189,23 @@ void WLease::SetLeaseValues()
 void WLease::SaveChanges(bool saveAs, std::function<void()> done)
 {
     SetLeaseValues();
+    // Every window first looks for its own document, which the user may have
+    // renamed, replaced or swapped with another behind the windows' backs.
+    // When the file this one would write holds another window's document,
+    // the save is refused and asks for a file, as for a deleted document:
+    // the other window's lease is never written over, nor is the user asked
+    // about "another application".
+    if (!saveAs) {
+        HeldFiles::FollowDocuments();
+        const std::optional<std::filesystem::path> target = document_->SaveTarget();
+        if (target &&
+            RefusesFileOfAnotherWindow(*this, *target,
+                                       [self = QPointer<WLease>(this), done](AlertButton) {
+                                           if (self)
+                                               self->AskSaveFile(done);
+                                       }))
+            return;
+    }
     const std::filesystem::path& savePath = document_->leaseplist()->savePath;
     std::error_code ec;
     // A document without a file to write to, whose file was moved or

@@ -19,6 +19,7 @@
 #include "ui/leasewindow/LeaseWindowDocument.h"
 #include "ui/shell/MenuBarFocus.h"
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuShortcuts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -98,6 +99,11 @@ void WLease::WatchMenuState()
     }
     connect(TabPanelLease(), &TabPanel::Change, area_, refresh);
     connect(document_.get(), &LeaseWindowDocument::changed, area_, refresh);
+    // Whether the document's file may be written changes with no event of
+    // ours: a shortcut judges it again before it is matched, so that Ctrl+S
+    // saves the moment the file is writable again and does nothing while it
+    // is not, as the menu shows.
+    MenuShortcuts::JudgeBeforeMatching(this, refresh);
 }
 
 void WLease::RefreshMenuItems()

@@ -1,6 +1,7 @@
 #include "ui/shell/MenuShortcuts.h"
 
 #include "ui/controls/EntryKeyMapping.h"
+#include "ui/shell/DirectChild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+
+#include <utility>
 
 namespace MenuShortcuts {
 namespace {
@@ -20,15 +23,16 @@ QKeySequence SequenceOf(const QKeyEvent& key)
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key())));
 }
 
-// Whether an enabled item among these, or in their submenus, answers `keys`:
-// only such an item fires, so the control keeps the keys of the others.
-bool TakesShortcut(const QList<QAction*>& items, const QKeySequence& keys)
+// Whether an item among these, or in their submenus, answers `keys`; with
+// `enabledOnly`, only an enabled one: only such an item fires, so the
+// control keeps the keys of the others.
+bool Answers(const QList<QAction*>& items, const QKeySequence& keys, bool enabledOnly)
 {
     for (const QAction* item : items) {
-        if (item->isSeparator() || !item->isEnabled())
+        if (item->isSeparator() || (enabledOnly && !item->isEnabled()))
             continue;
         if (const QMenu* submenu = item->menu()) {
-            if (TakesShortcut(submenu->actions(), keys))
+            if (Answers(submenu->actions(), keys, enabledOnly))
                 return true;
             continue;
         }
@@ -38,6 +42,16 @@ bool TakesShortcut(const QList<QAction*>& items, const QKeySequence& keys)
     return false;
 }
 
+// Held by a window as a child object, so it goes with the window.
+class Judge : public QObject
+{
+public:
+    Judge(QWidget* window, std::function<void()> judge) : QObject(window), judge(std::move(judge))
+    {
+    }
+    std::function<void()> judge;
+};
+
 class Priority : public QObject
 {
 protected:
@@ -46,11 +60,20 @@ protected:
         if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (EntryKeyMapping::RoleOf(*key) != EntryKeyMapping::KeyRole::Typed)
-            return false;
-        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        QWidget* window = static_cast<QWidget*>(watched)->window();
         const auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-        if (bar == nullptr || !TakesShortcut(bar->actions(), SequenceOf(*key)))
+        if (bar == nullptr)
+            return false;
+        const QKeySequence keys = SequenceOf(*key);
+        // Judged before anything below reads the items' states; a copy, as
+        // the judgement may replace it.
+        if (const Judge* judge = DirectChild<Judge>(window);
+            judge && judge->judge && Answers(bar->actions(), keys, false)) {
+            const std::function<void()> run = judge->judge;
+            run();
+        }
+        if (EntryKeyMapping::RoleOf(*key) != EntryKeyMapping::KeyRole::Typed ||
+            !Answers(bar->actions(), keys, true))
             return false;
         // Not claimed: the shortcut is tried next, and the control never sees
         // the override.
@@ -69,6 +92,14 @@ void Install()
         priority->setParent(qApp);
         qApp->installEventFilter(priority);
     }
+}
+
+void JudgeBeforeMatching(QWidget* window, std::function<void()> judge)
+{
+    if (Judge* held = DirectChild<Judge>(window))
+        held->judge = std::move(judge);
+    else
+        new Judge(window, std::move(judge)); // owned by the window
 }
 
 } // namespace MenuShortcuts

@@ -9,10 +9,26 @@
 // items of the same name anyway. (The validating entry fields go further on
 // their own: they leave every Control combination they would refuse to the
 // application.)
+//
+// A shortcut of a disabled item never fires, and what an item's state
+// depends on may change with no event of the program's (another program
+// makes the document's file writable again): so a window may have its items
+// judged anew the moment a key of its bar is pressed, before the shortcut is
+// matched.
+#include <functional>
+
+class QWidget;
+
 namespace MenuShortcuts {
 
 // Puts the rule in place for the running application; every new menu bar
 // does it, and doing it again changes nothing.
 void Install();
+
+// `judge` sets the states of the items of `window`'s menu bar from what it
+// finds now; it runs whenever a key that an item of that bar answers,
+// enabled or not, is pressed in the window, before the shortcut is matched.
+// One per window; a new one replaces it.
+void JudgeBeforeMatching(QWidget* window, std::function<void()> judge);
 
 } // namespace MenuShortcuts

@@ -3,6 +3,7 @@
 // the menu does not take stay with the control.
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
+#include "ui/shell/MenuShortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,4 +156,35 @@ TEST_F(MenuShortcutsTest, TheEditingKeysStayWithTheFocusedField)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(field->selectedText(), "lease");
     EXPECT_TRUE(calls.empty());
+}
+
+// What an item's state depends on may change with no event of the program's
+// (another program makes a file writable): the window judges its items the
+// moment a key of its bar is pressed, before the shortcut is matched, so
+// the shortcut does what the menu would show, at once. A key no item
+// answers is not judged.
+TEST_F(MenuShortcutsTest, AShortcutActsOnItsItemAsJudgedWhenItsKeyIsPressed)
+{
+    QWidget* control = Open(kControls[0]);
+    bool exportable = false;
+    int judged = 0;
+    MenuShortcuts::JudgeBeforeMatching(window.get(), [&] {
+        ++judged;
+        Item("FileExport")->setEnabled(exportable);
+    });
+    Item("FileExport")->setEnabled(true);
+    // Enabled when last judged, no longer now: nothing happens.
+    QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(Item("FileExport")->isEnabled());
+    // Disabled when last judged, enabled now: it fires, every time.
+    exportable = true;
+    QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(calls, (std::vector<std::string> {"FileExport", "FileExport"}));
+    const int judgedSoFar = judged;
+    EXPECT_GE(judgedSoFar, 3);
+    QTest::keyClick(control, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClicks(control, QStringLiteral("lease"));
+    EXPECT_EQ(judged, judgedSoFar);
 }
