@@ -4,13 +4,15 @@
 
 namespace CompanionSave {
 
-bool SavePallardBinary(LeaseModel& model, const std::filesystem::path& file)
+SafeFileWriter::Result SavePallardBinary(LeaseModel& model, const std::filesystem::path& file)
 {
     // The folder moves before anything is written, so it moves also when
     // the write then fails.
     MGlobalsAndConstants::gSaveAsInitialDirectory = file.parent_path();
     model.cf.SetDocFile(file);
-    return model.cf.WriteBinary();
+    if (!model.cf.WriteBinary())
+        return {false, model.cf.errorString()};
+    return {true, {}};
 }
 
 } // namespace CompanionSave

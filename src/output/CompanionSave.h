@@ -3,6 +3,7 @@
 // product Pallard: the settings and events of the lease's cash flow as its
 // last calculation left them. The lease itself, its document and its
 // modified state are not touched.
+#include "core/platform/SafeFileWriter.h"
 #include "lease/model/LeaseModel.h"
 
 #include <filesystem>
@@ -11,8 +12,9 @@ namespace CompanionSave {
 
 // Makes the folder of the file the one the save dialogs open in next, makes
 // the file the cash flow's document file, and writes the document (its rate
-// and payment marked valid, as every companion document is). False when the document could not be
-// written whole (an old file then stays as it was).
-bool SavePallardBinary(LeaseModel& model, const std::filesystem::path& file);
+// and payment marked valid, as every companion document is). Fails when the
+// document could not be written whole (an old file then stays as it was),
+// its message saying why.
+SafeFileWriter::Result SavePallardBinary(LeaseModel& model, const std::filesystem::path& file);
 
 } // namespace CompanionSave

@@ -1,8 +1,8 @@
 #include "output/LeaseReportExport.h"
 
 #include "core/dates/MDatesDocument.h"
-#include "core/platform/CFileWriter.h"
 #include "core/platform/MacFileCodes.h"
+#include "core/platform/SystemReason.h"
 #include "output/RtfWriter.h"
 
 #include <algorithm>
@@ -46,24 +46,15 @@ std::string JoinExported(const LeaseReport::ScheduleRow& row)
     return line;
 }
 
-bool Write(const std::filesystem::path& file, const std::string& contents, const char* fileType)
+Written WriteWithCodes(const std::filesystem::path& file, const std::string& contents,
+                       const char* creator)
 {
-    CFileWriter writer(file);
-    std::ostream* out = writer.OpenForWriting(fileType);
-    if (!out)
-        return false;
-    out->write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return writer.DoneWriting();
-}
-
-bool WriteWithCodes(const std::filesystem::path& file, const std::string& contents,
-                    const char* creator)
-{
-    if (!Write(file, contents, "TEXT"))
-        return false;
-    MacFileCodes::SetMacType(file, "TEXT");
-    MacFileCodes::SetMacCreator(file, creator);
-    return true;
+    Written written = SafeFileWriter::Write(file, contents);
+    if (written) {
+        MacFileCodes::SetMacType(file, "TEXT");
+        MacFileCodes::SetMacCreator(file, creator);
+    }
+    return written;
 }
 
 } // namespace
@@ -175,22 +166,22 @@ std::string Contents(const LeaseReport& report, Format format)
     return format == Format::Word ? RtfWriter::Rtf(text) : WithLineFeeds(text.PlainText());
 }
 
-bool ExportText(const std::filesystem::path& file, const LeaseReport& report)
+Written ExportText(const std::filesystem::path& file, const LeaseReport& report)
 {
-    return Write(file, Contents(report, Format::Text), "TEXT");
+    return SafeFileWriter::Write(file, Contents(report, Format::Text));
 }
 
-bool ExportWord(const std::filesystem::path& file, const LeaseReport& report)
+Written ExportWord(const std::filesystem::path& file, const LeaseReport& report)
 {
     return WriteWithCodes(file, Contents(report, Format::Word), "MSWD");
 }
 
-bool ExportExcel(const std::filesystem::path& file, const LeaseReport& report)
+Written ExportExcel(const std::filesystem::path& file, const LeaseReport& report)
 {
     return WriteWithCodes(file, Contents(report, Format::Excel), "XCEL");
 }
 
-bool Export(const std::filesystem::path& file, const LeaseReport& report, Format format)
+Written Export(const std::filesystem::path& file, const LeaseReport& report, Format format)
 {
     switch (format) {
     case Format::Text:
@@ -200,12 +191,13 @@ bool Export(const std::filesystem::path& file, const LeaseReport& report, Format
     case Format::Excel:
         return ExportExcel(file, report);
     }
-    return false;
+    return {false, "Unknown export format"};
 }
 
-std::string FailureMessage(const std::filesystem::path& file)
+std::string FailureMessage(const std::filesystem::path& file, const std::string& reason)
 {
-    return "Unable to save the file " + file.filename().string() + ".";
+    return SystemReason::Appended("Unable to save the file " + file.filename().string(), reason) +
+        ".";
 }
 
 } // namespace LeaseReportExport

@@ -8,6 +8,7 @@
 // Texts are UTF-8 as the window holds them. Every file is written through
 // the safe file writer: a failed write leaves an old file whole and no new
 // one.
+#include "core/platform/SafeFileWriter.h"
 #include "output/LeaseReport.h"
 #include "output/StyledText.h"
 
@@ -41,14 +42,18 @@ StyledText ExportTextSetup(const LeaseReport& report);
 // The bytes the format writes for the report.
 std::string Contents(const LeaseReport& report, Format format);
 
-// Each writes the report to the file in its form; false when the file could
-// not be written whole.
-bool ExportText(const std::filesystem::path& file, const LeaseReport& report);
-bool ExportWord(const std::filesystem::path& file, const LeaseReport& report);
-bool ExportExcel(const std::filesystem::path& file, const LeaseReport& report);
-bool Export(const std::filesystem::path& file, const LeaseReport& report, Format format);
+// Each writes the report to the file in its form; fails when the file could
+// not be written whole, its message saying why.
+using Written = SafeFileWriter::Result;
+Written ExportText(const std::filesystem::path& file, const LeaseReport& report);
+Written ExportWord(const std::filesystem::path& file, const LeaseReport& report);
+Written ExportExcel(const std::filesystem::path& file, const LeaseReport& report);
+Written Export(const std::filesystem::path& file, const LeaseReport& report, Format format);
 
-// "Unable to save the file " + the file's name + ".".
-std::string FailureMessage(const std::filesystem::path& file);
+// "Unable to save the file " + the file's name + "." of a failed export or
+// companion save, with the reason after the name and a colon ("Unable to
+// save the file p.pal: Could not write /home/u/p.pal: No space left on
+// device.").
+std::string FailureMessage(const std::filesystem::path& file, const std::string& reason);
 
 } // namespace LeaseReportExport

@@ -5,8 +5,11 @@
 #include "core/cashflow/SaveAsInitialDirectory.h"
 #include "core/platform/MacFileCodes.h"
 #include "output/CompanionSave.h"
+#include "support/PlistTestSupport.h"
+#include "support/RefusedSteps.h"
 #include "support/TestFiles.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,10 +100,56 @@ TEST_F(CompanionSaveTest, AFailedWriteStillMovesTheFolderAndLeavesTheFileAlone)
     fs::create_directory(folder / "sub");
     const fs::path blocked = folder / "sub" / "Lease";
     fs::create_directory(blocked); // a folder where the document would go
-    EXPECT_FALSE(CompanionSave::SavePallardBinary(model, blocked));
+    const SafeFileWriter::Result written = CompanionSave::SavePallardBinary(model, blocked);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.message, "Could not open file for saving: " + blocked.string() + " is not a file");
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder / "sub");
     EXPECT_TRUE(fs::is_directory(blocked));
     EXPECT_TRUE(codes.empty());
+}
+
+// Refused as a full disk, a read-only file system or a lost quota refuses a
+// step: the message ends in the system's reason, the old document stays and
+// gets no codes.
+TEST_F(CompanionSaveTest, AFailedWriteSaysWhyInTheSystemsWords)
+{
+    using WriteCalls::Step;
+    const fs::path file = folder / "Lease";
+    const TestFiles::RefusedStep cases[] = {
+        {Step::Create, EACCES, "Could not open file for saving: Permission denied"},
+        {Step::Create, EROFS, "Could not open file for saving: Read-only file system"},
+        {Step::Write, ENOSPC, "Could not write " + file.string() + ": No space left on device"},
+        {Step::Sync, EDQUOT, "Could not write " + file.string() + ": Disk quota exceeded"},
+    };
+    for (const TestFiles::RefusedStep& c : cases) {
+        SCOPED_TRACE(c.says);
+        TestFiles::WriteFile(file, "kept");
+        const WriteCalls::ScopedRefusal refused(c.step, c.errorNumber);
+        const SafeFileWriter::Result written = CompanionSave::SavePallardBinary(model, file);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.message, c.says);
+        EXPECT_EQ(TestFiles::ReadFile(file), "kept");
+        EXPECT_EQ(folder.Names(), std::vector<std::string> {"Lease"});
+    }
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(CompanionSaveTest, AReadOnlyFolderIsNamedAsTheSystemSays)
+{
+    const fs::path locked = folder / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    // The superuser may write any folder: the save runs as "nobody".
+    EXPECT_TRUE(PlistTest::InChild(
+        [&] {
+            const SafeFileWriter::Result written =
+                CompanionSave::SavePallardBinary(model, locked / "Lease");
+            return !written &&
+                written.message == "Could not open file for saving: Permission denied";
+        },
+        true));
+    EXPECT_TRUE(fs::is_empty(locked));
 }
 
 TEST_F(CompanionSaveTest, TheLeaseRecordIsNotTouched)

@@ -14,11 +14,15 @@
 #include "support/TestFiles.h"
 
 #include "core/platform/MacFileCodes.h"
+#include "core/platform/WriteCalls.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -326,24 +330,85 @@ TEST(ExportFiles, AnExistingFileIsReplaced)
     EXPECT_EQ(TestFiles::ReadFile(folder / "a.xls"), Contents(report, Format::Excel));
 }
 
-TEST(ExportFiles, AWriteIntoAReadOnlyFolderFailsAndLeavesNoFile)
+TEST(ExportFiles, AWriteIntoAReadOnlyFolderFailsLeavesNoFileAndSaysWhy)
 {
     TestFiles::TempFolder folder;
     fs::permissions(folder.path(),
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                         fs::perms::others_exec);
     const LeaseReport report = SampleReport(1, 1);
-    const fs::path target = folder / "report.txt";
     // In a child that is not the superuser, who would pass the check.
     EXPECT_TRUE(PlistTest::InChild(
         [&] {
-            return !ExportText(target, report) && !ExportWord(folder / "report.doc", report) &&
-                !ExportExcel(folder / "report.xls", report);
+            for (const FileType& type : FileTypes()) {
+                const fs::path target = folder / (std::string("report.") + type.extension);
+                const Written written = Export(target, report, type.format);
+                if (written || FailureMessage(target, written.message) !=
+                        "Unable to save the file " + target.filename().string() +
+                            ": Could not open file for saving: Permission denied.")
+                    return false;
+            }
+            return true;
         },
         true));
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_TRUE(folder.Names().empty());
-    EXPECT_EQ(FailureMessage(target), "Unable to save the file report.txt.");
+}
+
+// Each form, refused at each step the way a full disk, a read-only file
+// system or a lost quota refuses it, and written onto a pipe: the message
+// names the reason, the system's or the writer's, and the old file stays.
+TEST(ExportFiles, EveryFailedWriteNamesItsReason)
+{
+    using WriteCalls::Step;
+    TestFiles::TempFolder folder;
+    const LeaseReport report = SampleReport(1, 1);
+    struct Case
+    {
+        std::optional<Step> step; // none: the target is a pipe
+        int errorNumber;
+        // After "Unable to save the file <name>: "; <path> stands for the target.
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Step::Create, EACCES, "Could not open file for saving: Permission denied."},
+        {Step::Create, EROFS, "Could not open file for saving: Read-only file system."},
+        {Step::Write, ENOSPC, "Could not write <path>: No space left on device."},
+        {Step::Close, EDQUOT, "Could not write <path>: Disk quota exceeded."},
+        {Step::Rename, EROFS, "Could not write <path>: Read-only file system."},
+        {std::nullopt, 0, "Could not open file for saving: <path> is not a file."},
+    };
+    for (const FileType& type : FileTypes()) {
+        for (const Case& c : cases) {
+            const fs::path target = folder / (std::string("report.") + type.extension);
+            std::string reason = c.reason;
+            if (const std::size_t at = reason.find("<path>"); at != std::string::npos)
+                reason.replace(at, 6, target.string());
+            SCOPED_TRACE(reason);
+            fs::remove(target);
+            if (c.step)
+                TestFiles::WriteFile(target, "kept");
+            else
+                ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+            std::optional<WriteCalls::ScopedRefusal> refused;
+            if (c.step)
+                refused.emplace(*c.step, c.errorNumber);
+            const Written written = Export(target, report, type.format);
+            EXPECT_FALSE(written);
+            EXPECT_EQ(FailureMessage(target, written.message),
+                      "Unable to save the file " + target.filename().string() + ": " + reason);
+            if (c.step) {
+                EXPECT_EQ(TestFiles::ReadFile(target), "kept");
+            }
+            EXPECT_EQ(folder.Names(), std::vector<std::string> {target.filename().string()});
+        }
+        fs::remove(folder / (std::string("report.") + type.extension));
+    }
+}
+
+TEST(ExportFiles, AFailureWithoutAReasonKeepsTheMessageAsItWas)
+{
+    EXPECT_EQ(FailureMessage("/home/u/report.txt", ""), "Unable to save the file report.txt.");
 }
 
 } // namespace

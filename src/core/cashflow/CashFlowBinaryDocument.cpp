@@ -2,9 +2,9 @@
 
 #include "core/cashflow/BigEndianBytes.h"
 #include "core/cashflow/MCashFlow.h"
-#include "core/platform/CFileWriter.h"
 #include "core/platform/MacFileCodes.h"
 #include "core/platform/RegularFile.h"
+#include "core/platform/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,6 @@ constexpr std::size_t kLongestDocument = 4 + 2 + 3 * 4 + CashFlow::kMaxDocumentC
 
 const char* const kCreator = "KvSf";
 const char* const kFileType = "PDdc";
-const char* const kTypeName = "PallardBinary";
 
 std::int16_t ToInt16(std::int32_t value)
 {
@@ -271,13 +270,9 @@ bool CashFlow::WriteBinary()
         }
     }
 
-    CFileWriter writer(file);
-    std::ostream* stream = writer.OpenForWriting(kTypeName);
-    if (!stream)
-        return Fail(writer.errorMessage());
-    stream->write(out.bytes().data(), static_cast<std::streamsize>(out.bytes().size()));
-    if (!writer.DoneWriting())
-        return Fail(writer.errorMessage());
+    const SafeFileWriter::Result written = SafeFileWriter::Write(*file, out.bytes());
+    if (!written)
+        return Fail(written.message);
     MacFileCodes::SetMacCreator(*file, kCreator);
     MacFileCodes::SetMacType(*file, kFileType);
     return true;

@@ -1,6 +1,7 @@
 #include "core/platform/CFileWriter.h"
 
 #include "core/platform/SystemReason.h"
+#include "core/platform/WriteCalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,7 +36,8 @@ int CreateNewFileBeside(const std::filesystem::path& destination, std::filesyste
     std::string base = destination.filename().string().substr(0, kMaxBaseLength);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         created = destination.parent_path() / ("." + base + "-" + RandomSuffix() + ".tmp");
-        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            WriteCalls::Create(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -155,7 +157,7 @@ bool CFileWriter::DoneWriting()
 
 bool CFileWriter::QWCopyTempToFile()
 {
-    return temp && ::rename(temp->c_str(), destination_.c_str()) == 0;
+    return temp && WriteCalls::Rename(temp->c_str(), destination_.c_str()) == 0;
 }
 
 bool CFileWriter::Fail(std::string message, int errorNumber)
@@ -170,6 +172,11 @@ bool CFileWriter::Fail(std::string message, int errorNumber)
     errorNumber_ = errorNumber;
     errorMessage_ = SystemReason::Appended(std::move(message), errorNumber);
     return false;
+}
+
+std::string CFileWriter::reason() const
+{
+    return errorNumber_ != 0 ? SystemReason::Text(errorNumber_) : errorMessage_;
 }
 
 void CFileWriter::RemoveTemp()

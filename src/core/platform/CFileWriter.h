@@ -49,6 +49,10 @@ public:
     // The system's error number of that failure; 0 when the system named
     // no reason (or after success).
     int errorNumber() const { return errorNumber_; }
+    // The reason alone: the system's text for that error number, or the
+    // writer's own message where the system named no reason ("… is not a
+    // file"); empty after success.
+    std::string reason() const;
 
 protected:
     // The replacement step of DoneWriting: the new file takes the target's

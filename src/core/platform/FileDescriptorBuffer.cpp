@@ -1,5 +1,7 @@
 #include "core/platform/FileDescriptorBuffer.h"
 
+#include "core/platform/WriteCalls.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -17,7 +19,7 @@ FileDescriptorBuffer::~FileDescriptorBuffer()
 bool FileDescriptorBuffer::WriteAll(const char* data, std::size_t size)
 {
     while (size > 0 && !failed_) {
-        const ssize_t written = ::write(fd_, data, size);
+        const ssize_t written = WriteCalls::Write(fd_, data, size);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -73,9 +75,9 @@ bool FileDescriptorBuffer::Close()
     if (fd_ < 0)
         return false;
     bool ok = Flush();
-    if (ok && ::fsync(fd_) != 0)
+    if (ok && WriteCalls::Sync(fd_) != 0)
         ok = Failed(errno);
-    if (::close(fd_) != 0)
+    if (WriteCalls::Close(fd_) != 0)
         ok = Failed(errno);
     fd_ = -1;
     return ok;

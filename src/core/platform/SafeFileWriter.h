@@ -15,10 +15,12 @@ struct Result
     // Empty on success; otherwise "Could not open file for saving" when no
     // new file could be made beside the target (or the target may not be
     // written), or "Could not write " and the path when the writing failed;
-    // either followed by ": " and the system's reason where it gave one
+    // either followed by ": " and the reason: the system's where it gave one
     // ("Permission denied", "Read-only file system", "No space left on
-    // device").
+    // device"), else the writer's own ("/home/u/pipe is not a file").
     std::string message;
+
+    explicit operator bool() const { return ok; }
 };
 
 // Writes `content` to `target`. A target that exists keeps its permission

@@ -1,6 +1,7 @@
 #include "core/platform/SystemReason.h"
 
 #include <system_error>
+#include <utility>
 
 namespace SystemReason {
 
@@ -13,7 +14,11 @@ std::string Text(int errorNumber)
 
 std::string Appended(std::string message, int errorNumber)
 {
-    const std::string reason = Text(errorNumber);
+    return Appended(std::move(message), Text(errorNumber));
+}
+
+std::string Appended(std::string message, const std::string& reason)
+{
     if (!reason.empty())
         message += ": " + reason;
     return message;

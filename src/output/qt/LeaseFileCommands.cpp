@@ -16,9 +16,9 @@ QString Filter(const char* name, const char* pattern)
         QLatin1Char(')');
 }
 
-void ShowFailure(const std::filesystem::path& file)
+void ShowFailure(const std::filesystem::path& file, const std::string& reason)
 {
-    MAlerts::Presenter().ShowMessage(LeaseReportExport::FailureMessage(file));
+    MAlerts::Presenter().ShowMessage(LeaseReportExport::FailureMessage(file, reason));
 }
 
 // The folder a save dialog of the document opens in, as the request holds
@@ -36,11 +36,10 @@ bool Write(const LeaseReport& report, const std::filesystem::path& file)
     using namespace LeaseReportExport;
     DialogFolder::Remember(file);
     const Format format = FormatOfName(file.filename().string()).value_or(Format::Text);
-    if (!Export(file, report, format)) {
-        ShowFailure(file);
-        return false;
-    }
-    return true;
+    const Written written = Export(file, report, format);
+    if (!written)
+        ShowFailure(file, written.message);
+    return written.ok;
 }
 
 } // namespace
@@ -91,8 +90,10 @@ void AskSavePallardBinary(LeaseModel& model, const QString& title, QWidget* wind
                        CompanionSaveResult result = CompanionSaveResult::Cancelled;
                        if (answer) {
                            result = CompanionSaveResult::Saved;
-                           if (!CompanionSave::SavePallardBinary(model, answer->file)) {
-                               ShowFailure(answer->file);
+                           const SafeFileWriter::Result written =
+                               CompanionSave::SavePallardBinary(model, answer->file);
+                           if (!written) {
+                               ShowFailure(answer->file, written.message);
                                result = CompanionSaveResult::Failed;
                            }
                        }

@@ -1,7 +1,8 @@
 #pragma once
 // The lease window's File > Export and File > Save As Pallard commands: the
 // save dialog, the writing, and the message when a file cannot be written
-// ("Unable to save the file " + its name + ".", in a plain message box).
+// ("Unable to save the file " + its name + ".", in a plain message box, with
+// the reason after the name).
 #include "lease/model/LeaseModel.h"
 #include "output/LeaseReport.h"
 #include "output/qt/SaveDialog.h"

@@ -8,6 +8,7 @@
 #include "core/platform/FileLock.h"
 #include "core/platform/FileStamp.h"
 #include "core/platform/QWFileRepresentation.h"
+#include "core/platform/SystemReason.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseBinaryDocument.h"
 #include "lease/documents/LeaseDocument.h"
@@ -124,8 +125,9 @@ bool LeaseWindowDocument::Save()
         NewDocumentTree();
     const std::filesystem::path target = leaseplist_->savePath;
     if (!leaseplist_->Save()) {
-        fileError_ = "The document could not be saved as " + Quoted(target) + ": " +
-            leaseplist_->errorMessage + ".";
+        fileError_ = SystemReason::Appended("The document could not be saved as " + Quoted(target),
+                                            leaseplist_->errorMessage) +
+            ".";
         emit changed();
         return false;
     }

@@ -7,10 +7,12 @@
 #include "core/cashflow/CashFlowDocumentTemplate.h"
 #include "core/dates/MDatesDocument.h"
 #include "core/plist/plist.h"
+#include "support/RefusedSteps.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -298,8 +300,34 @@ TEST(CashFlowXmlDocument, FailedSaveReturnsFalseAndSetsNoType)
     CashFlow cf;
     cf.SetDocFile(folder / "folder.qwpd");
     EXPECT_FALSE(cf.WritePlist());
+    EXPECT_EQ(cf.errorString(), "Could not open file for saving: " +
+                  (folder / "folder.qwpd").string() + " is not a file");
     EXPECT_TRUE(fs::is_directory(folder / "folder.qwpd"));
     EXPECT_TRUE(codes.calls.empty());
+}
+
+// Refused as a read-only file system or a full disk refuses a step, the
+// failure names the system's reason and the old document stays.
+TEST(CashFlowXmlDocument, AFailedSaveSaysWhyInTheSystemsWords)
+{
+    using WriteCalls::Step;
+    TempFolder folder;
+    const fs::path file = folder / "doc.qwpd";
+    const RefusedStep cases[] = {
+        {Step::Create, EROFS, "Could not open file for saving: Read-only file system"},
+        {Step::Write, ENOSPC, "Could not write " + file.string() + ": No space left on device"},
+    };
+    CashFlow cf;
+    BuildLease(cf);
+    cf.SetDocFile(file);
+    for (const RefusedStep& c : cases) {
+        WriteFile(file, "kept");
+        const WriteCalls::ScopedRefusal refused(c.step, c.errorNumber);
+        EXPECT_FALSE(cf.WritePlist());
+        EXPECT_EQ(cf.errorString(), c.says);
+        EXPECT_EQ(ReadFile(file), "kept");
+        EXPECT_EQ(folder.Names(), std::vector<std::string> {"doc.qwpd"});
+    }
 }
 
 TEST(CashFlowXmlDocument, TypeGoesToTheDocumentFileOrToTheFileGiven)

@@ -1,7 +1,9 @@
 // The safe binary writer: a target is replaced only by a complete write.
 #include "core/platform/CFileWriter.h"
 
+#include "core/platform/SystemReason.h"
 #include "support/PlistTestSupport.h"
+#include "support/RefusedSteps.h"
 
 #include <cerrno>
 #include <csignal>
@@ -151,6 +153,43 @@ TEST(CFileWriter, AFolderItsUserMayNotWriteIsRefusedWithTheSystemsReason)
     EXPECT_EQ(Listing(locked), "");
 }
 
+// Each step the system may refuse, refused as a full disk, a read-only file
+// system or a lost quota refuses it: the step and the system's reason are
+// named, the target keeps its content and no new file is left behind.
+TEST(CFileWriter, EveryRefusedStepIsNamedWithTheSystemsReason)
+{
+    using WriteCalls::Step;
+    TempFolder dir;
+    const fs::path target = dir / "doc.bin";
+    const TestFiles::RefusedStep cases[] = {
+        {Step::Create, EACCES, "Cannot create a file in " + dir.path().string() + ": Permission denied"},
+        {Step::Create, EROFS, "Cannot create a file in " + dir.path().string() + ": Read-only file system"},
+        {Step::Write, ENOSPC, "Cannot write " + target.string() + ": No space left on device"},
+        {Step::Write, EDQUOT, "Cannot write " + target.string() + ": Disk quota exceeded"},
+        {Step::Sync, EIO, "Cannot write " + target.string() + ": Input/output error"},
+        {Step::Close, ENOSPC, "Cannot write " + target.string() + ": No space left on device"},
+        {Step::Rename, EROFS, "Cannot replace " + target.string() + ": Read-only file system"},
+    };
+    for (const TestFiles::RefusedStep& c : cases) {
+        SCOPED_TRACE(c.says);
+        WriteFile(target, "keep me");
+        const WriteCalls::ScopedRefusal refused(c.step, c.errorNumber);
+        CFileWriter writer(target);
+        if (std::ostream* out = writer.OpenForWriting("PallardBinary")) {
+            *out << std::string(20000, 'n');
+            EXPECT_FALSE(writer.DoneWriting());
+        }
+        EXPECT_EQ(writer.errorNumber(), c.errorNumber);
+        EXPECT_EQ(writer.errorMessage(), c.says);
+        EXPECT_EQ(writer.reason(), SystemReason::Text(c.errorNumber));
+        EXPECT_EQ(ReadFile(target), "keep me");
+        EXPECT_EQ(Listing(dir.path()), "doc.bin ");
+    }
+    // With the refusals gone, the same write goes through.
+    EXPECT_TRUE(WriteWhole(target, "new"));
+    EXPECT_EQ(ReadFile(target), "new");
+}
+
 TEST(CFileWriter, RefusesWhatItCannotReplace)
 {
     TempFolder dir;
@@ -172,8 +211,17 @@ TEST(CFileWriter, RefusesWhatItCannotReplace)
         CFileWriter writer(c.target);
         EXPECT_EQ(writer.OpenForWriting("PallardBinary"), nullptr) << c.what;
         EXPECT_FALSE(writer.errorMessage().empty()) << c.what;
+        // The reason is the system's, or the writer's own where the system
+        // gave none.
+        EXPECT_EQ(writer.reason(), writer.errorNumber() != 0
+                      ? SystemReason::Text(writer.errorNumber())
+                      : writer.errorMessage())
+            << c.what;
         EXPECT_FALSE(writer.DoneWriting()) << c.what;
     }
+    CFileWriter pipe(dir / "pipe");
+    EXPECT_EQ(pipe.OpenForWriting("PallardBinary"), nullptr);
+    EXPECT_EQ(pipe.reason(), (dir / "pipe").string() + " is not a file");
     EXPECT_EQ(Listing(dir.path()), "folder pipe ");
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }

@@ -28,4 +28,12 @@ TEST(SystemReason, NamesTheReasonAfterTheMessage)
     EXPECT_EQ(SystemReason::Text(0), "");
 }
 
+TEST(SystemReason, NamesTheWritersOwnReasonTheSameWay)
+{
+    EXPECT_EQ(SystemReason::Appended("Unable to save the file p.pal", "/u/p.pal is not a file"),
+              "Unable to save the file p.pal: /u/p.pal is not a file");
+    EXPECT_EQ(SystemReason::Appended("Unable to save the file p.pal", ""),
+              "Unable to save the file p.pal");
+}
+
 } // namespace

@@ -405,16 +405,22 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
 {
     TempFolder dir;
     fs::create_directory(dir / "taken");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     plist doc;
-    doc.savePath = dir / "taken";
-    EXPECT_FALSE(doc.Save());
-    EXPECT_EQ(doc.errorMessage, "Could not open file for saving");
+    // No system call failed: the reason is the writer's own.
+    for (const char* name : {"taken", "pipe"}) {
+        doc.savePath = dir / name;
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(doc.errorMessage,
+                  "Could not open file for saving: " + (dir / name).string() + " is not a file");
+    }
     EXPECT_TRUE(fs::is_directory(dir / "taken"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
 
     doc.savePath = dir / "no such folder" / "file.plist";
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(doc.errorMessage, "Could not open file for saving: No such file or directory");
-    EXPECT_EQ(Listing(dir.path()), "taken ");
+    EXPECT_EQ(Listing(dir.path()), "pipe taken ");
 }
 
 TEST(PlistFile, AFileWhoseNameHasTheLongestLengthIsSaved)

@@ -1,6 +1,7 @@
 // The export and companion-save commands with their save dialogs answered by
 // the test, and the exported RTF read back by a real RTF reader (unrtf).
 #include "core/cashflow/SaveAsInitialDirectory.h"
+#include "core/platform/WriteCalls.h"
 #include "output/CompanionSave.h"
 #include "output/LeaseReportExport.h"
 #include "output/LeaseReportFromModel.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 #include <optional>
 
@@ -201,13 +203,27 @@ TEST_F(FileCommands, ANameWithoutOneOfTheEndingsGetsTheChosenTypesExtension)
     EXPECT_EQ(TestFiles::ReadFile(folder / "Report.doc").substr(0, 6), "{\\rtf1");
 }
 
-TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessage)
+TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessageWithTheReason)
 {
     fs::create_directory(folder / "Report.txt"); // a folder stands in the way
     Answer(folder / "Report.txt");
     EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
-    EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Report.txt."});
+    EXPECT_EQ(alerts.messages,
+              std::vector<std::string> {"Unable to save the file Report.txt: Could not open file "
+                                        "for saving: " +
+                                        (folder / "Report.txt").string() + " is not a file."});
     EXPECT_TRUE(fs::is_directory(folder / "Report.txt"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
+
+    // On a full disk, the system's reason.
+    alerts.messages.clear();
+    const WriteCalls::ScopedRefusal full(WriteCalls::Step::Write, ENOSPC);
+    Answer(folder / "Report.xls");
+    EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_EQ(alerts.messages,
+              std::vector<std::string> {"Unable to save the file Report.xls: Could not write " +
+                                        (folder / "Report.xls").string() +
+                                        ": No space left on device."});
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
 }
 
@@ -399,14 +415,28 @@ TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
     EXPECT_TRUE(alerts.messages.empty());
 }
 
-TEST_F(FileCommands, AFailedCompanionSaveSaysSoAndStillMovesTheFolder)
+TEST_F(FileCommands, AFailedCompanionSaveSaysWhyAndStillMovesTheFolder)
 {
     fs::create_directory(folder / "Lease 7");
     Answer(folder / "Lease 7");
     EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
               CompanionSaveResult::Failed);
-    EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 7."});
+    EXPECT_EQ(alerts.messages,
+              std::vector<std::string> {"Unable to save the file Lease 7: Could not open file for "
+                                        "saving: " +
+                                        (folder / "Lease 7").string() + " is not a file."});
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
+
+    // In a read-only folder, the system's reason.
+    alerts.messages.clear();
+    const WriteCalls::ScopedRefusal readOnly(WriteCalls::Step::Create, EROFS);
+    Answer(folder / "Lease 8");
+    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
+              CompanionSaveResult::Failed);
+    EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 8: Could "
+                                                         "not open file for saving: Read-only "
+                                                         "file system."});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> {"Lease 7"});
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// A save that fails says why, in the system's own words, writes nothing and
-// leaves the document modified: a folder the user may not write, a
-// write-protected file, a folder that is gone.
+// A save that fails says why, in the system's own words or the writer's,
+// writes nothing and leaves the document modified: a folder the user may not
+// write, a write-protected file, a folder that is gone, a pipe, a folder or a
+// device where the document would go.
 #include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -80,4 +82,24 @@ TEST_F(LeaseWindowSaveFailures, AFolderThatIsGoneIsNamedAsTheSystemSays)
               "Error writing the document.\r\rThe document could not be saved as \"lease.qwkv\": "
               "Could not open file for saving: No such file or directory.");
     EXPECT_EQ(TestFiles::Listing(folder.path()), "");
+}
+
+TEST_F(LeaseWindowSaveFailures, ATargetThatIsNoFileIsNamedAsTheWriterSays)
+{
+    const fs::path pipe = folder / "pipe.qwkv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path inTheWay = folder / "folder.qwkv";
+    fs::create_directory(inTheWay);
+    const fs::path device = folder / "device.qwkv";
+    fs::create_symlink("/dev/null", device);
+    for (const fs::path& target : {pipe, inTheWay, device}) {
+        EXPECT_EQ(SaveAsFails(target),
+                  "Error writing the document.\r\rThe document could not be saved as \"" +
+                      target.filename().string() + "\": Could not open file for saving: " +
+                      target.string() + " is not a file.");
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_empty(inTheWay));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(TestFiles::Listing(folder.path()), "device.qwkv folder.qwkv pipe.qwkv ");
 }

@@ -1,0 +1,74 @@
+#include "core/platform/WriteCalls.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace WriteCalls {
+namespace {
+
+constexpr std::size_t kSteps = static_cast<std::size_t>(Step::Rename) + 1;
+
+// The error number each step is refused with; 0 lets it run.
+std::array<int, kSteps>& Refusals()
+{
+    static std::array<int, kSteps> refusals {};
+    return refusals;
+}
+
+int& RefusalOf(Step step)
+{
+    return Refusals()[static_cast<std::size_t>(step)];
+}
+
+// True, with errno set, when the step is refused.
+bool Refused(Step step)
+{
+    const int errorNumber = RefusalOf(step);
+    if (errorNumber == 0)
+        return false;
+    errno = errorNumber;
+    return true;
+}
+
+} // namespace
+
+int Create(const char* path, int flags, mode_t mode)
+{
+    return Refused(Step::Create) ? -1 : ::open(path, flags, mode);
+}
+
+ssize_t Write(int fd, const void* data, std::size_t size)
+{
+    return Refused(Step::Write) ? -1 : ::write(fd, data, size);
+}
+
+int Sync(int fd)
+{
+    return Refused(Step::Sync) ? -1 : ::fsync(fd);
+}
+
+int Close(int fd)
+{
+    const int closed = ::close(fd);
+    return Refused(Step::Close) ? -1 : closed;
+}
+
+int Rename(const char* from, const char* to)
+{
+    return Refused(Step::Rename) ? -1 : ::rename(from, to);
+}
+
+ScopedRefusal::ScopedRefusal(Step step, int errorNumber) : step_(step), previous_(RefusalOf(step))
+{
+    RefusalOf(step) = errorNumber;
+}
+
+ScopedRefusal::~ScopedRefusal()
+{
+    RefusalOf(step_) = previous_;
+}
+
+} // namespace WriteCalls
