@@ -117,10 +117,10 @@ private:
         return true;
     }
 
-    // Whether the string of the kind `type` whose count ends at `at` lies
-    // inside the objects and is a text of its encoding; `damage_` says why
-    // when it is not one.
-    bool TextAcceptable(unsigned type, std::size_t object, std::size_t at, std::uint64_t count)
+    // Whether the string of the kind `type`, whose marker stands at `marker`
+    // and whose `count` characters start at `at`, lies inside the objects
+    // and is a text of its encoding; `damage_` says why when it is not one.
+    bool TextAcceptable(unsigned type, std::size_t marker, std::size_t at, std::uint64_t count)
     {
         if (type == kUtf8String)
             return true; // libplist refuses the kind
@@ -129,7 +129,7 @@ private:
             return false;
         damage_ = PlistBinaryText::Fault(type == kUtf16String ? PlistBinaryText::Encoding::Utf16
                                                               : PlistBinaryText::Encoding::Ascii,
-                                         object, bytes_.substr(at, static_cast<std::size_t>(size)));
+                                         marker, bytes_.substr(at, static_cast<std::size_t>(size)));
         return damage_.empty();
     }
 
