@@ -1,9 +1,11 @@
-// The binary property-list reader on any bytes: a tree it reads is written
-// as XML that reads back the same, and as binary that reads back the same.
+// The binary property-list reader on any bytes: a tree it reads holds the
+// texts the bytes spell, and is written as XML that reads back the same, and
+// as binary that reads back the same.
 #include "FuzzSupport.h"
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/plist.h"
+#include "support/BinaryPlistTexts.h"
 
 using FuzzSupport::Require;
 
@@ -13,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plist doc;
     if (!PlistBinary::Read(input, doc.root()))
         return 0;
+    const BinaryPlistTexts::Reading spelled = BinaryPlistTexts::Read(input);
+    Require(spelled.followed && !spelled.broken && !spelled.holdsNul,
+            "a list read holds only texts of their encodings");
+    Require(BinaryPlistTexts::TextNotSpelled(spelled, doc.root()).empty(),
+            "every key and string read is the text its bytes spell");
     const std::string xml = doc.XmlText();
     plist fromXml(FuzzSupport::ScratchFile("written.plist", xml));
     Require(!fromXml.error && fromXml.XmlText() == xml, "the XML form reads back the same");

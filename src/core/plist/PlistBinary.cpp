@@ -231,10 +231,12 @@ bool PlistBinary::IsBinary(std::string_view bytes)
     return bytes.substr(0, 6) == "bplist";
 }
 
-bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge)
+bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge, std::string* damage)
 {
     if (tooLarge != nullptr)
         *tooLarge = false;
+    if (damage != nullptr)
+        damage->clear();
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
         return false;
     // The tree is held to what its XML form may spell out: as many objects
@@ -242,14 +244,17 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge)
     // form's size may cost (PlistReadBudget).
     const PlistBinaryShape::Limits limits {PlistXmlReader::kMaxDepth, kMaxObjects, kMaxBytes};
     PlistBinaryShape::Tree tree;
-    if (!PlistBinaryShape::Acceptable(bytes, limits, &tree)) {
+    if (!PlistBinaryShape::Acceptable(bytes, limits, &tree, damage)) {
         // The walk visits every object once, so it may run again without
-        // the size limits to tell a list too large from a damaged one.
+        // the size limits to tell a list too large from a damaged one, and
+        // to find the string that damages a list the limits stopped early.
+        const bool whole = PlistBinaryShape::Acceptable(bytes,
+                                                        {limits.maxDepth,
+                                                         std::numeric_limits<std::uint64_t>::max(),
+                                                         std::numeric_limits<std::uint64_t>::max()},
+                                                        nullptr, damage);
         if (tooLarge != nullptr)
-            *tooLarge = PlistBinaryShape::Acceptable(bytes,
-                                                     {limits.maxDepth,
-                                                      std::numeric_limits<std::uint64_t>::max(),
-                                                      std::numeric_limits<std::uint64_t>::max()});
+            *tooLarge = whole;
         return false;
     }
     const std::uint64_t elements = tree.objects - tree.keys;

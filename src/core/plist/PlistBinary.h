@@ -27,10 +27,15 @@ public:
     // list, nest deeper than the XML reader allows or spell out more than
     // kMaxObjects objects or kMaxBytes bytes, or more than their XML form
     // may: a form larger than the largest file read, or a tree costing more
-    // than that form's allowance (PlistReadBudget::ForBinary). Keys and strings pass PlistText::CleanText.
+    // than that form's allowance (PlistReadBudget::ForBinary), or when a
+    // string breaks its encoding or holds U+0000 (PlistBinaryText). Keys
+    // and strings pass PlistText::CleanText.
     // `tooLarge`, when given, says whether a refused list was refused for its
     // size alone: it is well formed but spells out more than those limits.
-    static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr);
+    // `damage`, when given, gets the reason a list was refused for such a
+    // string, naming its place, and is emptied otherwise.
+    static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr,
+                     std::string* damage = nullptr);
 
     // The binary form of the tree below `root`. False, with `problem` naming
     // the entry, when a value cannot be held in the binary form (a date or

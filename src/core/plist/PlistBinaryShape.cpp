@@ -1,5 +1,7 @@
 #include "core/plist/PlistBinaryShape.h"
 
+#include "core/plist/PlistBinaryText.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -32,6 +34,8 @@ class Walk
 {
 public:
     Walk(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {}
+
+    const std::string& Damage() const { return damage_; }
 
     bool Run(Tree* tree)
     {
@@ -113,22 +117,20 @@ private:
         return true;
     }
 
-    // A dictionary key in UTF-16 must not hold the character U+0000.
-    bool KeyAcceptable(std::uint64_t object) const
+    // Whether the string of the kind `type`, whose marker stands at `marker`
+    // and whose `count` characters start at `at`, lies inside the objects
+    // and is a text of its encoding; `damage_` says why when it is not one.
+    bool TextAcceptable(unsigned type, std::size_t marker, std::size_t at, std::uint64_t count)
     {
-        std::size_t at = 0;
-        if (!Start(object, at))
+        if (type == kUtf8String)
+            return true; // libplist refuses the kind
+        const std::uint64_t size = type == kUtf16String ? count * 2 : count;
+        if (size > table_ - at)
             return false;
-        if ((static_cast<unsigned char>(bytes_[at]) >> 4) != kUtf16String)
-            return true;
-        std::uint64_t units = 0;
-        if (!Count(at, units) || units > (table_ - at) / 2)
-            return false;
-        for (std::uint64_t i = 0; i < units; ++i, at += 2) {
-            if (bytes_[at] == 0 && bytes_[at + 1] == 0)
-                return false;
-        }
-        return true;
+        damage_ = PlistBinaryText::Fault(type == kUtf16String ? PlistBinaryText::Encoding::Utf16
+                                                              : PlistBinaryText::Encoding::Ascii,
+                                         marker, bytes_.substr(at, static_cast<std::size_t>(size)));
+        return damage_.empty();
     }
 
     bool Visit(std::uint64_t object, int depth, Shape& shape)
@@ -147,8 +149,11 @@ private:
         if (type != kArray && type != kSet && type != kDictionary) {
             if (type == kData || type == kAsciiString || type == kUtf16String ||
                 type == kUtf8String) {
+                const std::size_t marker = at;
                 std::uint64_t count = 0;
                 if (!Count(at, count) || count > limits_.maxBytes / 2)
+                    return false;
+                if (type != kData && !TextAcceptable(type, marker, at, count))
                     return false;
                 shape.bytes = type == kUtf16String ? count * 2 : count;
             }
@@ -170,8 +175,6 @@ private:
             const std::uint64_t ref =
                 BigEndian(bytes_, at + static_cast<std::size_t>(k) * refSize_, refSize_);
             if (ref >= numObjects_)
-                return false;
-            if (type == kDictionary && k < count && !KeyAcceptable(ref))
                 return false;
             Shape below;
             if (!Visit(ref, depth + 1, below))
@@ -198,13 +201,18 @@ private:
     std::uint64_t topObject_ = 0;
     std::size_t table_ = 0;
     std::unordered_map<std::uint64_t, Memo> memo_;
+    std::string damage_;
 };
 
 } // namespace
 
-bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree)
+bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree, std::string* damage)
 {
-    return Walk(bytes, limits).Run(tree);
+    Walk walk(bytes, limits);
+    const bool acceptable = walk.Run(tree);
+    if (damage != nullptr)
+        *damage = walk.Damage();
+    return acceptable;
 }
 
 } // namespace PlistBinaryShape

@@ -3,11 +3,13 @@
 // it. libplist follows references recursively and expands every shared object
 // once per reference, so a small hostile file can nest deep enough to
 // exhaust the stack, or share objects so that a few hundred bytes expand into
-// billions of nodes or a long text into terabytes; and a dictionary key
-// holding the character U+0000 makes it abort. This walk reads only the
-// offsets, markers and references, visits every object once, and refuses
-// such a file before libplist sees it.
+// billions of nodes or a long text into terabytes; a dictionary key holding
+// the character U+0000 makes it abort; and it reads a string that breaks its
+// encoding as another text (PlistBinaryText). This walk reads the offsets,
+// markers and references and the bytes of the strings, visits every object
+// once, and refuses such a file before libplist sees it.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace PlistBinaryShape {
@@ -31,9 +33,12 @@ struct Tree
 
 // Whether `bytes` hold a binary property list that libplist may parse: its
 // trailer and offsets lie inside the bytes, no reference runs into a cycle,
-// no dictionary key holds the character U+0000, and the tree that the
-// references spell out stays within `limits`. `tree` gets what it spells
-// out when it does.
-bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr);
+// every string it reaches is a text of its encoding and holds no U+0000
+// (PlistBinaryText), and the tree that the references spell out stays
+// within `limits`. `tree` gets what it spells out when it does. `damage`,
+// when given, gets the reason when the walk stopped at such a string, and
+// is emptied otherwise.
+bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr,
+                std::string* damage = nullptr);
 
 } // namespace PlistBinaryShape

@@ -121,10 +121,17 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
     isBinary = true;
     org = source;
     headers_ = DefaultHeaders();
-    if (!PlistBinary::Read(bytes, *root_, &tooLarge)) {
+    std::string damage;
+    if (!PlistBinary::Read(bytes, *root_, &tooLarge, &damage)) {
         NewRoot();
         unreadable_ = source;
-        Fail(tooLarge ? AbsoluteText(source) + " is too large to read" : "Not a plist file");
+        // A string that breaks its encoding is damage, reported with its
+        // place as the XML reader reports bytes that are no UTF-8.
+        malformed = !damage.empty();
+        if (malformed)
+            Fail(damage);
+        else
+            Fail(tooLarge ? AbsoluteText(source) + " is too large to read" : "Not a plist file");
         return;
     }
     endsProperly_ = true;

@@ -81,7 +81,9 @@ public:
     bool tooLarge = false;
     // Set with error when the file is a property list that is not well
     // formed: its tags do not balance, a key has no value, or elements
-    // follow its root's end. errorMessage gives the reason, naming the line.
+    // follow its root's end, or, in a binary list, a string breaks its
+    // encoding. errorMessage gives the reason, naming the line, or the
+    // string's offset in a binary list.
     bool malformed = false;
     std::filesystem::path savePath;
     bool isBinary = false;

@@ -1,7 +1,7 @@
 // Binary files made to hurt the reader: nesting deep enough to exhaust the
 // stack, shared objects that expand beyond any memory, reference cycles and
-// keys that libplist cannot hold. Each is refused as no property list, and
-// the file stays as it was.
+// keys that libplist cannot hold. Each is refused, as no property list or as
+// a damaged one, and the file stays as it was.
 #include "support/BinaryPlistBuilder.h"
 #include "support/PlistTestSupport.h"
 
@@ -24,11 +24,12 @@ std::string NestedArrays(std::size_t levels)
     }));
 }
 
-enum class Outcome { Loaded, Refused, TooLarge };
+enum class Outcome { Loaded, Refused, TooLarge, Damaged };
 
-// What loading `bytes` from a file gives: loaded, refused as damaged or
-// hostile, or refused for its size alone (a list well formed but larger than
-// the reader takes), each refused file left as it was.
+// What loading `bytes` from a file gives: loaded, refused as no list or
+// hostile, refused for its size alone (a list well formed but larger than
+// the reader takes), or refused for a string that breaks its encoding, with
+// its reason (PlistBinaryStrings_test), each refused file left as it was.
 Outcome Load(const std::string& bytes)
 {
     TempFolder dir;
@@ -37,12 +38,14 @@ Outcome Load(const std::string& bytes)
     plist doc(file);
     if (!doc.error)
         return Outcome::Loaded;
-    EXPECT_EQ(doc.errorMessage,
-              doc.tooLarge ? file.string() + " is too large to read" : "Not a plist file");
+    if (!doc.malformed) {
+        EXPECT_EQ(doc.errorMessage,
+                  doc.tooLarge ? file.string() + " is too large to read" : "Not a plist file");
+    }
     EXPECT_EQ(doc.root().count(), 0);
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(ReadFile(file), bytes);
-    return doc.tooLarge ? Outcome::TooLarge : Outcome::Refused;
+    return doc.malformed ? Outcome::Damaged : doc.tooLarge ? Outcome::TooLarge : Outcome::Refused;
 }
 
 bool Loads(const std::string& bytes)
@@ -103,7 +106,7 @@ TEST(PlistBinaryHostile, AKeyHoldingCharacterZeroIsRefused)
 {
     // The key "a", U+0000, "b" in UTF-16 (libplist would abort on it).
     const std::string key("\x63\x00\x61\x00\x00\x00\x62", 7);
-    EXPECT_FALSE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(2), key, "\x51x"})));
+    EXPECT_EQ(Load(BinaryFile({"\xD1" + Ref(1) + Ref(2), key, "\x51x"})), Outcome::Damaged);
     // The same key without the character reads.
     const std::string plain("\x62\x00\x61\x00\x62", 5);
     EXPECT_TRUE(Loads(BinaryFile({"\xD1" + Ref(1) + Ref(2), plain, "\x51x"})));

@@ -207,6 +207,32 @@ TEST(LeaseDocumentFile, ADocumentWhoseTagsDoNotBalanceIsRefusedWithItsReason)
     EXPECT_EQ(ReadFile(file), text);
 }
 
+// A binary lease whose key "Printing" holds the byte 0x80 once read as
+// "Printi\xEF\xBF\xBDg", and opened with default print settings.
+TEST(LeaseDocumentFile, ABinaryDocumentWhoseStringBreaksItsEncodingIsRefused)
+{
+    const fs::path fixtures = fs::path(KESTRANE_FIXTURES_DIR) / "bplist";
+    TempFolder dir;
+    fs::copy_file(fixtures / "complete-lease.bplist", dir / "whole.qwkv");
+    fs::copy_file(fixtures / "damaged-printing-key.bplist", dir / "damaged.qwkv");
+
+    CFLeaseRecord whole;
+    std::unique_ptr<plist> doc;
+    ASSERT_TRUE(Open(dir / "whole.qwkv", whole, doc));
+    EXPECT_TRUE(whole.printit[LeasePrintItem::kNote]);
+    EXPECT_EQ(whole.printingstring[LeasePrintItem::kNote], "first line\rsecond line");
+
+    CFLeaseRecord lease;
+    std::unique_ptr<plist> refused;
+    std::string error;
+    EXPECT_FALSE(
+        LeaseDocumentFile::OpenPlist(dir / "damaged.qwkv", lease, TestDefaults(), refused, error));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(error, "\"damaged.qwkv\" is damaged: the ASCII string at offset 658 holds the byte "
+                     "0x80, which is no ASCII character.");
+    EXPECT_EQ(ReadFile(dir / "damaged.qwkv"), ReadFile(fixtures / "damaged-printing-key.bplist"));
+}
+
 // Opening a pipe waits for a writer that never comes; a test that hangs is
 // ended by the alarm and fails.
 TEST(LeaseDocumentFile, APipeOrALinkToOneIsRefusedWithoutWaiting)
