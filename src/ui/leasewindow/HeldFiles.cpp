@@ -35,24 +35,26 @@ WLease* WindowHolding(const std::filesystem::path& file, WLease* lookedAtLast)
 {
     FollowDocuments();
     const std::vector<WLease*> windows = LeaseWindows();
-    const std::optional<FileStamp> wanted = FileStamp::Of(file);
-    if (!wanted)
+    if (!FileStamp::Of(file))
         return nullptr;
-    const auto holds = [&wanted](const WLease& window) {
-        const std::optional<std::filesystem::path> held = window.windowDocument().HeldFile();
-        return held && FileStamp::Of(*held) == wanted;
-    };
     WLease* holder = nullptr;
     bool lastHolds = false;
     for (WLease* window : windows) {
         if (window == lookedAtLast)
-            lastHolds = holds(*window);
-        else if (holds(*window))
+            lastHolds = Holds(*window, file);
+        else if (Holds(*window, file))
             holder = window;
     }
     if (holder == nullptr && lastHolds)
         holder = lookedAtLast;
     return holder;
+}
+
+bool Holds(const WLease& window, const std::filesystem::path& file)
+{
+    const std::optional<FileStamp> wanted = FileStamp::Of(file);
+    const std::optional<std::filesystem::path> held = window.windowDocument().HeldFile();
+    return wanted && held && FileStamp::Of(*held) == wanted;
 }
 
 bool IsAnotherWindowsDocument(const WLease& self, const FileStamp& stamp)

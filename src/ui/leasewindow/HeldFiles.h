@@ -23,6 +23,10 @@ void FollowDocuments();
 // when no other window holds it.
 WLease* WindowHolding(const std::filesystem::path& file, WLease* lookedAtLast = nullptr);
 
+// Whether `window` holds `file`, as it left its document when it last
+// looked for it.
+bool Holds(const WLease& window, const std::filesystem::path& file);
+
 // Whether a file with `stamp` is the document of a lease window other than
 // `self`, exactly as that window last read or wrote it.
 bool IsAnotherWindowsDocument(const WLease& self, const FileStamp& stamp);

@@ -191,14 +191,14 @@ void WLease::SaveChanges(bool saveAs, std::function<void()> done)
     SetLeaseValues();
     // Every window first looks for its own document, which the user may have
     // renamed, replaced or swapped with another behind the windows' backs.
-    // When the file this one would write holds another window's document,
-    // the save is refused and asks for a file, as for a deleted document:
-    // the other window's lease is never written over, nor is the user asked
-    // about "another application".
+    // When the file this one would write is not its own but holds another
+    // window's document, the save is refused and asks for a file, as for a
+    // deleted document: the other window's lease is never written over, nor
+    // is the user asked about "another application".
     if (!saveAs) {
         HeldFiles::FollowDocuments();
         const std::optional<std::filesystem::path> target = document_->SaveTarget();
-        if (target &&
+        if (target && !HeldFiles::Holds(*this, *target) &&
             RefusesFileOfAnotherWindow(*this, *target,
                                        [self = QPointer<WLease>(this), done](AlertButton) {
                                            if (self)

@@ -170,14 +170,12 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     WLeaseInputProbe::SaveChanges(*a, false);
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_FALSE(a->windowDocument().IsModified());
-    // A's next save finds its own file again.
-    TypeInto(a->EditLeasePmts(), QStringLiteral("36"));
-    LeaveField();
-    WLeaseInputProbe::SaveChanges(*a, false);
-    EXPECT_TRUE(alerts.alerts.empty());
     const std::string written = TestFiles::ReadFile(file);
 
-    // B changes the cost and saves: asked first; Cancel writes nothing.
+    // A closes, as the other copy quits. B changes the cost and saves:
+    // asked first; Cancel writes nothing.
+    const double rateOfA = a->windowDocument().model().lease.value[LeaseSlot::kRate];
+    a.reset();
     TypeInto(b->EditLeaseAmount(), QStringLiteral("7000"));
     LeaveField();
     alerts.answers = {AlertButton::Cancel};
@@ -195,10 +193,7 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     EXPECT_EQ(TestFiles::ReadFile(file), written);
     EXPECT_TRUE(b->windowDocument().IsModified());
 
-    // The close prompt's Save asks the same, also once A has closed; Save
-    // there replaces the file.
-    const double rateOfA = a->windowDocument().model().lease.value[LeaseSlot::kRate];
-    a.reset();
+    // The close prompt's Save asks the same; Save there replaces the file.
     alerts.alerts.clear();
     alerts.answers = {AlertButton::Action, AlertButton::Action};
     EXPECT_FALSE(WLeaseInputProbe::CancelClose(*b, false));
@@ -214,6 +209,31 @@ TEST_F(LeaseWindowFileSafety, ASaveOverAFileAnotherProgramChangedAsksFirst)
     EXPECT_EQ(value(*reopened, LeaseSlot::kAmount), 7000);
     EXPECT_EQ(value(*reopened, LeaseSlot::kRate), value(*b, LeaseSlot::kRate));
     EXPECT_NE(value(*reopened, LeaseSlot::kRate), rateOfA);
+
+    // The other window saves, and its next save finds its own file again.
+    // While it is open the file is its document: B's Save is refused with
+    // the reason and asks for a file, rather than asking to replace another
+    // window's lease.
+    alerts.alerts.clear();
+    for (const char* payments : {"48", "36"}) {
+        TypeInto(reopened->EditLeasePmts(), QString::fromLatin1(payments));
+        LeaveField();
+        WLeaseInputProbe::SaveChanges(*reopened, false);
+        EXPECT_TRUE(alerts.alerts.empty());
+    }
+    const std::string writtenLast = TestFiles::ReadFile(file);
+    TypeInto(b->EditLeaseAmount(), QStringLiteral("8000"));
+    LeaveField();
+    choices.fileDialogs.clear();
+    WLeaseInputProbe::SaveChanges(*b, false);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].alert.explanation,
+              "Error writing the document." + kCR + kCR +
+                  "\"shared.qwkv\" is open in another window.");
+    ASSERT_EQ(choices.fileDialogs.size(), 1u);
+    EXPECT_TRUE(choices.fileDialogs[0].save);
+    EXPECT_EQ(TestFiles::ReadFile(file), writtenLast);
+    EXPECT_TRUE(b->windowDocument().IsModified());
 }
 
 TEST_F(LeaseWindowFileSafety, OnlyAnotherProgramsWriteMakesASaveAsk)
