@@ -62,6 +62,12 @@ public:
             std::max<qint64>(0, kPauseMilliseconds - lastInput_.elapsed()));
     }
 
+    void Forget()
+    {
+        typedInto_.clear();
+        lastInput_.invalidate();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -131,6 +137,12 @@ void Install()
 bool Typing()
 {
     return Remaining() > 0;
+}
+
+void Forget()
+{
+    if (Watch* watch = Installed())
+        watch->Forget();
 }
 
 void AfterTyping(QObject& context, std::function<void()> then)

@@ -20,6 +20,10 @@ void Install();
 
 bool Typing();
 
+// Forgets the keys and clicks seen so far, for code that sets a window's
+// figures itself rather than the user (the tests of the results).
+void Forget();
+
 // Runs `then` from the event loop once the user is not typing: at the next
 // turn of the loop when the user is not, else after the pause. Nothing runs
 // once `context` is gone.

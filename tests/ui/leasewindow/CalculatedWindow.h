@@ -12,6 +12,7 @@
 #include "ui/controls/EditDateField.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/ListBox.h"
+#include "ui/controls/UserTyping.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <string>
@@ -43,10 +44,6 @@ class CalculatedWindow
 public:
     CalculatedWindow()
     {
-        // The window system's activation of the new window, which applies
-        // the settings to its lease, comes before the lease is written: a
-        // warning's alert may let the event loop run.
-        QCoreApplication::processEvents();
         MDates::gSystemFormat = "[dd/mm/yyyy]";
         FillRegularLease(window.lease());
         ShowFieldsValid(true);
@@ -72,6 +69,9 @@ public:
         // The number fields hold what the lease holds, as after typing it.
         window.EditLeaseAmount()->Value = window.lease().value[LeaseSlot::kAmount];
         window.EditLeasePoints()->Value = window.lease().value[LeaseSlot::kPoints];
+        // The lease is set by code: a key or click of the test before is no
+        // typing that would hold a warning's alert back.
+        UserTyping::Forget();
         ASSERT_TRUE(window.windowDocument().CalculateLease());
         WLeaseResultsProbe::UpdateListScheduleAndResults(window);
         LeaseWindowTestSupport::LetWarningAlertCome(window);

@@ -411,6 +411,7 @@ TEST_F(LeaseWindowDocuments, ADocumentWithANegativePaymentWarnsOnceItsWindowIsSh
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_TRUE(window->TimerCalculateInput()->IsRunning());
     LeaseInputTest::FireTimer(*window);
+    LeaseWindowTestSupport::LetWarningAlertCome(*window);
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].alert.message, "Negative payment");
     EXPECT_EQ(alerts.alerts[0].window, window.get());
