@@ -140,6 +140,15 @@ std::string_view Prepared::Next()
 {
     handedOut_ += piece_.size();
     piece_.clear();
+    // A stretch of bytes that are all left out gives no piece: the text
+    // goes on after it.
+    while (piece_.empty() && next_ < end_)
+        PrepareMore();
+    return piece_;
+}
+
+void Prepared::PrepareMore()
+{
     const std::size_t from = next_;
     const std::size_t limit = std::min(end_, from + kPiece);
     std::size_t copied = from; // bytes_[copied, i) are still to copy
@@ -185,7 +194,6 @@ std::string_view Prepared::Next()
     }
     piece_.append(bytes_.substr(copied, limit - copied));
     next_ = limit;
-    return piece_;
 }
 
 } // namespace PlistLegacyText

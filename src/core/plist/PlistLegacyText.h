@@ -56,6 +56,8 @@ private:
         std::size_t changes;
     };
 
+    // Prepares the next stretch of bytes into piece_.
+    void PrepareMore();
     void Change(std::size_t at, std::string_view with, std::size_t& copied);
 
     std::string_view bytes_;
