@@ -70,52 +70,100 @@ bool OpensText(std::string_view tag)
         !SameLetters(name, "plist");
 }
 
+// The bytes the file is prepared in at a time: enough that the parser's own
+// work dominates, small beside any file.
+constexpr std::size_t kPiece = 64u << 10;
+
+// The end of `bytes` without the NUL bytes that pad a file after its last
+// line, as some writers leave them: a tail of NUL bytes and blanks that holds
+// a NUL.
+std::size_t EndWithoutPadding(std::string_view bytes)
+{
+    std::size_t end = bytes.size();
+    while (end > 0 && (bytes[end - 1] == '\0' || bytes[end - 1] == ' ' || bytes[end - 1] == '\t' ||
+                       bytes[end - 1] == '\r' || bytes[end - 1] == '\n'))
+        --end;
+    return bytes.find('\0', end) == std::string_view::npos ? bytes.size() : end;
+}
+
+// The shift that holds at `at`: the last that starts at or before it.
+template <typename Shifts>
+auto ShiftAt(const Shifts& shifts, std::size_t at)
+{
+    const auto after = std::upper_bound(shifts.begin(), shifts.end(), at,
+                                        [](std::size_t a, const auto& s) { return a < s.prepared; });
+    return after == shifts.begin() ? shifts.end() : after - 1;
+}
+
 } // namespace
+
+Prepared::Prepared(std::string_view bytes, bool lenient)
+    : bytes_(bytes), lenient_(lenient), end_(lenient ? EndWithoutPadding(bytes) : bytes.size())
+{
+    if (!lenient_)
+        asTheyStand_ = end_;
+}
 
 std::size_t Prepared::Original(std::size_t at) const
 {
-    const auto after = std::upper_bound(shifts_.begin(), shifts_.end(), at,
-                                        [](std::size_t a, const Shift& s) { return a < s.prepared; });
-    if (after == shifts_.begin())
-        return at;
-    const Shift& shift = *(after - 1);
-    return shift.original + (at - shift.prepared);
+    const auto shift = ShiftAt(shifts_, at);
+    return shift == shifts_.end() ? at : shift->original + (at - shift->prepared);
 }
 
-bool Prepared::ChangedBetween(std::size_t from, std::size_t to) const
+std::size_t Prepared::Changes(std::size_t at) const
 {
-    // A change ends where a shift starts; one ending after `from` and at or
-    // before `to` lies inside.
-    const auto after = std::upper_bound(shifts_.begin(), shifts_.end(), from,
-                                        [](std::size_t a, const Shift& s) { return a < s.prepared; });
-    return after != shifts_.end() && after->prepared <= to;
+    const auto shift = ShiftAt(shifts_, at);
+    return shift == shifts_.end() ? 0 : shift->changes;
 }
 
-Prepared Prepare(std::string_view bytes)
+void Prepared::Forget(std::size_t at)
 {
-    Prepared prepared;
-    prepared.original_ = bytes;
-    bool inTag = false;
-    std::size_t tagStart = 0;
-    // Whether the bytes stand inside an element that holds text.
-    bool inText = false;
-    std::size_t copied = 0; // bytes[0, copied) are in text_
-    const auto change = [&](std::size_t at, std::string_view with, std::size_t skip) {
-        if (!prepared.changed_) {
-            prepared.changed_ = true;
-            prepared.text_.reserve(bytes.size() + 64);
+    // The shift that holds at `at` stays.
+    while (shifts_.size() > 1 && shifts_[1].prepared <= at)
+        shifts_.pop_front();
+}
+
+void Prepared::Change(std::size_t at, std::string_view with, std::size_t& copied)
+{
+    piece_.append(bytes_.substr(copied, at - copied));
+    piece_.append(with);
+    copied = at + 1;
+    const Shift shift {handedOut_ + piece_.size(), copied, ++changes_};
+    // Characters left out one after another make one shift.
+    if (!shifts_.empty() && shifts_.back().prepared == shift.prepared)
+        shifts_.back() = shift;
+    else
+        shifts_.push_back(shift);
+}
+
+std::string_view Prepared::Next()
+{
+    handedOut_ += piece_.size();
+    piece_.clear();
+    // A stretch of bytes that are all left out gives no piece: the text
+    // goes on after it.
+    while (piece_.empty() && next_ < end_)
+        PrepareMore();
+    return piece_;
+}
+
+void Prepared::PrepareMore()
+{
+    const std::size_t from = next_;
+    const std::size_t limit = std::min(end_, from + kPiece);
+    std::size_t copied = from; // bytes_[copied, i) are still to copy
+    std::size_t i = from;
+    while (i < limit) {
+        if (i < asTheyStand_) {
+            i = std::min(asTheyStand_, limit);
+            continue;
         }
-        prepared.text_.append(bytes.substr(copied, at - copied));
-        prepared.text_.append(with);
-        copied = at + skip;
-        prepared.shifts_.push_back({prepared.text_.size(), copied});
-    };
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const unsigned char c = static_cast<unsigned char>(bytes_[i]);
         // A comment, a CDATA section and a processing instruction hold
-        // their text as it stands: nothing in them is changed.
+        // their text as it stands: nothing in them is changed, nor after an
+        // unclosed one.
         if (c == '<') {
-            const std::string_view here = bytes.substr(i);
+            const std::string_view here = bytes_.substr(i);
             std::string_view end;
             if (here.starts_with("<!--"))
                 end = "-->";
@@ -124,56 +172,28 @@ Prepared Prepare(std::string_view bytes)
             else if (here.starts_with("<?"))
                 end = "?>";
             if (!end.empty()) {
-                const std::size_t closed = bytes.find(end, i + 2);
-                if (closed == std::string_view::npos)
-                    break;
-                i = closed + end.size() - 1;
-                inTag = false;
+                const std::size_t closed = bytes_.find(end, i + 2);
+                asTheyStand_ = closed == std::string_view::npos ? end_ : closed + end.size();
+                inTag_ = false;
                 continue;
             }
         }
         if (c == '<') {
-            inTag = true;
-            inText = false;
-            tagStart = i;
-        } else if (c == '>' && inTag) {
-            inTag = false;
-            inText = OpensText(bytes.substr(tagStart, i + 1 - tagStart));
-        } else if (!inText) {
-            continue;
-        } else if (c == '&' && !BeginsReference(bytes, i)) {
-            change(i, "&amp;", 1);
-        } else if (IsLeftOut(c)) {
-            change(i, {}, 1);
+            inTag_ = true;
+            inText_ = false;
+            tagStart_ = i;
+        } else if (c == '>' && inTag_) {
+            inTag_ = false;
+            inText_ = OpensText(bytes_.substr(tagStart_, i + 1 - tagStart_));
+        } else if (inText_ && c == '&' && !BeginsReference(bytes_, i)) {
+            Change(i, "&amp;", copied);
+        } else if (inText_ && IsLeftOut(c)) {
+            Change(i, {}, copied);
         }
+        ++i;
     }
-    if (prepared.changed_)
-        prepared.text_.append(bytes.substr(copied));
-    // NUL bytes that pad the file after its last line, as some writers leave
-    // them, are no part of it.
-    const std::string_view text = prepared.Text();
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == '\0' || text[end - 1] == ' ' || text[end - 1] == '\t' ||
-                       text[end - 1] == '\r' || text[end - 1] == '\n'))
-        --end;
-    if (end < text.size() && text.find('\0', end) != std::string_view::npos) {
-        if (!prepared.changed_) {
-            prepared.changed_ = true;
-            prepared.text_.assign(bytes);
-        }
-        prepared.text_.resize(end);
-    }
-    return prepared;
-}
-
-bool IsUtf16(std::string_view bytes)
-{
-    if (bytes.size() < 2)
-        return false;
-    const unsigned char a = static_cast<unsigned char>(bytes[0]);
-    const unsigned char b = static_cast<unsigned char>(bytes[1]);
-    return (a == 0xFE && b == 0xFF) || (a == 0xFF && b == 0xFE) || (a == 0 && b == '<') ||
-        (a == '<' && b == 0);
+    piece_.append(bytes_.substr(copied, limit - copied));
+    next_ = limit;
 }
 
 } // namespace PlistLegacyText

@@ -11,47 +11,72 @@
 // file after its end, as some writers leave them, are dropped. Nothing else changes: line ends
 // stay where they are, so every line keeps its number, and an offset into the
 // prepared text maps back to the file's own bytes.
+//
+// The prepared text is made a piece at a time, as the parser takes it, and
+// never stands whole: a file of bare "&" would otherwise be read as five
+// times its size. What it remembers of its changes is only what the parser
+// may still ask about, so reading a file costs the same memory whatever the
+// earlier writer's leniencies make of it.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace PlistLegacyText {
 
 class Prepared
 {
 public:
-    // The text to hand to the parser: the file's bytes themselves when
-    // nothing needed a change.
-    std::string_view Text() const { return changed_ ? std::string_view(text_) : original_; }
-    // The offset in the file's bytes of an offset into Text() that stands at
-    // the start of a tag or after its end.
+    // The bytes of a file in an encoding that keeps ASCII as ASCII (UTF-8,
+    // Latin-1, ASCII), prepared when `lenient`, else handed on as they
+    // stand; they must outlive the object.
+    Prepared(std::string_view bytes, bool lenient);
+
+    // The next piece of the prepared text, valid until the next call; empty
+    // once the whole text has been handed out.
+    std::string_view Next();
+
+    // The offset in the file's bytes of an offset into the prepared text that
+    // stands at the start of a tag.
     std::size_t Original(std::size_t at) const;
-    // Whether anything between the offsets `from` and `to` of Text() was
-    // changed from the file's bytes.
-    bool ChangedBetween(std::size_t from, std::size_t to) const;
+    // How many changes the prepared text holds up to `at`: a change counts
+    // from the offset where the text goes on after it.
+    std::size_t Changes(std::size_t at) const;
+    // Nothing before the offset `at` of the prepared text is asked about
+    // any more: what was remembered of it is let go.
+    void Forget(std::size_t at);
 
 private:
-    friend Prepared Prepare(std::string_view bytes);
-    // From `prepared` on, Text() stands `original - prepared` bytes off the
-    // file's bytes.
+    // From `prepared` on, the prepared text stands `original - prepared`
+    // bytes off the file's bytes, after `changes` changes.
     struct Shift
     {
         std::size_t prepared;
         std::size_t original;
+        std::size_t changes;
     };
-    std::string_view original_;
-    std::string text_;
-    std::vector<Shift> shifts_;
-    bool changed_ = false;
+
+    // Prepares the next stretch of bytes into piece_.
+    void PrepareMore();
+    void Change(std::size_t at, std::string_view with, std::size_t& copied);
+
+    std::string_view bytes_;
+    bool lenient_;
+    // The end of the bytes prepared: NUL bytes that pad the file are none.
+    std::size_t end_;
+    // The next byte to prepare, and the bytes before it handed out so far.
+    std::size_t next_ = 0;
+    std::size_t handedOut_ = 0;
+    std::string piece_;
+    // Bytes up to here are handed on as they stand: a comment, a CDATA
+    // section or a processing instruction.
+    std::size_t asTheyStand_ = 0;
+    bool inTag_ = false;
+    std::size_t tagStart_ = 0;
+    // Whether the bytes stand inside an element that holds text.
+    bool inText_ = false;
+    std::size_t changes_ = 0;
+    std::deque<Shift> shifts_;
 };
-
-// Prepares the bytes of a file in an encoding that keeps ASCII as ASCII
-// (UTF-8, Latin-1, ASCII); the bytes must outlive the answer.
-Prepared Prepare(std::string_view bytes);
-
-// Whether the bytes are UTF-16 (by their byte-order mark or by their first
-// character, "<"), which the parser reads as they stand.
-bool IsUtf16(std::string_view bytes);
 
 } // namespace PlistLegacyText

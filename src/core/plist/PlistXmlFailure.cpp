@@ -51,29 +51,32 @@ bool NoUtf8Near(std::string_view text, std::size_t at)
     return false;
 }
 
-// The number of the line that holds `at` (the first line is 1); a line ends
-// at a carriage return, a line feed or the pair of both, as XML counts.
-std::size_t LineOf(std::string_view text, std::size_t at)
+// Where the section that opens with `open` and closes with `close`, and
+// that opened before `before`, opened when it is still open at `at`.
+std::optional<std::size_t> OpenSection(std::string_view text, std::size_t before, std::size_t at,
+                                       std::string_view open, std::string_view close)
 {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
-            ++line;
-    }
-    return line;
+    const std::size_t opened = text.substr(0, std::min(before, text.size())).rfind(open);
+    if (opened == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t closed = text.find(close, opened + open.size());
+    if (closed != std::string_view::npos && closed < at)
+        return std::nullopt;
+    return opened;
 }
 
 // Where the comment that `at` stands in opened: a comment never closed takes
 // what follows it, up to the first "--" it may not hold or the file's end.
 std::optional<std::size_t> OpenComment(std::string_view text, std::size_t at)
 {
-    const std::size_t opened = text.substr(0, std::min(at, text.size())).rfind("<!--");
-    if (opened == std::string_view::npos)
-        return std::nullopt;
-    const std::size_t closed = text.find("-->", opened + 4);
-    if (closed != std::string_view::npos && closed < at)
-        return std::nullopt;
-    return opened;
+    return OpenSection(text, at, at, "<!--", "-->");
+}
+
+// Where the CDATA section that the parser found unclosed at `at` (its start,
+// or the file's end) opened.
+std::optional<std::size_t> OpenCdata(std::string_view text, std::size_t at)
+{
+    return OpenSection(text, at + 1, at, "<![CDATA[", "]]>");
 }
 
 std::string Unclosed(std::string_view text, std::size_t at, std::size_t line)
@@ -127,6 +130,16 @@ std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line
 
 } // namespace
 
+std::size_t LineOf(std::string_view text, std::size_t at)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 std::string Quoted(std::string_view text, std::size_t at)
 {
     constexpr std::size_t kLongest = 40;
@@ -160,8 +173,13 @@ std::string Reason(int code, std::string_view text, std::size_t at, std::size_t 
 {
     const std::string_view here = text.substr(std::min(at, text.size()));
     switch (static_cast<XML_Error>(code)) {
-    case XML_ERROR_UNCLOSED_TOKEN:
     case XML_ERROR_UNCLOSED_CDATA_SECTION:
+        // The parser names the file's end, not where the section opened.
+        if (const std::optional<std::size_t> cdata = OpenCdata(text, at))
+            return "the CDATA section opened on line " + std::to_string(LineOf(text, *cdata)) +
+                " is not closed";
+        [[fallthrough]];
+    case XML_ERROR_UNCLOSED_TOKEN:
     case XML_ERROR_INVALID_TOKEN:
         if (const std::optional<std::size_t> comment = OpenComment(text, at)) {
             const std::size_t opened = LineOf(text, *comment);

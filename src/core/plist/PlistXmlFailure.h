@@ -20,6 +20,11 @@ std::string Quoted(std::string_view text, std::size_t at);
 // of, as written ("</string>"), briefly and unquoted.
 std::string Tag(std::string_view text, std::size_t at);
 
+// The number of the line of `text` that holds the offset `at`, as XML
+// counts lines: the first is 1, and a carriage return, a line feed or both
+// end one.
+std::size_t LineOf(std::string_view text, std::size_t at);
+
 // The reason for what stands at `at`, on line `line`, after the end of the
 // root element.
 std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line);

@@ -4,12 +4,12 @@
 #include "core/plist/PlistProlog.h"
 #include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistText.h"
+#include "core/plist/PlistUtf16.h"
 #include "core/plist/PlistXmlFailure.h"
 #include "core/plist/plistDict.h"
 
 #include <expat.h>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -65,16 +65,28 @@ public:
 
     bool Run()
     {
-        const bool utf16 = utf16_ = PlistLegacyText::IsUtf16(original_);
-        keepBytes_ = !utf16;
-        declaredOther_ = utf16;
-        if (!utf16)
-            prepared_ = PlistLegacyText::Prepare(original_);
-        parsed_ = utf16 ? original_ : prepared_.Text();
-        const std::string_view text = parsed_;
-        if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-            return Fail("The file is too large to read", false);
-        parser_.reset(XML_ParserCreate(nullptr));
+        utf16_ = PlistUtf16::Is(original_);
+        keepBytes_ = !utf16_;
+        declaredOther_ = utf16_;
+        source_ = original_;
+        if (utf16_) {
+            std::string failure;
+            if (!PlistUtf16::ToUtf8(original_, decoded_, failure))
+                return Refuse(std::move(failure));
+            source_ = decoded_;
+        }
+        // The earlier writer wrote only UTF-8: a UTF-16 file is read as it
+        // stands.
+        prepared_.emplace(source_, !utf16_);
+        // The parser takes a text with a NUL byte in its first two for UTF-16,
+        // whatever encoding it is told; no text may hold one.
+        if (const std::size_t nul = source_.substr(0, 2).find('\0'); nul != std::string_view::npos) {
+            if (IsNoMarkup())
+                return NoList();
+            return Refuse(PlistXmlFailure::Reason(XML_ERROR_INVALID_TOKEN, source_, nul,
+                                                  PlistXmlFailure::LineOf(source_, nul)));
+        }
+        parser_.reset(XML_ParserCreate(utf16_ ? "UTF-8" : nullptr));
         XML_Parser p = parser_.get();
         XML_SetUserData(p, this);
         XML_SetElementHandler(p, &Parse::OnStart, &Parse::OnEnd);
@@ -82,7 +94,14 @@ public:
         XML_SetXmlDeclHandler(p, &Parse::OnDeclaration);
         XML_SetEntityDeclHandler(p, &Parse::OnEntity);
         XML_SetSkippedEntityHandler(p, &Parse::OnSkippedEntity);
-        if (XML_Parse(p, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK)
+        // The text goes to the parser a piece at a time, as it is prepared.
+        XML_Status status = XML_STATUS_OK;
+        for (bool last = false; status == XML_STATUS_OK && !last;) {
+            const std::string_view piece = prepared_->Next();
+            last = piece.empty();
+            status = XML_Parse(p, piece.data(), static_cast<int>(piece.size()), last);
+        }
+        if (status == XML_STATUS_OK)
             return !stopped_;
         if (fragmentClosed_)
             return true;
@@ -131,21 +150,25 @@ private:
         int depth = 0;
         std::optional<std::string> key;
         std::size_t keyLine = 0;
-        // A value: its type, the key it is stored under, the text gathered
-        // and where it starts in the parsed text.
+        // A value: its type, the key it is stored under, the text gathered,
+        // where it starts in the file's bytes and how many changes the
+        // preparation made before it.
         std::string_view type;
         std::string entryKey;
         std::string text;
         std::size_t contentStart = 0;
+        std::size_t changesBefore = 0;
         // <plist>: whether its root has been read.
         bool rootRead = false;
     };
 
     static Parse& Of(void* data) { return *static_cast<Parse*>(data); }
 
-    std::string_view Bytes() const { return original_; }
+    // The bytes that the offsets of a refusal and of a value's own bytes
+    // stand in: the file's, or for a UTF-16 file its text in UTF-8.
+    std::string_view Bytes() const { return source_; }
 
-    std::size_t Original(std::size_t at) const { return prepared_.Original(at); }
+    std::size_t Original(std::size_t at) const { return prepared_->Original(at); }
 
     std::size_t Line() const { return XML_GetCurrentLineNumber(parser_.get()); }
     std::string OnLine() const { return " on line " + std::to_string(Line()); }
@@ -155,18 +178,18 @@ private:
     // property list, rather than a damaged one.
     bool IsNoMarkup() const
     {
-        // A UTF-16 text begins with "<" or its byte-order mark.
-        if (utf16_)
-            return false;
-        const std::size_t first = original_.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-        return first == std::string_view::npos || original_[first] != '<';
+        // A NUL byte before the first "<" is damage to a text that holds
+        // markup, which the parser names.
+        static constexpr std::string_view kBefore(" \t\r\n\xEF\xBB\xBF\0", 8);
+        const std::size_t first = source_.find_first_not_of(kBefore);
+        return first == std::string_view::npos || source_[first] != '<';
     }
 
     bool Fail(std::string reason, bool malformed)
     {
         owner_.failure_ = std::move(reason);
         owner_.malformed_ = malformed;
-        if (!stopped_) {
+        if (!stopped_ && parser_) {
             stopped_ = true;
             XML_StopParser(parser_.get(), XML_FALSE);
         }
@@ -206,8 +229,7 @@ private:
     {
         if (document_ && !utf16_) {
             const std::size_t lt = Original(Index());
-            const std::size_t gt =
-                Original(Index() + static_cast<std::size_t>(XML_GetCurrentByteCount(parser_.get()))) - 1;
+            const std::size_t gt = lt + static_cast<std::size_t>(XML_GetCurrentByteCount(parser_.get())) - 1;
             owner_.headers_ = PlistProlog::Lines(original_, lt, gt, empty);
             if (declaredOther_ && !owner_.headers_.empty())
                 owner_.headers_.front() = PlistProlog::DeclaringUtf8(owner_.headers_.front());
@@ -218,9 +240,11 @@ private:
     bool EmptyTag() const
     {
         // The tag just read ends in "/>": its end handler follows at once.
+        // No tag is changed by the preparation, so it stands in the file as
+        // the parser read it.
         const int count = XML_GetCurrentByteCount(parser_.get());
-        const std::size_t end = Index() + static_cast<std::size_t>(count);
-        return count >= 2 && end <= parsed_.size() && parsed_.substr(end - 2, 2) == "/>";
+        const std::size_t end = Original(Index()) + static_cast<std::size_t>(count);
+        return count >= 2 && end <= source_.size() && source_.substr(end - 2, 2) == "/>";
     }
 
     void Start(std::string_view name)
@@ -306,8 +330,10 @@ private:
         Frame frame(boolean ? Kind::Boolean : Kind::Value, std::string(name), Line());
         frame.type = boolean ? plistDict::kBoolean : TypeName(name);
         frame.entryKey = std::move(key);
-        frame.contentStart =
-            Index() + static_cast<std::size_t>(XML_GetCurrentByteCount(parser_.get()));
+        const std::size_t tag = static_cast<std::size_t>(XML_GetCurrentByteCount(parser_.get()));
+        frame.contentStart = Original(Index()) + tag;
+        // A change at the text's very start counts as the text's.
+        frame.changesBefore = prepared_->Changes(Index() + tag - 1);
         stack_.push_back(std::move(frame));
     }
 
@@ -321,17 +347,16 @@ private:
     // keeping: UTF-8, and not the text the writer would write of it.
     std::optional<std::string> AsRead(const Frame& frame, std::string_view value) const
     {
-        const std::size_t end = Index();
         // A text the earlier writer wrote in a form XML does not allow (a
         // bare "&", a control character) is written in the writer's form,
         // so that a save always writes well-formed XML.
-        if (!keepBytes_ || end <= frame.contentStart || prepared_.ChangedBetween(frame.contentStart, end))
+        if (!keepBytes_ || prepared_->Changes(Index()) != frame.changesBefore)
             return std::nullopt;
-        const std::size_t from = Original(frame.contentStart);
-        const std::size_t to = Original(end);
+        const std::size_t from = frame.contentStart;
+        const std::size_t to = Original(Index());
         if (to <= from)
             return std::nullopt;
-        const std::string_view bytes = original_.substr(from, to - from);
+        const std::string_view bytes = source_.substr(from, to - from);
         if (bytes == value && value.find_first_of("&<>\t\r\n") == std::string_view::npos)
             return std::nullopt;
         return std::string(bytes);
@@ -434,21 +459,30 @@ private:
         keepBytes_ = false;
     }
 
-    static void OnStart(void* data, const XML_Char* name, const XML_Char** /*attributes*/)
+    // The parser's events come in the order of the text: nothing before
+    // one is asked about after it.
+    static Parse& At(void* data)
     {
         Parse& parse = Of(data);
+        parse.prepared_->Forget(parse.Index());
+        return parse;
+    }
+
+    static void OnStart(void* data, const XML_Char* name, const XML_Char** /*attributes*/)
+    {
+        Parse& parse = At(data);
         if (!parse.stopped_)
             parse.Start(name);
     }
     static void OnEnd(void* data, const XML_Char* /*name*/)
     {
-        Parse& parse = Of(data);
+        Parse& parse = At(data);
         if (!parse.stopped_)
             parse.End();
     }
     static void OnText(void* data, const XML_Char* text, int length)
     {
-        Parse& parse = Of(data);
+        Parse& parse = At(data);
         if (!parse.stopped_)
             parse.Text(std::string_view(text, static_cast<std::size_t>(length)));
     }
@@ -477,9 +511,11 @@ private:
 
     PlistXmlReader& owner_;
     std::string_view original_;
-    PlistLegacyText::Prepared prepared_;
-    // The text the parser reads: the prepared one, or a UTF-16 file's bytes.
-    std::string_view parsed_;
+    // A UTF-16 file's text in UTF-8.
+    std::string decoded_;
+    std::string_view source_;
+    // The text the parser reads, made from source_.
+    std::optional<PlistLegacyText::Prepared> prepared_;
     plistDict& target_;
     int depth_;
     bool document_;

@@ -9,6 +9,10 @@
 // them. The declared encoding is honoured (UTF-8, UTF-16, ISO-8859-1,
 // US-ASCII).
 //
+// A UTF-16 file is made UTF-8 first (PlistUtf16), which refuses a surrogate
+// without its other half, so that the parser and the reasons see the text
+// a UTF-8 file would hold.
+//
 // What the parser or the grammar refuses is refused with its line and a
 // reason in plain words, and nothing is read in part: a refused text leaves
 // the tree to its caller to discard. Refused besides what XML refuses:
@@ -21,7 +25,8 @@
 // Leniencies kept, each narrow:
 // - What the earlier writer wrote is prepared first (PlistLegacyText): a
 //   bare "&" is the character "&", a raw control character in a text is
-//   left out, NUL bytes that pad the file after its end are dropped.
+//   left out, NUL bytes that pad the file after its end are dropped. The
+//   prepared text goes to the parser a piece at a time, as it is made.
 // - White space around the text of a number, a date or a boolean is layout;
 //   a data value's white space is layout too (Base64 ignores it).
 // - Element names of the known types are taken in any letter case
@@ -84,7 +89,7 @@ public:
     // The lines before the root's entries (PlistProlog), for a file read by
     // ReadDocument; the declaration names UTF-8 when the file was in another
     // encoding, since it is written in UTF-8. Empty for a UTF-16 file, whose
-    // prolog is no UTF-8 text.
+    // prolog is not kept.
     const std::vector<std::string>& Headers() const { return headers_; }
 
 private:

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,8 +21,12 @@
 #endif
 
 #if KESTRANE_TEST_ASAN
-// AddressSanitizer's own count; its allocator bypasses mallinfo2.
+// AddressSanitizer's own count; its allocator bypasses mallinfo2. Its hooks
+// see every allocation, the parser's too.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*onMalloc)(const volatile void*, std::size_t), void (*onFree)(const volatile void*));
 #endif
 
 using namespace PlistTest;
@@ -37,6 +43,38 @@ std::size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 #endif
 }
+
+#if KESTRANE_TEST_ASAN
+// The most bytes the heap held at once since Start(), by the allocator's
+// hooks.
+class PeakHeap
+{
+public:
+    PeakHeap()
+    {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
+        EXPECT_TRUE(installed);
+        held_ = 0;
+        peak_ = 0;
+    }
+    std::size_t Peak() const { return peak_; }
+
+private:
+    static void OnMalloc(const volatile void*, std::size_t size)
+    {
+        held_ += size;
+        peak_ = std::max(peak_, held_);
+    }
+    static void OnFree(const volatile void* p)
+    {
+        // Blocks from before the measure began may be freed during it.
+        const std::size_t size = __sanitizer_get_allocated_size(p);
+        held_ = held_ > size ? held_ - size : 0;
+    }
+    static inline std::size_t held_ = 0;
+    static inline std::size_t peak_ = 0;
+};
+#endif
 
 // A property list whose root holds `open`, then `line` repeated (with %d
 // for a running number) up to `size` bytes, then `close`.
@@ -106,4 +144,55 @@ TEST(PlistReadBudget, EveryDocumentStaysFarBelowIt)
     plist doc(file);
     EXPECT_FALSE(doc.error) << doc.errorMessage;
     EXPECT_GT(doc.root().child("x").count(), 50000);
+}
+
+// The earlier writer's leniencies are read through a pass over the bytes
+// before the parser; what it hands the parser is never the whole text made
+// anew (a bare "&" is five bytes to the parser), and reading takes no more
+// than the file and the tree it may spell out, whatever the file holds.
+TEST(PlistReadBudget, TheEarlierWritersLeniencyDoesNotMultiplyTheText)
+{
+#if !KESTRANE_TEST_ASAN
+    GTEST_SKIP() << "the heap's peak is measured by AddressSanitizer's hooks";
+#else
+    constexpr std::size_t kSize = 2u << 20;
+    // A title of `size` bytes, `unit` over and over.
+    const auto repeated = [](std::string_view unit) {
+        std::string text;
+        while (text.size() < kSize)
+            text += unit;
+        return text;
+    };
+    const struct
+    {
+        const char* what;
+        std::string title;
+        // The length of the title read.
+        std::size_t read;
+    } cases[] = {
+        {"bare ampersands", repeated("&"), kSize},
+        {"control characters", repeated("\x01"), 0},
+        {"control characters between letters", repeated("\x01" "a"), kSize / 2},
+        {"bare ampersands between control characters", repeated("&\x02"), kSize / 2},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const fs::path file = dir / "title.plist";
+        const std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                                 "\t<key>Title</key>\n\t<string>" +
+            c.title + "</string>\n</dict>\n</plist>\n";
+        WriteFile(file, text);
+        std::size_t peak = 0;
+        {
+            const PeakHeap heap;
+            plist doc(file);
+            peak = heap.Peak();
+            ASSERT_FALSE(doc.error) << c.what << ": " << doc.errorMessage;
+            EXPECT_EQ(doc.root().GetString("Title").size(), c.read) << c.what;
+        }
+        // The file's bytes, and the tree a file of its size may spell out.
+        EXPECT_LE(peak, text.size() + PlistReadBudget::For(text.size()))
+            << c.what << ": " << peak / 1024 << " KiB for " << text.size() / 1024 << " KiB";
+    }
+#endif
 }

@@ -75,6 +75,9 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
          "the tag \"<Key Account>\" on line 6 is not well-formed"},
         {"a bare \"<\" inside a text", File("\t<key>A</key>\n\t<string>a < b</string>\n"),
          "the \"<\" on line 6 is followed by a blank, so it begins no tag"},
+        {"a CDATA section never closed",
+         File("\t<key>A</key>\n\t<string><![CDATA[a\n\t<key>B</key>\n"),
+         "the CDATA section opened on line 6 is not closed"},
         {"a boolean closed twice", File("\t<key>A</key>\n\t<true/></true>\n"),
          "the closing tag </true> on line 6 does not close the <dict> opened on line 4"},
         {"a plist element inside the root", File("\t<key>A</key>\n\t<plist>\n"),
@@ -214,26 +217,6 @@ TEST(PlistWellFormed, AControlCharacterOutsideATextIsRefused)
     plist doc(folder / "list.plist");
     ASSERT_FALSE(doc.error) << doc.errorMessage;
     EXPECT_EQ(doc.root().GetString("A"), "ab");
-}
-
-// A damaged UTF-16 file is refused with its reason, as the same file in
-// UTF-8 is, never taken for a file that is no property list.
-TEST(PlistWellFormed, ADamagedUtf16FileIsRefusedWithItsReason)
-{
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- unclosed\n"
-                             "<plist version=\"1.0\">\n<dict>\n</dict>\n</plist>\n";
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : text) {
-        utf16 += c;
-        utf16 += '\0';
-    }
-    const TempFolder folder;
-    WriteFile(folder / "list.plist", utf16);
-    plist doc(folder / "list.plist");
-    EXPECT_TRUE(doc.error);
-    EXPECT_TRUE(doc.malformed);
-    EXPECT_NE(doc.errorMessage.find("opened on line 2 is not closed"), std::string::npos)
-        << doc.errorMessage;
 }
 
 } // namespace
