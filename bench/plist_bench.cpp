@@ -1,5 +1,6 @@
 // The property-list readers on hostile texts whose cost once grew faster than
-// their size: a value that is a long run of bare ampersands, and a binary
+// their size: a value that is a long run of bare ampersands (its time, and
+// the memory a document of them takes to read), and a binary
 // file of a few hundred bytes whose shared objects spell out 2^61 objects;
 // and the XML reader's speed on a document of 720 rows, as a schedule of 60
 // years of monthly payments would fill one.
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,6 +69,51 @@ void BM_DecodeRunOfAmpersands(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_DecodeRunOfAmpersands)->Arg(1 << 16)->Arg(2'000'000);
+
+// The most memory the process has held, in bytes: since its start, or since
+// ResetPeak (Linux keeps the mark per process).
+std::int64_t PeakResident()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// Sets the mark back to the memory held now, and answers that.
+std::int64_t ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return PeakResident();
+}
+
+// A document whose title is a run of the earlier writer's bare ampersands,
+// read whole: the memory it takes beside the file's size.
+void BM_ReadTitleOfBareAmpersands(benchmark::State& state)
+{
+    const std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                             "\t<key>Title</key>\n\t<string>" +
+        std::string(static_cast<std::size_t>(state.range(0)), '&') + "</string>\n</dict>\n</plist>\n";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+        ("kestrane-bench-" + std::to_string(::getpid()) + ".plist");
+    std::ofstream(file, std::ios::binary) << text;
+    std::int64_t most = 0;
+    for (auto _ : state) {
+        const std::int64_t before = ResetPeak();
+        plist doc(file);
+        if (doc.error)
+            state.SkipWithError("the document did not read");
+        benchmark::DoNotOptimize(doc.root().count());
+        most = std::max(most, PeakResident() - before);
+    }
+    state.counters["peak_bytes"] = static_cast<double>(most);
+    state.counters["peak_per_file_byte"] = static_cast<double>(most) / static_cast<double>(text.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_ReadTitleOfBareAmpersands)->Arg(1 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseSharedObjects(benchmark::State& state)
 {
