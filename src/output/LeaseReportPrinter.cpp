@@ -36,7 +36,7 @@ void LeaseReportPrinter::PrintResults(PrintJobHost& host)
     if (!job)
         return;
     if (!job->Ok()) {
-        host.ShowPrintAlert(kPrintFailedAlert);
+        host.ShowPrintFailed(job->FailureReason());
         return;
     }
     // The pages are laid out for the printer the dialog chose, whose
@@ -59,7 +59,7 @@ void LeaseReportPrinter::PrintResults(PrintJobHost& host)
         }
     }
     if (!job->Finish())
-        host.ShowPrintAlert(kPrintFailedAlert);
+        host.ShowPrintFailed(job->FailureReason());
 }
 
 std::int32_t LeaseReportPrinter::PrintCountInfoLines() const

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // One print job as the print dialog opened it.
 class PrintJob
@@ -26,6 +27,9 @@ public:
     // Ends the job. True when the device took every page; otherwise nothing
     // of the job is left behind as if printed (no output file is written).
     virtual bool Finish() = 0;
+    // Why the job failed, where its device named a reason (the system's
+    // text for a PDF file that could not be written); empty otherwise.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 class PrintJobHost
@@ -40,6 +44,8 @@ public:
     // (1 OK, 2 Cancel, 3 Page Setup...).
     virtual std::int32_t AskPrintAlert(std::int32_t number) = 0;
     virtual void ShowPrintAlert(std::int32_t number) = 0;
+    // The alert of a failed job, naming its reason where there is one.
+    virtual void ShowPrintFailed(const std::string& reason) = 0;
     // The print dialog on the page setup: the job it opened, or none when
     // the user cancelled it.
     virtual std::unique_ptr<PrintJob> PrintDialog() = 0;

@@ -1,5 +1,6 @@
 #include "texts/MAlertTexts.h"
 
+#include "core/platform/SystemReason.h"
 #include "texts/MStandardStrings.h"
 
 #include <utility>
@@ -137,11 +138,17 @@ NumberedAlert ShowPrintAlert(std::int32_t number)
                           "Sorry, the text still won't fit. Please try again with a different page "
                           "setup.",
                           std::nullopt, std::nullopt, std::nullopt};
-    // The printer or the PDF file refused the job: nothing counts as printed.
     if (number == 3)
-        return AlertText {"Error", "Unable to print the document.", std::nullopt, std::nullopt,
-                          std::nullopt};
+        return PrintFailedAlert({});
     return Unhandled("Print alert ", number);
+}
+
+// The printer or the PDF file refused the job: nothing counts as printed.
+AlertText PrintFailedAlert(const std::string& reason)
+{
+    return AlertText {"Error",
+                      SystemReason::Appended("Unable to print the document", reason) + ".",
+                      std::nullopt, std::nullopt, std::nullopt};
 }
 
 NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count)

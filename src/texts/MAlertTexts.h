@@ -48,6 +48,9 @@ NumberedAlert ShowPrefsAlert(std::int32_t number);
 NumberedAlert ShowFileAlert(std::int32_t number);
 NumberedAlert AskPrintAlert(std::int32_t number);
 NumberedAlert ShowPrintAlert(std::int32_t number);
+// Print alert 3 with the reason the job failed, the system's or the PDF
+// writer's own, after the sentence; none gives alert 3 as it stands.
+AlertText PrintFailedAlert(const std::string& reason);
 // text names the kind of extra payments (alert 1); count is the most
 // payments of that kind the alert's sentence allows.
 NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count);

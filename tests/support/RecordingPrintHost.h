@@ -71,6 +71,8 @@ public:
     std::int32_t pageSetupsShown = 0;
     std::int32_t printDialogsShown = 0;
     std::vector<std::int32_t> alerts;
+    // The reasons the failed-job alerts named, in turn.
+    std::vector<std::string> failureReasons;
 
     bool DoPageSetup() override
     {
@@ -88,6 +90,11 @@ public:
     }
 
     void ShowPrintAlert(std::int32_t number) override { alerts.push_back(number); }
+    void ShowPrintFailed(const std::string& reason) override
+    {
+        alerts.push_back(3);
+        failureReasons.push_back(reason);
+    }
 
     std::unique_ptr<PrintJob> PrintDialog() override
     {

@@ -4,8 +4,9 @@
 #include "output/qt/QtPrintJobHost.h"
 
 void PrintLeaseReport(const LeaseReport& report, QWidget* window,
-                      const std::optional<std::filesystem::path>& documentFile)
+                      const std::optional<std::filesystem::path>& documentFile,
+                      const WriteGuard& mayWrite)
 {
-    QtPrintJobHost host(window, QString::fromStdString(report.title), documentFile);
+    QtPrintJobHost host(window, QString::fromStdString(report.title), documentFile, mayWrite);
     LeaseReportPrinter(report).PrintResults(host);
 }

@@ -29,6 +29,13 @@ Range PageRange(const QPrinter& printer)
 
 } // namespace
 
+std::optional<std::filesystem::path> QtPrintJob::PdfFileOf(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(printer.outputFileName().toStdString());
+}
+
 QtPrintJob::QtPrintJob(QPrinter& printer) : printer_(printer)
 {
     copies_ = std::max(printer.copyCount(), 1);
@@ -37,8 +44,8 @@ QtPrintJob::QtPrintJob(QPrinter& printer) : printer_(printer)
     const Range range = PageRange(printer);
 
     std::function<bool()> newPage;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        pdfFile_ = std::filesystem::path(printer.outputFileName().toStdString());
+    pdfFile_ = PdfFileOf(printer);
+    if (pdfFile_) {
         pdfBytes_.open(QIODevice::WriteOnly);
         pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
         pdf_->setResolution(printer.resolution());
@@ -87,9 +94,12 @@ bool QtPrintJob::Finish()
     pdfBytes_.close();
     CFileWriter writer(pdfFile_);
     std::ostream* out = writer.OpenForWriting("PDF");
-    if (!out)
-        return false;
-    const QByteArray& bytes = pdfBytes_.data();
-    out->write(bytes.constData(), bytes.size());
-    return writer.DoneWriting();
+    if (out) {
+        const QByteArray& bytes = pdfBytes_.data();
+        out->write(bytes.constData(), bytes.size());
+        if (writer.DoneWriting())
+            return true;
+    }
+    failureReason_ = writer.reason();
+    return false;
 }

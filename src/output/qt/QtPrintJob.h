@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -33,7 +34,10 @@ public:
     PageSetup Setup() const override { return setup_; }
     bool Ok() const override;
     bool Finish() override;
+    std::string FailureReason() const override { return failureReason_; }
 
+    // The PDF file a job on `printer` writes, if it writes one.
+    static std::optional<std::filesystem::path> PdfFileOf(const QPrinter& printer);
     // The PDF file the job writes, if it writes one.
     const std::optional<std::filesystem::path>& PdfFile() const { return pdfFile_; }
 
@@ -48,4 +52,5 @@ private:
     std::int32_t copies_ = 1;
     bool started_ = false;
     bool finished_ = false;
+    std::string failureReason_;
 };

@@ -58,10 +58,12 @@ bool DoPageSetup()
 } // namespace MPrinting
 
 QtPrintJobHost::QtPrintJobHost(QWidget* window, QString documentName,
-                               std::optional<std::filesystem::path> documentFile)
+                               std::optional<std::filesystem::path> documentFile,
+                               WriteGuard mayWrite)
     : window_(window),
       documentName_(std::move(documentName)),
-      documentFile_(std::move(documentFile))
+      documentFile_(std::move(documentFile)),
+      mayWrite_(std::move(mayWrite))
 {}
 
 std::optional<QString> QtPrintJobHost::PdfFile() const
@@ -91,12 +93,22 @@ void QtPrintJobHost::ShowPrintAlert(std::int32_t number)
     MAlerts::ShowPrintAlert(number, window_);
 }
 
+void QtPrintJobHost::ShowPrintFailed(const std::string& reason)
+{
+    MAlerts::ShowPrintFailed(reason, window_);
+}
+
 std::unique_ptr<PrintJob> QtPrintJobHost::PrintDialog()
 {
     printer_ = SetUpPrinter();
     printer_->setDocName(documentName_);
     printer_->setFromTo(0, 0);
     if (!ExecPrintDialog(*printer_))
+        return nullptr;
+    // A PDF file typed over a lease document a window holds would lose that
+    // document: the guard refuses it, and tells why, before anything is drawn.
+    const std::optional<std::filesystem::path> pdf = QtPrintJob::PdfFileOf(*printer_);
+    if (pdf && mayWrite_ && !mayWrite_(*pdf))
         return nullptr;
     return std::make_unique<QtPrintJob>(*printer_);
 }

@@ -3,6 +3,7 @@
 // print alerts as sheets on the lease window, and the print dialog, which
 // offers the printers and printing to a PDF file.
 #include "output/PrintJobHost.h"
+#include "output/qt/SaveDialog.h"
 
 #include <QString>
 
@@ -29,13 +30,17 @@ public:
     // window: the lease window the alerts are sheets on; documentName: the
     // name the print job carries; documentFile: the document's file, in
     // whose folder a PDF file is offered.
+    // mayWrite: refuses a PDF file that must not be written over (a lease
+    // document a window holds), telling the user why; none writes any.
     QtPrintJobHost(QWidget* window, QString documentName,
-                   std::optional<std::filesystem::path> documentFile = std::nullopt);
+                   std::optional<std::filesystem::path> documentFile = std::nullopt,
+                   WriteGuard mayWrite = nullptr);
     ~QtPrintJobHost() override;
 
     bool DoPageSetup() override;
     std::int32_t AskPrintAlert(std::int32_t number) override;
     void ShowPrintAlert(std::int32_t number) override;
+    void ShowPrintFailed(const std::string& reason) override;
     std::unique_ptr<PrintJob> PrintDialog() override;
 
 protected:
@@ -51,6 +56,7 @@ private:
     QWidget* window_;
     QString documentName_;
     std::optional<std::filesystem::path> documentFile_;
+    WriteGuard mayWrite_;
     // The printer of the last print dialog; a job prints on it.
     std::unique_ptr<QPrinter> printer_;
 };

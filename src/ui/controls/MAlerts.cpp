@@ -110,6 +110,11 @@ void ShowPrintAlert(std::int32_t number, QWidget* window)
     Present(MAlertTexts::ShowPrintAlert(number), window);
 }
 
+void ShowPrintFailed(const std::string& reason, QWidget* window)
+{
+    Present(MAlertTexts::PrintFailedAlert(reason), window);
+}
+
 void AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
                    QWidget* window, std::function<void(std::int32_t)> then)
 {

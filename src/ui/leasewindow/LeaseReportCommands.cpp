@@ -10,9 +10,10 @@ class PlatformReportCommands : public LeaseReportCommands
 {
 public:
     void Print(const LeaseReport& report, QWidget* window,
-               const std::optional<std::filesystem::path>& documentFile) override
+               const std::optional<std::filesystem::path>& documentFile,
+               const WriteGuard& mayWrite) override
     {
-        PrintLeaseReport(report, window, documentFile);
+        PrintLeaseReport(report, window, documentFile, mayWrite);
     }
     void Export(const LeaseReport& report, QWidget* window,
                 const std::optional<std::filesystem::path>& documentFile,

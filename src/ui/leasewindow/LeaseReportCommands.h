@@ -20,9 +20,11 @@ public:
     virtual ~LeaseReportCommands() = default;
 
     // Prints the report: page setup check, print dialog, then the pages. A
-    // PDF file is offered in the folder of the document's file.
+    // PDF file is offered in the folder of the document's file; a PDF file
+    // `mayWrite` refuses is not written.
     virtual void Print(const LeaseReport& report, QWidget* window,
-                       const std::optional<std::filesystem::path>& documentFile) = 0;
+                       const std::optional<std::filesystem::path>& documentFile,
+                       const WriteGuard& mayWrite) = 0;
     // Asks for an export file, in the folder of the document's file, and
     // writes the report to it; a file `mayWrite` refuses is not written.
     virtual void Export(const LeaseReport& report, QWidget* window,

@@ -560,9 +560,9 @@ private:
     void TakePaymentFrequency(CFPopupPeriods* control, std::int32_t answer);
     void UpdateCanvasTValueCompatibility();
     void ExportDialog();
-    // Whether a companion document or an export may be written to `file`:
-    // never over the lease document of an open lease window, this one's
-    // included; that refusal is told in an alert.
+    // Whether a companion document, an export or a printed PDF may be
+    // written to `file`: never over the lease document of an open lease
+    // window, this one's included; that refusal is told in an alert.
     bool MayWriteCompanion(const std::filesystem::path& file);
     std::int32_t MinimumNumberOfPayments() const;
     void SetDefaultValues();

@@ -342,7 +342,8 @@ LeaseReport WLease::CurrentReport() const
 
 void WLease::PrintResults()
 {
-    ReportCommands::Commands().Print(CurrentReport(), this, GetDocFile());
+    ReportCommands::Commands().Print(CurrentReport(), this, GetDocFile(),
+                                     [this](const auto& file) { return MayWriteCompanion(file); });
 }
 
 void WLease::ExportDialog()

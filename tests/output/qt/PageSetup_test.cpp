@@ -199,7 +199,7 @@ TEST_F(PageSetupCommand, PrintTheFirstTimeSetsUpThePageThenShowsThePrintDialog)
     model.CalculateLease();
     const LeaseReport report = LeaseReportFromModel(model, {"[dd/mm/yyyy]"}, "Lease 7");
     DialogAnswers answers({[](QDialog& dialog) { dialog.accept(); }});
-    PrintLeaseReport(report, nullptr, std::nullopt); // the print dialog is cancelled
+    PrintLeaseReport(report, nullptr, std::nullopt, nullptr); // the print dialog is cancelled
     EXPECT_EQ(answers.shown, (std::vector<std::string> {"PageLayoutDialog", "QPrintDialog"}));
     EXPECT_TRUE(MPrinting::gPrinterSetup.has_value());
 }

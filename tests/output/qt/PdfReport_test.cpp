@@ -31,8 +31,10 @@ namespace fs = std::filesystem;
 class PdfHost : public QtPrintJobHost
 {
 public:
-    PdfHost(fs::path file, int copies = 1)
-        : QtPrintJobHost(nullptr, "Lease"), file_(std::move(file)), copies_(copies)
+    explicit PdfHost(fs::path file, int copies = 1, WriteGuard mayWrite = nullptr)
+        : QtPrintJobHost(nullptr, "Lease", std::nullopt, std::move(mayWrite)),
+          file_(std::move(file)),
+          copies_(copies)
     {}
 
     bool DoPageSetup() override
@@ -345,24 +347,53 @@ TEST_F(PdfReport, ACancelledPrintDialogWritesNothing)
     EXPECT_TRUE(alerts.alerts.empty());
 }
 
-TEST_F(PdfReport, AFileTheSystemRefusesEndsWithThePrintAlertAndNoPdf)
+// The alert names why the file could not be written, as every failed write
+// does: the system's reason, or the writer's own where the system gave none.
+TEST_F(PdfReport, AFileTheSystemRefusesEndsWithThePrintAlertNamingWhyAndNoPdf)
 {
     // A folder stands where the PDF would go: the job cannot be written.
     const fs::path blocked = folder / "report.pdf";
     fs::create_directory(blocked);
-    PdfHost host(blocked);
-    LeaseReportPrinter(report).PrintResults(host);
-    ASSERT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(alerts.alerts[0].alert.message, "Error");
-    EXPECT_EQ(alerts.alerts[0].alert.explanation, "Unable to print the document.");
-    EXPECT_TRUE(fs::is_directory(blocked));
-    EXPECT_EQ(folder.Names(), std::vector<std::string> {"report.pdf"});
+    const struct
+    {
+        fs::path file;
+        std::string explanation;
+    } cases[] = {
+        {blocked, "Unable to print the document: " + blocked.string() + " is not a file."},
+        {folder / "no such folder" / "report.pdf",
+         "Unable to print the document: No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        alerts.alerts.clear();
+        PdfHost host(c.file);
+        LeaseReportPrinter(report).PrintResults(host);
+        ASSERT_EQ(alerts.alerts.size(), 1u) << c.file;
+        EXPECT_EQ(alerts.alerts[0].alert.message, "Error");
+        EXPECT_EQ(alerts.alerts[0].alert.explanation, c.explanation);
+        EXPECT_TRUE(fs::is_directory(blocked));
+        EXPECT_EQ(folder.Names(), std::vector<std::string> {"report.pdf"});
+    }
+}
 
-    alerts.alerts.clear();
-    PdfHost missing(folder / "no such folder" / "report.pdf");
-    LeaseReportPrinter(report).PrintResults(missing);
-    EXPECT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(folder.Names(), std::vector<std::string> {"report.pdf"});
+// A PDF file typed over a file the guard refuses (a lease document a window
+// holds) is never written: the guard tells why, the print alert stays away.
+TEST_F(PdfReport, AFileTheGuardRefusesIsNeitherDrawnNorWritten)
+{
+    const fs::path lease = folder / "Lease.qwkv";
+    TestFiles::WriteFile(lease, "the lease");
+    std::vector<fs::path> asked;
+    PdfHost host(lease, 1, [&asked](const fs::path& file) {
+        asked.push_back(file);
+        return false;
+    });
+    LeaseReportPrinter(report).PrintResults(host);
+    EXPECT_EQ(asked, std::vector<fs::path> {lease});
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(TestFiles::ReadFile(lease), "the lease");
+
+    PdfHost allowed(folder / "report.pdf", 1, [](const fs::path&) { return true; });
+    LeaseReportPrinter(report).PrintResults(allowed);
+    EXPECT_TRUE(fs::is_regular_file(folder / "report.pdf"));
 }
 
 TEST(PrinterPageSetup, TheLayoutTextGivesTheSameLayoutBack)

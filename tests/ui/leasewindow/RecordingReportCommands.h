@@ -17,8 +17,8 @@ public:
         QString title;       // SavePallard's document title
     };
 
-    void Print(const LeaseReport& report, QWidget*,
-               const std::optional<std::filesystem::path>&) override
+    void Print(const LeaseReport& report, QWidget*, const std::optional<std::filesystem::path>&,
+               const WriteGuard&) override
     {
         calls.push_back({"Print", report, {}});
     }
