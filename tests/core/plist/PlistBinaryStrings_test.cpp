@@ -7,6 +7,7 @@
 #include "support/BinaryPlistBuilder.h"
 #include "support/BinaryPlistTexts.h"
 #include "support/PlistTestSupport.h"
+#include "support/RefusedPlist.h"
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/plist.h"
@@ -92,16 +93,7 @@ TEST(PlistBinaryStrings, AStringThatBreaksItsEncodingIsRefusedWithItsPlace)
         plist_free(parsed);
 
         TempFolder dir;
-        const fs::path file = dir / "damaged.plist";
-        WriteFile(file, c.bytes);
-        plist doc(file);
-        EXPECT_TRUE(doc.error);
-        EXPECT_TRUE(doc.malformed);
-        EXPECT_FALSE(doc.tooLarge);
-        EXPECT_EQ(doc.errorMessage, c.reason);
-        EXPECT_EQ(doc.root().count(), 0);
-        EXPECT_FALSE(doc.Save());
-        EXPECT_EQ(ReadFile(file), c.bytes);
+        ExpectRefusedAndKept(dir / "damaged.plist", c.bytes, c.reason);
     }
 }
 

@@ -4,6 +4,7 @@
 // it, for a pair), a file that ends inside a character, a NUL, an unclosed
 // CDATA section named by the line it opened on.
 #include "support/PlistTestSupport.h"
+#include "support/RefusedPlist.h"
 
 #include "core/plist/PlistUtf16.h"
 #include "core/plist/plist.h"
@@ -97,15 +98,7 @@ TEST(PlistUtf16, ADamagedFileIsRefusedWithWhatIsWrongAndItsLine)
     for (const Form& form : kForms) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(form.name) + ": " + c.what);
-            const std::string bytes = Bytes(c.text, form) + c.extra;
-            WriteFile(folder / "list.plist", bytes);
-            plist doc(folder / "list.plist");
-            EXPECT_TRUE(doc.error);
-            EXPECT_TRUE(doc.malformed);
-            EXPECT_EQ(doc.errorMessage, c.reason);
-            EXPECT_EQ(doc.root().count(), 0);
-            EXPECT_FALSE(doc.Save());
-            EXPECT_EQ(ReadFile(folder / "list.plist"), bytes);
+            ExpectRefusedAndKept(folder / "list.plist", Bytes(c.text, form) + c.extra, c.reason);
         }
     }
 }

@@ -7,6 +7,7 @@
 // element's line, a file on one line, indented or not.
 #include "support/LibplistAgreement.h"
 #include "support/PlistTestSupport.h"
+#include "support/RefusedPlist.h"
 
 #include "core/plist/plist.h"
 
@@ -100,15 +101,7 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
     const TempFolder folder;
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(folder / "list.plist", c.text);
-        plist doc(folder / "list.plist");
-        EXPECT_TRUE(doc.error);
-        EXPECT_TRUE(doc.malformed);
-        EXPECT_EQ(doc.errorMessage, c.reason);
-        // Nothing of it is kept, and nothing is written over it.
-        EXPECT_EQ(doc.root().count(), 0);
-        EXPECT_FALSE(doc.Save());
-        EXPECT_EQ(ReadFile(folder / "list.plist"), c.text);
+        ExpectRefusedAndKept(folder / "list.plist", c.text, c.reason);
     }
 }
 
