@@ -171,7 +171,8 @@ public:
     // flow, every row paying its amount (an interest-only row too, so the
     // caller fills its amount) and every period's interest taken unrounded.
     // Reserved results: kRateNoRows, kRateDebtWithoutInterest,
-    // 0 when the amounts settle it without interest, and kRateOutOfReach
+    // 0 when the amounts settle it without interest (to within a hundredth
+    // of the smallest amount), and kRateOutOfReach
     // when no rate up to 100 % settles it (or a pass is not finite).
     double CalculateIRR();
     // Decimals of the unknown amount: the amount decimals when the owner has

@@ -76,10 +76,13 @@ double CashFlowData::CalculateIRR()
     const PassResult atZero = Pass(0, kModeRate, factors);
     if (!atZero.finite)
         return kRateOutOfReach;
+    // Amounts that repay the lease exactly (a 0 % lease's payments) leave the
+    // sum's rounding noise, of either sign, far below the smallest amount:
+    // they settle it without interest, never as a debt.
+    if (std::abs(atZero.value) < Tolerance(Owner().roundingAmt(), accuracy_adjustment))
+        return 0;
     if (atZero.value < 0)
         return kRateDebtWithoutInterest;
-    if (atZero.value == 0)
-        return 0;
 
     double high = kHighestRate;
     double width = kHighestRate;

@@ -95,6 +95,18 @@ TEST(CalculateIRR, AmountsThatLeaveADebtWithoutInterestGiveMinusOne)
     EXPECT_EQ(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 400}, {kSingleInflow, 600}})
                   ->data.CalculateIRR(),
               0);
+    // A cent short is a debt still.
+    EXPECT_EQ(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 400}, {kSingleInflow, 599.99}})
+                  ->data.CalculateIRR(),
+              -1);
+    // Cents whose doubles sum a hair below the amount repay it exactly.
+    EXPECT_EQ(YearlyRows({{kSingleOutflow, 10000}, {kSingleInflow, 833.33}, {kSingleInflow, 833.33},
+                          {kSingleInflow, 833.33}, {kSingleInflow, 833.33}, {kSingleInflow, 833.33},
+                          {kSingleInflow, 833.33}, {kSingleInflow, 833.33}, {kSingleInflow, 833.33},
+                          {kSingleInflow, 833.33}, {kSingleInflow, 833.33}, {kSingleInflow, 833.33},
+                          {kSingleInflow, 833.37}})
+                  ->data.CalculateIRR(),
+              0);
 }
 
 TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)

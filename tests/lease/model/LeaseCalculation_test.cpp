@@ -380,3 +380,25 @@ TEST_F(LeaseCalculation, ARefusedStepSeriesLeavesThePaymentUnsolved)
     model.CalculateLease();
     EXPECT_TRUE(model.PaymentValid());
 }
+
+// A 0 % lease's payments repay its amount exactly, however the sum of their
+// doubles happens to round: the APR is 0, never the "?" of a debt no rate
+// settles, whatever the amount and the term.
+TEST_F(LeaseCalculation, AZeroPercentLeaseHasAnAprOfZeroWhateverItsAmount)
+{
+    Set(LeaseSlot::kRate, 0);
+    for (const std::int32_t method : {ComputeMethod::kCompound, ComputeMethod::kSimple}) {
+        for (const double amount : {7777.77, 10000.0, 12000.0, 15000.0, 99999999.99}) {
+            for (const std::int32_t n : {7, 12, 36, 720}) {
+                SCOPED_TRACE(std::to_string(amount) + " in " + std::to_string(n));
+                model.lease.value[LeaseSlot::kComputeMethod] = method;
+                Set(LeaseSlot::kAmount, amount);
+                Set(LeaseSlot::kPayments, n);
+                model.CalculateLease();
+                ASSERT_TRUE(model.PaymentValid());
+                EXPECT_TRUE(model.AprValid());
+                EXPECT_EQ(model.apr, 0);
+            }
+        }
+    }
+}
