@@ -4,6 +4,7 @@
 // and leaves them (Escape, a click outside), and the focus must be back on
 // the control that had it, with the menus closed.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -118,6 +119,14 @@ inline void ExpectFocusBackAfterEachTrip(QWidget& window, QMenuBar& bar, QWidget
         ActivateIfNeeded(window);
         control->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), control);
+        // A field is left as the user left it: the caret where it was and
+        // nothing selected, so the next key typed goes where it was meant.
+        auto* field = qobject_cast<QLineEdit*>(control);
+        if (field != nullptr) {
+            field->deselect();
+            field->end(false);
+        }
+        const int caret = field != nullptr ? field->cursorPosition() : 0;
         trip.keys(window, bar);
         ActivateIfNeeded(window);
         EXPECT_TRUE(QTest::qWaitFor([control] {
@@ -130,6 +139,10 @@ inline void ExpectFocusBackAfterEachTrip(QWidget& window, QMenuBar& bar, QWidget
             << ", the active window is "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
                                              : "none");
+        if (field != nullptr) {
+            EXPECT_FALSE(field->hasSelectedText()) << field->selectedText().toStdString();
+            EXPECT_EQ(field->cursorPosition(), caret);
+        }
         // Whatever a trip left open is closed, so the next one starts clean.
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();

@@ -2,9 +2,11 @@
 // The focus and pointer events of any control as signals of their own, for
 // owners that bind handlers to them: GotFocus and LostFocus when the keyboard
 // focus arrives and leaves, MouseEnter and MouseExit when the pointer enters
-// and leaves. Focus that moves only because a pop-up menu opened or the
-// window was deactivated is no change of the control's focus and raises
-// nothing.
+// and leaves. Focus that moves only because a pop-up menu opened, the
+// window was deactivated, or the keyboard went into the menu bar and came
+// back (Alt and a letter, F10, Escape) is no change of the control's focus
+// and raises nothing: the menus are left with the caret where it was, as a
+// click on a menu leaves it.
 #include <QObject>
 
 class QWidget;

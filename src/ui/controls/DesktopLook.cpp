@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace DesktopLook {
 namespace {
@@ -25,6 +26,25 @@ public:
         if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
             return kCheckBoxLabelSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Fusion lights a menu bar's title only while its menu is open. A bar
+    // walked with the keys (Alt alone, or Escape out of a menu) holds the
+    // keyboard with a title chosen but none lit, so the keys typed next went
+    // to a bar that showed nothing: the chosen title is lit as an open one.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && option != nullptr && widget != nullptr &&
+            (option->state & State_Selected) && widget->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem lit = *item;
+                lit.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &lit, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

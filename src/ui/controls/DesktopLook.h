@@ -4,7 +4,8 @@
 // are fixed rather than taken from the desktop's theme: Qt's Fusion style and
 // the DejaVu Sans family, which the build's dependencies install. "System"
 // and "SmallSystem" (ControlFont) are that family at 13 and 11 pixels. A
-// check box's caption starts a little closer to its box than Fusion's own.
+// check box's caption starts a little closer to its box than Fusion's own,
+// and a menu bar walked with the keys shows its chosen title lit.
 #include <QString>
 
 namespace DesktopLook {

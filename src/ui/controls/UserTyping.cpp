@@ -54,7 +54,7 @@ public:
     // not typing. Within a typed field it looks again after a pause.
     int Remaining() const
     {
-        if (InTypedField())
+        if (InTypedField() || Choosing())
             return kPauseMilliseconds;
         if (!lastInput_.isValid())
             return 0;
@@ -96,6 +96,14 @@ protected:
     }
 
 private:
+    // A menu or a list is open, or a dialog (an option sheet, a question)
+    // holds the keyboard: the keys the user types next are meant for it.
+    static bool Choosing()
+    {
+        return QApplication::activePopupWidget() != nullptr ||
+            QApplication::activeModalWidget() != nullptr;
+    }
+
     // The keyboard is in the field typed into last, or comes back to it
     // when the user returns from another program.
     bool InTypedField() const

@@ -2,9 +2,10 @@
 // Whether the user is typing, for what comes up by itself and would take the
 // keyboard (the alert a calculation raises 300 milliseconds after a
 // keystroke): the keyboard focus is in a text field the user has typed into
-// since it took the focus, or the user pressed a key or a mouse button a
-// moment ago. What waits for the user comes up once neither holds, so a key
-// meant for a field never lands in a box that opened under the typing.
+// since it took the focus, a menu or a list is open or a dialog holds the
+// keyboard, or the user pressed a key or a mouse button a moment ago. What
+// waits for the user comes up once none holds, so a key meant for a field,
+// a menu or a sheet never lands in a box that opened under the typing.
 #include <functional>
 
 class QObject;

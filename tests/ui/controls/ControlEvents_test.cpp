@@ -1,5 +1,5 @@
 // Focus and pointer events of any control as signals; focus that moves only
-// for a pop-up or a window switch is no change.
+// for a pop-up, a window switch or a trip through the menu bar is no change.
 #include "ui/controls/ControlEvents.h"
 
 #include <QApplication>
@@ -26,6 +26,8 @@ TEST(ControlEvents, FocusAndPointerBecomeSignals)
     for (const Case& c :
          {Case {QEvent::FocusIn, Qt::TabFocusReason}, Case {QEvent::FocusOut, Qt::PopupFocusReason},
           Case {QEvent::FocusIn, Qt::ActiveWindowFocusReason},
+          Case {QEvent::FocusOut, Qt::MenuBarFocusReason},
+          Case {QEvent::FocusIn, Qt::MenuBarFocusReason},
           Case {QEvent::FocusOut, Qt::MouseFocusReason}}) {
         QFocusEvent event(c.type, c.reason);
         QApplication::sendEvent(&field, &event);

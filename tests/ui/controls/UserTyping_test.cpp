@@ -3,7 +3,9 @@
 // on the typing runs once, after it.
 #include "ui/controls/UserTyping.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -96,4 +98,34 @@ TEST_F(TypingWindow, WithoutTypingWhatWaitsRunsAtTheNextTurnAndNeverOnceItsConte
     first.clearFocus();
     QTest::qWait(kPauseMilliseconds + 100);
     EXPECT_EQ(ran, 1);
+}
+
+// An open menu or list, and a dialog that holds the keyboard, hold what
+// waits for as long as they are up: the keys the user types next are theirs.
+TEST_F(TypingWindow, AnOpenMenuOrDialogHoldsWhatWaitsUntilItCloses)
+{
+    QMenu menu(&window);
+    menu.addAction(QStringLiteral("1 month"));
+    QDialog sheet(&window);
+    sheet.setWindowModality(Qt::WindowModal);
+    const struct
+    {
+        const char* what;
+        QWidget* shown;
+    } cases[] = {{"a menu", &menu}, {"a sheet", &sheet}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int ran = 0;
+        if (c.shown == &menu)
+            menu.popup(window.mapToGlobal(QPoint(10, 10)));
+        else
+            sheet.open();
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.shown->isVisible(); }));
+        UserTyping::AfterTyping(window, [&ran] { ++ran; });
+        QTest::qWait(2 * kPauseMilliseconds + 100);
+        EXPECT_TRUE(UserTyping::Typing());
+        EXPECT_EQ(ran, 0);
+        c.shown->hide();
+        EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 3 * kPauseMilliseconds));
+    }
 }

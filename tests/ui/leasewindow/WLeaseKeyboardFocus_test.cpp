@@ -158,6 +158,31 @@ TEST_F(LeaseWindowKeyboardFocus, EveryMenuRoundTripGivesTheFocusBack)
         MenuRoundTrips::ExpectFocusBackAfterEachTrip(*window, *bar, control);
 }
 
+// Escape out of a menu leaves the bar walked with the keys, holding the
+// keyboard: its chosen title is lit, so the user sees where the next key
+// goes. A second Escape gives the field back, caret where it was.
+TEST_F(LeaseWindowKeyboardFocus, ABarWalkedWithTheKeysShowsItsChosenTitle)
+{
+    QMenuBar* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect file = bar->actionGeometry(bar->actions().front());
+    const QImage unlit = bar->grab(file).toImage();
+    QWidget* field = window->EditLeaseAmount();
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    ASSERT_EQ(bar->activeAction(), bar->actions().front());
+    EXPECT_NE(bar->grab(file).toImage(), unlit);
+
+    QTest::keyClick(bar, Qt::Key_Escape);
+    MenuRoundTrips::ActivateIfNeeded(*window);
+    EXPECT_TRUE(QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }));
+    EXPECT_EQ(bar->grab(file).toImage(), unlit);
+}
+
 TEST_F(LeaseWindowKeyboardFocus, EveryResultAndSelectedRowsAreCopiedFromTheKeyboard)
 {
     MGlobalsAndConstants::gCopyFormat = 0; // the result text alone
