@@ -172,10 +172,17 @@ void LeaseReportPrinter::PrintTitle(PageGraphics& g)
     MPrinting::PrintText(g, "Kestrane", MPrinting::kLeftMargin, false, 0);
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
     MPrinting::PrintPageNumber(g);
+    // The title and the date print as the user typed them, each on the
+    // column's one line: the title shortened to the room left of the date,
+    // a gap apart, so that neither runs into the other or past the margin.
+    const std::int32_t scale = MPrinting::CurrentLayout().pScale;
+    const double column = MPrinting::kColumnWidth * scale;
+    const std::string shownDate = MPrinting::FittedText(g, date, column);
+    const double dateRoom = shownDate.empty() ? 0 : g.TextWidth(shownDate) + kTitleGap * scale;
     MPrinting::SetPrintTextProperties(g, kTextSize, true);
-    // The title and the date print as the user typed them.
-    MPrinting::PrintTextAsTyped(g, title, MPrinting::kLeftMargin, false, 0);
+    MPrinting::PrintTextAsTyped(g, MPrinting::FittedText(g, title, column - dateRoom),
+                                MPrinting::kLeftMargin, false, 0);
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
-    MPrinting::PrintTextAsTyped(g, date, MPrinting::kRightMargin, true, 1);
+    MPrinting::PrintTextAsTyped(g, shownDate, MPrinting::kRightMargin, true, 1);
     MPrinting::PrintLine(g);
 }

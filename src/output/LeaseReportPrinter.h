@@ -26,6 +26,8 @@ public:
     static constexpr const char* kReportFont = "Lucida Grande";
     // The report's one text size, in points.
     static constexpr std::int32_t kTextSize = 8;
+    // The blank, in points, the print title leaves to the print date.
+    static constexpr std::int32_t kTitleGap = 12;
     // The print alert shown when the device refuses the job.
     static constexpr std::int32_t kPrintFailedAlert = 3;
 
@@ -43,7 +45,8 @@ public:
     void PrintCountPages(PageGraphics& g);
     // The body of one copy, from the first page's title block on.
     void PrintBody(PageGraphics& g);
-    // The title block at the pen: three lines.
+    // The title block at the pen: three lines. A title too long for its line
+    // is shortened with an ellipsis.
     void PrintTitle(PageGraphics& g);
     // The schedule's heading block: "Amortization schedule", the column
     // headings, each fitted to its column (one line, or more where one of
@@ -75,6 +78,9 @@ private:
     void PrintResultsSection(PageGraphics& g);
     void PrintDetails(PageGraphics& g);
     void PrintInfo(PageGraphics& g);
+    // A name the user typed, after its caption: one line, shortened with an
+    // ellipsis where it would run past the right margin.
+    void PrintInfoLine(PageGraphics& g, const std::string& caption, const std::string& text);
     void PrintSchedule(PageGraphics& g);
     void PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row);
     void SetScheduleColumns() const;

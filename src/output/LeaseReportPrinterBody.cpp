@@ -156,20 +156,27 @@ void LeaseReportPrinter::PrintInfo(PageGraphics& g)
     MPrinting::PrintText(g, "Info", MPrinting::kLeftMargin, false, 1);
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
     MPrinting::PrintLine(g);
-    // The names, like the note, print as the user typed them.
-    if (r.Prints(LeaseReport::kPreparedBy)) {
-        MPrinting::PrintText(g, r.preparedByCaption, MPrinting::kLeftMargin, false, 0);
-        MPrinting::PrintTextAsTyped(g, r.printBy, MPrinting::kLeftValue, false, 1);
-    }
-    if (r.Prints(LeaseReport::kPreparedFor)) {
-        MPrinting::PrintText(g, r.preparedForCaption, MPrinting::kLeftMargin, false, 0);
-        MPrinting::PrintTextAsTyped(g, r.printFor, MPrinting::kLeftValue, false, 1);
-    }
+    if (r.Prints(LeaseReport::kPreparedBy))
+        PrintInfoLine(g, r.preparedByCaption, r.printBy);
+    if (r.Prints(LeaseReport::kPreparedFor))
+        PrintInfoLine(g, r.preparedForCaption, r.printFor);
     if (r.Prints(LeaseReport::kNote)) {
         MPrinting::PrintText(g, r.noteCaption, MPrinting::kLeftMargin, false, 0);
         MPrinting::PrintTextWithWrap(g, r.printNote, MPrinting::kLeftValue, false, 4,
                                      NoteWrapWidth());
     }
+}
+
+void LeaseReportPrinter::PrintInfoLine(PageGraphics& g, const std::string& caption,
+                                       const std::string& text)
+{
+    MPrinting::PrintText(g, caption, MPrinting::kLeftMargin, false, 0);
+    // The names, like the note, print as the user typed them.
+    const double room = (MPrinting::PositionInPoints(MPrinting::kRightMargin).value_or(0) -
+                         MPrinting::PositionInPoints(MPrinting::kLeftValue).value_or(0)) *
+        MPrinting::CurrentLayout().pScale;
+    MPrinting::PrintTextAsTyped(g, MPrinting::FittedText(g, text, room), MPrinting::kLeftValue,
+                                false, 1);
 }
 
 void LeaseReportPrinter::SetScheduleColumns() const

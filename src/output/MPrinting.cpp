@@ -1,12 +1,15 @@
 #include "output/MPrinting.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace MPrinting {
 
 std::optional<PageSetup> gPrinterSetup;
 
 namespace {
+
+constexpr const char* kEllipsis = "\u2026";
 
 Layout gLayout;
 
@@ -75,6 +78,38 @@ std::string PrintedText(std::string text)
     for (std::size_t at = text.find("% "); at != std::string::npos; at = text.find("% ", at + 1))
         text.erase(at + 1, 1);
     return text;
+}
+
+std::string FittedText(PageGraphics& g, const std::string& text, double room)
+{
+    if (g.TextWidth(text) <= room)
+        return text;
+    // Where each character after the first begins: a text is only cut
+    // between two characters, never inside one's UTF-8 bytes.
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 1; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+            cuts.push_back(at);
+    const auto shortened = [&text](std::size_t length) {
+        std::string kept = text.substr(0, length);
+        kept.erase(kept.find_last_not_of(' ') + 1);
+        return kept + kEllipsis;
+    };
+    // The longest beginning that fits with its ellipsis, found by halving, so
+    // that a long text read from a file costs few measurements.
+    std::size_t fits = 0; // beginnings cuts[0, fits) fit
+    for (std::size_t from = 0, to = cuts.size(); from < to;) {
+        const std::size_t mid = from + (to - from) / 2;
+        if (g.TextWidth(shortened(cuts[mid])) <= room) {
+            fits = mid + 1;
+            from = mid + 1;
+        } else {
+            to = mid;
+        }
+    }
+    if (fits > 0)
+        return shortened(cuts[fits - 1]);
+    return g.TextWidth(kEllipsis) <= room ? kEllipsis : std::string();
 }
 
 const Layout& CurrentLayout()

@@ -102,6 +102,11 @@ void PrintLine(PageGraphics& g);
 // "Page: n of m" flush with the right margin, then one line down.
 void PrintPageNumber(PageGraphics& g);
 void MakeNewLine(std::int32_t lineCount);
+// The text shortened to `room` device pixels in the current text settings,
+// for a one-line text that has no more room: as given when it fits, else as
+// many of its characters as fit before an ellipsis "…" (blanks before it
+// dropped), or nothing when not even the ellipsis fits.
+std::string FittedText(PageGraphics& g, const std::string& text, double room);
 // A text as PrintText draws it: "% " closes up to "%".
 std::string PrintedText(std::string text);
 void ResetVerticalPosition();

@@ -130,6 +130,61 @@ TEST_F(ReportPrinting, AnUncheckedTitleAndDateLeaveTheirLineEmpty)
     EXPECT_EQ(Only("Equipment cost:").y, 72);
 }
 
+// A title too long for its line stops a blank of 12 points short of the
+// print date (or at the right margin without a date), and a name too long
+// for its line at the right margin, each shortened with an ellipsis; a text
+// that fits prints whole. Once they ran under the date and past the margin.
+// In a face of 10 pixels a character: the date "15/03/2024" starts at 456,
+// which leaves the title 388 pixels; a name has 375.
+TEST_F(ReportPrinting, ATitleOrNameTooLongForItsLineEndsInAnEllipsis)
+{
+    const std::string ellipsis = "\u2026";
+    const struct
+    {
+        std::size_t length;
+        bool date;
+        std::string title; // as printed
+        std::string name;
+    } cases[] = {
+        {37, true, std::string(37, 'W'), std::string(37, 'M')},
+        {38, true, std::string(38, 'W'), std::string(36, 'M') + ellipsis},
+        {39, true, std::string(37, 'W') + ellipsis, std::string(36, 'M') + ellipsis},
+        {60, true, std::string(37, 'W') + ellipsis, std::string(36, 'M') + ellipsis},
+        {50, false, std::string(50, 'W'), std::string(36, 'M') + ellipsis},
+        {60, false, std::string(49, 'W') + ellipsis, std::string(36, 'M') + ellipsis},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.date ? " with the date" : ""));
+        host = RecordingHost {};
+        host.g.characterWidth = 1.25;
+        LeaseReport report = OnlyItems(SampleReport(0, 10),
+                                       {LeaseReport::kTitle, LeaseReport::kPreparedBy,
+                                        LeaseReport::kPreparedFor, LeaseReport::kAmortization});
+        if (c.date)
+            report.printit[LeaseReport::kDate] = true;
+        report.printTitle = std::string(c.length, 'W');
+        report.printBy = std::string(c.length, 'M');
+        report.printFor = report.printBy;
+        Print(report, Letter72());
+
+        // On every page's title block, in bold, at the left margin.
+        const auto titles = host.g.FindAll(c.title);
+        EXPECT_EQ(titles.size(), 2u);
+        for (const Drawn* title : titles) {
+            EXPECT_EQ(title->x, 56);
+            EXPECT_TRUE(title->bold);
+        }
+        const auto dates = host.g.FindAll("15/03/2024");
+        EXPECT_EQ(dates.size(), c.date ? 2u : 0u);
+        for (const Drawn* date : dates)
+            EXPECT_EQ(date->x, 456);
+        const auto names = host.g.FindAll(c.name);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0]->x, 56 + 125);
+        EXPECT_EQ(names[1]->y, names[0]->y + 12);
+    }
+}
+
 TEST_F(ReportPrinting, TheLeaseDataAndResultsArePairRows)
 {
     Print(OnlyItems(SampleReport(0, 0), {LeaseReport::kRate}), Letter72());

@@ -220,6 +220,51 @@ TEST_F(MPrintingTest, AWrappedTextKeepsItsBlankAfterAPercentSign)
     EXPECT_EQ(layout.pVerticalPosition - before, 2 * 10 + 4);
 }
 
+// A one-line text with no more room is shortened with an ellipsis, cut
+// between characters (never inside a character's bytes), without the blanks
+// before the ellipsis. At 8 pixels a character is 4 pixels wide.
+TEST_F(MPrintingTest, ATextWiderThanItsRoomEndsInAnEllipsis)
+{
+    UsePage(Page(72, 600, 800));
+    MPrinting::SetPrintTextProperties(g, 8, false);
+    const struct
+    {
+        std::string text;
+        double room;
+        std::string fitted;
+    } cases[] = {
+        {"abcdef", 24, "abcdef"},
+        {"abcdef", 23.9, "abcd\u2026"},
+        {"ab   cdef", 24, "ab\u2026"},
+        {"\u00e4\u00f6\u00fc\u00df", 12, "\u00e4\u00f6\u2026"},
+        {"abc", 4, "\u2026"},
+        {"abc", 3, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MPrinting::FittedText(g, c.text, c.room), c.fitted) << c.text << " in " << c.room;
+}
+
+// A text read from a file may be far longer than its field allows: it is
+// shortened with a handful of measurements, not one per character.
+TEST_F(MPrintingTest, AVeryLongTextIsShortenedWithFewMeasurements)
+{
+    struct CountingGraphics : RecordingPageGraphics
+    {
+        std::int32_t measured = 0;
+        double TextWidth(const std::string& text) override
+        {
+            ++measured;
+            return RecordingPageGraphics::TextWidth(text);
+        }
+    } counting;
+    UsePage(Page(72, 600, 800));
+    MPrinting::SetPrintTextProperties(counting, 8, false);
+    EXPECT_EQ(MPrinting::FittedText(counting, std::string(1'000'000, 'a'), 40),
+              std::string(9, 'a') + "\u2026");
+    EXPECT_LE(counting.measured, 25);
+}
+
 TEST_F(MPrintingTest, TheRuleLiesHalfATextHeightAboveThePenAcrossTheColumn)
 {
     UsePage(Page(300, 2400, 3000));

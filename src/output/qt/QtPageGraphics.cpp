@@ -4,15 +4,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace {
-
-// Wrapped texts are measured and drawn in a box this tall: far more than any
-// page.
-constexpr int kUnboundedHeight = 1 << 24;
 
 // Texts keep their carriage-return line ends; on paper they break the line.
 QString Shown(const std::string& text)
@@ -23,12 +20,36 @@ QString Shown(const std::string& text)
     return shown;
 }
 
-QRect WrapBox(std::int32_t x, std::int32_t top, std::int32_t width)
+// Lays the text out in lines no wider than the width: broken at its blanks
+// where it can be, and inside a word that is wider than the width on its own,
+// so that no character is cut off. The lines are spaced as the painter spaces
+// a wrapped text (each on a whole pixel, the face's leading between them), so
+// a note takes the height it always took. Answers the lines' height.
+qreal LayOutLines(QTextLayout& layout, const QFontMetricsF& metrics, std::int32_t width)
 {
-    return QRect(x, top, std::max(width, 1), kUnboundedHeight);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal leading = metrics.leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return std::max<qreal>(height, 0);
 }
 
-constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// A wrapped text's line ends are line separators to the text layout.
+QString Wrapped(const std::string& text)
+{
+    QString shown = Shown(text);
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return shown;
+}
 
 } // namespace
 
@@ -77,9 +98,9 @@ double QtPageGraphics::TextWidth(const std::string& text)
 
 std::int32_t QtPageGraphics::WrappedTextHeight(const std::string& text, std::int32_t width)
 {
-    const QFontMetricsF metrics(font_, painter_.device());
-    const QRectF box = metrics.boundingRect(WrapBox(0, 0, width), kWrapFlags, Shown(text));
-    return static_cast<std::int32_t>(box.height());
+    QTextLayout layout(Wrapped(text), font_, painter_.device());
+    return static_cast<std::int32_t>(
+        LayOutLines(layout, QFontMetricsF(font_, painter_.device()), width));
 }
 
 void QtPageGraphics::DrawText(const std::string& text, std::int32_t x, std::int32_t y)
@@ -93,7 +114,9 @@ void QtPageGraphics::DrawWrappedText(const std::string& text, std::int32_t x, st
     // The first line's baseline lies at y, as for a text on one line.
     const QFontMetricsF metrics(font_, painter_.device());
     const auto top = static_cast<std::int32_t>(y - metrics.ascent());
-    painter_.drawText(WrapBox(x, top, width), kWrapFlags, Shown(text));
+    QTextLayout layout(Wrapped(text), font_, painter_.device());
+    LayOutLines(layout, metrics, width);
+    layout.draw(&painter_, QPointF(x, top));
 }
 
 void QtPageGraphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

@@ -321,6 +321,79 @@ TEST_F(PdfReport, TheScheduleHeadingsStandApartInEveryLayout)
     }
 }
 
+// Texts the user typed to their fields' limits, printed on A4: the bold
+// title of 60 "W" stops short of the print date, "Prepared by:" and "Prepared
+// for:" of 60 "M" stop at the right margin, shortened with an ellipsis, and a
+// note of one 70-"W" word is broken onto a second line, every "W" printed.
+// Once the title ran under the date and past the margin, the names ran far
+// past it, and the note's word was cut off at the wrap width, its last "W"
+// cut through.
+TEST_F(PdfReport, LongTypedTextsStayInTheColumnAndTheNoteLosesNoCharacter)
+{
+    // A4 with a quarter inch around, at the PDF writer's 1200 dpi.
+    constexpr double kPaperMargin = 18;
+    MPrinting::gPrinterSetup = PrinterPageSetup::Of(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kPaperMargin, kPaperMargin, kPaperMargin, kPaperMargin),
+                    QPageLayout::Point),
+        1200);
+    report.printTitle = std::string(60, 'W');
+    report.printBy = std::string(60, 'M');
+    report.printFor = std::string(60, 'M');
+    report.printNote = "Terms: " + std::string(70, 'W') + " end.";
+    report.printit[LeaseReport::kAmortization] = false;
+    const fs::path pdf = folder / "long-texts.pdf";
+    PdfHost host(pdf);
+    LeaseReportPrinter(report).PrintResults(host);
+    ASSERT_TRUE(alerts.alerts.empty());
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/long-texts.pdf");
+    QFile::remove(kept);
+    QFile::copy(QString::fromStdString(pdf.string()), kept);
+
+    const std::vector<PdfWord> words = PdfWords(pdf, 1);
+    ASSERT_FALSE(words.empty()) << "pdftotext (poppler-utils) is needed";
+    const auto first = [&words](const QString& text) {
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&text](const PdfWord& w) { return w.text == text; });
+        return found == words.end() ? nullptr : &*found;
+    };
+    // The right margin of the text column, in points on the paper.
+    const MPrinting::Layout& layout = MPrinting::CurrentLayout();
+    const double rightMargin = kPaperMargin + layout.pMarginRight * layout.pScale * 72.0 / 1200;
+    for (const PdfWord& w : words)
+        EXPECT_LE(w.right, rightMargin + 0.5) << w.text.toStdString();
+
+    // The note below its caption: "Terms:", the 70 "W" over two lines, "end.".
+    const PdfWord* caption = first(QStringLiteral("Note:"));
+    ASSERT_NE(caption, nullptr);
+    QString note;
+    for (const PdfWord& w : words)
+        if (w.top >= caption->top - 0.5 && w.left > caption->right)
+            note += w.text + u' ';
+    EXPECT_EQ(note.count(QLatin1Char('W')), 70) << note.toStdString();
+    EXPECT_TRUE(note.startsWith(QStringLiteral("Terms: W"))) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral("W end. "))) << note.toStdString();
+
+    const QString ellipsis(QChar(0x2026));
+    const PdfWord* date = first(QStringLiteral("10/01/2024"));
+    ASSERT_NE(date, nullptr);
+    const PdfWord* title = nullptr;
+    for (const PdfWord& w : words)
+        if (w.text.startsWith(QLatin1Char('W')) && w.text.endsWith(ellipsis))
+            title = &w;
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->top, date->bottom);
+    EXPECT_GT(title->bottom, date->top);
+    EXPECT_LE(title->right + 6, date->left);
+    EXPECT_GT(title->text.size(), 40);
+    const QRegularExpression shortenedName(QStringLiteral("^M{30,59}") + ellipsis + u'$');
+    int names = 0;
+    for (const PdfWord& w : words)
+        names += shortenedName.match(w.text).hasMatch() ? 1 : 0;
+    EXPECT_EQ(names, 2);
+}
+
 TEST_F(PdfReport, APageRangePrintsOnlyItsPages)
 {
     const fs::path pdf = folder / "range.pdf";
@@ -440,8 +513,9 @@ TEST(PrinterPageSetup, TheMarginsKeepTheirUnit)
         EXPECT_EQ(back->units(), layout.units()) << text;
         EXPECT_EQ(back->margins(), layout.margins()) << text;
     }
-    EXPECT_EQ(PrinterPageSetup::LayoutText(layouts[0]),
-              "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=25,20,12.7,0.1;unit=mm");
+    EXPECT_EQ(
+        PrinterPageSetup::LayoutText(layouts[0]),
+        "QPageLayout;paper=A4;size=595x842;orientation=portrait;margins=25,20,12.7,0.1;unit=mm");
 
     const auto old = PrinterPageSetup::LayoutFromText(
         "QPageLayout;paper=A4;size=595x842;orientation=landscape;margins=72,36,18,0");
