@@ -32,8 +32,9 @@ public:
     // and strings pass PlistText::CleanText.
     // `tooLarge`, when given, says whether a refused list was refused for its
     // size alone: it is well formed but spells out more than those limits.
-    // `damage`, when given, gets the reason a list was refused for such a
-    // string, naming its place, and is emptied otherwise.
+    // `damage`, when given, gets the reason a list was refused as damaged
+    // (PlistBinaryShape: its trailer, offsets, lengths or references, or
+    // such a string), naming its place, and is emptied otherwise.
     static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr,
                      std::string* damage = nullptr);
 

@@ -65,53 +65,64 @@ private:
         Shape shape;
     };
 
+    // Records why the bytes are no binary list, for the walk to stop.
+    bool Damaged(std::string reason)
+    {
+        damage_ = std::move(reason);
+        return false;
+    }
+
+    static std::string At(std::size_t marker)
+    {
+        return "the object at offset " + std::to_string(marker);
+    }
+
     bool ReadTrailer()
     {
         if (bytes_.size() < kHeaderSize + kTrailerSize)
-            return false;
+            return Damaged("the binary list ends before its trailer");
         const std::size_t trailer = bytes_.size() - kTrailerSize;
         offsetSize_ = static_cast<unsigned char>(bytes_[trailer + 6]);
         refSize_ = static_cast<unsigned char>(bytes_[trailer + 7]);
         numObjects_ = BigEndian(bytes_, trailer + 8, 8);
         topObject_ = BigEndian(bytes_, trailer + 16, 8);
         const std::uint64_t table = BigEndian(bytes_, trailer + 24, 8);
-        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8)
-            return false;
-        if (table < kHeaderSize || table >= trailer || numObjects_ == 0 ||
-            topObject_ >= numObjects_)
-            return false;
-        if (numObjects_ > (trailer - table) / offsetSize_)
-            return false;
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8 ||
+            table < kHeaderSize || table >= trailer || numObjects_ == 0 ||
+            topObject_ >= numObjects_ || numObjects_ > (trailer - table) / offsetSize_)
+            return Damaged("the trailer of the binary list is damaged");
         table_ = static_cast<std::size_t>(table);
         return true;
     }
 
     // The position of an object's marker; false when the offset table names
     // a place outside the objects.
-    bool Start(std::uint64_t object, std::size_t& at) const
+    bool Start(std::uint64_t object, std::size_t& at)
     {
         const std::uint64_t offset =
             BigEndian(bytes_, table_ + static_cast<std::size_t>(object) * offsetSize_, offsetSize_);
         if (offset < kHeaderSize || offset >= table_)
-            return false;
+            return Damaged("the offset of object " + std::to_string(object) +
+                           " lies outside the binary list's objects");
         at = static_cast<std::size_t>(offset);
         return true;
     }
 
     // The element count of the marker at `at`: its low half, or the integer
     // object that follows when that half is 15. `at` moves past both.
-    bool Count(std::size_t& at, std::uint64_t& count) const
+    bool Count(std::size_t& at, std::uint64_t& count)
     {
+        const std::size_t object = at;
         count = static_cast<unsigned char>(bytes_[at]) & 0x0F;
         ++at;
         if (count != 0x0F)
             return true;
         if (at >= table_)
-            return false;
+            return Damaged("the length of " + At(object) + " runs past the binary list's objects");
         const unsigned char marker = static_cast<unsigned char>(bytes_[at]);
         const std::size_t size = std::size_t {1} << (marker & 0x0F);
         if ((marker >> 4) != kInteger || size > 8 || size > table_ - at - 1)
-            return false;
+            return Damaged("the length of " + At(object) + " is no count");
         count = BigEndian(bytes_, at + 1, size);
         at += 1 + size;
         return true;
@@ -126,7 +137,7 @@ private:
             return true; // libplist refuses the kind
         const std::uint64_t size = type == kUtf16String ? count * 2 : count;
         if (size > table_ - at)
-            return false;
+            return Damaged(At(marker) + " runs past the binary list's objects");
         damage_ = PlistBinaryText::Fault(type == kUtf16String ? PlistBinaryText::Encoding::Utf16
                                                               : PlistBinaryText::Encoding::Ascii,
                                          marker, bytes_.substr(at, static_cast<std::size_t>(size)));
@@ -136,8 +147,8 @@ private:
     bool Visit(std::uint64_t object, int depth, Shape& shape)
     {
         if (const auto known = memo_.find(object); known != memo_.end()) {
-            if (!known->second.done)
-                return false; // a reference back to an object being walked
+            if (!known->second.done) // a reference back to an object being walked
+                return Damaged("object " + std::to_string(object) + " holds itself");
             shape = known->second.shape;
             return depth + shape.height - 1 <= limits_.maxDepth;
         }
@@ -162,12 +173,14 @@ private:
         }
         if (depth > limits_.maxDepth)
             return false;
+        const std::size_t marker = at;
         std::uint64_t count = 0;
         if (!Count(at, count))
             return false;
         const std::uint64_t refs = type == kDictionary ? count * 2 : count;
         if ((type == kDictionary && count > UINT64_MAX / 2) || refs > (table_ - at) / refSize_)
-            return false;
+            return Damaged("the references of " + At(marker) +
+                           " run past the binary list's objects");
         memo_[object] = Memo {false, {}};
         shape.height = 1;
         shape.containers = 1;
@@ -175,7 +188,8 @@ private:
             const std::uint64_t ref =
                 BigEndian(bytes_, at + static_cast<std::size_t>(k) * refSize_, refSize_);
             if (ref >= numObjects_)
-                return false;
+                return Damaged(At(marker) + " refers to object " + std::to_string(ref) +
+                               ", which the binary list does not hold");
             Shape below;
             if (!Visit(ref, depth + 1, below))
                 return false;

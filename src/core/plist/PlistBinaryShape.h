@@ -36,8 +36,11 @@ struct Tree
 // every string it reaches is a text of its encoding and holds no U+0000
 // (PlistBinaryText), and the tree that the references spell out stays
 // within `limits`. `tree` gets what it spells out when it does. `damage`,
-// when given, gets the reason when the walk stopped at such a string, and
-// is emptied otherwise.
+// when given, gets the reason when the walk stopped at damage (a trailer,
+// an offset, a length or a reference that leads outside the objects, an
+// object that holds itself, or such a string), naming its place, and is
+// emptied otherwise: a list refused only for the limits or its depth is no
+// damaged one.
 bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr,
                 std::string* damage = nullptr);
 

@@ -125,8 +125,9 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
     if (!PlistBinary::Read(bytes, *root_, &tooLarge, &damage)) {
         NewRoot();
         unreadable_ = source;
-        // A string that breaks its encoding is damage, reported with its
-        // place as the XML reader reports bytes that are no UTF-8.
+        // Damage (a broken trailer, offset or reference, a string that
+        // breaks its encoding) is reported with its place, as the XML reader
+        // reports bytes that are no UTF-8.
         malformed = !damage.empty();
         if (malformed)
             Fail(damage);

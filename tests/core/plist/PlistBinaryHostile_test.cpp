@@ -28,9 +28,10 @@ enum class Outcome { Loaded, Refused, TooLarge, Damaged };
 
 // What loading `bytes` from a file gives: loaded, refused as no list or
 // hostile, refused for its size alone (a list well formed but larger than
-// the reader takes), or refused for a string that breaks its encoding, with
-// its reason (PlistBinaryStrings_test), each refused file left as it was.
-Outcome Load(const std::string& bytes)
+// the reader takes), or refused as damaged (a trailer, offset, length or
+// reference leading outside the objects, a cycle, a string that breaks its
+// encoding), with its reason in `damage`, each refused file left as it was.
+Outcome Load(const std::string& bytes, std::string* damage = nullptr)
 {
     TempFolder dir;
     const fs::path file = dir / "hostile.plist";
@@ -42,6 +43,8 @@ Outcome Load(const std::string& bytes)
         EXPECT_EQ(doc.errorMessage,
                   doc.tooLarge ? file.string() + " is too large to read" : "Not a plist file");
     }
+    if (damage != nullptr)
+        *damage = doc.malformed ? doc.errorMessage : "";
     EXPECT_EQ(doc.root().count(), 0);
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(ReadFile(file), bytes);
@@ -92,14 +95,19 @@ TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)
     EXPECT_EQ(doc.root().child("k").index(1).index(0).GetString("1"), "x");
 }
 
-TEST(PlistBinaryHostile, ACycleOfReferencesIsRefused)
+TEST(PlistBinaryHostile, ACycleOfReferencesIsRefusedAsDamage)
 {
+    std::string damage;
     // Three arrays, the last holding the first again.
-    EXPECT_EQ(Load(BinaryFile(
-                  UnderKey(3, [](std::size_t i) { return "\xA1" + Ref(i < 4 ? i + 1 : 2); }))),
-              Outcome::Refused);
+    EXPECT_EQ(Load(BinaryFile(UnderKey(3, [](std::size_t i) {
+                       return "\xA1" + Ref(i < 4 ? i + 1 : 2);
+                   })),
+                   &damage),
+              Outcome::Damaged);
+    EXPECT_EQ(damage, "object 2 holds itself");
     // A dictionary that holds itself.
-    EXPECT_EQ(Load(BinaryFile({"\xD1" + Ref(1) + Ref(0), "\x51k"})), Outcome::Refused);
+    EXPECT_EQ(Load(BinaryFile({"\xD1" + Ref(1) + Ref(0), "\x51k"}), &damage), Outcome::Damaged);
+    EXPECT_EQ(damage, "object 0 holds itself");
 }
 
 TEST(PlistBinaryHostile, AKeyHoldingCharacterZeroIsRefused)
@@ -127,7 +135,20 @@ TEST(PlistBinaryHostile, OffsetsAndReferencesOutsideTheFileAreRefused)
     std::string hugeCount = bytes;
     hugeCount[8] = '\xDF'; // a dictionary whose count follows as an integer ...
     hugeCount[9] = '\x13'; // ... of eight bytes: the references run off the end
-    for (const std::string& hostile : {badReference, badOffset, tooManyObjects, hugeCount,
-                                       bytes.substr(0, 39), bytes.substr(0, bytes.size() - 1)})
-        EXPECT_EQ(Load(hostile), Outcome::Refused);
+    // Each is damage, named with its place, as the XML reader names its own.
+    const std::pair<std::string, std::string> cases[] = {
+        {badReference,
+         "the object at offset 8 refers to object 9, which the binary list does not hold"},
+        {badOffset, "the offset of object 2 lies outside the binary list's objects"},
+        {tooManyObjects, "the trailer of the binary list is damaged"},
+        {hugeCount, "the references of the object at offset 8 run past the binary list's objects"},
+        {bytes.substr(0, 39), "the binary list ends before its trailer"},
+        {bytes.substr(0, bytes.size() - 1), "the trailer of the binary list is damaged"},
+    };
+    for (const auto& [hostile, reason] : cases) {
+        SCOPED_TRACE(reason);
+        std::string damage;
+        EXPECT_EQ(Load(hostile, &damage), Outcome::Damaged);
+        EXPECT_EQ(damage, reason);
+    }
 }

@@ -189,7 +189,9 @@ SweepCount SweepSingleByteChanges(const std::string& bytes)
             plist doc;
             std::string damage;
             const bool read = PlistBinary::Read(mutant, doc.root(), nullptr, &damage);
-            if (!read && damage.empty()) {
+            // Damage other than a string's (a trailer, an offset, a reference
+            // led astray) is refused as the other refusals are.
+            if (!read && damage.find(" string at offset ") == std::string::npos) {
                 ++count.refused;
                 continue;
             }

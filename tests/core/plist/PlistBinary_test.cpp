@@ -156,13 +156,17 @@ TEST_F(PlistBinaryTest, AFileThatDoesNotConvertIsNeverWrittenBack)
 {
     plist_t array = plist_new_array();
     plist_array_append_item(array, plist_new_string("a list at the top"));
-    const std::string shapes[] = {Bytes(array, true), "bplist00 and then nothing sensible"};
+    // A list of another shape is no document; bytes that are no list at all
+    // are a damaged one.
+    const std::pair<std::string, std::string> shapes[] = {
+        {Bytes(array, true), "Not a plist file"},
+        {"bplist00 and then nothing sensible", "the binary list ends before its trailer"}};
     plist_free(array);
-    for (const std::string& bytes : shapes) {
+    for (const auto& [bytes, reason] : shapes) {
         WriteFile(file, bytes);
         plist doc(file);
         EXPECT_TRUE(doc.error);
-        EXPECT_EQ(doc.errorMessage, "Not a plist file");
+        EXPECT_EQ(doc.errorMessage, reason);
         EXPECT_EQ(doc.root().count(), 0);
         EXPECT_FALSE(doc.Save());
         EXPECT_EQ(ReadFile(file), bytes);

@@ -233,6 +233,30 @@ TEST(LeaseDocumentFile, ABinaryDocumentWhoseStringBreaksItsEncodingIsRefused)
     EXPECT_EQ(ReadFile(dir / "damaged.qwkv"), ReadFile(fixtures / "damaged-printing-key.bplist"));
 }
 
+// A binary lease cut short, or whose trailer was changed, is a damaged
+// document, named as such with what is wrong, not "no lease document".
+TEST(LeaseDocumentFile, ABinaryDocumentCutShortIsDamaged)
+{
+    const std::string bytes =
+        ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "bplist" / "complete-lease.bplist");
+    TempFolder dir;
+    const std::pair<std::string, std::string> cases[] = {
+        {bytes.substr(0, bytes.size() - 1), "the trailer of the binary list is damaged"},
+        {bytes.substr(0, 39), "the binary list ends before its trailer"},
+    };
+    for (const auto& [damaged, reason] : cases) {
+        SCOPED_TRACE(reason);
+        WriteFile(dir / "cut.qwkv", damaged);
+        CFLeaseRecord lease;
+        std::unique_ptr<plist> refused;
+        std::string error;
+        EXPECT_FALSE(
+            LeaseDocumentFile::OpenPlist(dir / "cut.qwkv", lease, TestDefaults(), refused, error));
+        EXPECT_EQ(error, "\"cut.qwkv\" is damaged: " + reason + ".");
+        EXPECT_EQ(ReadFile(dir / "cut.qwkv"), damaged);
+    }
+}
+
 // Opening a pipe waits for a writer that never comes; a test that hangs is
 // ended by the alarm and fails.
 TEST(LeaseDocumentFile, APipeOrALinkToOneIsRefusedWithoutWaiting)
