@@ -5,12 +5,15 @@
 #include "ui/controls/WindowTitle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
+#include <deque>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -151,9 +154,14 @@ AlertButton MessageBoxAlertPresenter::ButtonOf(const QMessageBox& dialog, QAbstr
 void MessageBoxAlertPresenter::PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,
                                             AlertAnswer answered)
 {
-    QMessageBox* dialog = BuildDialog(alert, window).release();
-    Open(*dialog, window, [dialog, answered = std::move(answered)] {
-        answered(ButtonOf(*dialog, dialog->clickedButton()));
+    InTurn(window, [alert, window = QPointer<QWidget>(window),
+                    answered = std::move(answered)](std::function<void()> next) {
+        QMessageBox* dialog = BuildDialog(alert, window).release();
+        const std::function<void()> done = OnceGone(*dialog, std::move(next));
+        Open(*dialog, window, [dialog, answered, done] {
+            answered(ButtonOf(*dialog, dialog->clickedButton()));
+            done();
+        });
     });
 }
 
@@ -171,13 +179,66 @@ AlertButton MessageBoxAlertPresenter::PresentApplicationModal(const MAlertTexts:
 
 void MessageBoxAlertPresenter::ShowMessage(const std::string& text)
 {
-    Open(*BuildMessageBox(text).release(), nullptr, [] {});
+    PresentMessage(text, nullptr, [] {});
 }
 
 void MessageBoxAlertPresenter::PresentMessage(const std::string& text, QWidget* window,
                                               std::function<void()> dismissed)
 {
-    Open(*BuildMessageBox(text, window).release(), window, std::move(dismissed));
+    InTurn(window, [text, window = QPointer<QWidget>(window),
+                    dismissed = std::move(dismissed)](std::function<void()> next) {
+        QMessageBox* box = BuildMessageBox(text, window).release();
+        const std::function<void()> done = OnceGone(*box, std::move(next));
+        Open(*box, window, [dismissed, done] {
+            dismissed();
+            done();
+        });
+    });
+}
+
+std::function<void()> MessageBoxAlertPresenter::OnceGone(QMessageBox& box,
+                                                         std::function<void()> next)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(next));
+    const auto once = [pending] {
+        if (*pending)
+            std::exchange(*pending, nullptr)();
+    };
+    QObject::connect(&box, &QObject::destroyed, once);
+    return once;
+}
+
+void MessageBoxAlertPresenter::InTurn(QWidget* window, Turn show)
+{
+    if (window != nullptr) {
+        show([] {});
+        return;
+    }
+    // What waits holds its texts and answers only, no dialog: a box is made
+    // when its turn comes.
+    static std::deque<Turn> waiting;
+    static bool showing = false;
+    static const std::function<void()> next = [] {
+        if (waiting.empty()) {
+            showing = false;
+            return;
+        }
+        // From the event loop, never within the answer of the box before.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                Turn turn = std::move(waiting.front());
+                waiting.pop_front();
+                turn(next);
+            },
+            Qt::QueuedConnection);
+    };
+    if (showing) {
+        waiting.push_back(std::move(show));
+        return;
+    }
+    showing = true;
+    show(next);
 }
 
 void MessageBoxAlertPresenter::Open(QMessageBox& dialog, QWidget* window,

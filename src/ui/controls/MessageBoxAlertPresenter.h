@@ -5,9 +5,12 @@
 // to Alt with an underlined letter of its caption; Return presses the action
 // button, or the cancel button of an alert whose default it is, and Escape
 // the cancel button. An alert or message within a window has the window's
-// document name as its title.
+// document name as its title. Those of no window (the refusals of the files
+// the program was started with, say) come one at a time, in the order they
+// were raised.
 #include "ui/controls/AlertPresenter.h"
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -38,6 +41,15 @@ protected:
                         std::function<void()> dismissed) override;
 
 private:
+    // Shows a box: handed what to run once it is answered, so that the next
+    // box of no window may come.
+    using Turn = std::function<void(std::function<void()> next)>;
+    // A box within a window at once; a box of no window once those raised
+    // before it are answered.
+    static void InTurn(QWidget* window, Turn show);
+    // `next`, to run once: when the box is answered (the call returned), or
+    // when it goes without an answer.
+    static std::function<void()> OnceGone(QMessageBox& box, std::function<void()> next);
     // Shows a built box without waiting for it (window-modal with open(),
     // application-modal without a window) and runs `answered` once it is
     // answered, then deletes it.

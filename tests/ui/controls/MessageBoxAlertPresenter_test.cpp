@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using MAlertTexts::AlertText;
 
@@ -277,4 +279,49 @@ TEST(MessageBoxAlertPresenter, MessageBoxShowsThePlainText)
     ASSERT_NE(ok, nullptr);
     ok->click();
     EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.isNull(); }));
+}
+
+// The alerts of no window (the refusals of the files the program was
+// started with, one after another) come one at a time, in the order they
+// were raised; a box that goes without an answer lets the next come too.
+TEST(MessageBoxAlertPresenter, AlertsOfNoWindowComeOneAtATimeInTheirOrder)
+{
+    MessageBoxAlertPresenter presenter;
+    std::vector<std::string> answered;
+    for (const char* name : {"\"folder.qwkv\" is a folder, not a document.",
+                             "\"notes.txt\" is not a lease document."})
+        presenter.ShowAlert(AlertText {"Error", name, std::nullopt, std::nullopt, std::nullopt},
+                            nullptr, [&answered, name](AlertButton) { answered.push_back(name); });
+    presenter.ShowMessage("\"bad.qwkv\" is damaged.");
+
+    const auto shownBoxes = [] {
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += qobject_cast<QMessageBox*>(top) != nullptr && top->isVisible() ? 1 : 0;
+        return shown;
+    };
+    const auto front = [] {
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    };
+    for (const char* expected :
+         {"\"folder.qwkv\" is a folder, not a document.", "\"notes.txt\" is not a lease document."}) {
+        ASSERT_TRUE(QTest::qWaitFor([&front] { return front() != nullptr; }));
+        QTest::qWait(50);
+        EXPECT_EQ(shownBoxes(), 1);
+        EXPECT_EQ(front()->informativeText().toStdString(), expected);
+        front()->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&answered, expected] {
+            return !answered.empty() && answered.back() == expected;
+        }));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&front] { return front() != nullptr; }));
+    EXPECT_EQ(front()->text().toStdString(), "\"bad.qwkv\" is damaged.");
+    EXPECT_EQ(shownBoxes(), 1);
+    // Gone without an answer: the next of no window still comes.
+    delete front();
+    presenter.ShowMessage("next");
+    ASSERT_TRUE(QTest::qWaitFor([&front] { return front() != nullptr; }));
+    EXPECT_EQ(front()->text().toStdString(), "next");
+    front()->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&front] { return front() == nullptr; }));
 }
