@@ -419,3 +419,25 @@ TEST_F(WindowAlerts, APreferenceChangeThatCannotBeSavedAtQuitIsAnsweredBeforeThe
         fs::remove_all(file);
     }
 }
+
+// Started with files it cannot open, the program says so of each, one box
+// at a time and in the order given, and ends only once the last is answered.
+TEST_F(WindowAlerts, TheFilesTheProgramCannotOpenAreToldOneAtATimeInTheirOrder)
+{
+    fs::create_directories(folder.path() / "folder.qwkv");
+    TestFiles::WriteFile(folder.path() / "notes.txt", "hello\n");
+    TestFiles::WriteFile(folder.path() / "bad.qwkv", "garbage\n");
+    MakeApp({(folder.path() / "folder.qwkv").string(), (folder.path() / "notes.txt").string(),
+             (folder.path() / "bad.qwkv").string()});
+    ScreenAlerts screen;
+    EXPECT_EQ(app->Run(), 0);
+    ASSERT_EQ(screen.seen.size(), 3u);
+    const char* const told[] = {"\"folder.qwkv\" is a folder", "\"notes.txt\" is not a lease",
+                                "\"bad.qwkv\" is not a lease"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(screen.seen[k].text.contains(QString::fromUtf8(told[k])))
+            << screen.seen[k].text.toStdString();
+        EXPECT_EQ(screen.seen[k].boxesShown, 1);
+    }
+}

@@ -5,7 +5,6 @@
 #include "ui/controls/WindowTitle.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -218,20 +217,17 @@ void MessageBoxAlertPresenter::InTurn(QWidget* window, Turn show)
     // when its turn comes.
     static std::deque<Turn> waiting;
     static bool showing = false;
+    // The next comes up at once, once the answer to the one before has been
+    // acted on: the program, which ends when its last window closes with no
+    // box up, never finds a moment with none.
     static const std::function<void()> next = [] {
         if (waiting.empty()) {
             showing = false;
             return;
         }
-        // From the event loop, never within the answer of the box before.
-        QMetaObject::invokeMethod(
-            qApp,
-            [] {
-                Turn turn = std::move(waiting.front());
-                waiting.pop_front();
-                turn(next);
-            },
-            Qt::QueuedConnection);
+        Turn turn = std::move(waiting.front());
+        waiting.pop_front();
+        turn(next);
     };
     if (showing) {
         waiting.push_back(std::move(show));
