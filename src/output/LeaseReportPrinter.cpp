@@ -90,22 +90,33 @@ bool LeaseReportPrinter::FitsBelowPen(std::int32_t y, std::int32_t lines) const
         MPrinting::gPrinterSetup->printableHeight >= y + lines * Line();
 }
 
+std::vector<PageGraphics::WrappedLine> LeaseReportPrinter::NoteLines(PageGraphics& g) const
+{
+    // Measured as the note is printed: in the report's face, plain, at its
+    // printed width.
+    MPrinting::SetPrintTextProperties(g, kReportFont, kTextSize, false);
+    return g.WrappedTextLines(report_.printNote,
+                              NoteWrapWidth() * MPrinting::CurrentLayout().pScale);
+}
+
+std::int32_t LeaseReportPrinter::InfoLinesAboveNote() const
+{
+    std::int32_t lines = 2; // "Info" and its rule
+    if (report_.Prints(LeaseReport::kPreparedBy))
+        lines += 1;
+    if (report_.Prints(LeaseReport::kPreparedFor))
+        lines += 1;
+    return lines;
+}
+
 std::int32_t LeaseReportPrinter::InfoHeight(PageGraphics& g) const
 {
-    const std::int32_t line = Line();
-    std::int32_t height = 2 * line; // "Info" and its rule
-    if (report_.Prints(LeaseReport::kPreparedBy))
-        height += line;
-    if (report_.Prints(LeaseReport::kPreparedFor))
-        height += line;
+    std::int32_t height = InfoLinesAboveNote() * Line();
     if (report_.Prints(LeaseReport::kNote)) {
-        // Measured as the note is printed: in the report's face, plain, at
-        // its printed width.
-        MPrinting::SetPrintTextProperties(g, kReportFont, kTextSize, false);
-        const MPrinting::Layout& layout = MPrinting::CurrentLayout();
-        height += g.WrappedTextHeight(report_.printNote,
-                                      NoteWrapWidth() * layout.pScale);
-        height += static_cast<std::int32_t>(0.5 * layout.pTextHeight);
+        const std::vector<PageGraphics::WrappedLine> lines = NoteLines(g);
+        if (!lines.empty())
+            height += lines.back().bottom;
+        height += static_cast<std::int32_t>(0.5 * MPrinting::CurrentLayout().pTextHeight);
     }
     return height;
 }
@@ -142,11 +153,19 @@ void LeaseReportPrinter::PrintCountPages(PageGraphics& g)
     if (PrintCountInfoLines() > 0) {
         // A blank line, then the section; on a page of its own when it does
         // not fit below.
-        y += L + InfoHeight(g);
-        if (H < y) {
+        std::int32_t infoTop = y + L;
+        if (H < infoTop + InfoHeight(g)) {
             MPrinting::CountNewPage();
             mPrintingNoteOverflow = true;
+            infoTop = top + titleBlock;
         }
+        // A note taller than the room left goes on over the next pages,
+        // each after its title block.
+        if (report_.Prints(LeaseReport::kNote))
+            MPrinting::FlowWrappedLines(NoteLines(g), infoTop + InfoLinesAboveNote() * L, [&] {
+                MPrinting::CountNewPage();
+                return top + titleBlock;
+            });
     }
 
     if (report_.Prints(LeaseReport::kAmortization)) {

@@ -4,7 +4,8 @@
 // pages. Each page starts with the title block ("Kestrane", the page number
 // and the page total, the print title and date, a rule); the first page holds
 // the lease data, the results and the details; the Info section follows, on
-// a page of its own when it does not fit; the amortization schedule starts on
+// a page of its own when it does not fit, and a note taller than its page
+// goes on over the next pages; the amortization schedule starts on
 // a new page and repeats the title block and its headings as "Amortization
 // schedule (continued)" on every further page.
 //
@@ -67,8 +68,12 @@ private:
     // The note's wrap width in points.
     std::int32_t NoteWrapWidth() const;
     // The Info section's height from its first line on, without the line or
-    // title block that precedes it.
+    // title block that precedes it, the whole note on one page.
     std::int32_t InfoHeight(PageGraphics& g) const;
+    // The lines above the note's first: "Info", its rule, the names.
+    std::int32_t InfoLinesAboveNote() const;
+    // The lines the note breaks into as printed; sets the note's text.
+    std::vector<PageGraphics::WrappedLine> NoteLines(PageGraphics& g) const;
     // Whether `lines` more lines fit on the page below a pen at y.
     bool FitsBelowPen(std::int32_t y, std::int32_t lines) const;
 

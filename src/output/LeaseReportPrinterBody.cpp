@@ -162,8 +162,10 @@ void LeaseReportPrinter::PrintInfo(PageGraphics& g)
         PrintInfoLine(g, r.preparedForCaption, r.printFor);
     if (r.Prints(LeaseReport::kNote)) {
         MPrinting::PrintText(g, r.noteCaption, MPrinting::kLeftMargin, false, 0);
+        // A note taller than the room left goes on after the next page's
+        // title block, which leaves the note's text settings.
         MPrinting::PrintTextWithWrap(g, r.printNote, MPrinting::kLeftValue, false, 4,
-                                     NoteWrapWidth());
+                                     NoteWrapWidth(), [this, &g] { PrintTitle(g); });
     }
 }
 

@@ -200,20 +200,60 @@ void PrintTextAsTyped(PageGraphics& g, const std::string& text, std::int32_t pos
 }
 
 void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t position,
-                       bool rightAligned, std::int32_t, std::int32_t wrapWidth)
+                       bool rightAligned, std::int32_t, std::int32_t wrapWidth,
+                       const std::function<void()>& continuePage)
 {
-    // Outside the range not even the pen moves.
-    if (!InRange(g))
-        return;
     // The cells' "% " rule is not applied: a wrapped text is a note the user
     // typed, and it prints as typed ("10 % late" stays "10 % late"), as
     // PrintTextAsTyped prints the user's one-line texts.
     PlaceText(g, text, position, rightAligned);
+    // What heads a continued page may place texts of its own.
+    const std::int32_t x = gLayout.pHorizontalPosition;
     const std::int32_t width = wrapWidth * gLayout.pScale;
-    g.DrawWrappedText(text, gLayout.pHorizontalPosition, gLayout.pVerticalPosition, width);
-    gLayout.pVerticalPosition += g.WrappedTextHeight(text, width);
-    gLayout.pVerticalPosition =
-        static_cast<std::int32_t>(gLayout.pVerticalPosition + 0.5 * gLayout.pTextHeight);
+    const std::vector<PageGraphics::WrappedLine> lines = g.WrappedTextLines(text, width);
+    std::function<std::int32_t()> newPage;
+    if (continuePage)
+        newPage = [&g, &continuePage] {
+            MakeNewPage(g);
+            continuePage();
+            return gLayout.pVerticalPosition;
+        };
+    // A page's lines are drawn in one piece, so a text that fits its page is
+    // drawn as it always was. The pen moves on pages outside the range too,
+    // so that a text's page breaks fall where the page count put them.
+    gLayout.pVerticalPosition = FlowWrappedLines(
+        lines, gLayout.pVerticalPosition, newPage,
+        [&g, &lines, x, width](std::size_t first, std::size_t end, std::int32_t y) {
+            if (!InRange(g))
+                return;
+            std::string piece;
+            for (std::size_t k = first; k < end; ++k)
+                piece += lines[k].text;
+            g.DrawWrappedText(piece, x, y, width);
+        });
+}
+
+std::int32_t FlowWrappedLines(
+    const std::vector<PageGraphics::WrappedLine>& lines, std::int32_t y,
+    const std::function<std::int32_t()>& newPage,
+    const std::function<void(std::size_t first, std::size_t end, std::int32_t y)>& place)
+{
+    const auto below = static_cast<std::int32_t>(0.5 * gLayout.pTextHeight);
+    const std::int32_t height = gPrinterSetup ? gPrinterSetup->printableHeight : 0;
+    std::size_t first = 0; // the first line on the page
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (!newPage || height >= y + lines[k].bottom - lines[first].top + below)
+            continue;
+        if (place)
+            place(first, k, y);
+        y = newPage();
+        first = k;
+    }
+    if (lines.empty())
+        return y + below;
+    if (place)
+        place(first, lines.size(), y);
+    return y + lines.back().bottom - lines[first].top + below;
 }
 
 void PrintLine(PageGraphics& g)

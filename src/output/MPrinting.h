@@ -16,8 +16,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace MPrinting {
 
@@ -94,9 +96,25 @@ void PrintTextAsTyped(PageGraphics& g, const std::string& text, std::int32_t pos
                       bool rightAligned, std::int32_t lineCount);
 // Text wrapped at wrapWidth points, drawn as given (it is the user's own
 // text, the note, not a cell); the pen moves below it and half a text height
-// further. The fifth argument has no effect.
+// further, also where the page is not drawn. The fifth argument has no
+// effect. With continuePage, a text taller than the room left on the page
+// goes on, line by line, on the next pages: each starts with
+// continuePage, which draws what heads a page and leaves the pen where the
+// text goes on.
 void PrintTextWithWrap(PageGraphics& g, const std::string& text, std::int32_t position,
-                       bool rightAligned, std::int32_t unused, std::int32_t wrapWidth);
+                       bool rightAligned, std::int32_t unused, std::int32_t wrapWidth,
+                       const std::function<void()>& continuePage = {});
+// How a wrapped text's lines fall on the pages, from a first baseline at y,
+// in the current text height: a line stays on the page while it ends, with
+// half a text height below it, within the printable height, and a page's
+// first line always stays. Otherwise newPage starts the next page and answers
+// the baseline the text goes on from. place, where given, gets each page's
+// lines [first, end) and the first one's baseline, before the next page is
+// started. Answers the pen below the text and half a text height further.
+std::int32_t FlowWrappedLines(
+    const std::vector<PageGraphics::WrappedLine>& lines, std::int32_t y,
+    const std::function<std::int32_t()>& newPage,
+    const std::function<void(std::size_t first, std::size_t end, std::int32_t y)>& place = {});
 // A rule across the text column, then one line down.
 void PrintLine(PageGraphics& g);
 // "Page: n of m" flush with the right margin, then one line down.

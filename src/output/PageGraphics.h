@@ -6,10 +6,21 @@
 // are UTF-8.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class PageGraphics
 {
 public:
+    // One line of a text wrapped at a width: its part of the text (the line
+    // texts of a wrapped text, joined, wrap into the same lines again) and
+    // where the line lies, down from the top of the text's first line.
+    struct WrappedLine
+    {
+        std::string text;
+        std::int32_t top = 0;
+        std::int32_t bottom = 0;
+    };
+
     virtual ~PageGraphics() = default;
 
     // The first and last page of the range to be drawn, from 1.
@@ -24,8 +35,10 @@ public:
 
     // The width of the text on one line in the current text settings.
     virtual double TextWidth(const std::string& text) = 0;
-    // The height of the text wrapped at the width in the current settings.
-    virtual std::int32_t WrappedTextHeight(const std::string& text, std::int32_t width) = 0;
+    // The lines the text breaks into, wrapped at the width in the current
+    // settings, in order; the last one's bottom is the text's height.
+    virtual std::vector<WrappedLine> WrappedTextLines(const std::string& text,
+                                                      std::int32_t width) = 0;
 
     virtual void DrawText(const std::string& text, std::int32_t x, std::int32_t y) = 0;
     virtual void DrawWrappedText(const std::string& text, std::int32_t x, std::int32_t y,

@@ -372,6 +372,52 @@ TEST_F(ReportPrinting, ALongNoteIsMeasuredWrappedAtItsPrintedWidth)
     EXPECT_TRUE(overflow);
 }
 
+// A note taller than its page goes on after the next page's title block,
+// line by line, and the page count counts those pages: every line is printed
+// once, in order, within the page, and every page is numbered out of the
+// right total, also where the page range leaves pages out.
+TEST_F(ReportPrinting, ANoteTallerThanItsPageGoesOnOverTheNextPages)
+{
+    LeaseReport report =
+        OnlyItems(SampleReport(0, 3), {LeaseReport::kNote, LeaseReport::kAmortization});
+    // 8 characters a line at 294 points: 32 lines of 10 pixels.
+    report.printNote.clear();
+    for (char c = 'A'; report.printNote.size() < 250; c = c == 'Z' ? 'A' : c + 1)
+        report.printNote += std::string(4, c);
+    report.printNote.resize(250);
+    constexpr std::int32_t kHeight = 300;
+    host.g.characterWidth = 4.5;
+    Print(report, Letter72(kHeight));
+    EXPECT_TRUE(overflow);
+    // Page 2: the note from 96 holds 20 lines (96 + 200 + 4 = 300); page 3
+    // from 72 the other 12; the schedule follows on page 4.
+    EXPECT_EQ(PageNumbers(), Numbered(4));
+    EXPECT_EQ(host.g.sheets, 4);
+    std::string printed;
+    std::vector<std::pair<std::int32_t, std::int32_t>> pieces; // sheet, y
+    for (const Drawn& d : host.g.drawn) {
+        if (d.kind != Kind::WrappedText)
+            continue;
+        printed += d.text;
+        pieces.emplace_back(d.sheet, d.y);
+        EXPECT_LE(d.y + host.g.WrappedLines(d.text, d.width) * 10, kHeight);
+        EXPECT_EQ(d.x, 181);
+    }
+    EXPECT_EQ(printed, report.printNote);
+    EXPECT_EQ(pieces, (std::vector<std::pair<std::int32_t, std::int32_t>> {{2, 96}, {3, 72}}));
+    EXPECT_EQ(host.g.FindAll(report.printNote.substr(160)).size(), 1u);
+    EXPECT_EQ(Only("Amortization schedule").sheet, 4);
+
+    // Printing only page 3 draws the note's last 12 lines, numbered 3 of 4.
+    host = RecordingHost {};
+    host.g.characterWidth = 4.5;
+    host.g.firstPage = 3;
+    host.g.lastPage = 3;
+    Print(report, Letter72(kHeight));
+    EXPECT_EQ(PageNumbers(), std::vector<std::string> {"Page: 3 of 4"});
+    EXPECT_EQ(Only(report.printNote.substr(160)).y, 72);
+}
+
 TEST_F(ReportPrinting, EveryScheduleRowOfLetterPagesAtScaleOneHoldsFiftySevenRows)
 {
     Print(OnlyItems(SampleReport(0, 120), {LeaseReport::kAmortization}), Letter72());

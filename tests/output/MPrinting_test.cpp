@@ -326,20 +326,64 @@ TEST_F(MPrintingTest, WrapWidthsAreScaledLikePositions)
     EXPECT_EQ(g.drawn.back().width, 294 * 4);
 }
 
-TEST_F(MPrintingTest, WrappedTextOutsideThePageRangeLeavesThePenWhereItWas)
+// A wrapped text may run over pages: it moves the pen where it is not drawn,
+// as every other text does, so that its page breaks fall where they fall in
+// a full print.
+TEST_F(MPrintingTest, WrappedTextOutsideThePageRangeMovesThePenAsWhereItIsDrawn)
 {
     UsePage(Page(72, 600, 800));
     MPrinting::SetPrintTextProperties(g, 8, false);
     g.firstPage = 2;
     MPrinting::PrintTextWithWrap(g, "a note", 12, false, 4, 100);
     EXPECT_TRUE(g.drawn.empty());
-    EXPECT_EQ(layout.pVerticalPosition, 36);
+    EXPECT_EQ(layout.pVerticalPosition, 36 + 10 + 4);
     // Other texts move the pen also where they are not drawn.
     MPrinting::PrintText(g, "text", 0, false, 1);
     MPrinting::PrintLine(g);
     MPrinting::PrintPageNumber(g);
     EXPECT_TRUE(g.drawn.empty());
-    EXPECT_EQ(layout.pVerticalPosition, 36 + 3 * 12);
+    EXPECT_EQ(layout.pVerticalPosition, 36 + 10 + 4 + 3 * 12);
+}
+
+// A text taller than the room left goes on, line by line, on the next pages,
+// each headed by what the caller draws there; a page's first line stays even
+// where it does not fit, so that every line is printed once.
+TEST_F(MPrintingTest, WrappedTextTallerThanTheRoomLeftGoesOnOverTheNextPages)
+{
+    // 10 characters a line at 40 points, lines of 10 pixels and 4 below the
+    // text; the page ends at 75, and a continued page's text starts at 48.
+    UsePage(Page(72, 600, 75));
+    MPrinting::ResetTotalPages();
+    MPrinting::SetPrintTextProperties(g, 8, false);
+    std::int32_t headed = 0;
+    MPrinting::PrintTextWithWrap(g, std::string(50, 'a') + std::string(10, 'b'),
+                                 MPrinting::kLeftValue, false, 4, 40, [&] {
+                                     ++headed;
+                                     MPrinting::PrintText(g, "head", 0, false, 1);
+                                     MPrinting::SetPrintTextProperties(g, 8, false);
+                                 });
+    // 36 + 30 + 4 = 70 holds three lines (a fourth would end at 80); 48 + 20
+    // + 4 = 72 the next two; the last one goes on a third page.
+    std::vector<std::tuple<std::string, std::int32_t, std::int32_t>> drawn;
+    for (const Drawn& d : g.drawn)
+        drawn.emplace_back(d.text, d.y, d.sheet);
+    EXPECT_EQ(drawn, (std::vector<std::tuple<std::string, std::int32_t, std::int32_t>> {
+                         {std::string(30, 'a'), 36, 1},
+                         {"head", 36, 2},
+                         {std::string(20, 'a'), 48, 2},
+                         {"head", 36, 3},
+                         {std::string(10, 'b'), 48, 3},
+                     }));
+    EXPECT_EQ(headed, 2);
+    EXPECT_EQ(layout.pPageNumber, 3);
+    EXPECT_EQ(layout.pVerticalPosition, 48 + 10 + 4);
+
+    // On a page too short for even one line, each page still takes one.
+    UsePage(Page(72, 600, 40));
+    MPrinting::SetPrintTextProperties(g, 8, false);
+    MPrinting::PrintTextWithWrap(g, std::string(30, 'c'), MPrinting::kLeftValue, false, 4, 40,
+                                 [] {});
+    EXPECT_EQ(layout.pPageNumber, 3);
 }
 
 // Walks a report of `pages` pages, one numbered line each, and answers the

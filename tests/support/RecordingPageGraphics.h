@@ -63,17 +63,35 @@ public:
         return Characters(text) * size_ * characterWidth;
     }
 
+    std::int32_t CharactersPerLine(std::int32_t width) const
+    {
+        return std::max<std::int32_t>(
+            1, static_cast<std::int32_t>(width / (std::max(size_, 1) * characterWidth)));
+    }
+
     std::int32_t WrappedLines(const std::string& text, std::int32_t width) const
     {
-        const auto perLine = std::max<std::int32_t>(
-            1, static_cast<std::int32_t>(width / (std::max(size_, 1) * characterWidth)));
+        const std::int32_t perLine = CharactersPerLine(width);
         const std::int32_t n = Characters(text);
         return std::max<std::int32_t>(1, (n + perLine - 1) / perLine);
     }
 
-    std::int32_t WrappedTextHeight(const std::string& text, std::int32_t width) override
+    // The text cut into lines of as many characters as the width holds.
+    std::vector<WrappedLine> WrappedTextLines(const std::string& text, std::int32_t width) override
     {
-        return WrappedLines(text, width) * size_ * 5 / 4;
+        const std::int32_t perLine = CharactersPerLine(width);
+        std::vector<WrappedLine> lines(static_cast<std::size_t>(WrappedLines(text, width)));
+        std::int32_t characters = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+                ++characters;
+            lines[static_cast<std::size_t>((characters - 1) / perLine)].text += text[at];
+        }
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            lines[k].top = static_cast<std::int32_t>(k) * size_ * 5 / 4;
+            lines[k].bottom = static_cast<std::int32_t>(k + 1) * size_ * 5 / 4;
+        }
+        return lines;
     }
 
     void DrawText(const std::string& text, std::int32_t x, std::int32_t y) override

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,23 +26,27 @@ QString Shown(const std::string& text)
 // where it can be, and inside a word that is wider than the width on its own,
 // so that no character is cut off. The lines are spaced as the painter spaces
 // a wrapped text (each on a whole pixel, the face's leading between them), so
-// a note takes the height it always took. Answers the lines' height.
-qreal LayOutLines(QTextLayout& layout, const QFontMetricsF& metrics, std::int32_t width)
+// a note takes the height it always took. Answers each line's top and its
+// bottom (fraction kept), down from the first line's top.
+std::vector<std::pair<qreal, qreal>> LayOutLines(QTextLayout& layout, const QFontMetricsF& metrics,
+                                                 std::int32_t width)
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const qreal leading = metrics.leading();
+    std::vector<std::pair<qreal, qreal>> lines;
     qreal height = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max(width, 1));
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
+        lines.emplace_back(height, height + line.height());
         height += line.height();
     }
     layout.endLayout();
-    return std::max<qreal>(height, 0);
+    return lines;
 }
 
 // A wrapped text's line ends are line separators to the text layout.
@@ -96,11 +102,24 @@ double QtPageGraphics::TextWidth(const std::string& text)
     return QFontMetricsF(font_, painter_.device()).horizontalAdvance(Shown(text));
 }
 
-std::int32_t QtPageGraphics::WrappedTextHeight(const std::string& text, std::int32_t width)
+std::vector<PageGraphics::WrappedLine> QtPageGraphics::WrappedTextLines(const std::string& text,
+                                                                        std::int32_t width)
 {
-    QTextLayout layout(Wrapped(text), font_, painter_.device());
-    return static_cast<std::int32_t>(
-        LayOutLines(layout, QFontMetricsF(font_, painter_.device()), width));
+    const QString wrapped = Wrapped(text);
+    QTextLayout layout(wrapped, font_, painter_.device());
+    const auto placed = LayOutLines(layout, QFontMetricsF(font_, painter_.device()), width);
+    std::vector<WrappedLine> lines;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        // Each line holds the text up to the next line's start, its blanks
+        // and line end included, so that the lines joined are the text.
+        const QTextLine line = layout.lineAt(static_cast<int>(k));
+        const int end = k + 1 < placed.size() ? layout.lineAt(static_cast<int>(k + 1)).textStart()
+                                              : static_cast<int>(wrapped.size());
+        lines.push_back({wrapped.mid(line.textStart(), end - line.textStart()).toStdString(),
+                         static_cast<std::int32_t>(placed[k].first),
+                         static_cast<std::int32_t>(std::max<qreal>(placed[k].second, 0))});
+    }
+    return lines;
 }
 
 void QtPageGraphics::DrawText(const std::string& text, std::int32_t x, std::int32_t y)

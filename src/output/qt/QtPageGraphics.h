@@ -31,7 +31,8 @@ public:
     void SetPenHeight(std::int32_t pixels) override;
 
     double TextWidth(const std::string& text) override;
-    std::int32_t WrappedTextHeight(const std::string& text, std::int32_t width) override;
+    std::vector<WrappedLine> WrappedTextLines(const std::string& text,
+                                              std::int32_t width) override;
 
     void DrawText(const std::string& text, std::int32_t x, std::int32_t y) override;
     void DrawWrappedText(const std::string& text, std::int32_t x, std::int32_t y,
