@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,24 @@ QString PdfText(const fs::path& pdf)
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return {};
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Keeps a printed PDF among the build's renders, to be looked at.
+void KeepRender(const fs::path& pdf, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
+    const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/") + name;
+    QFile::remove(kept);
+    QFile::copy(QString::fromStdString(pdf.string()), kept);
+}
+
+// The pages of a PDF's text; none when pdftotext cannot read it.
+QStringList PdfPages(const fs::path& pdf)
+{
+    QStringList pages = PdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 // A word of a PDF page where poppler finds it, in points from the page's top
@@ -170,16 +189,10 @@ TEST_F(PdfReport, ALeaseOfThreeHundredSixtyPaymentsPrintsEveryPageInOrder)
     ASSERT_TRUE(alerts.alerts.empty());
     ASSERT_TRUE(fs::exists(pdf));
 
-    QDir().mkpath(QStringLiteral(KESTRANE_RENDERS_DIR));
-    const QString kept = QStringLiteral(KESTRANE_RENDERS_DIR "/lease-report.pdf");
-    QFile::remove(kept);
-    QFile::copy(QString::fromStdString(pdf.string()), kept);
+    KeepRender(pdf, QStringLiteral("lease-report.pdf"));
 
-    const QString text = PdfText(pdf);
-    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
-    QStringList pages = text.split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_FALSE(pages.isEmpty()) << "pdftotext (poppler-utils) is needed";
 
     const int total = MPrinting::CurrentLayout().pTotalPages;
     ASSERT_EQ(pages.size(), total);
@@ -394,6 +407,85 @@ TEST_F(PdfReport, LongTypedTextsStayInTheColumnAndTheNoteLosesNoCharacter)
     EXPECT_EQ(names, 2);
 }
 
+// A note of 125 one-character lines (its field's 250 characters) on A4 and
+// Letter: the Info section moves to page 2, the note goes on over page 3
+// after its title block, and the schedule follows; every line is printed
+// once, in order, every page reads "Page: n of m" out of the pages printed,
+// and nothing lies below the printable area. Once the note ran off the
+// bottom of page 2 after 81 lines, and the pages were counted without it.
+TEST_F(PdfReport, ANoteTallerThanItsPageGoesOnOverTheNextPages)
+{
+    constexpr double kPaperMargin = 18;
+    model.lease.value[LeaseSlot::kPayments] = 12;
+    model.CalculateLease();
+    report = LeaseReportFromModel(model, {"[dd/mm/yyyy]"}, "Lease.qwkv");
+    const QString kLineTexts =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString expected;
+    report.printNote.clear();
+    for (int k = 0; k < 125; ++k) {
+        expected += kLineTexts[k % kLineTexts.size()];
+        report.printNote += QString(expected.back()).toStdString() + "\r";
+    }
+    ASSERT_EQ(report.printNote.size(), 250u);
+
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        const QPageSize size(paper);
+        SCOPED_TRACE(size.name().toStdString());
+        MPrinting::gPrinterSetup = PrinterPageSetup::Of(
+            QPageLayout(size, QPageLayout::Portrait,
+                        QMarginsF(kPaperMargin, kPaperMargin, kPaperMargin, kPaperMargin),
+                        QPageLayout::Point),
+            1200);
+        const fs::path pdf = folder / "long-note.pdf";
+        PdfHost host(pdf);
+        LeaseReportPrinter printer(report);
+        printer.PrintResults(host);
+        ASSERT_TRUE(alerts.alerts.empty());
+        EXPECT_TRUE(printer.mPrintingNoteOverflow);
+        KeepRender(pdf, QStringLiteral("long-note-%1.pdf").arg(size.key()));
+
+        const QStringList pages = PdfPages(pdf);
+        ASSERT_FALSE(pages.isEmpty()) << "pdftotext (poppler-utils) is needed";
+        const int total = MPrinting::CurrentLayout().pTotalPages;
+        EXPECT_EQ(total, 4);
+        ASSERT_EQ(pages.size(), total);
+        for (int page = 1; page <= total; ++page)
+            EXPECT_TRUE(pages[page - 1].contains(
+                QStringLiteral("Page: %1 of %2").arg(page).arg(total)))
+                << page;
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("Note:")));
+        EXPECT_TRUE(pages[3].contains(QStringLiteral("Amortization schedule")));
+
+        // The note's lines, read where the note's column starts, page by page
+        // (on the first page a one-figure value stands there).
+        const MPrinting::Layout& layout = MPrinting::CurrentLayout();
+        const double toPoints = 72.0 / 1200;
+        const double noteLeft =
+            kPaperMargin + (layout.pMarginLeft + 125) * layout.pScale * toPoints;
+        const double bottom = kPaperMargin + MPrinting::gPrinterSetup->printableHeight * toPoints;
+        QString printed;
+        std::vector<int> linesOnPage;
+        for (int page = 1; page <= total; ++page) {
+            const std::vector<PdfWord> words = PdfWords(pdf, page);
+            int lines = 0;
+            for (const PdfWord& w : words) {
+                EXPECT_LE(w.bottom, bottom + 0.5) << w.text.toStdString() << " on " << page;
+                if (page > 1 && w.text.size() == 1 && std::abs(w.left - noteLeft) < 3) {
+                    printed += w.text;
+                    ++lines;
+                }
+            }
+            linesOnPage.push_back(lines);
+        }
+
+        EXPECT_EQ(printed, expected);
+        EXPECT_GT(linesOnPage[1], 60);
+        EXPECT_GT(linesOnPage[2], 0);
+        EXPECT_EQ(linesOnPage[3], 0);
+    }
+}
+
 TEST_F(PdfReport, APageRangePrintsOnlyItsPages)
 {
     const fs::path pdf = folder / "range.pdf";
@@ -401,9 +493,7 @@ TEST_F(PdfReport, APageRangePrintsOnlyItsPages)
     host.firstPage = 2;
     host.lastPage = 3;
     LeaseReportPrinter(report).PrintResults(host);
-    QStringList pages = PdfText(pdf).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
+    const QStringList pages = PdfPages(pdf);
     const int total = MPrinting::CurrentLayout().pTotalPages;
     ASSERT_EQ(pages.size(), 4);
     for (int k = 0; k < 4; ++k)
