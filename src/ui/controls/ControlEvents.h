@@ -6,7 +6,8 @@
 // window was deactivated, or the keyboard went into the menu bar and came
 // back (Alt and a letter, F10, Escape) is no change of the control's focus
 // and raises nothing: the menus are left with the caret where it was, as a
-// click on a menu leaves it.
+// click on a menu leaves it. A keyboard that goes on from the menu bar to
+// another control has left the control then.
 #include <QObject>
 
 class QWidget;
@@ -29,4 +30,9 @@ protected:
 
 private:
     explicit ControlEvents(QWidget* control);
+
+    QWidget* control_;
+    // The keyboard went from the control into the menu bar and has not yet
+    // come back or gone on elsewhere.
+    bool inTheMenus_ = false;
 };

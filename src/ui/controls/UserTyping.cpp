@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -52,9 +53,9 @@ public:
 
     // How long what waits on the typing waits still; 0 when the user is
     // not typing. Within a typed field it looks again after a pause.
-    int Remaining() const
+    int Remaining(const QObject* context) const
     {
-        if (InTypedField() || Choosing())
+        if (InTypedField() || Choosing(context))
             return kPauseMilliseconds;
         if (!lastInput_.isValid())
             return 0;
@@ -96,12 +97,26 @@ protected:
     }
 
 private:
-    // A menu or a list is open, or a dialog (an option sheet, a question)
-    // holds the keyboard: the keys the user types next are meant for it.
-    static bool Choosing()
+    // A menu or a list is open, or a dialog holds the keyboard: the keys the
+    // user types next are meant for it. That is an application-modal dialog,
+    // an alert of any window (one alert at a time), or a sheet of the window
+    // of `context`; a sheet left open on another window holds nothing back.
+    static bool Choosing(const QObject* context)
     {
-        return QApplication::activePopupWidget() != nullptr ||
-            QApplication::activeModalWidget() != nullptr;
+        if (QApplication::activePopupWidget() != nullptr)
+            return true;
+        const auto* contextWidget = qobject_cast<const QWidget*>(context);
+        const QWidget* window = contextWidget != nullptr ? contextWidget->window() : nullptr;
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->windowModality() == Qt::NonModal)
+                continue;
+            const QWidget* owner = top->parentWidget();
+            if (top->windowModality() == Qt::ApplicationModal ||
+                qobject_cast<const QMessageBox*>(top) != nullptr ||
+                (window != nullptr && owner != nullptr && owner->window() == window))
+                return true;
+        }
+        return false;
     }
 
     // The keyboard is in the field typed into last, or comes back to it
@@ -125,10 +140,10 @@ QPointer<Watch>& Installed()
     return watch;
 }
 
-int Remaining()
+int Remaining(const QObject* context)
 {
     const QPointer<Watch>& watch = Installed();
-    return watch ? watch->Remaining() : 0;
+    return watch ? watch->Remaining(context) : 0;
 }
 
 } // namespace
@@ -142,9 +157,9 @@ void Install()
     qApp->installEventFilter(watch);
 }
 
-bool Typing()
+bool Typing(const QObject* context)
 {
-    return Remaining() > 0;
+    return Remaining(context) > 0;
 }
 
 void Forget()
@@ -157,8 +172,8 @@ void AfterTyping(QObject& context, std::function<void()> then)
 {
     auto* timer = new QTimer(&context); // owned by the context: gone with it
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, then = std::move(then)] {
-        if (const int wait = Remaining(); wait > 0) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &context, then = std::move(then)] {
+        if (const int wait = Remaining(&context); wait > 0) {
             timer->start(wait);
             return;
         }

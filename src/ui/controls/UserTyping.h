@@ -19,15 +19,17 @@ inline constexpr int kPauseMilliseconds = 1000;
 // application object exists; later calls change nothing.
 void Install();
 
-bool Typing();
+// `context`: the window (or a control of it) whose alert waits, whose own
+// sheets hold it back; others' sheets do not.
+bool Typing(const QObject* context = nullptr);
 
 // Forgets the keys and clicks seen so far, for code that sets a window's
 // figures itself rather than the user (the tests of the results).
 void Forget();
 
-// Runs `then` from the event loop once the user is not typing: at the next
-// turn of the loop when the user is not, else after the pause. Nothing runs
-// once `context` is gone.
+// Runs `then` from the event loop once the user is not typing, judged for
+// `context` as Typing judges it: at the next turn of the loop when the user
+// is not, else after the pause. Nothing runs once `context` is gone.
 void AfterTyping(QObject& context, std::function<void()> then);
 
 } // namespace UserTyping

@@ -185,7 +185,7 @@ void WLease::ShowWarningAlert()
         return;
     // Never under the user's typing: it comes once the user has left the
     // field typed into and paused.
-    if (UserTyping::Typing()) {
+    if (UserTyping::Typing(this)) {
         state.warningAlertWaits = true;
         UserTyping::AfterTyping(*this, [this] {
             document_->state.warningAlertWaits = false;

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -41,4 +44,40 @@ TEST(ControlEvents, FocusAndPointerBecomeSignals)
     QApplication::sendEvent(&field, &out);
     EXPECT_EQ(enter.count(), 1);
     EXPECT_EQ(exit.count(), 1);
+}
+
+// The keyboard goes into the menu bar and on to another control without
+// coming back: the control has left then, and says so, so that what is done
+// on leaving a field (taking its value) is never skipped. Back from the bar,
+// it never left.
+TEST(ControlEvents, AFieldLeftByWayOfTheMenuBarIsLeft)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window); // owned by the window
+    auto* bar = new QMenuBar(&window);
+    bar->addMenu(QStringLiteral("&File"));
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->setMenuBar(bar);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+
+    QSignalSpy got(ControlEvents::Of(first), &ControlEvents::GotFocus);
+    QSignalSpy lost(ControlEvents::Of(first), &ControlEvents::LostFocus);
+    bar->setFocus(Qt::MenuBarFocusReason);
+    first->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_EQ(got.count(), 0);
+    EXPECT_EQ(lost.count(), 0);
+
+    bar->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_EQ(lost.count(), 0);
+    second->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(lost.count(), 1);
+    first->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(got.count(), 1);
 }

@@ -100,8 +100,9 @@ TEST_F(TypingWindow, WithoutTypingWhatWaitsRunsAtTheNextTurnAndNeverOnceItsConte
     EXPECT_EQ(ran, 1);
 }
 
-// An open menu or list, and a dialog that holds the keyboard, hold what
-// waits for as long as they are up: the keys the user types next are theirs.
+// An open menu or list, and a dialog that holds the keyboard (a sheet of the
+// window that waits), hold what waits for as long as they are up: the keys
+// the user types next are theirs.
 TEST_F(TypingWindow, AnOpenMenuOrDialogHoldsWhatWaitsUntilItCloses)
 {
     QMenu menu(&window);
@@ -123,9 +124,23 @@ TEST_F(TypingWindow, AnOpenMenuOrDialogHoldsWhatWaitsUntilItCloses)
         ASSERT_TRUE(QTest::qWaitFor([&c] { return c.shown->isVisible(); }));
         UserTyping::AfterTyping(window, [&ran] { ++ran; });
         QTest::qWait(2 * kPauseMilliseconds + 100);
-        EXPECT_TRUE(UserTyping::Typing());
+        EXPECT_TRUE(UserTyping::Typing(&window));
         EXPECT_EQ(ran, 0);
         c.shown->hide();
         EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 3 * kPauseMilliseconds));
     }
+
+    // A sheet left open on another window holds nothing back.
+    QWidget other;
+    other.show();
+    QDialog othersSheet(&other);
+    othersSheet.setWindowModality(Qt::WindowModal);
+    othersSheet.open();
+    ASSERT_TRUE(QTest::qWaitFor([&othersSheet] { return othersSheet.isVisible(); }));
+    QTest::qWait(kPauseMilliseconds + 100);
+    EXPECT_TRUE(UserTyping::Typing(&other));
+    EXPECT_FALSE(UserTyping::Typing(&window));
+    int ran = 0;
+    UserTyping::AfterTyping(window, [&ran] { ++ran; });
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 3 * kPauseMilliseconds));
 }
