@@ -233,3 +233,12 @@ void EntryField::dropEvent(QDropEvent* event)
     }
     QLineEdit::dropEvent(event);
 }
+
+void EntryField::ReplaceText(const QString& text)
+{
+    selectAll();
+    if (text.isEmpty())
+        del();
+    else
+        insert(text);
+}

@@ -37,6 +37,11 @@ public:
     // character would pass, typed one after the other.
     virtual bool KeyDown(const QString& key) = 0;
 
+    // Replaces the whole text as one edit the user can undo (Edit > Undo
+    // gives the text before back), where setText would forget the field's
+    // undo history: for the menu commands that edit the field for the user.
+    void ReplaceText(const QString& text);
+
     // Whether the clipboard's text may be pasted over the current selection.
     virtual bool ClipboardOK() const;
 

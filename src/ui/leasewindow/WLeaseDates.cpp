@@ -157,9 +157,12 @@ bool WLease::EditEnterCurrentDate_Action()
                                                   EditPrintDate()};
     // The field the menus act on, also while the bar holds the focus.
     const EntryField* focused = FocusedEntryField();
-    for (std::int32_t k = 0; k < static_cast<std::int32_t>(fields.size()); ++k) {
-        if (fields[static_cast<std::size_t>(k)] == focused)
-            SetDateContents(k, ScreenDate(MDates::gToday), true);
+    // As the user's own edit, which Edit > Undo takes back.
+    for (EditDateField* field : fields) {
+        if (field == focused) {
+            field->ReplaceText(ScreenDate(MDates::gToday));
+            field->setSelection(0, static_cast<int>(field->text().size()));
+        }
     }
     return true;
 }

@@ -190,7 +190,7 @@ bool WLease::EditClear_Action()
     // The field's own change handling runs as after the user's edit, and
     // the field counts as edited by the user.
     if (EntryField* field = FocusedEntryField()) {
-        field->setText(QString());
+        field->ReplaceText(QString());
         field->setModified(true);
     }
     return true;

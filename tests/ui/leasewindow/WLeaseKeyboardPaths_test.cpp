@@ -230,8 +230,13 @@ TEST_F(LeaseWindowKeyboardPaths, EveryPathActsWhereTheKeyboardIs)
          [](F&, WLease& w) {
              EditNumberField* field = w.EditLeasePoints();
              field->setFocus(Qt::TabFocusReason);
+             const QString before = field->text();
+             ASSERT_FALSE(before.isEmpty());
              ChooseFromEdit(w.EditClear());
              EXPECT_TRUE(field->text().isEmpty());
+             // The cleared text is not gone for good: Undo gives it back.
+             QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_EQ(field->text(), before);
          }},
         {"the lease date, Alt, Right, Down, Enter Current Date",
          [](F&, WLease& w) {
@@ -240,6 +245,9 @@ TEST_F(LeaseWindowKeyboardPaths, EveryPathActsWhereTheKeyboardIs)
              ChooseFromEdit(w.EditEnterCurrentDate());
              EXPECT_EQ(field->text(),
                        QString::fromStdString(MDates::DateStringFromDaynumber(MDates::gToday)));
+             // Nor is the date it replaced.
+             QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_EQ(field->text(), LeaseInputTest::ScreenDate(2, 3, 2020));
          }},
         {"a step's value, Alt, Right, Down, Copy Down",
          [](F&, WLease& w) {
