@@ -34,9 +34,11 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(cont
 {
     control->installEventFilter(this);
     // The keyboard left for the menu bar: the control has left only once it
-    // goes elsewhere than back to the control.
+    // goes elsewhere in its window than back to the control. Another window
+    // taking the keyboard meanwhile is no leaving, as without the bar.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!inTheMenus_ || now == nullptr || now == control_ || InTheMenus(now))
+        if (!inTheMenus_ || now == nullptr || now == control_ || InTheMenus(now) ||
+            now->window() != control_->window())
             return;
         inTheMenus_ = false;
         emit LostFocus();

@@ -76,6 +76,15 @@ TEST(ControlEvents, AFieldLeftByWayOfTheMenuBarIsLeft)
 
     bar->setFocus(Qt::MenuBarFocusReason);
     EXPECT_EQ(lost.count(), 0);
+    // Another window taking the keyboard for a while is no leaving.
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(lost.count(), 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     second->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(lost.count(), 1);
     first->setFocus(Qt::MouseFocusReason);
