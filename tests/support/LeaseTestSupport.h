@@ -115,6 +115,30 @@ inline void MakeLastPaymentNegative(CFLeaseRecord& lease)
     up.amtvalid[1] = true;
 }
 
+// Steps of a step up or step down, each of `payments` payments paying the
+// given percentage of the regular payment.
+inline void SetPercentageSteps(CFStep& step, std::int32_t payments,
+                               const std::vector<double>& percentages)
+{
+    step.steps = static_cast<std::int32_t>(percentages.size());
+    for (std::size_t i = 1; i <= percentages.size(); ++i) {
+        step.substeps[i] = payments;
+        step.type[i] = CFStep::kPercentage;
+        step.pct[i] = percentages[i - 1];
+        step.pctvalid[i] = true;
+    }
+}
+
+// A residual of a fixed amount, paid at `occurs`.
+inline void SetFixedResidual(CFResidual& residual, double amount, std::int32_t occurs)
+{
+    residual.payments = 1;
+    residual.type = CFResidual::kFixedAmount;
+    residual.amt = amount;
+    residual.amtvalid = true;
+    residual.occurs = occurs;
+}
+
 // An event as the tests compare it.
 struct EventValues
 {

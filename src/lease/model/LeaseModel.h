@@ -108,8 +108,8 @@ public:
     // one was found.
     bool GetEvent(std::int32_t id);
     // eventRec := the event row `row` of the cash flow belongs to, or nothing.
-    // Unlike a lookup by id this is unique also where a lease's ids repeat
-    // (more than 599 regular payments).
+    // Unlike a lookup by id this is unique also where ids repeat (a cash
+    // flow whose events were added under one id).
     bool GetEventForRow(std::int32_t row);
     // The position in the cash flow's event list of the event row `row`
     // belongs to, or -1 when the rows and events no longer match.

@@ -30,6 +30,29 @@ constexpr std::int32_t kResidualId = 900;
 // payments or advance payments, which are kept as stored; calculated, they
 // would only add events until memory runs out.
 constexpr double kMostPayments = 720;
+// Rows of one day stand in the order of their ids, and a lookup by id finds
+// the first event added with it: every payment id must stay below the
+// step-down ids and the residual's. A lease of more than 600 regular
+// payments would run its payment ids into them (up to 920), so it takes the
+// ids that follow its payments this much higher (1801 on, 1900); a shorter
+// lease keeps them as they are.
+constexpr std::int32_t kLongLeaseIdShift = 1000;
+static_assert(kPaymentIdBase + kMostPayments < kStepDownIdBase + kLongLeaseIdShift + 1,
+              "the last payment id stays below the first step-down id");
+
+// The ids of the events after the regular payments.
+struct ClosingIds
+{
+    std::int32_t stepDownBase = kStepDownIdBase;
+    std::int32_t residual = kResidualId;
+};
+
+ClosingIds ClosingIdsAfter(std::int32_t regularPayments)
+{
+    if (kPaymentIdBase + regularPayments < kStepDownIdBase + 1)
+        return {};
+    return {kStepDownIdBase + kLongLeaseIdShift, kResidualId + kLongLeaseIdShift};
+}
 
 // A share of the solved payment (the amount is its multiplier), a fixed
 // amount, or a payment of the interest due.
@@ -152,8 +175,9 @@ bool LeaseModel::AddLeaseEvents()
 
     // The step-down schedule follows the regular payments (or the step-up
     // schedule when the payments leave no room for regular ones).
-    eventsRefused_ |=
-        !AddStepEvents(options.stepdown, kStepDownIdBase, "step down", up + std::max(regular, 0));
+    const ClosingIds closing = ClosingIdsAfter(regular);
+    eventsRefused_ |= !AddStepEvents(options.stepdown, closing.stepDownBase, "step down",
+                                     up + std::max(regular, 0));
 
     // The residual amount is kept whether or not the residual is paid; a
     // residual of neither kind has none, and adds no event although it is
@@ -177,7 +201,7 @@ bool LeaseModel::AddLeaseEvents()
             position = payments - 1;
         else if (residual.occurs == CFResidual::kOnePeriodAfterLast)
             position = payments - advancePayments;
-        cf.AddEvent(kResidualId, MCashFlow::kSingleInflow, "residual", "",
+        cf.AddEvent(closing.residual, MCashFlow::kSingleInflow, "residual", "",
                     PositionDate(WholeNumber(position)), residualAmount);
     }
 

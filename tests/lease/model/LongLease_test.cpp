@@ -1,7 +1,7 @@
-// A lease of 720 monthly payments with every payment option: more than 599
-// regular payments, so regular payment ids run into the step-down ids (801,
-// 802) and the residual id (900). Each schedule row must still be tied to
-// its own event.
+// A lease of 720 monthly payments with every payment option: more than 600
+// regular payments, whose ids would run into the step-down ids (801, 802)
+// and the residual id (900). Such a lease takes those ids past its payments'
+// (1801, 1802, 1900), and each schedule row is tied to its own event.
 #include "support/LeaseTestSupport.h"
 
 #include "core/cashflow/MCashFlow.h"
@@ -64,9 +64,14 @@ TEST(LongLease, EveryRowIsTiedToItsOwnEvent)
     EXPECT_TRUE(model.PaymentValid());
     EXPECT_TRUE(model.AprValid()) << model.apr << " payment " << model.cf.variable();
 
-    // A lookup by id meets the regular payment 700 for id 900.
-    ASSERT_TRUE(model.GetEvent(900));
-    EXPECT_NE(model.eventRec->comment, "residual");
+    // No two events share an id: a lookup by id finds the event itself.
+    for (std::int32_t e = 0; e <= model.cf.GetEventCount(); ++e) {
+        const CashFlowEventsRecord event = model.cf.GetEventIndex(e);
+        ASSERT_TRUE(model.GetEvent(event.id)) << event.id;
+        EXPECT_EQ(std::tie(model.eventRec->comment, model.eventRec->daynumber),
+                  std::tie(event.comment, event.daynumber))
+            << event.id;
+    }
 
     using Key = std::tuple<std::int32_t, std::string, std::int32_t>;
     std::map<Key, std::int32_t> rowsPerEvent;
@@ -98,7 +103,7 @@ TEST(LongLease, EveryRowIsTiedToItsOwnEvent)
     EXPECT_EQ(model.eventRec->comment, "residual");
     ASSERT_TRUE(model.GetEventForRow(model.cf.data.Ubound() - 1));
     EXPECT_EQ(model.eventRec->comment, "step down");
-    EXPECT_EQ(model.eventRec->id, 802);
+    EXPECT_EQ(model.eventRec->id, 1802);
 }
 
 TEST(LongLease, RowLookupAnswersNothingOutsideTheRows)
@@ -114,50 +119,51 @@ TEST(LongLease, RowLookupAnswersNothingOutsideTheRows)
     EXPECT_FALSE(model.eventRec.has_value());
 }
 
-TEST(LongLease, PaymentAndResidualOfOneDayAndIdKeepTheirOwnEvents)
+TEST(LongLease, IdsAfterThePaymentsMoveOnlyWhereThePaymentsWouldReachThem)
 {
-    // 700 regular payments and no advance: payment 700 has the id 900 and
-    // stands on the last position, where a residual on the normal end date
-    // or on the last payment date falls as well. Two rows share day and id;
-    // the payment, added first, comes first.
+    // Up to 600 regular payments (ids 201 to 800) the step-down steps keep
+    // 801 on and the residual 900; past that they move to 1801 on and 1900,
+    // beyond the last payment id. The residual, on the last payment date,
+    // closes the rows either way.
     SettingsGuard globals;
-    for (std::int32_t occurs : {CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate}) {
+    const struct
+    {
+        std::int32_t payments;
+        std::int32_t stepDown; // payments of one step-down step
+        std::int32_t stepDownId;
+        std::int32_t residualId;
+    } cases[] = {
+        {599, 0, 0, 900},     {600, 0, 0, 900},  {601, 0, 0, 1900},    {603, 3, 801, 900},
+        {604, 3, 1801, 1900}, {720, 0, 0, 1900}, {720, 3, 1801, 1900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.payments << " payments, step down " << c.stepDown);
         LeaseModel model;
         FillRegularLease(model.lease);
-        model.lease.value[LeaseSlot::kPayments] = 700;
-        CFResidual& residual = model.lease.options.residual;
-        residual.payments = 1;
-        residual.type = CFResidual::kFixedAmount;
-        residual.amt = 1000;
-        residual.amtvalid = true;
-        residual.occurs = occurs;
+        model.lease.value[LeaseSlot::kPayments] = c.payments;
+        CFOptions& o = model.lease.options;
+        if (c.stepDown > 0)
+            SetPercentageSteps(o.stepdown, c.stepDown, {50});
+        SetFixedResidual(o.residual, 1000, CFResidual::kOnLastPaymentDate);
         model.CalculateLease();
         ASSERT_TRUE(model.PaymentValid());
 
-        const std::int32_t last = model.cf.data.Ubound();
-        ASSERT_EQ(last, 701);
-        const CashFlowDataRecord paymentRow = model.cf.data.Get(last - 1);
-        const CashFlowDataRecord residualRow = model.cf.data.Get(last);
-        ASSERT_EQ(paymentRow.id, 900);
-        ASSERT_EQ(residualRow.id, 900);
-        ASSERT_EQ(paymentRow.daynumber, residualRow.daynumber);
-        EXPECT_EQ(paymentRow.amount, model.cf.variable()) << "occurs " << occurs;
-        EXPECT_EQ(residualRow.amount, 1000) << "occurs " << occurs;
-
-        ASSERT_TRUE(model.GetEventForRow(last - 1));
-        EXPECT_EQ(model.eventRec->comment, "payment") << "occurs " << occurs;
-        EXPECT_EQ(model.eventRec->type, MCashFlow::kSingleUnknown);
-        ASSERT_TRUE(model.GetEventForRow(last));
-        EXPECT_EQ(model.eventRec->comment, "residual") << "occurs " << occurs;
-        EXPECT_EQ(model.eventRec->type, MCashFlow::kSingleInflow);
-        EXPECT_EQ(model.eventRec->amount, 1000);
+        const std::int32_t regular = c.payments - c.stepDown;
+        ASSERT_TRUE(model.GetEvent(200 + regular));
+        EXPECT_EQ(model.eventRec->comment, "payment");
+        if (c.stepDown > 0) {
+            ASSERT_TRUE(model.GetEvent(c.stepDownId));
+            EXPECT_EQ(model.eventRec->comment, "step down");
+        }
+        ASSERT_TRUE(model.GetEvent(c.residualId));
+        EXPECT_EQ(model.eventRec->comment, "residual");
+        EXPECT_EQ(model.cf.data.GetID(model.cf.data.Ubound()), c.residualId);
     }
 }
 
 TEST(LongLease, AprCopyTakesTheRowsTheEventsExpandTo)
 {
-    // Ids repeat here (regular payments 601 on share ids with the step-down
-    // steps and the residual), so only the mapping of rows to events tells
+    // The copy numbers its events anew; the mapping of rows to events tells
     // which event a row belongs to.
     SettingsGuard globals;
     LeaseModel model;

@@ -62,8 +62,8 @@ TEST_F(Schedule, AdvancePaymentsCountAsPayments)
 
 TEST_F(Schedule, CounterOfALongLeaseFollowsTheRowsNotTheIds)
 {
-    // 720 payments: regular payment ids run into the step-down and residual
-    // ids, so a row is tied to its event by position.
+    // 720 payments: regular payment ids reach the ids a short lease gives
+    // its step-down steps and its residual.
     lease.Set(LeaseSlot::kPayments, 720);
     options.advance.paymenttype = 3;
     options.stepdown.steps = 1;
@@ -81,11 +81,70 @@ TEST_F(Schedule, CounterOfALongLeaseFollowsTheRowsNotTheIds)
     EXPECT_EQ(Cell(last, LeaseSchedule::kID), "residual");
     EXPECT_EQ(Cell(last - 1, LeaseSchedule::kID), "720 step down");
     EXPECT_EQ(Cell(last - 5, LeaseSchedule::kID), "716");
-    // Regular payment 700 has the residual's id.
+    // Regular payment 700 has the id of a short lease's residual.
     ASSERT_EQ(lease.model.cf.data.GetID(703), 900);
     EXPECT_EQ(Cell(703, LeaseSchedule::kID), "703");
     EXPECT_TRUE(lease.schedule->IsLastRowClosed());
     EXPECT_EQ(Cell(last, LeaseSchedule::kBalance), "0.00");
+}
+
+TEST(LongLeaseSchedule, TheResidualClosesTheRowsWhateverTheNumberOfPayments)
+{
+    // 100,000 at 5 %, monthly, a residual of 10,000 at each of its timings,
+    // with and without a step-down: a long lease numbers its rows, ends on
+    // its residual and leaves the rounding's leftover there as a lease of 36
+    // payments does. Without advance payments the residual on the normal end
+    // date or the last payment date shares its day with the last payment.
+    const std::int32_t timings[] = {CFResidual::kOnNormalEndDate, CFResidual::kOnePeriodAfterLast,
+                                    CFResidual::kOnLastPaymentDate};
+    for (const std::int32_t payments : {36, 600, 700, 701, 719, 720}) {
+        for (const std::int32_t occurs : timings) {
+            for (const bool stepDown : {false, true}) {
+                SCOPED_TRACE(testing::Message() << payments << " payments, residual timing "
+                                                << occurs << (stepDown ? ", step down" : ""));
+                CalculatedLease lease;
+                lease.Set(LeaseSlot::kAmount, 100'000);
+                lease.Set(LeaseSlot::kRate, 5);
+                lease.Set(LeaseSlot::kPayments, payments);
+                CFOptions& o = lease.model.lease.options;
+                if (stepDown)
+                    SetPercentageSteps(o.stepdown, 3, {80, 40});
+                SetFixedResidual(o.residual, 10'000, occurs);
+                lease.Calculate();
+                ASSERT_TRUE(lease.model.PaymentValid());
+
+                // The lease, each payment counted in order, the residual.
+                const LeaseSchedule& schedule = *lease.schedule;
+                const std::int32_t last = lease.LastRow();
+                ASSERT_EQ(last, payments + 1);
+                for (std::int32_t row = 1; row <= payments; ++row) {
+                    const bool stepRow = stepDown && row > payments - 6;
+                    ASSERT_EQ(schedule.Cell(row, LeaseSchedule::kID),
+                              std::to_string(row) + (stepRow ? " step down" : ""));
+                }
+                EXPECT_EQ(schedule.Cell(last, LeaseSchedule::kID), "residual");
+
+                // Every event answers to its own id.
+                LeaseModel& model = lease.model;
+                for (std::int32_t e = 0; e <= model.cf.GetEventCount(); ++e) {
+                    const CashFlowEventsRecord event = model.cf.GetEventIndex(e);
+                    ASSERT_TRUE(model.GetEvent(event.id));
+                    ASSERT_EQ(std::tie(model.eventRec->comment, model.eventRec->daynumber),
+                              std::tie(event.comment, event.daynumber))
+                        << event.id;
+                }
+
+                // The regular payments all show the solved payment; the
+                // residual takes the leftover and closes the balance.
+                const std::string payment = schedule.Cell(1, LeaseSchedule::kPayment);
+                for (std::int32_t row = 2; row <= payments - (stepDown ? 6 : 0); ++row)
+                    ASSERT_EQ(schedule.Cell(row, LeaseSchedule::kPayment), payment) << row;
+                EXPECT_TRUE(schedule.IsLastRowClosed());
+                EXPECT_EQ(schedule.Cell(last, LeaseSchedule::kBalance), "0.00");
+                EXPECT_EQ(schedule.LastPayment().labelText, "");
+            }
+        }
+    }
 }
 
 TEST_F(Schedule, PaymentTheModelCouldNotSettleShowsAsUnknown)
