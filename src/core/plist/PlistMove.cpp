@@ -40,6 +40,16 @@ bool Inside(const plistDict* node, const plistDict* subtree)
     return false;
 }
 
+// The node that `destination` already holds under `target`, into which a
+// copy would be merged; null when there is none.
+const plistDict* ExistingNode(plistDict& destination, std::string_view target)
+{
+    if (destination.isArray() || !destination.Exists(target) ||
+        !plistDict::IsNodeType(destination.GetType(target)))
+        return nullptr;
+    return &destination.child(target);
+}
+
 // Why `source` cannot be copied into `destination` under `target`; empty when
 // it can. A nested node meeting a node of its kind is checked entry by entry,
 // since its entries are merged.
@@ -163,6 +173,14 @@ void Move(plistDict& node, std::string_view key, plistDict* destination, bool re
     }
     if (destination == &node && !node.isArray() && PlistText::SameText(target, source.key)) {
         node.SetError(true, verb + source.key + " onto itself.");
+        return;
+    }
+    // A node that holds the entry is no place to merge it into: the merge may
+    // reach the entry itself and rewrite it while copying from it, and a move
+    // would then remove the entry with what was copied into it.
+    if (const plistDict* existing = ExistingNode(*destination, target);
+        existing && Inside(&node, existing)) {
+        node.SetError(true, verb + source.key + " into " + target + ", which holds it.");
         return;
     }
     const std::string conflict = Conflict(source, *destination, target);

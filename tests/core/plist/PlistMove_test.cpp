@@ -140,6 +140,14 @@ TEST_F(PlistMoveTest, RefusedMovesChangeNothing)
         std::string message;
     };
     plistDict& terms = root.child("Terms");
+    // B:C:C holds x. Merged into B, C would meet itself under its own key,
+    // take x, and then be removed with it.
+    root.AddChild("B");
+    plistDict& nodeB = root.child("B");
+    nodeB.AddChild("C");
+    plistDict& nodeC = nodeB.child("C");
+    nodeC.AddChild("C");
+    nodeC.child("C").SetString("x", "precious");
     const Case cases[] = {
         {"no destination", [&] { Move(root, "Text", nullptr); }, "Destination is nil"},
         {"a missing key", [&] { Move(root, "Missing", target_); }, "Source does not exist."},
@@ -161,6 +169,14 @@ TEST_F(PlistMoveTest, RefusedMovesChangeNothing)
         {"a rename to a key in use", [&] { Rename(root, "Text", "count"); },
          "Key count already exists."},
         {"a rename to itself", [&] { Rename(root, "Text", "Text"); }, "Key Text already exists."},
+        {"a node into its parent", [&] { Move(nodeB, "C", &root, true, "B"); },
+         "Cannot move C into B, which holds it."},
+        {"a copy into its parent", [&] { Move(nodeB, "C", &root, false, "B"); },
+         "Cannot copy C into B, which holds it."},
+        {"a node into its grandparent", [&] { Move(nodeC, "C", &root, true, "B"); },
+         "Cannot move C into B, which holds it."},
+        {"a value into its parent", [&] { Move(nodeC.child("C"), "x", &nodeC, true, "C"); },
+         "Cannot move x into C, which holds it."},
     };
     for (const Case& c : cases) {
         const std::string before = doc.XmlText();
