@@ -152,8 +152,10 @@ private:
         std::size_t keyLine = 0;
         // A value: its type, the key it is stored under, the text gathered,
         // where it starts in the file's bytes and how many changes the
-        // preparation made before it.
-        std::string_view type;
+        // preparation made before it. The type is a copy: the name the
+        // parser hands the start handler lives in its memory, which it may
+        // move while the value's text comes in.
+        std::string type;
         std::string entryKey;
         std::string text;
         std::size_t contentStart = 0;
