@@ -1,9 +1,10 @@
 // The property-list readers on hostile texts whose cost once grew faster than
 // their size: a value that is a long run of bare ampersands (its time, and
-// the memory a document of them takes to read), and a binary
-// file of a few hundred bytes whose shared objects spell out 2^61 objects;
-// and the XML reader's speed on a document of 720 rows, as a schedule of 60
-// years of monthly payments would fill one.
+// the memory a document of them takes to read), one long comment or
+// processing instruction (read in time and memory of a title as long), and a
+// binary file of a few hundred bytes whose shared objects spell out 2^61
+// objects; and the XML reader's speed on a document of 720 rows, as a
+// schedule of 60 years of monthly payments would fill one.
 #include "support/BinaryPlistBuilder.h"
 
 #include "core/plist/PlistBinary.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -82,20 +84,20 @@ std::int64_t PeakResident()
     return 0;
 }
 
-// Sets the mark back to the memory held now, and answers that.
+// Sets the mark back to the memory held now, and answers that. The heap
+// first gives back what it holds free, which would otherwise hide the
+// memory a smaller read takes after a larger one.
 std::int64_t ResetPeak()
 {
+    ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     return PeakResident();
 }
 
-// A document whose title is a run of the earlier writer's bare ampersands,
-// read whole: the memory it takes beside the file's size.
-void BM_ReadTitleOfBareAmpersands(benchmark::State& state)
+// Reads `text` as a document from a file, over and over: its time, and the
+// most memory one read takes beside the file's size.
+void ReadDocument(benchmark::State& state, const std::string& text)
 {
-    const std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                             "\t<key>Title</key>\n\t<string>" +
-        std::string(static_cast<std::size_t>(state.range(0)), '&') + "</string>\n</dict>\n</plist>\n";
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
         ("kestrane-bench-" + std::to_string(::getpid()) + ".plist");
     std::ofstream(file, std::ios::binary) << text;
@@ -109,11 +111,55 @@ void BM_ReadTitleOfBareAmpersands(benchmark::State& state)
         most = std::max(most, PeakResident() - before);
     }
     state.counters["peak_bytes"] = static_cast<double>(most);
-    state.counters["peak_per_file_byte"] = static_cast<double>(most) / static_cast<double>(text.size());
+    state.counters["peak_per_file_byte"] =
+        static_cast<double>(most) / static_cast<double>(text.size());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     std::filesystem::remove(file);
 }
+
+std::string DocumentAround(const std::string& entries)
+{
+    return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n" + entries +
+        "</dict>\n</plist>\n";
+}
+
+// A document whose title is a run of the earlier writer's bare ampersands.
+void BM_ReadTitleOfBareAmpersands(benchmark::State& state)
+{
+    ReadDocument(state,
+                 DocumentAround("\t<key>Title</key>\n\t<string>" +
+                                std::string(static_cast<std::size_t>(state.range(0)), '&') +
+                                "</string>\n"));
+}
 BENCHMARK(BM_ReadTitleOfBareAmpersands)->Arg(1 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
+
+// One long token of plain letters in a document's root: the text of its
+// title, a comment beside it, or a processing instruction beside it. The
+// parser reads a comment or an instruction as one token, which it cannot
+// take in part as it takes a text.
+enum class LongToken { Title, Comment, Instruction };
+
+void BM_ReadLongToken(benchmark::State& state, LongToken token)
+{
+    const std::string letters(static_cast<std::size_t>(state.range(0)), 'a');
+    const std::string title = "\t<key>Title</key>\n\t<string>";
+    switch (token) {
+    case LongToken::Title:
+        return ReadDocument(state, DocumentAround(title + letters + "</string>\n"));
+    case LongToken::Comment:
+        return ReadDocument(state,
+                            DocumentAround(title + "Lease</string>\n\t<!--" + letters + "-->\n"));
+    case LongToken::Instruction:
+        return ReadDocument(state,
+                            DocumentAround(title + "Lease</string>\n\t<?note " + letters + "?>\n"));
+    }
+}
+BENCHMARK_CAPTURE(BM_ReadLongToken, title, LongToken::Title)
+    ->Arg(5 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLongToken, comment, LongToken::Comment)
+    ->Arg(5 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLongToken, instruction, LongToken::Instruction)
+    ->Arg(5 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseSharedObjects(benchmark::State& state)
 {

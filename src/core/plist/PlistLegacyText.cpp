@@ -70,10 +70,6 @@ bool OpensText(std::string_view tag)
         !SameLetters(name, "plist");
 }
 
-// The bytes the file is prepared in at a time: enough that the parser's own
-// work dominates, small beside any file.
-constexpr std::size_t kPiece = 64u << 10;
-
 // The end of `bytes` without the NUL bytes that pad a file after its last
 // line, as some writers leave them: a tail of NUL bytes and blanks that holds
 // a NUL.
@@ -136,29 +132,39 @@ void Prepared::Change(std::size_t at, std::string_view with, std::size_t& copied
         shifts_.push_back(shift);
 }
 
-std::string_view Prepared::Next()
+std::string_view Prepared::Next(std::size_t size)
 {
-    handedOut_ += piece_.size();
-    piece_.clear();
+    handedOut_ += handed_.size();
+    handed_ = {};
     // A stretch of bytes that are all left out gives no piece: the text
     // goes on after it.
-    while (piece_.empty() && next_ < end_)
-        PrepareMore();
-    return piece_;
+    while (handed_.empty() && next_ < end_)
+        PrepareMore(std::max<std::size_t>(size, 1));
+    return handed_;
 }
 
-void Prepared::PrepareMore()
+void Prepared::PrepareMore(std::size_t size)
 {
     const std::size_t from = next_;
-    const std::size_t limit = std::min(end_, from + kPiece);
+    piece_.clear();
     std::size_t copied = from; // bytes_[copied, i) are still to copy
     std::size_t i = from;
-    while (i < limit) {
+    // The prepared bytes the piece holds so far.
+    const auto made = [&] { return piece_.size() + (i - copied); };
+    std::size_t limit = size;
+    while (i < end_ && made() < limit) {
         if (i < asTheyStand_) {
-            i = std::min(asTheyStand_, limit);
+            i = std::min(asTheyStand_, i + (limit - made()));
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(bytes_[i]);
+        // A quoted value inside a tag is part of the tag, a ">" in it too.
+        if (quote_ != 0) {
+            if (c == quote_)
+                quote_ = 0;
+            ++i;
+            continue;
+        }
         // A comment, a CDATA section and a processing instruction hold
         // their text as it stands: nothing in them is changed, nor after an
         // unclosed one.
@@ -182,18 +188,34 @@ void Prepared::PrepareMore()
             inTag_ = true;
             inText_ = false;
             tagStart_ = i;
+        } else if (inTag_ && (c == '"' || c == '\'')) {
+            quote_ = static_cast<char>(c);
         } else if (c == '>' && inTag_) {
             inTag_ = false;
             inText_ = OpensText(bytes_.substr(tagStart_, i + 1 - tagStart_));
-        } else if (inText_ && c == '&' && !BeginsReference(bytes_, i)) {
-            Change(i, "&amp;", copied);
-        } else if (inText_ && IsLeftOut(c)) {
-            Change(i, {}, copied);
+        } else if (inText_ && ((c == '&' && !BeginsReference(bytes_, i)) || IsLeftOut(c))) {
+            // A piece holds changes in its first kPiece bytes only: one that
+            // already holds that much ends before its first change, and one
+            // that holds a change ends there. However large a piece its
+            // caller asks for, what it copies and what it remembers of its
+            // changes stay small; and a change stands in a text, where the
+            // parser holds no long token unfinished, so a piece so ended
+            // costs the parser no second reading of one.
+            if (made() >= kPiece)
+                break;
+            limit = std::min(limit, kPiece);
+            Change(i, c == '&' ? "&amp;" : "", copied);
         }
         ++i;
     }
-    piece_.append(bytes_.substr(copied, limit - copied));
-    next_ = limit;
+    next_ = i;
+    // Without a change the piece is the file's own bytes.
+    if (copied == from) {
+        handed_ = bytes_.substr(from, i - from);
+        return;
+    }
+    piece_.append(bytes_.substr(copied, i - copied));
+    handed_ = piece_;
 }
 
 } // namespace PlistLegacyText

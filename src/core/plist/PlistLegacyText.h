@@ -6,7 +6,8 @@
 // stood for, and a raw control character (other than tab, line feed and
 // carriage return, and other than NUL, which no text ever held) is left out,
 // as the reader always read it; both only inside an element that holds text
-// (a key or a value), where that writer wrote them. Comments, CDATA sections and
+// (a key or a value), where that writer wrote them: not inside a tag, a
+// quoted attribute value with a ">" in it included. Comments, CDATA sections and
 // processing instructions are left as they stand. NUL bytes that pad the
 // file after its end, as some writers leave them, are dropped. Nothing else changes: line ends
 // stay where they are, so every line keeps its number, and an offset into the
@@ -14,9 +15,10 @@
 //
 // The prepared text is made a piece at a time, as the parser takes it, and
 // never stands whole: a file of bare "&" would otherwise be read as five
-// times its size. What it remembers of its changes is only what the parser
-// may still ask about, so reading a file costs the same memory whatever the
-// earlier writer's leniencies make of it.
+// times its size. A stretch that needs no change is handed on as the file's
+// own bytes, not copied. What it remembers of its changes is only what the
+// parser may still ask about, so reading a file costs the same memory
+// whatever the earlier writer's leniencies make of it.
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -32,9 +34,17 @@ public:
     // stand; they must outlive the object.
     Prepared(std::string_view bytes, bool lenient);
 
+    // The bytes a piece holds unless its caller asks for more: enough that
+    // the parser's own work dominates, small beside any file.
+    static constexpr std::size_t kPiece = 64u << 10;
+
     // The next piece of the prepared text, valid until the next call; empty
-    // once the whole text has been handed out.
-    std::string_view Next();
+    // once the whole text has been handed out. It holds `size` bytes, or
+    // what is left when that is less, but for a piece that holds a change:
+    // that one holds kPiece bytes at most (a change at its end may take it a
+    // few bytes over), and one that would hold its first change past kPiece
+    // bytes ends before it.
+    std::string_view Next(std::size_t size = kPiece);
 
     // The offset in the file's bytes of an offset into the prepared text that
     // stands at the start of a tag.
@@ -56,8 +66,9 @@ private:
         std::size_t changes;
     };
 
-    // Prepares the next stretch of bytes into piece_.
-    void PrepareMore();
+    // Prepares the next stretch of bytes, up to `size` bytes of prepared
+    // text, and hands it out: as the file's bytes, or made anew in piece_.
+    void PrepareMore(std::size_t size);
     void Change(std::size_t at, std::string_view with, std::size_t& copied);
 
     std::string_view bytes_;
@@ -67,11 +78,16 @@ private:
     // The next byte to prepare, and the bytes before it handed out so far.
     std::size_t next_ = 0;
     std::size_t handedOut_ = 0;
+    // The piece handed out last: the file's bytes as they stand, or piece_
+    // when it holds a change.
+    std::string_view handed_;
     std::string piece_;
     // Bytes up to here are handed on as they stand: a comment, a CDATA
     // section or a processing instruction.
     std::size_t asTheyStand_ = 0;
     bool inTag_ = false;
+    // The quote that opened a quoted value inside a tag, while it is open.
+    char quote_ = 0;
     std::size_t tagStart_ = 0;
     // Whether the bytes stand inside an element that holds text.
     bool inText_ = false;

@@ -10,6 +10,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -95,11 +96,21 @@ public:
         XML_SetEntityDeclHandler(p, &Parse::OnEntity);
         XML_SetSkippedEntityHandler(p, &Parse::OnSkippedEntity);
         // The text goes to the parser a piece at a time, as it is prepared.
+        // A token that a piece leaves unfinished (a long comment, a long
+        // tag) the parser holds and reads again from its start with the
+        // next piece: the next piece is asked at least as long as what it
+        // holds, so that pieces grow while one token goes on, and every
+        // byte is read a few times at most however long a token is. (The
+        // preparation ends a piece sooner only in a text, after any long
+        // token has ended.)
         XML_Status status = XML_STATUS_OK;
+        std::size_t size = PlistLegacyText::Prepared::kPiece;
         for (bool last = false; status == XML_STATUS_OK && !last;) {
-            const std::string_view piece = prepared_->Next();
+            const std::string_view piece = prepared_->Next(size);
             last = piece.empty();
             status = XML_Parse(p, piece.data(), static_cast<int>(piece.size()), last);
+            fed_ += piece.size();
+            size = std::max(PlistLegacyText::Prepared::kPiece, Unfinished());
         }
         if (status == XML_STATUS_OK)
             return !stopped_;
@@ -152,8 +163,10 @@ private:
         std::size_t keyLine = 0;
         // A value: its type, the key it is stored under, the text gathered,
         // where it starts in the file's bytes and how many changes the
-        // preparation made before it.
-        std::string_view type;
+        // preparation made before it. The type is a copy: the name the
+        // parser hands the start handler lives in its memory, which it may
+        // move while the value's text comes in.
+        std::string type;
         std::string entryKey;
         std::string text;
         std::size_t contentStart = 0;
@@ -173,6 +186,14 @@ private:
     std::size_t Line() const { return XML_GetCurrentLineNumber(parser_.get()); }
     std::string OnLine() const { return " on line " + std::to_string(Line()); }
     std::size_t Index() const { return static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_.get())); }
+    // Between two pieces: the bytes the parser holds of a token the pieces
+    // so far leave unfinished. Its place then stands past its last event,
+    // where that token begins.
+    std::size_t Unfinished() const
+    {
+        const XML_Index at = XML_GetCurrentByteIndex(parser_.get());
+        return at < 0 ? 0 : fed_ - std::min(fed_, static_cast<std::size_t>(at));
+    }
 
     // Whether the text holds no markup at all before its first error: no
     // property list, rather than a damaged one.
@@ -521,6 +542,8 @@ private:
     bool document_;
     std::uint64_t budget_;
     std::unique_ptr<XML_ParserStruct, ParserDeleter> parser_;
+    // The bytes handed to the parser so far.
+    std::size_t fed_ = 0;
     std::vector<Frame> stack_;
     // Whether the values' own bytes are kept: a file in UTF-8 (or ASCII).
     bool keepBytes_ = true;

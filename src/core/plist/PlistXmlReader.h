@@ -26,7 +26,9 @@
 // - What the earlier writer wrote is prepared first (PlistLegacyText): a
 //   bare "&" is the character "&", a raw control character in a text is
 //   left out, NUL bytes that pad the file after its end are dropped. The
-//   prepared text goes to the parser a piece at a time, as it is made.
+//   prepared text goes to the parser a piece at a time, as it is made; the
+//   pieces grow while one token (a long comment) goes on, so that reading
+//   takes time in proportion to the text however long a token is.
 // - White space around the text of a number, a date or a boolean is layout;
 //   a data value's white space is layout too (Base64 ignores it).
 // - Element names of the known types are taken in any letter case

@@ -131,6 +131,13 @@ TEST(PlistElementAttributes, AQuotedValueIsSkippedWholeWhateverMarkupItHolds)
         EXPECT_FALSE(ReadTree(doc, body + std::string("\n<key>after</key><true/>\n</dict>\n")));
         EXPECT_NE(doc.errorMessage.find(" line "), std::string::npos) << doc.errorMessage;
     }
+    // A quoted value is no text of the earlier writer's, a ">" in it
+    // notwithstanding: a bare "&" after that ">" is refused, not read as "&".
+    {
+        plist doc;
+        EXPECT_FALSE(ReadTree(doc, "<key>k</key><note v=\"a>&\">x</note>\n</dict>\n"));
+        EXPECT_NE(doc.errorMessage.find("line 1"), std::string::npos) << doc.errorMessage;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plist doc;

@@ -92,6 +92,53 @@ std::string Repeated(const std::string& open, const char* line, const std::strin
     return text + close + "</dict>\n</plist>\n";
 }
 
+#if KESTRANE_TEST_ASAN
+// A document read from a file, whose title reads `read` bytes long.
+struct Reading
+{
+    const char* what;
+    std::string text;
+    std::size_t read;
+};
+
+// Reading takes no more than the file's bytes and the tree a file of its
+// size may spell out, the file read into memory included.
+void ExpectWithinTheBudget(const Reading& reading)
+{
+    TempFolder dir;
+    const fs::path file = dir / "title.plist";
+    WriteFile(file, reading.text);
+    const PeakHeap heap;
+    plist doc(file);
+    const std::size_t peak = heap.Peak();
+    EXPECT_FALSE(doc.error) << reading.what << ": " << doc.errorMessage;
+    EXPECT_EQ(doc.root().GetString("Title").size(), reading.read) << reading.what;
+    EXPECT_LE(peak, reading.text.size() + PlistReadBudget::For(reading.text.size()))
+        << reading.what << ": " << peak / 1024 << " KiB for " << reading.text.size() / 1024
+        << " KiB";
+}
+
+std::string Document(const std::string& entries)
+{
+    return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n" + entries +
+        "</dict>\n</plist>\n";
+}
+
+std::string Titled(const std::string& title)
+{
+    return "\t<key>Title</key>\n\t<string>" + title + "</string>\n";
+}
+
+// `unit` over and over, `size` bytes at least.
+std::string RepeatedTo(std::string_view unit, std::size_t size)
+{
+    std::string text;
+    while (text.size() < size)
+        text += unit;
+    return text;
+}
+#endif
+
 } // namespace
 
 TEST(PlistReadBudget, NoFileCostsMoreThanASmallMultipleOfItsSize)
@@ -156,43 +203,54 @@ TEST(PlistReadBudget, TheEarlierWritersLeniencyDoesNotMultiplyTheText)
     GTEST_SKIP() << "the heap's peak is measured by AddressSanitizer's hooks";
 #else
     constexpr std::size_t kSize = 2u << 20;
-    // A title of `size` bytes, `unit` over and over.
-    const auto repeated = [](std::string_view unit) {
-        std::string text;
-        while (text.size() < kSize)
-            text += unit;
-        return text;
+    const Reading readings[] = {
+        {"bare ampersands", Document(Titled(RepeatedTo("&", kSize))), kSize},
+        {"control characters", Document(Titled(RepeatedTo("\x01", kSize))), 0},
+        {"control characters between letters", Document(Titled(RepeatedTo("\x01" "a", kSize))),
+         kSize / 2},
+        {"bare ampersands between control characters",
+         Document(Titled(RepeatedTo("&\x02", kSize))), kSize / 2},
     };
-    const struct
-    {
-        const char* what;
-        std::string title;
-        // The length of the title read.
-        std::size_t read;
-    } cases[] = {
-        {"bare ampersands", repeated("&"), kSize},
-        {"control characters", repeated("\x01"), 0},
-        {"control characters between letters", repeated("\x01" "a"), kSize / 2},
-        {"bare ampersands between control characters", repeated("&\x02"), kSize / 2},
-    };
-    for (const auto& c : cases) {
-        TempFolder dir;
-        const fs::path file = dir / "title.plist";
-        const std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                                 "\t<key>Title</key>\n\t<string>" +
-            c.title + "</string>\n</dict>\n</plist>\n";
-        WriteFile(file, text);
-        std::size_t peak = 0;
-        {
-            const PeakHeap heap;
-            plist doc(file);
-            peak = heap.Peak();
-            ASSERT_FALSE(doc.error) << c.what << ": " << doc.errorMessage;
-            EXPECT_EQ(doc.root().GetString("Title").size(), c.read) << c.what;
+    for (const Reading& reading : readings)
+        ExpectWithinTheBudget(reading);
+#endif
+}
+
+// The parser holds a token that one piece of the text leaves unfinished (a
+// comment, a processing instruction) until it ends, and the pieces it is fed
+// grow while that token goes on: reading still takes no more than the file
+// and the tree it may spell out, in UTF-16 too, and the earlier writer's bare
+// "&" after such a token is still prepared a piece at a time.
+TEST(PlistReadBudget, ALongTokenIsReadWithinTheBudget)
+{
+#if !KESTRANE_TEST_ASAN
+    GTEST_SKIP() << "the heap's peak is measured by AddressSanitizer's hooks";
+#else
+    constexpr std::size_t kSize = 2u << 20;
+    const std::string letters(kSize, 'a');
+    // The ASCII text in UTF-16, little end first, after its byte-order mark.
+    const auto utf16 = [](const std::string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : text) {
+            bytes += c;
+            bytes += '\0';
         }
-        // The file's bytes, and the tree a file of its size may spell out.
-        EXPECT_LE(peak, text.size() + PlistReadBudget::For(text.size()))
-            << c.what << ": " << peak / 1024 << " KiB for " << text.size() / 1024 << " KiB";
-    }
+        return bytes;
+    };
+    const Reading readings[] = {
+        {"a comment", Document(Titled("x") + "\t<!--" + letters + "-->\n"), 1},
+        {"a processing instruction", Document(Titled("x") + "\t<?note " + letters + "?>\n"), 1},
+        {"a comment in UTF-16", utf16(Document(Titled("x") + "\t<!--" + letters + "-->\n")), 1},
+        {"a comment, then a title of bare ampersands",
+         Document("\t<!--" + letters.substr(kSize / 2) + "-->\n" +
+                  Titled(RepeatedTo("&", kSize / 2))),
+         kSize / 2},
+        {"a comment, then a title of control characters between letters",
+         Document("\t<!--" + letters.substr(kSize / 2) + "-->\n" +
+                  Titled(RepeatedTo("\x01" "a", kSize / 2))),
+         kSize / 4},
+    };
+    for (const Reading& reading : readings)
+        ExpectWithinTheBudget(reading);
 #endif
 }
