@@ -129,14 +129,18 @@ void ReadPreferences(const PreferenceFolders& folders)
             ShowMessage(gErrorString);
         }
     }
-    // On a first start this makes the file a copy of the default file.
-    SaveTree();
-
+    // The first version's preferences are imported on a first start, before
+    // the file is written: a file written first would hold the defaults
+    // alone if the run ended during the import, and being there, it would
+    // stop every later start from importing.
     const fs::path legacy = folders.legacyFolder / kLegacyPreferencesFileName;
     if (!existed && !folders.legacyFolder.empty() && fs::is_regular_file(legacy, ec)) {
         ReadResourceforkPrefs(legacy);
         SavePrefsToPlist();
     }
+    // On a first start this makes the file a copy of the default file, or of
+    // the imported settings.
+    SaveTree();
     SavePlistToPrefs();
 }
 

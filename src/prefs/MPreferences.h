@@ -73,8 +73,8 @@ extern bool gPreferencesWindowVisible;
 extern bool gWriteFailureReported;
 
 // The start-up load: makes the settings folder, loads the preference file (or the
-// default file), saves it, imports the first version's file when no
-// preference file was there, and assigns every setting.
+// default file), imports the first version's file when no preference file
+// was there, saves the file once that is done, and assigns every setting.
 void ReadPreferences(const PreferenceFolders& folders);
 // Copies the settings into the tree and saves it. False, with errorString(),
 // when the file could not be written (the settings stay in force).

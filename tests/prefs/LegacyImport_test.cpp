@@ -156,6 +156,45 @@ TEST_F(LegacyImport, AVersionItDoesNotKnowIsReportedAndNothingIsImported)
     }
 }
 
+// The preference file is written once, after the import: a run that ends
+// during the import (killed, the power lost) leaves no file, and the next
+// start imports again. (Written before the import, the file held the
+// defaults alone and stopped every later import.)
+TEST_F(LegacyImport, ThePreferenceFileIsWrittenOnceTheImportIsDone)
+{
+    // Reports what the import shows, and whether the file was there then.
+    class FileWatch : public RecordingReporter
+    {
+    public:
+        explicit FileWatch(fs::path file) : file_(std::move(file)) {}
+        void ShowPrefsAlert(std::int32_t number) override
+        {
+            RecordingReporter::ShowPrefsAlert(number);
+            fileThere.push_back(fs::exists(file_));
+        }
+        std::vector<bool> fileThere;
+
+    private:
+        fs::path file_;
+    };
+    FileWatch watch(PrefsFile());
+    MPreferences::SetReporter(&watch);
+    ShipDefaultFile();
+    WriteLegacy(AllResources("2.0.0")); // refused: alert 2 during the import
+    StartUp();
+    EXPECT_EQ(watch.shown, std::vector<std::string> {"alert 2"});
+    EXPECT_EQ(watch.fileThere, std::vector<bool> {false});
+    EXPECT_TRUE(fs::exists(PrefsFile()));
+
+    // The file holds what was imported, before any write of the run's own.
+    NewRun();
+    WriteLegacy(AllResources("1.9.0"));
+    StartUp();
+    plist written(PrefsFile());
+    EXPECT_EQ(written.root().child("ComputeOptions").GetInteger("DayCountConvention"), 2);
+    MPreferences::SetReporter(&reporter);
+}
+
 TEST_F(LegacyImport, APreferenceFileThatExistsPreventsTheImport)
 {
     WriteLegacy(AllResources("1.9.0"));

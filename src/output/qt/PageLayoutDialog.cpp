@@ -106,15 +106,27 @@ QPageLayout PageLayoutDialog::Layout() const
     const QPageSize size = paper_->currentData().value<QPageSize>();
     const auto orientation =
         static_cast<QPageLayout::Orientation>(orientation_->currentData().toInt());
-    const QMarginsF shown(margins_[kLeft]->value(), margins_[kTop]->value(),
-                          margins_[kRight]->value(), margins_[kBottom]->value());
-    // Left alone, the layout stays exactly as it came, in its own units: the
-    // boxes show the margins rounded to a tenth of a millimetre.
-    bool untouched =
-        size.isEquivalentTo(initial_.pageSize()) && orientation == initial_.orientation();
+    // The boxes show the margins rounded to a tenth of a millimetre: a
+    // margin left alone keeps what it was, and margins all left alone stay
+    // exactly as they came, in their own unit.
+    bool marginsLeftAlone = true;
     for (int side = 0; side < 4; ++side)
-        untouched = untouched && margins_[side]->value() == shownAtStart_[side];
-    if (untouched)
-        return initial_;
-    return QPageLayout(size, orientation, shown, QPageLayout::Millimeter);
+        marginsLeftAlone = marginsLeftAlone && margins_[side]->value() == shownAtStart_[side];
+    if (marginsLeftAlone) {
+        QPageLayout layout = initial_;
+        if (!size.isEquivalentTo(initial_.pageSize()))
+            layout.setPageSize(size);
+        layout.setOrientation(orientation);
+        return layout;
+    }
+    const QMarginsF before = initial_.margins(QPageLayout::Millimeter);
+    const double kept[4] = {before.left(), before.top(), before.right(), before.bottom()};
+    double margins[4] = {};
+    for (int side = 0; side < 4; ++side) {
+        const double shown = margins_[side]->value();
+        margins[side] = shown == shownAtStart_[side] ? kept[side] : shown;
+    }
+    return QPageLayout(size, orientation,
+                       QMarginsF(margins[kLeft], margins[kTop], margins[kRight], margins[kBottom]),
+                       QPageLayout::Millimeter);
 }

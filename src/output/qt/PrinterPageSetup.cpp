@@ -145,4 +145,30 @@ void Apply(const PageSetup& setup, QPrinter& printer)
         printer.setPageLayout(*layout);
 }
 
+QPageLayout Answered(const QPageLayout& shown, const QPageLayout& answered)
+{
+    if (!answered.pageSize().isEquivalentTo(shown.pageSize()) ||
+        answered.orientation() != shown.orientation())
+        return answered;
+    // The shown margins in the answer's unit, rounded as the dialog rounded
+    // them when it took the layout in.
+    QPageLayout reexpressed = shown;
+    reexpressed.setUnits(answered.units());
+    const QMarginsF a = answered.margins();
+    const QMarginsF r = reexpressed.margins();
+    constexpr double kSame = 1e-9;
+    const bool same = std::abs(a.left() - r.left()) < kSame &&
+        std::abs(a.top() - r.top()) < kSame && std::abs(a.right() - r.right()) < kSame &&
+        std::abs(a.bottom() - r.bottom()) < kSame;
+    return same ? shown : answered;
+}
+
+void KeepUnlessChanged(const QPageLayout& shown, QPrinter& printer)
+{
+    const QPageLayout answered = printer.pageLayout();
+    const QPageLayout kept = Answered(shown, answered);
+    if (!(kept == answered))
+        printer.setPageLayout(kept);
+}
+
 } // namespace PrinterPageSetup

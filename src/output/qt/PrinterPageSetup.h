@@ -29,4 +29,13 @@ std::optional<QPageLayout> LayoutFromText(const std::string& text);
 // Gives the printer the page layout of the page setup, when its text holds one.
 void Apply(const PageSetup& setup, QPrinter& printer);
 
+// The page layout a dialog answered, as the page setup is to keep it: the
+// layout the dialog was shown when the answer is that layout with nothing
+// changed but the unit of its margins. Qt's dialogs hold the margins in the
+// locale's unit, rounded to hundredths, and hand them back so: 10 points
+// come back as 0.14 inches, which shows as 3.6 mm. Any other answer is kept.
+QPageLayout Answered(const QPageLayout& shown, const QPageLayout& answered);
+// Gives the printer, after a dialog, the layout Answered keeps.
+void KeepUnlessChanged(const QPageLayout& shown, QPrinter& printer);
+
 } // namespace PrinterPageSetup

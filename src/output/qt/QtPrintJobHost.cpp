@@ -40,9 +40,11 @@ bool DoPageSetup()
     const std::unique_ptr<QPrinter> printer = SetUpPrinter();
     const PrintDialogFont font;
     if (printer->outputFormat() == QPrinter::NativeFormat) {
+        const QPageLayout shown = printer->pageLayout();
         QPageSetupDialog dialog(printer.get(), nullptr);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        PrinterPageSetup::KeepUnlessChanged(shown, *printer);
     } else {
         // No printer installed: the printer writes PDF, which Qt's dialog
         // refuses to set up; ours offers the same choices.
@@ -132,5 +134,10 @@ bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
         if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
             field->setText(*pdf);
     }
-    return dialog.exec() == QDialog::Accepted;
+    // The page setup comes back from the dialog as the user left it.
+    const QPageLayout shown = printer.pageLayout();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    PrinterPageSetup::KeepUnlessChanged(shown, printer);
+    return true;
 }

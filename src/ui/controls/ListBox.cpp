@@ -3,6 +3,7 @@
 #include "ui/controls/ColumnWidths.h"
 
 #include <QDrag>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -237,6 +238,39 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Given none, the list would take its first row, which may lie far above
+    // what it shows (a list scrolled to its end): the focus would show
+    // nowhere and Down would jump back to the top. A click makes the row it
+    // falls on the current one itself.
+    if (event->reason() != Qt::MouseFocusReason)
+        KeepCurrentRowInView();
+    QTreeView::focusInEvent(event);
+}
+
+bool ListBox::RowInView(const QModelIndex& index) const
+{
+    const QRect row = visualRect(index);
+    return row.isValid() && row.top() >= 0 && row.bottom() < viewport()->height();
+}
+
+void ListBox::KeepCurrentRowInView()
+{
+    QItemSelectionModel* selection = selectionModel();
+    // The cell at the left edge: its column is one that shows.
+    QModelIndex first = indexAt(QPoint(0, 0));
+    if (!selection || !first.isValid())
+        return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && RowInView(current.siblingAtColumn(first.column())))
+        return;
+    // A row cut by the top edge gives way to the one below it.
+    if (const QModelIndex below = indexBelow(first); !RowInView(first) && RowInView(below))
+        first = below;
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

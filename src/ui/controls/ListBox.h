@@ -5,6 +5,8 @@
 // until then it shows an empty model of its own. Several rows can be
 // selected, rows can be dragged out of the list as text, the heading does not
 // react to clicks, columns are not resized by the user and nothing is sorted.
+// The keyboard takes the list up where the user sees it: its current row is
+// a row in view when it takes the focus.
 //
 // The owner's handlers take part in three events:
 //   MouseDown(x, y): a press at (x, y) from the list's top-left corner,
@@ -87,6 +89,7 @@ protected:
     // Copy is the window's command (its menu's Copy gives the selected rows
     // as a drag does): the list keeps the key from copying its current cell.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     bool viewportEvent(QEvent* event) override;
@@ -98,6 +101,11 @@ private:
     bool PressTaken(const QWidget* from, QPoint at);
     // Gives the columns their widths for the width the list has now.
     void ApplyColumnWidths();
+    // Whether the whole of the row is in view.
+    bool RowInView(const QModelIndex& index) const;
+    // Makes the first row wholly in view the current one, unless the current
+    // row is in view; the selection stays as it is.
+    void KeepCurrentRowInView();
 
     QStandardItemModel* empty_; // owned by the list
     QString widths_;

@@ -30,7 +30,8 @@ struct LeaseWindowState
     // still to come.
     WarningAlertDue warningAlert;
     // The owed alert waits for the user to stop typing, or for the window's
-    // alert that is up.
+    // alert that is up. (An alert owed while another window is in use waits
+    // for the window's next activation, without this flag.)
     bool warningAlertWaits = false;
 
     // Width in pixels of teststring, as last measured.

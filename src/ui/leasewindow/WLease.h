@@ -513,9 +513,10 @@ protected:
 private:
     bool OpenBinary(const std::filesystem::path& file);
     void UpdateListScheduleAndResults();
-    // The alert of a warning that newly appeared comes once, when nothing
-    // else of the window waits on the user and the user is not typing: a
-    // key meant for a field never goes to it.
+    // The alert of a warning that newly appeared comes once, when the
+    // window is the one in use, nothing else of it waits on the user and the
+    // user is not typing: a key meant for a field, of this window or
+    // another, never goes to it.
     void PostWarningAlert();
     void ShowWarningAlert();
     // The progress bar of the fill pass, stepped once per schedule row.

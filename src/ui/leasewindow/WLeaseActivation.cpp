@@ -193,4 +193,7 @@ void WLease::Event_Activate()
     state.sheetSaved = false;
     state.lastPreferenceChanges = MGlobalsAndConstants::gPreferenceChanges;
     TellUnknownSetting(answered);
+    // A warning's alert that came due while another window was in use comes
+    // now, after what the activation has to say.
+    PostWarningAlert();
 }

@@ -313,8 +313,12 @@ void WLease::ClearResults()
     // A lease that can no longer be calculated keeps no events or payment of
     // an earlier calculation for a companion document to write. One that
     // still can keeps its events until the next calculation replaces them.
-    if (!InputFilled())
+    // Nor does it keep the warning it showed: one that comes back once the
+    // lease can be calculated again appears anew, and brings its alert.
+    if (!InputFilled()) {
         document_->model().ForgetCalculation();
+        document_->state.warningAlert.Cleared();
+    }
     update();
     RefreshMenuItems(); // nothing left to export
 }

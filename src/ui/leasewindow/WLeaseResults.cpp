@@ -183,6 +183,12 @@ void WLease::ShowWarningAlert()
     const std::optional<std::int32_t> due = state.warningAlert.Due();
     if (!due)
         return;
+    // An alert belongs to its window: while another window is in use (or
+    // another program) it waits, owed still, and the window's next
+    // activation brings it. Shown now, it would come up over the window in
+    // use and take the keys typed there.
+    if (!isActiveWindow())
+        return;
     // Never under the user's typing: it comes once the user has left the
     // field typed into and paused.
     if (UserTyping::Typing(this)) {

@@ -13,6 +13,7 @@
 #include "ui/sheets/SheetOwner.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -99,6 +100,7 @@ void WSeasonal::CreateControls()
     auto* cancel = CreateCancelButton(kButtonCancel);
     for (std::int32_t row = 0; row < kRows; ++row) {
         auto* box = Create<QCheckBox>(CheckMonthDesign(row));
+        box->installEventFilter(this);
         connect(box, &QCheckBox::toggled, this, OPTION_SHEET_BOUND(box, CheckMonth, Action));
         OPTION_SHEET_BOUND(box, CheckMonth, Open);
     }
@@ -280,7 +282,10 @@ void WSeasonal::CheckMonth_Action(QCheckBox* control)
         EditSeasonal(row)->hide();
         LabeISO(row)->hide();
     }
-    SetFocusToFirstVisible(row);
+    if (tickedByKey_)
+        update();
+    else
+        SetFocusToFirstVisible(row);
     CheckSaveButton();
 }
 
@@ -347,6 +352,18 @@ void WSeasonal::SetFocusToFirstVisible(std::int32_t row)
     }
     if (!isopening)
         update();
+}
+
+bool WSeasonal::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box handles the key after this filter has seen it, within the same
+    // event: the key counts until the event loop takes up the next event.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        qobject_cast<QCheckBox*>(watched) != nullptr && !tickedByKey_) {
+        tickedByKey_ = true;
+        QMetaObject::invokeMethod(this, [this] { tickedByKey_ = false; }, Qt::QueuedConnection);
+    }
+    return OptionSheet::eventFilter(watched, event);
 }
 
 void WSeasonal::FocusTrap_GotFocus(QLineEdit*)

@@ -86,6 +86,9 @@ protected:
     void SetupValues(std::int32_t row);
     void SetFocusToFirstVisible(std::int32_t row);
 
+    // Notes the keys that reach the tick boxes (see tickedByKey_).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     // Shows the row's value field with the limits, text and unit of its type,
@@ -93,4 +96,11 @@ private:
     void PrepareValue(std::int32_t row);
     std::int32_t RowOf(const QObject* control) const;
     bool FieldShown(std::int32_t row) const;
+
+    // A tick box is being ticked or cleared with a key (Space): the keyboard
+    // stays on the box, so that Tab goes on to what the tick showed, the
+    // month's type and value, in the order they stand. A click moves it into
+    // the month's value, as the sheet always did. True until the event loop
+    // takes up the next event.
+    bool tickedByKey_ = false;
 };

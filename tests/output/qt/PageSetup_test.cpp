@@ -10,13 +10,16 @@
 #include "output/qt/QtPrintJobHost.h"
 #include "support/LeaseTestSupport.h"
 #include "support/SettingsGuard.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +159,106 @@ TEST_F(PageSetupCommand, CancelKeepsTheSetupThereWas)
     }});
     EXPECT_FALSE(MPrinting::DoPageSetup());
     EXPECT_EQ(MPrinting::gPrinterSetup->setupString, text);
+}
+
+// Page Setup with OK and nothing changed, or with only the paper turned,
+// keeps every margin as it was, to the point; a margin typed changes that
+// margin alone.
+TEST_F(PageSetupCommand, OKChangesNoMarginTheUserLeftAlone)
+{
+    const QPageLayout before(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    const auto turned = [](QDialog& dialog) {
+        dynamic_cast<PageLayoutDialog&>(dialog).Orientation()->setCurrentIndex(1);
+        dialog.accept();
+    };
+    const auto typed = [](QDialog& dialog) {
+        dynamic_cast<PageLayoutDialog&>(dialog).Margin(0)->setValue(20);
+        dialog.accept();
+    };
+    MPrinting::gPrinterSetup = PrinterPageSetup::Of(before, 1200);
+    DialogAnswers answers({[](QDialog& dialog) { dialog.accept(); }, turned, typed});
+    ASSERT_TRUE(MPrinting::DoPageSetup());
+    EXPECT_EQ(LayoutOfTheSetup().margins(QPageLayout::Point), before.margins());
+    ASSERT_TRUE(MPrinting::DoPageSetup());
+    EXPECT_EQ(LayoutOfTheSetup().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(LayoutOfTheSetup().margins(QPageLayout::Point), before.margins());
+    ASSERT_TRUE(MPrinting::DoPageSetup());
+    const QMarginsF margins = LayoutOfTheSetup().margins(QPageLayout::Millimeter);
+    EXPECT_EQ(margins.left(), 20);
+    // 10 points are 3.5278 mm, shown as 3.5 mm.
+    for (const double kept : {margins.top(), margins.right(), margins.bottom()})
+        EXPECT_NEAR(kept, 3.5278, 0.005);
+}
+
+// The print dialog holds the page layout in the locale's unit, rounded to
+// hundredths (10 points are 0.14 inches under en_US, which reads 3.6 mm);
+// accepted with nothing changed, it hands the printer back the layout it was
+// shown.
+TEST_F(PageSetupCommand, ThePrintDialogAcceptedKeepsThePageSetup)
+{
+    struct Host : QtPrintJobHost
+    {
+        explicit Host(std::optional<std::filesystem::path> file)
+            : QtPrintJobHost(nullptr, QStringLiteral("Lease 7"), std::move(file))
+        {}
+        using QtPrintJobHost::ExecPrintDialog;
+    };
+    const QPageLayout before(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    const QLocale locale;
+    TestFiles::TempFolder folder;
+    Host host(folder.path() / "Lease 7.qwkv");
+    for (const char* name : {"C", "en_US", "de_DE"}) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(before);
+        DialogAnswers answers({[](QDialog& dialog) { dialog.accept(); }});
+        EXPECT_TRUE(host.ExecPrintDialog(printer));
+        EXPECT_EQ(answers.shown, std::vector<std::string> {"QPrintDialog"});
+        EXPECT_EQ(PrinterPageSetup::LayoutText(printer.pageLayout()),
+                  PrinterPageSetup::LayoutText(before));
+    }
+    QLocale::setDefault(locale);
+}
+
+// What a dialog answered is kept, unless it is the layout it was shown with
+// the margins only written in another unit, as Qt's dialogs round them.
+TEST(PageSetupAnswered, OnlyTheUnitOfTheMarginsGivesWayToTheLayoutShown)
+{
+    const QPageLayout shown(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                            QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    const auto in = [&shown](QPageLayout::Unit unit) {
+        QPageLayout layout = shown;
+        layout.setUnits(unit);
+        return layout;
+    };
+    QPageLayout wider = in(QPageLayout::Inch);
+    wider.setLeftMargin(0.15);
+    QPageLayout letter = shown;
+    letter.setPageSize(QPageSize(QPageSize::Letter));
+    QPageLayout turned = shown;
+    turned.setOrientation(QPageLayout::Landscape);
+    const struct
+    {
+        const char* what;
+        QPageLayout answered;
+        bool keepsShown;
+    } cases[] = {
+        {"in inches", in(QPageLayout::Inch), true},
+        {"in millimetres", in(QPageLayout::Millimeter), true},
+        {"as shown", shown, true},
+        {"a margin changed", wider, false},
+        {"another paper", letter, false},
+        {"turned", turned, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPageLayout kept = PrinterPageSetup::Answered(shown, c.answered);
+        EXPECT_EQ(PrinterPageSetup::LayoutText(kept),
+                  PrinterPageSetup::LayoutText(c.keepsShown ? shown : c.answered));
+    }
 }
 
 TEST_F(PageSetupCommand, ALayoutLeftAloneComesBackAsItWas)

@@ -135,3 +135,44 @@ TEST_F(ListBoxTest, ARowCanBeScrolledToTheTop)
     list.ScrollToFirstVisible(0);
     EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 0);
 }
+
+// Tabbing into a list scrolled down: its current row is one the user sees,
+// and Down goes on from there, whatever row was current before; a current
+// row in view stays.
+TEST_F(ListBoxTest, TheKeyboardTakesUpTheListWhereItIsSeen)
+{
+    for (int row = 5; row < 100; ++row)
+        rows.appendRow(new QStandardItem(QString::number(row))); // owned by the model
+    const struct
+    {
+        const char* name;
+        int current; // -1: none
+        int expected; // -1: the first row wholly in view
+    } cases[] = {
+        {"no current row", -1, -1},
+        {"the current row scrolled away", 3, -1},
+        {"the current row in view", 97, 97},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.clearFocus();
+        list.selectionModel()->clear();
+        if (c.current >= 0)
+            list.selectionModel()->setCurrentIndex(rows.index(c.current, 0),
+                                                   QItemSelectionModel::NoUpdate);
+        list.scrollToBottom();
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        const int top = list.indexAt(QPoint(5, 2)).row();
+        ASSERT_GT(top, 80);
+        list.setFocus(Qt::TabFocusReason);
+        const QModelIndex current = list.currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(current.row(), c.expected >= 0 ? c.expected : top);
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(current)));
+        EXPECT_TRUE(list.SelectedRows().empty());
+        QTest::keyClick(&list, Qt::Key_Down);
+        EXPECT_EQ(list.currentIndex().row(), current.row() + 1);
+        EXPECT_GE(list.indexAt(QPoint(5, 2)).row(), top);
+    }
+}

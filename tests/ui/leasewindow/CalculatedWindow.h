@@ -4,7 +4,8 @@
 // valid values, and Calculate runs the calculation and the window's fill
 // pass (what the calculation timer's action does once the typing road is
 // there). Dates show as [dd/mm/yyyy], numbers with "." and ",", whatever the
-// machine's locale.
+// machine's locale. The window is a new one, never shown, unless it is to be
+// the window in use: a warning's alert comes only there.
 #include "LeaseWindowTestSupport.h"
 #include "support/LeaseTestSupport.h"
 
@@ -42,9 +43,18 @@ inline void SelectRows(ListBox& list, std::initializer_list<int> rows)
 class CalculatedWindow
 {
 public:
-    CalculatedWindow()
+    enum class Shown { kNo, kInUse };
+
+    explicit CalculatedWindow(Shown shown = Shown::kNo)
     {
         MDates::gSystemFormat = "[dd/mm/yyyy]";
+        if (shown == Shown::kInUse) {
+            // Active before the lease is written: its activation finds
+            // nothing to calculate.
+            window.show();
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
         FillRegularLease(window.lease());
         ShowFieldsValid(true);
     }

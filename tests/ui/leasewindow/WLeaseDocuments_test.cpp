@@ -408,6 +408,7 @@ TEST_F(LeaseWindowDocuments, ADocumentWithANegativePaymentWarnsOnceItsWindowIsSh
         fs::path(KESTRANE_FIXTURES_DIR) / "leasewindow" / "negative-payment.qwkv";
     auto window = std::make_unique<WLease>();
     ASSERT_TRUE(window->ShowMe(file));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_TRUE(window->TimerCalculateInput()->IsRunning());
     LeaseInputTest::FireTimer(*window);

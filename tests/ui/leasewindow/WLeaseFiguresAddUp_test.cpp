@@ -92,7 +92,7 @@ protected:
         seasonal.monthamtvalid[month] = true;
     }
 
-    CalculatedWindow lease;
+    CalculatedWindow lease {CalculatedWindow::Shown::kInUse};
     WLease& window = lease.window;
     ProbingAlertPresenter alerts;
     MAlerts::ScopedPresenter presenter {alerts};

@@ -145,7 +145,7 @@ private:
 class WindowResults : public testing::Test
 {
 protected:
-    CalculatedWindow lease;
+    CalculatedWindow lease {CalculatedWindow::Shown::kInUse};
     WLease& window = lease.window;
     ProbingAlertPresenter alerts;
     MAlerts::ScopedPresenter presenter {alerts};
@@ -274,7 +274,6 @@ TEST_F(WindowResults, NegativeLastPaymentWarnsAndMarksTheLastRow)
 TEST_F(WindowResults, TheWindowStaysWhileItsWarningWaitsOnTheUser)
 {
     MakeLastPaymentNegative(window.lease());
-    window.show();
     bool closed = true;
     int beepsOfTheClose = -1;
     alerts.probe = [&] {

@@ -46,6 +46,11 @@ TEST_F(SheetMenuFocus, TheSeasonalValueTypedKeepsTheFocusThroughTwoMenus)
                        s.CheckMonth(kJuly)->setFocus();
                        QTest::keyClick(s.CheckMonth(kJuly), Qt::Key_Space);
                        ASSERT_TRUE(s.CheckMonth(kJuly)->isChecked());
+                       // The keyboard stays on the box; Tab goes on to the
+                       // month's type, then its value.
+                       ASSERT_EQ(QApplication::focusWidget(), s.CheckMonth(kJuly));
+                       QTest::keyClick(s.CheckMonth(kJuly), Qt::Key_Tab);
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                        EditNumberField* value = s.EditSeasonal(kJuly);
                        ASSERT_EQ(QApplication::focusWidget(), value);
                        QTest::keyClicks(value, QStringLiteral("150"));

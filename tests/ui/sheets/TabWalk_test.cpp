@@ -3,7 +3,8 @@
 // OK, and comes back to where it started; Shift+Tab visits the same controls
 // in exactly the reverse order. No press ever leaves the focus where it was
 // (the trap beyond the sheet's edge never holds it). The focus still starts
-// in the first value field when a sheet opens and when a month is ticked.
+// in the first value field when a sheet opens and when a month is ticked
+// with the mouse; ticked with a key, it stays on the tick box.
 #include "SheetTestSupport.h"
 
 #include "support/FocusRound.h"
@@ -202,7 +203,7 @@ TEST_F(TabWalk, ResidualWithAndWithoutItsValueRow)
 }
 
 // The user's case: July ticked, its value clicked, then Tab.
-TEST_F(TabWalk, TickingAMonthPutsTheFocusInItsValueAndTabGoesOnFromThere)
+TEST_F(TabWalk, ClickingAMonthPutsTheFocusInItsValueAndTabGoesOnFromThere)
 {
     Run<WSeasonal>([this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); },
                    [](WSeasonal& s) {
@@ -215,11 +216,36 @@ TEST_F(TabWalk, TickingAMonthPutsTheFocusInItsValueAndTabGoesOnFromThere)
                        QTest::mouseClick(s.EditSeasonal(6), Qt::LeftButton);
                        QTest::keyClick(s.EditSeasonal(6), Qt::Key_Tab);
                        EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(7));
-                       // The keyboard ticks too: Space on August's box.
-                       QTest::keyClick(s.CheckMonth(7), Qt::Key_Space);
-                       ASSERT_TRUE(s.CheckMonth(7)->isChecked());
-                       EXPECT_EQ(QApplication::focusWidget(), s.EditSeasonal(7));
-                       QTest::keyClick(s.EditSeasonal(7), Qt::Key_Backtab);
-                       EXPECT_EQ(QApplication::focusWidget(), s.PopupSeasonalType(7));
+                   });
+}
+
+// Ticked with Space, a month keeps the keyboard on its box, and Tab goes on
+// to what the tick showed, in the order it stands: the month's type, its
+// value, then the next month. Cleared with Space, the box keeps it too.
+TEST_F(TabWalk, TickingAMonthWithAKeyTabsThroughWhatTheTickShowed)
+{
+    Run<WSeasonal>([this](WSeasonal& s) { s.ShowMe(window, window.lease().options.seasonal); },
+                   [](WSeasonal& s) {
+                       s.activateWindow();
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+                       ASSERT_EQ(QApplication::focusWidget(), s.CheckMonth(0));
+                       QTest::keyClick(s.CheckMonth(0), Qt::Key_Space);
+                       ASSERT_TRUE(s.CheckMonth(0)->isChecked());
+                       EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(0));
+                       for (QWidget* next : std::initializer_list<QWidget*> {
+                                s.PopupSeasonalType(0), s.EditSeasonal(0), s.CheckMonth(1)}) {
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                           EXPECT_EQ(Names({QApplication::focusWidget()}), Names({next}));
+                       }
+                       QTest::keyClick(s.CheckMonth(1), Qt::Key_Backtab, Qt::ShiftModifier);
+                       ASSERT_EQ(QApplication::focusWidget(), s.EditSeasonal(0));
+                       QTest::keyClicks(s.EditSeasonal(0), QStringLiteral("50"));
+                       EXPECT_TRUE(s.ButtonSave()->isEnabled());
+                       s.CheckMonth(0)->setFocus(Qt::BacktabFocusReason);
+                       QTest::keyClick(s.CheckMonth(0), Qt::Key_Space);
+                       ASSERT_FALSE(s.CheckMonth(0)->isChecked());
+                       EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(0));
+                       QTest::keyClick(s.CheckMonth(0), Qt::Key_Tab);
+                       EXPECT_EQ(QApplication::focusWidget(), s.CheckMonth(1));
                    });
 }
