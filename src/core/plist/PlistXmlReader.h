@@ -24,7 +24,7 @@
 //
 // Leniencies kept, each narrow:
 // - What the earlier writer wrote is prepared first (PlistLegacyText): a
-//   bare "&" is the character "&", a raw control character in a text is
+//   bare "&" is the character "&", a raw control character in a value is
 //   left out, NUL bytes that pad the file after its end are dropped. The
 //   prepared text goes to the parser a piece at a time, as it is made.
 // - White space around the text of a number, a date or a boolean is layout;
