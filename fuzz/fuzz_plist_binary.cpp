@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!PlistBinary::Read(input, doc.root()))
         return 0;
     const BinaryPlistTexts::Reading spelled = BinaryPlistTexts::Read(input);
-    Require(spelled.followed && !spelled.broken && !spelled.holdsNul,
-            "a list read holds only texts of their encodings");
+    Require(spelled.followed && !spelled.broken && !spelled.forbidden,
+            "a list read holds only texts of their encodings, of characters a text may hold");
     Require(BinaryPlistTexts::TextNotSpelled(spelled, doc.root()).empty(),
             "every key and string read is the text its bytes spell");
     const std::string xml = doc.XmlText();

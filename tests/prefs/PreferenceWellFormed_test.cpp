@@ -7,10 +7,12 @@
 
 #include "support/LibplistVerdict.h"
 
+#include "support/PatchedBinaryList.h"
 #include "support/XmlFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,64 @@ TEST_F(PreferenceWellFormed, AFileThatIsNotWellFormedIsSetAsideWithItsReason)
             << message;
         EXPECT_NE(message.find("KestranePreferences.plist.unreadable"), std::string::npos)
             << message;
+    }
+}
+
+// A binary preference file whose key or text a control character would
+// change, were it left out, is set aside with the string's place: "CP\x01Y"
+// holding 52 once set a compounding of 52, and a later "CPY\x01" took the
+// place of "CPY".
+TEST_F(PreferenceWellFormed, ABinaryFileWhoseKeyOrTextAControlCharacterWouldChangeIsSetAside)
+{
+    const fs::path xml = documents / "written.plist";
+    WriteFile(xml, Written());
+    // The program's writer writes no such character, so each is put in
+    // place of one it wrote.
+    struct Case
+    {
+        const char* what;
+        std::function<void(plistDict& root)> edit;
+        std::string written; // a string object written, its marker first
+        std::string damaged; // what stands in its place
+    };
+    using PatchedBinaryList::Ascii;
+    const Case cases[] = {
+        {"a key that would be CPY",
+         [](plistDict& root) {
+             root.child("ComputeOptions").Remove("CPY");
+             root.child("ComputeOptions").SetInteger("CPXY", 52);
+         },
+         Ascii("CPXY"), Ascii("CP\001Y")},
+        {"a later key that would be CPY",
+         [](plistDict& root) { root.child("ComputeOptions").SetInteger("CPYX", 52); },
+         Ascii("CPYX"), Ascii("CPY\001")},
+        {"a text holding a control character",
+         [](plistDict& root) {
+             root.child("Updates").SetString("CheckForUpdatesNewVersion", "2.1X");
+         },
+         Ascii("2.1X"), Ascii("2.1\001")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plist tree(xml);
+        ASSERT_FALSE(tree.error) << tree.errorMessage;
+        c.edit(tree.root());
+        const PatchedBinaryList::List list =
+            PatchedBinaryList::Patched(tree.root(), c.written, c.damaged);
+        const std::string& bytes = list.bytes;
+        StartUpOn(bytes);
+        ASSERT_TRUE(fs::exists(Kept()));
+        EXPECT_EQ(ReadFile(Kept()), bytes);
+        EXPECT_EQ(Settings(), MissingKeySettings());
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        EXPECT_EQ(reporter.shown[0].rfind("The preferences could not be read: the ASCII string at "
+                                          "offset " +
+                                              std::to_string(list.at) +
+                                              " holds the character U+0001, which no text may "
+                                              "hold. They were kept as",
+                                          0),
+                  0u)
+            << reporter.shown[0];
     }
 }
 

@@ -4,7 +4,7 @@
 // decoded as the format says (ASCII bytes, big-endian UTF-16 with its
 // surrogates in pairs). The tests and the binary fuzz target hold every key
 // and string the reader reads to it: none may be a text the bytes do not
-// spell, with a U+FFFD made up or a byte dropped.
+// spell, with a U+FFFD made up or a character dropped.
 #include "core/plist/plistDict.h"
 
 #include <cstdint>
@@ -20,11 +20,20 @@ struct Reading
 {
     bool followed = false;       // the trailer, the offsets and the references lie in the bytes
     bool broken = false;         // a string is no text of its encoding
-    bool holdsNul = false;       // a string holds the character U+0000
+    // A string holds a character no text of a tree holds: U+0000, a control
+    // character other than tab, line feed and carriage return, U+FFFE or
+    // U+FFFF.
+    bool forbidden = false;
     std::set<std::string> texts; // every string reached, in UTF-8
 };
 
 namespace Detail {
+
+inline bool Forbidden(std::uint32_t point)
+{
+    return (point < 0x20 && point != '\t' && point != '\n' && point != '\r') || point == 0xFFFE ||
+        point == 0xFFFF;
+}
 
 inline std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size)
 {
@@ -61,13 +70,13 @@ inline void DecodeText(std::string_view text, bool utf16, Reading& reading)
         for (const char c : text) {
             const auto byte = static_cast<unsigned char>(c);
             reading.broken |= byte > 0x7F;
-            reading.holdsNul |= byte == 0;
+            reading.forbidden |= Forbidden(byte);
             out += c;
         }
     } else {
         for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
             const auto unit = static_cast<std::uint32_t>(BigEndian(text, i, 2));
-            reading.holdsNul |= unit == 0;
+            reading.forbidden |= Forbidden(unit);
             if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < text.size()) {
                 const auto next = static_cast<std::uint32_t>(BigEndian(text, i + 2, 2));
                 if (next >= 0xDC00 && next <= 0xDFFF) {
@@ -157,33 +166,11 @@ inline Reading Read(std::string_view bytes)
     return reading;
 }
 
-// A text as a property-list tree holds it: the control characters that no
-// such text holds (tab, line feed and carriage return stay) and U+FFFE and
-// U+FFFF left out, as every reader leaves them out.
-inline std::string AsHeld(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
-            continue;
-        const std::string_view rest = text.substr(i, 3);
-        if (rest == "\xEF\xBF\xBE" || rest == "\xEF\xBF\xBF") {
-            i += 2;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 // The first key or string below `node` that is none of the texts of
-// `reading` as a tree holds them; empty when every one is.
+// `reading`; empty when every one is.
 inline std::string TextNotSpelled(const Reading& reading, const plistDict& node)
 {
-    std::set<std::string> held;
-    for (const std::string& text : reading.texts)
-        held.insert(AsHeld(text));
+    const std::set<std::string>& held = reading.texts;
     std::vector<const plistDict*> pending {&node};
     while (!pending.empty()) {
         const plistDict* at = pending.back();

@@ -2,8 +2,9 @@
 // The spellings of a number at the edges of what a reader takes that the
 // tests of every file reader put into each number slot: magnitudes no double
 // holds, either way and as a real or as a text, subnormal ones a double does
-// hold, and texts with a second sign, which are no number. A reader takes
-// each exactly as every other reader does.
+// hold, texts with a second sign, which are no number, and an integer
+// written with an exponent, which is no integer. A reader takes each exactly
+// as every other reader does.
 #include "core/plist/SlotKinds.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct Spelling
     std::string Element() const { return std::string("<") + type + ">" + text + "</" + type + ">"; }
 };
 
-inline const std::array<Spelling, 9> kAtTheEdges = {{
+inline const std::array<Spelling, 10> kAtTheEdges = {{
     {"TooSmall", "real", "1e-400", std::nullopt},
     {"TooSmallNegative", "real", "-1e-400", std::nullopt},
     {"TooLarge", "real", "1e400", std::nullopt},
@@ -38,6 +39,7 @@ inline const std::array<Spelling, 9> kAtTheEdges = {{
     {"PlusMinusZero", "real", "+-0", std::nullopt},
     {"MinusPlusOne", "integer", "-+1", std::nullopt},
     {"PlusPlusOne", "integer", "++1", std::nullopt},
+    {"IntegerWithExponent", "integer", "1e2", std::nullopt},
 }};
 
 // The slots of a table that hold a number of any kind: a code, a count, a

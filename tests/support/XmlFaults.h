@@ -34,6 +34,32 @@ inline std::size_t LineOf(const std::string& text, std::size_t at)
     return line;
 }
 
+// `text`, a document in the writer's layout whose characters are all in the
+// Basic Multilingual Plane, in UTF-16 little-endian with its byte-order mark,
+// its declaration saying so.
+inline std::string Utf16(std::string text)
+{
+    const std::string utf8 = "encoding=\"UTF-8\"";
+    text.replace(text.find(utf8), utf8.size(), "encoding=\"UTF-16\"");
+    std::string utf16 = "\xFF\xFE";
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned code = c;
+        std::size_t length = 1;
+        if (c >= 0xE0) {
+            code = ((c & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+            length = 3;
+        } else if (c >= 0xC0) {
+            code = ((c & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
+            length = 2;
+        }
+        utf16 += static_cast<char>(code & 0xFF);
+        utf16 += static_cast<char>(code >> 8);
+        i += length;
+    }
+    return utf16;
+}
+
 struct Fault
 {
     std::string name;
@@ -94,6 +120,21 @@ inline std::vector<Fault> Faults(const std::string& whole)
                               line + " names a character that XML does not allow",
                           ""});
     }
+    // Left out, the character would make the key another key ("Ext\x01ra"
+    // would be "Extra").
+    faults.push_back(
+        {"a control character in a key",
+         InsertedAfter(whole, root, "\t<key>Ext\x01ra</key>\n\t<string>x</string>\n"),
+         "line " + std::to_string(first) + " holds the character U+0001, which XML does not allow",
+         ""});
+    // Characters XML does not allow, named so in UTF-8 and UTF-16 alike, not
+    // as bytes that are no UTF-8.
+    faults.push_back({"U+FFFE in a text", extra("<string>a\xEF\xBF\xBE</string>"),
+                      "line " + line + " holds the character U+FFFE, which XML does not allow",
+                      ""});
+    faults.push_back({"U+FFFF in a UTF-16 text", Utf16(extra("<string>a\xEF\xBF\xBF</string>")),
+                      "line " + line + " holds the character U+FFFF, which XML does not allow",
+                      ""});
     faults.push_back({"a NUL inside a number", extra(std::string("<real>1\0 0</real>", 18)),
                       "line " + line + " holds a NUL byte, which no text may hold", ""});
     {
@@ -113,30 +154,8 @@ inline std::vector<Fault> Faults(const std::string& whole)
         text.replace(text.find(utf8), utf8.size(), "encoding=\"ISO-8859-1\"");
         faults.push_back({"a Latin-1 file", text, "", "Caf\xC3\xA9 lease"});
     }
-    {
-        std::string text = extra("<string>Caf\xC3\xA9 lease</string>");
-        const std::string utf8 = "encoding=\"UTF-8\"";
-        text.replace(text.find(utf8), utf8.size(), "encoding=\"UTF-16\"");
-        // Little-endian with its byte-order mark; every character of the
-        // document is in the Basic Multilingual Plane.
-        std::string utf16 = "\xFF\xFE";
-        for (std::size_t i = 0; i < text.size();) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            unsigned code = c;
-            std::size_t length = 1;
-            if (c >= 0xE0) {
-                code = ((c & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
-                length = 3;
-            } else if (c >= 0xC0) {
-                code = ((c & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
-                length = 2;
-            }
-            utf16 += static_cast<char>(code & 0xFF);
-            utf16 += static_cast<char>(code >> 8);
-            i += length;
-        }
-        faults.push_back({"a UTF-16 file", utf16, "", "Caf\xC3\xA9 lease"});
-    }
+    faults.push_back({"a UTF-16 file", Utf16(extra("<string>Caf\xC3\xA9 lease</string>")), "",
+                      "Caf\xC3\xA9 lease"});
     return faults;
 }
 

@@ -75,8 +75,10 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
         return MakeContainer(*entry.node, problem);
     const std::string value(entry.value);
     const auto is = [&](std::string_view type) { return PlistText::SameText(entry.type, type); };
+    // A text is written as the XML writer writes it (PlistText::CleanText),
+    // so that the file holds no character the reader refuses.
     if (is(plistDict::kString))
-        return PlistPtr(plist_new_string(value.c_str()));
+        return PlistPtr(plist_new_string(PlistText::CleanText(value).c_str()));
     if (is(plistDict::kInteger))
         return PlistPtr(plist_new_uint(static_cast<uint64_t>(IntegerOf(value))));
     if (is(plistDict::kReal))
@@ -116,12 +118,12 @@ PlistPtr MakeContainer(const plistDict& node, std::string& problem)
     // A dictionary of the binary form holds a key once in one spelling:
     // entries a file held under one key in spellings that differ in letter
     // case are written each under its own, and read back as they were.
-    std::unordered_set<std::string_view> keys;
+    std::unordered_set<std::string> keys;
     for (std::int32_t i = 0; i < node.count(); ++i) {
         const plistDict::EntryView entry = node.EntryAt(i);
-        if (!node.isArray() && !keys.insert(entry.key).second) {
-            problem =
-                std::string(entry.key) + " is held twice, which the binary form does not allow";
+        const std::string key = PlistText::CleanText(entry.key);
+        if (!node.isArray() && !keys.insert(key).second) {
+            problem = key + " is held twice, which the binary form does not allow";
             return nullptr;
         }
         PlistPtr item = MakeItem(entry, problem);
@@ -130,7 +132,7 @@ PlistPtr MakeContainer(const plistDict& node, std::string& problem)
         if (node.isArray())
             plist_array_append_item(container.get(), item.release());
         else
-            plist_dict_set_item(container.get(), std::string(entry.key).c_str(), item.release());
+            plist_dict_set_item(container.get(), key.c_str(), item.release());
     }
     return container;
 }
@@ -166,8 +168,10 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
     case PLIST_STRING: {
         uint64_t length = 0;
         const char* text = plist_get_string_ptr(item, &length);
+        // PlistBinaryShape let only texts through that a tree holds as
+        // they are: the string is its bytes.
         node.AddReadValue(key, plistDict::kString,
-                          PlistText::CleanText(text ? std::string_view(text, length) : ""));
+                          std::string(text ? std::string_view(text, length) : ""));
         return true;
     }
     case PLIST_DATE: {
@@ -219,7 +223,7 @@ bool PlistBinary::FillNode(void* container, plistDict& node, int depth)
             std::free(key);
             break;
         }
-        ok = StoreItem(node, PlistText::CleanText(key ? key : ""), item, depth);
+        ok = StoreItem(node, key ? key : "", item, depth);
         std::free(key);
     }
     std::free(iter);

@@ -27,21 +27,26 @@ public:
     // list, nest deeper than the XML reader allows or spell out more than
     // kMaxObjects objects or kMaxBytes bytes, or more than their XML form
     // may: a form larger than the largest file read, or a tree costing more
-    // than that form's allowance (PlistReadBudget::ForBinary), or when a
-    // string breaks its encoding or holds U+0000 (PlistBinaryText). Keys
-    // and strings pass PlistText::CleanText.
+    // than that form's allowance (PlistReadBudget::ForBinary), when a
+    // string breaks its encoding or holds a character no text may hold
+    // (PlistBinaryText), or when it holds an object no tree holds (a set,
+    // an integer beyond 64 bits; PlistBinaryShape). Keys and strings are
+    // read as their bytes spell.
     // `tooLarge`, when given, says whether a refused list was refused for its
     // size alone: it is well formed but spells out more than those limits.
     // `damage`, when given, gets the reason a list was refused as damaged
-    // (PlistBinaryShape: its trailer, offsets, lengths or references, or
-    // such a string), naming its place, and is emptied otherwise.
+    // (PlistBinaryShape: its trailer, offsets, lengths or references, such
+    // a string or such an object), naming its place, and is emptied
+    // otherwise.
     static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr,
                      std::string* damage = nullptr);
 
-    // The binary form of the tree below `root`. False, with `problem` naming
-    // the entry, when a value cannot be held in the binary form (a date or
-    // data text that does not read, a type name the format does not know, a
-    // key a dictionary holds twice in one spelling).
+    // The binary form of the tree below `root`, keys and strings written as
+    // the XML writer writes them (PlistText::CleanText), so that Read takes
+    // the file. False, with `problem` naming the entry, when a value cannot
+    // be held in the binary form (a date or data text that does not read, a
+    // type name the format does not know, a key a dictionary holds twice in
+    // one spelling).
     static bool Write(const plistDict& root, std::string& bytes, std::string& problem);
 
 private:

@@ -21,6 +21,9 @@ constexpr unsigned kArray = 0xA;
 constexpr unsigned kSet = 0xC;
 constexpr unsigned kDictionary = 0xD;
 
+// The bytes of the widest integer the format holds.
+constexpr std::size_t kWideInteger = 16;
+
 // An unsigned big-endian number of `size` bytes (1 to 8) at `at`.
 std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size)
 {
@@ -144,6 +147,25 @@ private:
         return damage_.empty();
     }
 
+    // Whether the integer whose marker stands at `at` lies inside the
+    // objects and holds a value of 64 bits, as every integer of a tree
+    // does. libplist reads an integer of 128 bits as its low 64 bits, so
+    // one beyond them would read as another number.
+    bool IntegerAcceptable(std::size_t at)
+    {
+        const std::size_t size = std::size_t {1} << (static_cast<unsigned char>(bytes_[at]) & 0x0F);
+        if (size != kWideInteger)
+            return true; // 1 to 8 bytes are read as they are; libplist refuses wider ones
+        if (size > table_ - at - 1)
+            return Damaged(At(at) + " runs past the binary list's objects");
+        // The value fits when its high half only repeats the sign of its low half.
+        const std::uint64_t high = BigEndian(bytes_, at + 1, 8);
+        const bool negative = (static_cast<unsigned char>(bytes_[at + 9]) & 0x80) != 0;
+        if (high != (negative ? UINT64_MAX : 0))
+            return Damaged(At(at) + " is an integer beyond 64 bits, which Kestrane does not read");
+        return true;
+    }
+
     bool Visit(std::uint64_t object, int depth, Shape& shape)
     {
         if (const auto known = memo_.find(object); known != memo_.end()) {
@@ -157,7 +179,12 @@ private:
             return false;
         const unsigned type = static_cast<unsigned char>(bytes_[at]) >> 4;
         shape = Shape {};
-        if (type != kArray && type != kSet && type != kDictionary) {
+        // libplist reads a set as an array, which a save would write as one.
+        if (type == kSet)
+            return Damaged(At(at) + " is a set, which Kestrane does not read");
+        if (type == kInteger && !IntegerAcceptable(at))
+            return false;
+        if (type != kArray && type != kDictionary) {
             if (type == kData || type == kAsciiString || type == kUtf16String ||
                 type == kUtf8String) {
                 const std::size_t marker = at;

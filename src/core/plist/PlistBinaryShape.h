@@ -4,10 +4,11 @@
 // once per reference, so a small hostile file can nest deep enough to
 // exhaust the stack, or share objects so that a few hundred bytes expand into
 // billions of nodes or a long text into terabytes; a dictionary key holding
-// the character U+0000 makes it abort; and it reads a string that breaks its
-// encoding as another text (PlistBinaryText). This walk reads the offsets,
-// markers and references and the bytes of the strings, visits every object
-// once, and refuses such a file before libplist sees it.
+// the character U+0000 makes it abort; it reads a string that breaks its
+// encoding as another text (PlistBinaryText), a set as an array and an
+// integer of 128 bits as its low 64 bits. This walk reads the offsets,
+// markers and references and the bytes of the strings and the integers,
+// visits every object once, and refuses such a file before libplist sees it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,14 +34,15 @@ struct Tree
 
 // Whether `bytes` hold a binary property list that libplist may parse: its
 // trailer and offsets lie inside the bytes, no reference runs into a cycle,
-// every string it reaches is a text of its encoding and holds no U+0000
-// (PlistBinaryText), and the tree that the references spell out stays
-// within `limits`. `tree` gets what it spells out when it does. `damage`,
-// when given, gets the reason when the walk stopped at damage (a trailer,
-// an offset, a length or a reference that leads outside the objects, an
-// object that holds itself, or such a string), naming its place, and is
-// emptied otherwise: a list refused only for the limits or its depth is no
-// damaged one.
+// every string it reaches is a text of its encoding and holds no character
+// that no text may hold (PlistBinaryText), it reaches no set and no integer
+// beyond 64 bits, and the tree that the references spell out stays within
+// `limits`. `tree` gets what it spells out when it does. `damage`, when
+// given, gets the reason when the walk stopped at damage (a trailer, an
+// offset, a length or a reference that leads outside the objects, an object
+// that holds itself, or such a string, set or integer), naming its place,
+// and is emptied otherwise: a list refused only for the limits or its depth
+// is no damaged one.
 bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr,
                 std::string* damage = nullptr);
 

@@ -24,6 +24,21 @@ std::string NulFault(Encoding encoding, std::uint64_t offset)
     return Where(encoding, offset) + " holds a NUL character, which no text may hold";
 }
 
+// A character no text may hold besides U+0000: a control character that XML
+// does not allow (tab, line feed and carriage return it does), U+FFFE, U+FFFF.
+bool IsForbidden(unsigned character)
+{
+    return (character < 0x20 && character != '\t' && character != '\n' && character != '\r') ||
+        character == 0xFFFE || character == 0xFFFF;
+}
+
+std::string ForbiddenFault(Encoding encoding, std::uint64_t offset, unsigned character)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "U+%04X", character);
+    return Where(encoding, offset) + " holds the character " + code + ", which no text may hold";
+}
+
 bool IsHighSurrogate(unsigned unit)
 {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -46,6 +61,8 @@ std::string Fault(Encoding encoding, std::uint64_t offset, std::string_view text
             if (byte > 0x7F)
                 return Where(encoding, offset) + " holds the byte " + Hex(byte, 2) +
                     ", which is no ASCII character";
+            if (IsForbidden(byte))
+                return ForbiddenFault(encoding, offset, byte);
         }
         return {};
     }
@@ -64,6 +81,8 @@ std::string Fault(Encoding encoding, std::uint64_t offset, std::string_view text
         }
         if (IsHighSurrogate(unit) || IsLowSurrogate(unit))
             return Where(encoding, offset) + " holds the unpaired surrogate " + Hex(unit, 4);
+        if (IsForbidden(unit))
+            return ForbiddenFault(encoding, offset, unit);
     }
     return {};
 }

@@ -5,7 +5,12 @@
 // an ASCII string at its first NUL, so that a damaged file would read as
 // another text and a save would write the change. A string whose bytes break
 // its encoding is refused instead, with its place, as the XML reader refuses
-// bytes that are no UTF-8; so is a NUL, which no text of the tree may hold.
+// bytes that are no UTF-8; so is a character that no text of the tree may
+// hold: U+0000, a control character other than tab, line feed and carriage
+// return, U+FFFE or U+FFFF. XML cannot carry those, not even as character
+// references, so a tree holding one could not be saved as it was read, and
+// leaving them out would make a key another key ("Rat\x01e" would be "Rate").
+// Every other string is read as its bytes spell.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -55,6 +55,13 @@ bool SameLetters(std::string_view a, std::string_view b)
            });
 }
 
+// The element name of the tag `tag` ("<name ...>").
+std::string_view NameOf(std::string_view tag)
+{
+    const std::size_t end = tag.find_first_of(" \t\r\n/>", 1);
+    return tag.substr(1, end - 1);
+}
+
 // Whether the tag `tag` ("<...>") opens an element that holds text: a start
 // tag, not empty, of anything but a dictionary, an array or the <plist>
 // element. The earlier writer's leniencies hold only there, where it wrote
@@ -64,8 +71,7 @@ bool OpensText(std::string_view tag)
     if (tag.size() < 3 || tag[1] == '/' || tag[1] == '!' || tag[1] == '?' ||
         tag[tag.size() - 2] == '/')
         return false;
-    const std::size_t end = tag.find_first_of(" \t\r\n/>", 1);
-    const std::string_view name = tag.substr(1, end - 1);
+    const std::string_view name = NameOf(tag);
     return !SameLetters(name, "dict") && !SameLetters(name, "array") &&
         !SameLetters(name, "plist");
 }
@@ -192,8 +198,10 @@ void Prepared::PrepareMore(std::size_t size)
             quote_ = static_cast<char>(c);
         } else if (c == '>' && inTag_) {
             inTag_ = false;
-            inText_ = OpensText(bytes_.substr(tagStart_, i + 1 - tagStart_));
-        } else if (inText_ && ((c == '&' && !BeginsReference(bytes_, i)) || IsLeftOut(c))) {
+            const std::string_view tag = bytes_.substr(tagStart_, i + 1 - tagStart_);
+            inText_ = OpensText(tag);
+            inKey_ = inText_ && SameLetters(NameOf(tag), "key");
+        } else if (inText_ && ((c == '&' && !BeginsReference(bytes_, i)) || (!inKey_ && IsLeftOut(c)))) {
             // A piece holds changes in its first kPiece bytes only: one that
             // already holds that much ends before its first change, and one
             // that holds a change ends there. However large a piece its

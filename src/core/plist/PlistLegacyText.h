@@ -3,11 +3,14 @@
 // made readable before the XML parser sees the text: that writer wrote "&",
 // quotes and control characters in texts as they stand. A bare "&" that
 // begins no entity or character reference becomes "&amp;", the character it
-// stood for, and a raw control character (other than tab, line feed and
-// carriage return, and other than NUL, which no text ever held) is left out,
-// as the reader always read it; both only inside an element that holds text
-// (a key or a value), where that writer wrote them: not inside a tag, a
-// quoted attribute value with a ">" in it included. Comments, CDATA sections and
+// stood for, inside an element that holds text (a key or a value), and a raw
+// control character (other than tab, line feed and carriage return, and other
+// than NUL, which no text ever held) is left out, as the reader always read
+// it, inside a value, where that writer wrote the user's texts; neither
+// inside a tag, a quoted attribute value with a ">" in it included. Inside a
+// key a control character is left to the parser, which refuses it: that
+// writer wrote only the program's own keys, none holding one, and left out it
+// would make the key another key ("Rat\x01e" would be "Rate"). Comments, CDATA sections and
 // processing instructions are left as they stand. NUL bytes that pad the
 // file after its end, as some writers leave them, are dropped. Nothing else changes: line ends
 // stay where they are, so every line keeps its number, and an offset into the
@@ -89,8 +92,10 @@ private:
     // The quote that opened a quoted value inside a tag, while it is open.
     char quote_ = 0;
     std::size_t tagStart_ = 0;
-    // Whether the bytes stand inside an element that holds text.
+    // Whether the bytes stand inside an element that holds text, and
+    // whether that element is a key.
     bool inText_ = false;
+    bool inKey_ = false;
     std::size_t changes_ = 0;
     std::deque<Shift> shifts_;
 };

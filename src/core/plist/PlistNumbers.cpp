@@ -112,6 +112,12 @@ std::optional<double> NumberElement(std::string_view type, std::string_view text
     }
     if (digits.empty())
         return std::nullopt;
+    // An integer element holds whole digits only: "1e2" and "36.7" are no
+    // integer, whatever number they spell.
+    if (PlistText::SameText(type, plistDict::kInteger) &&
+        digits.find_first_not_of("0123456789", digits.front() == '-' ? 1 : 0) !=
+            std::string_view::npos)
+        return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     // from_chars reports a magnitude beyond a double's range, too large or

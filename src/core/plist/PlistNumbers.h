@@ -45,13 +45,15 @@ double SpelledNumber(std::string_view text);
 // when it is one in every other. The element is an integer, a real or a
 // string (a number written as text), and its whole text, white space around
 // it aside, is a decimal number: one optional sign, digits with "." as
-// decimal point, an optional exponent. The number is the one it spells when
-// a double holds it, subnormal magnitudes included (1e-320, 4.9e-324).
-// Nothing for anything else: another type, an empty text, a text that is no
-// number or holds more than one, a second sign ("+-0", "-+1", "++1"), "nan"
-// and "inf" in any spelling, and a magnitude beyond a double's range either
-// way (1e400, 1e-400), which no double holds and which reading as infinity
-// or 0 would make a value the file does not hold.
+// decimal point, an optional exponent; in an integer, one optional sign and
+// digits only. The number is the one it spells when a double holds it,
+// subnormal magnitudes included (1e-320, 4.9e-324). Nothing for anything
+// else: another type, an empty text, a text that is no number or holds more
+// than one, an integer with a fraction or an exponent ("36.7", "1e2"), a
+// second sign ("+-0", "-+1", "++1"), "nan" and "inf" in any spelling, and a
+// magnitude beyond a double's range either way (1e400, 1e-400), which no
+// double holds and which reading as infinity or 0 would make a value the
+// file does not hold.
 std::optional<double> NumberElement(std::string_view type, std::string_view text);
 
 // A number as a 32-bit integer: the fraction dropped, values beyond the range

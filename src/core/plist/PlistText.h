@@ -18,9 +18,11 @@ using AsciiText::StartsWithText;
 // The text as a property list can hold it: each byte that is not part of a
 // UTF-8 character becomes U+FFFD, and the characters that XML 1.0 forbids
 // (control characters other than tab, line feed and carriage return, U+FFFE
-// and U+FFFF) are left out. The readers apply it to every key and value they
-// read and the writer to every text it writes, so that a document saves what
-// it showed when read, and reading a saved document gives it back unchanged.
+// and U+FFFF) are left out. The writers, XML and binary, apply it to every
+// key and text they write, so that a save reads whatever a text was given.
+// The property-list readers hold no such text: they refuse a key or a binary
+// string holding one, and leave out only the earlier writer's raw control
+// characters in an XML value, as it always read them (PlistLegacyText).
 std::string CleanText(std::string_view text);
 
 // Makes a text safe between XML tags: CleanText, then "&", "<" and ">" become

@@ -4,6 +4,7 @@
 
 #include <expat.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace PlistXmlFailure {
@@ -29,26 +30,38 @@ std::size_t Utf8Length(unsigned char c)
     return 0;
 }
 
-// Whether bytes that are no UTF-8 stand at `at` or close after it on its
-// line: the parser names the token they break, not always the byte.
-bool NoUtf8Near(std::string_view text, std::size_t at)
+// Why the characters at `at` or close after it on its line are no XML
+// text, when they are not: bytes that are no UTF-8, or a character XML does
+// not allow (a control character other than tab, line feed and carriage
+// return, U+FFFE, U+FFFF). The parser names the token they break, not always
+// the character. Empty when the line holds neither from `at` on.
+std::string CharacterFault(std::string_view text, std::size_t at, std::size_t line)
 {
+    const std::string where = "line " + std::to_string(line) + " holds ";
     const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
     for (std::size_t i = at; i < end;) {
         const std::size_t length = Utf8Length(static_cast<unsigned char>(text[i]));
         if (length == 0 || i + length > end)
-            return true;
+            return where + "bytes that are no UTF-8 text";
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return true;
+                return where + "bytes that are no UTF-8 text";
         }
         const std::string_view character = text.substr(i, length);
-        // U+FFFE and U+FFFF are no characters either.
-        if (character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF")
-            return true;
+        const auto first = static_cast<unsigned char>(character[0]);
+        // NUL has a reason of its own.
+        const unsigned refused = character == "\xEF\xBF\xBE" ? 0xFFFE
+            : character == "\xEF\xBF\xBF"                    ? 0xFFFF
+            : first < 0x20 && first != '\t'                  ? first
+                                                             : 0;
+        if (refused != 0) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", refused);
+            return where + "the character " + code + ", which XML does not allow";
+        }
         i += length;
     }
-    return false;
+    return {};
 }
 
 // Where the section that opens with `open` and closes with `close`, and
@@ -116,8 +129,8 @@ std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line
     const std::string_view here = text.substr(std::min(at, text.size()));
     if (here.find('\0') < here.find_first_of("<>\r\n"))
         return "line " + std::to_string(line) + " holds a NUL byte, which no text may hold";
-    if (NoUtf8Near(text, at))
-        return "line " + std::to_string(line) + " holds bytes that are no UTF-8 text";
+    if (std::string fault = CharacterFault(text, at, line); !fault.empty())
+        return fault;
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     if ((here.starts_with("<") && here.size() > 1 && blank(here[1])) ||
         (at > 0 && at < text.size() && text[at - 1] == '<' && blank(text[at])))

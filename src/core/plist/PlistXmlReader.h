@@ -24,7 +24,7 @@
 //
 // Leniencies kept, each narrow:
 // - What the earlier writer wrote is prepared first (PlistLegacyText): a
-//   bare "&" is the character "&", a raw control character in a text is
+//   bare "&" is the character "&", a raw control character in a value is
 //   left out, NUL bytes that pad the file after its end are dropped. The
 //   prepared text goes to the parser a piece at a time, as it is made; the
 //   pieces grow while one token (a long comment) goes on, so that reading

@@ -1,7 +1,8 @@
 // Every number slot of the companion document holding a number at the edges
 // of what a reader takes, read as the lease documents and the preference
 // file read it. One no double holds (1e-400, -1e-400, 1e400, also written as
-// text), and a text with two signs ("+-0"), is no number: the rate or the
+// text), a text with two signs ("+-0") and an integer with an exponent
+// ("1e2") is no number: the rate or the
 // variable is not valid, as for "nan",
 // and any other slot the cash flow reads leaves the document unread with the
 // slot named, since the cash flow has no value to stand for it. A subnormal

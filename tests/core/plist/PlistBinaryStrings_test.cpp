@@ -2,8 +2,11 @@
 // 127, a UTF-16 string holding an unpaired surrogate and a string holding
 // U+0000 are damage, refused with their place, as libplist would read them as
 // another text (U+FFFD made up, a surrogate or the rest after a NUL dropped)
-// and a save would write the change. Every single-byte change of a small
-// list is either refused or read as the texts its bytes spell.
+// and a save would write the change. So is a string holding a character that
+// XML cannot carry (a control character other than tab, line feed and
+// carriage return, U+FFFE, U+FFFF): once left out, it made "Rat\x01e" the key
+// "Rate". Every single-byte change of a small list is either refused or read
+// as the texts its bytes spell.
 #include "support/BinaryPlistBuilder.h"
 #include "support/BinaryPlistTexts.h"
 #include "support/PlistTestSupport.h"
@@ -70,6 +73,24 @@ TEST(PlistBinaryStrings, AStringThatBreaksItsEncodingIsRefusedWithItsPlace)
         // libplist would abort on it.
         {"a NUL in a UTF-16 key", KeyAndValue(Bytes({0x63, 0, 'a', 0, 0, 0, 'b'}), "\x51x"),
          "the" + utf16 + std::to_string(kKeyAt) + nul},
+        // Once left out: "Rat\x01e" read as "Rate".
+        {"a control character in an ASCII key",
+         KeyAndValue(Bytes({0x54, 'R', 'a', 't', 0x01, 'e'}), "\x51x"),
+         "the" + ascii + std::to_string(kKeyAt) +
+             " holds the character U+0001, which no text may hold"},
+        {"a control character in an ASCII value", KeyAndValue(k, Bytes({0x53, 'a', 0x1F, 'b'})),
+         "the" + ascii + std::to_string(valueAt) +
+             " holds the character U+001F, which no text may hold"},
+        {"U+FFFE in a UTF-16 key", KeyAndValue(Bytes({0x62, 0, 'k', 0xFF, 0xFE}), "\x51x"),
+         "the" + utf16 + std::to_string(kKeyAt) +
+             " holds the character U+FFFE, which no text may hold"},
+        {"U+FFFF in a UTF-16 value", KeyAndValue(k, Bytes({0x62, 0xFF, 0xFF, 0, 'b'})),
+         "the" + utf16 + std::to_string(valueAt) +
+             " holds the character U+FFFF, which no text may hold"},
+        {"a control character in a UTF-16 value",
+         KeyAndValue(k, Bytes({0x62, 0, 0x0B, 0x20, 0xAC})),
+         "the" + utf16 + std::to_string(valueAt) +
+             " holds the character U+000B, which no text may hold"},
         {"a high surrogate at the end", KeyAndValue(k, Bytes({0x62, 0, 'a', 0xD8, 0x3D})),
          "the" + utf16 + std::to_string(valueAt) + " holds the unpaired surrogate 0xD83D"},
         {"a lone low surrogate", KeyAndValue(k, Bytes({0x62, 0xDE, 0x00, 0, 'b'})),
@@ -106,6 +127,9 @@ TEST(PlistBinaryStrings, AStringOfItsEncodingReadsAsItsCharacters)
          "b"},                                                               // U+10FFFF
         {Bytes({0x62, 0x20, 0xAC, 0xD7, 0xFF}), "\xE2\x82\xAC\xED\x9F\xBF"}, // U+20AC, U+D7FF
         {Bytes({0x52, 'a', 0x7F}), "a\x7F"}, // the last ASCII character
+        // Tab, line feed and carriage return, which XML carries.
+        {Bytes({0x53, '\t', '\n', '\r'}), "\t\n\r"},
+        {Bytes({0x62, 0, '\t', 0xFF, 0xFD}), "\t\xEF\xBF\xBD"}, // tab, U+FFFD
     };
     for (const auto& [value, text] : cases) {
         plist doc;
@@ -200,11 +224,11 @@ SweepCount SweepSingleByteChanges(const std::string& bytes)
                 ++count.read;
                 EXPECT_TRUE(spelled.followed);
                 EXPECT_FALSE(spelled.broken);
-                EXPECT_FALSE(spelled.holdsNul);
+                EXPECT_FALSE(spelled.forbidden);
                 EXPECT_EQ(BinaryPlistTexts::TextNotSpelled(spelled, doc.root()), "");
             } else {
                 ++count.damaged;
-                EXPECT_TRUE(spelled.broken || spelled.holdsNul) << damage;
+                EXPECT_TRUE(spelled.broken || spelled.forbidden) << damage;
             }
         }
     }

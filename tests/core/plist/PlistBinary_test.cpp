@@ -1,13 +1,18 @@
 // Binary property lists: made by libplist here, read into the tree in
 // memory, and written back as binary when saved to their own path.
+#include "support/BinaryPlistBuilder.h"
 #include "support/PlistTestSupport.h"
+#include "support/RefusedPlist.h"
 
+#include "core/plist/PlistBinary.h"
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using namespace PlistTest;
 
@@ -183,4 +188,56 @@ TEST_F(PlistBinaryTest, ABinaryFallbackSavesAsXmlToTheFileAskedFor)
     EXPECT_TRUE(doc.Save());
     EXPECT_EQ(ReadFile(prefs).substr(0, 5), "<?xml");
     EXPECT_EQ(ReadFile(file), Bytes(document, true));
+}
+
+// Objects a tree cannot hold as the file spells them: libplist reads a set
+// as an array, which a save would write as one, and an integer of 128 bits
+// as its low 64 bits ("2^64 - 1" read as -1). Each is refused with its
+// place; an integer of 128 bits whose value a 64-bit one holds reads as it.
+TEST(PlistBinaryObjects, ASetOrAnIntegerBeyond64BitsIsRefusedWithItsPlace)
+{
+    using BinaryPlistBuilder::BigEndian;
+    using BinaryPlistBuilder::BinaryFile;
+    using BinaryPlistBuilder::Ref;
+    // The key "k" holding object 2, at offset 19.
+    const auto holding = [](const std::string& value, const std::string& more = {}) {
+        std::vector<std::string> objects = {"\xD1" + Ref(1) + Ref(2), "\x51k", value};
+        if (!more.empty())
+            objects.push_back(more);
+        return BinaryFile(objects);
+    };
+    const auto wide = [](std::uint64_t high, std::uint64_t low) {
+        return "\x14" + BigEndian(high, 8) + BigEndian(low, 8);
+    };
+    const std::string beyond = "the object at offset 19 is an integer beyond 64 bits, which "
+                               "Kestrane does not read";
+    const std::pair<std::string, std::string> refused[] = {
+        {holding("\xC1" + Ref(3), "\x51x"),
+         "the object at offset 19 is a set, which Kestrane does not read"},
+        {holding(wide(0, UINT64_MAX)), beyond},                   // 2^64 - 1
+        {holding(wide(0, 0x8000000000000000u)), beyond},          // 2^63
+        {holding(wide(1, 5)), beyond},                            // 2^64 + 5
+        {holding(wide(UINT64_MAX, 0x7FFFFFFFFFFFFFFFu)), beyond}, // -2^63 - 1
+        {holding(wide(0, 5).substr(0, 12)),
+         "the object at offset 19 runs past the binary list's objects"},
+    };
+    TempFolder dir;
+    for (const auto& [bytes, reason] : refused) {
+        SCOPED_TRACE(reason);
+        ExpectRefusedAndKept(dir / "objects.plist", bytes, reason);
+    }
+
+    const std::pair<std::string, std::string> read[] = {
+        {holding(wide(0, 5)), "5"},
+        {holding(wide(0, 0x7FFFFFFFFFFFFFFFu)), "9223372036854775807"},
+        {holding(wide(UINT64_MAX, UINT64_MAX - 1)), "-2"},
+        {holding(wide(UINT64_MAX, 0x8000000000000000u)), "-9223372036854775808"},
+    };
+    for (const auto& [bytes, value] : read) {
+        SCOPED_TRACE(value);
+        plist doc;
+        ASSERT_TRUE(PlistBinary::Read(bytes, doc.root()));
+        EXPECT_EQ(doc.root().GetType("k"), "integer");
+        EXPECT_EQ(doc.root().GetValue("k", ""), value);
+    }
 }

@@ -173,9 +173,14 @@ TEST(PlistMutations, EachXmlFaultIsRefusedWithItsReasonOrReadWhole)
     // It agrees on the rest: it refuses the unclosed comments, the blank
     // after "<", "&#0;", the NUL and the declared entity, and does not read
     // UTF-16.
-    const std::vector<std::string> libplistReads = {
-        "a key in an array",      "bytes that are no UTF-8", "the reference &#1;",
-        "the reference &#xFFFE;", "the reference &#xD800;",  "a Latin-1 file"};
+    const std::vector<std::string> libplistReads = {"a key in an array",
+                                                    "bytes that are no UTF-8",
+                                                    "the reference &#1;",
+                                                    "the reference &#xFFFE;",
+                                                    "the reference &#xD800;",
+                                                    "a Latin-1 file",
+                                                    "a control character in a key",
+                                                    "U+FFFE in a text"};
     const TempFolder folder;
     for (const fs::path& fixture :
          {fixtures / "leasedocs" / "complete-lease.qwkv", fixtures / "cashflow" / "lease.qwpd",

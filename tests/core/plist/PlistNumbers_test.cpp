@@ -184,6 +184,12 @@ TEST(PlistNumbers, NumberElementIsANumberADoubleHolds)
         {"real", "--1", std::nullopt},
         {"string", " + 1", std::nullopt},
         {"real", "-0", -0.0},
+        // An integer holds a sign and digits only ("1e2" was once 100).
+        {"integer", "1e2", std::nullopt},
+        {"integer", "36.7", std::nullopt},
+        {"integer", "36.0", std::nullopt},
+        {"integer", "\t+36 ", 36},
+        {"real", "1e2", 100},
         {"boolean", "true", std::nullopt},
         {"date", "2024-01-02T03:04:05Z", std::nullopt},
         {"data", "AAEC", std::nullopt},

@@ -1,7 +1,9 @@
 // The reader and the writer agree on files made by other means: what a file
 // reads as is what a save writes, the saved file is one that other readers
 // take, and reading it again gives the same tree.
+#include "support/PatchedBinaryList.h"
 #include "support/PlistTestSupport.h"
+#include "support/RefusedPlist.h"
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/plist.h"
@@ -43,36 +45,40 @@ std::string SavedTwice(const std::string& text, const std::string& what)
 
 } // namespace
 
-TEST(PlistReadWriteAgreement, KeysThatDifferOnlyByControlCharactersAreOneKey)
+// A key holding a control character was once read without it, so that
+// "a\x01" was the key "a" and answered for it. XML cannot carry the
+// character, so the key is refused, in either form, with its place. (A raw
+// one in a value is the earlier writer's and is left out as before.)
+TEST(PlistReadWriteAgreement, AKeyThatAControlCharacterWouldMakeAnotherKeyIsRefused)
 {
-    const std::string saved =
-        SavedTwice(kStandardHeader +
-                       "<dict>\n\t<key>a\x01</key>\n\t<string>1</string>\n"
-                       "\t<key>a</key>\n\t<string>2</string>\n"
-                       "\t<key>b\x1f</key>\n\t<string>3</string>\n</dict>\n</plist>\n",
-                   "keys");
     TempFolder dir;
-    WriteFile(dir / "keys.plist", saved);
-    plist doc(dir / "keys.plist");
-    // One key held twice: both entries are kept, the later value answers.
-    EXPECT_EQ(doc.root().count(), 3);
-    EXPECT_EQ(doc.root().GetString("a"), "2");
-    EXPECT_EQ(doc.root().EntryAt(0).value, "1");
-    EXPECT_EQ(doc.root().EntryAt(1).key, "a");
-    EXPECT_EQ(doc.root().GetString("b"), "3");
+    const std::string xml = kStandardHeader +
+        "<dict>\n\t<key>a</key>\n\t<string>1</string>\n"
+        "\t<key>a\x01</key>\n\t<string>2</string>\n</dict>\n</plist>\n";
+    ExpectRefusedAndKept(dir / "keys.plist", xml,
+                         "line 7 holds the character U+0001, which XML does not allow");
 
-    // Read, the two keys are already one, and the text holds no control
-    // character: what is read is what is saved.
-    WriteFile(dir / "raw.plist",
-              kStandardHeader +
-                  "<dict>\n\t<key>a\x02</key>\n\t<string>1\x03</string>\n"
-                  "\t<key>A</key>\n\t<string>2</string>\n</dict>\n</plist>\n");
-    plist raw(dir / "raw.plist");
-    EXPECT_EQ(raw.root().count(), 2);
-    EXPECT_EQ(raw.root().EntryAt(0).key, "a");
-    EXPECT_EQ(raw.root().EntryAt(1).key, "A");
-    EXPECT_EQ(raw.root().EntryAt(0).value, "1");
-    EXPECT_EQ(raw.root().GetString("a"), "2");
+    plist tree;
+    tree.root().SetString("a", "1");
+    tree.root().SetString("aX", "2");
+    const PatchedBinaryList::List binary = PatchedBinaryList::Patched(
+        tree.root(), PatchedBinaryList::Ascii("aX"), PatchedBinaryList::Ascii("a\001"));
+    ExpectRefusedAndKept(dir / "keys.bplist", binary.bytes,
+                         "the ASCII string at offset " + std::to_string(binary.at) +
+                             " holds the character U+0001, which no text may hold");
+
+    // A key or a text given such a character is written, in either form,
+    // without it, so that the file reads.
+    plist given;
+    given.root().SetString("b\x02", "x\x01y\xEF\xBF\xBE");
+    std::string written;
+    std::string problem;
+    ASSERT_TRUE(PlistBinary::Write(given.root(), written, problem)) << problem;
+    plist fromBinary;
+    ASSERT_TRUE(PlistBinary::Read(written, fromBinary.root()));
+    EXPECT_EQ(fromBinary.XmlText(), given.XmlText());
+    EXPECT_EQ(fromBinary.root().EntryAt(0).key, "b");
+    EXPECT_EQ(fromBinary.root().GetString("b"), "xy");
 }
 
 TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
@@ -85,11 +91,11 @@ TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
     EXPECT_TRUE(notUtf8.malformed);
     EXPECT_EQ(notUtf8.errorMessage, "line 5 holds bytes that are no UTF-8 text");
 
-    // Raw control characters, which the earlier writer wrote as they stood,
-    // are left out; a save writes the texts as they read.
+    // Raw control characters in a value, which the earlier writer wrote as
+    // they stood, are left out; a save writes the texts as they read.
     WriteFile(dir / "texts.plist",
               kStandardHeader +
-                  "<dict>\n\t<key>Mac\x01</key>\n\t<string>caf\x01\x02</string>\n"
+                  "<dict>\n\t<key>Mac</key>\n\t<string>caf\x01\x02</string>\n"
                   "\t<key>ref</key>\n\t<string>x&#9;</string>\n"
                   "\t<key>flag</key>\n\t<boolean>Yes</boolean>\n</dict>\n</plist>\n");
     plist doc(dir / "texts.plist");
@@ -100,19 +106,6 @@ TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
     EXPECT_EQ(doc.root().EntryAt(2).value, "false");
     const std::string saved = SavedTwice(ReadFile(dir / "texts.plist"), "texts");
     EXPECT_NE(saved.find("\t<string>caf</string>\n"), std::string::npos) << saved;
-
-    // The binary form is read by the same rules.
-    plist source;
-    source.root().SetString("k", "v");
-    std::string bytes;
-    std::string problem;
-    ASSERT_TRUE(PlistBinary::Write(source.root(), bytes, problem)) << problem;
-    const std::size_t at = bytes.find("\x51v");
-    ASSERT_NE(at, std::string::npos);
-    bytes[at + 1] = '\x01'; // the one-character string "v" becomes a control character
-    plist binary;
-    ASSERT_TRUE(PlistBinary::Read(bytes, binary.root()));
-    EXPECT_EQ(binary.root().GetString("k"), "");
 }
 
 // A header that is not well-formed refuses the file, with its reason: the

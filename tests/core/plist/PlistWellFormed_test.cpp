@@ -179,9 +179,10 @@ TEST(PlistWellFormed, APlistElementWithoutItsDictionaryHoldsNoList)
     }
 }
 
-// The earlier writer wrote raw control characters inside texts only, and
+// The earlier writer wrote raw control characters inside values only, and
 // only there are they read as before (left out); anywhere else a control
-// character is no XML, and the file is refused.
+// character is no XML, and the file is refused. In a key it would make the
+// key another key.
 TEST(PlistWellFormed, AControlCharacterOutsideATextIsRefused)
 {
     const std::string entries = "\t<key>A</key>\n\t<string>a</string>\n\t<key>B</key>\n"
@@ -192,6 +193,7 @@ TEST(PlistWellFormed, AControlCharacterOutsideATextIsRefused)
         {"between two entries", File("\t<key>A</key>\n\t<string>a</string>\x01\n"
                                      "\t<key>B</key>\n\t<string>b</string>\n")},
         {"inside a tag", File("\t<key>A</key>\n\t<string\x01>a</string>\n")},
+        {"inside a key", File("\t<key>A\x01</key>\n\t<string>a</string>\n")},
     };
     const TempFolder folder;
     for (const auto& [name, text] : refused) {
@@ -204,9 +206,8 @@ TEST(PlistWellFormed, AControlCharacterOutsideATextIsRefused)
         EXPECT_EQ(ReadFile(folder / "list.plist"), text);
     }
 
-    // Inside a key or a value, as the earlier writer wrote it, it is left out.
-    WriteFile(folder / "list.plist",
-              File("\t<key>A\x01</key>\n\t<string>a\x02" "b</string>\n"));
+    // Inside a value, as the earlier writer wrote it, it is left out.
+    WriteFile(folder / "list.plist", File("\t<key>A</key>\n\t<string>a\002b</string>\n"));
     plist doc(folder / "list.plist");
     ASSERT_FALSE(doc.error) << doc.errorMessage;
     EXPECT_EQ(doc.root().GetString("A"), "ab");

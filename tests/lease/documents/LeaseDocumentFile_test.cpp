@@ -9,9 +9,12 @@
 #include "lease/documents/MExtendFolderitem.h"
 #include "texts/FileAlertTexts.h"
 
+#include "support/PatchedBinaryList.h"
 #include "support/XmlFaults.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -294,14 +297,10 @@ TEST(LeaseDocumentFile, WhatOpensIsWhatASaveKeeps)
         std::string to;   // what the document made by other means holds there
     };
     const Case cases[] = {
+        // The earlier writer's raw control characters in a text are left out
+        // (a key holding one is refused: AKeyOrTextAControlCharacterWouldChangeIsRefused).
         {"a title with control characters", "<string>Lease for the press</string>",
          "<string>Lease\x01 for the\x1F press</string>"},
-        {"a key that a control character hides",
-         "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>",
-         "<key>FirstPaymentDate</key>\n\t\t<string>2024/02/15</string>\n"
-         "\t\t<key>FirstPaymentDate\x02</key>\n\t\t<string></string>"},
-        {"two keys that differ by a control character", "<key>NumPmts</key>",
-         "<key>NumPmts\x03</key>\n\t\t<integer>48</integer>\n\t\t<key>NumPmts</key>"},
     };
     for (const Case& c : cases) {
         TempFolder dir;
@@ -323,6 +322,96 @@ TEST(LeaseDocumentFile, WhatOpensIsWhatASaveKeeps)
         ASSERT_TRUE(Open(file, reopened, doc)) << c.what;
         EXPECT_EQ(Kept(reopened), shown) << c.what;
         EXPECT_EQ(SaveOpened(*doc, reopened), saved) << c.what;
+    }
+}
+
+// A key or a text that a control character would change, were it left out,
+// refuses the document with its place: "Rat\x01e" holding 99 once opened as
+// a rate of 99 %, and a later "Rate\x01" once took the place of "Rate". In
+// XML the earlier writer's control characters in a text are left out as
+// before (WhatOpensIsWhatASaveKeeps); it wrote none in a key, and XML holds
+// none. The binary form holds none either, key or text.
+TEST(LeaseDocumentFile, AKeyOrTextAControlCharacterWouldChangeIsRefused)
+{
+    const fs::path fixture = Fixture("complete-lease.qwkv");
+    const std::string whole = ReadFile(fixture);
+    const std::string rate = "<key>Rate</key>\n\t\t<real>10</real>";
+    ASSERT_NE(whole.find(rate), std::string::npos);
+    struct XmlCase
+    {
+        const char* what;
+        std::string to; // in place of the rate's entry
+    };
+    const XmlCase xmlCases[] = {
+        {"a key that would be Rate", "<key>Rat\001e</key>\n\t\t<real>99</real>"},
+        {"a later key that would be Rate", rate + "\n\t\t<key>Rate\x01</key>\n\t\t<real>99</real>"},
+    };
+    TempFolder dir;
+    const auto expectRefused = [&dir](const std::string& bytes, const std::string& reason) {
+        const fs::path file = dir / "control.qwkv";
+        WriteFile(file, bytes);
+        CFLeaseRecord lease;
+        std::unique_ptr<plist> doc;
+        std::string error;
+        EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
+        EXPECT_FALSE(doc);
+        EXPECT_EQ(error, "\"control.qwkv\" is damaged: " + reason + ".");
+        EXPECT_EQ(ReadFile(file), bytes);
+    };
+    for (const XmlCase& c : xmlCases) {
+        SCOPED_TRACE(c.what);
+        std::string text = whole;
+        text.replace(text.find(rate), rate.size(), c.to);
+        const std::size_t at = text.find('\x01');
+        expectRefused(text,
+                      "line " + std::to_string(XmlFaults::LineOf(text, at)) +
+                          " holds the character U+0001, which XML does not allow");
+    }
+
+    // The program's writer writes no such character, so each is put in
+    // place of one it wrote.
+    struct BinaryCase
+    {
+        const char* what;
+        std::function<void(plistDict& root)> edit;
+        std::string written;   // a string object written, its marker first
+        std::string damaged;   // what stands in its place
+        const char* encoding;  // its encoding
+        const char* character; // the character it may not hold
+    };
+    using PatchedBinaryList::Ascii;
+    const BinaryCase binaryCases[] = {
+        {"a key that would be Rate",
+         [](plistDict& root) {
+             root.child("LeaseData").Remove("Rate");
+             root.child("LeaseData").SetReal("RatXe", 99);
+         },
+         Ascii("RatXe"), Ascii("Rat\001e"), "ASCII", "U+0001"},
+        {"a later key that would be Rate",
+         [](plistDict& root) { root.child("LeaseData").SetReal("RateX", 99); }, Ascii("RateX"),
+         Ascii("Rate\001"), "ASCII", "U+0001"},
+        {"a title holding a control character",
+         [](plistDict& root) {
+             root.child("Printing").child("Title").SetString("Value", "LeaseX");
+         },
+         Ascii("LeaseX"), Ascii("Lease\001"), "ASCII", "U+0001"},
+        {"a title holding U+FFFF",
+         [](plistDict& root) {
+             root.child("Printing").child("Title").SetString("Value", "x\xE2\x82\xAC"); // U+20AC
+         },
+         std::string("\x62\0x\x20\xAC", 5), std::string("\x62\0x\xFF\xFF", 5), "UTF-16", "U+FFFF"},
+    };
+    for (const BinaryCase& c : binaryCases) {
+        SCOPED_TRACE(c.what);
+        plist tree(fixture);
+        ASSERT_FALSE(tree.error) << tree.errorMessage;
+        c.edit(tree.root());
+        const PatchedBinaryList::List list =
+            PatchedBinaryList::Patched(tree.root(), c.written, c.damaged);
+        expectRefused(list.bytes,
+                      std::string("the ") + c.encoding + " string at offset " +
+                          std::to_string(list.at) + " holds the character " + c.character +
+                          ", which no text may hold");
     }
 }
 

@@ -1,7 +1,8 @@
 // Every number slot of the lease document holding a number at the edges of
 // what a reader takes. One no double holds (1e-400, -1e-400, 1e400, also
-// written as text), and a text with two signs ("+-0", "-+1", "++1"), is no
-// number wherever it stands: the lease gives no figure and names the slot,
+// written as text), a text with two signs ("+-0", "-+1", "++1"), and an
+// integer with an exponent ("1e2", once 100 payments), is no number wherever
+// it stands: the lease gives no figure and names the slot,
 // as the preference file's reader treats the same element.
 // A subnormal number is the number it spells. Either way a save of the
 // lease as read writes the document back byte for byte.
