@@ -451,8 +451,15 @@ protected:
     // The Save As dialog with this request, asking again when the user does
     // not replace the file chosen.
     void AskSaveFile(const ChoicePresenter::FileRequest& request, std::function<void()> done);
-    // Writes the document to its save path; a failure says why.
-    void WriteDocument();
+    // Writes the document to its save path, judging first, by the file
+    // itself, that it is not another window's document now; a failure says
+    // why. When the file is refused, or its folder may not be written, the
+    // window asks for a file. `done` runs once that is over, written or not.
+    void WriteDocument(std::function<void()> done);
+    // True, with the reason told, when the file a plain Save writes holds
+    // another window's document now (every window first follows its own);
+    // the window then asks for a file, and `done` runs once that is over.
+    bool RefusesSaveTarget(const std::function<void()>& done);
     // Closes the window once the user said so; whether it closed.
     bool CloseAnswered();
     void ListInfoRates();

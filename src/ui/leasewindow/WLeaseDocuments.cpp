@@ -186,26 +186,30 @@ void WLease::SetLeaseValues()
 
 // ---- Saving ------------------------------------------------------------------------------
 
-void WLease::SaveChanges(bool saveAs, std::function<void()> done)
+bool WLease::RefusesSaveTarget(const std::function<void()>& done)
 {
-    SetLeaseValues();
     // Every window first looks for its own document, which the user may have
     // renamed, replaced or swapped with another behind the windows' backs.
     // When the file this one would write is not its own but holds another
     // window's document, the save is refused and asks for a file, as for a
-    // deleted document: the other window's lease is never written over, nor
-    // is the user asked about "another application".
-    if (!saveAs) {
-        HeldFiles::FollowDocuments();
-        const std::optional<std::filesystem::path> target = document_->SaveTarget();
-        if (target && !HeldFiles::Holds(*this, *target) &&
-            RefusesFileOfAnotherWindow(*this, *target,
-                                       [self = QPointer<WLease>(this), done](AlertButton) {
-                                           if (self)
-                                               self->AskSaveFile(done);
-                                       }))
-            return;
-    }
+    // deleted document: the other window's lease is never written over.
+    HeldFiles::FollowDocuments();
+    const std::optional<std::filesystem::path> target = document_->SaveTarget();
+    return target && !HeldFiles::Holds(*this, *target) &&
+        RefusesFileOfAnotherWindow(*this, *target,
+                                   [self = QPointer<WLease>(this), done](AlertButton) {
+                                       if (self)
+                                           self->AskSaveFile(done);
+                                   });
+}
+
+void WLease::SaveChanges(bool saveAs, std::function<void()> done)
+{
+    SetLeaseValues();
+    // Nor is the user asked about "another application" for a file another
+    // window holds.
+    if (!saveAs && RefusesSaveTarget(done))
+        return;
     const std::filesystem::path& savePath = document_->leaseplist()->savePath;
     std::error_code ec;
     // A document without a file to write to, whose file was moved or
@@ -308,26 +312,45 @@ void WLease::Save(std::function<void()> done)
         MAlerts::Presenter().ShowAlert(
             document_->ChangedByAnotherWindow() ? FileAlertTexts::ChangedByAnotherWindow(file)
                                                 : FileAlertTexts::ChangedByAnotherApplication(file),
-            this, [self = QPointer<WLease>(this), done = std::move(done)](AlertButton button) {
+            this, [self = QPointer<WLease>(this), done](AlertButton button) {
                 if (!self)
                     return;
-                if (button == AlertButton::Action)
-                    self->WriteDocument();
+                if (button == AlertButton::Action) {
+                    self->WriteDocument(done);
+                    return;
+                }
                 if (done)
                     done();
             });
         return;
     }
-    WriteDocument();
-    if (done)
-        done();
+    WriteDocument(std::move(done));
 }
 
-void WLease::WriteDocument()
+void WLease::WriteDocument(std::function<void()> done)
 {
-    if (!document_->Save())
-        MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()),
-                                       this);
+    // Judged again just before the bytes are written: while a question was
+    // up, another window's document may have come to be at the file (renamed
+    // there outside the program).
+    if (RefusesSaveTarget(done))
+        return;
+    if (document_->Save()) {
+        if (done)
+            done();
+        return;
+    }
+    // A folder the user may not write keeps the document from being saved
+    // there at all: once the user has read why, the window asks for a file,
+    // as for a read-only document. Nothing is lost meanwhile.
+    const bool elsewhere = document_->SaveRefusedByFolder();
+    MAlerts::Presenter().ShowAlert(
+        LeaseDocumentAlerts::SaveFailed(document_->fileError()), this,
+        [self = QPointer<WLease>(this), elsewhere, done](AlertButton) {
+            if (self && elsewhere)
+                self->AskSaveFile(done);
+        });
+    if (!elsewhere && done)
+        done();
 }
 
 bool WLease::GetDocFileLocked()
