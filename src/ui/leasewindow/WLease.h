@@ -14,6 +14,7 @@
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
+#include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/sheets/SheetOwner.h"
 
 #include <QMainWindow>
@@ -567,10 +568,11 @@ private:
     void TakePaymentFrequency(CFPopupPeriods* control, std::int32_t answer);
     void UpdateCanvasTValueCompatibility();
     void ExportDialog();
-    // Whether a companion document, an export or a printed PDF may be
-    // written to `file`: never over the lease document of an open lease
-    // window, this one's included; that refusal is told in an alert.
-    bool MayWriteCompanion(const std::filesystem::path& file);
+    // Whether a companion document, an export or a printed PDF (`made`)
+    // may be written to `file`: never over the lease document of an open
+    // lease window, this one's included; that refusal is told in an alert
+    // headed by what was not written.
+    bool MayWriteCompanion(const std::filesystem::path& file, LeaseDocumentAlerts::MadeFile made);
     std::int32_t MinimumNumberOfPayments() const;
     void SetDefaultValues();
 

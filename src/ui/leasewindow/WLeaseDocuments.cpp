@@ -42,14 +42,12 @@ bool PresentUnmodified(WLease& window)
     return true;
 }
 
-void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window,
-                    AlertAnswer then = {})
+// Why a window may not write `file`: it holds a lease document.
+std::string HeldBy(const std::filesystem::path& file, bool ownDocument)
 {
     const std::string name = "\"" + file.filename().string() + "\"";
-    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(
-                                       ownDocument ? name + " is the lease document of this window."
-                                                   : name + " is open in another window."),
-                                   window, std::move(then));
+    return ownDocument ? name + " is the lease document of this window."
+                       : name + " is open in another window.";
 }
 
 // Two windows never own one file: each save would overwrite the other's.
@@ -61,7 +59,8 @@ bool RefusesFileOfAnotherWindow(WLease& window, const std::filesystem::path& fil
     const WLease* holder = HeldFiles::WindowHolding(file, &window);
     if (holder == nullptr || holder == &window)
         return false;
-    RefuseHeldFile(file, false, &window, std::move(then));
+    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(HeldBy(file, false)), &window,
+                                   std::move(then));
     return true;
 }
 
@@ -281,12 +280,14 @@ void WLease::AskSaveFile(const ChoicePresenter::FileRequest& request, std::funct
         });
 }
 
-bool WLease::MayWriteCompanion(const std::filesystem::path& file)
+bool WLease::MayWriteCompanion(const std::filesystem::path& file,
+                               LeaseDocumentAlerts::MadeFile made)
 {
     const WLease* holder = HeldFiles::WindowHolding(file, this);
     if (holder == nullptr)
         return true;
-    RefuseHeldFile(file, holder == this, this);
+    MAlerts::Presenter().ShowAlert(
+        LeaseDocumentAlerts::MadeFileRefused(made, HeldBy(file, holder == this)), this);
     return false;
 }
 
