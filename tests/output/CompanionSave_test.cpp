@@ -149,8 +149,10 @@ TEST_F(CompanionSaveTest, AReadOnlyFolderIsNamedAsTheSystemSays)
         [&] {
             const SafeFileWriter::Result written =
                 CompanionSave::SavePallardBinary(model, locked / "Lease");
-            return !written && written.message == "Could not open file for saving: the folder \"" +
-                    locked.string() + "\" may not be written (Permission denied)";
+            return !written &&
+                written.message ==
+                "Could not open file for saving: the folder \"" + locked.string() +
+                    "\" may not be written (Permission denied)";
         },
         true));
     EXPECT_TRUE(fs::is_empty(locked));

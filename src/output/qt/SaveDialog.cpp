@@ -126,8 +126,7 @@ void AskFileToWrite(SaveDialogPresenter& dialogs, SaveDialogRequest request, QWi
                     FileCompletion complete, WriteGuard mayWrite, SaveDialogAnswered answered)
 {
     Ask(std::make_shared<const FileQuestion>(FileQuestion {dialogs, window, window != nullptr,
-                                                           std::move(complete),
-                                                           std::move(mayWrite),
+                                                           std::move(complete), std::move(mayWrite),
                                                            std::move(answered)}),
         request);
 }

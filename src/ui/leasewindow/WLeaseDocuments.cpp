@@ -344,12 +344,11 @@ void WLease::WriteDocument(std::function<void()> done)
     // there at all: once the user has read why, the window asks for a file,
     // as for a read-only document. Nothing is lost meanwhile.
     const bool elsewhere = document_->SaveRefusedByFolder();
-    MAlerts::Presenter().ShowAlert(
-        LeaseDocumentAlerts::SaveFailed(document_->fileError()), this,
-        [self = QPointer<WLease>(this), elsewhere, done](AlertButton) {
-            if (self && elsewhere)
-                self->AskSaveFile(done);
-        });
+    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()), this,
+                                   [self = QPointer<WLease>(this), elsewhere, done](AlertButton) {
+                                       if (self && elsewhere)
+                                           self->AskSaveFile(done);
+                                   });
     if (!elsewhere && done)
         done();
 }

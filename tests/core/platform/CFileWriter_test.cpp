@@ -164,9 +164,12 @@ TEST(CFileWriter, EveryRefusedStepIsNamedWithTheSystemsReason)
     TempFolder dir;
     const fs::path target = dir / "doc.bin";
     const TestFiles::RefusedStep cases[] = {
-        {Step::Create, EACCES, "Cannot create a file in " + dir.path().string() + ": Permission denied"},
-        {Step::Create, EROFS, "Cannot create a file in " + dir.path().string() + ": Read-only file system"},
-        {Step::Create, ENOSPC, "Cannot create a file in " + dir.path().string() + ": No space left on device"},
+        {Step::Create, EACCES,
+         "Cannot create a file in " + dir.path().string() + ": Permission denied"},
+        {Step::Create, EROFS,
+         "Cannot create a file in " + dir.path().string() + ": Read-only file system"},
+        {Step::Create, ENOSPC,
+         "Cannot create a file in " + dir.path().string() + ": No space left on device"},
         {Step::Write, ENOSPC, "Cannot write " + target.string() + ": No space left on device"},
         {Step::Write, EDQUOT, "Cannot write " + target.string() + ": Disk quota exceeded"},
         {Step::Sync, EIO, "Cannot write " + target.string() + ": Input/output error"},
@@ -187,10 +190,10 @@ TEST(CFileWriter, EveryRefusedStepIsNamedWithTheSystemsReason)
         const bool byFolder = c.step == Step::Create && c.errorNumber != ENOSPC;
         EXPECT_EQ(writer.unwritableFolder(),
                   byFolder ? std::optional<fs::path>(dir.path()) : std::nullopt);
-        EXPECT_EQ(writer.reason(), byFolder ? "the folder \"" + dir.path().string() +
-                                       "\" may not be written (" +
-                                       SystemReason::Text(c.errorNumber) + ")"
-                                            : SystemReason::Text(c.errorNumber));
+        EXPECT_EQ(writer.reason(),
+                  byFolder ? "the folder \"" + dir.path().string() + "\" may not be written (" +
+                          SystemReason::Text(c.errorNumber) + ")"
+                           : SystemReason::Text(c.errorNumber));
         EXPECT_EQ(ReadFile(target), "keep me");
         EXPECT_EQ(Listing(dir.path()), "doc.bin ");
     }
