@@ -6,6 +6,7 @@
 #include "AppTestSupport.h"
 
 #include "support/AnsweredSaveDialogs.h"
+#include "ui/leasewindow/LeaseReportCommands.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
 #include <functional>
@@ -16,6 +17,35 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kCR = "\r";
+
+// Printing as a print dialog answered with the PDF file `pdf` prints: the
+// file goes to the window's guard before anything is drawn.
+class PrintingToAFile : public LeaseReportCommands
+{
+public:
+    void Print(const LeaseReport&, QWidget*, const std::optional<fs::path>&,
+               const WriteGuard& mayWrite) override
+    {
+        if (mayWrite(pdf))
+            TestFiles::WriteFile(pdf, "%PDF");
+    }
+    void Export(const LeaseReport&, QWidget*, const std::optional<fs::path>&,
+                const WriteGuard&) override
+    {}
+    void SavePallard(LeaseModel&, const QString&, QWidget*, const std::optional<fs::path>&,
+                     const WriteGuard&, std::function<void(CompanionSaveResult)>) override
+    {}
+
+    fs::path pdf;
+};
+
+// The window types a lease, so that it has figures to export or print.
+void TypeALease(WLease& w, const std::function<void(QLineEdit*, const QString&)>& type)
+{
+    type(w.EditLeaseAmount(), QStringLiteral("5000"));
+    type(w.EditLeasePmts(), QStringLiteral("24"));
+    type(w.EditLeaseRate(), QStringLiteral("6"));
+}
 
 class FileOwnership : public AppTest
 {
@@ -54,16 +84,17 @@ TEST_F(FileOwnership, AReplaceAnsweredAfterAnotherWindowTookTheFileIsRefused)
     struct Command
     {
         const char* name;
+        const char* heading; // of the refusal: what was not written
         // B asks to write `file`: its dialog is answered with it.
         std::function<void(WLease&, const fs::path&)> ask;
     };
     const Command commands[] = {
-        {"Save As Pallard",
+        {"Save As Pallard", "The Pallard document was not saved.",
          [this](WLease& w, const fs::path& file) {
              saveDialogs.answers = {SaveDialogAnswer {file, 0}};
              Item(&w, "FileSaveAsPallard")->trigger();
          }},
-        {"Save As",
+        {"Save As", "Error writing the document.",
          [this](WLease& w, const fs::path& file) {
              choices.files = {file};
              Item(&w, "FileSaveAs")->trigger();
@@ -96,8 +127,7 @@ TEST_F(FileOwnership, AReplaceAnsweredAfterAnotherWindowTookTheFileIsRefused)
             EXPECT_EQ(alerts.alerts[1].window, b);
             EXPECT_EQ(alerts.alerts[2].window, b);
             EXPECT_EQ(alerts.alerts[2].alert.explanation,
-                      "Error writing the document." + kCR + kCR +
-                          "\"x.qwkv\" is open in another window.");
+                      command.heading + kCR + kCR + "\"x.qwkv\" is open in another window.");
             EXPECT_EQ(a->GetDocFile(), x);
             EXPECT_NE(b->GetDocFile(), x);
             EXPECT_EQ(Title(b), QStringLiteral("untitled"));
@@ -131,37 +161,46 @@ TEST_F(FileOwnership, AReplaceWritesAFileNoOtherWindowHolds)
 
 // A's document renamed in the file manager while B is in front, as the user
 // who saw "a.qwkv already exists" nowhere would: B's Save As, Save As
-// Pallard and Export onto the file under its new name are refused, before
-// any question about replacing it, and the file keeps A's lease. A looked
-// for its document first and names it.
+// Pallard, Export and printing to a PDF file onto the file under its new
+// name are refused, before any question about replacing it, and the file
+// keeps A's lease. A looked for its document first and names it. The
+// refusal's heading names what was not written: only Save As was to write
+// a lease document.
 TEST_F(FileOwnership, WritingOverADocumentRenamedBehindItsWindowIsRefused)
 {
     struct Command
     {
         const char* name;
         const char* renamedTo; // a name the command writes as it is
+        const char* heading;
         std::function<void(WLease&, const fs::path&)> ask;
     };
+    PrintingToAFile printing;
     const Command commands[] = {
-        {"Save As", "c.qwkv",
+        {"Save As", "c.qwkv", "Error writing the document.",
          [this](WLease& w, const fs::path& file) {
              choices.files = {file};
              Choose(w, "FileSaveAs");
          }},
-        {"Save As Pallard", "c.qwkv",
+        {"Save As Pallard", "c.qwkv", "The Pallard document was not saved.",
          [this](WLease& w, const fs::path& file) {
              saveDialogs.answers = {SaveDialogAnswer {file, 0}};
              Choose(w, "FileSaveAsPallard");
          }},
         // An export's name ends in its type's suffix: a document renamed to
         // one. The new window exports once it has figures.
-        {"Export", "c.txt",
+        {"Export", "c.txt", "The results were not exported.",
          [this](WLease& w, const fs::path& file) {
-             TypeInto(w.EditLeaseAmount(), QStringLiteral("5000"));
-             TypeInto(w.EditLeasePmts(), QStringLiteral("24"));
-             TypeRate(w, QStringLiteral("6"));
+             TypeALease(w, TypeInto);
              saveDialogs.answers = {SaveDialogAnswer {file, 0}};
              Choose(w, "FileExport");
+         }},
+        {"Print to a PDF file", "c.pdf", "The PDF file was not written.",
+         [&printing](WLease& w, const fs::path& file) {
+             TypeALease(w, TypeInto);
+             printing.pdf = file;
+             const ReportCommands::ScopedCommands printer(printing);
+             Choose(w, "FilePrint");
          }},
     };
     for (const Command& command : commands) {
@@ -175,7 +214,7 @@ TEST_F(FileOwnership, WritingOverADocumentRenamedBehindItsWindowIsRefused)
             ASSERT_EQ(alerts.alerts.size(), 1u);
             EXPECT_EQ(alerts.alerts[0].window, b);
             EXPECT_EQ(alerts.alerts[0].alert.explanation,
-                      "Error writing the document." + kCR + kCR + "\"" + command.renamedTo +
+                      command.heading + kCR + kCR + "\"" + command.renamedTo +
                           "\" is open in another window.");
             EXPECT_EQ(TestFiles::ReadFile(renamed), leaseOfA);
             EXPECT_EQ(Title(a), QString::fromLatin1(command.renamedTo));

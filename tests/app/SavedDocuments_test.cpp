@@ -481,6 +481,71 @@ TEST_F(SavedDocuments, ASaveNeverWritesOverAnotherWindowsMovedDocument)
     }
 }
 
+// B's Save asks first, since another program changed b.qwkv (`touch`); while
+// the question is up, A's document takes B's name outside the program
+// (`mv -f a.qwkv b.qwkv`), and the user answers Save, after Ctrl+S or the
+// close question's Save. The file is judged again just before it is
+// written: A follows its document, B is refused with the reason and asks
+// for a file, and each file holds its own lease.
+TEST_F(SavedDocuments, ASaveAnsweredAfterARenameNeverWritesOverAnotherWindowsDocument)
+{
+    const fs::path fileA = folder.path() / "a.qwkv";
+    const fs::path fileB = folder.path() / "b.qwkv";
+    const fs::path fileC = folder.path() / "c.qwkv";
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "Ctrl+W and Save" : "Ctrl+S");
+        std::string leaseOfA;
+        FromTheEventLoop(
+            {"a.qwkv", "b.qwkv"},
+            [&] {
+                ComeBackTo(*b, *a);
+                TypeRate(*b, QStringLiteral("23"));
+                leaseOfA = TestFiles::ReadFile(fileA);
+                fs::last_write_time(fileB, fs::last_write_time(fileB) + std::chrono::seconds(2));
+                // The rename lands while the question about the other
+                // program's change is up.
+                int questions = 0;
+                alerts.probe = [&] {
+                    if (++questions == (closing ? 2 : 1))
+                        fs::rename(fileA, fileB);
+                };
+                const QPointer<WLease> keptB = b;
+                choices.files = {fileC};
+                PressKeys(b, closing ? Qt::Key_W : Qt::Key_S);
+                alerts.probe = nullptr;
+
+                std::vector<std::string> told;
+                for (const auto& shown : alerts.alerts)
+                    told.push_back(shown.alert.message == "Error" ? shown.alert.explanation
+                                                                  : shown.alert.message);
+                std::vector<std::string> expected = {
+                    FileAlertTexts::ChangedByAnotherApplication(fileB).message,
+                    "Error writing the document.\r\r\"b.qwkv\" is open in another window."};
+                if (closing)
+                    expected.insert(expected.begin(), "Save changes before closing");
+                EXPECT_EQ(told, expected);
+                ASSERT_EQ(choices.fileDialogs.size(), 1u);
+                EXPECT_EQ(choices.fileDialogs[0].window, keptB.data());
+                EXPECT_EQ(Title(a), QStringLiteral("b.qwkv"));
+                EXPECT_FALSE(a->windowDocument().IsModified());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (closing)
+                    EXPECT_EQ(app->LeaseWindows(), (std::vector<WLease*> {a}));
+                else
+                    EXPECT_EQ(Title(b), QStringLiteral("c.qwkv"));
+            },
+            {7.25, 9});
+        EXPECT_EQ(TestFiles::ReadFile(fileB), leaseOfA);
+        EXPECT_EQ(RateIn(fileC), 23);
+        EXPECT_FALSE(fs::exists(fileA));
+        app.reset();
+        fs::remove(fileB);
+        fs::remove(fileC);
+        alerts.alerts.clear();
+        choices.fileDialogs.clear();
+    }
+}
+
 // Another program makes B's document read-only, then writable again, while
 // B stays in front with changes: Ctrl+S does what the File menu would show
 // at that moment, with no menu opened in between: nothing while the file

@@ -109,15 +109,19 @@ TEST_F(CompanionSaveTest, AFailedWriteStillMovesTheFolderAndLeavesTheFileAlone)
 }
 
 // Refused as a full disk, a read-only file system or a lost quota refuses a
-// step: the message ends in the system's reason, the old document stays and
-// gets no codes.
+// step: the message ends in the system's reason, naming the folder where it
+// is the cause, the old document stays and gets no codes.
 TEST_F(CompanionSaveTest, AFailedWriteSaysWhyInTheSystemsWords)
 {
     using WriteCalls::Step;
     const fs::path file = folder / "Lease";
     const TestFiles::RefusedStep cases[] = {
-        {Step::Create, EACCES, "Could not open file for saving: Permission denied"},
-        {Step::Create, EROFS, "Could not open file for saving: Read-only file system"},
+        {Step::Create, EACCES,
+         "Could not open file for saving: the folder \"" + folder.path().string() +
+             "\" may not be written (Permission denied)"},
+        {Step::Create, EROFS,
+         "Could not open file for saving: the folder \"" + folder.path().string() +
+             "\" may not be written (Read-only file system)"},
         {Step::Write, ENOSPC, "Could not write " + file.string() + ": No space left on device"},
         {Step::Sync, EDQUOT, "Could not write " + file.string() + ": Disk quota exceeded"},
     };
@@ -146,7 +150,9 @@ TEST_F(CompanionSaveTest, AReadOnlyFolderIsNamedAsTheSystemSays)
             const SafeFileWriter::Result written =
                 CompanionSave::SavePallardBinary(model, locked / "Lease");
             return !written &&
-                written.message == "Could not open file for saving: Permission denied";
+                written.message ==
+                "Could not open file for saving: the folder \"" + locked.string() +
+                    "\" may not be written (Permission denied)";
         },
         true));
     EXPECT_TRUE(fs::is_empty(locked));

@@ -345,7 +345,8 @@ TEST(ExportFiles, AWriteIntoAReadOnlyFolderFailsLeavesNoFileAndSaysWhy)
                 const Written written = Export(target, report, type.format);
                 if (written || FailureMessage(target, written.message) !=
                         "Unable to save the file " + target.filename().string() +
-                            ": Could not open file for saving: Permission denied.")
+                            ": Could not open file for saving: the folder \"" +
+                            folder.path().string() + "\" may not be written (Permission denied).")
                     return false;
             }
             return true;
@@ -367,12 +368,17 @@ TEST(ExportFiles, EveryFailedWriteNamesItsReason)
     {
         std::optional<Step> step; // none: the target is a pipe
         int errorNumber;
-        // After "Unable to save the file <name>: "; <path> stands for the target.
+        // After "Unable to save the file <name>: "; <path> stands for the
+        // target, <folder> for its folder.
         std::string reason;
     };
     const Case cases[] = {
-        {Step::Create, EACCES, "Could not open file for saving: Permission denied."},
-        {Step::Create, EROFS, "Could not open file for saving: Read-only file system."},
+        {Step::Create, EACCES,
+         "Could not open file for saving: the folder \"<folder>\" may not be written "
+         "(Permission denied)."},
+        {Step::Create, EROFS,
+         "Could not open file for saving: the folder \"<folder>\" may not be written "
+         "(Read-only file system)."},
         {Step::Write, ENOSPC, "Could not write <path>: No space left on device."},
         {Step::Close, EDQUOT, "Could not write <path>: Disk quota exceeded."},
         {Step::Rename, EROFS, "Could not write <path>: Read-only file system."},
@@ -384,6 +390,8 @@ TEST(ExportFiles, EveryFailedWriteNamesItsReason)
             std::string reason = c.reason;
             if (const std::size_t at = reason.find("<path>"); at != std::string::npos)
                 reason.replace(at, 6, target.string());
+            if (const std::size_t at = reason.find("<folder>"); at != std::string::npos)
+                reason.replace(at, 8, folder.path().string());
             SCOPED_TRACE(reason);
             fs::remove(target);
             if (c.step)

@@ -79,6 +79,7 @@ std::ostream* CFileWriter::Refuse(std::string message, int errorNumber)
 
 std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
 {
+    unwritableFolder_.reset();
     if (state_ != State::Unopened)
         return Refuse("The file is already being written");
     if (!file)
@@ -112,6 +113,8 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
     const int fd = CreateNewFileBeside(destination_, created);
     if (fd < 0) {
         const int reason = errno;
+        if (reason == EACCES || reason == EPERM || reason == EROFS)
+            unwritableFolder_ = destination_.parent_path();
         return Refuse("Cannot create a file in " + destination_.parent_path().string(), reason);
     }
     temp = created;
@@ -176,6 +179,10 @@ bool CFileWriter::Fail(std::string message, int errorNumber)
 
 std::string CFileWriter::reason() const
 {
+    // The target may well be writable: what refused is its folder.
+    if (unwritableFolder_)
+        return "the folder \"" + unwritableFolder_->string() + "\" may not be written (" +
+            SystemReason::Text(errorNumber_) + ")";
     return errorNumber_ != 0 ? SystemReason::Text(errorNumber_) : errorMessage_;
 }
 

@@ -51,8 +51,18 @@ public:
     int errorNumber() const { return errorNumber_; }
     // The reason alone: the system's text for that error number, or the
     // writer's own message where the system named no reason ("… is not a
-    // file"); empty after success.
+    // file"); empty after success. When the folder refused the new file,
+    // the folder and the system's text: "the folder "/home/u/leases" may
+    // not be written (Permission denied)".
     std::string reason() const;
+    // The folder that refused the new file beside the target, when the last
+    // open failed because that folder may not be written (its permissions, a
+    // read-only file system): the true cause of the failure, whether or not
+    // the target itself may be written. None otherwise.
+    const std::optional<std::filesystem::path>& unwritableFolder() const
+    {
+        return unwritableFolder_;
+    }
 
 protected:
     // The replacement step of DoneWriting: the new file takes the target's
@@ -80,4 +90,5 @@ private:
     State state_ = State::Unopened;
     std::string errorMessage_;
     int errorNumber_ = 0;
+    std::optional<std::filesystem::path> unwritableFolder_;
 };

@@ -14,12 +14,14 @@ Result Write(const std::filesystem::path& requested, std::string_view content)
     CFileWriter writer(requested);
     std::ostream* out = writer.OpenForWriting("file");
     if (!out)
-        return {false, SystemReason::Appended(kCouldNotOpen, writer.reason())};
+        return {false, SystemReason::Appended(kCouldNotOpen, writer.reason()),
+                writer.unwritableFolder() ? writer.reason() : std::string()};
     out->write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!writer.DoneWriting())
-        return {false, SystemReason::Appended("Could not write " + requested.string(),
-                                              writer.reason())};
-    return {true, {}};
+        return {false,
+                SystemReason::Appended("Could not write " + requested.string(), writer.reason()),
+                {}};
+    return {true, {}, {}};
 }
 
 } // namespace SafeFileWriter

@@ -196,6 +196,7 @@ bool plist::Save(bool /*cleanup*/)
 {
     error = false;
     errorMessage.clear();
+    folderRefusal.clear();
     if (savePath.empty()) {
         Fail("Could not open file for saving");
         return false;
@@ -218,6 +219,7 @@ bool plist::Save(bool /*cleanup*/)
     const SafeFileWriter::Result written = SafeFileWriter::Write(savePath, content);
     if (!written.ok) {
         Fail(written.message);
+        folderRefusal = written.folderRefusal;
         return false;
     }
     return true;

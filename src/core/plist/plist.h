@@ -75,6 +75,9 @@ public:
 
     bool error = false;
     std::string errorMessage;
+    // Set with error when Save failed because the save path's folder may not
+    // be written: why, naming the folder (SafeFileWriter::Result).
+    std::string folderRefusal;
     // Set with error when the file was refused for its size alone: longer than
     // the reader takes, or a binary list that spells out more than a file of
     // its size may.

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
@@ -62,52 +63,70 @@ SaveDialogPresenter* SetSaveDialogs(SaveDialogPresenter* dialogs)
     return std::exchange(Replacement(), dialogs);
 }
 
+namespace {
+
+// One question for a file to write, shared by each of its continuations.
+// A continuation may be called again (a dialog asked anew after a file not
+// replaced), so none moves anything away from here.
+struct FileQuestion
+{
+    SaveDialogPresenter& dialogs;
+    QPointer<QWidget> shownIn;
+    bool windowed;
+    FileCompletion complete;
+    WriteGuard mayWrite;
+    SaveDialogAnswered answered;
+};
+
+void Ask(const std::shared_ptr<const FileQuestion>& question, const SaveDialogRequest& request)
+{
+    question->dialogs.Ask(
+        request, question->shownIn, [question, request](std::optional<SaveDialogAnswer> answer) {
+            const FileQuestion& q = *question;
+            if (!answer) {
+                q.answered(std::nullopt);
+                return;
+            }
+            if (q.complete)
+                answer->file = q.complete(*answer);
+            if (q.mayWrite && !q.mayWrite(answer->file)) {
+                q.answered(std::nullopt);
+                return;
+            }
+            const SaveDialogAnswer chosen = *answer;
+            ReplaceQuestion::AskMayReplace(
+                chosen.file, q.shownIn, [question, request, chosen](bool mayReplace) {
+                    const FileQuestion& q = *question;
+                    if (mayReplace) {
+                        // Who owns the file is decided now, just before it
+                        // is written: while the question waited, another
+                        // window may have taken it.
+                        if (q.mayWrite && !q.mayWrite(chosen.file)) {
+                            q.answered(std::nullopt);
+                            return;
+                        }
+                        q.answered(chosen);
+                        return;
+                    }
+                    // Not replaced: the dialog asks again, at the name the
+                    // user gave.
+                    if (q.windowed && !q.shownIn)
+                        return;
+                    SaveDialogRequest again = request;
+                    again.suggestedName = QString::fromStdString(chosen.file.filename().string());
+                    again.folder = QString::fromStdString(chosen.file.parent_path().string());
+                    Ask(question, again);
+                });
+        });
+}
+
+} // namespace
+
 void AskFileToWrite(SaveDialogPresenter& dialogs, SaveDialogRequest request, QWidget* window,
                     FileCompletion complete, WriteGuard mayWrite, SaveDialogAnswered answered)
 {
-    const QPointer<QWidget> shownIn(window);
-    const bool windowed = window != nullptr;
-    dialogs.Ask(request, window,
-                [&dialogs, request, shownIn, windowed, complete = std::move(complete),
-                 mayWrite = std::move(mayWrite),
-                 answered = std::move(answered)](std::optional<SaveDialogAnswer> answer) mutable {
-                    if (!answer) {
-                        answered(std::nullopt);
-                        return;
-                    }
-                    if (complete)
-                        answer->file = complete(*answer);
-                    if (mayWrite && !mayWrite(answer->file)) {
-                        answered(std::nullopt);
-                        return;
-                    }
-                    const SaveDialogAnswer chosen = *answer;
-                    ReplaceQuestion::AskMayReplace(
-                        chosen.file, shownIn,
-                        [&dialogs, request, shownIn, windowed, chosen,
-                         complete = std::move(complete), mayWrite = std::move(mayWrite),
-                         answered = std::move(answered)](bool mayReplace) mutable {
-                            if (mayReplace) {
-                                // Who owns the file is decided now, just
-                                // before it is written: while the question
-                                // waited, another window may have taken it.
-                                if (mayWrite && !mayWrite(chosen.file)) {
-                                    answered(std::nullopt);
-                                    return;
-                                }
-                                answered(chosen);
-                                return;
-                            }
-                            // Not replaced: the dialog asks again, at the name
-                            // the user gave.
-                            if (windowed && !shownIn)
-                                return;
-                            request.suggestedName =
-                                QString::fromStdString(chosen.file.filename().string());
-                            request.folder =
-                                QString::fromStdString(chosen.file.parent_path().string());
-                            AskFileToWrite(dialogs, request, shownIn, std::move(complete),
-                                           std::move(mayWrite), std::move(answered));
-                        });
-                });
+    Ask(std::make_shared<const FileQuestion>(FileQuestion {dialogs, window, window != nullptr,
+                                                           std::move(complete), std::move(mayWrite),
+                                                           std::move(answered)}),
+        request);
 }

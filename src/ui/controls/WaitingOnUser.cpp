@@ -1,5 +1,7 @@
 #include "ui/controls/WaitingOnUser.h"
 
+#include "ui/controls/DialogAnswer.h"
+
 #include <QDialog>
 #include <QVariant>
 
@@ -118,12 +120,12 @@ void WaitingOnUser::Open(QDialog& dialog, std::function<void(int)> answered)
     auto waiting = std::make_shared<std::optional<WaitingOnUser>>();
     waiting->emplace(dialog.parentWidget());
     dialog.setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(&dialog, &QDialog::finished, &dialog,
-                     [waiting, answered = std::move(answered)](int result) {
-                         waiting->reset();
-                         if (answered)
-                             answered(result);
-                     });
+    // Its first answer is the only one: keys typed ahead reach nothing.
+    DialogAnswer::OnFirst(dialog, [waiting, answered = std::move(answered)](int result) {
+        waiting->reset();
+        if (answered)
+            answered(result);
+    });
     if (dialog.parentWidget() != nullptr) {
         dialog.open();
     } else {

@@ -35,7 +35,8 @@ public:
     // Opens a dialog modal within its parent's window (application-modal
     // without a parent) and returns at once, the window waiting on the user
     // until the dialog is answered; `answered` is then handed its result at
-    // once, and the dialog is deleted. (The print and page-setup dialogs are
+    // once, and the dialog is deleted. The first answer is the only one
+    // (DialogAnswer): `answered` runs at most once. (The print and page-setup dialogs are
     // application-modal and run to their answer; Quit refuses under those
     // too.)
     static void Open(QDialog& dialog, std::function<void(int)> answered);

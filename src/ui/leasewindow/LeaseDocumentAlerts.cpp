@@ -36,4 +36,22 @@ MAlertTexts::AlertText SaveFailed(const std::string& reason)
     return Error("Error writing the document." + cr + cr + reason);
 }
 
+MAlertTexts::AlertText MadeFileRefused(MadeFile file, const std::string& reason)
+{
+    const std::string cr = MStandardStrings::sCR();
+    const char* heading = "";
+    switch (file) {
+    case MadeFile::Export:
+        heading = "The results were not exported.";
+        break;
+    case MadeFile::PallardDocument:
+        heading = "The Pallard document was not saved.";
+        break;
+    case MadeFile::PdfFile:
+        heading = "The PDF file was not written.";
+        break;
+    }
+    return Error(heading + cr + cr + reason);
+}
+
 } // namespace LeaseDocumentAlerts

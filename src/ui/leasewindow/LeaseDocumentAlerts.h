@@ -20,4 +20,11 @@ MAlertTexts::AlertText OpenRefused(const std::string& reason);
 // The alert of a save that failed, with the reason, which names the file.
 MAlertTexts::AlertText SaveFailed(const std::string& reason);
 
+// What a lease window writes besides its lease document.
+enum class MadeFile { Export, PallardDocument, PdfFile };
+// The alert of a write of such a file that was refused, headed by what was
+// not written, so that it never reads as a failed save of the lease
+// document; the reason names the file.
+MAlertTexts::AlertText MadeFileRefused(MadeFile file, const std::string& reason);
+
 } // namespace LeaseDocumentAlerts

@@ -196,6 +196,10 @@ public:
     bool Save();
     // Why the last open or save failed; empty after one that succeeded.
     const std::string& fileError() const { return fileError_; }
+    // Whether the last save failed because the folder of its file may not
+    // be written (fileError() names the folder): the document can only be
+    // saved in another folder.
+    bool SaveRefusedByFolder() const { return refusedByFolder_; }
     // Whether the document's file exists and is locked (FileLock): saving
     // over it would be refused, for the superuser too.
     bool GetDocFileLocked() const;
@@ -235,6 +239,7 @@ private:
     bool requestPending_ = false;
     // Why the last open or save failed.
     std::string fileError_;
+    bool refusedByFolder_ = false;
     // The save location's stamp when the document read or last wrote it.
     std::optional<FileStamp> savedStamp_;
     // The document's file as a reference that finds it again once renamed,

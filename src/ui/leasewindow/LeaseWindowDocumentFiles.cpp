@@ -121,13 +121,19 @@ bool LeaseWindowDocument::SaveAs(const std::filesystem::path& file)
 bool LeaseWindowDocument::Save()
 {
     fileError_.clear();
+    refusedByFolder_ = false;
     if (!leaseplist_)
         NewDocumentTree();
     const std::filesystem::path target = leaseplist_->savePath;
     if (!leaseplist_->Save()) {
-        fileError_ = SystemReason::Appended("The document could not be saved as " + Quoted(target),
-                                            leaseplist_->errorMessage) +
-            ".";
+        // A folder the user may not write is the cause to name, not the
+        // document, which may well be writable.
+        fileError_ = leaseplist_->folderRefusal.empty()
+            ? SystemReason::Appended("The document could not be saved as " + Quoted(target),
+                                     leaseplist_->errorMessage)
+            : Quoted(target) + " cannot be saved: " + leaseplist_->folderRefusal;
+        fileError_ += ".";
+        refusedByFolder_ = !leaseplist_->folderRefusal.empty();
         emit changed();
         return false;
     }

@@ -14,6 +14,7 @@
 #include "ui/controls/ChoicePresenter.h"
 #include "ui/controls/ControlRegistry.h"
 #include "ui/controls/EventBindings.h"
+#include "ui/leasewindow/LeaseDocumentAlerts.h"
 #include "ui/sheets/SheetOwner.h"
 
 #include <QMainWindow>
@@ -451,8 +452,15 @@ protected:
     // The Save As dialog with this request, asking again when the user does
     // not replace the file chosen.
     void AskSaveFile(const ChoicePresenter::FileRequest& request, std::function<void()> done);
-    // Writes the document to its save path; a failure says why.
-    void WriteDocument();
+    // Writes the document to its save path, judging first, by the file
+    // itself, that it is not another window's document now; a failure says
+    // why. When the file is refused, or its folder may not be written, the
+    // window asks for a file. `done` runs once that is over, written or not.
+    void WriteDocument(std::function<void()> done);
+    // True, with the reason told, when the file a plain Save writes holds
+    // another window's document now (every window first follows its own);
+    // the window then asks for a file, and `done` runs once that is over.
+    bool RefusesSaveTarget(const std::function<void()>& done);
     // Closes the window once the user said so; whether it closed.
     bool CloseAnswered();
     void ListInfoRates();
@@ -561,10 +569,11 @@ private:
     void TakePaymentFrequency(CFPopupPeriods* control, std::int32_t answer);
     void UpdateCanvasTValueCompatibility();
     void ExportDialog();
-    // Whether a companion document, an export or a printed PDF may be
-    // written to `file`: never over the lease document of an open lease
-    // window, this one's included; that refusal is told in an alert.
-    bool MayWriteCompanion(const std::filesystem::path& file);
+    // Whether a companion document, an export or a printed PDF (`made`)
+    // may be written to `file`: never over the lease document of an open
+    // lease window, this one's included; that refusal is told in an alert
+    // headed by what was not written.
+    bool MayWriteCompanion(const std::filesystem::path& file, LeaseDocumentAlerts::MadeFile made);
     std::int32_t MinimumNumberOfPayments() const;
     void SetDefaultValues();
 

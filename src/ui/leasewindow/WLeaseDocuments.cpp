@@ -42,14 +42,12 @@ bool PresentUnmodified(WLease& window)
     return true;
 }
 
-void RefuseHeldFile(const std::filesystem::path& file, bool ownDocument, WLease* window,
-                    AlertAnswer then = {})
+// Why a window may not write `file`: it holds a lease document.
+std::string HeldBy(const std::filesystem::path& file, bool ownDocument)
 {
     const std::string name = "\"" + file.filename().string() + "\"";
-    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(
-                                       ownDocument ? name + " is the lease document of this window."
-                                                   : name + " is open in another window."),
-                                   window, std::move(then));
+    return ownDocument ? name + " is the lease document of this window."
+                       : name + " is open in another window.";
 }
 
 // Two windows never own one file: each save would overwrite the other's.
@@ -61,7 +59,8 @@ bool RefusesFileOfAnotherWindow(WLease& window, const std::filesystem::path& fil
     const WLease* holder = HeldFiles::WindowHolding(file, &window);
     if (holder == nullptr || holder == &window)
         return false;
-    RefuseHeldFile(file, false, &window, std::move(then));
+    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(HeldBy(file, false)), &window,
+                                   std::move(then));
     return true;
 }
 
@@ -186,26 +185,30 @@ void WLease::SetLeaseValues()
 
 // ---- Saving ------------------------------------------------------------------------------
 
-void WLease::SaveChanges(bool saveAs, std::function<void()> done)
+bool WLease::RefusesSaveTarget(const std::function<void()>& done)
 {
-    SetLeaseValues();
     // Every window first looks for its own document, which the user may have
     // renamed, replaced or swapped with another behind the windows' backs.
     // When the file this one would write is not its own but holds another
     // window's document, the save is refused and asks for a file, as for a
-    // deleted document: the other window's lease is never written over, nor
-    // is the user asked about "another application".
-    if (!saveAs) {
-        HeldFiles::FollowDocuments();
-        const std::optional<std::filesystem::path> target = document_->SaveTarget();
-        if (target && !HeldFiles::Holds(*this, *target) &&
-            RefusesFileOfAnotherWindow(*this, *target,
-                                       [self = QPointer<WLease>(this), done](AlertButton) {
-                                           if (self)
-                                               self->AskSaveFile(done);
-                                       }))
-            return;
-    }
+    // deleted document: the other window's lease is never written over.
+    HeldFiles::FollowDocuments();
+    const std::optional<std::filesystem::path> target = document_->SaveTarget();
+    return target && !HeldFiles::Holds(*this, *target) &&
+        RefusesFileOfAnotherWindow(*this, *target,
+                                   [self = QPointer<WLease>(this), done](AlertButton) {
+                                       if (self)
+                                           self->AskSaveFile(done);
+                                   });
+}
+
+void WLease::SaveChanges(bool saveAs, std::function<void()> done)
+{
+    SetLeaseValues();
+    // Nor is the user asked about "another application" for a file another
+    // window holds.
+    if (!saveAs && RefusesSaveTarget(done))
+        return;
     const std::filesystem::path& savePath = document_->leaseplist()->savePath;
     std::error_code ec;
     // A document without a file to write to, whose file was moved or
@@ -277,12 +280,14 @@ void WLease::AskSaveFile(const ChoicePresenter::FileRequest& request, std::funct
         });
 }
 
-bool WLease::MayWriteCompanion(const std::filesystem::path& file)
+bool WLease::MayWriteCompanion(const std::filesystem::path& file,
+                               LeaseDocumentAlerts::MadeFile made)
 {
     const WLease* holder = HeldFiles::WindowHolding(file, this);
     if (holder == nullptr)
         return true;
-    RefuseHeldFile(file, holder == this, this);
+    MAlerts::Presenter().ShowAlert(
+        LeaseDocumentAlerts::MadeFileRefused(made, HeldBy(file, holder == this)), this);
     return false;
 }
 
@@ -308,26 +313,44 @@ void WLease::Save(std::function<void()> done)
         MAlerts::Presenter().ShowAlert(
             document_->ChangedByAnotherWindow() ? FileAlertTexts::ChangedByAnotherWindow(file)
                                                 : FileAlertTexts::ChangedByAnotherApplication(file),
-            this, [self = QPointer<WLease>(this), done = std::move(done)](AlertButton button) {
+            this, [self = QPointer<WLease>(this), done](AlertButton button) {
                 if (!self)
                     return;
-                if (button == AlertButton::Action)
-                    self->WriteDocument();
+                if (button == AlertButton::Action) {
+                    self->WriteDocument(done);
+                    return;
+                }
                 if (done)
                     done();
             });
         return;
     }
-    WriteDocument();
-    if (done)
-        done();
+    WriteDocument(std::move(done));
 }
 
-void WLease::WriteDocument()
+void WLease::WriteDocument(std::function<void()> done)
 {
-    if (!document_->Save())
-        MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()),
-                                       this);
+    // Judged again just before the bytes are written: while a question was
+    // up, another window's document may have come to be at the file (renamed
+    // there outside the program).
+    if (RefusesSaveTarget(done))
+        return;
+    if (document_->Save()) {
+        if (done)
+            done();
+        return;
+    }
+    // A folder the user may not write keeps the document from being saved
+    // there at all: once the user has read why, the window asks for a file,
+    // as for a read-only document. Nothing is lost meanwhile.
+    const bool elsewhere = document_->SaveRefusedByFolder();
+    MAlerts::Presenter().ShowAlert(LeaseDocumentAlerts::SaveFailed(document_->fileError()), this,
+                                   [self = QPointer<WLease>(this), elsewhere, done](AlertButton) {
+                                       if (self && elsewhere)
+                                           self->AskSaveFile(done);
+                                   });
+    if (!elsewhere && done)
+        done();
 }
 
 bool WLease::GetDocFileLocked()

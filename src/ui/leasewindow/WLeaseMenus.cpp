@@ -342,14 +342,17 @@ LeaseReport WLease::CurrentReport() const
 
 void WLease::PrintResults()
 {
-    ReportCommands::Commands().Print(CurrentReport(), this, GetDocFile(),
-                                     [this](const auto& file) { return MayWriteCompanion(file); });
+    ReportCommands::Commands().Print(CurrentReport(), this, GetDocFile(), [this](const auto& file) {
+        return MayWriteCompanion(file, LeaseDocumentAlerts::MadeFile::PdfFile);
+    });
 }
 
 void WLease::ExportDialog()
 {
-    ReportCommands::Commands().Export(CurrentReport(), this, GetDocFile(),
-                                      [this](const auto& file) { return MayWriteCompanion(file); });
+    ReportCommands::Commands().Export(
+        CurrentReport(), this, GetDocFile(), [this](const auto& file) {
+            return MayWriteCompanion(file, LeaseDocumentAlerts::MadeFile::Export);
+        });
 }
 
 void WLease::AskSavePallardBinary()
@@ -357,7 +360,9 @@ void WLease::AskSavePallardBinary()
     // The cash flow goes as the last calculation left it.
     ReportCommands::Commands().SavePallard(
         document_->model(), DocumentTitle(), this, GetDocFile(),
-        [this](const auto& file) { return MayWriteCompanion(file); },
+        [this](const auto& file) {
+            return MayWriteCompanion(file, LeaseDocumentAlerts::MadeFile::PallardDocument);
+        },
         [self = QPointer<WLease>(this)](CompanionSaveResult result) {
             if (self && result != CompanionSaveResult::Failed)
                 self->RefreshMenuItems();

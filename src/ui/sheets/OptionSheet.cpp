@@ -7,6 +7,7 @@
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/ControlFactory.h"
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/MGraphics.h"
 #include "ui/controls/PagePanel.h"
@@ -287,7 +288,8 @@ void OptionSheet::KeepBeyondRightEdge(QWidget* control)
 
 bool OptionSheet::Dispatch(const QObject* control, const QString& handler) const
 {
-    if (handlersHeld_)
+    // A closed sheet has answered: OK or Cancel was its only answer.
+    if (handlersHeld_ || closed_)
         return false;
     EventBindings::Dispatching(control, handler);
     return true;
@@ -339,8 +341,11 @@ void OptionSheet::done(int result)
     const bool first = !closed_;
     closed_ = true;
     QDialog::done(result);
-    if (first)
-        Event_Close();
+    if (!first)
+        return;
+    // A key typed ahead (Escape then Return) must not press OK after Cancel.
+    DialogAnswer::StopInput(*this);
+    Event_Close();
 }
 
 bool OptionSheet::Event_CancelClose(bool /*quitting*/)

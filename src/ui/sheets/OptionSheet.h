@@ -10,7 +10,9 @@
 // recalculation; Cancel, Escape and closing the dialog write nothing and are
 // the same for every sheet. Closing clears sheetshown and lets the window run
 // its activation step (SheetOwner::SheetClosed). Return and Enter press OK
-// when it is enabled.
+// when it is enabled. The first OK or Cancel is the sheet's only answer: once
+// closed it runs no handler and takes no input (DialogAnswer), so a key typed
+// ahead, Return after Escape, writes nothing.
 //
 // The sheet builds its controls from a design table (place in the sheet's
 // coordinates, also on its page panel, text, font, visibility), registers

@@ -307,14 +307,17 @@ TEST(CashFlowXmlDocument, FailedSaveReturnsFalseAndSetsNoType)
 }
 
 // Refused as a read-only file system or a full disk refuses a step, the
-// failure names the system's reason and the old document stays.
+// failure names the system's reason, and the folder where it is the cause,
+// and the old document stays.
 TEST(CashFlowXmlDocument, AFailedSaveSaysWhyInTheSystemsWords)
 {
     using WriteCalls::Step;
     TempFolder folder;
     const fs::path file = folder / "doc.qwpd";
     const RefusedStep cases[] = {
-        {Step::Create, EROFS, "Could not open file for saving: Read-only file system"},
+        {Step::Create, EROFS,
+         "Could not open file for saving: the folder \"" + folder.path().string() +
+             "\" may not be written (Read-only file system)"},
         {Step::Write, ENOSPC, "Could not write " + file.string() + ": No space left on device"},
     };
     CashFlow cf;

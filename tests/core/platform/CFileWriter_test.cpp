@@ -155,15 +155,21 @@ TEST(CFileWriter, AFolderItsUserMayNotWriteIsRefusedWithTheSystemsReason)
 
 // Each step the system may refuse, refused as a full disk, a read-only file
 // system or a lost quota refuses it: the step and the system's reason are
-// named, the target keeps its content and no new file is left behind.
+// named, the target keeps its content and no new file is left behind. A
+// folder that refuses the new file for its permission or its read-only file
+// system is the cause the reason names; a full disk is not the folder's.
 TEST(CFileWriter, EveryRefusedStepIsNamedWithTheSystemsReason)
 {
     using WriteCalls::Step;
     TempFolder dir;
     const fs::path target = dir / "doc.bin";
     const TestFiles::RefusedStep cases[] = {
-        {Step::Create, EACCES, "Cannot create a file in " + dir.path().string() + ": Permission denied"},
-        {Step::Create, EROFS, "Cannot create a file in " + dir.path().string() + ": Read-only file system"},
+        {Step::Create, EACCES,
+         "Cannot create a file in " + dir.path().string() + ": Permission denied"},
+        {Step::Create, EROFS,
+         "Cannot create a file in " + dir.path().string() + ": Read-only file system"},
+        {Step::Create, ENOSPC,
+         "Cannot create a file in " + dir.path().string() + ": No space left on device"},
         {Step::Write, ENOSPC, "Cannot write " + target.string() + ": No space left on device"},
         {Step::Write, EDQUOT, "Cannot write " + target.string() + ": Disk quota exceeded"},
         {Step::Sync, EIO, "Cannot write " + target.string() + ": Input/output error"},
@@ -181,7 +187,13 @@ TEST(CFileWriter, EveryRefusedStepIsNamedWithTheSystemsReason)
         }
         EXPECT_EQ(writer.errorNumber(), c.errorNumber);
         EXPECT_EQ(writer.errorMessage(), c.says);
-        EXPECT_EQ(writer.reason(), SystemReason::Text(c.errorNumber));
+        const bool byFolder = c.step == Step::Create && c.errorNumber != ENOSPC;
+        EXPECT_EQ(writer.unwritableFolder(),
+                  byFolder ? std::optional<fs::path>(dir.path()) : std::nullopt);
+        EXPECT_EQ(writer.reason(),
+                  byFolder ? "the folder \"" + dir.path().string() + "\" may not be written (" +
+                          SystemReason::Text(c.errorNumber) + ")"
+                           : SystemReason::Text(c.errorNumber));
         EXPECT_EQ(ReadFile(target), "keep me");
         EXPECT_EQ(Listing(dir.path()), "doc.bin ");
     }

@@ -346,12 +346,17 @@ TEST(PlistFile, SavingIntoAReadOnlyFolderLeavesEverythingAsItWas)
         [&] {
             plist over(existing);
             over.root().SetString("Title", "new");
-            // The reason is the system's: the folder may not be written.
+            // The reason names the folder, which may not be written, with
+            // the system's words; the file itself may be.
+            const std::string refusal =
+                "the folder \"" + folder.string() + "\" may not be written (Permission denied)";
             const bool overFailed = !over.Save() && over.error &&
-                over.errorMessage == "Could not open file for saving: Permission denied";
+                over.errorMessage == "Could not open file for saving: " + refusal &&
+                over.folderRefusal == refusal;
             plist fresh(folder / "new.plist");
             const bool freshFailed = !fresh.Save() &&
-                fresh.errorMessage == "Could not open file for saving: Permission denied";
+                fresh.errorMessage == "Could not open file for saving: " + refusal &&
+                fresh.folderRefusal == refusal;
             return overFailed && freshFailed;
         },
         true));

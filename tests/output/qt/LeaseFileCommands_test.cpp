@@ -427,15 +427,17 @@ TEST_F(FileCommands, AFailedCompanionSaveSaysWhyAndStillMovesTheFolder)
                                         (folder / "Lease 7").string() + " is not a file."});
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
 
-    // In a read-only folder, the system's reason.
+    // In a read-only folder, the folder and the system's reason.
     alerts.messages.clear();
     const WriteCalls::ScopedRefusal readOnly(WriteCalls::Step::Create, EROFS);
     Answer(folder / "Lease 8");
     EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
               CompanionSaveResult::Failed);
-    EXPECT_EQ(alerts.messages, std::vector<std::string> {"Unable to save the file Lease 8: Could "
-                                                         "not open file for saving: Read-only "
-                                                         "file system."});
+    EXPECT_EQ(alerts.messages,
+              std::vector<std::string> {"Unable to save the file Lease 8: Could not open file for "
+                                        "saving: the folder \"" +
+                                        folder.path().string() +
+                                        "\" may not be written (Read-only file system)."});
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Lease 7"});
 }
 

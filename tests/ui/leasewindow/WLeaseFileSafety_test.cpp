@@ -80,6 +80,8 @@ TEST_F(LeaseWindowFileSafety, SaveAsPallardNeverWritesOverALeaseDocumentAWindowH
 
     // The window's own document, or another window's, typed as the name:
     // refused with the alert, before any question, and nothing is written.
+    // The alert's heading names the Pallard document: no lease document
+    // failed to save.
     const struct
     {
         fs::path chosen;
@@ -96,7 +98,7 @@ TEST_F(LeaseWindowFileSafety, SaveAsPallardNeverWritesOverALeaseDocumentAWindowH
         ASSERT_EQ(alerts.alerts.size(), 1u);
         EXPECT_EQ(alerts.alerts[0].window, window.get());
         EXPECT_EQ(alerts.alerts[0].alert.explanation,
-                  "Error writing the document." + kCR + kCR + c.reason);
+                  "The Pallard document was not saved." + kCR + kCR + c.reason);
     }
     EXPECT_EQ(TestFiles::ReadFile(lease), kept);
     EXPECT_TRUE(Opens(lease));

@@ -5,9 +5,14 @@
 #include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 
+#include "core/platform/SystemReason.h"
+#include "core/platform/WriteCalls.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -63,8 +68,8 @@ TEST_F(LeaseWindowSaveFailures, AFolderOrFileTheUserMayNotWriteIsNamedAsTheSyste
                                 fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
     EXPECT_EQ(SaveAsFails(locked / "lease.qwkv"),
-              "Error writing the document.\r\rThe document could not be saved as \"lease.qwkv\": "
-              "Could not open file for saving: Permission denied.");
+              "Error writing the document.\r\r\"lease.qwkv\" cannot be saved: the folder \"" +
+                  locked.string() + "\" may not be written (Permission denied).");
     EXPECT_TRUE(fs::is_empty(locked));
 
     const fs::path kept = folder / "kept.qwkv";
@@ -102,4 +107,56 @@ TEST_F(LeaseWindowSaveFailures, ATargetThatIsNoFileIsNamedAsTheWriterSays)
     EXPECT_TRUE(fs::is_empty(inTheWay));
     EXPECT_TRUE(fs::is_symlink(device));
     EXPECT_EQ(TestFiles::Listing(folder.path()), "device.qwkv folder.qwkv pipe.qwkv ");
+}
+
+// A writable document in a folder that may not be written (the new file
+// beside it refused as the system refuses it for the folder's permission or
+// a read-only file system): Save says so, naming the folder, and asks for a
+// file, as for a read-only document. Nothing is lost: cancelled, the
+// document stays modified, and the close question's Save keeps the window.
+TEST_F(LeaseWindowSaveFailures, AFolderThatMayNotBeWrittenIsNamedAndAFileAskedFor)
+{
+    const fs::path docs = folder / "docs";
+    fs::create_directory(docs);
+    const fs::path file = docs / "lease.qwkv";
+    choices.files = {file};
+    WLeaseInputProbe::SaveChanges(*window, true);
+    ASSERT_EQ(window->GetDocFile(), file);
+    const std::string saved = TestFiles::ReadFile(file);
+    TypeInto(window->EditLeaseRate(), QStringLiteral("7"));
+    LeaveField();
+    for (const int errorNumber : {EACCES, EROFS}) {
+        SCOPED_TRACE(SystemReason::Text(errorNumber));
+        const std::string told = "Error writing the document.\r\r\"lease.qwkv\" cannot be saved: "
+                                 "the folder \"" +
+            docs.string() + "\" may not be written (" + SystemReason::Text(errorNumber) + ").";
+        const WriteCalls::ScopedRefusal refused(WriteCalls::Step::Create, errorNumber);
+        alerts.alerts.clear();
+        choices.fileDialogs.clear();
+        WLeaseInputProbe::SaveChanges(*window, false);
+        EXPECT_EQ(Told(), std::vector<std::string> {"Error"});
+        EXPECT_EQ(alerts.alerts.back().alert.explanation, told);
+        ASSERT_EQ(choices.fileDialogs.size(), 1u);
+        EXPECT_TRUE(choices.fileDialogs[0].save);
+        EXPECT_TRUE(window->windowDocument().IsModified());
+
+        alerts.alerts.clear();
+        choices.fileDialogs.clear();
+        std::optional<bool> closed;
+        window->CloseAsking(false, [&closed](bool gone) { closed = gone; });
+        EXPECT_EQ(closed, false);
+        EXPECT_EQ(Told(), (std::vector<std::string> {"Save changes before closing", "Error"}));
+        EXPECT_EQ(alerts.alerts.back().alert.explanation, told);
+        EXPECT_EQ(choices.fileDialogs.size(), 1u);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->windowDocument().IsModified());
+        EXPECT_EQ(TestFiles::ReadFile(file), saved);
+        EXPECT_EQ(TestFiles::Listing(docs), "lease.qwkv ");
+    }
+    // Once the folder may be written, Save writes there again.
+    alerts.alerts.clear();
+    WLeaseInputProbe::SaveChanges(*window, false);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_NE(TestFiles::ReadFile(file), saved);
 }

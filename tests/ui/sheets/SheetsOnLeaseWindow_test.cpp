@@ -109,6 +109,26 @@ TEST_F(SheetsOnLeaseWindow, CancellingAnAdvanceChangesNothing)
     EXPECT_EQ(window.cf().variable(), payment);
 }
 
+// With the keyboard on OK, Escape, then Return typed before the program
+// handled the first: Cancel is the sheet's one answer, and the Return that
+// followed presses nothing.
+TEST_F(SheetsOnLeaseWindow, AReturnTypedAfterCancelWritesNothing)
+{
+    EXPECT_TRUE(ShowWithScript<WAdvance>(
+        new WAdvance,
+        [](WAdvance& s) {
+            s.PopupPaymentsAdvance()->SetValue(3);
+            s.ButtonSave()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(s.ButtonSave(), Qt::Key_Escape);
+            QTest::keyClick(s.ButtonSave(), Qt::Key_Return);
+        },
+        [this](WAdvance& s) { s.ShowMe(window, window.lease().options.advance); }));
+    EXPECT_EQ(window.lease().options.advance.paymenttype, 0);
+    EXPECT_EQ(window.activations, 1);
+    EXPECT_EQ(window.recalculations, 0);
+    EXPECT_FALSE(window.windowDocument().IsModified());
+}
+
 TEST_F(SheetsOnLeaseWindow, ComputeOptionsRecalculateOnlyAfterAChange)
 {
     window.lease().value[LeaseSlot::kAdjustDates] = 1;
