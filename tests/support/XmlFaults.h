@@ -135,6 +135,12 @@ inline std::vector<Fault> Faults(const std::string& whole)
     faults.push_back({"U+FFFF in a UTF-16 text", Utf16(extra("<string>a\xEF\xBF\xBF</string>")),
                       "line " + line + " holds the character U+FFFF, which XML does not allow",
                       ""});
+    // The earlier writer's control character in a value is left out before
+    // the parser reads it, so it is never the cause of a fault found before
+    // it on its line.
+    faults.push_back({"a broken tag before a value's control character",
+                      extra("<1/><string>x\x01y</string>"),
+                      "the tag \"<1/>\" on line " + line + " is not well-formed", ""});
     faults.push_back({"a NUL inside a number", extra(std::string("<real>1\0 0</real>", 18)),
                       "line " + line + " holds a NUL byte, which no text may hold", ""});
     {

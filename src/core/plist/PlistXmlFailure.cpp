@@ -39,6 +39,11 @@ std::string CharacterFault(std::string_view text, std::size_t at, std::size_t li
 {
     const std::string where = "line " + std::to_string(line) + " holds ";
     const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    // A character XML does not allow is named only where the parser stopped,
+    // before the next tag: one further on the line may be a value's control
+    // character that the earlier writer's leniency leaves out, never the
+    // cause. Bytes that are no UTF-8 are never left out.
+    const std::size_t token = std::min(text.find_first_of("<>", at + 1), end);
     for (std::size_t i = at; i < end;) {
         const std::size_t length = Utf8Length(static_cast<unsigned char>(text[i]));
         if (length == 0 || i + length > end)
@@ -54,7 +59,7 @@ std::string CharacterFault(std::string_view text, std::size_t at, std::size_t li
             : character == "\xEF\xBF\xBF"                    ? 0xFFFF
             : first < 0x20 && first != '\t'                  ? first
                                                              : 0;
-        if (refused != 0) {
+        if (refused != 0 && i < token) {
             char code[8];
             std::snprintf(code, sizeof code, "U+%04X", refused);
             return where + "the character " + code + ", which XML does not allow";
