@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -163,6 +164,34 @@ TEST_F(AppTest, EachHelpItemOpensTheHelpWindowAtItsSection)
         helpWindows += qobject_cast<HelpWindow*>(window) != nullptr;
     EXPECT_EQ(helpWindows, 1);
     EXPECT_TRUE(opened.empty());
+}
+
+// The help speaks the window's own words: every input a new lease window
+// labels is named so in Getting Started or Setup (a page that said "lease
+// amount" for the field labelled "Equipment cost" left the user looking).
+TEST_F(AppTest, TheHelpNamesEachInputAsTheWindowLabelsIt)
+{
+    StartApp();
+    WLease* lease = app->LeaseWindows().front();
+    QString pages;
+    for (const char* item : {"HelpGettingStarted", "HelpSetup"}) {
+        Item(lease, item)->trigger();
+        HelpWindow* help = HelpWindow::Open();
+        ASSERT_NE(help, nullptr);
+        pages += help->Browser()->toPlainText() + QLatin1Char('\n');
+    }
+    pages.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    int labels = 0;
+    for (const QLabel* label : lease->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        // A label placed outside the window (a timing readout) is no input's.
+        const bool onScreen = lease->rect().contains(label->mapTo(lease, QPoint(0, 0)));
+        if (!label->isVisibleTo(lease) || !onScreen || !text.endsWith(QLatin1Char(':')))
+            continue;
+        ++labels;
+        EXPECT_TRUE(pages.contains(text.chopped(1))) << text.toStdString();
+    }
+    EXPECT_GE(labels, 8);
 }
 
 // Ctrl+E exports from whichever field has the focus: a text field, the note
