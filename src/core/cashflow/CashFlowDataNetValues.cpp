@@ -67,7 +67,14 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
             newRate = payment;
             payment = 0;
         }
-        const double due = settings.Round(balance * (factors.Of(i) - 1)) + unpaid; // T
+        // What the row's balance is added from (PassSettings::BalanceSource).
+        const double before = balance;
+        const double unpaidBefore = unpaid;
+        const double amount = payment;
+        const double accrued = balance * (factors.Of(i) - 1);
+        const double interest =
+            settings.Round(accrued, PassSettings::InterestSource(balance, accrued));
+        const double due = interest + unpaid; // T
         if (subtype == MCashFlow::kSubtypeInterestOnly) {
             payment = -due;
             SetAmountAtIndex(row, payment, mode);
@@ -94,7 +101,8 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
             balance = balance + principal;
         }
         if (mode != kModeUnknown)
-            balance = settings.Round(balance);
+            balance = settings.Round(
+                balance, PassSettings::BalanceSource(before, amount, unpaidBefore, interest));
         if (rateChange) {
             rate = newRate;
             effective = settings.Effective(newRate);

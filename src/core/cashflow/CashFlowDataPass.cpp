@@ -192,8 +192,9 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
         const bool later = i > 0;
         // Every subtype moves the balance by its principal (or leaves both).
         const double before = balance;
+        const double unpaidBefore = unpaid;
         const double accrued = (factors.Of(i) - 1) * balance;
-        const double interest = rateSearch ? accrued : settings.RoundInterest(accrued);
+        const double interest = rateSearch ? accrued : settings.RoundInterest(accrued, balance);
         const double due = unpaid + interest;
         const double amount = amountColumn != nullptr ? (*amountColumn)[i] : 0.0;
         std::int32_t subtype = SubtypeOf(types[i]);
@@ -257,8 +258,11 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
             break;
         }
         }
+        // To nearest rounds the sum, as it always has; round up and round
+        // down take it as whole within the error of the terms it came from.
         if (mode == kModeSchedule)
-            balance = settings.RoundBalance(before, principal, balance);
+            balance = settings.Round(
+                balance, PassSettings::BalanceSource(before, amount, unpaidBefore, interest));
         finite =
             finite && std::isfinite(interest) && std::isfinite(balance) && std::isfinite(unpaid);
 

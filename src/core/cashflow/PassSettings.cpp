@@ -22,16 +22,6 @@ PassSettings PassSettings::Of(const CashFlow& cashFlow)
     return s;
 }
 
-double PassSettings::RoundBalance(double before, double principal, double sum) const
-{
-    using namespace MNumberFormatting;
-    if (roundingType != kRoundUp && roundingType != kRoundDown)
-        return Round(sum);
-    const double scaled =
-        DecimalWhole(before * roundingPower) + DecimalWhole(principal * roundingPower);
-    return RoundScaled(sum, scaled, roundingPower, roundingType);
-}
-
 double PassSettings::Effective(double ratePercent) const
 {
     return MCalcsFinancial::iper(ratePercent / 100, cpy, 1, MCalcsFinancial::kCompound);

@@ -5,6 +5,7 @@
 // the rounding of interest and balances.
 #include "core/dates/MNumberFormatting.h"
 
+#include <cmath>
 #include <cstdint>
 
 class CashFlow;
@@ -33,24 +34,55 @@ struct PassSettings
     double Factor(double ratePercent, double effective, double fraction, std::int32_t periods,
                   std::int32_t oddDays) const;
 
-    // An amount rounded to the amount decimals by the rounding method.
+    // An amount rounded to the amount decimals by the rounding method. Round
+    // up and round down take it as whole within a few units in the last place
+    // of its source, the magnitude of the largest value it was computed from
+    // (see MNumberFormatting::DecimalWhole); without a source, within those of
+    // a value alone.
     double Round(double value) const
     {
         return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType);
     }
+    double Round(double value, double source) const
+    {
+        return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType, source);
+    }
 
-    // A row's interest rounded by the method as the schedule shows it: the
-    // pass holds interest on an owed balance as a negative number and the
-    // schedule shows it made positive, so round up gives the larger shown
-    // interest and round down the smaller, and a credit (shown negative)
-    // follows the same rule on its shown value. To nearest rounds halves
-    // away from zero either way, and keeps its own arithmetic.
-    double RoundInterest(double interest) const
+    // The magnitude an interest accrued on a balance comes from: the balance
+    // grown by the period, at most the balance and the interest together.
+    // The interest carries the error of that product, not of its own size
+    // (the period's growth less one holds only what the growth's last bits
+    // leave of it).
+    static double InterestSource(double balance, double interest)
+    {
+        return std::fabs(balance) + std::fabs(interest);
+    }
+
+    // The magnitude a row's balance comes from: the balance before it plus a
+    // principal that the row's amount, the interest held apart and this
+    // period's interest make up, every one a whole number of the last
+    // decimal. Sized by those terms, round up and round down leave what the
+    // decimals leave where a principal clears nearly all of a balance or a
+    // payment barely exceeds its interest, not a unit more or less from the
+    // binary error of two large terms.
+    static double BalanceSource(double before, double amount, double unpaid, double interest)
+    {
+        return std::fabs(before) + std::fabs(amount) + std::fabs(unpaid) + std::fabs(interest);
+    }
+
+    // A row's interest, accrued on the balance, rounded by the method as the
+    // schedule shows it: the pass holds interest on an owed balance as a
+    // negative number and the schedule shows it made positive, so round up
+    // gives the larger shown interest and round down the smaller, and a
+    // credit (shown negative) follows the same rule on its shown value. To
+    // nearest rounds halves away from zero either way, and keeps its own
+    // arithmetic.
+    double RoundInterest(double interest, double balance) const
     {
         if (roundingType != MNumberFormatting::kRoundUp &&
             roundingType != MNumberFormatting::kRoundDown)
             return Round(interest);
-        return -Round(-interest);
+        return -Round(-interest, InterestSource(balance, interest));
     }
 
     // How a paying row settles the interest due (the interest held apart
@@ -77,12 +109,4 @@ struct PassSettings
             return {amount, due};
         return {0, amount + due};
     }
-
-    // The balance a row leaves: the balance before it plus its principal
-    // (their sum as the pass added them), rounded. Round up and round down
-    // add the two in units of the last decimal, each the decimal it stands
-    // for, so that a principal that clears nearly all of a balance leaves
-    // what the decimals leave, not a unit more or less from the binary error
-    // of two large terms; to nearest rounds the sum, as it always has.
-    double RoundBalance(double before, double principal, double sum) const;
 };

@@ -64,6 +64,11 @@ double RoundValue(double value, std::int32_t decimals, std::int32_t method)
     return RoundValueAt(value, PowerOfTen(decimals), method);
 }
 
+double RoundValue(double value, std::int32_t decimals, std::int32_t method, double source)
+{
+    return RoundValueAt(value, PowerOfTen(decimals), method, source);
+}
+
 std::string DecimalsFormat(std::int32_t decimals)
 {
     const std::int32_t d = BoundedDecimals(decimals);

@@ -38,39 +38,69 @@ enum : std::int32_t {
 // arithmetic on value × 10^decimals: 1.005 to 2 decimals is 1.00. Round up
 // and round down take the decimal the value stands for: 0.29 down to 2
 // decimals is 0.29, though 0.29 × 100 is 28.999999999999996; a real part of
-// a unit, however small, goes up or down (12.3400001 up is 12.35).
+// a unit goes up or down, however small beside the value (12.3400001 up is
+// 12.35, 3110833.5839015503 up to 4 decimals is 3110833.5840). The value is
+// taken as coming from values up to kSourcesOfAValueAlone times its size
+// (see DecimalWhole); a caller that knows the largest value it came from
+// names it as the source, and the window is sized to that.
 // Decimals are held within 0..15; another method leaves the value as it is.
 double RoundValue(double value, std::int32_t decimals, std::int32_t method);
+double RoundValue(double value, std::int32_t decimals, std::int32_t method, double source);
 
 // 10^decimals, decimals held within 0..15: every one an exact double.
 double PowerOfTen(std::int32_t decimals);
 
-// A value scaled to its last decimal, taken as the whole number it stands
-// for when it lies within a relative 10^-12 of one (about 4,500 units in
-// the last place of a double): a decimal that a double holds only nearly
-// (0.29 × 100), or a product or sum of such decimals, is that whole number,
-// not the one below or above it. Only that representation error counts:
-// 12.3400001 scaled by 100 keeps its part of a unit, however small, and so
-// does a value near zero. Where doubles grow coarse the nearness stays a
-// small part of a unit, so that a value that truly has a part of a unit
-// over keeps it, but never less than the few units in the last place of a
-// double that its own representation may be off by.
-inline double DecimalWhole(double scaled)
+// A value scaled to its last decimal is taken as the whole number it stands
+// for when it lies within the error of the arithmetic that made it, and only
+// then: within kUnitsInLastPlace units in the last place of its source, the
+// scaled magnitude of the largest value it was computed from (itself
+// included), a unit in the last place counted as 2^-52 of a magnitude. A
+// decimal that a double holds only nearly is off by half a unit in its last
+// place (0.29 is 0.28999999999999998), scaling it by an exact power of ten
+// adds half a unit of the product's, and each sum, difference or product adds
+// half a unit of its result. The figures a rounding lease rounds come from a
+// few such steps: a balance is the balance before plus a payment, the
+// interest held apart and an interest; an interest is a balance times the
+// period's growth less one, and the growth itself is off by a unit or two in
+// its last place. That is at most some four units in the last place of the
+// largest value they came from; eight leave room to spare. Nothing wider
+// counts, however small it is beside the value: an interest of
+// 3110833.58390155 at 4 decimals is 31108335839.0155 scaled, a real 0.0155 of
+// a unit over, which a window of a relative 10^-12 (some 4,500 units in the
+// last place) took as whole, so that round up left it at .5839; sized by the
+// 67,552,775.0269 it accrued on, the window is 0.0013 of a unit. A window
+// sized by the source, not by a share of the value, also keeps a part of a
+// unit of a value near zero (0.00001 up to no decimals is 1) and a
+// difference of large terms whole (a principal that clears nearly all of a
+// balance).
+inline constexpr double kUnitsInLastPlace = 8;
+
+// A value rounded with nothing said of its sources may still come from a
+// short chain of larger values: a sum of two amounts that cancel to a small
+// part of them, or a period's interest, which carries the error of the
+// balance it accrued on (6 % a year for a month on 7,086.00 is
+// 35.42999999999925 in doubles, some hundred units in its own last place
+// below 35.43). Such a value is taken as coming from values 32 times its
+// size: 256 units in its last place, a relative 5.7 × 10^-14, which covers
+// two terms that cancel to a 32nd of their size and a period's interest at
+// 0.2 % or more. That still finds a hundredth of a unit over a whole number
+// up to 10^11 scaled (there a relative 10^-13, some 450 units in the last
+// place).
+inline constexpr double kSourcesOfAValueAlone = 32;
+
+inline double DecimalWhole(double scaled, double source)
 {
-    constexpr double kRelativeError = 1e-12;
-    constexpr double kSmallShare = 1.0 / 64;
-    constexpr double kUnitsInLastPlace = 4;
-    const double magnitude = std::fabs(scaled);
     const double whole = WholeRounding::Nearest(scaled);
-    const double near = std::fmin(magnitude * kRelativeError,
-                                  std::fmax(kSmallShare, magnitude * kUnitsInLastPlace * 0x1p-52));
-    return std::fabs(scaled - whole) <= near ? whole : scaled;
+    const double magnitude = std::fmax(std::fabs(scaled), std::fabs(source));
+    return std::fabs(scaled - whole) <= magnitude * (kUnitsInLastPlace * 0x1p-52) ? whole : scaled;
 }
 
 // A value already scaled to its last decimal (value × power), rounded by
 // the method and scaled back; the value itself for no rounding or another
-// method, and for a scaled value too large to carry decimals.
-inline double RoundScaled(double value, double scaled, double power, std::int32_t method)
+// method, and for a scaled value too large to carry decimals. The source is
+// scaled as well (see DecimalWhole).
+inline double RoundScaled(double value, double scaled, double source, double power,
+                          std::int32_t method)
 {
     if (!std::isfinite(scaled))
         return value; // too large to carry decimals: already whole at this scale
@@ -78,19 +108,25 @@ inline double RoundScaled(double value, double scaled, double power, std::int32_
     case kRoundToNearest:
         return WholeRounding::Nearest(scaled) / power;
     case kRoundUp:
-        return WholeRounding::Up(DecimalWhole(scaled)) / power;
+        return WholeRounding::Up(DecimalWhole(scaled, source)) / power;
     case kRoundDown:
-        return WholeRounding::Down(DecimalWhole(scaled)) / power;
+        return WholeRounding::Down(DecimalWhole(scaled, source)) / power;
     default:
         return value;
     }
 }
 
 // RoundValue with the power of ten of its decimals looked up already, for
-// loops that round many values to the same decimals.
+// loops that round many values to the same decimals; the source, when
+// given, is the magnitude of the largest value the value came from.
+inline double RoundValueAt(double value, double power, std::int32_t method, double source)
+{
+    return RoundScaled(value, value * power, source * power, power, method);
+}
+
 inline double RoundValueAt(double value, double power, std::int32_t method)
 {
-    return RoundScaled(value, value * power, power, method);
+    return RoundValueAt(value, power, method, value * kSourcesOfAValueAlone);
 }
 
 // "-###,###" for no decimals, else "-###,###." and that many zeros (0..15).

@@ -165,7 +165,8 @@ TEST(MNumberFormattingRound, RoundValueTable)
         {1.1001, 2, kRoundUp, 1.11},       // a true part of a unit over is kept
         {0.2899, 2, kRoundDown, 0.28},
         // However small a true part of a unit is, it goes up or down: only
-        // representation error, a relative 10^-12, counts as a whole number.
+        // the error of the arithmetic that made the value counts as a whole
+        // number.
         {12.3400001, 2, kRoundUp, 12.35},
         {2.99999, 0, kRoundDown, 2},
         {1.00001, 0, kRoundUp, 2},
@@ -179,6 +180,24 @@ TEST(MNumberFormattingRound, RoundValueTable)
         {kMonthAtSixPercent * 7086.00, 2, kRoundDown, 35.43},
         {kMonthAtSixPercent * -7086.00, 2, kRoundUp, -35.43},
         {kMonthAtSixPercent * -7086.00, 2, kRoundDown, -35.43},
+        // A hundredth or two of a unit over or under a whole number, at 10^6
+        // to 10^11 scaled: a real part, which goes up or down however large
+        // the figure (each comment: the double times 10^decimals, exactly, to
+        // four places). A nearness of a relative 10^-12 (at most 1/64 of a
+        // unit) took the 0.0155, 0.01 and 0.015 of a unit from 10^10 on as
+        // whole.
+        {10000.0001, 2, kRoundUp, 10000.01},             // 1000000.0100
+        {-123456.78012, 2, kRoundDown, -123456.79},      // -12345678.0120
+        {1234567.88985, 2, kRoundDown, 1234567.88},      // 123456788.9850
+        {98765.432101, 4, kRoundUp, 98765.4322},         // 987654321.0100
+        {3110833.5839015503, 4, kRoundUp, 3110833.5840}, // 31108335839.0155
+        {3110833.5839015503, 4, kRoundDown, 3110833.5839},
+        {-9876543.210901, 4, kRoundDown, -9876543.2110},  // -98765432109.0100
+        {12345678.9011985, 4, kRoundDown, 12345678.9011}, // 123456789011.9850
+        {1000000000.0002, 2, kRoundUp, 1000000000.01},    // 100000000000.0200
+        // A decimal of that size is still its own rounding.
+        {12345678.9012, 4, kRoundUp, 12345678.9012},
+        {-1000000000.01, 2, kRoundDown, -1000000000.01},
         {1.234, 2, kRoundNone, 1.234},
         {2.5, 0, kRoundToNearest, 3},
         {-2.5, 0, kRoundToNearest, -3},
@@ -203,10 +222,13 @@ TEST(MNumberFormattingRound, RoundValueTable)
 
 // A decimal of at most the asked decimals, and the sum or difference of two
 // such decimals, is its own rounding by every method: round up and round
-// down move it no more than round to nearest does. A sum whose terms cancel
-// to less than a thousandth of their size carries more than a relative
-// 10^-12 of representation error, which no longer counts as a whole number
-// (the amortization pass adds such terms in units of the last decimal).
+// down move it no more than round to nearest does. Rounded with its terms'
+// magnitude as its source, a sum stays whole however far its terms cancel
+// (the amortization pass adds a balance and a principal so). Rounded alone,
+// it is taken as coming from terms up to kSourcesOfAValueAlone times its
+// size: a sum whose terms cancel further carries more error than a value
+// alone is allowed, and a real hundredth of a unit at 10^11 could not be
+// told from it.
 TEST(MNumberFormattingRound, DecimalsAreTheirOwnRounding)
 {
     std::uint64_t state = 12345;
@@ -223,14 +245,17 @@ TEST(MNumberFormattingRound, DecimalsAreTheirOwnRounding)
             };
             const double a = units() / power;
             const double b = units() / power;
+            const double terms = std::max(std::abs(a), std::abs(b));
             for (double value : {a, a + b, a - b}) {
-                if (std::abs(value) * 1000 < std::max(std::abs(a), std::abs(b)))
-                    continue;
                 const double nearest = RoundValue(value, decimals, kRoundToNearest);
-                EXPECT_EQ(RoundValue(value, decimals, kRoundUp), nearest)
-                    << value << " decimals " << decimals;
-                EXPECT_EQ(RoundValue(value, decimals, kRoundDown), nearest)
-                    << value << " decimals " << decimals;
+                for (int method : {kRoundUp, kRoundDown}) {
+                    EXPECT_EQ(RoundValue(value, decimals, method, terms), nearest)
+                        << value << " decimals " << decimals << " method " << method;
+                    if (std::abs(value) * kSourcesOfAValueAlone >= terms) {
+                        EXPECT_EQ(RoundValue(value, decimals, method), nearest)
+                            << value << " decimals " << decimals << " method " << method;
+                    }
+                }
             }
         }
     }

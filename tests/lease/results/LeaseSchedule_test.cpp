@@ -2,7 +2,7 @@
 // the "?" of a payment the model could not settle, the closing of the last
 // row, the negative last payment, the interest paid of a payment that
 // clears interest held apart and of a negative payment, dragged rows and the
-// cleared state.
+// cleared state, and round up on large figures.
 #include "ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -473,4 +473,30 @@ TEST_F(Schedule, ClearedResultsShowNothing)
 
     lease.Calculate();
     EXPECT_EQ(lease.results->Result(0), "322.67");
+}
+
+// Round up takes a real part of a unit up however large the figures. Row 43
+// accrues 92 days of 2028's 366 on 67,552,775.0269 owed at a quarterly
+// 4.57945 %: 67,552,775.0269 × (1.0457945^(368/366) - 1) is
+// 3,110,833.58390155..., 0.0155 of a unit over .5839 at 4 decimals. Taken as
+// whole within a relative 10^-12 of its size, it showed 3,110,833.5839.
+TEST_F(Schedule, RoundUpKeepsAPartOfAUnitOnLargeFigures)
+{
+    lease.Set(LeaseSlot::kAmount, 79880038.8849);
+    lease.Set(LeaseSlot::kRate, 18.3178);
+    lease.Set(LeaseSlot::kPayments, 560);
+    lease.Set(LeaseSlot::kPaymentsPerYear, 4);
+    lease.Set(LeaseSlot::kCompounding, 4);
+    lease.Set(LeaseSlot::kDaycount, MDaycount::kDaycountActAct);
+    lease.Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundUp);
+    lease.Set(LeaseSlot::kAmountDecimals, 4);
+    lease.Set(LeaseSlot::kLeaseDate, Day(2018, 7, 20));
+    lease.Set(LeaseSlot::kFirstPaymentDate, Day(2018, 8, 20));
+    options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    options.advance.pct = 12.91;
+    options.advance.pctvalid = true;
+    lease.Calculate();
+    EXPECT_EQ(Cell(42, LeaseSchedule::kBalance), "67,552,775.0269");
+    EXPECT_EQ(Cell(43, LeaseSchedule::kDate), "20/11/2028");
+    EXPECT_EQ(Cell(43, LeaseSchedule::kInterest), "3,110,833.5840");
 }

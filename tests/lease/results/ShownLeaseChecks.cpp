@@ -262,7 +262,7 @@ void CheckInterestOnBalance(const ShownLease& lease, const Name& name, Findings&
             // is negative there): its units of the last decimal over the
             // power of ten.
             const double balance = -static_cast<double>(before / unit) / power;
-            const double interest = settings.RoundInterest(rate * balance);
+            const double interest = settings.RoundInterest(rate * balance, balance);
             expected = static_cast<__int128>(std::llround(-interest * power)) * unit;
         } else {
             const double accrued = rate * static_cast<double>(before);
