@@ -487,6 +487,16 @@ bool OptionSheet::Typed(const EditNumberField* field) const
     return typed_.contains(field);
 }
 
+void OptionSheet::Rejudge(EditNumberField* field)
+{
+    const bool typed = typed_.remove(field);
+    const EditNumberField* outer = std::exchange(showing_, field);
+    field->revalidate();
+    showing_ = outer;
+    if (typed)
+        typed_.insert(field);
+}
+
 void OptionSheet::StoreTyped(const EditNumberField* field, std::int32_t valueType,
                              SheetNumbers::Stored percentage, SheetNumbers::Stored amount) const
 {

@@ -242,6 +242,10 @@ protected:
     // Whether the text of a value field is the user's: typed, pasted or
     // copied into it since the sheet last showed a stored number there.
     bool Typed(const EditNumberField* field) const;
+    // Judges a value field's text again by limits set since it was last
+    // judged, as the sheet's own writing is judged: the change handlers
+    // store nothing, and the text stays the user's or the record's as it was.
+    void Rejudge(EditNumberField* field);
     // A change of a value field's text: what the user typed is stored by the
     // value type, as a percentage (0) or an amount (1), and nothing for any
     // other type; a stored number the sheet wrote stays as read.

@@ -18,7 +18,9 @@
 // window take the option in and re-check its amount and payments fields, and
 // asks for a recalculation; Cancel writes nothing. Rows beyond the step count
 // keep their values, and each row keeps its percentage and its amount side by
-// side.
+// side. A row the step count brings into view, and a row Copy Down or Copy Up
+// writes into, is judged at once against the cap the rows in use leave, so
+// that OK is enabled only while every fixed amount shown fits.
 #include "lease/model/CFStep.h"
 #include "ui/sheets/OptionSheet.h"
 
@@ -133,6 +135,10 @@ private:
     std::int32_t ShownSteps() const;
     bool FieldShown(std::int32_t row) const;
     double Cap(std::int32_t row) const;
+    // Gives a row's field the limits of its type, a fixed amount's cap as
+    // the other rows in use leave it now, and shows it; an interest-only
+    // row's field is hidden and false answered.
+    bool ApplyLimits(std::int32_t row);
     // Copies the focused row's number into the row `step` away (+1 or -1).
     void CopyTo(std::int32_t step);
 };

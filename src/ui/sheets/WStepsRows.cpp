@@ -133,30 +133,36 @@ void WSteps::SetFocusField(std::int32_t row)
 
 // ---- Values -------------------------------------------------------------------------
 
+bool WSteps::ApplyLimits(std::int32_t row)
+{
+    EditNumberField* field = EditStepup(row);
+    switch (schedule.type[At(row)]) {
+    case CFStep::kPercentage:
+        field->Properties(true, false, 0, kMaxPercentage, 0);
+        return true;
+    case CFStep::kFixedAmount:
+        field->Properties(true, false, 0, Cap(row), 1);
+        return true;
+    default:
+        field->hide();
+        return false;
+    }
+}
+
 void WSteps::SetFieldValue(std::int32_t row)
 {
     EditNumberField* field = EditStepup(row);
     const std::size_t i = At(row);
-    switch (schedule.type[i]) {
-    case CFStep::kPercentage:
-        field->Properties(true, false, 0, kMaxPercentage, 0);
-        LabelCur(row)->setText(QStringLiteral("%"));
+    // The limits first, so that the text is judged by them.
+    const bool shown = ApplyLimits(row);
+    const bool percentage = schedule.type[i] == CFStep::kPercentage;
+    LabelCur(row)->setText(percentage ? QStringLiteral("%") : QString());
+    if (shown)
         ShowStored(field,
-                   SheetNumbers::ShownText(schedule.pct[i], schedule.pctvalid[i],
-                                           schedule.pctprecision[i]));
-        break;
-    case CFStep::kFixedAmount:
-        field->Properties(true, false, 0, Cap(row), 1);
-        LabelCur(row)->setText(QString());
-        ShowStored(field,
-                   SheetNumbers::ShownText(schedule.amt[i], schedule.amtvalid[i],
-                                           schedule.amtprecision[i]));
-        break;
-    default:
-        field->hide();
-        LabelCur(row)->setText(QString());
-        break;
-    }
+                   percentage ? SheetNumbers::ShownText(schedule.pct[i], schedule.pctvalid[i],
+                                                        schedule.pctprecision[i])
+                              : SheetNumbers::ShownText(schedule.amt[i], schedule.amtvalid[i],
+                                                        schedule.amtprecision[i]));
     field->end(false);
 }
 
@@ -286,11 +292,20 @@ void WSteps::PopupStepType_Open(CFPopupPeriods* control)
 
 void WSteps::PopupStepup_Change(CFPopupPeriods* control)
 {
-    // Rows coming into view show what they held, with the validity their
-    // fields last gave them; a row is judged against the cap again when its
-    // field is entered, its type or payments change, or the separator does.
-    if (!doingUpdate)
+    if (!doingUpdate) {
+        const std::int32_t before = schedule.steps;
         schedule.steps = std::max(control->currentIndex(), 0);
+        // Every row in use takes the cap the rows now in use leave, so that
+        // what is typed next is judged by it, the focused row's included;
+        // the rows coming into view are judged by it at once, so that OK
+        // never stores fixed amounts above it. Each keeps what it holds:
+        // its field only says whether that fits, and a row the count leaves
+        // out again goes on holding it.
+        for (std::int32_t row = 1; row <= schedule.steps; ++row) {
+            if (ApplyLimits(row) && row > before)
+                Rejudge(EditStepup(row));
+        }
+    }
     Resize(schedule.steps);
     SetInfo();
     // A count typed or arrowed to keeps the keyboard in the pop-up, so
@@ -382,11 +397,16 @@ void WSteps::CopyTo(std::int32_t step)
     if (row == 0 || target < 1 || target > ShownSteps() || !EditStepup(row)->IsValid)
         return;
     const EditNumberField* source = EditStepup(row);
+    const QString copied =
+        QString::fromStdString(MNumberFormatting::FormatDoubleWP(source->Value, source->Precision));
+    // The target is entered first, so that the copy is judged by the
+    // limits the other rows leave now and stays in the field as copied,
+    // refused or not; entering a field writes its stored value again.
     EditNumberField* field = EditStepup(target);
-    field->setText(QString::fromStdString(
-        MNumberFormatting::FormatDoubleWP(source->Value, source->Precision)));
-    field->end(false);
     field->setFocus(Qt::OtherFocusReason);
+    ApplyLimits(target);
+    field->setText(copied);
+    field->end(false);
     Event_EnableMenuItems();
 }
 

@@ -404,7 +404,11 @@ TEST_F(StepsSheet, TheSummaryDescribesWhatOKStoresOfACountNoRowOffers)
     EXPECT_EQ(up().substeps[1], 1);
 }
 
-TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilTheUserTypesIntoIt)
+// Unlike the rule of keeping a raised row's last validity until its field is
+// entered, a row the step count brings back into view is judged against the
+// cap at once: kept as it was, it let OK store fixed amounts the sheet's own
+// cap forbids. The row still holds its amount as stored.
+TEST_F(StepsSheet, ARowBackInViewIsJudgedAgainstTheCapAndKeepsItsAmountUntilTheUserTypesIntoIt)
 {
     // Row 1, which takes the focus at every step count, is a percentage,
     // so that only the rows below share the cap of 1,000.
@@ -421,17 +425,17 @@ TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilTheUserTypesIntoI
         s.EditStepup(2)->selectAll();
         QTest::keyClicks(s.EditStepup(2), QStringLiteral("1000"));
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        // Row 3 comes back as it was, its 500 not judged against the cap
-        // that is now 0: valid, counted, and OK stays enabled.
+        // Row 3 comes back judged against the cap that is now 0: its 500
+        // shows, not valid, and OK waits for a value that fits; the row
+        // still holds its amount as it was stored, and the summary adds it.
         ChooseByKeys(s.PopupStepup(), 3);
         EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
-        EXPECT_TRUE(s.EditStepup(3)->IsValid);
+        EXPECT_FALSE(s.EditStepup(3)->IsValid);
         EXPECT_TRUE(s.schedule.amtvalid[3]);
-        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
         EXPECT_EQ(s.LabelTotals()->text(),
                   QStringLiteral("steps, 3 payments, fixed amount total is 1,500.00"));
-        // Entering its field judges the field, and OK waits for a value
-        // that fits; the row still holds its amount as it was stored.
+        // Entering its field judges it the same.
         s.EditStepup(3)->setFocus();
         EXPECT_DOUBLE_EQ(s.EditStepup(3)->Maximum, 0);
         EXPECT_EQ(s.EditStepup(3)->text(), QStringLiteral("500.00"));
@@ -468,6 +472,99 @@ TEST_F(StepsSheet, ARowBackInViewKeepsTheValidityItLastHadUntilTheUserTypesIntoI
         EXPECT_FALSE(s.EditStepup(3)->IsValid);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
     });
+}
+
+// A lease of 10,000 whose schedule holds three steps of one payment of
+// 3,000: down to one step, that step raised to 12 payments of 800, and back
+// to three. Kept at the validity they last had, the two rows back in view
+// let OK store 15,600 of fixed amounts; judged at once (unlike the rule of
+// judging a raised row only when its field is entered), they are refused,
+// the summary gives the total that does not fit, and OK waits. Both
+// schedules share the sheet and the rule.
+TEST_F(StepsSheet, RaisingTheCountJudgesTheRowsBackInViewSoOKStoresOnlyAmountsThatFit)
+{
+    for (std::int32_t direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        up() = CFStep();
+        down() = CFStep();
+        CFStep& record = direction == 0 ? up() : down();
+        record.steps = 3;
+        for (std::int32_t i = 1; i <= 3; ++i)
+            SetStep(record, i, CFStep::kFixedAmount, 1, 3000);
+        const CFStep before = record;
+        Run(
+            [](WSteps& s) {
+                ChooseByKeys(s.PopupStepup(), 1);
+                ChooseByKeys(s.PopupNumberSteps(1), 11); // 12 payments
+                s.EditStepup(1)->setFocus();
+                s.EditStepup(1)->selectAll();
+                QTest::keyClicks(s.EditStepup(1), QStringLiteral("800"));
+                ASSERT_TRUE(s.ButtonSave()->isEnabled());
+                ChooseByKeys(s.PopupStepup(), 3);
+                EXPECT_TRUE(s.EditStepup(1)->IsValid);
+                for (std::int32_t row : {2, 3}) {
+                    EXPECT_EQ(s.EditStepup(row)->text(), QStringLiteral("3,000.00")) << row;
+                    EXPECT_FALSE(s.EditStepup(row)->IsValid) << row;
+                }
+                EXPECT_EQ(s.LabelTotals()->text(),
+                          QStringLiteral("steps, 14 payments, fixed amount total is 15,600.00"));
+                EXPECT_FALSE(s.ButtonSave()->isEnabled());
+                QTest::keyClick(s.EditStepup(1), Qt::Key_Return);
+                EXPECT_TRUE(s.isVisible());
+            },
+            direction);
+        EXPECT_EQ(record.amt, before.amt);
+        EXPECT_EQ(record.substeps, before.substeps);
+        EXPECT_TRUE(window.updatedOptions.empty());
+    }
+}
+
+// A row that Copy Down or Copy Up writes into is judged against the cap the
+// other rows leave now, not against limits its field was given earlier: a
+// copy that fits is taken whole, one that does not shows refused and holds
+// OK back (each row is one payment of a lease of 10,000).
+TEST_F(StepsSheet, ACopiedValueIsJudgedAgainstTheCapTheOtherRowsLeaveNow)
+{
+    struct Case
+    {
+        const char* what;
+        double first;  // row 1 as stored
+        double second; // row 2 as stored
+        std::int32_t from;
+        const char* typed;
+        const char* copied;
+        bool fits;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"down, above the cap", 3000, 3000, 1, "6000", "6,000", false,
+         "steps, 2 payments, fixed amount total is 6,000.00"},
+        {"up, above the cap", 3000, 3000, 2, "6000", "6,000", false,
+         "steps, 2 payments, fixed amount total is 6,000.00"},
+        {"down, within a cap the field's earlier limit refused", 9000, 1000, 1, "2000", "2,000",
+         true, "steps, 2 payments, fixed amount total is 4,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        up().steps = 2;
+        SetStep(up(), 1, CFStep::kFixedAmount, 1, c.first);
+        SetStep(up(), 2, CFStep::kFixedAmount, 1, c.second);
+        Run([&c](WSteps& s) {
+            Activate(s);
+            const std::int32_t target = c.from == 1 ? 2 : 1;
+            s.EditStepup(c.from)->setFocus();
+            s.EditStepup(c.from)->selectAll();
+            QTest::keyClicks(s.EditStepup(c.from), QString::fromLatin1(c.typed));
+            ASSERT_TRUE(s.EditStepup(c.from)->IsValid);
+            Shortcut(s, c.from == 1 ? Qt::Key_D : Qt::Key_U);
+            EXPECT_EQ(QApplication::focusWidget(), s.EditStepup(target));
+            EXPECT_EQ(s.EditStepup(target)->text(), QString::fromLatin1(c.copied));
+            EXPECT_EQ(s.EditStepup(target)->IsValid, c.fits);
+            EXPECT_EQ(s.schedule.amtvalid[At(target)], c.fits);
+            EXPECT_EQ(s.LabelTotals()->text().toStdString(), c.summary);
+            EXPECT_EQ(s.ButtonSave()->isEnabled(), c.fits);
+        });
+    }
 }
 
 TEST_F(StepsSheet, ARowChangedWhileInViewKeepsWhatItHoldsWhenLeftOut)
