@@ -1,13 +1,35 @@
 // The binary property-list reader on any bytes: a tree it reads holds the
 // texts the bytes spell, and is written as XML that reads back the same, and
-// as binary that reads back the same.
+// as binary that reads back the same (a key held twice in one spelling with
+// the entry that answers it) and is written again as it was.
 #include "FuzzSupport.h"
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/plist.h"
 #include "support/BinaryPlistTexts.h"
 
+#include <set>
+#include <string_view>
+
 using FuzzSupport::Require;
+
+namespace {
+
+// Whether a dictionary at or below `node` holds a key twice in one spelling,
+// which the binary form writes once.
+bool HoldsAKeyTwice(const plistDict& node)
+{
+    std::set<std::string_view> keys;
+    for (std::int32_t i = 0; i < node.count(); ++i) {
+        const plistDict::EntryView entry = node.EntryAt(i);
+        if ((!node.isArray() && !keys.insert(entry.key).second) ||
+            (entry.node && HoldsAKeyTwice(*entry.node)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // a value the binary form cannot hold; saving says so
     plist fromBinary;
     Require(PlistBinary::Read(bytes, fromBinary.root()), "the binary form reads");
-    Require(fromBinary.XmlText() == xml, "the binary form reads back the same");
+    Require(fromBinary.XmlText() == xml || HoldsAKeyTwice(doc.root()),
+            "the binary form reads back the same");
+    std::string again;
+    Require(PlistBinary::Write(fromBinary.root(), again, problem) && again == bytes,
+            "the binary form read back is written as it was");
     return 0;
 }

@@ -74,10 +74,13 @@ bool SaveTree()
 {
     if (prefsPlist->savePath.empty())
         return false;
-    // A preference file read as a binary list is written back as one, but
-    // for a tree the binary form cannot hold (a key it held twice): that is
-    // written as XML, which the reader takes as well, so that every save
-    // keeps every setting instead of failing at every quit.
+    // A preference file read as a binary list is written back as one (a key
+    // it held twice with the entry that answers it, as every binary writer
+    // does), but for a tree the binary form cannot hold (a value of a type
+    // it does not know, a date or data text that does not read, two keys
+    // that are one once cleaned): that is written as XML, which the reader
+    // takes as well, so that every save keeps every setting instead of
+    // failing at every quit.
     if (prefsPlist->isBinary && !prefsPlist->BinaryFormHolds())
         prefsPlist->isBinary = false;
     if (prefsPlist->Save()) {

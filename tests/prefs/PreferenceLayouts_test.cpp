@@ -1,8 +1,8 @@
 // Preference files as other writers lay them out: white space around every
 // number and boolean, every spelling of a number that is not finite, and a
-// binary file that holds one key twice, which the binary form cannot write
-// back: the settings are read as the file holds them, and every save keeps
-// them.
+// binary file that holds one key twice, which the binary form writes back
+// with the entry the key answers: the settings are read as the file holds
+// them, and every save keeps them.
 #include "PrefsTestSupport.h"
 #include "support/BinaryPlistBuilder.h"
 
@@ -123,7 +123,10 @@ std::string BinaryFileWithKeysTwice()
     return BinaryFile(objects);
 }
 
-TEST_F(PreferenceLayouts, ABinaryFileHoldingAKeyTwiceIsSavedAsXmlAndLosesNothing)
+// The binary form holds a key once: a save writes each key with the entry
+// that answers it, the later one, which is the value every reader took, and
+// the file stays binary, as a lease document held twice does.
+TEST_F(PreferenceLayouts, ABinaryFileHoldingAKeyTwiceStaysBinaryWithTheEntriesThatAnswer)
 {
     fs::create_directories(Folders().dataFolder);
     WriteFile(PrefsFile(), BinaryFileWithKeysTwice());
@@ -131,32 +134,32 @@ TEST_F(PreferenceLayouts, ABinaryFileHoldingAKeyTwiceIsSavedAsXmlAndLosesNothing
         const plist read(PrefsFile());
         ASSERT_FALSE(read.error) << read.errorMessage;
         ASSERT_TRUE(read.isBinary);
-        std::string problem;
-        EXPECT_FALSE(read.BinaryFormHolds(&problem));
-        EXPECT_EQ(problem, "Extra is held twice, which the binary form does not allow");
+        EXPECT_TRUE(read.BinaryFormHolds());
     }
     StartUp();
     // The later of each key is read, and the start-up's save succeeds.
     EXPECT_EQ(MGlobalsAndConstants::gCPY, 4);
     EXPECT_TRUE(reporter.shown.empty());
     EXPECT_TRUE(MPreferences::errorString().empty());
-    std::string text = ReadFile(PrefsFile());
-    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
 
-    // Every later save succeeds too, and keeps every entry the file held.
+    // Every later save succeeds too, and keeps what each key answers.
     MGlobalsAndConstants::gPPY = 26;
     ASSERT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
     ASSERT_TRUE(MPreferences::WritePreferences()) << MPreferences::errorString();
     EXPECT_TRUE(reporter.shown.empty());
-    text = ReadFile(PrefsFile());
-    EXPECT_NE(text.find("<key>Extra</key>\n\t<integer>1</integer>\n\t<key>Extra</key>\n"
-                        "\t<integer>2</integer>"),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(ReadFile(PrefsFile()).rfind("bplist", 0), 0u);
     plist file(PrefsFile());
     ASSERT_FALSE(file.error);
+    int extras = 0;
+    int sections = 0;
+    for (std::int32_t i = 0; i < file.root().count(); ++i) {
+        extras += file.root().EntryAt(i).key == "Extra" ? 1 : 0;
+        sections += file.root().EntryAt(i).key == "ComputeOptions" ? 1 : 0;
+    }
+    EXPECT_EQ(extras, 1);
+    EXPECT_EQ(sections, 1);
+    EXPECT_EQ(file.root().GetInteger("Extra", 0), 2);
     EXPECT_EQ(file.root().child("ComputeOptions").GetInteger("CPY", 0), 4);
-    EXPECT_EQ(file.root().ChildAt(3).GetInteger("CPY", 0), 52);
 
     ResetToProgramLoad();
     StartUp();
@@ -165,10 +168,19 @@ TEST_F(PreferenceLayouts, ABinaryFileHoldingAKeyTwiceIsSavedAsXmlAndLosesNothing
     EXPECT_TRUE(reporter.shown.empty());
 }
 
+// Dates put in by hand stay as they were, to the fraction of a second, also
+// those before 1932 and after 2069, which once moved at every quit.
 TEST_F(PreferenceLayouts, ABinaryFileTheBinaryFormHoldsStaysBinary)
 {
     WriteOtherValues();
     plist xml(PrefsFile());
+    const std::pair<const char*, const char*> dates[] = {
+        {"Stamp", "1905-12-08T18:40:00Z"},
+        {"Late", "2102-07-04T09:30:15Z"},
+        {"Quarter", "1999-05-03T05:19:31.25Z"},
+    };
+    for (const auto& [key, text] : dates)
+        xml.root().SetTyped(key, "date", text);
     std::string bytes;
     std::string problem;
     ASSERT_TRUE(PlistBinary::Write(xml.root(), bytes, problem)) << problem;
@@ -176,6 +188,9 @@ TEST_F(PreferenceLayouts, ABinaryFileTheBinaryFormHoldsStaysBinary)
     StartUp();
     ASSERT_TRUE(MPreferences::WritePreferences());
     EXPECT_EQ(ReadFile(PrefsFile()).rfind("bplist", 0), 0u);
+    plist written(PrefsFile());
+    for (const auto& [key, text] : dates)
+        EXPECT_EQ(written.root().GetValue(key, ""), text);
 }
 
 TEST_F(PreferenceLayouts, ASectionHeldTwiceWithAValueBetweenIsReadFromItsLaterNode)

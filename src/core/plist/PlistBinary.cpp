@@ -1,7 +1,7 @@
 #include "core/plist/PlistBinary.h"
 
-#include "core/dates/MDates.h"
 #include "core/platform/Base64.h"
+#include "core/plist/PlistBinaryDates.h"
 #include "core/plist/PlistBinaryShape.h"
 #include "core/plist/PlistBooleans.h"
 #include "core/plist/PlistDateText.h"
@@ -13,12 +13,15 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -27,12 +30,6 @@ struct PlistFree
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
 };
 using PlistPtr = std::unique_ptr<void, PlistFree>;
-
-// Binary dates count seconds from 1 January 2001 in universal time.
-double SecondsFrom1904To2001()
-{
-    return MDates::DaynumberFromDayMonthYear(1, 1, 2001) * 86400.0;
-}
 
 // A whole number from its text, white space around it aside; a text that is
 // not one reads as its leading number with the fraction dropped.
@@ -67,12 +64,21 @@ double RealOf(std::string_view text)
     return PlistNumbers::SpelledNumber(text);
 }
 
-PlistPtr MakeContainer(const plistDict& node, std::string& problem);
-
-PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
+// What the making of a binary list gathers on its way: the seconds of each
+// date, handed to libplist as its place among them (PlistBinaryDates).
+struct Making
 {
+    std::string& problem;
+    std::vector<double> dates;
+};
+
+PlistPtr MakeContainer(const plistDict& node, Making& making);
+
+PlistPtr MakeItem(const plistDict::EntryView& entry, Making& making)
+{
+    std::string& problem = making.problem;
     if (entry.node)
-        return MakeContainer(*entry.node, problem);
+        return MakeContainer(*entry.node, making);
     const std::string value(entry.value);
     const auto is = [&](std::string_view type) { return PlistText::SameText(entry.type, type); };
     // A text is written as the XML writer writes it (PlistText::CleanText),
@@ -92,11 +98,13 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
         return PlistPtr(plist_new_bool(PlistText::SameText(value, "true") ? 1 : 0));
     }
     if (is(plistDict::kDate)) {
-        const auto date = PlistDateText::Parse(value);
-        const double sec = date ? date->TotalSeconds() - SecondsFrom1904To2001() : 0.0;
-        if (date && sec >= std::numeric_limits<int32_t>::min() &&
-            sec <= std::numeric_limits<int32_t>::max())
-            return PlistPtr(plist_new_date(static_cast<int32_t>(sec), 0));
+        // Only a date that Read takes back is written.
+        const std::optional<double> seconds = PlistDateText::SecondsFrom2001(value);
+        if (seconds && PlistDateText::FormatSecondsFrom2001(*seconds) &&
+            making.dates.size() < PlistBinaryDates::kMaxDates) {
+            making.dates.push_back(*seconds);
+            return PlistPtr(plist_new_date(static_cast<int32_t>(making.dates.size() - 1), 0));
+        }
         problem = "the date \"" + value + "\" of " + std::string(entry.key) + " cannot be stored";
         return nullptr;
     }
@@ -112,21 +120,38 @@ PlistPtr MakeItem(const plistDict::EntryView& entry, std::string& problem)
     return nullptr;
 }
 
-PlistPtr MakeContainer(const plistDict& node, std::string& problem)
+// Which entries of a dictionary answer their key's spelling: the last
+// under each.
+std::vector<bool> AnsweringEntries(const plistDict& node)
+{
+    std::vector<bool> answering(static_cast<std::size_t>(std::max(node.count(), 0)));
+    std::unordered_set<std::string_view> spellings;
+    for (std::size_t i = answering.size(); i-- > 0;)
+        answering[i] = spellings.insert(node.EntryAt(static_cast<std::int32_t>(i)).key).second;
+    return answering;
+}
+
+PlistPtr MakeContainer(const plistDict& node, Making& making)
 {
     PlistPtr container(node.isArray() ? plist_new_array() : plist_new_dict());
-    // A dictionary of the binary form holds a key once in one spelling:
-    // entries a file held under one key in spellings that differ in letter
-    // case are written each under its own, and read back as they were.
+    // A dictionary of the binary form holds a key once in one spelling: a
+    // key a file held twice in one spelling is written with its later entry,
+    // the one every reader answers with, and entries a file held under one
+    // key in spellings that differ in letter case are written each under its
+    // own, and read back as they were.
     std::unordered_set<std::string> keys;
+    const std::vector<bool> answering =
+        node.isArray() ? std::vector<bool>() : AnsweringEntries(node);
     for (std::int32_t i = 0; i < node.count(); ++i) {
         const plistDict::EntryView entry = node.EntryAt(i);
+        if (!node.isArray() && !answering[static_cast<std::size_t>(i)])
+            continue;
         const std::string key = PlistText::CleanText(entry.key);
         if (!node.isArray() && !keys.insert(key).second) {
-            problem = key + " is held twice, which the binary form does not allow";
+            making.problem = key + " is held twice, which the binary form does not allow";
             return nullptr;
         }
-        PlistPtr item = MakeItem(entry, problem);
+        PlistPtr item = MakeItem(entry, making);
         if (!item)
             return nullptr;
         if (node.isArray())
@@ -139,7 +164,8 @@ PlistPtr MakeContainer(const plistDict& node, std::string& problem)
 
 } // namespace
 
-bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item, int depth)
+bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item, int depth,
+                            const Dates& dates)
 {
     switch (plist_get_node_type(item)) {
     case PLIST_BOOLEAN: {
@@ -148,13 +174,9 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
         node.AddReadValue(key, plistDict::kBoolean, value ? "true" : "false");
         return true;
     }
-    case PLIST_UINT:
-    case PLIST_UID: {
+    case PLIST_UINT: {
         uint64_t value = 0;
-        if (plist_get_node_type(item) == PLIST_UID)
-            plist_get_uid_val(item, &value);
-        else
-            plist_get_uint_val(item, &value);
+        plist_get_uint_val(item, &value);
         node.AddReadValue(key, plistDict::kInteger,
                           std::to_string(static_cast<std::int64_t>(value)));
         return true;
@@ -175,11 +197,17 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
         return true;
     }
     case PLIST_DATE: {
-        int32_t sec = 0;
+        // libplist read the date's place among the dates (PlistBinaryDates),
+        // which the shape walk let through only as a date its text spells.
+        int32_t place = 0;
         int32_t usec = 0;
-        plist_get_date_val(item, &sec, &usec);
-        const DateValue date(SecondsFrom1904To2001() + sec);
-        node.AddReadValue(key, plistDict::kDate, PlistDateText::Format(date));
+        plist_get_date_val(item, &place, &usec);
+        const std::optional<double> seconds = PlistBinaryDates::SecondsAt(dates, place);
+        const std::optional<std::string> text =
+            seconds ? PlistDateText::FormatSecondsFrom2001(*seconds) : std::nullopt;
+        if (!text)
+            return false;
+        node.AddReadValue(key, plistDict::kDate, *text);
         return true;
     }
     case PLIST_DATA: {
@@ -195,19 +223,20 @@ bool PlistBinary::StoreItem(plistDict& node, const std::string& key, void* item,
         if (depth + 1 > PlistXmlReader::kMaxDepth)
             return false;
         plistDict& child = node.AddReadNode(key, plist_get_node_type(item) == PLIST_ARRAY);
-        return FillNode(item, child, depth + 1);
+        return FillNode(item, child, depth + 1, dates);
     }
     default:
         return true; // nothing that a tree can hold
     }
 }
 
-bool PlistBinary::FillNode(void* container, plistDict& node, int depth)
+bool PlistBinary::FillNode(void* container, plistDict& node, int depth, const Dates& dates)
 {
     if (plist_get_node_type(container) == PLIST_ARRAY) {
         const uint32_t size = plist_array_get_size(container);
         for (uint32_t i = 0; i < size; ++i) {
-            if (!StoreItem(node, node.NextElementKey(), plist_array_get_item(container, i), depth))
+            if (!StoreItem(node, node.NextElementKey(), plist_array_get_item(container, i), depth,
+                           dates))
                 return false;
         }
         return true;
@@ -223,7 +252,7 @@ bool PlistBinary::FillNode(void* container, plistDict& node, int depth)
             std::free(key);
             break;
         }
-        ok = StoreItem(node, key ? key : "", item, depth);
+        ok = StoreItem(node, key ? key : "", item, depth, dates);
         std::free(key);
     }
     std::free(iter);
@@ -272,17 +301,27 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge, 
             *tooLarge = true;
         return false;
     }
+    if (tree.dates.size() > PlistBinaryDates::kMaxDates)
+        return false;
+    // libplist reads each date as its place among the list's dates.
+    std::string placed;
+    std::string_view parsedBytes = bytes;
+    if (!tree.dates.empty()) {
+        placed = PlistBinaryDates::WithPlaces(bytes, tree.dates);
+        parsedBytes = placed;
+    }
     plist_t parsed = nullptr;
-    plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
+    plist_from_bin(parsedBytes.data(), static_cast<uint32_t>(parsedBytes.size()), &parsed);
     const PlistPtr top(parsed);
     if (!top || plist_get_node_type(top.get()) != PLIST_DICT)
         return false;
-    return FillNode(top.get(), root, 1);
+    return FillNode(top.get(), root, 1, tree.dates);
 }
 
 bool PlistBinary::Write(const plistDict& root, std::string& bytes, std::string& problem)
 {
-    const PlistPtr top = MakeContainer(root, problem);
+    Making making {problem, {}};
+    const PlistPtr top = MakeContainer(root, making);
     if (!top)
         return false;
     char* out = nullptr;
@@ -294,5 +333,10 @@ bool PlistBinary::Write(const plistDict& root, std::string& bytes, std::string& 
     }
     bytes.assign(out, length);
     plist_to_bin_free(out);
+    // libplist wrote each date as its place among the dates.
+    if (!PlistBinaryDates::PutSeconds(bytes, making.dates)) {
+        problem = "the binary form could not be made";
+        return false;
+    }
     return true;
 }

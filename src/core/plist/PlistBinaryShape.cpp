@@ -1,8 +1,10 @@
 #include "core/plist/PlistBinaryShape.h"
 
 #include "core/plist/PlistBinaryText.h"
+#include "core/plist/PlistDateText.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 namespace PlistBinaryShape {
@@ -13,10 +15,12 @@ constexpr std::size_t kTrailerSize = 32;
 
 // The high half of an object's marker byte.
 constexpr unsigned kInteger = 0x1;
+constexpr unsigned kDate = 0x3;
 constexpr unsigned kData = 0x4;
 constexpr unsigned kAsciiString = 0x5;
 constexpr unsigned kUtf16String = 0x6;
 constexpr unsigned kUtf8String = 0x7;
+constexpr unsigned kUid = 0x8;
 constexpr unsigned kArray = 0xA;
 constexpr unsigned kSet = 0xC;
 constexpr unsigned kDictionary = 0xD;
@@ -24,14 +28,9 @@ constexpr unsigned kDictionary = 0xD;
 // The bytes of the widest integer the format holds.
 constexpr std::size_t kWideInteger = 16;
 
-// An unsigned big-endian number of `size` bytes (1 to 8) at `at`.
-std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
+// The marker of a date: its seconds follow as a big-endian double.
+constexpr unsigned char kDateMarker = 0x33;
+constexpr std::size_t kDateBytes = 8;
 
 class Walk
 {
@@ -46,7 +45,7 @@ public:
         if (!ReadTrailer() || !Visit(topObject_, 1, top))
             return false;
         if (tree != nullptr)
-            *tree = Tree {top.objects, top.bytes, top.keys, top.containers};
+            *tree = Tree {top.objects, top.bytes, top.keys, top.containers, std::move(dates_)};
         return true;
     }
 
@@ -166,6 +165,23 @@ private:
         return true;
     }
 
+    // Whether the date whose marker stands at `at` is held in eight bytes
+    // inside the objects and spells a date the tree holds as its text; the
+    // date is kept for the reader when it does.
+    bool DateAcceptable(std::size_t at)
+    {
+        if (static_cast<unsigned char>(bytes_[at]) != kDateMarker)
+            return Damaged(At(at) + " is a date that is not held in eight bytes");
+        if (kDateBytes > table_ - at - 1)
+            return Damaged(At(at) + " runs past the binary list's objects");
+        const double seconds = std::bit_cast<double>(BigEndian(bytes_, at + 1, kDateBytes));
+        std::string why;
+        if (!PlistDateText::FormatSecondsFrom2001(seconds, &why))
+            return Damaged(At(at) + " is a date " + why + ", which Kestrane does not read");
+        dates_.push_back({at, seconds});
+        return true;
+    }
+
     bool Visit(std::uint64_t object, int depth, Shape& shape)
     {
         if (const auto known = memo_.find(object); known != memo_.end()) {
@@ -182,6 +198,11 @@ private:
         // libplist reads a set as an array, which a save would write as one.
         if (type == kSet)
             return Damaged(At(at) + " is a set, which Kestrane does not read");
+        // libplist reads a UID as an integer, which a save would write as one.
+        if (type == kUid)
+            return Damaged(At(at) + " is a UID, which Kestrane does not read");
+        if (type == kDate && !DateAcceptable(at))
+            return false;
         if (type == kInteger && !IntegerAcceptable(at))
             return false;
         if (type != kArray && type != kDictionary) {
@@ -242,10 +263,19 @@ private:
     std::uint64_t topObject_ = 0;
     std::size_t table_ = 0;
     std::unordered_map<std::uint64_t, Memo> memo_;
+    std::vector<Tree::Date> dates_;
     std::string damage_;
 };
 
 } // namespace
+
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
 
 bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree, std::string* damage)
 {

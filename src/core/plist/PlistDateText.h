@@ -1,6 +1,9 @@
 #pragma once
 // The text of a property-list date value, "2009-01-05T08:03:09Z": the date's
-// own calendar fields, no conversion between time zones.
+// own calendar fields, no conversion between time zones. A binary date, a
+// count of seconds from 1 January 2001 that may fall between two seconds,
+// has the same text with the fraction after its second
+// ("1999-05-03T05:19:31.25Z"), so that the tree keeps its value exactly.
 #include "core/dates/DateValue.h"
 
 #include <cstdint>
@@ -23,5 +26,18 @@ std::string Format(const DateValue& date);
 // 0, values beyond their range carried into the neighbouring units. Without
 // "T" the time is 00:00:00. Nothing when the date part names no valid day.
 std::optional<DateValue> Parse(std::string_view text);
+
+// The seconds from 1 January 2001 00:00:00 of a date text: Parse's date,
+// plus the fraction of a second when the second's field is written with one
+// ("31.25"). Nothing when Parse reads no date.
+std::optional<double> SecondsFrom2001(std::string_view text);
+
+// The text of the date `seconds` from 1 January 2001 00:00:00: Format's
+// text, with the fraction of a second in as few digits as give `seconds`
+// back exactly through SecondsFrom2001. Nothing, with `why` saying so
+// ("that is not a number"), for a date that no such text spells: one that
+// is not a number, one outside the years 1 to 9999, or (in the last second
+// before 2001 alone) one nearer to a whole second than its text can say.
+std::optional<std::string> FormatSecondsFrom2001(double seconds, std::string* why = nullptr);
 
 } // namespace PlistDateText

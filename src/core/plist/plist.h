@@ -91,11 +91,12 @@ public:
     std::filesystem::path savePath;
     bool isBinary = false;
     // Whether the binary form can hold the tree as it stands: false, with
-    // `problem` naming the entry when given, for a tree that holds a key
-    // twice in one spelling, a date or data text that does not read, or a
-    // type the format does not know (PlistBinary::Write). A caller that
-    // must save whatever the tree holds turns isBinary off then, so that the
-    // save writes XML.
+    // `problem` naming the entry when given, for a tree that holds two keys
+    // that are one once cleaned, a date or data text that does not read, or
+    // a type the format does not know (PlistBinary::Write; a key held twice
+    // in one spelling is written with the entry that answers it). A caller
+    // that must save whatever the tree holds turns isBinary off then, so that
+    // the save writes XML.
     bool BinaryFormHolds(std::string* problem = nullptr) const;
     // The binary file that was read, which a save to the same path rewrites
     // as binary.

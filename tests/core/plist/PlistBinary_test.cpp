@@ -1,6 +1,7 @@
 // Binary property lists: made by libplist here, read into the tree in
 // memory, and written back as binary when saved to their own path.
 #include "support/BinaryPlistBuilder.h"
+#include "support/PatchedBinaryList.h"
 #include "support/PlistTestSupport.h"
 #include "support/RefusedPlist.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -151,7 +153,7 @@ TEST_F(PlistBinaryTest, AValueTheBinaryFormCannotHoldFailsTheSave)
                   " as a binary property list: the data of Broken is not Base64");
     doc.root().Remove("Broken");
     doc.root().SetString("When", "never");
-    doc.root().SetDate("Later", DateValue(1e12)); // far beyond the binary date range
+    doc.root().SetDate("Later", DateValue(1e12)); // far beyond the years a date's text spells
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(ReadFile(file), before);
     EXPECT_EQ(Listing(dir.path()), "document.plist ");
@@ -191,10 +193,12 @@ TEST_F(PlistBinaryTest, ABinaryFallbackSavesAsXmlToTheFileAskedFor)
 }
 
 // Objects a tree cannot hold as the file spells them: libplist reads a set
-// as an array, which a save would write as one, and an integer of 128 bits
-// as its low 64 bits ("2^64 - 1" read as -1). Each is refused with its
-// place; an integer of 128 bits whose value a 64-bit one holds reads as it.
-TEST(PlistBinaryObjects, ASetOrAnIntegerBeyond64BitsIsRefusedWithItsPlace)
+// as an array and a UID as an integer, which a save would write as such, and
+// an integer of 128 bits as its low 64 bits ("2^64 - 1" read as -1); a date
+// that is not a number, or outside the years its text spells, has no text
+// in the tree. Each is refused with its place; an integer of 128 bits whose
+// value a 64-bit one holds reads as it.
+TEST(PlistBinaryObjects, AnObjectTheTreeCannotHoldIsRefusedWithItsPlace)
 {
     using BinaryPlistBuilder::BigEndian;
     using BinaryPlistBuilder::BinaryFile;
@@ -209,6 +213,7 @@ TEST(PlistBinaryObjects, ASetOrAnIntegerBeyond64BitsIsRefusedWithItsPlace)
     const auto wide = [](std::uint64_t high, std::uint64_t low) {
         return "\x14" + BigEndian(high, 8) + BigEndian(low, 8);
     };
+    const auto date = [](std::uint64_t bits) { return "\x33" + BigEndian(bits, 8); };
     const std::string beyond = "the object at offset 19 is an integer beyond 64 bits, which "
                                "Kestrane does not read";
     const std::pair<std::string, std::string> refused[] = {
@@ -219,6 +224,16 @@ TEST(PlistBinaryObjects, ASetOrAnIntegerBeyond64BitsIsRefusedWithItsPlace)
         {holding(wide(1, 5)), beyond},                            // 2^64 + 5
         {holding(wide(UINT64_MAX, 0x7FFFFFFFFFFFFFFFu)), beyond}, // -2^63 - 1
         {holding(wide(0, 5).substr(0, 12)),
+         "the object at offset 19 runs past the binary list's objects"},
+        {holding("\x80\x05"), "the object at offset 19 is a UID, which Kestrane does not read"},
+        {holding(date(0x7FF8000000000000u)), // NaN
+         "the object at offset 19 is a date that is not a number, which Kestrane does not read"},
+        {holding(date(std::bit_cast<std::uint64_t>(1e12))),
+         "the object at offset 19 is a date outside the years 1 to 9999, which Kestrane does "
+         "not read"},
+        {holding("\x32" + BigEndian(0, 4)),
+         "the object at offset 19 is a date that is not held in eight bytes"},
+        {holding(date(0).substr(0, 5)),
          "the object at offset 19 runs past the binary list's objects"},
     };
     TempFolder dir;
@@ -240,4 +255,72 @@ TEST(PlistBinaryObjects, ASetOrAnIntegerBeyond64BitsIsRefusedWithItsPlace)
         EXPECT_EQ(doc.root().GetType("k"), "integer");
         EXPECT_EQ(doc.root().GetValue("k", ""), value);
     }
+}
+
+// A date is read from its own eight bytes, a double of seconds from 2001, and
+// kept exactly: one before 1932 or after 2069 is no longer moved to the end of
+// a 32-bit count, and a fraction of a second is no longer cut. The tree's
+// text carries the fraction, so that a binary save, and the binary form of
+// an XML save read back, write the same eight bytes.
+TEST(PlistBinaryObjects, ADateIsReadFromItsOwnEightBytesAndKeptThroughEverySave)
+{
+    using BinaryPlistBuilder::BigEndian;
+    struct Case
+    {
+        std::string key;
+        double seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Stamp", -3e9, "1905-12-08T18:40:00Z"},
+        {"Late", 3203141415.0, "2102-07-04T09:30:15Z"},
+        {"Quarter", -52598428.75, "1999-05-03T05:19:31.25Z"},
+        // 0.1 is no binary fraction: the fewest decimals that read back.
+        {"Tenth", 1e9 + 0.1, "2032-09-09T01:46:40.1Z"},
+        {"Micro", 1e-6, "2001-01-01T00:00:00.000001Z"},
+        {"Before", -0.5, "2000-12-31T23:59:59.5Z"},
+    };
+    const auto eightBytes = [](double seconds) {
+        return "\x33" + BigEndian(std::bit_cast<std::uint64_t>(seconds), 8);
+    };
+    std::vector<std::string> objects = {BinaryPlistBuilder::Marker(0xD, std::size(cases))};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        objects[0] += BinaryPlistBuilder::Ref(1 + i);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        objects[0] += BinaryPlistBuilder::Ref(1 + std::size(cases) + i);
+    for (const Case& c : cases)
+        objects.push_back(PatchedBinaryList::Ascii(c.key));
+    for (const Case& c : cases)
+        objects.push_back(eightBytes(c.seconds));
+
+    TempFolder dir;
+    const fs::path file = dir / "dates.plist";
+    WriteFile(file, BinaryPlistBuilder::BinaryFile(objects));
+    const auto expectDates = [&](const std::string& bytes, plistDict& root) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(root.GetValue(c.key, ""), c.text);
+            EXPECT_NE(bytes.find(eightBytes(c.seconds)), std::string::npos);
+        }
+    };
+    plist doc(file);
+    ASSERT_FALSE(doc.error) << doc.errorMessage;
+    doc.root().SetReal("Rate", 8.5);
+    ASSERT_TRUE(doc.Save()) << doc.errorMessage;
+    const std::string saved = ReadFile(file);
+    ASSERT_EQ(saved.rfind("bplist", 0), 0u);
+    plist again(file);
+    ASSERT_FALSE(again.error) << again.errorMessage;
+    expectDates(saved, again.root());
+
+    again.savePath = dir / "dates.xml";
+    ASSERT_TRUE(again.Save()) << again.errorMessage;
+    plist xml(dir / "dates.xml");
+    ASSERT_FALSE(xml.error) << xml.errorMessage;
+    std::string bytes;
+    std::string problem;
+    ASSERT_TRUE(PlistBinary::Write(xml.root(), bytes, problem)) << problem;
+    plist fromXml;
+    ASSERT_TRUE(PlistBinary::Read(bytes, fromXml.root()));
+    expectDates(bytes, fromXml.root());
 }

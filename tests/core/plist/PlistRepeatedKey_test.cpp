@@ -134,22 +134,33 @@ TEST(PlistRepeatedKey, SearchAndMoveReachEachNodeOnItsOwn)
     EXPECT_EQ(doc.root().ChildAt(0).GetInteger("x", 0), 1);
 }
 
-// The binary form holds a key once in one spelling, so it cannot hold what
-// was read: the write is refused, and a save says why, rather than dropping
-// a node. Spellings that differ in letter case are keys of their own to it.
-TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
+// The binary form holds a key once in one spelling: a key held twice is
+// written with its later entry, the one the lookups answer (the earlier one
+// was never the key's value), so that a binary file keeps its form and reads
+// back the values it answered. Spellings that differ in letter case are keys
+// of their own to it; two keys that are one once cleaned are refused.
+TEST(PlistRepeatedKey, TheBinaryFormWritesTheEntryThatAnswersAKeyHeldTwice)
 {
     plist doc;
     ASSERT_TRUE(ReadTree(doc, kTwice));
     std::string bytes;
     std::string problem;
-    EXPECT_FALSE(PlistBinary::Write(doc.root(), bytes, problem));
-    EXPECT_EQ(problem, "s is held twice, which the binary form does not allow");
+    // The tree written in the binary form and read back.
+    const auto readBack = [&](plist& back) {
+        ASSERT_TRUE(PlistBinary::Write(doc.root(), bytes, problem)) << problem;
+        ASSERT_TRUE(PlistBinary::Read(bytes, back.root()));
+    };
+    plist answered;
+    readBack(answered);
+    EXPECT_EQ(Written(answered.root()),
+              "\t<key>t</key>\n\t<true/>\n"
+              "\t<key>S</key>\n\t<array>\n\t\t<string>elem</string>\n\t</array>\n"
+              "\t<key>s</key>\n\t<dict/>\n");
+    EXPECT_EQ(&answered.root().child("s"), &answered.root().ChildAt(2));
 
     doc.root().RemoveAt(3);
-    ASSERT_TRUE(PlistBinary::Write(doc.root(), bytes, problem)) << problem;
     plist back;
-    ASSERT_TRUE(PlistBinary::Read(bytes, back.root()));
+    readBack(back);
     EXPECT_EQ(Written(back.root()),
               "\t<key>s</key>\n\t<dict>\n"
               "\t\t<key>x</key>\n\t\t<integer>1</integer>\n\t</dict>\n"
@@ -157,6 +168,12 @@ TEST(PlistRepeatedKey, TheBinaryFormRefusesAKeyHeldTwice)
               "\t<key>S</key>\n\t<array>\n\t\t<string>elem</string>\n\t</array>\n");
     EXPECT_EQ(back.root().ChildAt(0).GetInteger("x", 0), 1);
     EXPECT_TRUE(back.root().child("S").isArray());
+
+    plist cleaned;
+    cleaned.root().SetString("a\x01", "1");
+    cleaned.root().SetString("a", "2");
+    EXPECT_FALSE(PlistBinary::Write(cleaned.root(), bytes, problem));
+    EXPECT_EQ(problem, "a is held twice, which the binary form does not allow");
 }
 
 TEST(PlistRepeatedKey, OfTwoEntriesTheLaterAnswers)

@@ -260,6 +260,41 @@ TEST(LeaseDocumentFile, ABinaryDocumentCutShortIsDamaged)
     }
 }
 
+// A binary lease whose LeaseData holds Rate twice opens with the later rate,
+// and a change of its title saves in place, in the binary form: the key is
+// written once, with the entry that answered it.
+TEST(LeaseDocumentFile, ABinaryDocumentHoldingAKeyTwiceIsSavedInPlace)
+{
+    plist made(fs::path(KESTRANE_FIXTURES_DIR) / "bplist" / "complete-lease.bplist");
+    ASSERT_FALSE(made.error) << made.errorMessage;
+    made.root().child("LeaseData").SetReal("Ratf", 7.25); // after Rate, then spelled as it
+    const PatchedBinaryList::List list = PatchedBinaryList::Patched(
+        made.root(), PatchedBinaryList::Ascii("Ratf"), PatchedBinaryList::Ascii("Rate"));
+    TempFolder dir;
+    const fs::path file = dir / "twice.qwkv";
+    WriteFile(file, list.bytes);
+
+    CFLeaseRecord lease;
+    std::unique_ptr<plist> doc;
+    ASSERT_TRUE(Open(file, lease, doc));
+    const double rate = lease.value[LeaseSlot::kRate];
+    EXPECT_EQ(rate, 7.25);
+    lease.printingstring[LeasePrintItem::kTitle] = "Retitled";
+    const std::string saved = SaveOpened(*doc, lease);
+    EXPECT_EQ(saved.rfind("bplist", 0), 0u);
+
+    CFLeaseRecord reopened;
+    ASSERT_TRUE(Open(file, reopened, doc));
+    EXPECT_EQ(reopened.value[LeaseSlot::kRate], rate);
+    EXPECT_EQ(reopened.printingstring[LeasePrintItem::kTitle], "Retitled");
+    const plistDict& data = doc->root().child("LeaseData");
+    int rates = 0;
+    for (std::int32_t i = 0; i < data.count(); ++i)
+        rates += data.EntryAt(i).key == "Rate" ? 1 : 0;
+    EXPECT_EQ(rates, 1);
+    EXPECT_EQ(Kept(reopened), Kept(lease));
+}
+
 // Opening a pipe waits for a writer that never comes; a test that hangs is
 // ended by the alarm and fails.
 TEST(LeaseDocumentFile, APipeOrALinkToOneIsRefusedWithoutWaiting)
