@@ -26,9 +26,10 @@ public:
 
     State validate(QString& input, int& position) const override
     {
-        if (KeptText::OneLine(input) != input) {
+        const QString line = KeptText::OneLine(input);
+        if (line != input) {
             position = static_cast<int>(KeptText::OneLine(input.left(position)).size());
-            input = KeptText::OneLine(input);
+            input = line;
         }
         return Acceptable;
     }

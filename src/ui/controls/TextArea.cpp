@@ -122,16 +122,17 @@ void TextArea::keyPressEvent(QKeyEvent* event)
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     const bool newline = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = newline ? QStringLiteral("\n") : event->text();
-    // A key's text may hold several characters; those a document would not
-    // keep are left out. A key whose text keeps none (a control character,
-    // as Ctrl+A gives) goes on as it came: the area inserts none of it.
+    // The area inserts a key's text only when its first character is
+    // printable (never the control character of Ctrl+A); what follows it in
+    // the text is taken in as a paste is, without what a document would not
+    // keep.
+    const bool inserts = !command && !typed.isEmpty() && (newline || typed.at(0).isPrint());
     const QString kept = KeptText::Kept(typed);
-    const bool inserts = !command && !kept.isEmpty() && (newline || typed.at(0).isPrint());
     if (inserts && UserCharacters::Count(kept) > Room()) {
         event->accept(); // refused: the area is full
         return;
     }
-    if (!newline && !kept.isEmpty() && kept != typed) {
+    if (inserts && kept != typed) {
         QKeyEvent keptKey = EditInput::WithText(*event, kept);
         QTextEdit::keyPressEvent(&keptKey);
         event->setAccepted(keptKey.isAccepted());
