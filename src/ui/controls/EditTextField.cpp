@@ -15,21 +15,23 @@
 namespace {
 
 // The last guard: whatever way a text reaches the field (code that sets it,
-// or a way in that the field does not take over), what it holds is the text
-// as a document keeps it. An edit it had to mend cannot be undone: the line
-// edit forgets its undo steps when a validator changes its text, which is why
-// the ways a user puts text in are mended before they reach it.
-class OneLineValidator : public QValidator
+// or a way in that the field does not take over), it holds no character a
+// document would not keep. Line ends and tabs that code puts in (a text read
+// as another writer laid it out) are held as they are, as the document keeps
+// them. An edit it had to mend cannot be undone: the line edit forgets its
+// undo steps when a validator changes its text, which is why the ways a user
+// puts text in are mended before they reach it.
+class KeptTextValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& position) const override
     {
-        const QString line = KeptText::OneLine(input);
-        if (line != input) {
-            position = static_cast<int>(KeptText::OneLine(input.left(position)).size());
-            input = line;
+        const QString kept = KeptText::Kept(input);
+        if (kept != input) {
+            position = static_cast<int>(KeptText::Kept(input.left(position)).size());
+            input = kept;
         }
         return Acceptable;
     }
@@ -39,7 +41,7 @@ public:
 
 EditTextField::EditTextField(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new OneLineValidator(this));
+    setValidator(new KeptTextValidator(this));
 }
 
 void EditTextField::StartUndoStep()

@@ -1,12 +1,12 @@
 #pragma once
 // A plain single-line text field whose text is saved in a document. It never
-// holds a character the document would not keep, nor a line end or a tab,
-// which it would draw as a blank (KeptText::OneLine): typing, pasting,
-// dropping and input methods leave them out as they arrive, a pasted line end
-// or tab becoming a space, and a paste stays one edit that Undo takes back
-// whole. Text put in by code is held to the same. The field carries one flag
-// for its owner: whether it has the keyboard focus, as the owner's focus
-// handlers record it.
+// holds a character the document would not keep (KeptText): typing, pasting,
+// dropping and input methods leave them out as they arrive, and give a line
+// end or a tab as the space the field draws for it (KeptText::OneLine); a
+// paste stays one edit that Undo takes back whole. Text put in by code is
+// held without those characters too, its line ends and tabs as they are. The
+// field carries one flag for its owner: whether it has the keyboard focus, as
+// the owner's focus handlers record it.
 #include <QClipboard>
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-// A text field whose text is saved holds only what a document keeps, and one
-// line: whatever way text arrives, the characters a save would leave out are
-// left out as they arrive, and a line end or a tab becomes the space the field
-// draws for it.
+// A text field whose text is saved holds only what a document keeps: whatever
+// way text arrives, the characters a save would leave out are left out as they
+// arrive, and what a user puts in arrives as one line, a line end or a tab as
+// the space the field draws for it.
 #include "ui/controls/EditTextField.h"
 
 #include <QApplication>
@@ -18,20 +18,24 @@
 
 namespace {
 
-// "A\x01B\x0bC\uFFFED\u2028E", and what the field keeps of it.
+// "A\x01B\x0bC\uFFFED\u2028E", and what the field keeps of it: from a user, as
+// one line; from code, as the document keeps it.
 const QString kPasted = QString::fromUtf8("A\x01"
                                           "B\x0b"
                                           "C\xEF\xBF\xBE"
                                           "D\xE2\x80\xA8"
                                           "E");
 const QString kKept = QStringLiteral("ABCD E");
+const QString kKeptFromCode = QString::fromUtf8("ABCD\xE2\x80\xA8"
+                                                "E");
 
 } // namespace
 
 TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
 {
-    // Each way but code's is an edit Undo takes back: what arrives is mended
-    // before the line edit takes it, not after, which would lose its undo steps.
+    // Each way but code's is a user's edit, which Undo takes back: what
+    // arrives is mended before the line edit takes it, not after, which would
+    // lose its undo steps.
     const struct
     {
         const char* way;
@@ -80,17 +84,18 @@ TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
          }},
         {"code", [](EditTextField& field, const QString& text) { field.setText(text); }, false},
     };
+    const QString lines =
+        QStringLiteral("one\r\ntwo\tthree\rfour\nfive") + QChar(QChar::ParagraphSeparator) + "six";
+    const QString kept = QString::fromUtf8("Zo\xC3\xAB \xF0\x9F\x98\x80");
     const struct
     {
-        QString in, held;
+        QString in, held, heldFromCode;
     } texts[] = {
-        {kPasted, kKept},
-        {QStringLiteral("one\r\ntwo\tthree\rfour\nfive") + QChar(QChar::ParagraphSeparator) + "six",
-         QStringLiteral("one two three four five six")},
+        {kPasted, kKept, kKeptFromCode},
+        {lines, QStringLiteral("one two three four five six"), lines},
         {QStringLiteral("half") + QChar(0xD83D) + QStringLiteral(" pair"), // a surrogate alone
-         QStringLiteral("half pair")},
-        {QString::fromUtf8("Zo\xC3\xAB \xF0\x9F\x98\x80"), // kept as it stands
-         QString::fromUtf8("Zo\xC3\xAB \xF0\x9F\x98\x80")},
+         QStringLiteral("half pair"), QStringLiteral("half pair")},
+        {kept, kept, kept},
     };
     for (const auto& way : ways) {
         for (const auto& text : texts) {
@@ -99,10 +104,11 @@ TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
             field.show();
             field.setFocus();
             way.put(field, text.in);
-            EXPECT_EQ(field.text(), text.held) << text.in.toStdString();
+            const QString held = way.undoable ? text.held : text.heldFromCode;
+            EXPECT_EQ(field.text(), held) << text.in.toStdString();
             EXPECT_EQ(field.isUndoAvailable(), way.undoable);
             field.undo();
-            EXPECT_EQ(field.text(), way.undoable ? QString() : text.held);
+            EXPECT_EQ(field.text(), way.undoable ? QString() : held);
         }
     }
 }
