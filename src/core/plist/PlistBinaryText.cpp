@@ -1,5 +1,7 @@
 #include "core/plist/PlistBinaryText.h"
 
+#include "core/plist/PlistCharacter.h"
+
 #include <cstdio>
 
 namespace PlistBinaryText {
@@ -28,8 +30,7 @@ std::string NulFault(Encoding encoding, std::uint64_t offset)
 // does not allow (tab, line feed and carriage return it does), U+FFFE, U+FFFF.
 bool IsForbidden(unsigned character)
 {
-    return (character < 0x20 && character != '\t' && character != '\n' && character != '\r') ||
-        character == 0xFFFE || character == 0xFFFF;
+    return !PlistCharacter::IsKept(character);
 }
 
 std::string ForbiddenFault(Encoding encoding, std::uint64_t offset, unsigned character)

@@ -1,6 +1,7 @@
 #include "core/plist/PlistText.h"
 
 #include "core/platform/Utf8Text.h"
+#include "core/plist/PlistCharacter.h"
 
 #include <cstdint>
 
@@ -67,12 +68,8 @@ std::string CleanText(std::string_view text)
         }
         const std::string_view character = text.substr(i, len);
         i += len;
-        const auto first = static_cast<unsigned char>(character[0]);
-        if (len == 1 && first < 0x20 && first != '\t' && first != '\n' && first != '\r')
-            continue;
-        if (character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF") // U+FFFE, U+FFFF
-            continue;
-        out += character;
+        if (PlistCharacter::IsKept(Utf8Text::CodePoint(character)))
+            out += character;
     }
     return out;
 }

@@ -18,7 +18,7 @@ using AsciiText::StartsWithText;
 // The text as a property list can hold it: each byte that is not part of a
 // UTF-8 character becomes U+FFFD, and the characters that XML 1.0 forbids
 // (control characters other than tab, line feed and carriage return, U+FFFE
-// and U+FFFF) are left out. The writers, XML and binary, apply it to every
+// and U+FFFF: those PlistCharacter::IsKept does not keep) are left out. The writers, XML and binary, apply it to every
 // key and text they write, so that a save reads whatever a text was given.
 // The property-list readers hold no such text: they refuse a key or a binary
 // string holding one, and leave out only the earlier writer's raw control

@@ -1,5 +1,6 @@
 #include "ui/controls/EntryField.h"
 
+#include "ui/controls/EditInput.h"
 #include "ui/controls/EntryKeyMapping.h"
 #include "ui/controls/SystemBeep.h"
 
@@ -183,11 +184,9 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event)
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString pasteText = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText && !ClipboardOK())
-            action->setEnabled(false);
-    }
+    QAction* paste = EditInput::PasteItem(*menu);
+    if (paste && !ClipboardOK())
+        paste->setEnabled(false);
     menu->popup(event->globalPos());
 }
 

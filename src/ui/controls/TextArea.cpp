@@ -1,7 +1,10 @@
 #include "ui/controls/TextArea.h"
 
+#include "ui/controls/EditInput.h"
+#include "ui/controls/KeptText.h"
 #include "ui/controls/SpellChecker.h"
 #include "ui/controls/SpellHighlighter.h"
+#include "ui/controls/UserCharacters.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,14 +18,10 @@
 
 namespace {
 
-// The first `count` characters of a text, without half a surrogate pair.
+// The first `count` characters of a text, as the note counts them.
 QString Leading(const QString& text, int count)
 {
-    if (count <= 0)
-        return QString();
-    if (count < text.length() && text.at(count).isLowSurrogate())
-        --count;
-    return text.left(count);
+    return count <= 0 ? QString() : text.left(UserCharacters::End(text, count));
 }
 
 } // namespace
@@ -98,13 +97,24 @@ void TextArea::SetLimitText(int characters)
     KeepLimit();
 }
 
+qsizetype TextArea::Length() const
+{
+    return UserCharacters::Count(toPlainText());
+}
+
+void TextArea::SetText(const QString& text)
+{
+    setPlainText(KeptText::Kept(text));
+}
+
 int TextArea::Room() const
 {
     if (limit_ == 0)
         return INT_MAX;
     const QTextCursor cursor = textCursor();
-    const int selected = cursor.selectionEnd() - cursor.selectionStart();
-    return limit_ - (toPlainText().length() - selected);
+    QString left = toPlainText();
+    left.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    return limit_ - static_cast<int>(UserCharacters::Count(left));
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)
@@ -112,9 +122,20 @@ void TextArea::keyPressEvent(QKeyEvent* event)
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     const bool newline = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = newline ? QStringLiteral("\n") : event->text();
+    // The area inserts a key's text only when its first character is
+    // printable (never the control character of Ctrl+A); what follows it in
+    // the text is taken in as a paste is, without what a document would not
+    // keep.
     const bool inserts = !command && !typed.isEmpty() && (newline || typed.at(0).isPrint());
-    if (inserts && typed.length() > Room()) {
+    const QString kept = KeptText::Kept(typed);
+    if (inserts && UserCharacters::Count(kept) > Room()) {
         event->accept(); // refused: the area is full
+        return;
+    }
+    if (inserts && kept != typed) {
+        QKeyEvent keptKey = EditInput::WithText(*event, kept);
+        QTextEdit::keyPressEvent(&keptKey);
+        event->setAccepted(keptKey.isAccepted());
         return;
     }
     QTextEdit::keyPressEvent(event);
@@ -122,12 +143,9 @@ void TextArea::keyPressEvent(QKeyEvent* event)
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event)
 {
-    const int room = Room();
-    if (event->commitString().length() > room) {
-        QInputMethodEvent fitting(event->preeditString(), event->attributes());
-        fitting.setCommitString(Leading(event->commitString(), room), event->replacementStart(),
-                                event->replacementLength());
-        QTextEdit::inputMethodEvent(&fitting);
+    const QString commit = Leading(KeptText::Kept(event->commitString()), Room());
+    if (commit != event->commitString()) {
+        QTextEdit::inputMethodEvent(EditInput::WithCommit(*event, commit).get());
         event->accept();
         return;
     }
@@ -136,12 +154,14 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event)
 
 void TextArea::insertFromMimeData(const QMimeData* source)
 {
-    if (limit_ == 0 || !source || !source->hasText()) {
+    // Pasting, dropping and the middle button's paste all come here: the text
+    // goes in as one edit that Undo takes back whole.
+    if (!source || !source->hasText()) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
     QMimeData fitting;
-    fitting.setText(Leading(source->text(), Room()));
+    fitting.setText(Leading(KeptText::Kept(source->text()), Room()));
     QTextEdit::insertFromMimeData(&fitting);
 }
 
@@ -158,20 +178,26 @@ void TextArea::KeepLimit()
     if (cutting_)
         return;
     const QString text = toPlainText();
-    const int length = text.length();
+    const qsizetype length = UserCharacters::Count(text);
     if (limit_ > 0 && length > limit_) {
-        int excess = length - limit_;
-        // Cut from the end of what was just inserted, or else from the end.
-        const int end =
-            lastInsertEnd_ >= excess && lastInsertEnd_ <= length ? lastInsertEnd_ : length;
-        // Never leave half a surrogate pair.
-        if (text.at(end - excess).isLowSurrogate())
-            ++excess;
+        const qsizetype excess = length - limit_;
+        // Cut from the end of what was just inserted, or else from the end,
+        // whole characters only.
+        qsizetype end = text.size();
+        qsizetype start = UserCharacters::End(text, limit_);
+        if (lastInsertEnd_ >= 0 && lastInsertEnd_ <= text.size()) {
+            const qsizetype insertEnd = UserCharacters::BoundaryFrom(text, lastInsertEnd_);
+            const qsizetype before = UserCharacters::Count(QStringView(text).left(insertEnd));
+            if (before >= excess) {
+                end = insertEnd;
+                start = UserCharacters::End(text, before - excess);
+            }
+        }
         {
             const QScopedValueRollback cutting(cutting_, true);
             QTextCursor cursor(document());
-            cursor.setPosition(end - excess);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            cursor.setPosition(static_cast<int>(start));
+            cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
         lastInsertEnd_ = -1;

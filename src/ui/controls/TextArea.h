@@ -1,10 +1,13 @@
 #pragma once
-// A multi-line text area that may hold at most LimitText() characters (0: no
-// limit). Typing, pasting, dropping and input methods insert only what still
-// fits; text that code puts in beyond the limit is cut from the end of what
-// was inserted. TextChange is raised after every change of the text, once the
-// text keeps the limit, and never for a change of how the text is drawn (the
-// marks of spell checking).
+// A multi-line text area whose text is saved in a document, and that may hold
+// at most LimitText() characters (0: no limit), counted as the user sees them
+// (UserCharacters: an emoji is one). Typing, pasting, dropping and input
+// methods insert only what still fits, and leave out the characters a
+// document does not keep (KeptText), so the area never holds one; text that
+// code puts in beyond the limit is cut from the end of what was inserted.
+// TextChange is raised after every change of the text, once the text keeps
+// the limit, and never for a change of how the text is drawn (the marks of
+// spell checking).
 #include <QBrush>
 #include <QPointer>
 #include <QTextEdit>
@@ -21,9 +24,11 @@ public:
     // A text longer than a new limit is cut to it.
     void SetLimitText(int characters);
 
-    // The text without styles.
+    // The text without styles, and its length as counted against the limit.
     QString Text() const { return toPlainText(); }
-    void SetText(const QString& text) { setPlainText(text); }
+    qsizetype Length() const;
+    // Without the characters a document does not keep.
+    void SetText(const QString& text);
 
     // Spell checking while typing: unknown words are underlined by the
     // dictionary of the user's language; without one nothing is marked.

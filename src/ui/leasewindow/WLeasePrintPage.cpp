@@ -66,9 +66,10 @@ WLEASE_PRINT_TEXT(EditPrintFor, kPreparedFor)
 
 void WLease::ShowNoteCharsLeft()
 {
-    // Characters as the note counts them against its limit, never bytes.
+    // Characters as the note counts them against its limit (as the user
+    // sees them), never bytes or code units.
     const TextArea* note = EditPrintNote();
-    const qsizetype left = note->LimitText() - note->Text().size();
+    const qsizetype left = note->LimitText() - note->Length();
     LabelNoteCharsLeft()->setText(QStringLiteral("(%1 chars left)").arg(left));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/MenuCommands.h"
 
+#include "ui/controls/EditTextField.h"
 #include "ui/controls/EntryField.h"
 #include "ui/shell/DirectChild.h"
 #include "ui/shell/MenuBarFocus.h"
@@ -106,7 +107,11 @@ bool ServeText(QWidget* field, TextCommand command, bool run)
             // Ctrl+V: its own clipboard test decides.
             const auto* entry = qobject_cast<const EntryField*>(line);
             const bool can = !line->isReadOnly() && (!entry || entry->ClipboardOK());
-            if (run && can)
+            // A field whose text is saved takes a paste in its own way.
+            auto* saved = qobject_cast<EditTextField*>(line);
+            if (run && can && saved)
+                saved->Paste();
+            else if (run && can)
                 line->paste();
             return can;
         }

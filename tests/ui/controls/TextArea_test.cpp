@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(TextArea, TypedPastedAndSetTextKeepTheLimit)
 {
@@ -43,19 +46,83 @@ TEST(TextArea, APasteThatDoesNotFitIsUndoneWhole)
     EXPECT_EQ(area.Text(), "abc");
 }
 
-TEST(TextArea, ASurrogatePairIsNeverSplit)
+TEST(TextArea, CountsCharactersAsTheUserSeesThemAndNeverSplitsOne)
 {
-    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond the BMP: two units
+    // Each is one character on screen, spelt with two to four UTF-16 units.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"); // with a skin tone
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8");
+    const QString accented = QString::fromUtf8("e\xCC\x81"); // e and a combining accent
     TextArea area;
     area.SetLimitText(4);
     area.insertPlainText("abc" + face);
-    EXPECT_EQ(area.Text(), "abc");
+    EXPECT_EQ(area.Text(), "abc" + face);
+    EXPECT_EQ(area.Length(), 4);
+
     area.clear();
-    area.insertPlainText("abc");
+    area.insertPlainText(face + thumb + flag + accented + "z");
+    EXPECT_EQ(area.Text(), face + thumb + flag + accented);
+
+    // What does not fit is cut by whole characters, typed, pasted or put in.
+    area.SetText("ab");
     area.moveCursor(QTextCursor::End);
-    QGuiApplication::clipboard()->setText(face);
+    QGuiApplication::clipboard()->setText(thumb + flag + face);
     area.paste();
-    EXPECT_EQ(area.Text(), "abc");
+    EXPECT_EQ(area.Text(), "ab" + thumb + flag);
+    area.setFocus();
+    QTest::sendKeyEvent(QTest::Press, &area, Qt::Key_unknown, face, Qt::NoModifier);
+    EXPECT_EQ(area.Text(), "ab" + thumb + flag);
+    area.SetText("abc" + flag + flag);
+    EXPECT_EQ(area.Text(), "abc" + flag);
+}
+
+TEST(TextArea, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
+{
+    // Line ends and tabs are kept (a line end as the area's own); control
+    // characters, U+FFFE, U+FFFF and half a surrogate pair are not.
+    const QString typed = QString::fromUtf8("N\x01O\x02P\xEF\xBF\xBF\tQ\r\nR") + QChar(0xDC00);
+    const QString kept = QStringLiteral("NOP\tQ\nR");
+    const struct
+    {
+        const char* way;
+        std::function<void(TextArea&)> put;
+    } ways[] = {
+        {"Ctrl+V",
+         [&typed](TextArea& area) {
+             QGuiApplication::clipboard()->setText(typed);
+             QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"a key's text",
+         [&typed](TextArea& area) {
+             QTest::sendKeyEvent(QTest::Press, &area, Qt::Key_N, typed, Qt::NoModifier);
+         }},
+        {"an input method",
+         [&typed](TextArea& area) {
+             QInputMethodEvent input;
+             input.setCommitString(typed);
+             QApplication::sendEvent(&area, &input);
+         }},
+        {"code", [&typed](TextArea& area) { area.SetText(typed); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        TextArea area;
+        area.SetLimitText(250);
+        area.show();
+        area.setFocus();
+        way.put(area);
+        EXPECT_EQ(area.Text(), kept);
+    }
+
+    // A paste is one edit: Undo takes it back whole.
+    TextArea area;
+    area.insertPlainText("ab");
+    area.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(typed);
+    area.paste();
+    EXPECT_EQ(area.Text(), "ab" + kept);
+    area.undo();
+    EXPECT_EQ(area.Text(), "ab");
 }
 
 TEST(TextArea, OneChangePerEditAndNoLimitWithZero)

@@ -184,6 +184,99 @@ TEST_F(LeaseWindowPrintPage, TheNoteCountsTheCharactersLeft)
     EXPECT_EQ(Counter(), QStringLiteral("(238 chars left)"));
 }
 
+TEST_F(LeaseWindowPrintPage, TheNoteCountsCharactersAsTheUserSeesThem)
+{
+    // An emoji, one with a skin tone, a flag and a letter with a combining
+    // accent: one character each, though two to four UTF-16 units.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EnterIntoNote(face +
+                  QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"
+                                    "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8"
+                                    "e\xCC\x81"));
+    EXPECT_EQ(Counter(), QStringLiteral("(246 chars left)"));
+
+    // The note holds 250 of them, and refuses a 251st as it refuses any.
+    window->EditPrintNote()->clear();
+    TextArea* note = window->EditPrintNote();
+    for (int k = 0; k < 251; ++k)
+        QTest::sendKeyEvent(QTest::Press, note, Qt::Key_unknown, face, Qt::NoModifier);
+    EXPECT_EQ(Counter(), QStringLiteral("(0 chars left)"));
+    EXPECT_EQ(note->Text(), face.repeated(250));
+    EXPECT_EQ(Lease().printingstring[LeasePrintItem::kNote], face.repeated(250).toStdString());
+}
+
+TEST_F(LeaseWindowPrintPage, WhatTheFieldsShowIsWhatIsSaved)
+{
+    TypeALease();
+    // Typed, then pasted: a title and a note holding characters a document
+    // does not keep, and line ends.
+    EditTextField* title = window->EditPrintTitle();
+    title->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(title, "Offer ");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\x01"
+                                                            "B\x0b"
+                                                            "C\xEF\xBF\xBE"
+                                                            "D\xE2\x80\xA8"
+                                                            "E"));
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(title->text(), QStringLiteral("Offer ABCD E"));
+    TextArea* note = window->EditPrintNote();
+    TypeIntoNote(QStringLiteral("N"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\x01O\x02P\r\nline\ttwo"));
+    note->paste();
+    EXPECT_EQ(note->Text(), QStringLiteral("NOP\nline\ttwo"));
+    LeaseInputTest::LeaveField();
+    EXPECT_EQ(Lease().printingstring[LeasePrintItem::kTitle], title->text().toStdString());
+    EXPECT_EQ(Lease().printingstring[LeasePrintItem::kNote], note->Text().toStdString());
+
+    const std::unique_ptr<WLease> reopened = SavedAndReopened("shown.qwkv");
+    plist saved(folder / "shown.qwkv");
+    plistDict& printing = saved.root().child("Printing");
+    EXPECT_EQ(printing.child("Title").GetString("Value"), title->text().toStdString());
+    EXPECT_EQ(printing.child("Note").GetString("Value"), note->Text().toStdString());
+    EXPECT_EQ(reopened->EditPrintTitle()->text(), title->text());
+    EXPECT_EQ(reopened->EditPrintNote()->Text(), note->Text());
+}
+
+TEST_F(LeaseWindowPrintPage, ADocumentReadShowsWhatItsSaveKeeps)
+{
+    // The earlier writer wrote a control character in a text as it stood;
+    // the reader leaves it out, and the window shows what a save writes.
+    TypeALease();
+    TypeText(window->EditPrintTitle(), QStringLiteral("Offer"));
+    TypeIntoNote(QStringLiteral("Net"));
+    const fs::path file = folder / "earlier.qwkv";
+    choices.files.push_back(file);
+    Choose("FileSaveAs");
+    std::string bytes = TestFiles::ReadFile(file);
+    for (const auto& [was, now] : {std::pair<std::string, std::string>("Offer",
+                                                                       "Of\x01"
+                                                                       "fer"),
+                                   std::pair<std::string, std::string>("Net",
+                                                                       "N\x02"
+                                                                       "et")}) {
+        const std::size_t at = bytes.find(">" + was + "<");
+        ASSERT_NE(at, std::string::npos) << was;
+        bytes.replace(at + 1, was.size(), now);
+    }
+    TestFiles::WriteFile(file, bytes);
+
+    WLease reopened;
+    ASSERT_TRUE(reopened.ShowMe(file));
+    EXPECT_EQ(reopened.EditPrintTitle()->text(), QStringLiteral("Offer"));
+    EXPECT_EQ(reopened.EditPrintNote()->Text(), QStringLiteral("Net"));
+    EXPECT_EQ(reopened.LabelNoteCharsLeft()->text(), QStringLiteral("(247 chars left)"));
+    TypeInto(reopened.EditLeasePmts(), QStringLiteral("60"));
+    LeaseInputTest::LeaveField();
+    WLeaseInputProbe::SaveChanges(reopened, false);
+    const std::string savedBytes = TestFiles::ReadFile(file);
+    EXPECT_EQ(savedBytes.find_first_of("\x01\x02"), std::string::npos);
+    plist saved(file);
+    plistDict& printing = saved.root().child("Printing");
+    EXPECT_EQ(printing.child("Title").GetString("Value"), "Offer");
+    EXPECT_EQ(printing.child("Note").GetString("Value"), "Net");
+}
+
 TEST_F(LeaseWindowPrintPage, ThePrintDateIsKeptAsARealDateAndShownInFullOnceLeft)
 {
     CalculateALease();

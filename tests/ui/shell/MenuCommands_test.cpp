@@ -2,6 +2,7 @@
 #include "ui/shell/MenuCommands.h"
 
 #include "ui/controls/EditNumberField.h"
+#include "ui/controls/EditTextField.h"
 #include "ui/shell/Menu.h"
 
 #include <QAction>
@@ -109,6 +110,22 @@ TEST_F(MenuCommandsTest, TheFocusedFieldServesTheEditItems)
     EXPECT_EQ(Field()->text(), "12.5");
     MenuCommands::Choose(Item("EditUndo"));
     EXPECT_EQ(Field()->text(), "");
+}
+
+TEST_F(MenuCommandsTest, AFieldWhoseTextIsSavedTakesAPasteAsItTakesText)
+{
+    auto* field = new EditTextField; // owned by the window
+    window.setCentralWidget(field);
+    window.show();
+    field->setFocus();
+    field->setText("Offer ");
+    field->end(false);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\x01"
+                                                            "B\nC"));
+    EXPECT_TRUE(MenuCommands::Choose(Item("EditPaste")));
+    EXPECT_EQ(field->text(), "Offer AB C");
+    MenuCommands::Choose(Item("EditUndo"));
+    EXPECT_EQ(field->text(), "Offer ");
 }
 
 TEST_F(MenuCommandsTest, AValidatingFieldHasTheLastSayOnPaste)

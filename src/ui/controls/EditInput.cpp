@@ -1,0 +1,33 @@
+#include "ui/controls/EditInput.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace EditInput {
+
+QKeyEvent WithText(const QKeyEvent& key, const QString& text)
+{
+    return QKeyEvent(key.type(), key.key(), key.modifiers(), text, key.isAutoRepeat(),
+                     static_cast<quint16>(key.count()));
+}
+
+std::unique_ptr<QInputMethodEvent> WithCommit(const QInputMethodEvent& input, const QString& commit)
+{
+    auto rewritten = std::make_unique<QInputMethodEvent>(input.preeditString(), input.attributes());
+    rewritten->setCommitString(commit, input.replacementStart(), input.replacementLength());
+    return rewritten;
+}
+
+QAction* PasteItem(const QMenu& menu)
+{
+    // The line edit names its items only by their texts.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* item : menu.actions()) {
+        if (item->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace EditInput

@@ -1,0 +1,28 @@
+#pragma once
+// What the edit widgets take in, rewritten before they see it: a key press or
+// an input method's commit with another text, and the Paste item of a line
+// edit's standard context menu, for the fields that take text in their own
+// way.
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace EditInput {
+
+// The key press with `text` in place of its own.
+QKeyEvent WithText(const QKeyEvent& key, const QString& text);
+
+// The input method's event with `commit` in place of its commit string; the
+// composition goes on as it was.
+std::unique_ptr<QInputMethodEvent> WithCommit(const QInputMethodEvent& input,
+                                              const QString& commit);
+
+// The Paste item of a menu that QLineEdit::createStandardContextMenu made, or
+// none.
+QAction* PasteItem(const QMenu& menu);
+
+} // namespace EditInput

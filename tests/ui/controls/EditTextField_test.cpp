@@ -1,0 +1,140 @@
+// A text field whose text is saved holds only what a document keeps: whatever
+// way text arrives, the characters a save would leave out are left out as they
+// arrive, and what a user puts in arrives as one line, a line end or a tab as
+// the space the field draws for it.
+#include "ui/controls/EditTextField.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// "A\x01B\x0bC\uFFFED\u2028E", and what the field keeps of it: from a user, as
+// one line; from code, as the document keeps it.
+const QString kPasted = QString::fromUtf8("A\x01"
+                                          "B\x0b"
+                                          "C\xEF\xBF\xBE"
+                                          "D\xE2\x80\xA8"
+                                          "E");
+const QString kKept = QStringLiteral("ABCD E");
+const QString kKeptFromCode = QString::fromUtf8("ABCD\xE2\x80\xA8"
+                                                "E");
+
+} // namespace
+
+TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
+{
+    // Each way but code's is a user's edit, which Undo takes back: what
+    // arrives is mended before the line edit takes it, not after, which would
+    // lose its undo steps.
+    const struct
+    {
+        const char* way;
+        std::function<void(EditTextField&, const QString&)> put;
+        bool undoable = true;
+    } ways[] = {
+        {"Ctrl+V",
+         [](EditTextField& field, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"the context menu",
+         [](EditTextField& field, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1),
+                                     field.mapToGlobal(QPoint(1, 1)));
+             QApplication::sendEvent(&field, &click);
+             auto* menu = field.findChild<QMenu*>();
+             ASSERT_NE(menu, nullptr);
+             for (QAction* item : menu->actions()) {
+                 if (item->text().startsWith(QLineEdit::tr("&Paste")))
+                     item->trigger();
+             }
+             menu->close();
+         }},
+        {"a key's text",
+         [](EditTextField& field, const QString& text) {
+             QTest::sendKeyEvent(QTest::Press, &field, Qt::Key_A, text, Qt::NoModifier);
+         }},
+        {"an input method",
+         [](EditTextField& field, const QString& text) {
+             QInputMethodEvent input;
+             input.setCommitString(text);
+             QApplication::sendEvent(&field, &input);
+         }},
+        {"a drop",
+         [](EditTextField& field, const QString& text) {
+             QMimeData dropped;
+             dropped.setText(text);
+             QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                   Qt::NoModifier);
+             QApplication::sendEvent(&field, &enter);
+             QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton,
+                             Qt::NoModifier);
+             QApplication::sendEvent(&field, &drop);
+         }},
+        {"code", [](EditTextField& field, const QString& text) { field.setText(text); }, false},
+    };
+    const QString lines =
+        QStringLiteral("one\r\ntwo\tthree\rfour\nfive") + QChar(QChar::ParagraphSeparator) + "six";
+    const QString kept = QString::fromUtf8("Zo\xC3\xAB \xF0\x9F\x98\x80");
+    const struct
+    {
+        QString in, held, heldFromCode;
+    } texts[] = {
+        {kPasted, kKept, kKeptFromCode},
+        {lines, QStringLiteral("one two three four five six"), lines},
+        {QStringLiteral("half") + QChar(0xD83D) + QStringLiteral(" pair"), // a surrogate alone
+         QStringLiteral("half pair"), QStringLiteral("half pair")},
+        {kept, kept, kept},
+    };
+    for (const auto& way : ways) {
+        for (const auto& text : texts) {
+            SCOPED_TRACE(way.way);
+            EditTextField field;
+            field.show();
+            field.setFocus();
+            way.put(field, text.in);
+            const QString held = way.undoable ? text.held : text.heldFromCode;
+            EXPECT_EQ(field.text(), held) << text.in.toStdString();
+            EXPECT_EQ(field.isUndoAvailable(), way.undoable);
+            field.undo();
+            EXPECT_EQ(field.text(), way.undoable ? QString() : held);
+        }
+    }
+}
+
+TEST(EditTextField, APasteLeftOutInPartIsOneUndoStep)
+{
+    EditTextField field;
+    field.show();
+    field.setFocus();
+    QTest::keyClicks(&field, "ab");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("c\x01"
+                                                            "d"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&field, "e");
+    EXPECT_EQ(field.text(), QStringLiteral("abcde"));
+    field.undo();
+    EXPECT_EQ(field.text(), QStringLiteral("abcd"));
+    field.undo();
+    EXPECT_EQ(field.text(), QStringLiteral("ab"));
+    field.redo();
+    EXPECT_EQ(field.text(), QStringLiteral("abcd"));
+
+    // A paste over a selection is undone to the selection's text.
+    field.selectAll();
+    field.Paste();
+    EXPECT_EQ(field.text(), QStringLiteral("cd"));
+    field.undo();
+    EXPECT_EQ(field.text(), QStringLiteral("abcd"));
+}
