@@ -35,8 +35,9 @@ public:
     FifoWatchdog& operator=(const FifoWatchdog&) = delete;
 
     bool made() const { return made_; }
-    // Whether something was still waiting on the pipe when the patience ran
-    // out.
+    // Whether the watch was still on when its patience ran out, so that
+    // whatever waited on the pipe had to be let go (a test stops the watch
+    // once the steps that might wait are done).
     bool fired() const { return fired_; }
 
     // Ends the watch; the pipe stays.
