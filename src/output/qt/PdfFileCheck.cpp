@@ -50,8 +50,8 @@ bool Install(QPrintDialog& dialog)
         [dialog = QPointer<QPrintDialog>(&dialog), field = QPointer<QLineEdit>(field)] {
             if (!dialog || !field)
                 return;
-            // The dialog's check looks at the field only while
-            // it is enabled: while the PDF printer is chosen.
+            // The dialog's check looks at the field only while it is
+            // enabled: while the PDF printer is chosen.
             if (field->isEnabled()) {
                 if (const std::optional<std::string> why = Refusal(field->text())) {
                     MAlerts::Presenter().AskApplicationModal(MAlertTexts::PdfFileRefusedAlert(*why),
