@@ -414,7 +414,7 @@ void App::FinishQuit()
     finishing_ = true;
     // Written while the event loop runs: quitting closes every window, so a
     // message shown after it would go unread.
-    prefsWrittenAtQuit_ = MPreferences::WritePreferences();
+    prefsWrittenAtQuit_ = MPreferences::WritePreferences(MPreferences::WriteMoment::Quitting);
     AfterMessages([this] {
         quitDone_ = true;
         quit();
@@ -501,9 +501,14 @@ void App::Event_Close()
         return;
     closed_ = true;
     // Written here unless the quit wrote them already; after a failure
-    // there, once more, for a folder the user made writable meanwhile.
-    if (!prefsWrittenAtQuit_)
-        MPreferences::WritePreferences();
+    // there, once more, for a folder the user made writable meanwhile. A
+    // failure here is said, and the message promises one more try once it
+    // is answered.
+    using MPreferences::WriteMoment;
+    if (!prefsWrittenAtQuit_ && !MPreferences::WritePreferences(WriteMoment::Quitting)) {
+        WaitForMessages();
+        MPreferences::WritePreferences(WriteMoment::Quitting);
+    }
     WaitForMessages();
     MSounds::ReleaseSounds();
     MGraphics::ReleasePictures();

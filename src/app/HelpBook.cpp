@@ -2,14 +2,16 @@
 
 #include "app/HelpWindow.h"
 #include "core/platform/QWCarbonReplacements.h"
+#include "core/platform/RegularFile.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/shell/MCarbonDeclares.h"
 
-#include <QFile>
+#include <QFileDevice>
 #include <QRegularExpression>
 
 #include <map>
 #include <optional>
+#include <string>
 
 namespace HelpBook {
 namespace {
@@ -20,10 +22,6 @@ std::optional<std::map<QString, std::filesystem::path>>& Anchors()
     static std::optional<std::map<QString, std::filesystem::path>> anchors;
     return anchors;
 }
-
-// The pages are ours and small; anything past this size is not a page of
-// the book.
-constexpr qint64 kMaxPageSize = 1 << 20;
 
 } // namespace
 
@@ -69,16 +67,19 @@ bool AppleHelpRegisterHelpBook()
         QStringLiteral(R"re((?:\bname|\bid)\s*=\s*"([^"]+)")re"));
     std::map<QString, fs::path> anchors;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        if (entry->path().extension() != ".html" || !entry->is_regular_file(ec))
+        if (entry->path().extension() != ".html")
             continue;
-        QFile page(QFile::decodeName(entry->path().c_str()));
-        if (page.size() > HelpBook::kMaxPageSize)
+        // Only a regular file is opened, so that nothing waits on a pipe.
+        std::string page;
+        const RegularFile::Outcome read =
+            RegularFile::ReadWhole(entry->path(), HelpBook::kLargestFile, page);
+        if (read == RegularFile::Outcome::NotRegular || read == RegularFile::Outcome::TooLarge)
             continue;
-        if (!page.open(QIODevice::ReadOnly)) {
-            MAlerts::ShowHelpAlert(2, static_cast<std::int32_t>(page.error()));
+        if (read != RegularFile::Outcome::Read) {
+            MAlerts::ShowHelpAlert(2, static_cast<std::int32_t>(QFileDevice::OpenError));
             return false;
         }
-        const QString text = QString::fromUtf8(page.readAll());
+        const QString text = QString::fromStdString(page);
         for (const QRegularExpressionMatch& match : anchorPattern.globalMatch(text))
             anchors.emplace(match.captured(1), entry->path());
     }

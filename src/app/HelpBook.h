@@ -8,12 +8,16 @@
 // which anchor; looking an anchor up opens the help window at it.
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace HelpBook {
 
 inline constexpr char kBookName[] = "Kestrane Help";
 inline constexpr char kIndexPage[] = "index.html";
+// The pages, their style sheet and pictures are ours and small; anything
+// past this size is not part of the book.
+inline constexpr std::uintmax_t kLargestFile = 1 << 20;
 
 // The book's folder: "help" in the application's resources.
 std::filesystem::path Folder();

@@ -3,6 +3,8 @@
 #include "app/CloseCommand.h"
 #include "app/EscapeCloses.h"
 #include "app/HelpBook.h"
+#include "app/HelpBrowser.h"
+#include "core/platform/RegularFile.h"
 #include "ui/shell/Menu.h"
 
 #include <QAction>
@@ -13,6 +15,8 @@
 #include <QToolBar>
 
 namespace {
+
+constexpr std::uintmax_t kLargestStyleSheet = 1 << 16;
 
 QPointer<HelpWindow>& TheWindow()
 {
@@ -50,13 +54,14 @@ HelpWindow::HelpWindow()
     EscapeCloses::Install(*this);
     setWindowTitle(QString::fromLatin1(HelpBook::kBookName));
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setOpenExternalLinks(true);
     // The book's style sheet, which the pages name but the browser does not
-    // fetch by itself.
-    QFile style(QFile::decodeName((HelpBook::Folder() / "help.css").c_str()));
-    if (style.size() < (1 << 16) && style.open(QIODevice::ReadOnly))
-        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
+    // fetch by itself; only a regular file is read.
+    std::string style;
+    if (RegularFile::ReadWhole(HelpBook::Folder() / "help.css", kLargestStyleSheet, style) ==
+        RegularFile::Outcome::Read)
+        browser_->document()->setDefaultStyleSheet(QString::fromStdString(style));
     setCentralWidget(browser_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Navigation"));

@@ -191,7 +191,7 @@ Written Export(const std::filesystem::path& file, const LeaseReport& report, For
     case Format::Excel:
         return ExportExcel(file, report);
     }
-    return {false, "Unknown export format", {}};
+    return {false, "Unknown export format", {}, 0};
 }
 
 std::string FailureMessage(const std::filesystem::path& file, const std::string& reason)

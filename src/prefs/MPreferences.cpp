@@ -3,8 +3,12 @@
 #include "prefs/MPreferences.h"
 
 #include "core/dates/LeadingNumber.h"
+#include "core/platform/FileKind.h"
 
+#include <cctype>
+#include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace MPreferences {
 
@@ -33,16 +37,44 @@ bool IsWhole(const plist& loaded)
     return !loaded.error && loaded.EndsProperly();
 }
 
-// What a message says of a file that is not whole, when more can be said
-// than that it could not be read: where its list is not well formed, or
-// that it is cut short.
-std::string WhyNotWhole(const plist& loaded)
+// Whether the file is there but this user may not read it: the user's to
+// mend, never set aside.
+bool MayNotBeRead(const fs::path& file)
 {
+    return ::access(file.c_str(), R_OK) != 0 && errno == EACCES;
+}
+
+// Why the file could not be read whole, after ": ", so that the message
+// names the cause every time: what stands there when it is no file, that
+// it may not be read, where its list is not well formed, that it is cut
+// short, too large or empty, else the reader's own reason.
+std::string WhyNotWhole(const fs::path& file, const plist& loaded)
+{
+    const FileKind::Kind kind = FileKind::Of(file);
+    if (kind != FileKind::Kind::RegularFile && kind != FileKind::Kind::Nothing)
+        return ": \"" + file.filename().string() + "\" is " + FileKind::Noun(kind) + ", not a file";
+    if (MayNotBeRead(file))
+        return ": you do not have permission to read \"" + file.string() + "\"";
     if (loaded.malformed)
         return ": " + loaded.errorMessage;
     if (!loaded.error && !loaded.EndsProperly())
         return ": the file ends before its last line";
-    return {};
+    if (loaded.tooLarge)
+        return ": the file is larger than a preference file can be";
+    std::error_code ec;
+    if (fs::file_size(file, ec) == 0 && !ec)
+        return ": the file is empty";
+    if (loaded.errorMessage == "Not a plist file")
+        return ": the file is not a property list";
+    // The reader's reason, without the place of a file that is about to
+    // move, in the sentence's lower case.
+    std::string reason = loaded.errorMessage;
+    const std::string where = " in " + fs::absolute(file, ec).string();
+    if (reason.size() > where.size() && reason.ends_with(where))
+        reason.erase(reason.size() - where.size());
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return ": " + reason;
 }
 
 // Renames an unreadable preference file to a name no file has; the new
@@ -67,10 +99,53 @@ void ShowMessage(const std::string& text)
         gReporter->ShowMessage(text);
 }
 
+// What the user can do so that the next save succeeds, by the cause of the
+// failure; empty when there is nothing to say beyond the reason.
+std::string Remedy(const plist& tree)
+{
+    const fs::path& file = tree.savePath;
+    const std::string folder = "\"" + file.parent_path().string() + "\"";
+    const int errorNumber = tree.saveErrorNumber;
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
+        return "free some space on the disk that holds the folder " + folder;
+    if (!tree.folderRefusal.empty())
+        return "make the folder " + folder + " writable";
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
+        return "make the folder " + folder + " again";
+    const FileKind::Kind kind = FileKind::Of(file);
+    if (kind != FileKind::Kind::RegularFile && kind != FileKind::Kind::Nothing)
+        return "remove or rename \"" + file.string() + "\" (" + FileKind::Noun(kind) + ")";
+    if (errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS)
+        return "make the file \"" + file.string() + "\" writable";
+    return {};
+}
+
+// The message of a failed save: the reason, then what becomes of the
+// changed settings and the remedy of the cause. While the program runs on,
+// they stay in force until it quits and are saved again later; as it
+// quits, they are saved once more after the message is answered.
+std::string SaveFailedMessage(const plist& tree, WriteMoment moment)
+{
+    const std::string remedy = Remedy(tree);
+    std::string message = "The preferences could not be saved.\r" + tree.errorMessage + "\r";
+    if (moment == WriteMoment::Quitting)
+        return message +
+            (remedy.empty() ? "Kestrane tries once more to save the changed settings as this "
+                              "message closes."
+                            : "To keep the changed settings, " + remedy +
+                     " before you close this message: Kestrane saves them once more as it "
+                     "quits.");
+    message += "The changed settings stay in force until Kestrane quits. ";
+    const std::string again =
+        "saved again when the Preferences window closes and as Kestrane quits.";
+    return message +
+        (remedy.empty() ? "They are " + again : "To keep them, " + remedy + ": they are " + again);
+}
+
 // Saves the tree; a failure is reported unless the one before was, and not
 // since cleared by a success. A tree without a save path belongs to a run
 // that leaves an unreadable file alone, which was said at start-up.
-bool SaveTree()
+bool SaveTree(WriteMoment moment = WriteMoment::Running)
 {
     if (prefsPlist->savePath.empty())
         return false;
@@ -91,15 +166,7 @@ bool SaveTree()
     gErrorString = prefsPlist->errorMessage;
     if (!gWriteFailureReported) {
         gWriteFailureReported = true;
-        // The way out goes with the reason: the settings are written again
-        // at the next of those moments, and a folder made writable meanwhile
-        // takes them.
-        ShowMessage("The preferences could not be saved.\r" + gErrorString +
-                    "\rThe changed settings stay in force until Kestrane quits. To keep "
-                    "them, make the folder \"" +
-                    prefsPlist->savePath.parent_path().string() +
-                    "\" writable: they are saved again when the Preferences window closes "
-                    "and as Kestrane quits.");
+        ShowMessage(SaveFailedMessage(*prefsPlist, moment));
     }
     return false;
 }
@@ -117,8 +184,17 @@ void ReadPreferences(const PreferenceFolders& folders)
     ForgetValuesRead();
     prefsPlist = std::make_unique<plist>(file, fallback);
     if (existed && !IsWhole(*prefsPlist)) {
-        const std::string why = WhyNotWhole(*prefsPlist);
-        if (const std::optional<fs::path> kept = KeepAside(file)) {
+        const std::string why = WhyNotWhole(file, *prefsPlist);
+        if (MayNotBeRead(file)) {
+            // Its permissions are the user's word: the file stays where it
+            // is, and this run, on the defaults, never writes over it.
+            prefsPlist = std::make_unique<plist>(fallback);
+            prefsPlist->savePath.clear();
+            gErrorString = "The preferences could not be read" + why +
+                ". The file is left as it is and the default settings are used; changes to "
+                "the settings are not saved.";
+            ShowMessage(gErrorString);
+        } else if (const std::optional<fs::path> kept = KeepAside(file)) {
             ShowMessage("The preferences could not be read" + why + ". They were kept as \"" +
                         kept->filename().string() + "\", and the default settings are used.");
             prefsPlist = std::make_unique<plist>(file, fallback);
@@ -147,14 +223,14 @@ void ReadPreferences(const PreferenceFolders& folders)
     SavePlistToPrefs();
 }
 
-bool WritePreferences()
+bool WritePreferences(WriteMoment moment)
 {
     if (!prefsPlist) {
         gErrorString = "The preferences were not read, so there is nothing to save";
         return false;
     }
     SavePrefsToPlist();
-    return SaveTree();
+    return SaveTree(moment);
 }
 
 const std::string& errorString()

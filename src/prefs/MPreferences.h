@@ -20,7 +20,11 @@
 // before it (both are written back); a section that holds no dictionary at
 // all is replaced by an empty one. A file that exists but cannot be read whole is
 // never written over: it is kept aside under its name and ".unreadable", and
-// the run starts from the defaults. A binary preference file is written
+// the run starts from the defaults; the message names the cause (empty, a
+// folder, a named pipe, a device, too large, where its list is not well
+// formed). A file the user may not read is the user's to mend: it stays
+// where it is, the message says why, and the run uses the defaults without
+// ever writing over it. A binary preference file is written
 // back as binary, unless the binary form cannot hold what it holds (one key
 // twice): then it is written as XML, which the reader takes as well, so that
 // no setting is lost. A failed write is reported once, and again only after a
@@ -76,9 +80,15 @@ extern bool gWriteFailureReported;
 // default file), imports the first version's file when no preference file
 // was there, saves the file once that is done, and assigns every setting.
 void ReadPreferences(const PreferenceFolders& folders);
+// When a write happens: while the program runs on, or as it quits, when a
+// message says nothing of the time until it quits and the save is tried once
+// more after the message is answered.
+enum class WriteMoment { Running, Quitting };
 // Copies the settings into the tree and saves it. False, with errorString(),
-// when the file could not be written (the settings stay in force).
-bool WritePreferences();
+// when the file could not be written (the settings stay in force). The
+// message of a failure gives the remedy of its cause: a full disk, a folder
+// or file that may not be written, something else in the file's place.
+bool WritePreferences(WriteMoment moment = WriteMoment::Running);
 // Why the last write failed; empty after one that succeeded.
 const std::string& errorString();
 

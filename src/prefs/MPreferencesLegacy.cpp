@@ -11,6 +11,7 @@
 #include "core/cashflow/SettingsGlobals.h"
 #include "core/dates/MDaycount.h"
 #include "core/dates/MNumberFormatting.h"
+#include "core/platform/RegularFile.h"
 #include "lease/documents/MacRoman.h"
 #include "lease/model/LeaseSlots.h"
 #include "prefs/AppleDouble.h"
@@ -19,8 +20,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace MPreferences {
@@ -45,19 +46,12 @@ void ShowMessage(const std::string& text)
         reporter->ShowMessage(text);
 }
 
-// A whole regular file of at most kLargestFork bytes.
+// A whole regular file of at most kLargestFork bytes; anything else is
+// refused before it is opened.
 std::optional<std::string> ReadSmallFile(const fs::path& file)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return std::nullopt;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kLargestFork)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(size))
+    std::string bytes;
+    if (RegularFile::ReadWhole(file, kLargestFork, bytes) != RegularFile::Outcome::Read)
         return std::nullopt;
     return bytes;
 }

@@ -144,11 +144,19 @@ NumberedAlert ShowPrintAlert(std::int32_t number)
 }
 
 // The printer or the PDF file refused the job: nothing counts as printed.
-AlertText PrintFailedAlert(const std::string& reason)
+AlertText PrintFailedAlert(const std::string& reason, const std::optional<std::string>& pdfFileName)
 {
-    return AlertText {"Error",
-                      SystemReason::Appended("Unable to print the document", reason) + ".",
-                      std::nullopt, std::nullopt, std::nullopt};
+    const std::string failed = pdfFileName
+        ? "Unable to print the document to the file " + *pdfFileName
+        : std::string("Unable to print the document");
+    return AlertText {"Error", SystemReason::Appended(failed, reason) + ".", std::nullopt,
+                      std::nullopt, std::nullopt};
+}
+
+AlertText PdfFileRefusedAlert(const std::string& reason)
+{
+    return AlertText {"Error", reason + ". Choose another file for the PDF.", std::nullopt,
+                      std::nullopt, std::nullopt};
 }
 
 NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count)

@@ -49,8 +49,16 @@ NumberedAlert ShowFileAlert(std::int32_t number);
 NumberedAlert AskPrintAlert(std::int32_t number);
 NumberedAlert ShowPrintAlert(std::int32_t number);
 // Print alert 3 with the reason the job failed, the system's or the PDF
-// writer's own, after the sentence; none gives alert 3 as it stands.
-AlertText PrintFailedAlert(const std::string& reason);
+// writer's own, after the sentence; none gives alert 3 as it stands. A job
+// that wrote a PDF file names the file, as a failed export names its file:
+// "Unable to print the document to the file report.pdf: No space left on
+// device."
+AlertText PrintFailedAlert(const std::string& reason,
+                           const std::optional<std::string>& pdfFileName = std::nullopt);
+// The print dialog's PDF file refused before anything was drawn, with the
+// reason, which names it ("p.pdf is not a regular file"); the dialog stays
+// up for another file.
+AlertText PdfFileRefusedAlert(const std::string& reason);
 // text names the kind of extra payments (alert 1); count is the most
 // payments of that kind the alert's sentence allows.
 NumberedAlert AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count);

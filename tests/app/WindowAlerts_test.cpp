@@ -366,8 +366,8 @@ TEST_F(WindowAlerts, APreferenceWriteThatFailsAtQuitIsReadBeforeTheProgramEnds)
 // A setting changed in Preferences whose window is still open when the user
 // quits with Ctrl+Q, the preference file unwritable: the quit closes that
 // window, and the message saying so stays up, with the way out, until the
-// user answers it; only then does the program end. A folder made writable
-// before the answer takes the change.
+// user answers it; only then does the program end. The way cleared before
+// the answer takes the change.
 TEST_F(WindowAlerts, APreferenceChangeThatCannotBeSavedAtQuitIsAnsweredBeforeTheProgramEnds)
 {
     for (const bool madeWritable : {false, true}) {
@@ -405,10 +405,13 @@ TEST_F(WindowAlerts, APreferenceChangeThatCannotBeSavedAtQuitIsAnsweredBeforeThe
         const QString text = screen.seen[0].text;
         EXPECT_TRUE(text.startsWith(QStringLiteral("The preferences could not be saved.")))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("make the folder \"") +
-                                  QString::fromStdString(file.parent_path().string()) +
-                                  QStringLiteral("\" writable")))
+        // The remedy of the cause, and nothing of the time until the
+        // program quits: it is quitting.
+        EXPECT_TRUE(text.contains(QStringLiteral("remove or rename \"") +
+                                  QString::fromStdString(file.string()) +
+                                  QStringLiteral("\" (a folder) before you close this message")))
             << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("until Kestrane quits"))) << text.toStdString();
         EXPECT_FALSE(endedWhenSeen);
         EXPECT_TRUE(ended);
         EXPECT_EQ(fs::is_regular_file(file), madeWritable);

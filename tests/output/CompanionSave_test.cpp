@@ -102,7 +102,7 @@ TEST_F(CompanionSaveTest, AFailedWriteStillMovesTheFolderAndLeavesTheFileAlone)
     fs::create_directory(blocked); // a folder where the document would go
     const SafeFileWriter::Result written = CompanionSave::SavePallardBinary(model, blocked);
     EXPECT_FALSE(written);
-    EXPECT_EQ(written.message, "Could not open file for saving: " + blocked.string() + " is not a file");
+    EXPECT_EQ(written.message, "Could not open file for saving: " + blocked.string() + " is a folder");
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder / "sub");
     EXPECT_TRUE(fs::is_directory(blocked));
     EXPECT_TRUE(codes.empty());

@@ -382,7 +382,7 @@ TEST(ExportFiles, EveryFailedWriteNamesItsReason)
         {Step::Write, ENOSPC, "Could not write <path>: No space left on device."},
         {Step::Close, EDQUOT, "Could not write <path>: Disk quota exceeded."},
         {Step::Rename, EROFS, "Could not write <path>: Read-only file system."},
-        {std::nullopt, 0, "Could not open file for saving: <path> is not a file."},
+        {std::nullopt, 0, "Could not open file for saving: <path> is not a regular file."},
     };
     for (const FileType& type : FileTypes()) {
         for (const Case& c : cases) {

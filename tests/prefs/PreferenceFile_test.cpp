@@ -2,9 +2,16 @@
 // a file that holds what it should not.
 #include "PrefsTestSupport.h"
 
+#include "core/platform/WriteCalls.h"
 #include "prefs/RecentMenuList.h"
+#include "support/PlistTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,7 +204,10 @@ TEST_F(PreferenceFile, AValueIsTakenWhenTheWindowShowsItElseTheValueStandingInFo
          whole(12),
          {{"ComputeOptions/Rounding/Amounts", "*"}}},
         {"ComputeOptions/Rounding", "Amounts", real(3), {{"ComputeOptions/Rounding/Amounts", "3"}}},
-        {"ComputeOptions/Rounding", "Amounts", real(2.5), {{"ComputeOptions/Rounding/Amounts", "*"}}},
+        {"ComputeOptions/Rounding",
+         "Amounts",
+         real(2.5),
+         {{"ComputeOptions/Rounding/Amounts", "*"}}},
         {"ComputeOptions/Rounding", "Type", whole(4), {{"ComputeOptions/Rounding/Type", "*"}}},
         {"Printing/Rate", "Print", text("yes"), {{"Printing/Rate/Print", "*"}}},
         {"Printing", "Note", whole(1), {{"Printing/Note/Print", "*"}}},
@@ -268,33 +278,98 @@ TEST_F(PreferenceFile, AFileThatCannotBeReadWholeIsKeptAsideAndNeverWrittenOver)
     SetOtherValues();
     ASSERT_TRUE(MPreferences::WritePreferences());
     const std::string whole = ReadFile(PrefsFile());
+    std::string nested = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                         "<dict>\n<key>Deep</key>\n";
+    for (int i = 0; i < 200000; ++i)
+        nested += "<array>";
+    for (int i = 0; i < 200000; ++i)
+        nested += "</array>";
+    nested += "\n</dict>\n</plist>\n";
 
-    const std::pair<const char*, std::string> damaged[] = {
-        {"cut short", whole.substr(0, whole.size() / 2)},
-        {"cut before its root closes", whole.substr(0, whole.rfind("</dict>"))},
-        {"empty", ""},
-        {"not a property list", "PK\3\4 this is a zip archive"},
-        {"a binary list cut short", std::string("bplist00\xd1\x01\x02", 11)},
+    // The message names the cause every time, also where the file is no
+    // file at all; nothing is opened that could wait for ever.
+    const auto bytes = [](std::string content) {
+        return [content](const fs::path& file) { WriteFile(file, content); };
     };
-    for (const auto& [what, bytes] : damaged) {
-        SCOPED_TRACE(what);
+    const struct
+    {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string cause; // what follows "The preferences could not be read: "
+    } damaged[] = {
+        {"cut short", bytes(whole.substr(0, whole.size() / 2)), "the file ends on line "},
+        {"cut before its root closes", bytes(whole.substr(0, whole.rfind("</dict>"))),
+         "the file ends on line "},
+        {"empty", bytes(""), "the file is empty"},
+        {"not a property list", bytes("PK\3\4 this is a zip archive"),
+         "the file is not a property list"},
+        {"a binary list cut short", bytes(std::string("bplist00\xd1\x01\x02", 11)),
+         "the binary list ends before its trailer"},
+        {"200,000 nested arrays", bytes(nested), "nesting deeper than 200 levels"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         "\"KestranePreferences.plist\" is a folder, not a file"},
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         "\"KestranePreferences.plist\" is a named pipe, not a file"},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "\"KestranePreferences.plist\" is a device, not a file"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
         fs::remove_all(Folders().dataFolder);
         fs::create_directories(Folders().dataFolder);
-        WriteFile(PrefsFile(), bytes);
+        c.make(PrefsFile());
+        const fs::file_type type = fs::symlink_status(PrefsFile()).type();
         reporter.shown.clear();
         StartUp();
 
         const fs::path kept = Folders().dataFolder / "KestranePreferences.plist.unreadable";
-        ASSERT_TRUE(fs::exists(kept));
-        EXPECT_EQ(ReadFile(kept), bytes);
+        ASSERT_EQ(fs::symlink_status(kept).type(), type);
         EXPECT_EQ(Settings(), MissingKeySettings());
         ASSERT_EQ(reporter.shown.size(), 1u);
-        EXPECT_NE(reporter.shown[0].find("KestranePreferences.plist.unreadable"),
-                  std::string::npos);
+        const std::string& told = reporter.shown[0];
+        EXPECT_EQ(told.rfind("The preferences could not be read: " + c.cause, 0), 0u) << told;
+        EXPECT_TRUE(told.ends_with(". They were kept as \"KestranePreferences.plist.unreadable\", "
+                                   "and the default settings are used."))
+            << told;
         // The run goes on with a file of its own.
         EXPECT_TRUE(MPreferences::WritePreferences());
-        EXPECT_EQ(ReadFile(kept), bytes);
+        EXPECT_EQ(fs::symlink_status(kept).type(), type);
     }
+}
+
+// A file the user may not read is the user's to mend: it stays where it is,
+// the message says why, and the run goes on with the defaults without ever
+// writing over it, at quit neither.
+TEST_F(PreferenceFile, AFileTheUserMayNotReadIsLeftWhereItIsAndNeverWrittenOver)
+{
+    StartUp();
+    SetOtherValues();
+    ASSERT_TRUE(MPreferences::WritePreferences());
+    const std::string whole = ReadFile(PrefsFile());
+    fs::permissions(PrefsFile(), fs::perms::none);
+    // The superuser reads any file: the run is an unprivileged user's.
+    fs::permissions(Folders().dataFolder, fs::perms::all);
+    const fs::path file = PrefsFile();
+    const bool asExpected = PlistTest::InChild(
+        [&] {
+            reporter.shown.clear();
+            StartUp();
+            const std::string told =
+                "The preferences could not be read: you do not have permission to read \"" +
+                file.string() +
+                "\". The file is left as it is and the default settings are used; changes to "
+                "the settings are not saved.";
+            const bool quitWrites =
+                MPreferences::WritePreferences(MPreferences::WriteMoment::Quitting);
+            return reporter.shown == std::vector<std::string> {told} &&
+                Settings() == MissingKeySettings() && !quitWrites &&
+                fs::status(file).permissions() == fs::perms::none &&
+                !fs::exists(Folders().dataFolder / "KestranePreferences.plist.unreadable");
+        },
+        true);
+    EXPECT_TRUE(asExpected);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), whole);
 }
 
 TEST_F(PreferenceFile, ASecondUnreadableFileDoesNotReplaceTheFirstKept)
@@ -346,6 +421,69 @@ TEST_F(PreferenceFile, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
     fs::remove_all(Folders().dataFolder);
     EXPECT_FALSE(MPreferences::WritePreferences());
     EXPECT_EQ(reporter.shown.size(), 2u);
+}
+
+// The message of a failed write gives the remedy of its cause (a full disk
+// asks for space, not for a folder's permissions), and one written as the
+// program quits says nothing of the time until it quits.
+TEST_F(PreferenceFile, AFailedWriteGivesTheRemedyOfItsCause)
+{
+    using MPreferences::WriteMoment;
+    const std::string file = PrefsFile().string();
+    const std::string folder = "\"" + Folders().dataFolder.string() + "\"";
+    const std::string running = "\rThe changed settings stay in force until Kestrane quits. ";
+    const std::string again =
+        "they are saved again when the Preferences window closes and as Kestrane quits.";
+    const std::string onceMore =
+        " before you close this message: Kestrane saves them once more as it quits.";
+    const std::string full = "Could not write " + file + ": No space left on device";
+    const std::string locked = "Could not open file for saving: the folder " + folder +
+        " may not be written (Permission denied)";
+    const std::string inTheWay = "Could not open file for saving: " + file + " is a folder";
+    const struct
+    {
+        const char* what;
+        WriteCalls::Step step;
+        int errorNumber; // 0: a folder stands in the file's place
+        WriteMoment moment;
+        std::string reasonAndRemedy; // after "The preferences could not be saved.\r"
+    } cases[] = {
+        {"a full disk", WriteCalls::Step::Write, ENOSPC, WriteMoment::Running,
+         full + running + "To keep them, free some space on the disk that holds the folder " +
+             folder + ": " + again},
+        {"a full disk at quit", WriteCalls::Step::Write, ENOSPC, WriteMoment::Quitting,
+         full +
+             "\rTo keep the changed settings, free some space on the disk that holds the "
+             "folder " +
+             folder + onceMore},
+        {"a folder that may not be written", WriteCalls::Step::Create, EACCES, WriteMoment::Running,
+         locked + running + "To keep them, make the folder " + folder + " writable: " + again},
+        {"a folder that may not be written at quit", WriteCalls::Step::Create, EACCES,
+         WriteMoment::Quitting,
+         locked + "\rTo keep the changed settings, make the folder " + folder + " writable" +
+             onceMore},
+        {"a folder in the file's place at quit", WriteCalls::Step::Create, 0, WriteMoment::Quitting,
+         inTheWay + "\rTo keep the changed settings, remove or rename \"" + file + "\" (a folder)" +
+             onceMore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartUp();
+        reporter.shown.clear();
+        std::optional<WriteCalls::ScopedRefusal> refused;
+        if (c.errorNumber != 0) {
+            refused.emplace(c.step, c.errorNumber);
+        } else {
+            fs::remove(PrefsFile());
+            fs::create_directories(PrefsFile() / "held");
+        }
+        EXPECT_FALSE(MPreferences::WritePreferences(c.moment));
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        EXPECT_EQ(reporter.shown[0], "The preferences could not be saved.\r" + c.reasonAndRemedy);
+        refused.reset();
+        fs::remove_all(PrefsFile());
+        EXPECT_TRUE(MPreferences::WritePreferences());
+    }
 }
 
 TEST_F(PreferenceFile, WritingBeforeReadingFailsWithoutACrash)

@@ -3,6 +3,8 @@
 AlertButton RecordingAlertPresenter::Answer(const MAlertTexts::AlertText& alert, QWidget* window)
 {
     alerts.push_back(ShownAlert {alert, window});
+    if (whileShown)
+        whileShown(alert);
     if (answers.empty())
         return defaultAnswer;
     const AlertButton answer = answers.front();

@@ -5,6 +5,7 @@
 #include "ui/controls/AlertPresenter.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class RecordingAlertPresenter : public AlertPresenter
@@ -25,6 +26,9 @@ public:
 
     std::vector<ShownAlert> alerts;
     std::vector<std::string> messages;
+    // What happens while an alert is up, before it is answered (another
+    // program changing a file meanwhile, say); run for every alert.
+    std::function<void(const MAlertTexts::AlertText&)> whileShown;
 
 protected:
     void PresentAlert(const MAlertTexts::AlertText& alert, QWidget* window,

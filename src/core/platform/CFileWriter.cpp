@@ -1,5 +1,6 @@
 #include "core/platform/CFileWriter.h"
 
+#include "core/platform/FileKind.h"
 #include "core/platform/SystemReason.h"
 #include "core/platform/WriteCalls.h"
 
@@ -100,8 +101,11 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
     {
     };
     const bool exists = ::stat(destination_.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
-        return Refuse(file->string() + " is not a file");
+    if (exists) {
+        if (std::optional<std::string> why =
+                FileKind::NotAFile(file->string(), FileKind::OfMode(existing.st_mode)))
+            return Refuse(std::move(*why));
+    }
     // The rename would replace a write-protected file too; the protection is
     // the user's word that it stays as it is.
     if (exists && ::access(destination_.c_str(), W_OK) != 0) {

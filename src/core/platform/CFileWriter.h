@@ -50,10 +50,10 @@ public:
     // no reason (or after success).
     int errorNumber() const { return errorNumber_; }
     // The reason alone: the system's text for that error number, or the
-    // writer's own message where the system named no reason ("… is not a
-    // file"); empty after success. When the folder refused the new file,
-    // the folder and the system's text: "the folder "/home/u/leases" may
-    // not be written (Permission denied)".
+    // writer's own message where the system named no reason ("… is a
+    // folder", "… is not a regular file"); empty after success. When the
+    // folder refused the new file, the folder and the system's text: "the
+    // folder "/home/u/leases" may not be written (Permission denied)".
     std::string reason() const;
     // The folder that refused the new file beside the target, when the last
     // open failed because that folder may not be written (its permissions, a

@@ -15,13 +15,14 @@ Result Write(const std::filesystem::path& requested, std::string_view content)
     std::ostream* out = writer.OpenForWriting("file");
     if (!out)
         return {false, SystemReason::Appended(kCouldNotOpen, writer.reason()),
-                writer.unwritableFolder() ? writer.reason() : std::string()};
+                writer.unwritableFolder() ? writer.reason() : std::string(),
+                writer.errorNumber()};
     out->write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!writer.DoneWriting())
         return {false,
                 SystemReason::Appended("Could not write " + requested.string(), writer.reason()),
-                {}};
-    return {true, {}, {}};
+                {}, writer.errorNumber()};
+    return {true, {}, {}, 0};
 }
 
 } // namespace SafeFileWriter

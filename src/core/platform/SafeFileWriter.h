@@ -17,8 +17,9 @@ struct Result
     // written), or "Could not write " and the path when the writing failed;
     // either followed by ": " and the reason: the system's where it gave one
     // ("Permission denied", "Read-only file system", "No space left on
-    // device"), else the writer's own ("/home/u/pipe is not a file"). When
-    // the target's folder may not be written, the reason is folderRefusal.
+    // device"), else the writer's own ("/home/u/pipe is not a regular
+    // file", "/home/u/leases is a folder"). When the target's folder may
+    // not be written, the reason is folderRefusal.
     std::string message;
     // Set when the folder is the cause: no new file may be made in it (its
     // permissions, a read-only file system), whether or not the target may
@@ -26,6 +27,10 @@ struct Result
     // (CFileWriter::reason): "the folder "/home/u/leases" may not be written
     // (Permission denied)".
     std::string folderRefusal;
+    // The system's error number of the failure ("No space left on device"
+    // is ENOSPC); 0 when the writer refused by itself (a target that is no
+    // regular file).
+    int errorNumber = 0;
 
     explicit operator bool() const { return ok; }
 };

@@ -197,6 +197,7 @@ bool plist::Save(bool /*cleanup*/)
     error = false;
     errorMessage.clear();
     folderRefusal.clear();
+    saveErrorNumber = 0;
     if (savePath.empty()) {
         Fail("Could not open file for saving");
         return false;
@@ -220,6 +221,7 @@ bool plist::Save(bool /*cleanup*/)
     if (!written.ok) {
         Fail(written.message);
         folderRefusal = written.folderRefusal;
+        saveErrorNumber = written.errorNumber;
         return false;
     }
     return true;

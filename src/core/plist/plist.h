@@ -78,6 +78,9 @@ public:
     // Set with error when Save failed because the save path's folder may not
     // be written: why, naming the folder (SafeFileWriter::Result).
     std::string folderRefusal;
+    // With error after a failed Save: the system's error number of the
+    // failure (ENOSPC for a full disk), 0 when none was the cause.
+    int saveErrorNumber = 0;
     // Set with error when the file was refused for its size alone: longer than
     // the reader takes, or a binary list that spells out more than a file of
     // its size may.

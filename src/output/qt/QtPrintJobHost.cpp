@@ -4,6 +4,7 @@
 #include "output/qt/DialogFolder.h"
 #include "output/qt/LeaseFileCommands.h"
 #include "output/qt/PageLayoutDialog.h"
+#include "output/qt/PdfFileCheck.h"
 #include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
 #include "output/qt/QtPrintJob.h"
@@ -97,7 +98,13 @@ void QtPrintJobHost::ShowPrintAlert(std::int32_t number)
 
 void QtPrintJobHost::ShowPrintFailed(const std::string& reason)
 {
-    MAlerts::ShowPrintFailed(reason, window_);
+    // A PDF file is named, as a failed export names its file.
+    std::optional<std::string> pdfName;
+    if (printer_) {
+        if (const std::optional<std::filesystem::path> pdf = QtPrintJob::PdfFileOf(*printer_))
+            pdfName = pdf->filename().string();
+    }
+    MAlerts::ShowPrintFailed(reason, window_, pdfName);
 }
 
 std::unique_ptr<PrintJob> QtPrintJobHost::PrintDialog()
@@ -120,6 +127,8 @@ bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
     // Its printer properties show the page preview.
     const PrintDialogFont font;
     QPrintDialog dialog(&printer, window_);
+    // The PDF file is judged before the dialog's own check opens it.
+    PdfFileCheck::Install(dialog);
     dialog.setMinMax(1, kLastPageOffered);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

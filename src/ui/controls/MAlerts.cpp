@@ -110,9 +110,10 @@ void ShowPrintAlert(std::int32_t number, QWidget* window)
     Present(MAlertTexts::ShowPrintAlert(number), window);
 }
 
-void ShowPrintFailed(const std::string& reason, QWidget* window)
+void ShowPrintFailed(const std::string& reason, QWidget* window,
+                     const std::optional<std::string>& pdfFileName)
 {
-    Present(MAlertTexts::PrintFailedAlert(reason), window);
+    Present(MAlertTexts::PrintFailedAlert(reason, pdfFileName), window);
 }
 
 void AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -27,8 +28,10 @@ void ShowFileAlert(std::int32_t number);
 std::int32_t AskPrintAlert(std::int32_t number, QWidget* window);
 // Modal within window.
 void ShowPrintAlert(std::int32_t number, QWidget* window);
-// Print alert 3 naming why the job failed; modal within window.
-void ShowPrintFailed(const std::string& reason, QWidget* window);
+// Print alert 3 naming why the job failed, and the PDF file it wrote if it
+// wrote one; modal within window.
+void ShowPrintFailed(const std::string& reason, QWidget* window,
+                     const std::optional<std::string>& pdfFileName = std::nullopt);
 void AskLeaseAlert(std::int32_t number, const std::string& text, std::int32_t count,
                    QWidget* window, std::function<void(std::int32_t)> then);
 void ShowLeaseAlert(std::int32_t number, QWidget* window);

@@ -335,6 +335,12 @@ void WLease::WriteDocument(std::function<void()> done)
     // there outside the program).
     if (RefusesSaveTarget(done))
         return;
+    // Or the file was made read-only meanwhile: the document is saved where
+    // the user says, as a plain Save of a read-only document is.
+    if (GetDocFileLocked()) {
+        AskSaveFile(std::move(done));
+        return;
+    }
     if (document_->Save()) {
         if (done)
             done();

@@ -29,6 +29,7 @@
 #include "ui/prefs/PrefsWindowDesign.h"
 #include "ui/prefs/WCheckForUpdates.h"
 #include "ui/prefs/WebBrowser.h"
+#include "ui/shell/QuitState.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -534,7 +535,9 @@ void WPrefs::Event_Close()
 
     MacPADConstants::gCheckForUpdates = CheckForUpdates()->isChecked();
     MPreferences::gPreferencesWindowVisible = false;
-    MPreferences::WritePreferences();
+    // Closed by a quit, a failure's message speaks as the quit's own.
+    MPreferences::WritePreferences(QuitState::Quitting() ? MPreferences::WriteMoment::Quitting
+                                                         : MPreferences::WriteMoment::Running);
     hide();
 }
 

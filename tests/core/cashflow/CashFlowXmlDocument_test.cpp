@@ -301,7 +301,7 @@ TEST(CashFlowXmlDocument, FailedSaveReturnsFalseAndSetsNoType)
     cf.SetDocFile(folder / "folder.qwpd");
     EXPECT_FALSE(cf.WritePlist());
     EXPECT_EQ(cf.errorString(), "Could not open file for saving: " +
-                  (folder / "folder.qwpd").string() + " is not a file");
+                  (folder / "folder.qwpd").string() + " is a folder");
     EXPECT_TRUE(fs::is_directory(folder / "folder.qwpd"));
     EXPECT_TRUE(codes.calls.empty());
 }

@@ -225,16 +225,25 @@ TEST(CFileWriter, RefusesWhatItCannotReplace)
         EXPECT_FALSE(writer.errorMessage().empty()) << c.what;
         // The reason is the system's, or the writer's own where the system
         // gave none.
-        EXPECT_EQ(writer.reason(), writer.errorNumber() != 0
-                      ? SystemReason::Text(writer.errorNumber())
-                      : writer.errorMessage())
+        EXPECT_EQ(writer.reason(),
+                  writer.errorNumber() != 0 ? SystemReason::Text(writer.errorNumber())
+                                            : writer.errorMessage())
             << c.what;
         EXPECT_FALSE(writer.DoneWriting()) << c.what;
     }
-    CFileWriter pipe(dir / "pipe");
-    EXPECT_EQ(pipe.OpenForWriting("PallardBinary"), nullptr);
-    EXPECT_EQ(pipe.reason(), (dir / "pipe").string() + " is not a file");
-    EXPECT_EQ(Listing(dir.path()), "folder pipe ");
+    // What is no file is named for what it is, without being opened.
+    fs::create_symlink("/dev/null", dir / "device");
+    const std::pair<fs::path, std::string> named[] = {
+        {dir / "pipe", (dir / "pipe").string() + " is not a regular file"},
+        {dir / "device", (dir / "device").string() + " is not a regular file"},
+        {dir / "folder", (dir / "folder").string() + " is a folder"},
+    };
+    for (const auto& [target, reason] : named) {
+        CFileWriter writer(target);
+        EXPECT_EQ(writer.OpenForWriting("PallardBinary"), nullptr);
+        EXPECT_EQ(writer.reason(), reason);
+    }
+    EXPECT_EQ(Listing(dir.path()), "device folder pipe ");
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 

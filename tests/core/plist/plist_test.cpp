@@ -413,11 +413,12 @@ TEST(PlistFile, SavingOverAFolderOrIntoAMissingFolderFails)
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     plist doc;
     // No system call failed: the reason is the writer's own.
-    for (const char* name : {"taken", "pipe"}) {
+    for (const auto& [name, what] :
+         {std::pair("taken", " is a folder"), std::pair("pipe", " is not a regular file")}) {
         doc.savePath = dir / name;
         EXPECT_FALSE(doc.Save());
         EXPECT_EQ(doc.errorMessage,
-                  "Could not open file for saving: " + (dir / name).string() + " is not a file");
+                  "Could not open file for saving: " + (dir / name).string() + what);
     }
     EXPECT_TRUE(fs::is_directory(dir / "taken"));
     EXPECT_TRUE(fs::is_fifo(dir / "pipe"));

@@ -211,7 +211,7 @@ TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessageWithTheReason)
     EXPECT_EQ(alerts.messages,
               std::vector<std::string> {"Unable to save the file Report.txt: Could not open file "
                                         "for saving: " +
-                                        (folder / "Report.txt").string() + " is not a file."});
+                                        (folder / "Report.txt").string() + " is a folder."});
     EXPECT_TRUE(fs::is_directory(folder / "Report.txt"));
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
 
@@ -424,7 +424,7 @@ TEST_F(FileCommands, AFailedCompanionSaveSaysWhyAndStillMovesTheFolder)
     EXPECT_EQ(alerts.messages,
               std::vector<std::string> {"Unable to save the file Lease 7: Could not open file for "
                                         "saving: " +
-                                        (folder / "Lease 7").string() + " is not a file."});
+                                        (folder / "Lease 7").string() + " is a folder."});
     EXPECT_EQ(MGlobalsAndConstants::gSaveAsInitialDirectory, folder.path());
 
     // In a read-only folder, the folder and the system's reason.

@@ -1,6 +1,7 @@
 // The lease report printed to PDF through the platform's printing: the pages
 // as a PDF reader extracts their text, the page setup's text, and a job the
 // file system refuses.
+#include "core/platform/WriteCalls.h"
 #include "output/LeaseReportFromModel.h"
 #include "output/LeaseReportPrinter.h"
 #include "output/MPrinting.h"
@@ -18,8 +19,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -517,24 +522,38 @@ TEST_F(PdfReport, AFileTheSystemRefusesEndsWithThePrintAlertNamingWhyAndNoPdf)
     // A folder stands where the PDF would go: the job cannot be written.
     const fs::path blocked = folder / "report.pdf";
     fs::create_directory(blocked);
+    const fs::path pipe = folder / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The file is named, as a failed export names its file.
     const struct
     {
         fs::path file;
+        std::optional<WriteCalls::Step> refused;
         std::string explanation;
     } cases[] = {
-        {blocked, "Unable to print the document: " + blocked.string() + " is not a file."},
-        {folder / "no such folder" / "report.pdf",
-         "Unable to print the document: No such file or directory."},
+        {blocked, std::nullopt,
+         "Unable to print the document to the file report.pdf: " + blocked.string() +
+             " is a folder."},
+        {pipe, std::nullopt,
+         "Unable to print the document to the file pipe.pdf: " + pipe.string() +
+             " is not a regular file."},
+        {folder / "no such folder" / "report.pdf", std::nullopt,
+         "Unable to print the document to the file report.pdf: No such file or directory."},
+        {folder / "full.pdf", WriteCalls::Step::Write,
+         "Unable to print the document to the file full.pdf: No space left on device."},
     };
     for (const auto& c : cases) {
         alerts.alerts.clear();
+        std::optional<WriteCalls::ScopedRefusal> full;
+        if (c.refused)
+            full.emplace(*c.refused, ENOSPC);
         PdfHost host(c.file);
         LeaseReportPrinter(report).PrintResults(host);
         ASSERT_EQ(alerts.alerts.size(), 1u) << c.file;
         EXPECT_EQ(alerts.alerts[0].alert.message, "Error");
         EXPECT_EQ(alerts.alerts[0].alert.explanation, c.explanation);
         EXPECT_TRUE(fs::is_directory(blocked));
-        EXPECT_EQ(folder.Names(), std::vector<std::string> {"report.pdf"});
+        EXPECT_EQ(folder.Names(), (std::vector<std::string> {"pipe.pdf", "report.pdf"}));
     }
 }
 

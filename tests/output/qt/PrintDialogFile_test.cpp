@@ -1,17 +1,24 @@
 // The print dialog's file: printing to a PDF file offers the document's
 // name in the folder of the document's file, and a new document's in the
-// folder last used.
+// folder last used; a file that is no regular file is refused before the
+// dialog's own check opens it.
 #include "core/cashflow/SaveAsInitialDirectory.h"
 #include "output/qt/QtPrintJobHost.h"
+#include "support/FifoWatchdog.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/SettingsGuard.h"
 #include "support/TestFiles.h"
+#include "ui/controls/MAlerts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,6 +58,48 @@ QString Native(const fs::path& path)
     return QFile::decodeName(path.c_str());
 }
 
+// What became of Print pressed with `file` in the dialog's file field, the
+// PDF printer chosen: whether the dialog was still up afterwards, and
+// whether it was accepted in the end (a dialog still up is cancelled).
+struct PrintPressed
+{
+    bool stayedUp = false;
+    bool accepted = false;
+};
+
+PrintPressed PressPrint(FileHost& host, QPrinter& printer, const fs::path& file)
+{
+    PrintPressed pressed;
+    QTimer::singleShot(0, [&pressed, &file] {
+        const QPointer<QDialog> print = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!print)
+            return;
+        if (auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+        auto* field = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = print->findChild<QDialogButtonBox*>();
+        if (!field || !buttons)
+            return;
+        field->setText(Native(file));
+        // A question of the dialog's own (a file that exists) is answered
+        // No, so that the test goes on whatever comes up.
+        QTimer others;
+        others.setInterval(0);
+        QObject::connect(&others, &QTimer::timeout, [print] {
+            auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (other && other != print)
+                other->reject();
+        });
+        others.start();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        pressed.stayedUp = print && print->isVisible();
+        if (pressed.stayedUp)
+            print->reject();
+    });
+    pressed.accepted = host.ExecPrintDialog(printer);
+    return pressed;
+}
+
 } // namespace
 
 TEST(PrintDialogFile, APdfFileStartsInTheDocumentsFolder)
@@ -85,4 +134,49 @@ TEST(PrintDialogFile, APdfFileStartsInTheDocumentsFolder)
         FileHost host(c.name, c.file);
         EXPECT_EQ(OfferedFile(host), Native(c.offered));
     }
+}
+
+// The dialog's own check opens the file for appending, which would wait on a
+// named pipe for ever and hold every window. Such a file, and a folder, are
+// refused with their reason before that check, without being opened; the
+// dialog stays up, and a regular file still goes through the check.
+TEST(PrintDialogFile, AFileThatIsNoRegularFileIsRefusedWithoutBeingOpened)
+{
+    SettingsGuard globals;
+    TestFiles::TempFolder folder;
+    RecordingAlertPresenter alerts;
+    const MAlerts::ScopedPresenter seam(alerts);
+    TestFiles::FifoWatchdog pipe(folder / "p.pdf");
+    ASSERT_TRUE(pipe.made());
+    fs::create_directory(folder / "reports.pdf");
+    FileHost host(QStringLiteral("Lease"), std::nullopt);
+
+    const std::pair<fs::path, std::string> refused[] = {
+        {folder / "p.pdf", (folder / "p.pdf").string() + " is not a regular file"},
+        {folder / "reports.pdf", (folder / "reports.pdf").string() + " is a folder"},
+    };
+    for (const auto& [file, reason] : refused) {
+        SCOPED_TRACE(file);
+        alerts.alerts.clear();
+        QPrinter printer(QPrinter::HighResolution);
+        const PrintPressed pressed = PressPrint(host, printer, file);
+        EXPECT_TRUE(pressed.stayedUp);
+        EXPECT_FALSE(pressed.accepted);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                  reason + ". Choose another file for the PDF.");
+    }
+    pipe.Stop();
+    EXPECT_FALSE(pipe.fired()) << "the print dialog waited on the named pipe";
+    EXPECT_TRUE(fs::is_fifo(folder / "p.pdf"));
+
+    // A new file passes the judgement and the dialog's own check.
+    alerts.alerts.clear();
+    QPrinter printer(QPrinter::HighResolution);
+    const PrintPressed pressed = PressPrint(host, printer, folder / "new.pdf");
+    EXPECT_FALSE(pressed.stayedUp);
+    EXPECT_TRUE(pressed.accepted);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), Native(folder / "new.pdf"));
 }

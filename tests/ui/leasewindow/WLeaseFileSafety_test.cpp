@@ -7,6 +7,7 @@
 #include "LeaseInputTestSupport.h"
 
 #include "support/AnsweredSaveDialogs.h"
+#include "support/LockedFile.h"
 #include "support/PlistTestSupport.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/RecordingChoicePresenter.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -299,6 +301,43 @@ TEST_F(LeaseWindowFileSafety, OnlyAnotherProgramsWriteMakesASaveAsk)
     EXPECT_EQ(choices.fileDialogs.size(), dialogs + 1);
     EXPECT_TRUE(window->windowDocument().IsModified());
     EXPECT_FALSE(fs::exists(second));
+}
+
+// The file made read-only while the question about another program's
+// changes was up: its Save asks for a file, as a plain Save of a read-only
+// document does, rather than ending with the document unsaved.
+TEST_F(LeaseWindowFileSafety, AFileMadeReadOnlyWhileTheQuestionWasUpAsksForAFile)
+{
+    const fs::path file = SavedLease(*window, "shared.qwkv");
+    const std::string kept = TestFiles::ReadFile(file);
+    const auto written = fs::last_write_time(file);
+    {
+        std::ofstream inPlace(file, std::ios::binary | std::ios::trunc);
+        inPlace << kept;
+    }
+    fs::last_write_time(file, written + std::chrono::seconds(2));
+    TypeInto(window->EditLeaseRate(), QStringLiteral("9"));
+    LeaveField();
+
+    std::optional<TestFiles::LockedFile> lock;
+    alerts.whileShown = [&lock, &file](const MAlertTexts::AlertText&) {
+        if (!lock)
+            lock.emplace(file);
+    };
+    alerts.alerts.clear();
+    alerts.answers = {AlertButton::Action};
+    choices.fileDialogs.clear();
+    choices.files = {folder / "elsewhere.qwkv"};
+    WLeaseInputProbe::SaveChanges(*window, false);
+    ASSERT_TRUE(lock && lock->locked()) << (lock ? lock->how() : "no question was asked");
+    const std::vector<std::string> asked = {
+        "\"shared.qwkv\" has been changed by another application. Do you want to replace it?"};
+    EXPECT_EQ(Told(), asked);
+    ASSERT_EQ(choices.fileDialogs.size(), 1u);
+    EXPECT_TRUE(choices.fileDialogs[0].save);
+    EXPECT_EQ(window->GetDocFile(), folder / "elsewhere.qwkv");
+    EXPECT_FALSE(window->windowDocument().IsModified());
+    EXPECT_EQ(TestFiles::ReadFile(file), kept);
 }
 
 TEST_F(LeaseWindowFileSafety, ALeaseTheUserMayNotReadIsSaidSo)

@@ -97,11 +97,15 @@ TEST_F(LeaseWindowSaveFailures, ATargetThatIsNoFileIsNamedAsTheWriterSays)
     fs::create_directory(inTheWay);
     const fs::path device = folder / "device.qwkv";
     fs::create_symlink("/dev/null", device);
-    for (const fs::path& target : {pipe, inTheWay, device}) {
+    // A folder is said to be one: "is not a file" read as if the name were
+    // wrong.
+    for (const auto& [target, what] :
+         {std::pair(pipe, " is not a regular file."), std::pair(inTheWay, " is a folder."),
+          std::pair(device, " is not a regular file.")}) {
         EXPECT_EQ(SaveAsFails(target),
                   "Error writing the document.\r\rThe document could not be saved as \"" +
-                      target.filename().string() + "\": Could not open file for saving: " +
-                      target.string() + " is not a file.");
+                      target.filename().string() +
+                      "\": Could not open file for saving: " + target.string() + what);
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_TRUE(fs::is_empty(inTheWay));
