@@ -3,6 +3,7 @@
 #include "prefs/MPreferences.h"
 
 #include "core/dates/LeadingNumber.h"
+#include "prefs/PreferenceSlots.h"
 
 #include <optional>
 
@@ -43,6 +44,21 @@ std::string WhyNotWhole(const plist& loaded)
     if (!loaded.error && !loaded.EndsProperly())
         return ": the file ends before its last line";
     return {};
+}
+
+// The paths of the slots read as anything but a text, in which a character
+// left out as the file was read would make another value.
+const std::vector<std::string>& PathsOfValues()
+{
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> values;
+        for (const PreferenceSlots::Slot& slot : PreferenceSlots::kSlots) {
+            if (slot.kind != PreferenceSlots::Kind::Text)
+                values.push_back(slot.PathText());
+        }
+        return values;
+    }();
+    return paths;
 }
 
 // Renames an unreadable preference file to a name no file has; the new
@@ -113,6 +129,7 @@ void ReadPreferences(const PreferenceFolders& folders)
 
     ForgetValuesRead();
     prefsPlist = std::make_unique<plist>(file, fallback);
+    prefsPlist->RefuseLeftOutIn(PathsOfValues());
     if (existed && !IsWhole(*prefsPlist)) {
         const std::string why = WhyNotWhole(*prefsPlist);
         if (const std::optional<fs::path> kept = KeepAside(file)) {
