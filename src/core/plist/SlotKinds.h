@@ -26,10 +26,10 @@ inline constexpr std::int32_t kListOfComputeMethod = -1;
 // no text: those a reader takes as a number, a date, a code or a boolean,
 // which a character left out as the file was read would make another
 // value (plist::RefuseLeftOutIn).
-template <class Slots> std::vector<std::string> PathsOfValues(const Slots& slots)
+template <class Table> std::vector<std::string> PathsOfValues(const Table& table)
 {
     std::vector<std::string> paths;
-    for (const auto& slot : slots) {
+    for (const auto& slot : table) {
         if (slot.kind != Kind::Text)
             paths.emplace_back(slot.path);
     }
