@@ -4,6 +4,7 @@
 
 #include "core/dates/LeadingNumber.h"
 #include "core/platform/FileKind.h"
+#include "prefs/PreferenceSlots.h"
 
 #include <cctype>
 #include <cerrno>
@@ -75,6 +76,21 @@ std::string WhyNotWhole(const fs::path& file, const plist& loaded)
     if (!reason.empty())
         reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
     return ": " + reason;
+}
+
+// The paths of the slots read as anything but a text, in which a character
+// left out as the file was read would make another value.
+const std::vector<std::string>& PathsOfValues()
+{
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> values;
+        for (const PreferenceSlots::Slot& slot : PreferenceSlots::kSlots) {
+            if (slot.kind != PreferenceSlots::Kind::Text)
+                values.push_back(slot.PathText());
+        }
+        return values;
+    }();
+    return paths;
 }
 
 // Renames an unreadable preference file to a name no file has; the new
@@ -183,6 +199,7 @@ void ReadPreferences(const PreferenceFolders& folders)
 
     ForgetValuesRead();
     prefsPlist = std::make_unique<plist>(file, fallback);
+    prefsPlist->RefuseLeftOutIn(PathsOfValues());
     if (existed && !IsWhole(*prefsPlist)) {
         const std::string why = WhyNotWhole(file, *prefsPlist);
         if (MayNotBeRead(file)) {

@@ -89,6 +89,8 @@ TEST_F(PreferenceWellFormed, AFileThatIsNotWellFormedIsSetAsideWithItsReason)
     const auto inserted = [&lines](const std::string& after, const std::string& text) {
         return XmlFaults::InsertedAfter(lines, after, text);
     };
+    // The line of the compounding's key.
+    const std::size_t cpy = XmlFaults::LineOf(lines, lines.find("<key>CPY</key>"));
     const std::pair<std::string, std::string> damaged[] = {
         {inserted("<key>ComputeOptions</key>\n\t<dict>\n", "</dict>\n"), "the <key> on line"},
         {inserted("<key>ComputeOptions</key>\n", "\t<key>Orphan</key>\n"),
@@ -96,6 +98,17 @@ TEST_F(PreferenceWellFormed, AFileThatIsNotWellFormedIsSetAsideWithItsReason)
         {inserted("</plist>\n", "<dict/>\n"), "\"<dict/>\" on line"},
         {inserted("<key>CPY</key>\n\t\t<integer>4", "</string>"),
          "the closing tag </string> on line"},
+        // Left out, the earlier writer's control character would make
+        // another number: a compounding of 14 where the file holds 1, 4.
+        {inserted("<key>CPY</key>\n\t\t<integer>", "1\x01"),
+         "line " + std::to_string(cpy + 1) +
+             " holds the character U+0001, which XML does not allow"},
+        // A number held as a string is judged as what the reader takes it
+        // as (the later CPY answers).
+        {inserted("<key>CPY</key>\n\t\t<integer>4</integer>\n",
+                  "\t\t<key>CPY</key>\n\t\t<string>1\0012</string>\n"),
+         "line " + std::to_string(cpy + 3) +
+             " holds the character U+0001, which XML does not allow"},
     };
     for (const auto& [bytes, reason] : damaged) {
         SCOPED_TRACE(reason);

@@ -111,8 +111,14 @@ inline std::vector<Fault> Faults(const std::string& whole)
     faults.push_back({"a blank after \"<\"", extra("< true/>"),
                       "the \"<\" on line " + line + " is followed by a blank, so it begins no tag",
                       ""});
-    faults.push_back({"bytes that are no UTF-8", extra("<string>a\xFF\xFE" "b</string>"),
-                      "line " + line + " holds bytes that are no UTF-8 text", ""});
+    faults.push_back({"bytes that are no UTF-8",
+                      extra("<string>a\xFF\xFE"
+                            "b</string>"),
+                      "line " + line + " holds the bytes FF FE, which are no UTF-8 text", ""});
+    // Named as the bytes they are, not as the replacement characters a
+    // viewer shows for them.
+    faults.push_back({"a surrogate written in UTF-8", extra("<string>a\xED\xA0\x80</string>"),
+                      "line " + line + " holds the bytes ED A0 80, which are no UTF-8 text", ""});
     for (const char* reference : {"&#1;", "&#xFFFE;", "&#0;", "&#xD800;"}) {
         faults.push_back({std::string("the reference ") + reference,
                           extra(std::string("<string>a") + reference + "b</string>"),
@@ -141,6 +147,16 @@ inline std::vector<Fault> Faults(const std::string& whole)
     faults.push_back({"a broken tag before a value's control character",
                       extra("<1/><string>x\x01y</string>"),
                       "the tag \"<1/>\" on line " + line + " is not well-formed", ""});
+    // Left out, the earlier writer's control character in a number or a
+    // date would make another value (7.5, the 15th): refused, as XML does.
+    // In a text it is left out as that writer's files always read.
+    faults.push_back({"a control character in a number", extra("<real>7\x01.5</real>"),
+                      "line " + line + " holds the character U+0001, which XML does not allow",
+                      ""});
+    faults.push_back(
+        {"a control character in a date", extra("<date>2024-01-\03715T00:00:00Z</date>"),
+         "line " + line + " holds the character U+001F, which XML does not allow", ""});
+    faults.push_back({"a control character in a text", extra("<string>a\001b</string>"), "", "ab"});
     faults.push_back({"a NUL inside a number", extra(std::string("<real>1\0 0</real>", 18)),
                       "line " + line + " holds a NUL byte, which no text may hold", ""});
     {

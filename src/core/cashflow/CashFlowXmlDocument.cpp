@@ -414,6 +414,8 @@ bool CashFlow::ReadPlist(const DocFile& file)
     if (!DocFileToRead(file))
         return false;
     auto loaded = std::make_unique<plist>(*file);
+    static const std::vector<std::string> values = SlotKinds::PathsOfValues(CompanionSlots::kSlots);
+    loaded->RefuseLeftOutIn(values);
     if (loaded->malformed)
         return Fail(file->string() + " is damaged: " + loaded->errorMessage);
     if (loaded->error)

@@ -125,6 +125,16 @@ void Prepared::Forget(std::size_t at)
         shifts_.pop_front();
 }
 
+std::optional<LeftOut> Prepared::TakeLeftOut(std::size_t at)
+{
+    std::optional<LeftOut> first;
+    for (; !leftOut_.empty() && leftOut_.front().at <= at; leftOut_.pop_front()) {
+        if (!first)
+            first = leftOut_.front();
+    }
+    return first;
+}
+
 void Prepared::Change(std::size_t at, std::string_view with, std::size_t& copied)
 {
     piece_.append(bytes_.substr(copied, at - copied));
@@ -201,6 +211,7 @@ void Prepared::PrepareMore(std::size_t size)
             const std::string_view tag = bytes_.substr(tagStart_, i + 1 - tagStart_);
             inText_ = OpensText(tag);
             inKey_ = inText_ && SameLetters(NameOf(tag), "key");
+            leftOutInText_ = false;
         } else if (inText_ && ((c == '&' && !BeginsReference(bytes_, i)) || (!inKey_ && IsLeftOut(c)))) {
             // A piece holds changes in its first kPiece bytes only: one that
             // already holds that much ends before its first change, and one
@@ -213,6 +224,10 @@ void Prepared::PrepareMore(std::size_t size)
                 break;
             limit = std::min(limit, kPiece);
             Change(i, c == '&' ? "&amp;" : "", copied);
+            if (c != '&' && !leftOutInText_) {
+                leftOutInText_ = true;
+                leftOut_.push_back({handedOut_ + piece_.size(), i, c});
+            }
         }
         ++i;
     }

@@ -22,12 +22,28 @@
 // own bytes, not copied. What it remembers of its changes is only what the
 // parser may still ask about, so reading a file costs the same memory
 // whatever the earlier writer's leniencies make of it.
+//
+// A control character left out is remembered, the first of each element's
+// text, so that the reader can judge it once it knows what the element's
+// value is: left out of a text, it makes another value of a number, a date
+// or a boolean, which is then refused.
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace PlistLegacyText {
+
+// The first control character left out of one element's text: where the
+// prepared text goes on after it, where it stands in the file's bytes, and
+// the character.
+struct LeftOut
+{
+    std::size_t at;
+    std::size_t original;
+    unsigned char character;
+};
 
 class Prepared
 {
@@ -58,6 +74,12 @@ public:
     // Nothing before the offset `at` of the prepared text is asked about
     // any more: what was remembered of it is let go.
     void Forget(std::size_t at);
+    // The first character left out of an element's text at or before the
+    // offset `at` of the prepared text that no call has taken yet; what
+    // stands before `at` is taken with it. An element's text is the parser's
+    // until its end tag, so a caller that takes at every event of the
+    // parser gets each element's at one of that element's own events.
+    std::optional<LeftOut> TakeLeftOut(std::size_t at);
 
 private:
     // From `prepared` on, the prepared text stands `original - prepared`
@@ -96,8 +118,14 @@ private:
     // whether that element is a key.
     bool inText_ = false;
     bool inKey_ = false;
+    // Whether a character was left out of the text of the element the
+    // bytes stand in.
+    bool leftOutInText_ = false;
     std::size_t changes_ = 0;
     std::deque<Shift> shifts_;
+    // Those not taken yet: one per element, and only of what the parser has
+    // not passed, so a few pieces' worth at most.
+    std::deque<LeftOut> leftOut_;
 };
 
 } // namespace PlistLegacyText

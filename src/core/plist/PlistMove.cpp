@@ -1,7 +1,6 @@
 #include "core/plist/PlistMove.h"
 
 #include "core/plist/PlistText.h"
-#include "core/plist/PlistXmlReader.h"
 #include "core/plist/plist.h"
 
 namespace PlistMove {
@@ -77,22 +76,18 @@ std::string Conflict(const Source& source, plistDict& destination, std::string_v
 
 // Stores a value with its type name and text exactly as they are: under a
 // key as a setter stores it, replacing the value the key holds; in an array
-// as a new last element, which the node's XML reader appends under any type
-// name (the node appends its own types only).
+// as a new last element.
 void StoreExactly(plistDict& destination, std::string_view key, std::string_view type,
                   std::string_view text)
 {
-    if (!destination.isArray()) {
-        // Conflict has refused this case; a node is never replaced by a value.
-        if (plistDict::IsNodeType(destination.GetType(key)))
-            return;
-        destination.SetTyped(key, type, text);
+    if (destination.isArray()) {
+        destination.AppendTyped(type, text);
         return;
     }
-    const std::string tag(type);
-    const std::string xml =
-        "<" + tag + ">" + plistDict::BracketsToCode(text) + "</" + tag + ">\n</array>\n";
-    PlistXmlReader(xml).ReadEntries(destination, 1);
+    // Conflict has refused this case; a node is never replaced by a value.
+    if (plistDict::IsNodeType(destination.GetType(key)))
+        return;
+    destination.SetTyped(key, type, text);
 }
 
 // The copy itself, once Conflict found nothing in the way.
@@ -156,6 +151,13 @@ void Move(plistDict& node, std::string_view key, plistDict* destination, bool re
     node.SetError(false, "");
     if (!destination) {
         node.SetError(true, "Destination is nil");
+        return;
+    }
+    // The stand-in that child() and index() answer for a node that is not
+    // there (a key that holds a value) takes nothing: a move into it would
+    // only remove the entry.
+    if (destination->readOnly()) {
+        node.SetError(true, "Destination is no node of the tree");
         return;
     }
     // The entry the lookups find, when a file held the key twice.

@@ -3,7 +3,8 @@
 // with every value copied exactly as it is stored (text and type name).
 //
 // A move is all or nothing: it is refused, with a message on the source
-// node's file and nothing changed, when the destination is missing, the key
+// node's file and nothing changed, when the destination is missing or is
+// the read-only stand-in for a node that is not there, the key
 // is not in the node, the destination lies inside the entry that is moved,
 // the entry would land on itself, or the destination cannot take it (a value
 // onto a nested node, a nested node onto a value or onto a node of the other

@@ -1,5 +1,6 @@
 #include "core/plist/PlistXmlFailure.h"
 
+#include "core/platform/Utf8Text.h"
 #include "core/plist/PlistText.h"
 
 #include <expat.h>
@@ -15,29 +16,34 @@ std::string OnLine(std::size_t line)
     return " on line " + std::to_string(line);
 }
 
-// The length of the UTF-8 character that starts with `c`; 0 for a byte that
-// starts none.
-std::size_t Utf8Length(unsigned char c)
+// The bytes from `at` on that are no UTF-8 text, named in hexadecimal ("ED
+// A0 80", a surrogate written in UTF-8), rather than quoted as the
+// replacement characters a viewer shows for them: as many in a row as stand
+// there, up to a few.
+std::string NoUtf8(std::string_view text, std::size_t at, std::size_t line)
 {
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        return 2;
-    if (c >= 0xE0 && c <= 0xEF)
-        return 3;
-    if (c >= 0xF0 && c <= 0xF4)
-        return 4;
-    return 0;
+    constexpr std::size_t kMostNamed = 8;
+    std::string bytes;
+    std::size_t i = at;
+    for (; i < text.size() && i < at + kMostNamed && Utf8Text::SequenceLength(text, i) == 0; ++i) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%s%02X", i > at ? " " : "",
+                      static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+        bytes += hex;
+    }
+    const bool one = i == at + 1;
+    return "line " + std::to_string(line) + (one ? " holds the byte " : " holds the bytes ") +
+        bytes + (one ? ", which is no UTF-8 text" : ", which are no UTF-8 text");
 }
 
 // Why the characters at `at` or close after it on its line are no XML
-// text, when they are not: bytes that are no UTF-8, or a character XML does
-// not allow (a control character other than tab, line feed and carriage
-// return, U+FFFE, U+FFFF). The parser names the token they break, not always
-// the character. Empty when the line holds neither from `at` on.
+// text, when they are not: bytes that are no UTF-8 (a surrogate or an
+// overlong form among them), or a character XML does not allow (a control
+// character other than tab, line feed and carriage return, U+FFFE, U+FFFF).
+// The parser names the token they break, not always the character. Empty
+// when the line holds neither from `at` on.
 std::string CharacterFault(std::string_view text, std::size_t at, std::size_t line)
 {
-    const std::string where = "line " + std::to_string(line) + " holds ";
     const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
     // A character XML does not allow is named only where the parser stopped,
     // before the next tag: one further on the line may be a value's control
@@ -45,13 +51,9 @@ std::string CharacterFault(std::string_view text, std::size_t at, std::size_t li
     // cause. Bytes that are no UTF-8 are never left out.
     const std::size_t token = std::min(text.find_first_of("<>", at + 1), end);
     for (std::size_t i = at; i < end;) {
-        const std::size_t length = Utf8Length(static_cast<unsigned char>(text[i]));
-        if (length == 0 || i + length > end)
-            return where + "bytes that are no UTF-8 text";
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return where + "bytes that are no UTF-8 text";
-        }
+        const std::size_t length = Utf8Text::SequenceLength(text.substr(0, end), i);
+        if (length == 0)
+            return NoUtf8(text.substr(0, end), i, line);
         const std::string_view character = text.substr(i, length);
         const auto first = static_cast<unsigned char>(character[0]);
         // NUL has a reason of its own.
@@ -59,14 +61,28 @@ std::string CharacterFault(std::string_view text, std::size_t at, std::size_t li
             : character == "\xEF\xBF\xBF"                    ? 0xFFFF
             : first < 0x20 && first != '\t'                  ? first
                                                              : 0;
-        if (refused != 0 && i < token) {
-            char code[8];
-            std::snprintf(code, sizeof code, "U+%04X", refused);
-            return where + "the character " + code + ", which XML does not allow";
-        }
+        if (refused != 0 && i < token)
+            return Disallowed(line, refused);
         i += length;
     }
     return {};
+}
+
+// Where the "&" stands that begins the reference the parser stopped in at
+// `at`: a name or a number that no ";" ends, or that ends in a character
+// no reference holds ("&co</string>", "& b", "&#1a;"). npos when `at`
+// stands in no reference. Such an "&" reaches the parser only where the
+// earlier writer's leniency does not hold (a file in UTF-16, a tag).
+std::size_t OpenReference(std::string_view text, std::size_t at)
+{
+    const auto inReference = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '#' || c == '_' || c == ':' || c == '-' || c == '.' || c >= 0x80;
+    };
+    std::size_t i = std::min(at, text.size());
+    while (i > 0 && inReference(static_cast<unsigned char>(text[i - 1])))
+        --i;
+    return i > 0 && text[i - 1] == '&' ? i - 1 : std::string_view::npos;
 }
 
 // Where the section that opens with `open` and closes with `close`, and
@@ -136,6 +152,8 @@ std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line
         return "line " + std::to_string(line) + " holds a NUL byte, which no text may hold";
     if (std::string fault = CharacterFault(text, at, line); !fault.empty())
         return fault;
+    if (OpenReference(text, at) != std::string_view::npos)
+        return "the \"&\"" + OnLine(line) + " begins no entity or character reference";
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     if ((here.starts_with("<") && here.size() > 1 && blank(here[1])) ||
         (at > 0 && at < text.size() && text[at - 1] == '<' && blank(text[at])))
@@ -147,6 +165,14 @@ std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line
 }
 
 } // namespace
+
+std::string Disallowed(std::size_t line, unsigned code)
+{
+    char name[12];
+    std::snprintf(name, sizeof name, "U+%04X", code);
+    return "line " + std::to_string(line) + " holds the character " + name +
+        ", which XML does not allow";
+}
 
 std::size_t LineOf(std::string_view text, std::size_t at)
 {

@@ -25,6 +25,10 @@ std::string Tag(std::string_view text, std::size_t at);
 // end one.
 std::size_t LineOf(std::string_view text, std::size_t at);
 
+// The reason for a character that XML does not allow, `code` (a control
+// character, U+FFFE or U+FFFF), standing on line `line`.
+std::string Disallowed(std::size_t line, unsigned code);
+
 // The reason for what stands at `at`, on line `line`, after the end of the
 // root element.
 std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line);

@@ -171,6 +171,9 @@ private:
         std::string text;
         std::size_t contentStart = 0;
         std::size_t changesBefore = 0;
+        // The first control character the preparation left out of the
+        // value's text (the earlier writer's leniency for texts).
+        std::optional<PlistLegacyText::LeftOut> leftOut;
         // <plist>: whether its root has been read.
         bool rootRead = false;
     };
@@ -358,6 +361,32 @@ private:
         stack_.push_back(std::move(frame));
     }
 
+    // Whether a value of the type holds a text, from which the earlier
+    // writer's control characters are left out as it always read them: not
+    // a number, a date or a boolean, which without the character would be
+    // another value.
+    static bool HoldsText(std::string_view type)
+    {
+        return type != plistDict::kInteger && type != plistDict::kReal &&
+            type != plistDict::kDate && type != plistDict::kBoolean;
+    }
+
+    // The character left out of the value just ended, with its line: the
+    // value's end tag's less the line ends between them.
+    plistDict::LeftOut LeftOutOf(const PlistLegacyText::LeftOut& leftOut) const
+    {
+        const std::size_t end = Original(Index());
+        const std::string_view between = source_.substr(leftOut.original, end - leftOut.original);
+        const std::size_t breaks = PlistXmlFailure::LineOf(between, between.size()) - 1;
+        return {leftOut.character, static_cast<std::uint32_t>(Line() - breaks)};
+    }
+
+    bool RefuseLeftOut(const PlistLegacyText::LeftOut& leftOut)
+    {
+        const plistDict::LeftOut at = LeftOutOf(leftOut);
+        return Refuse(PlistXmlFailure::Disallowed(at.line, at.character));
+    }
+
     void KeyWithoutValue(const Frame& node)
     {
         Refuse("the key \"" + PlistText::CleanText(*node.key) + "\" on line " +
@@ -417,6 +446,10 @@ private:
             return;
         }
         case Kind::Boolean:
+            if (frame.leftOut) {
+                RefuseLeftOut(*frame.leftOut);
+                return;
+            }
             if (!PlistText::TrimSpace(frame.text).empty()) {
                 Refuse(Opened(frame) + " holds text, which a boolean does not");
                 return;
@@ -424,6 +457,10 @@ private:
             Store(frame, PlistText::SameText(frame.name, "true") ? "true" : "false", std::nullopt);
             return;
         case Kind::Value: {
+            if (frame.leftOut && !HoldsText(frame.type)) {
+                RefuseLeftOut(*frame.leftOut);
+                return;
+            }
             std::string value;
             if (frame.type == plistDict::kData)
                 value = WithoutBlanks(frame.text);
@@ -448,7 +485,10 @@ private:
             frame.type.size() + value.size() + (asRead ? asRead->size() : 0);
         if (!Spend(cost))
             return;
-        node.AddReadValue(frame.entryKey, frame.type, std::move(value), std::move(asRead));
+        std::optional<plistDict::LeftOut> leftOut;
+        if (frame.leftOut)
+            leftOut = LeftOutOf(*frame.leftOut);
+        node.AddReadValue(frame.entryKey, frame.type, std::move(value), std::move(asRead), leftOut);
     }
 
     void Text(std::string_view text)
@@ -481,11 +521,17 @@ private:
     }
 
     // The parser's events come in the order of the text: nothing before
-    // one is asked about after it.
+    // one is asked about after it. A character left out before the event
+    // was left out of the text of the element open, which holds text only.
     static Parse& At(void* data)
     {
         Parse& parse = Of(data);
-        parse.prepared_->Forget(parse.Index());
+        const std::size_t at = parse.Index();
+        if (const std::optional<PlistLegacyText::LeftOut> leftOut =
+                parse.prepared_->TakeLeftOut(at);
+            leftOut && !parse.stack_.empty() && !parse.stack_.back().leftOut)
+            parse.stack_.back().leftOut = leftOut;
+        parse.prepared_->Forget(at);
         return parse;
     }
 

@@ -24,8 +24,12 @@
 //
 // Leniencies kept, each narrow:
 // - What the earlier writer wrote is prepared first (PlistLegacyText): a
-//   bare "&" is the character "&", a raw control character in a value is
-//   left out, NUL bytes that pad the file after its end are dropped. The
+//   bare "&" is the character "&", a raw control character in a text is
+//   left out (the entry remembers it and its line, for a document that
+//   reads the text as a date or a number: PlistLeftOut), NUL bytes that pad
+//   the file after its end are dropped. A raw control character in a
+//   number, a date or a boolean would make another value: it is refused
+//   with its line, as XML refuses it. The
 //   prepared text goes to the parser a piece at a time, as it is made; the
 //   pieces grow while one token (a long comment) goes on, so that reading
 //   takes time in proportion to the text however long a token is.

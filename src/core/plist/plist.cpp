@@ -2,8 +2,10 @@
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/PlistHeader.h"
+#include "core/plist/PlistLeftOut.h"
 #include "core/plist/PlistLineReader.h"
 #include "core/plist/PlistReadBudget.h"
+#include "core/plist/PlistWrittenKeys.h"
 #include "core/plist/PlistXmlReader.h"
 #include "core/platform/RegularFile.h"
 #include "core/platform/SafeFileWriter.h"
@@ -95,6 +97,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
 
     std::error_code ec;
     const fs::path source = (!fs::exists(file, ec) && fallback) ? *fallback : file;
+    source_ = source;
     if (!fs::exists(source, ec)) {
         headers_ = DefaultHeaders();
         Fail(AbsoluteText(source) + " does not exist");
@@ -167,6 +170,23 @@ void plist::LoadXml(std::string_view text, const fs::path& source)
     Fail(reader.Failure() + " in " + AbsoluteText(source));
 }
 
+void plist::RefuseLeftOutIn(const std::vector<std::string>& paths)
+{
+    if (error)
+        return;
+    for (const std::string& path : paths) {
+        std::optional<std::string> reason = PlistLeftOut::At(*root_, path);
+        if (!reason)
+            continue;
+        NewRoot();
+        unreadable_ = source_;
+        endsProperly_ = false;
+        malformed = true;
+        Fail(*reason);
+        return;
+    }
+}
+
 std::vector<std::string> plist::WrittenHeaders() const
 {
     return PlistHeader::IsClean(headers_) ? headers_ : DefaultHeaders();
@@ -185,8 +205,8 @@ std::string plist::XmlText() const
 bool plist::BinaryFormHolds(std::string* problem) const
 {
     std::string bytes;
-    std::string why;
-    const bool holds = PlistBinary::Write(*root_, bytes, why);
+    std::string why = PlistWrittenKeys::Clash(*root_);
+    const bool holds = why.empty() && PlistBinary::Write(*root_, bytes, why);
     if (problem != nullptr)
         *problem = why;
     return holds;
@@ -204,6 +224,11 @@ bool plist::Save(bool /*cleanup*/)
     }
     if (unreadable_ && SamePath(savePath, *unreadable_)) {
         Fail(AbsoluteText(savePath) + " could not be read and is left as it was");
+        return false;
+    }
+    // Keys written alike would read back as one: no form holds them.
+    if (const std::string clash = PlistWrittenKeys::Clash(*root_); !clash.empty()) {
+        Fail("Could not save " + AbsoluteText(savePath) + ": " + clash);
         return false;
     }
     std::string content;

@@ -39,9 +39,10 @@ public:
     // Writes the header lines, the tree and the closing lines to savePath
     // (binary when the file was read from a binary property list at that
     // path). False, with error and errorMessage set, when nothing was saved;
-    // the old file is then unchanged. A file whose read failed is never
-    // overwritten. The cleanup flag is kept for callers and has nothing left
-    // to clean: no temporary copy is made.
+    // the old file is then unchanged. A tree with two keys in one
+    // dictionary that are written alike (PlistWrittenKeys) is not saved. A
+    // file whose read failed is never overwritten. The cleanup flag is kept
+    // for callers and has nothing left to clean: no temporary copy is made.
     bool Save(bool cleanup);
     bool Save();
     // As Save; this platform's files carry no invisible flag.
@@ -49,6 +50,14 @@ public:
     bool SaveAsInvisible(const std::filesystem::path& file);
     // Nothing to remove: binary files are converted in memory.
     void Cleanup();
+
+    // Refuses the file read, as a list that is not well formed is refused
+    // (error and malformed set, the reason naming the line, the tree
+    // emptied and the file never saved over), when a value at one of
+    // `paths` lost a raw control character as it was read (PlistLeftOut).
+    // A document's reader names the paths of what it reads as anything but
+    // a text: the earlier writer's leniency holds for texts only.
+    void RefuseLeftOutIn(const std::vector<std::string>& paths);
 
     // Whether the file read holds a whole property list: an XML text whose
     // root dictionary is closed (after it only white space, comments,
@@ -95,11 +104,11 @@ public:
     bool isBinary = false;
     // Whether the binary form can hold the tree as it stands: false, with
     // `problem` naming the entry when given, for a tree that holds two keys
-    // that are one once cleaned, a date or data text that does not read, or
-    // a type the format does not know (PlistBinary::Write; a key held twice
-    // in one spelling is written with the entry that answers it). A caller
-    // that must save whatever the tree holds turns isBinary off then, so that
-    // the save writes XML.
+    // written alike (PlistWrittenKeys), a date or data text that does not
+    // read, or a type the format does not know (PlistBinary::Write; a key
+    // held twice in one spelling is written with the entry that answers it).
+    // A caller that must save whatever the tree holds turns isBinary off
+    // then, so that the save writes XML.
     bool BinaryFormHolds(std::string* problem = nullptr) const;
     // The binary file that was read, which a save to the same path rewrites
     // as binary.
@@ -136,6 +145,8 @@ private:
     std::vector<std::string> headers_;
     bool endsProperly_ = false;
     std::string lastSearch_;
+    // The file the tree was read from: the file, or the fallback.
+    std::filesystem::path source_;
     // A file that exists but could not be read; saving over it is refused.
     std::optional<std::filesystem::path> unreadable_;
 };

@@ -124,6 +124,8 @@ void plistDict::KeepOneEntryPerSpelling(std::string_view key)
         e.type = kept.type;
         e.value = kept.value;
         e.asRead = kept.asRead;
+        e.leftOut = kept.leftOut;
+        e.leftOutLine = kept.leftOutLine;
         e.node.reset();
     }
     std::size_t at = 0;
@@ -154,9 +156,12 @@ void plistDict::StoreValue(std::string_view key, std::string_view type, std::str
     const bool same = !entry.node && entry.type == type && entry.value == text;
     if (twins_ && same)
         return;
-    // The value read keeps the bytes it was read from.
-    if (!same)
+    // The value read keeps the bytes it was read from, and what was left
+    // out of them.
+    if (!same) {
         entry.asRead.reset();
+        entry.leftOut = 0;
+    }
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.node.reset();
@@ -178,7 +183,7 @@ plistDict& plistDict::StoreNode(std::string_view key, bool isArray)
 }
 
 void plistDict::AddReadValue(std::string_view key, std::string_view type, std::string text,
-                             std::optional<std::string> asRead)
+                             std::optional<std::string> asRead, std::optional<LeftOut> leftOut)
 {
     if (readOnly_)
         return;
@@ -186,6 +191,10 @@ void plistDict::AddReadValue(std::string_view key, std::string_view type, std::s
     entry.type = std::string(type);
     entry.value = std::move(text);
     entry.asRead = std::move(asRead);
+    if (leftOut) {
+        entry.leftOut = leftOut->character;
+        entry.leftOutLine = leftOut->line;
+    }
 }
 
 plistDict& plistDict::AddReadNode(std::string_view key, bool isArray)
@@ -456,6 +465,20 @@ plistDict::EntryView plistDict::EntryAt(std::int32_t position) const
     return EntryView {e.key, e.type, e.value, e.node.get()};
 }
 
+std::optional<plistDict::LeftOut> plistDict::LeftOutOf(const Entry& entry)
+{
+    if (entry.leftOut == 0)
+        return std::nullopt;
+    return LeftOut {entry.leftOut, entry.leftOutLine};
+}
+
+std::optional<plistDict::LeftOut> plistDict::LeftOutAt(std::int32_t position) const
+{
+    if (position < 0 || position >= count())
+        return std::nullopt;
+    return LeftOutOf(entries_[static_cast<std::size_t>(position)]);
+}
+
 // ---- Search marks -------------------------------------------------------------------
 
 bool plistDict::HasSearchMark(std::string_view key) const
@@ -544,6 +567,8 @@ void plistDict::CopyFrom(const plistDict& source)
     for (const Entry& entry : source.entries_) {
         Entry& copy = entries_.emplace_back(Entry {entry.key, entry.type, entry.value, nullptr});
         copy.asRead = entry.asRead;
+        copy.leftOut = entry.leftOut;
+        copy.leftOutLine = entry.leftOutLine;
         if (entry.node) {
             copy.node = NewChild(entry.key, entry.node->isArray_);
             copy.node->CopyFrom(*entry.node);
@@ -567,7 +592,7 @@ void plistDict::CopyEntries(const plistDict& source, std::string_view key)
         if (entry.node)
             AddReadNode(entry.key, entry.node->isArray_).CopyFrom(*entry.node);
         else
-            AddReadValue(entry.key, entry.type, entry.value, entry.asRead);
+            AddReadValue(entry.key, entry.type, entry.value, entry.asRead, LeftOutOf(entry));
     }
 }
 

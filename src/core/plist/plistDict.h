@@ -45,6 +45,17 @@ public:
         const plistDict* node;  // the nested node; null for a value
     };
 
+    // A raw control character that the XML reader left out of a value's
+    // text, as the earlier writer's files are read, and the line it stood
+    // on. Left out, it may make another value of a text that a document
+    // reads as a number, a date or a code ("2024/01/\x0115"), so that such
+    // a reader refuses the file with it (PlistLeftOut).
+    struct LeftOut
+    {
+        unsigned char character;
+        std::uint32_t line;
+    };
+
     // The type names the system stores.
     static constexpr std::string_view kDict = "dict";
     static constexpr std::string_view kArray = "array";
@@ -133,6 +144,9 @@ public:
     // The entry at a position of the entry order, 0 to count() - 1; an empty
     // view outside.
     EntryView EntryAt(std::int32_t position) const;
+    // The character left out of the value at a position of the entry order,
+    // while it holds the text read; nothing for any other entry.
+    std::optional<LeftOut> LeftOutAt(std::int32_t position) const;
     // The nested node at a position of the entry order; Missing() for a value
     // or outside.
     plistDict& ChildAt(std::int32_t position);
@@ -196,6 +210,9 @@ public:
     // for copying an entry as a tree holds it, whatever its type name. The
     // name must be one a tree holds (a known type, or an XML name as read).
     void SetTyped(std::string_view key, std::string_view type, std::string_view text);
+    // Appends the text unchanged under the type name `type` to an array, as
+    // SetTyped stores it under a key.
+    void AppendTyped(std::string_view type, std::string_view text);
 
     std::string GetString(std::string_view key, std::string_view defaultText);
     std::string GetString(std::string_view key);
@@ -281,6 +298,10 @@ private:
         // writes them again while the value is the one read, so that an
         // untouched text is saved byte for byte.
         std::optional<std::string> asRead {};
+        // The character the XML reader left out of the value read, while
+        // the entry holds that value (0 for none), and its line.
+        unsigned char leftOut = 0;
+        std::uint32_t leftOutLine = 0;
     };
     struct FoldedLess
     {
@@ -290,6 +311,7 @@ private:
 
     const Entry* Find(std::string_view key) const;
     Entry* Find(std::string_view key);
+    static std::optional<LeftOut> LeftOutOf(const Entry& entry);
     // The entry under `key`, added at the end when absent.
     Entry& Slot(std::string_view key);
     void Reindex();
@@ -310,7 +332,8 @@ private:
     // a key the node holds already (the file holds it twice), which keeps
     // its own spelling (see ReadSlot for which one the lookups find).
     void AddReadValue(std::string_view key, std::string_view type, std::string text,
-                      std::optional<std::string> asRead = std::nullopt);
+                      std::optional<std::string> asRead = std::nullopt,
+                      std::optional<LeftOut> leftOut = std::nullopt);
     plistDict& AddReadNode(std::string_view key, bool isArray);
     // A new entry at the end for a key read from a file; it answers the
     // lookups from now on, as the later of a key held twice.

@@ -243,6 +243,11 @@ void plistDict::AppendNode(bool isArray)
     StoreNode(NextElementKey(), isArray);
 }
 
+void plistDict::AppendTyped(std::string_view type, std::string_view text)
+{
+    AppendValue(type, std::string(text));
+}
+
 void plistDict::AppendString(std::string_view text)
 {
     AppendValue(kString, std::string(text));

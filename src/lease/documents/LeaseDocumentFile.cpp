@@ -4,6 +4,7 @@
 #include "lease/documents/DocumentVersion.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/LeaseDocumentKeys.h"
+#include "lease/model/DocumentSlots.h"
 #include "texts/FileAlertTexts.h"
 
 #include <string_view>
@@ -49,6 +50,9 @@ bool OpenPlist(const std::filesystem::path& file, CFLeaseRecord& lease,
         return false;
     }
     auto loaded = std::make_unique<plist>(file);
+    static const std::vector<std::string> values =
+        SlotKinds::PathsOfValues(DocumentSlots::kLeaseSlots);
+    loaded->RefuseLeftOutIn(values);
     if (loaded->error) {
         // The file changed between the look and the read, was refused for
         // its size, or is a damaged property list: say so, not that it is

@@ -31,6 +31,12 @@ TEST(CashFlowXmlWellFormed, ADocumentThatIsNotWellFormedIsRefusedWithItsReason)
         {inserted("<key>Theme</key>\n\t<integer>1</integer>\n", "\t</integer>\n"),
          "the closing tag </integer> on line 11 does not close the <dict> opened on line 4"},
         {inserted("</plist>\n", "<dict/>\n"), "\"<dict/>\" on line "},
+        // Left out, the earlier writer's control character would make
+        // another amount or, in a date held as a string, another day.
+        {inserted("<key>Value</key>\n\t\t\t<real>1234", "\x01"),
+         "line 76 holds the character U+0001, which XML does not allow"},
+        {inserted("<key>DateYMD</key>\n\t\t\t<string>2024/01/", "\x01"),
+         "line 74 holds the character U+0001, which XML does not allow"},
     };
     const TempFolder folder;
     for (const auto& [text, reason] : cases) {

@@ -111,6 +111,21 @@ TEST_F(PlistMoveTest, ACopyIsDeepAndIndependent)
     EXPECT_NE(&root.child("Terms").child("Names"), &names);
 }
 
+// Into an array as into a dictionary, a value keeps its text and type name
+// exactly: it was once appended by reading it as XML, which left out a
+// control character ("ctl\x01x" became "ctlx").
+TEST_F(PlistMoveTest, IntoAnArrayAValueKeepsItsTextAndType)
+{
+    root.SetString("Ctl", "ctl\x01x");
+    plistDict& list = root.child("List");
+    for (const char* key : {"Ctl", "Count", "Tint", "Flag"}) {
+        Copy(root, key, &list);
+        EXPECT_FALSE(doc.error) << key << ": " << doc.errorMessage;
+        EXPECT_EQ(Stored(list, std::to_string(list.count() - 1)), Stored(root, key)) << key;
+    }
+    EXPECT_EQ(Stored(list, "3"), (std::pair<std::string, std::string> {"string", "ctl\x01x"}));
+}
+
 TEST_F(PlistMoveTest, IntoAnArrayAppendsWhateverTheName)
 {
     plistDict& list = root.child("List");
@@ -177,6 +192,15 @@ TEST_F(PlistMoveTest, RefusedMovesChangeNothing)
          "Cannot move C into B, which holds it."},
         {"a value into its parent", [&] { Move(nodeC.child("C"), "x", &nodeC, true, "C"); },
          "Cannot move x into C, which holds it."},
+        // child() and index() answer a read-only stand-in where no node is:
+        // a move into it once removed the entry, and a copy said it stored it.
+        {"a move into a value's stand-in", [&] { Move(root, "Text", &root.child("Count")); },
+         "Destination is no node of the tree"},
+        {"a copy into a value's stand-in", [&] { Copy(root, "Terms", &root.child("Rate")); },
+         "Destination is no node of the tree"},
+        {"a move into a missing element's stand-in",
+         [&] { Move(root, "Text", &root.child("List").index(7)); },
+         "Destination is no node of the tree"},
     };
     for (const Case& c : cases) {
         const std::string before = doc.XmlText();

@@ -180,7 +180,11 @@ TEST(PlistMutations, EachXmlFaultIsRefusedWithItsReasonOrReadWhole)
                                                     "the reference &#xD800;",
                                                     "a Latin-1 file",
                                                     "a control character in a key",
-                                                    "U+FFFE in a text"};
+                                                    "U+FFFE in a text",
+                                                    "a surrogate written in UTF-8",
+                                                    "a control character in a number",
+                                                    "a control character in a date",
+                                                    "a control character in a text"};
     const TempFolder folder;
     for (const fs::path& fixture :
          {fixtures / "leasedocs" / "complete-lease.qwkv", fixtures / "cashflow" / "lease.qwpd",

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace PlistTest;
@@ -81,6 +82,51 @@ TEST(PlistReadWriteAgreement, AKeyThatAControlCharacterWouldMakeAnotherKeyIsRefu
     EXPECT_EQ(fromBinary.root().GetString("b"), "xy");
 }
 
+// Two keys that differ only in characters a file cannot hold would be
+// written as one key held twice, and read back, one would answer for the
+// other: the XML writer once wrote them so. Neither form is written, and
+// the file stays as it was; a key a file held twice is one key, and saves.
+TEST(PlistReadWriteAgreement, TwoKeysWrittenAlikeAreNotSaved)
+{
+    TempFolder dir;
+    const std::string before = kStandardHeader + kBody;
+    struct Case
+    {
+        const char* what;
+        std::function<void(plistDict& root)> give;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"in the root", [](plistDict& root) { root.SetString("a\x01", "2"); }, "a"},
+        {"differing in letter case too", [](plistDict& root) { root.SetString("A\x1F", "2"); },
+         "A"},
+        {"in a nested dictionary",
+         [](plistDict& root) {
+             plistDict& inner = root.child("Inner");
+             inner.SetString("k", "1");
+             inner.SetString("k\xEF\xBF\xBF", "2");
+         },
+         "k"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir / "keys.plist";
+        WriteFile(file, before);
+        plist tree(file);
+        ASSERT_FALSE(tree.error) << tree.errorMessage;
+        c.give(tree.root());
+        std::string problem;
+        EXPECT_FALSE(tree.BinaryFormHolds(&problem));
+        const std::string reason = std::string("the key \"") + c.written +
+            "\" stands for two keys that differ only in characters a property list cannot hold";
+        EXPECT_EQ(problem, reason);
+        EXPECT_FALSE(tree.Save());
+        EXPECT_EQ(tree.errorMessage,
+                  "Could not save " + fs::absolute(file).string() + ": " + reason);
+        EXPECT_EQ(ReadFile(file), before);
+    }
+}
+
 TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
 {
     TempFolder dir;
@@ -89,7 +135,7 @@ TEST(PlistReadWriteAgreement, TextsAreReadAsTheyAreWritten)
               kStandardHeader + "<dict>\n\t<key>Mac\x8E</key>\n\t<string>caf\xE9</string>\n</dict>\n</plist>\n");
     plist notUtf8(dir / "bytes.plist");
     EXPECT_TRUE(notUtf8.malformed);
-    EXPECT_EQ(notUtf8.errorMessage, "line 5 holds bytes that are no UTF-8 text");
+    EXPECT_EQ(notUtf8.errorMessage, "line 5 holds the byte 8E, which is no UTF-8 text");
 
     // Raw control characters in a value, which the earlier writer wrote as
     // they stood, are left out; a save writes the texts as they read.

@@ -93,6 +93,12 @@ TEST(PlistUtf16, ADamagedFileIsRefusedWithWhatIsWrongAndItsLine)
          "line 1 holds a NUL byte, which no text may hold"},
         {"a NUL in the title", List(std::u16string(u"Le\0ase", 6)), "",
          "line 5 holds a NUL byte, which no text may hold"},
+        // The earlier writer wrote UTF-8 only: a bare "&" is refused in
+        // UTF-16, and named, not the tag after it.
+        {"a bare \"&\" before the end tag", List(u"Smith&co"), "",
+         "the \"&\" on line 5 begins no entity or character reference"},
+        {"a bare \"&\" before a blank", List(u"Smith & Co"), "",
+         "the \"&\" on line 5 begins no entity or character reference"},
     };
     const TempFolder folder;
     for (const Form& form : kForms) {

@@ -61,8 +61,8 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
         {"a key without a value before another key",
          File("\t<key>A</key>\n\t<key>B</key>\n\t<string>b</string>\n"),
          "the key \"A\" on line 5 has no value"},
-        {"a key followed by a key and the end",
-         File("\t<key>A</key>\n\t<key>B</key>\n"), "the key \"A\" on line 5 has no value"},
+        {"a key followed by a key and the end", File("\t<key>A</key>\n\t<key>B</key>\n"),
+         "the key \"A\" on line 5 has no value"},
         {"a value without a key", File("\t<key>A</key>\n\t<true/>\n\t<false/>\n"),
          "the <false> on line 7 has no key"},
         {"a string never closed",
@@ -71,8 +71,10 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
         {"a key never closed", File("\t<key>A\n\t<real>1</real>\n"),
          "the <real> on line 6 stands inside the <key> opened on line 5, which holds text only"},
         {"a string opened twice", File("\t<key>A</key>\n\t<string><string>a</string>\n"),
-         "the <string> on line 6 stands inside the <string> opened on line 6, which holds text only"},
-        {"a tag inside a text", File("\t<key>A</key>\n\t<string>Acme <Key Account> lease</string>\n"),
+         "the <string> on line 6 stands inside the <string> opened on line 6, which holds text "
+         "only"},
+        {"a tag inside a text",
+         File("\t<key>A</key>\n\t<string>Acme <Key Account> lease</string>\n"),
          "the tag \"<Key Account>\" on line 6 is not well-formed"},
         {"a bare \"<\" inside a text", File("\t<key>A</key>\n\t<string>a < b</string>\n"),
          "the \"<\" on line 6 is followed by a blank, so it begins no tag"},
@@ -97,6 +99,31 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
          "\"</plist>\" on line 5 stands after the end of the property list"},
         {"an element after an empty root", kProlog + "<dict/><key>A</key>\n</plist>\n",
          "the <key> on line 4 stands after the root dictionary"},
+        // Bytes that are no UTF-8 are named as bytes, not quoted as the
+        // replacement characters a viewer shows for them.
+        {"a surrogate written in UTF-8", File("\t<key>A</key>\n\t<string>a\xED\xA0\x80</string>\n"),
+         "line 6 holds the bytes ED A0 80, which are no UTF-8 text"},
+        {"an overlong form", File("\t<key>A</key>\n\t<string>\xC0\xAF</string>\n"),
+         "line 6 holds the bytes C0 AF, which are no UTF-8 text"},
+        {"a byte that starts no character",
+         File("\t<key>A</key>\n\t<string>Caf\xE9 lease</string>\n"),
+         "line 6 holds the byte E9, which is no UTF-8 text"},
+        // The earlier writer's control character, left out of a number, a
+        // date or a boolean, would make another value (75, 36, the 15th):
+        // refused on the character's own line.
+        {"a control character in a real", File("\t<key>A</key>\n\t<real>7\x01.5</real>\n"),
+         "line 6 holds the character U+0001, which XML does not allow"},
+        {"a control character in an integer laid out over lines",
+         File("\t<key>A</key>\n\t<integer>\n\t\t3\0376\n\t</integer>\n"),
+         "line 7 holds the character U+001F, which XML does not allow"},
+        {"a control character in a date",
+         File("\t<key>A</key>\n\t<date>2024-01-\00115T00:00:00Z</date>\n"),
+         "line 6 holds the character U+0001, which XML does not allow"},
+        {"a control character in a boolean", File("\t<key>A</key>\n\t<true>\x02</true>\n"),
+         "line 6 holds the character U+0002, which XML does not allow"},
+        {"a control character in a boolean element",
+         File("\t<key>A</key>\n\t<Boolean>tr\x03ue</Boolean>\n"),
+         "line 6 holds the character U+0003, which XML does not allow"},
     };
     const TempFolder folder;
     for (const Refused& c : cases) {

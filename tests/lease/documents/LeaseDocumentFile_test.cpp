@@ -375,11 +375,21 @@ TEST(LeaseDocumentFile, AKeyOrTextAControlCharacterWouldChangeIsRefused)
     struct XmlCase
     {
         const char* what;
-        std::string to; // in place of the rate's entry
+        std::string to;      // in place of an entry of the document:
+        std::string from {}; // the rate's unless given
     };
     const XmlCase xmlCases[] = {
         {"a key that would be Rate", "<key>Rat\001e</key>\n\t\t<real>99</real>"},
         {"a later key that would be Rate", rate + "\n\t\t<key>Rate\x01</key>\n\t\t<real>99</real>"},
+        // A number, a date or a count that the character, left out, would
+        // make another value: once a rate of 7.5, a lease date of the 15th,
+        // 36 payments. A date and a count held as strings are judged as
+        // what the lease reads them as.
+        {"a rate that would be 7.5", "<key>Rate</key>\n\t\t<real>7\x01.5</real>"},
+        {"a lease date held as a string", "<string>2024/01/\00115</string>",
+         "<string>2024/01/15</string>"},
+        {"a count held as a string", "<key>NumPmts</key>\n\t\t<string>3\0016</string>",
+         "<key>NumPmts</key>\n\t\t<integer>36</integer>"},
     };
     TempFolder dir;
     const auto expectRefused = [&dir](const std::string& bytes, const std::string& reason) {
@@ -396,7 +406,9 @@ TEST(LeaseDocumentFile, AKeyOrTextAControlCharacterWouldChangeIsRefused)
     for (const XmlCase& c : xmlCases) {
         SCOPED_TRACE(c.what);
         std::string text = whole;
-        text.replace(text.find(rate), rate.size(), c.to);
+        const std::string& from = c.from.empty() ? rate : c.from;
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), c.to);
         const std::size_t at = text.find('\x01');
         expectRefused(text,
                       "line " + std::to_string(XmlFaults::LineOf(text, at)) +
@@ -465,8 +477,9 @@ TEST(LeaseDocumentFile, StrayBytesRefuseTheDocument)
     std::unique_ptr<plist> doc;
     std::string error;
     EXPECT_FALSE(LeaseDocumentFile::OpenPlist(file, lease, TestDefaults(), doc, error));
-    EXPECT_EQ(error, "\"stray.qwkv\" is damaged: line " + std::to_string(XmlFaults::LineOf(text, at)) +
-                         " holds bytes that are no UTF-8 text.");
+    EXPECT_EQ(error,
+              "\"stray.qwkv\" is damaged: line " + std::to_string(XmlFaults::LineOf(text, at)) +
+                  " holds the byte E9, which is no UTF-8 text.");
     EXPECT_EQ(ReadFile(file), text);
 }
 

@@ -47,7 +47,7 @@ TEST(LeaseDocumentReaderFaults, EachIsRefusedWithItsLineAndReason)
          "a key stands on line 113 in the <array> opened on line 76, where only values may stand"},
         {"R2-noteprint-space-true.qwkv",
          "the \"<\" on line 186 is followed by a blank, so it begins no tag"},
-        {"R3-title-bad-utf8.qwkv", "line 160 holds bytes that are no UTF-8 text"},
+        {"R3-title-bad-utf8.qwkv", "line 160 holds the bytes FF FE, which are no UTF-8 text"},
         {"R4-title-ctl-ref.qwkv",
          "the character reference \"&#1;\" on line 160 names a character that XML does not allow"},
         {"R7-nul-in-rate.qwkv", "line 32 holds a NUL byte, which no text may hold"},
