@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -64,6 +65,13 @@ TEST_F(QuitQuestions, ReturnsTypedAheadAnswerOnlyTheQuestionOnScreen)
     MessageBoxAlertPresenter boxes;
     const MAlerts::ScopedPresenter onScreen(boxes);
     EXPECT_EQ(RunApp([&] {
+                  // A question left up by a failure goes, so that the program
+                  // ends.
+                  const auto dismiss = qScopeGuard([] {
+                      while (auto* box =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                          box->done(0);
+                  });
                   const std::vector<WLease*> windows = app->LeaseWindows();
                   ASSERT_EQ(windows.size(), 3u);
                   for (WLease* window : windows)
