@@ -4,16 +4,18 @@
 // British English, and every window gone at the end.
 #include "app/App.h"
 #include "app/OpenFileDialog.h"
+#include "core/cashflow/SettingsGlobals.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/model/CFLeaseRecord.h"
+#include "lease/model/LeaseSlots.h"
 #include "prefs/HttpTransport.h"
+#include "ui/controls/EditNumberField.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/leasewindow/WLease.h"
 #include "ui/prefs/WCheckForUpdates.h"
 #include "ui/prefs/WPrefs.h"
-#include "ui/controls/EditNumberField.h"
 #include "ui/shell/Menu.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/UrlOpener.h"
@@ -113,6 +115,16 @@ protected:
         document.savePath = file;
         EXPECT_TRUE(document.Save());
         return file;
+    }
+
+    // The rate of the lease document in `file`.
+    static double RateIn(const std::filesystem::path& file)
+    {
+        plist document(file);
+        CFLeaseRecord lease;
+        LeaseDocument(lease, document.root())
+            .GetLeaseValues(MGlobalsAndConstants::CurrentSettings());
+        return lease.value[LeaseSlot::kRate];
     }
 
     // Makes the application object, with `arguments` after the program name.

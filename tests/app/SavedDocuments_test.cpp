@@ -9,6 +9,7 @@
 #include "lease/model/LeaseSlots.h"
 #include "prefs/RecentMenuList.h"
 #include "support/LockedFile.h"
+#include "support/ReadDialog.h"
 #include "texts/FileAlertTexts.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
@@ -91,16 +92,6 @@ protected:
 
     WLease* a = nullptr;
     WLease* b = nullptr;
-
-    // The rate of the lease document in `file`.
-    static double RateIn(const fs::path& file)
-    {
-        plist document(file);
-        CFLeaseRecord lease;
-        LeaseDocument(lease, document.root())
-            .GetLeaseValues(MGlobalsAndConstants::CurrentSettings());
-        return lease.value[LeaseSlot::kRate];
-    }
 
     // Gives the lease document in `file` the rate `rate`.
     static void WriteRate(const fs::path& file, double rate)
@@ -366,6 +357,7 @@ TEST_F(SavedDocuments, ReturnAndEscapeKeepAFileAnotherProgramChanged)
                       FileAlertTexts::ChangedByAnotherApplication(fileB).message);
             box->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            ASSERT_TRUE(WaitUntilReadable(box));
             press(*box);
             ASSERT_TRUE(QTest::qWaitFor([&box] { return box.isNull() || !box->isVisible(); }));
         };

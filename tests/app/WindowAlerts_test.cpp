@@ -7,13 +7,15 @@
 #include "lease/model/LeaseSlots.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ControlTimer.h"
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/EditNumberField.h"
-#include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
+#include "ui/controls/TBBevelButtonResult.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -73,8 +75,12 @@ private:
         auto* active = qobject_cast<QMessageBox*>(QApplication::activeWindow());
         QWidget* focused = QApplication::focusWidget();
         const bool inside = active != nullptr && focused != nullptr && active->isAncestorOf(focused);
-        // The window system takes a moment to hand the keyboard over.
+        // The window system takes a moment to hand the keyboard over, and
+        // the user one to read the box.
         if (!inside && ++waited_ < 200)
+            return;
+        QMessageBox* reading = inside ? active : shown.back();
+        if (!DialogAnswer::Readable(*reading))
             return;
         waited_ = 0;
         QMessageBox* box = inside ? active : shown.back();
@@ -132,7 +138,11 @@ protected:
     static void Settle()
     {
         int quiet = 0;
-        for (int k = 0; k < 5000 && quiet < 200; ++k) {
+        // A box is answered once it can have been read: the limit is one of
+        // time, well beyond that.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000 && quiet < 200) {
             QCoreApplication::processEvents();
             quiet = ScreenAlerts::Shown().empty() ? quiet + 1 : 0;
         }

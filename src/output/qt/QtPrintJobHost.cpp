@@ -8,6 +8,7 @@
 #include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
 #include "output/qt/QtPrintJob.h"
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/MAlerts.h"
 
 #include <QDir>
@@ -38,11 +39,14 @@ namespace MPrinting {
 
 bool DoPageSetup()
 {
+    // Print and the narrow-page alert's Page Setup bring it up after an
+    // answer: a key typed with that answer is not this dialog's.
     const std::unique_ptr<QPrinter> printer = SetUpPrinter();
     const PrintDialogFont font;
     if (printer->outputFormat() == QPrinter::NativeFormat) {
         const QPageLayout shown = printer->pageLayout();
         QPageSetupDialog dialog(printer.get(), nullptr);
+        DialogAnswer::WaitsToBeRead(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         PrinterPageSetup::KeepUnlessChanged(shown, *printer);
@@ -50,6 +54,7 @@ bool DoPageSetup()
         // No printer installed: the printer writes PDF, which Qt's dialog
         // refuses to set up; ours offers the same choices.
         PageLayoutDialog dialog(printer->pageLayout(), nullptr);
+        DialogAnswer::WaitsToBeRead(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         printer->setPageLayout(dialog.Layout());
@@ -145,6 +150,9 @@ bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
     }
     // The page setup comes back from the dialog as the user left it.
     const QPageLayout shown = printer.pageLayout();
+    // It comes up after Page Setup's answer or the narrow-page alert's: a
+    // key typed with that answer is not this dialog's.
+    DialogAnswer::WaitsToBeRead(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     PrinterPageSetup::KeepUnlessChanged(shown, printer);

@@ -1,5 +1,6 @@
 #include "ui/controls/MessageBoxAlertPresenter.h"
 
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/ScreenText.h"
 #include "ui/controls/WaitingOnUser.h"
 #include "ui/controls/WindowTitle.h"
@@ -130,6 +131,9 @@ std::unique_ptr<QMessageBox> MessageBoxAlertPresenter::BuildMessageBox(const std
     box->setTextFormat(Qt::PlainText);
     box->setText(Shown(text));
     box->setStandardButtons(QMessageBox::Ok);
+    // What a message names (an address to open by hand, a file) can be
+    // selected and copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     WithinWindow(*box, window);
     return box;
 }
@@ -170,6 +174,9 @@ AlertButton MessageBoxAlertPresenter::PresentApplicationModal(const MAlertTexts:
     const auto dialog = BuildDialog(alert, window);
     // Printing holds every window already; so does its alert.
     dialog->setWindowModality(Qt::ApplicationModal);
+    // It comes up after the print dialog's answer: a key typed with that
+    // answer is not this one's.
+    DialogAnswer::WaitsToBeRead(*dialog);
     dialog->exec();
     const AlertButton button = ButtonOf(*dialog, dialog->clickedButton());
     GiveBackTheKeyboard(window);

@@ -101,6 +101,8 @@ private:
     // user types next are meant for it. That is an application-modal dialog,
     // an alert of any window (one alert at a time), or a sheet of the window
     // of `context`; a sheet left open on another window holds nothing back.
+    // What belongs to no window (the update the start-up check found) waits
+    // for every sheet.
     static bool Choosing(const QObject* context)
     {
         if (QApplication::activePopupWidget() != nullptr)
@@ -112,8 +114,8 @@ private:
                 continue;
             const QWidget* owner = top->parentWidget();
             if (top->windowModality() == Qt::ApplicationModal ||
-                qobject_cast<const QMessageBox*>(top) != nullptr ||
-                (window != nullptr && owner != nullptr && owner->window() == window))
+                qobject_cast<const QMessageBox*>(top) != nullptr || window == nullptr ||
+                (owner != nullptr && owner->window() == window))
                 return true;
         }
         return false;

@@ -20,7 +20,8 @@ inline constexpr int kPauseMilliseconds = 1000;
 void Install();
 
 // `context`: the window (or a control of it) whose alert waits, whose own
-// sheets hold it back; others' sheets do not.
+// sheets hold it back; others' sheets do not. What belongs to no window
+// (the application as context, or none) waits for every sheet.
 bool Typing(const QObject* context = nullptr);
 
 // Forgets the keys and clicks seen so far, for code that sets a window's

@@ -9,6 +9,7 @@
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/QWProgress.h"
+#include "ui/controls/UserTyping.h"
 #include "ui/prefs/QtHttpTransport.h"
 #include "ui/prefs/UpdateCheckTexts.h"
 #include "ui/prefs/VersionSocketControl.h"
@@ -33,6 +34,14 @@ QPointer<WCheckForUpdates>& Current()
 {
     static QPointer<WCheckForUpdates> window;
     return window;
+}
+
+// How many checks have reported: what a silent check found is not shown
+// once a later check has reported.
+int& Reports()
+{
+    static int reports = 0;
+    return reports;
 }
 
 WCheckForUpdates::TransportFactory& Factory()
@@ -214,6 +223,7 @@ void WCheckForUpdates::VersionSocket_Finished(MacPADVersionCheckSocket& socket, 
     if (Current() == this)
         Current() = nullptr;
 
+    ++Reports();
     MacPADConstants::gCheckForUpdatesDateTime = DateValue::Now().TotalSeconds();
     MacPADConstants::gCheckForUpdatesCode = code;
     if (code == MacPADConstants::kUpToDate) {
@@ -246,14 +256,29 @@ void WCheckForUpdates::ShowCheckForUpdateResults()
         // be asked to close while it is up.
         const std::string download = socket_->DownloadURL(0);
         const std::string page = socket_->ProductPageURL();
-        MAlerts::Presenter().ShowAlert(*alert, nullptr, [code, download, page](AlertButton answer) {
+        const AlertAnswer answered = [code, download, page](AlertButton answer) {
             if (code != MacPADConstants::kNewerVersion)
                 return;
             if (answer == AlertButton::Action)
                 WebBrowser::OpenOrTell(download);
             else if (answer == AlertButton::Alternate)
                 WebBrowser::OpenOrTell(page);
-        });
+        };
+        const auto show = [alert = *alert, answered] {
+            MAlerts::Presenter().ShowAlert(alert, nullptr, answered);
+        };
+        if (silentMode) {
+            // Nobody asked for this check: what it found waits, as a lease
+            // window's own alerts wait, until the user pauses with no menu,
+            // list, sheet or dialog open, so that a key meant for a field
+            // never answers it. A check reported meanwhile has said it.
+            UserTyping::AfterTyping(*QCoreApplication::instance(), [show, report = Reports()] {
+                if (report == Reports())
+                    show();
+            });
+        } else {
+            show();
+        }
     }
     close();
 }

@@ -10,15 +10,16 @@
 
 namespace WebBrowser {
 
-// True when the address was handed to the browser.
-bool Open(const std::string& address);
-// Opens the address as Open does, and says in a message box why an address
-// was not opened, so that the button that asked for it never does nothing.
+// Opens the address in the browser, and says in a message box, with the
+// address, why it was not opened: it is no web address, or no browser took
+// it (the desktop found none, or its opener reported failure once it had
+// run), so that the button that asked for it never does nothing.
 void OpenOrTell(const std::string& address);
 
 // Replaces what opens a web address (the desktop's browser by default; an
-// empty function restores it) and answers the one it replaces. Tests use it.
-using Opener = std::function<void(const QUrl&)>;
+// empty function restores it) and answers the one it replaces. It answers
+// whether a browser took the address. Tests use it.
+using Opener = std::function<bool(const QUrl&)>;
 Opener SetOpener(Opener opener);
 
 } // namespace WebBrowser

@@ -11,6 +11,7 @@
 #include "support/LeaseTestSupport.h"
 #include "support/SettingsGuard.h"
 #include "support/TestFiles.h"
+#include "ui/controls/DialogAnswer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,7 +44,8 @@ public:
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialog == answered_)
+            // The user reads a dialog before typing into it.
+            if (dialog == nullptr || dialog == answered_ || !DialogAnswer::Readable(*dialog))
                 return;
             answered_ = dialog;
             shown.push_back(dialog->metaObject()->className());

@@ -1,3 +1,4 @@
+#include "support/ReadDialog.h"
 #include "texts/FileAlertTexts.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/controls/WaitingOnUser.h"
@@ -81,6 +82,7 @@ AlertButton AnswerToKey(const AlertText& alert, QWidget& window, Qt::Key key,
     return AnswerWith(alert, &window, [key, modifiers](QMessageBox& shown) {
         shown.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        ASSERT_TRUE(WaitUntilReadable(&shown));
         QTest::keyClick(&shown, key, modifiers);
     });
 }

@@ -6,6 +6,7 @@
 #include "OptionSheetScripts.h"
 
 #include "core/platform/FileStamp.h"
+#include "support/ReadDialog.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TestFiles.h"
 #include "ui/controls/MAlerts.h"
@@ -72,6 +73,7 @@ TEST(LeaseWindowDialogAnswers, AFileDialogAnswersOnce)
             dialog->selectFile(QString::fromLatin1(command.file));
             dialog->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(WaitUntilReadable(dialog));
 
             const fs::path file = folder / command.file;
             Type(*dialog, answer.first);

@@ -11,6 +11,7 @@
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MDaycount.h"
 #include "support/BeepCounter.h"
+#include "support/ReadDialog.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
@@ -134,6 +135,7 @@ protected:
             QMessageBox* box = ShownBoxes::Up();
             return box != nullptr && QGuiApplication::focusWindow() == box->windowHandle();
         }));
+        ASSERT_TRUE(WaitUntilReadable(ShownBoxes::Up()));
         Press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([] { return ShownBoxes::Up() == nullptr; }));
     }

@@ -2,8 +2,8 @@
 // An HTTP server on 127.0.0.1 for the update-check tests: it answers each
 // connection with the next answer it was given (or the last one, once they
 // are used up), records the path of every request, and can hold a
-// connection without ever answering, answer without ever ending, or send
-// its answer a byte at a time.
+// connection without ever answering, answer without ever ending, send its
+// answer a byte at a time, or answer a while after the request.
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
@@ -28,6 +28,8 @@ public:
         bool endless = false;   // the body, then spaces until the client leaves
         // Not zero: the body is sent one byte each time this has passed.
         std::chrono::milliseconds trickle {0};
+        // Not zero: the answer comes this long after the request.
+        std::chrono::milliseconds delay {0};
     };
 
     static Answer Page(int status, QByteArray body) { return Answer {status, std::move(body)}; }
@@ -44,6 +46,13 @@ public:
     {
         Answer answer {200, std::move(body), false, false, false};
         answer.trickle = interval;
+        return answer;
+    }
+
+    // `answer`, sent `delay` after the request: a server that answers late.
+    static Answer Late(Answer answer, std::chrono::milliseconds delay)
+    {
+        answer.delay = delay;
         return answer;
     }
 
@@ -99,6 +108,16 @@ private:
             held_ << socket;
             return;
         }
+        if (answer.delay.count() > 0) {
+            QTimer::singleShot(answer.delay, socket,
+                               [this, socket, answer] { Send(socket, answer); });
+            return;
+        }
+        Send(socket, answer);
+    }
+
+    void Send(QTcpSocket* socket, const Answer& answer)
+    {
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
         reply += "Content-Type: text/xml\r\nConnection: close\r\n";
         if (answer.sendLength && !answer.endless)

@@ -61,7 +61,10 @@ protected:
         : host_(UpdateServer::kHostVariable, server.Host().constData()), presenter_(alerts)
     {
         UseOverallLimit(kOverall);
-        WebBrowser::SetOpener([this](const QUrl& url) { opened.push_back(url.toString()); });
+        WebBrowser::SetOpener([this](const QUrl& url) {
+            opened.push_back(url.toString());
+            return true;
+        });
         DateValue::SetClock([] { return kNow; });
         // What an earlier check found.
         MacPADConstants::gCheckForUpdatesCode = MacPADConstants::kNewerVersion;

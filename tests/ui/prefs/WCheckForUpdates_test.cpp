@@ -3,10 +3,21 @@
 // opens only web addresses from the file.
 #include "UpdateCheckTestSupport.h"
 
+#include "support/ReadDialog.h"
+#include "support/TestFiles.h"
+#include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/controls/QWProgress.h"
+#include "ui/controls/UserTyping.h"
+#include "ui/prefs/UpdateCheckTexts.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+
+#include <fstream>
 
 namespace {
 
@@ -61,6 +72,9 @@ TEST_P(CheckOutcome, IsStoredAndReportedByMode)
     if (o.message.empty()) {
         EXPECT_TRUE(alerts.alerts.empty());
     } else {
+        // What a silent check found comes from the event loop, once the
+        // user is not typing.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.alerts.empty(); }));
         ASSERT_EQ(alerts.alerts.size(), 1U);
         EXPECT_EQ(alerts.alerts[0].alert.message, o.message);
         EXPECT_EQ(alerts.alerts[0].alert.explanation, o.explanation);
@@ -159,6 +173,128 @@ TEST_F(UpdateCheckTest, AnAddressThatIsNoWebAddressIsNeverOpened)
                   "address (http or https), so it was not opened.",
                   "The address \"javascript:alert(1)\" in the update information is not a web "
                   "address (http or https), so it was not opened."}));
+}
+
+// Download or More info that no browser takes says so, with the address,
+// for the user to open by hand: the desktop's opener (xdg-open) that ran
+// and failed ("no method available", exit 3), or no browser found at all.
+TEST_F(UpdateCheckTest, AnAddressNoBrowserTookIsToldWithTheAddress)
+{
+    const TestFiles::TempFolder bin;
+    const std::filesystem::path status = bin.path() / "status";
+    const std::filesystem::path argument = bin.path() / "argument";
+    {
+        std::ofstream script(bin.path() / "xdg-open");
+        // Only the shell's own commands: the path holds nothing else.
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << argument.string() << "'\nread code < '"
+               << status.string() << "'\nexit $code\n";
+    }
+    std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+    const ScopedEnvironment path("PATH", bin.path().c_str());
+    WebBrowser::SetOpener(nullptr); // the desktop's own
+
+    const QString download = QStringLiteral("https://dl.kestrane.test/k-2.1b2.tgz");
+    const QString page = QStringLiteral("https://kestrane.test/news");
+    server.Push(LocalUpdateServer::Page(200, NewerFile()));
+    const struct
+    {
+        AlertButton button;
+        int exit;
+        QString address;
+        bool told;
+    } cases[] = {
+        {AlertButton::Action, 0, download, false},
+        {AlertButton::Alternate, 3, page, true},
+        {AlertButton::Action, 4, download, true},
+    };
+    std::vector<std::string> told;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exit);
+        std::filesystem::remove(argument);
+        std::ofstream(status) << c.exit << '\n';
+        alerts.answers = {c.button};
+        ASSERT_TRUE(Ended(Start(true)));
+        // The opener was handed the address, and its failure is told.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(argument); }));
+        EXPECT_EQ(TestFiles::ReadFile(argument), c.address.toStdString());
+        if (c.told)
+            told.push_back(UpdateCheckTexts::NotOpened(c.address.toStdString()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.messages.size() == told.size(); }));
+    }
+    EXPECT_EQ(alerts.messages, told);
+    EXPECT_EQ(told.back(),
+              "The address \"https://dl.kestrane.test/k-2.1b2.tgz\" could not be opened: no web "
+              "browser could be started. To go there, open the address in a web browser "
+              "yourself.");
+
+    // No browser found: the desktop refused at once.
+    WebBrowser::SetOpener([](const QUrl&) { return false; });
+    alerts.answers = {AlertButton::Alternate};
+    ASSERT_TRUE(Ended(Start(true)));
+    ASSERT_EQ(alerts.messages.size(), told.size() + 1);
+    EXPECT_EQ(alerts.messages.back(), UpdateCheckTexts::NotOpened(page.toStdString()));
+}
+
+// The start-up check finds a newer version while the user types into a
+// field (1, Backspace, Return, again and again): its dialog does not come
+// up under the typing, only once the user has left the field and paused,
+// and no key the user typed reaches it.
+TEST_F(UpdateCheckTest, WhatTheStartUpCheckFindsWaitsUntilTheUserPauses)
+{
+    UserTyping::Install();
+    MessageBoxAlertPresenter boxes;
+    const MAlerts::ScopedPresenter onScreen(boxes);
+    const auto box = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* shown = qobject_cast<QMessageBox*>(top); shown && shown->isVisible())
+                return shown;
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+
+    server.Push(LocalUpdateServer::Late(LocalUpdateServer::Page(200, NewerFile()),
+                                        std::chrono::milliseconds(1500)));
+    const QPointer<WCheckForUpdates> check = Start(false);
+    QElapsedTimer sinceKey;
+    // While the server answers, and for a good while after it has.
+    int afterwards = 0;
+    for (int round = 0; round < 200 && afterwards < 15; ++round) {
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace, Qt::Key_Return}) {
+            QTest::keyClick(field, key);
+            sinceKey.start();
+            QTest::qWait(30);
+        }
+        ASSERT_EQ(box(), nullptr) << "came up under the typing";
+        if (check.isNull())
+            ++afterwards;
+    }
+    ASSERT_TRUE(check.isNull()) << "the check has ended";
+    EXPECT_EQ(gCheckForUpdatesCode, kNewerVersion);
+    EXPECT_EQ(field->text(), QString()) << "every key reached the field";
+
+    // Out of the field: the dialog comes once the user has paused.
+    QTest::keyClick(field, Qt::Key_Tab);
+    sinceKey.start();
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return box() != nullptr; }, 10000));
+    EXPECT_GE(sinceKey.elapsed(), UserTyping::kPauseMilliseconds);
+    const QPointer<QMessageBox> shown = box();
+    EXPECT_EQ(shown->text(), QStringLiteral("Update available"));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(WaitUntilReadable(shown.data()));
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.data()));
+    QTest::keyClick(shown->focusWidget() != nullptr ? shown->focusWidget() : shown.data(),
+                    Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.empty(); }));
+    EXPECT_EQ(opened,
+              std::vector<QString> {QStringLiteral("https://dl.kestrane.test/k-2.1b2.tgz")});
 }
 
 // A server that sends a byte now and then never lets the idle time-out run
