@@ -13,16 +13,20 @@ std::unique_ptr<CashFlow> LoanOfOneYear()
 }
 
 // Simple interest at 12 % a year compounded monthly: 1 % a month, under the
-// US rule when asked. 1000 lent on 1 January.
-std::unique_ptr<CashFlow> MonthlySimpleInterest(bool usRule)
+// US rule when asked. 1000 lent on 1 January; another rate, amount lent or
+// rounding method when given.
+std::unique_ptr<CashFlow>
+MonthlySimpleInterest(bool usRule, double rate = 12, double lent = 1000,
+                      std::int32_t rounding = MNumberFormatting::kRoundToNearest)
 {
     EngineSettings s;
-    s.rate = 12;
+    s.rate = rate;
     s.computeMethod = ComputeMethod::kSimple;
     s.cpy = 12;
     s.usRule = usRule;
+    s.roundingType = rounding;
     auto cf = MakeCashFlow(s);
-    AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), 1000);
+    AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), lent);
     return cf;
 }
 
@@ -156,6 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Methods, PassRounding,
                                          // reading the schedule expects of them.
                                          RoundingCase {MNumberFormatting::kRoundUp, -13.46},
                                          RoundingCase {MNumberFormatting::kRoundDown, -13.45}));
+
+// A month at 6 % on 7,086.00 accrues 35.43 exactly, which the pass holds as
+// 7,086.00 × (1.005 - 1) = 35.42999999999925: a hundred units in its own last
+// place below 35.43, the error of the balance times the month's growth, not
+// a part of a unit. Round up and round down show 35.43; judged by the
+// interest's own size, round down showed 35.42.
+TEST(AmortizationPass, RoundUpAndDownTakeAnInterestAsWholeWithinItsBalancesError)
+{
+    for (std::int32_t rounding : {MNumberFormatting::kRoundUp, MNumberFormatting::kRoundDown}) {
+        SCOPED_TRACE(rounding);
+        auto cf = MonthlySimpleInterest(false, 6, 7086, rounding);
+        AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 0);
+        cf->data.SetAmounts(0);
+        cf->data.CalculateCashflow(6, CashFlowData::kModeSchedule);
+        EXPECT_EQ(RowOf(*cf, 1).screeninterest, -35.43);
+        EXPECT_EQ(RowOf(*cf, 1).screenbalance, -7121.43);
+    }
+}
 
 // A rounding cash flow's rows pay in whole units of the last decimal: a
 // share of the solved amount and a figure given with more decimals are

@@ -215,8 +215,10 @@ TEST_F(UpdateCheckTest, AnAddressNoBrowserTookIsToldWithTheAddress)
         alerts.answers = {c.button};
         ASSERT_TRUE(Ended(Start(true)));
         // The opener was handed the address, and its failure is told.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(argument); }));
-        EXPECT_EQ(TestFiles::ReadFile(argument), c.address.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return std::filesystem::exists(argument) &&
+                TestFiles::ReadFile(argument) == c.address.toStdString();
+        }));
         if (c.told)
             told.push_back(UpdateCheckTexts::NotOpened(c.address.toStdString()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.messages.size() == told.size(); }));
