@@ -45,7 +45,7 @@ inline constexpr std::array kSlots = {
     Slot {"Rate/Precision", Kind::Decimals, 0, 0, 5, "decimals of the rate"},
     Slot {"Variable/Valid", Kind::Boolean, 0, 0, 0, "payment"},
     Slot {"Variable/AutoUpdate", Kind::Boolean, 0, 0, 0, "payment"},
-    Slot {"Variable/Value", Kind::Text, 0, 0, 0, "payment"},
+    Slot {"Variable/Value", Kind::NumberText, 0, 0, 0, "payment"},
     Slot {"Variable/ValueReal", Kind::Number, 0, 0, 100'000'000, "payment"},
     Slot {"Variable/Precision", Kind::Decimals, 0, 0, 4, "decimals of the payment"},
     Slot {"Events/#/Type", Kind::Code, 0, 0, 0, "event type"},

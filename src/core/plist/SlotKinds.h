@@ -16,6 +16,9 @@ enum class Kind {
     Date,     // a document date, "yyyy/mm/dd"
     Boolean,  // <true/> or <false/>
     Text,
+    // A number the document holds as a string (the companion's payment as
+    // its writer spelled it): kept as its text, read as the number it spells.
+    NumberText,
 };
 
 // A coded list known by a rule of its own rather than by the rows of one
@@ -23,9 +26,9 @@ enum class Kind {
 inline constexpr std::int32_t kListOfComputeMethod = -1;
 
 // The paths of a table's slots ("path" and "kind" their members) that hold
-// no text: those a reader takes as a number, a date, a code or a boolean,
-// which a character left out as the file was read would make another
-// value (plist::RefuseLeftOutIn).
+// no text, or a text read as a number: those a reader takes as a number, a
+// date, a code or a boolean, which a character left out as the file was
+// read would make another value (plist::RefuseLeftOutIn).
 template <class Table> std::vector<std::string> PathsOfValues(const Table& table)
 {
     std::vector<std::string> paths;

@@ -37,6 +37,9 @@ TEST(CashFlowXmlWellFormed, ADocumentThatIsNotWellFormedIsRefusedWithItsReason)
          "line 76 holds the character U+0001, which XML does not allow"},
         {inserted("<key>DateYMD</key>\n\t\t\t<string>2024/01/", "\x01"),
          "line 74 holds the character U+0001, which XML does not allow"},
+        // The payment is held as a string and read as the number it spells.
+        {inserted("<key>Value</key>\n\t\t<string>321", "\x01"),
+         "line 54 holds the character U+0001, which XML does not allow"},
     };
     const TempFolder folder;
     for (const auto& [text, reason] : cases) {

@@ -478,6 +478,8 @@ bool Typeable(const DocumentSlots::Slot& slot, const Form& form)
         return form.boolean;
     case SlotKind::Text:
         return true;
+    case SlotKind::NumberText:
+        return v && std::isfinite(*v);
     }
     return false;
 }
