@@ -21,8 +21,11 @@ std::optional<std::filesystem::path> Ask(const QString& title, const QString& fi
 {
     if (const Handler& handler = Installed())
         return handler(title, filter, folder);
-    const QString chosen = QFileDialog::getOpenFileName(
-        nullptr, title, QFile::decodeName(folder.string().c_str()), filter);
+    // Qt's own dialog, as every other file dialog of the program: the
+    // desktop's may start in a folder of its choosing.
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, title, QFile::decodeName(folder.string().c_str()),
+                                     filter, nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return std::nullopt;
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());

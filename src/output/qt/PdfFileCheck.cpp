@@ -2,12 +2,16 @@
 
 #include "core/platform/FileKind.h"
 #include "texts/MAlertTexts.h"
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/MAlerts.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 
@@ -20,6 +24,37 @@ std::filesystem::path Native(const QString& path)
 {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
+
+// While the dialog's own check runs, its question before replacing a file
+// (a message box of Qt's making, over the dialog) waits to be read as every
+// question of ours does: a Return typed for the Print button does not
+// answer it.
+class QuestionsWaitToBeRead : public QObject
+{
+public:
+    explicit QuestionsWaitToBeRead(const QPrintDialog& dialog) : dialog_(&dialog)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~QuestionsWaitToBeRead() override { qApp->removeEventFilter(this); }
+    QuestionsWaitToBeRead(const QuestionsWaitToBeRead&) = delete;
+    QuestionsWaitToBeRead& operator=(const QuestionsWaitToBeRead&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            if (box != nullptr && box->parentWidget() != nullptr &&
+                box->parentWidget()->window() == dialog_)
+                DialogAnswer::WaitsToBeRead(*box);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget* dialog_;
+};
 
 } // namespace
 
@@ -63,7 +98,12 @@ bool Install(QPrintDialog& dialog)
                     return;
                 }
             }
-            if (!QMetaObject::invokeMethod(dialog, "_q_checkFields"))
+            bool checked = false;
+            {
+                const QuestionsWaitToBeRead questions(*dialog);
+                checked = QMetaObject::invokeMethod(dialog, "_q_checkFields");
+            }
+            if (!checked && dialog)
                 dialog->accept();
         });
     return true;

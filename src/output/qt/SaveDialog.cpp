@@ -18,6 +18,9 @@ void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
         new QFileDialog(window, request.prompt, // deletes itself once answered
                         request.folder.isEmpty() ? DocumentFolder::Default() : request.folder);
     QFileDialog& dialog = *made;
+    // The desktop's own dialog would be no widget of ours: it would take
+    // keys typed before it could be read, and start where it likes.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The question before replacing a file is asked once the type's suffix

@@ -5,6 +5,7 @@
 #include "core/cashflow/SaveAsInitialDirectory.h"
 #include "output/qt/QtPrintJobHost.h"
 #include "support/FifoWatchdog.h"
+#include "support/ReadDialog.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/SettingsGuard.h"
 #include "support/TestFiles.h"
@@ -16,9 +17,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -179,4 +182,58 @@ TEST(PrintDialogFile, AFileThatIsNoRegularFileIsRefusedWithoutBeingOpened)
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), Native(folder / "new.pdf"));
+}
+
+// The dialog's own question before replacing a file is one of Qt's making;
+// it waits to be read as every question of ours does, so that a Return
+// typed ahead for the Print button does not answer it.
+TEST(PrintDialogFile, TheQuestionBeforeReplacingAFileWaitsToBeRead)
+{
+    SettingsGuard globals;
+    TestFiles::TempFolder folder;
+    RecordingAlertPresenter alerts;
+    const MAlerts::ScopedPresenter seam(alerts);
+    const fs::path old = folder / "old.pdf";
+    TestFiles::WriteFile(old, "kept");
+    FileHost host(QStringLiteral("Lease"), std::nullopt);
+
+    bool tookTheEarlyKey = false;
+    bool answeredOnceRead = false;
+    QTimer::singleShot(0, [&] {
+        const QPointer<QDialog> print = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(print);
+        if (auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+        auto* field = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = print->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(field && buttons);
+        field->setText(Native(old));
+        QPointer<QMessageBox> question;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            if (question != box) {
+                question = box;
+                QTest::keyClick(keys, Qt::Key_Return);
+                tookTheEarlyKey = !box->isVisible();
+            } else if (DialogAnswer::Readable(*box)) {
+                QTest::keyClick(keys, Qt::Key_Return); // No, the default
+                answeredOnceRead = !box->isVisible();
+            }
+        });
+        watch.start();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        watch.stop();
+        if (print)
+            print->reject();
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_FALSE(host.ExecPrintDialog(printer));
+    EXPECT_FALSE(tookTheEarlyKey);
+    EXPECT_TRUE(answeredOnceRead);
+    EXPECT_EQ(TestFiles::ReadFile(old), "kept");
 }
