@@ -17,7 +17,7 @@ bool QWHelpMenuItem::Event_Action()
 {
     if (external_) {
         if (!url_.isEmpty())
-            UrlOpener::Open(QUrl(url_));
+            UrlOpener::OpenOrTell(QUrl(url_));
     } else {
         MCarbonDeclares::AppleHelpLookupAnchor(url_);
     }

@@ -13,7 +13,9 @@ public:
     QWHelpMenuItem(const QString& caption, const QString& target, bool external,
                    QObject* parent = nullptr);
 
-    // Opens the target. Answers false: no handler of the item's name exists.
+    // Opens the target; an address that nothing outside the program took is
+    // told to the user (UrlOpener). Answers false: no handler of the item's
+    // name exists.
     bool Event_Action();
 
     const QString& url() const { return url_; }

@@ -315,6 +315,36 @@ TEST_F(AppTest, SupportAndWebSiteOpenOutsideTheProgram)
     EXPECT_EQ(opened[0].toString(), "mailto:support@kestrane.example?subject=Kestrane");
     EXPECT_EQ(opened[1].toString(), "https://www.kestrane.example");
     EXPECT_EQ(HelpWindow::Open(), nullptr);
+    EXPECT_TRUE(alerts.messages.empty()) << "what was taken is not told";
+}
+
+// An address that nothing outside the program took is told, in a message
+// of no window (the Help menu serves with none open), with the address for
+// the user to use by hand.
+TEST_F(AppTest, SupportAndWebSiteThatNothingTookAreToldWithTheAddress)
+{
+    StartApp();
+    UrlOpener::SetHandler([](const QUrl&) { return false; });
+    WLease* lease = app->LeaseWindows().front();
+    const struct
+    {
+        const char* item;
+        const char* told;
+    } cases[] = {
+        {"HelpEmailSupport",
+         "No mail program could be started to write to \"support@kestrane.example\". To "
+         "write, send a mail to that address yourself."},
+        {"HelpWebSite",
+         "The address \"https://www.kestrane.example\" could not be opened: no web browser "
+         "could be started. To go there, open the address in a web browser yourself."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        alerts.messages.clear();
+        Item(lease, c.item)->trigger();
+        EXPECT_EQ(alerts.messages, std::vector<std::string> {c.told});
+        EXPECT_TRUE(alerts.alerts.empty());
+    }
 }
 
 TEST_F(AppTest, QuitUnderAnOptionSheetBringsItsWindowForwardAndStays)

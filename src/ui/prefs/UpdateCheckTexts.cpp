@@ -48,11 +48,4 @@ std::string NotAWebAddress(const std::string& address)
         "opened.";
 }
 
-std::string NotOpened(const std::string& address)
-{
-    return "The address \"" + address +
-        "\" could not be opened: no web browser could be started. To go there, open the "
-        "address in a web browser yourself.";
-}
-
 } // namespace UpdateCheckTexts

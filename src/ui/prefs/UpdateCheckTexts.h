@@ -27,8 +27,4 @@ std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent
 // web address (http or https), or that the file does not give.
 std::string NotAWebAddress(const std::string& address);
 
-// Said when a web address was handed to the desktop and no browser took it,
-// so that the user can open it by hand.
-std::string NotOpened(const std::string& address);
-
 } // namespace UpdateCheckTexts

@@ -1,19 +1,27 @@
 #pragma once
 // Opens an address outside the program: a web page in the browser, a
-// "mailto:" link in the mail program. One function, so that tests can read
-// the addresses instead of starting programs.
+// "mailto:" link in the mail program. The one place that hands an address to
+// the desktop, so that every command that opens one tells the user, with the
+// address, when nothing took it, and tests can read the addresses instead of
+// starting programs.
 #include <QUrl>
 
 #include <functional>
 
 namespace UrlOpener {
 
-// Opens the address through the installed handler when there is one, else
-// through the desktop. False when the desktop could not open it.
-bool Open(const QUrl& address);
+// Hands the address to the installed handler when there is one, else to the
+// desktop, and says in a message (of no window) when nothing took it: at once
+// when the handler or the desktop refuses it, or later, once the desktop's
+// opener has run and failed. A "mailto:" address is told as a mail to its
+// address, any other as a web page.
+void OpenOrTell(const QUrl& address);
+
+// Answers whether something took the address.
+using Handler = std::function<bool(const QUrl&)>;
 
 // Installs a handler in place of the desktop; an empty handler restores the
 // desktop. Returns the handler installed before.
-std::function<bool(const QUrl&)> SetHandler(std::function<bool(const QUrl&)> handler);
+Handler SetHandler(Handler handler);
 
 } // namespace UrlOpener

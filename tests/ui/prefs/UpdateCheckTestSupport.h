@@ -14,7 +14,7 @@
 #include "ui/controls/MAlerts.h"
 #include "ui/prefs/QtHttpTransport.h"
 #include "ui/prefs/WCheckForUpdates.h"
-#include "ui/prefs/WebBrowser.h"
+#include "ui/shell/UrlOpener.h"
 
 #include <QPointer>
 #include <QTest>
@@ -61,7 +61,7 @@ protected:
         : host_(UpdateServer::kHostVariable, server.Host().constData()), presenter_(alerts)
     {
         UseOverallLimit(kOverall);
-        WebBrowser::SetOpener([this](const QUrl& url) {
+        UrlOpener::SetHandler([this](const QUrl& url) {
             opened.push_back(url.toString());
             return true;
         });
@@ -79,7 +79,7 @@ protected:
             delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WCheckForUpdates::SetTransportFactory(nullptr);
-        WebBrowser::SetOpener(nullptr);
+        UrlOpener::SetHandler(nullptr);
         DateValue::SetClock(nullptr);
     }
 

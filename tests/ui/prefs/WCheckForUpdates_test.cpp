@@ -5,10 +5,10 @@
 
 #include "support/ReadDialog.h"
 #include "support/TestFiles.h"
+#include "texts/OpenAddressTexts.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 #include "ui/controls/QWProgress.h"
 #include "ui/controls/UserTyping.h"
-#include "ui/prefs/UpdateCheckTexts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -191,7 +191,7 @@ TEST_F(UpdateCheckTest, AnAddressNoBrowserTookIsToldWithTheAddress)
     }
     std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
     const ScopedEnvironment path("PATH", bin.path().c_str());
-    WebBrowser::SetOpener(nullptr); // the desktop's own
+    UrlOpener::SetHandler(nullptr); // the desktop's own
 
     const QString download = QStringLiteral("https://dl.kestrane.test/k-2.1b2.tgz");
     const QString page = QStringLiteral("https://kestrane.test/news");
@@ -220,7 +220,7 @@ TEST_F(UpdateCheckTest, AnAddressNoBrowserTookIsToldWithTheAddress)
                 TestFiles::ReadFile(argument) == c.address.toStdString();
         }));
         if (c.told)
-            told.push_back(UpdateCheckTexts::NotOpened(c.address.toStdString()));
+            told.push_back(OpenAddressTexts::NoBrowser(c.address.toStdString()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.messages.size() == told.size(); }));
     }
     EXPECT_EQ(alerts.messages, told);
@@ -230,11 +230,11 @@ TEST_F(UpdateCheckTest, AnAddressNoBrowserTookIsToldWithTheAddress)
               "yourself.");
 
     // No browser found: the desktop refused at once.
-    WebBrowser::SetOpener([](const QUrl&) { return false; });
+    UrlOpener::SetHandler([](const QUrl&) { return false; });
     alerts.answers = {AlertButton::Alternate};
     ASSERT_TRUE(Ended(Start(true)));
     ASSERT_EQ(alerts.messages.size(), told.size() + 1);
-    EXPECT_EQ(alerts.messages.back(), UpdateCheckTexts::NotOpened(page.toStdString()));
+    EXPECT_EQ(alerts.messages.back(), OpenAddressTexts::NoBrowser(page.toStdString()));
 }
 
 // The start-up check finds a newer version while the user types into a
