@@ -6,6 +6,21 @@
 
 namespace EditInput {
 
+bool TypesText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers chord = key.modifiers() & ~Qt::ShiftModifier;
+    if (chord == Qt::ControlModifier)
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+        (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 QKeyEvent WithText(const QKeyEvent& key, const QString& text)
 {
     return QKeyEvent(key.type(), key.key(), key.modifiers(), text, key.isAutoRepeat(),

@@ -13,6 +13,11 @@ class QMenu;
 
 namespace EditInput {
 
+// Whether a line edit takes the key's text in as typed: its first character
+// is printable, a format character such as a joiner, one for private use or
+// one beyond the first 65,536 (an emoji), and the key is no Control chord.
+bool TypesText(const QKeyEvent& key);
+
 // The key press with `text` in place of its own.
 QKeyEvent WithText(const QKeyEvent& key, const QString& text);
 

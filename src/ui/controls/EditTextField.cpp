@@ -2,6 +2,7 @@
 
 #include "ui/controls/EditInput.h"
 #include "ui/controls/KeptText.h"
+#include "ui/controls/UserCharacters.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -12,36 +13,69 @@
 #include <QMouseEvent>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
+
+// The text as a field with that limit holds it.
+QString Held(const QString& text, int limit)
+{
+    const QString kept = KeptText::Kept(text);
+    return limit > 0 ? UserCharacters::Leading(kept, limit) : kept;
+}
 
 // The last guard: whatever way a text reaches the field (code that sets it,
 // or a way in that the field does not take over), it holds no character a
-// document would not keep. Line ends and tabs that code puts in (a text read
-// as another writer laid it out) are held as they are, as the document keeps
+// document would not keep, and no more characters than the field's limit,
+// cut at the end. Line ends and tabs that code puts in (a text read as
+// another writer laid it out) are held as they are, as the document keeps
 // them. An edit it had to mend cannot be undone: the line edit forgets its
 // undo steps when a validator changes its text, which is why the ways a user
 // puts text in are mended before they reach it.
-class KeptTextValidator : public QValidator
+class HeldTextValidator : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    explicit HeldTextValidator(EditTextField& field) : QValidator(&field), field_(field) {}
 
     State validate(QString& input, int& position) const override
     {
-        const QString kept = KeptText::Kept(input);
-        if (kept != input) {
-            position = static_cast<int>(KeptText::Kept(input.left(position)).size());
-            input = kept;
+        const QString held = Held(input, field_.LimitText());
+        if (held != input) {
+            const qsizetype before = KeptText::Kept(input.left(position)).size();
+            position = static_cast<int>(std::min(before, held.size()));
+            input = held;
         }
         return Acceptable;
     }
+
+private:
+    const EditTextField& field_;
 };
 
 } // namespace
 
 EditTextField::EditTextField(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new KeptTextValidator(this));
+    setValidator(new HeldTextValidator(*this));
+}
+
+void EditTextField::SetLimitText(int characters)
+{
+    limit_ = std::max(characters, 0);
+    const QString held = Held(text(), limit_);
+    if (held != text())
+        setText(held);
+}
+
+QString EditTextField::Taken(const QString& text, Replacing replacing) const
+{
+    const QString line = KeptText::OneLine(text);
+    if (limit_ == 0)
+        return line;
+    const bool replaces = replacing == Replacing::Selection && hasSelectedText();
+    const qsizetype room = UserCharacters::Room(this->text(), replaces ? selectionStart() : 0,
+                                                replaces ? selectionEnd() : 0, limit_);
+    return UserCharacters::Leading(line, room);
 }
 
 void EditTextField::StartUndoStep()
@@ -60,7 +94,7 @@ void EditTextField::Paste()
     if (isReadOnly())
         return;
     const QString pasted = QGuiApplication::clipboard()->text();
-    const QString kept = KeptText::OneLine(pasted);
+    const QString kept = Taken(pasted, Replacing::Selection);
     if (kept == pasted) {
         paste();
         return;
@@ -79,12 +113,16 @@ void EditTextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Only a key text whose first character is printable is inserted (not
-    // the control character of Ctrl+A, nor a tab or a line end); what follows
-    // that character in the key's text is taken in as a paste is.
-    const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint()) {
-        const QString kept = KeptText::OneLine(typed);
+    // Only a key text that the line edit types is inserted (not the control
+    // character of Ctrl+A, nor a tab or a line end); what follows its first
+    // character in the key's text is taken in as a paste is.
+    if (EditInput::TypesText(*event)) {
+        const QString typed = event->text();
+        const QString kept = Taken(typed, Replacing::Selection);
+        if (kept.isEmpty()) {
+            event->accept(); // refused: the field is full
+            return;
+        }
         if (kept != typed) {
             QKeyEvent keptKey = EditInput::WithText(*event, kept);
             QLineEdit::keyPressEvent(&keptKey);
@@ -97,7 +135,7 @@ void EditTextField::keyPressEvent(QKeyEvent* event)
 
 void EditTextField::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString kept = KeptText::OneLine(event->commitString());
+    const QString kept = Taken(event->commitString(), Replacing::Selection);
     if (kept != event->commitString()) {
         QLineEdit::inputMethodEvent(EditInput::WithCommit(*event, kept).get());
         event->accept();
@@ -126,7 +164,7 @@ void EditTextField::mouseReleaseEvent(QMouseEvent* event)
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         const QString selected = clipboard->text(QClipboard::Selection);
-        const QString kept = KeptText::OneLine(selected);
+        const QString kept = Taken(selected, Replacing::Nothing);
         if (kept != selected) {
             deselect();
             insert(kept);
@@ -139,13 +177,17 @@ void EditTextField::mouseReleaseEvent(QMouseEvent* event)
 
 void EditTextField::dropEvent(QDropEvent* event)
 {
+    // A drop goes in where it is dropped, replacing nothing: a text dragged
+    // out of the field itself is copied.
     const QMimeData* dropped = event->mimeData();
-    if (!dropped || !dropped->hasText() || KeptText::OneLine(dropped->text()) == dropped->text()) {
+    const QString taken =
+        dropped && dropped->hasText() ? Taken(dropped->text(), Replacing::Nothing) : QString();
+    if (!dropped || !dropped->hasText() || taken == dropped->text()) {
         QLineEdit::dropEvent(event);
         return;
     }
     QMimeData kept;
-    kept.setText(KeptText::OneLine(dropped->text()));
+    kept.setText(taken);
     QDropEvent keptDrop(event->position(), event->possibleActions(), &kept, event->buttons(),
                         event->modifiers(), event->type());
     keptDrop.setDropAction(event->dropAction());

@@ -4,9 +4,13 @@
 // dropping and input methods leave them out as they arrive, and give a line
 // end or a tab as the space the field draws for it (KeptText::OneLine); a
 // paste stays one edit that Undo takes back whole. Text put in by code is
-// held without those characters too, its line ends and tabs as they are. The
-// field carries one flag for its owner: whether it has the keyboard focus, as
-// the owner's focus handlers record it.
+// held without those characters too, its line ends and tabs as they are. It
+// may hold at most LimitText() characters (0: no limit), counted as the user
+// sees them (UserCharacters: an emoji or a letter with a combining accent is
+// one): what a user puts in is cut to what fits by whole characters, a key
+// that does not fit is refused, and text put in by code is cut at the end.
+// The field carries one flag for its owner: whether it has the keyboard
+// focus, as the owner's focus handlers record it.
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -17,6 +21,10 @@ public:
     explicit EditTextField(QWidget* parent = nullptr);
 
     bool HasFocus = false; // set and cleared by the owner only
+
+    int LimitText() const { return limit_; }
+    // A text longer than a new limit is cut to it.
+    void SetLimitText(int characters);
 
     // Pastes the clipboard's text over the selection, as the field takes it
     // in; the Edit menu's Paste, Ctrl+V and the context menu's Paste all come
@@ -34,4 +42,13 @@ private:
     // Makes the next change an undo step of its own, as the line edit's own
     // paste does.
     void StartUndoStep();
+
+    // A text as the field takes it in from a user: one line, without what a
+    // document does not keep, and cut by whole characters to what fits when
+    // it replaces the selection, or when it is added to the whole text (a
+    // drop and the middle button's paste replace nothing).
+    enum class Replacing { Selection, Nothing };
+    QString Taken(const QString& text, Replacing replacing) const;
+
+    int limit_ = 0;
 };

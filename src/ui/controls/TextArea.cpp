@@ -16,16 +16,6 @@
 
 #include <climits>
 
-namespace {
-
-// The first `count` characters of a text, as the note counts them.
-QString Leading(const QString& text, int count)
-{
-    return count <= 0 ? QString() : text.left(UserCharacters::End(text, count));
-}
-
-} // namespace
-
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::NoteChange);
@@ -112,9 +102,8 @@ int TextArea::Room() const
     if (limit_ == 0)
         return INT_MAX;
     const QTextCursor cursor = textCursor();
-    QString left = toPlainText();
-    left.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
-    return limit_ - static_cast<int>(UserCharacters::Count(left));
+    return static_cast<int>(UserCharacters::Room(toPlainText(), cursor.selectionStart(),
+                                                 cursor.selectionEnd(), limit_));
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)
@@ -143,7 +132,7 @@ void TextArea::keyPressEvent(QKeyEvent* event)
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString commit = Leading(KeptText::Kept(event->commitString()), Room());
+    const QString commit = UserCharacters::Leading(KeptText::Kept(event->commitString()), Room());
     if (commit != event->commitString()) {
         QTextEdit::inputMethodEvent(EditInput::WithCommit(*event, commit).get());
         event->accept();
@@ -161,7 +150,7 @@ void TextArea::insertFromMimeData(const QMimeData* source)
         return;
     }
     QMimeData fitting;
-    fitting.setText(Leading(KeptText::Kept(source->text()), Room()));
+    fitting.setText(UserCharacters::Leading(KeptText::Kept(source->text()), Room()));
     QTextEdit::insertFromMimeData(&fitting);
 }
 

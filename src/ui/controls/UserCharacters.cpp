@@ -40,4 +40,16 @@ qsizetype BoundaryFrom(QStringView text, qsizetype at)
     return next < 0 ? text.size() : next;
 }
 
+QString Leading(const QString& text, qsizetype characters)
+{
+    return characters <= 0 ? QString() : text.left(End(text, characters));
+}
+
+qsizetype Room(QStringView text, qsizetype from, qsizetype to, qsizetype limit)
+{
+    QString left = text.left(from).toString();
+    left += text.mid(to);
+    return limit - Count(left);
+}
+
 } // namespace UserCharacters

@@ -102,7 +102,7 @@ QObject* WLease::CreateControl(int order)
         break;
     case Kind::TextField: {
         auto* field = new EditTextField(parent);
-        field->setMaxLength(kPrintTextLength);
+        field->SetLimitText(kPrintTextLength);
         control = field;
         break;
     }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -29,19 +30,19 @@ const QString kKept = QStringLiteral("ABCD E");
 const QString kKeptFromCode = QString::fromUtf8("ABCD\xE2\x80\xA8"
                                                 "E");
 
-} // namespace
-
-TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
+// Every way text reaches the field. Each but code's is a user's edit, which
+// Undo takes back: what arrives is mended before the line edit takes it, not
+// after, which would lose its undo steps.
+struct Way
 {
-    // Each way but code's is a user's edit, which Undo takes back: what
-    // arrives is mended before the line edit takes it, not after, which would
-    // lose its undo steps.
-    const struct
-    {
-        const char* way;
-        std::function<void(EditTextField&, const QString&)> put;
-        bool undoable = true;
-    } ways[] = {
+    const char* way;
+    std::function<void(EditTextField&, const QString&)> put;
+    bool undoable = true;
+};
+
+std::vector<Way> Ways()
+{
+    return {
         {"Ctrl+V",
          [](EditTextField& field, const QString& text) {
              QGuiApplication::clipboard()->setText(text);
@@ -84,6 +85,12 @@ TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
          }},
         {"code", [](EditTextField& field, const QString& text) { field.setText(text); }, false},
     };
+}
+
+} // namespace
+
+TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
+{
     const QString lines =
         QStringLiteral("one\r\ntwo\tthree\rfour\nfive") + QChar(QChar::ParagraphSeparator) + "six";
     const QString kept = QString::fromUtf8("Zo\xC3\xAB \xF0\x9F\x98\x80");
@@ -97,7 +104,7 @@ TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
          QStringLiteral("half pair"), QStringLiteral("half pair")},
         {kept, kept, kept},
     };
-    for (const auto& way : ways) {
+    for (const Way& way : Ways()) {
         for (const auto& text : texts) {
             SCOPED_TRACE(way.way);
             EditTextField field;
@@ -110,6 +117,51 @@ TEST(EditTextField, EveryWayInLeavesOutWhatADocumentDoesNotKeep)
             field.undo();
             EXPECT_EQ(field.text(), way.undoable ? QString() : held);
         }
+    }
+}
+
+TEST(EditTextField, HoldsItsLimitInCharactersAsTheUserSeesThem)
+{
+    // Each is one character on screen and two UTF-16 units: the line edit's
+    // own maximum length would hold 30 of them, and cut one in two.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString accented = QString::fromUtf8("e\xCC\x81"); // e and a combining accent
+    for (const QString& character : {face, accented}) {
+        SCOPED_TRACE(character.toStdString());
+        const QString sixty = character.repeated(60);
+        // 61 at once, whatever way they arrive: 60 are held, as one edit.
+        for (const Way& way : Ways()) {
+            SCOPED_TRACE(way.way);
+            EditTextField field;
+            field.SetLimitText(60);
+            field.show();
+            field.setFocus();
+            way.put(field, character.repeated(61));
+            EXPECT_EQ(field.text(), sixty);
+            field.undo();
+            EXPECT_EQ(field.text(), way.undoable ? QString() : sixty);
+        }
+
+        // Typed one at a time: the 61st is refused.
+        EditTextField field;
+        field.SetLimitText(60);
+        field.show();
+        field.setFocus();
+        for (int k = 0; k < 61; ++k)
+            QTest::sendKeyEvent(QTest::Press, &field, Qt::Key_unknown, character, Qt::NoModifier);
+        EXPECT_EQ(field.text(), sixty);
+        EXPECT_TRUE(field.isUndoAvailable());
+
+        // A paste longer than the room left is cut between two characters.
+        const QString x59(59, QLatin1Char('x'));
+        field.setText(x59);
+        QGuiApplication::clipboard()->setText(character.repeated(2));
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field.text(), x59 + character);
+
+        // A text longer than a new limit is cut to it.
+        field.SetLimitText(10);
+        EXPECT_EQ(field.text(), x59.left(10));
     }
 }
 

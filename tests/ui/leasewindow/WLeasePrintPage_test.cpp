@@ -397,18 +397,27 @@ TEST_F(LeaseWindowPrintPage, TextsLongerThanTheirFieldsAreKeptWholeUntilEdited)
     std::string note;
     for (int k = 0; note.size() < 300; ++k)
         note += static_cast<char>('a' + k % 26);
+    // Names of 80 characters as the user sees them, two UTF-16 units each:
+    // the fields show 60 of them, never 30 nor half of one.
+    const QString accented = QString::fromUtf8("e\xCC\x81"); // e and a combining accent
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const std::string by = accented.repeated(80).toStdString();
+    const std::string forWhom = face.repeated(80).toStdString();
     {
         plist written(file);
         plistDict& printing = written.root().child("Printing");
         printing.child("Title").SetString("Value", title);
         printing.child("Note").SetString("Value", note);
+        printing.child("PreparedBy").SetString("Value", by);
+        printing.child("PreparedFor").SetString("Value", forWhom);
         ASSERT_TRUE(written.Save());
     }
-    const auto savedTexts = [&file] {
+    const auto savedText = [&file](const char* item) {
         plist saved(file);
-        plistDict& printing = saved.root().child("Printing");
-        return std::pair {printing.child("Title").GetString("Value"),
-                          printing.child("Note").GetString("Value")};
+        return saved.root().child("Printing").child(item).GetString("Value");
+    };
+    const auto savedTexts = [&savedText] {
+        return std::pair {savedText("Title"), savedText("Note")};
     };
 
     WLease reopened;
@@ -416,8 +425,12 @@ TEST_F(LeaseWindowPrintPage, TextsLongerThanTheirFieldsAreKeptWholeUntilEdited)
     const CFLeaseRecord& lease = reopened.windowDocument().model().lease;
     EXPECT_EQ(reopened.EditPrintTitle()->text().toStdString(), title.substr(0, 60));
     EXPECT_EQ(reopened.EditPrintNote()->Text().toStdString(), note.substr(0, 250));
+    EXPECT_EQ(reopened.EditPrintBy()->text(), accented.repeated(60));
+    EXPECT_EQ(reopened.EditPrintFor()->text(), face.repeated(60));
     EXPECT_EQ(lease.printingstring[LeasePrintItem::kTitle], title);
     EXPECT_EQ(lease.printingstring[LeasePrintItem::kNote], note);
+    EXPECT_EQ(lease.printingstring[LeasePrintItem::kPreparedBy], by);
+    EXPECT_EQ(lease.printingstring[LeasePrintItem::kPreparedFor], forWhom);
     EXPECT_FALSE(reopened.windowDocument().IsModified());
 
     // Saved unchanged, and saved after an edit elsewhere: both texts whole.
@@ -428,6 +441,7 @@ TEST_F(LeaseWindowPrintPage, TextsLongerThanTheirFieldsAreKeptWholeUntilEdited)
     ASSERT_TRUE(reopened.windowDocument().IsModified());
     WLeaseInputProbe::SaveChanges(reopened, false);
     EXPECT_EQ(savedTexts(), std::pair(title, note));
+    EXPECT_EQ(std::pair(savedText("PreparedBy"), savedText("PreparedFor")), std::pair(by, forWhom));
     EXPECT_TRUE(alerts.alerts.empty());
 
     // Once the user edits the note, the lease keeps what its field holds; the
