@@ -158,6 +158,27 @@ TEST_F(StepsSheet, AFixedAmountIsHeldToWhatTheOtherRowsLeave)
     });
 }
 
+// The cap is rounded down, unlike the rule of rounding it to nearest: 1,000
+// left over 7 payments rounded to nearest is 142.86, and 7 x 142.86 is
+// 1,000.02, a total the lease then refuses; rounded down, every amount the
+// field takes fits.
+TEST_F(StepsSheet, TheCapIsRoundedDownSoThatAnAmountItTakesFitsTheLease)
+{
+    window.lease().value[LeaseSlot::kAmount] = 5000;
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 4, 1000);
+    SetStep(up(), 2, CFStep::kFixedAmount, 7, 0, false);
+    Run([](WSteps& s) {
+        s.EditStepup(2)->setFocus();
+        EXPECT_DOUBLE_EQ(s.EditStepup(2)->Maximum, 142.85);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("142.86"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.EditStepup(2), Qt::Key_Backspace);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("5"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+    });
+}
+
 TEST_F(StepsSheet, KeystrokesBuildTheScheduleAndTheSummaryFollows)
 {
     Run([](WSteps& s) {
