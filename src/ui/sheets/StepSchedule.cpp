@@ -8,6 +8,7 @@
 #include "texts/CodedLists.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace StepSchedule {
 namespace {
@@ -20,6 +21,30 @@ bool IsValidFixed(const CFStep& s, std::int32_t i)
 double Product(const CFStep& s, std::int32_t i)
 {
     return s.amt[At(i)] * s.substeps[At(i)];
+}
+
+// The fixed amounts of the used steps other than `row` whose amount is
+// valid, summed over all such steps and less the step's own, and the sizes
+// of the terms summed, which bound the error of that total.
+struct Fixed
+{
+    double total = 0;
+    double magnitude = 0;
+};
+
+Fixed OtherFixed(const CFStep& schedule, std::int32_t row)
+{
+    const std::int32_t steps = schedule.StepCount();
+    Fixed fixed;
+    for (std::int32_t r = 1; r <= steps; ++r) {
+        if (IsValidFixed(schedule, r)) {
+            fixed.total += Product(schedule, r);
+            fixed.magnitude += std::fabs(Product(schedule, r));
+        }
+    }
+    if (row >= 1 && row <= steps && IsValidFixed(schedule, row))
+        fixed.total -= Product(schedule, row);
+    return fixed;
 }
 
 } // namespace
@@ -41,22 +66,21 @@ void Normalise(CFStep& schedule)
 
 double FixedSoFar(const CFStep& schedule, std::int32_t row)
 {
-    const std::int32_t steps = schedule.StepCount();
-    double total = 0;
-    for (std::int32_t r = 1; r <= steps; ++r) {
-        if (IsValidFixed(schedule, r))
-            total += Product(schedule, r);
-    }
-    if (row >= 1 && row <= steps && IsValidFixed(schedule, row))
-        total -= Product(schedule, row);
-    return total;
+    return OtherFixed(schedule, row).total;
 }
 
 double Cap(const CFStep& schedule, std::int32_t row, double maxamounts, std::int32_t amountDecimals)
 {
-    const double room = maxamounts - FixedSoFar(schedule, row);
+    const Fixed others = OtherFixed(schedule, row);
+    const double room = maxamounts - others.total;
+    // Rounded down: a cap rounded up lets the rows' amounts together pass
+    // what the lease leaves (1,000 over 7 payments to nearest is 142.86,
+    // and 7 x 142.86 is 1,000.02). The room is whole within the error of
+    // the terms it was computed from, so that one that is a multiple of the
+    // payments (3,000 over 3) keeps its last unit.
     return MNumberFormatting::RoundValue(room / std::max(1, schedule.StepPayments(row)),
-                                         amountDecimals, MNumberFormatting::kRoundToNearest);
+                                         amountDecimals, MNumberFormatting::kRoundDown,
+                                         std::max(std::fabs(maxamounts), others.magnitude));
 }
 
 Summary Summarise(const CFStep& schedule, const std::string& currency)

@@ -23,7 +23,8 @@ double FixedSoFar(const CFStep& schedule, std::int32_t row);
 
 // The largest amount per payment a fixed-amount step may take: what the
 // other steps leave of maxamounts, divided by the step's payments and
-// rounded to nearest at the amount decimals. May be 0 or below.
+// rounded down at the amount decimals, so that the step's payments at the
+// cap never take more than is left. May be 0 or below.
 double Cap(const CFStep& schedule, std::int32_t row, double maxamounts,
            std::int32_t amountDecimals);
 

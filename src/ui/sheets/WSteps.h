@@ -18,9 +18,10 @@
 // window take the option in and re-check its amount and payments fields, and
 // asks for a recalculation; Cancel writes nothing. Rows beyond the step count
 // keep their values, and each row keeps its percentage and its amount side by
-// side. A row the step count brings into view, and a row Copy Down or Copy Up
-// writes into, is judged at once against the cap the rows in use leave, so
-// that OK is enabled only while every fixed amount shown fits.
+// side. Whenever a row's amount, payments or type or the step count changes,
+// every fixed amount in use is judged at once against the cap the other rows
+// now leave, so that OK is enabled exactly while every one fits; a row Copy
+// Down or Copy Up writes into is judged as typing the copy would be.
 #include "lease/model/CFStep.h"
 #include "ui/sheets/OptionSheet.h"
 
@@ -139,6 +140,16 @@ private:
     // the other rows in use leave it now, and shows it; an interest-only
     // row's field is hidden and false answered.
     bool ApplyLimits(std::int32_t row);
+    // Judges every fixed amount in use against the cap the other rows leave
+    // now, then updates the summary and OK. Each row keeps the amount it
+    // holds and its field its text and caret; a typed amount that fits
+    // again is stored as typing it was.
+    void JudgeRows();
+    // Stores what the user typed into a row's field, by the type it shows.
+    void StoreTypedRow(std::int32_t row);
     // Copies the focused row's number into the row `step` away (+1 or -1).
     void CopyTo(std::int32_t step);
+
+    // True while JudgeRows judges the rows.
+    bool judging_ = false;
 };

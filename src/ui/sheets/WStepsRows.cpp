@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -166,6 +167,37 @@ void WSteps::SetFieldValue(std::int32_t row)
     field->end(false);
 }
 
+void WSteps::JudgeRows()
+{
+    // Judging a field raises its change, which would judge the rows again.
+    if (judging_)
+        return;
+    {
+        const QScopedValueRollback judging(judging_, true);
+        for (std::int32_t row = 1; row <= schedule.steps; ++row) {
+            if (!ApplyLimits(row) || schedule.type[At(row)] != CFStep::kFixedAmount)
+                continue;
+            EditNumberField* field = EditStepup(row);
+            Rejudge(field);
+            // A typed amount that fits again is stored, as it was when typed
+            // to fit. One that no longer fits is held still, as a stored one
+            // is, so that judging a row never moves the cap of the others.
+            if (field->IsValid)
+                StoreTypedRow(row);
+        }
+    }
+    SetInfo();
+    CheckSaveButton();
+}
+
+void WSteps::StoreTypedRow(std::int32_t row)
+{
+    const std::size_t i = At(row);
+    StoreTyped(EditStepup(row), PopupStepType(row)->ValueSet(),
+               {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]},
+               {schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]});
+}
+
 void WSteps::SaveFieldValue(std::int32_t row)
 {
     const EditNumberField* field = EditStepup(row);
@@ -198,14 +230,10 @@ void WSteps::EditStepup_TextChange(EditNumberField* control)
     if (doingUpdate)
         return;
     const std::int32_t row = RowOf(control);
-    const std::size_t i = At(row);
     ChooseShownRow(control, PopupStepType(row));
     ChooseShownRow(control, PopupNumberSteps(row));
-    StoreTyped(control, PopupStepType(row)->ValueSet(),
-               {schedule.pct[i], schedule.pctvalid[i], schedule.pctprecision[i]},
-               {schedule.amt[i], schedule.amtvalid[i], schedule.amtprecision[i]});
-    SetInfo();
-    CheckSaveButton();
+    StoreTypedRow(row);
+    JudgeRows();
     Event_EnableMenuItems();
 }
 
@@ -293,18 +321,11 @@ void WSteps::PopupStepType_Open(CFPopupPeriods* control)
 void WSteps::PopupStepup_Change(CFPopupPeriods* control)
 {
     if (!doingUpdate) {
-        const std::int32_t before = schedule.steps;
         schedule.steps = std::max(control->currentIndex(), 0);
-        // Every row in use takes the cap the rows now in use leave, so that
-        // what is typed next is judged by it, the focused row's included;
-        // the rows coming into view are judged by it at once, so that OK
-        // never stores fixed amounts above it. Each keeps what it holds:
-        // its field only says whether that fits, and a row the count leaves
-        // out again goes on holding it.
-        for (std::int32_t row = 1; row <= schedule.steps; ++row) {
-            if (ApplyLimits(row) && row > before)
-                Rejudge(EditStepup(row));
-        }
+        // The rows coming into view, and those whose cap the count moved,
+        // are judged at once; a row the count leaves out goes on holding
+        // what it holds.
+        JudgeRows();
     }
     Resize(schedule.steps);
     SetInfo();
@@ -323,6 +344,7 @@ void WSteps::PopupNumberSteps_Change(CFPopupPeriods* control)
     if (!doingUpdate) {
         schedule.substeps[At(row)] = control->ValueSet();
         SetFieldValue(row);
+        JudgeRows();
     }
     CheckPaymentsLabel(row);
     SetInfo();
@@ -335,6 +357,7 @@ void WSteps::PopupStepType_Change(CFPopupPeriods* control)
         SaveFieldValue(row);
         schedule.type[At(row)] = control->ValueSet();
         SetFieldValue(row);
+        JudgeRows();
         LabelCur(row)->setVisible(schedule.type[At(row)] == CFStep::kPercentage);
         // A type chosen with a key keeps the keyboard in the pop-up.
         if (!control->ChangedByKey())

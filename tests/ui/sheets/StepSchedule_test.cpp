@@ -48,9 +48,11 @@ TEST(StepSchedule, TheCapIsWhatTheOtherUsedValidFixedStepsLeavePerPayment)
     EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 10000, 2), 2000);
     EXPECT_DOUBLE_EQ(StepSchedule::FixedSoFar(s, 1), 1500);
 
-    // 1,000 left over 7 payments, at 2 decimals.
+    // 1,000 left over 7 payments, at 2 decimals, rounded down: a cap rounded
+    // up (142.86, the nearest) lets the rows' total pass the lease, 7 x 142.86
+    // being 1,000.02.
     SetStep(s, 2, CFStep::kFixedAmount, 7, 0, false);
-    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 5000, 2), 142.86);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 5000, 2), 142.85);
 
     // Rows beyond the count, percentages and invalid amounts take nothing.
     SetStep(s, 3, CFStep::kFixedAmount, 12, 9999);
@@ -59,6 +61,12 @@ TEST(StepSchedule, TheCapIsWhatTheOtherUsedValidFixedStepsLeavePerPayment)
     // Nothing left: a cap below zero.
     SetStep(s, 1, CFStep::kFixedAmount, 4, 1000);
     EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 3000, 2), -142.86);
+
+    // A room that is a whole multiple of the payments keeps its last unit,
+    // though 2,307,003.03 - 7 x 329,457.51 comes out a little below 800.46.
+    SetStep(s, 1, CFStep::kFixedAmount, 7, 329457.51);
+    SetStep(s, 2, CFStep::kFixedAmount, 3, 0, false);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 2307003.03, 2), 266.82);
 }
 
 TEST(StepSchedule, TheSummaryLineCountsStepsPaymentsAndFixedAmounts)

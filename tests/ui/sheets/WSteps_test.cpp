@@ -158,6 +158,27 @@ TEST_F(StepsSheet, AFixedAmountIsHeldToWhatTheOtherRowsLeave)
     });
 }
 
+// The cap is rounded down, unlike the rule of rounding it to nearest: 1,000
+// left over 7 payments rounded to nearest is 142.86, and 7 x 142.86 is
+// 1,000.02, a total the lease then refuses; rounded down, every amount the
+// field takes fits.
+TEST_F(StepsSheet, TheCapIsRoundedDownSoThatAnAmountItTakesFitsTheLease)
+{
+    window.lease().value[LeaseSlot::kAmount] = 5000;
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 4, 1000);
+    SetStep(up(), 2, CFStep::kFixedAmount, 7, 0, false);
+    Run([](WSteps& s) {
+        s.EditStepup(2)->setFocus();
+        EXPECT_DOUBLE_EQ(s.EditStepup(2)->Maximum, 142.85);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("142.86"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.EditStepup(2), Qt::Key_Backspace);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("5"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+    });
+}
+
 TEST_F(StepsSheet, KeystrokesBuildTheScheduleAndTheSummaryFollows)
 {
     Run([](WSteps& s) {
@@ -501,7 +522,10 @@ TEST_F(StepsSheet, RaisingTheCountJudgesTheRowsBackInViewSoOKStoresOnlyAmountsTh
                 QTest::keyClicks(s.EditStepup(1), QStringLiteral("800"));
                 ASSERT_TRUE(s.ButtonSave()->isEnabled());
                 ChooseByKeys(s.PopupStepup(), 3);
-                EXPECT_TRUE(s.EditStepup(1)->IsValid);
+                // Row 1 is judged by the cap the rows back in view leave it:
+                // its 9,600 does not fit beside their 6,000 either.
+                EXPECT_FALSE(s.EditStepup(1)->IsValid);
+                EXPECT_TRUE(s.schedule.amtvalid[1]);
                 for (std::int32_t row : {2, 3}) {
                     EXPECT_EQ(s.EditStepup(row)->text(), QStringLiteral("3,000.00")) << row;
                     EXPECT_FALSE(s.EditStepup(row)->IsValid) << row;
@@ -517,6 +541,80 @@ TEST_F(StepsSheet, RaisingTheCountJudgesTheRowsBackInViewSoOKStoresOnlyAmountsTh
         EXPECT_EQ(record.substeps, before.substeps);
         EXPECT_TRUE(window.updatedOptions.empty());
     }
+}
+
+// The same schedule: once row 1 is back to one payment of 3,000, rows 2 and
+// 3 fit again. Unlike the rule of judging a row only when its own field,
+// payments or type change, every fixed amount in use is judged again at
+// each such change of any row: judged only when entered, rows 2 and 3 stayed
+// refused, and OK disabled, though everything fit. A row's payments raised
+// past what the lease leaves make the rows beside it refused as well.
+TEST_F(StepsSheet, ChangingARowJudgesEveryOtherRowInUseAgainstTheCapItNowLeaves)
+{
+    up().steps = 3;
+    for (std::int32_t i = 1; i <= 3; ++i)
+        SetStep(up(), i, CFStep::kFixedAmount, 1, 3000);
+    Run([](WSteps& s) {
+        ChooseByKeys(s.PopupStepup(), 1);
+        ChooseByKeys(s.PopupNumberSteps(1), 11); // 12 payments
+        s.EditStepup(1)->setFocus();
+        s.EditStepup(1)->selectAll();
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("800"));
+        ChooseByKeys(s.PopupStepup(), 3);
+        ASSERT_FALSE(s.ButtonSave()->isEnabled());
+
+        ChooseByKeys(s.PopupNumberSteps(1), 0); // 1 payment
+        s.EditStepup(1)->setFocus();
+        s.EditStepup(1)->selectAll();
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("3000"));
+        // The field typed in keeps its text and caret as typed.
+        EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("3000"));
+        EXPECT_EQ(s.EditStepup(1)->cursorPosition(), 4);
+        for (std::int32_t row = 1; row <= 3; ++row)
+            EXPECT_TRUE(s.EditStepup(row)->IsValid) << row;
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 3 payments, fixed amount total is 9,000.00"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+
+        ChooseByKeys(s.PopupNumberSteps(1), 1); // 2 x 3,000: 12,000 in all
+        for (std::int32_t row = 1; row <= 3; ++row)
+            EXPECT_FALSE(s.EditStepup(row)->IsValid) << row;
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        ChooseByKeys(s.PopupNumberSteps(1), 0);
+        ASSERT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        EXPECT_DOUBLE_EQ(up().amt[At(i)], 3000) << i;
+        EXPECT_TRUE(up().amtvalid[At(i)]) << i;
+        EXPECT_EQ(up().substeps[At(i)], 1) << i;
+    }
+    EXPECT_EQ(window.updatedOptions, std::vector<std::int32_t>({1}));
+}
+
+// An amount typed above the cap is the row's once another row makes room
+// for it: OK, enabled as the row now fits, stores it as shown.
+TEST_F(StepsSheet, ATypedAmountIsStoredOnceAnotherRowMakesRoomForIt)
+{
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 1, 3000);
+    SetStep(up(), 2, CFStep::kFixedAmount, 1, 3000);
+    Run([](WSteps& s) {
+        s.EditStepup(2)->setFocus();
+        s.EditStepup(2)->selectAll();
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("8000"));
+        ASSERT_FALSE(s.EditStepup(2)->IsValid);
+        s.EditStepup(1)->setFocus();
+        s.EditStepup(1)->selectAll();
+        QTest::keyClicks(s.EditStepup(1), QStringLiteral("2000"));
+        EXPECT_TRUE(s.EditStepup(2)->IsValid);
+        EXPECT_EQ(s.LabelTotals()->text(),
+                  QStringLiteral("steps, 2 payments, fixed amount total is 10,000.00"));
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(up().amt[1], 2000);
+    EXPECT_DOUBLE_EQ(up().amt[2], 8000);
+    EXPECT_TRUE(up().amtvalid[2]);
 }
 
 // A row that Copy Down or Copy Up writes into is judged against the cap the
