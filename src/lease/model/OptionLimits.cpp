@@ -5,6 +5,7 @@
 #include "lease/model/MMinMax.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace OptionLimits {
 namespace {
@@ -13,12 +14,19 @@ constexpr double kMaxAdvancePct = 25;
 
 } // namespace
 
+FixedAmounts FixedAmountsOf(const CFOptions& options)
+{
+    const double up = options.stepup.CalculatedMinimumAmt();
+    const double down = options.stepdown.CalculatedMinimumAmt();
+    const double residual = options.residual.MinimumAmt();
+    // A schedule's total adds amounts times counts, none negative in a lease
+    // that calculates: its terms are as large as the total itself.
+    return {(up + down) + residual, std::fabs(up) + std::fabs(down) + std::fabs(residual)};
+}
+
 double MaxPercentage(const CFOptions& options, double base)
 {
-    const double fixed =
-        (options.stepup.CalculatedMinimumAmt() + options.stepdown.CalculatedMinimumAmt()) +
-        options.residual.MinimumAmt();
-    return 1 - fixed / base;
+    return 1 - FixedAmountsOf(options).total / base;
 }
 
 double MaxAmounts(const CFOptions& options, double base)

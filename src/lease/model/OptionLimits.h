@@ -12,6 +12,17 @@ class CFResidual;
 
 namespace OptionLimits {
 
+// The fixed amounts of both step schedules and the residual together, as the
+// calculation counts them, and the magnitude of the terms they were added
+// from: the source that a rounding of the total, or of what is computed from
+// it, sizes its window by (see MNumberFormatting::DecimalWhole).
+struct FixedAmounts
+{
+    double total = 0;
+    double terms = 0;
+};
+FixedAmounts FixedAmountsOf(const CFOptions& options);
+
 // The two shares every limit starts from, for a lease amount of `base`:
 // the share of the base the fixed-amount options leave, a fraction, and the
 // part of the base the percentage options leave, an amount.
