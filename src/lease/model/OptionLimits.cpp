@@ -59,9 +59,12 @@ double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options)
 
 double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals)
 {
-    const double left = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct()) -
-        options.stepup.MinimumAmt() - options.stepdown.MinimumAmt();
-    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown);
+    const double share = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct());
+    const double up = options.stepup.MinimumAmt();
+    const double down = options.stepdown.MinimumAmt();
+    const double left = share - up - down;
+    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown,
+                                         std::fabs(share) + std::fabs(up) + std::fabs(down));
 }
 
 double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,

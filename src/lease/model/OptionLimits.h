@@ -48,7 +48,8 @@ double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options);
 
 // The largest fixed residual: the maximum lease amount less the advance's
 // share and the step schedules' fixed amounts, rounded down at the amount
-// decimals. Not held at 0.
+// decimals. Not held at 0. The difference is taken as whole within the error
+// of its terms, which may be a hundred million beside a few units left.
 double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals);
 
 // The largest residual in percent of the cost: maxPercentage less the
