@@ -2,28 +2,15 @@
 // Computed afresh from the lease record on every call; nothing is kept.
 #include "lease/model/LeaseModel.h"
 
+#include "core/dates/MNumberFormatting.h"
 #include "lease/model/OptionLimits.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr double kMinimumAmount = 1000;
-
-// A rounded down at d decimals. The product A × 10^d is first rounded to six
-// decimals, so that an amount whose double lies just below its decimal
-// value (1,024.09 is 1,024.0899999…) keeps its last digit.
-double FloorAtDecimals(double a, std::int32_t decimals)
-{
-    const double f = std::pow(10.0, decimals);
-    double scaled = a * f;
-    const double fine = std::round(scaled * 1e6) / 1e6;
-    if (std::isfinite(fine))
-        scaled = fine;
-    return std::floor(scaled) / f;
-}
 
 } // namespace
 
@@ -31,13 +18,24 @@ double LeaseModel::MinimumLeaseAmount() const
 {
     const CFOptions& o = lease.options;
     const double p = o.advance.MinimumPct() + o.residual.MinimumPct();
-    double a = (o.stepup.CalculatedMinimumAmt() + o.stepdown.CalculatedMinimumAmt()) +
-        o.residual.MinimumAmt();
+    const OptionLimits::FixedAmounts fixed = OptionLimits::FixedAmountsOf(o);
+    double a = fixed.total;
+    // The magnitude of what the minimum is computed from, which sizes the
+    // window of its rounding.
+    double source = fixed.terms;
     // The fixed amounts grossed up by the share the percentage options take.
-    if (p < 1)
+    // The quotient carries its terms' error grossed up, and the error of the
+    // share itself (a few units in the last place of 1) magnified by
+    // 1 / (1 − p) on top of that: its source is the terms grossed up twice.
+    if (p < 1) {
         a = a / (1 - p);
+        source = source / (1 - p) / (1 - p);
+    }
     a = std::max(kMinimumAmount, a);
-    return FloorAtDecimals(a, AmountDecimals());
+    // Rounded down: a total that is a whole number of the last decimal stays
+    // one, however large, and any real part of a unit goes.
+    return MNumberFormatting::RoundValue(a, AmountDecimals(), MNumberFormatting::kRoundDown,
+                                         source);
 }
 
 std::int32_t LeaseModel::MinimumNumberOfPayments() const

@@ -5,6 +5,7 @@
 #include "lease/model/MMinMax.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace OptionLimits {
 namespace {
@@ -13,12 +14,19 @@ constexpr double kMaxAdvancePct = 25;
 
 } // namespace
 
+FixedAmounts FixedAmountsOf(const CFOptions& options)
+{
+    const double up = options.stepup.CalculatedMinimumAmt();
+    const double down = options.stepdown.CalculatedMinimumAmt();
+    const double residual = options.residual.MinimumAmt();
+    // A schedule's total adds amounts times counts, none negative in a lease
+    // that calculates: its terms are as large as the total itself.
+    return {(up + down) + residual, std::fabs(up) + std::fabs(down) + std::fabs(residual)};
+}
+
 double MaxPercentage(const CFOptions& options, double base)
 {
-    const double fixed =
-        (options.stepup.CalculatedMinimumAmt() + options.stepdown.CalculatedMinimumAmt()) +
-        options.residual.MinimumAmt();
-    return 1 - fixed / base;
+    return 1 - FixedAmountsOf(options).total / base;
 }
 
 double MaxAmounts(const CFOptions& options, double base)
@@ -51,9 +59,12 @@ double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options)
 
 double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals)
 {
-    const double left = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct()) -
-        options.stepup.MinimumAmt() - options.stepdown.MinimumAmt();
-    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown);
+    const double share = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct());
+    const double up = options.stepup.MinimumAmt();
+    const double down = options.stepdown.MinimumAmt();
+    const double left = share - up - down;
+    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown,
+                                         std::fabs(share) + std::fabs(up) + std::fabs(down));
 }
 
 double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,

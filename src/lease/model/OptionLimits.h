@@ -12,6 +12,17 @@ class CFResidual;
 
 namespace OptionLimits {
 
+// The fixed amounts of both step schedules and the residual together, as the
+// calculation counts them, and the magnitude of the terms they were added
+// from: the source that a rounding of the total, or of what is computed from
+// it, sizes its window by (see MNumberFormatting::DecimalWhole).
+struct FixedAmounts
+{
+    double total = 0;
+    double terms = 0;
+};
+FixedAmounts FixedAmountsOf(const CFOptions& options);
+
 // The two shares every limit starts from, for a lease amount of `base`:
 // the share of the base the fixed-amount options leave, a fraction, and the
 // part of the base the percentage options leave, an amount.
@@ -37,7 +48,8 @@ double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options);
 
 // The largest fixed residual: the maximum lease amount less the advance's
 // share and the step schedules' fixed amounts, rounded down at the amount
-// decimals. Not held at 0.
+// decimals. Not held at 0. The difference is taken as whole within the error
+// of its terms, which may be a hundred million beside a few units left.
 double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals);
 
 // The largest residual in percent of the cost: maxPercentage less the

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 namespace {
 
 // A step-up of one fixed-amount step.
@@ -43,26 +45,40 @@ TEST(InputLimits, MinimumLeaseAmountRoundsDown)
 {
     struct Case
     {
-        double fixed;
+        double amount; // of each payment of one fixed step
+        std::int32_t payments;
         double advancePct;
         double residualPct;
         double decimals;
         double minimum;
     };
     const Case cases[] = {
-        {1500, 15, 0, 2, 1764.70}, // 1,764.7058… rounded down, not up
-        {1500, 15, 0, 0, 1764},
-        {1500, 10, 5, 2, 1764.70},   // the residual's share counts as well
-        {600, 0, 0, 2, 1000},        // never below 1,000
-        {1024.09, 0, 0, 2, 1024.09}, // its double lies just below 1,024.09
-        {4100.3, 0, 0, 1, 4100.3},
-        {2000, 60, 50, 2, 2000}, // 110 %: not grossed up
-        {500, 100, 0, 2, 1000},
-        {1500, 15, 0, 12, 1764.705882352}, // decimals held at 9
+        {1500, 1, 15, 0, 2, 1764.70}, // 1,764.7058… rounded down, not up
+        {1500, 1, 15, 0, 0, 1764},
+        {1500, 1, 10, 5, 2, 1764.70},   // the residual's share counts as well
+        {600, 1, 0, 0, 2, 1000},        // never below 1,000
+        {1024.09, 1, 0, 0, 2, 1024.09}, // its double lies just below 1,024.09
+        {4100.3, 1, 0, 0, 1, 4100.3},
+        {2000, 1, 60, 50, 2, 2000}, // 110 %: not grossed up
+        {500, 1, 100, 0, 2, 1000},
+        {1500, 1, 15, 0, 12, 1764.705882352}, // decimals held at 9
+        // A total that is a whole number of the last decimal keeps its last
+        // unit however large it is: the doubles of these products and
+        // quotients lie a few units in their last place below it.
+        {41874287.05, 2, 0, 0, 2, 83748574.10},
+        {455436.6202, 5, 0, 0, 4, 2277183.1010},
+        {76220346.85, 1, 18, 0, 2, 92951642.50},
+        // 3,659.13 over 0.04 %: the error of the percentages' share, a few
+        // units in the last place of 1, is 2,500 times as large beside 1 −
+        // 99.96 %, and the quotient carries it.
+        {1219.71, 3, 0, 99.96, 2, 9147825.00},
+        // 1,568,874.78 / 0.8902 is 1,762,384.6101999550…: a real 0.00045 of
+        // the last unit under the next, which goes down.
+        {174319.42, 9, 10.98, 0, 4, 1762384.6101},
     };
     for (const Case& c : cases) {
         LeaseModel model;
-        FixedStepUp(model.lease.options.stepup, c.fixed, 1);
+        FixedStepUp(model.lease.options.stepup, c.amount, c.payments);
         if (c.advancePct > 0) {
             model.lease.options.advance.paymenttype = CFAdvance::kPercentOfCost;
             model.lease.options.advance.pct = c.advancePct;
@@ -73,7 +89,9 @@ TEST(InputLimits, MinimumLeaseAmountRoundsDown)
             model.lease.options.residual.pct = c.residualPct;
         }
         model.lease.value[LeaseSlot::kAmountDecimals] = c.decimals;
-        EXPECT_DOUBLE_EQ(model.MinimumLeaseAmount(), c.minimum) << c.fixed << " " << c.decimals;
+        const double minimum = model.MinimumLeaseAmount();
+        EXPECT_EQ(minimum, c.minimum) << std::setprecision(17) << minimum << " for " << c.payments
+                                      << " x " << c.amount << " at " << c.decimals << " decimals";
     }
 }
 

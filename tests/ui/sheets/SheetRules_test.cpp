@@ -9,6 +9,7 @@
 #include "ui/sheets/SheetNumbers.h"
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 namespace {
@@ -92,12 +93,33 @@ TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
 
 TEST(OptionLimits, TheResidualAmountIsCappedFromTheMaximumLeaseAmount)
 {
-    CFOptions options;
-    options.advance.paymenttype = CFAdvance::kPercentOfCost;
-    options.advance.pct = 10;
-    options.stepup = FixedSteps({{1234.567, 1}});
-    // Nine tenths of 100,000,000 less the steps, rounded down at 2 decimals.
-    EXPECT_DOUBLE_EQ(OptionLimits::ResidualMaxAmounts(options, 2), 89998765.43);
+    struct Case
+    {
+        double advancePct;
+        CFStep stepup;
+        CFStep stepdown;
+        double most;
+    };
+    const Case cases[] = {
+        // Nine tenths of 100,000,000 less the steps, rounded down at 2 decimals.
+        {10, FixedSteps({{1234.567, 1}}), CFStep {}, 89998765.43},
+        // Steps that leave a whole 5.00 of the maximum: the difference of
+        // such large terms lies some 1.5e-8 below 5 in doubles, which is
+        // their error, not a part of a unit.
+        {23.92, FixedSteps({{15215999, 5}}), CFStep {}, 5.00},
+        {0, FixedSteps({{1495680.19, 10}}), FixedSteps({{17008638.62, 5}}), 5.00},
+        // A real thousandth of a unit under 5.00 goes down.
+        {0, FixedSteps({{99999995.00001, 1}}), CFStep {}, 4.99},
+    };
+    for (const Case& c : cases) {
+        CFOptions options;
+        options.advance.paymenttype = CFAdvance::kPercentOfCost;
+        options.advance.pct = c.advancePct;
+        options.stepup = c.stepup;
+        options.stepdown = c.stepdown;
+        const double most = OptionLimits::ResidualMaxAmounts(options, 2);
+        EXPECT_EQ(most, c.most) << std::setprecision(17) << most;
+    }
 }
 
 TEST(OptionLimits, TheResidualPercentageCountsTheFixedResidualStillInTheLease)
