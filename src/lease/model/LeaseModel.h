@@ -126,6 +126,9 @@ public:
     double maxPercentage() const;
     // The part of the base that the percentage options leave, an amount.
     double maxAmounts() const;
+    // The base of those two: the lease amount when it is valid and above 0,
+    // else the maximum amount.
+    double LimitBase() const;
 
     // --- Texts -------------------------------------------------------------
 
@@ -151,8 +154,6 @@ private:
     // The amount and percentage decimals, held within 0..9.
     std::int32_t AmountDecimals() const;
     std::int32_t PercentageDecimals() const;
-    // The lease amount when it is valid and above 0, else the maximum amount.
-    double LimitBase() const;
 
     bool AddStepEvents(const CFStep& step, std::int32_t firstId, const std::string& comment,
                        std::int32_t firstPosition);

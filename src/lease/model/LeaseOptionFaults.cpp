@@ -1,5 +1,6 @@
 #include "lease/model/LeaseOptionFaults.h"
 
+#include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/DocumentSlots.h"
 #include "lease/model/LeaseDecimals.h"
@@ -41,7 +42,8 @@ enum class Pass { Codes, Own, Values };
 struct Limits
 {
     double maxPercentage = 0;
-    double maxAmounts = 0;
+    // The lease amount the limits are taken of.
+    double base = 0;
     std::int32_t amountDecimals = 0;
     std::int32_t percentageDecimals = 0;
 };
@@ -106,10 +108,20 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
         return std::nullopt;
     }
     if (pass == Pass::Values) {
-        // The fixed amounts of the schedule together, as the sheet caps them.
-        const double fixed = step.CalculatedMinimumAmt();
+        // The fixed amounts of the schedule together, as the sheet caps them,
+        // at the decimal value they stand for: the products and sums of
+        // amounts a double holds only nearly can come out a few units in
+        // the last place above it (3 x 1,263,290.65 + 3 x 24,096,709.35 is
+        // 76,080,000.00000001), and the cap is a whole number of the last
+        // decimal. Rounded up, so any real part of a unit over is still
+        // over. The amounts passed their own limits of 0 and above: the
+        // terms add up to the total itself.
+        const double total = step.CalculatedMinimumAmt();
+        const double fixed = MNumberFormatting::RoundValue(total, limits.amountDecimals,
+                                                           MNumberFormatting::kRoundUp, total);
         if (fixed > 0 &&
-            fixed > OptionLimits::StepsMaxAmounts(limits.maxAmounts, options, direction))
+            fixed > OptionLimits::StepsMaxAmounts(options, limits.base, direction,
+                                                  limits.amountDecimals))
             return Fault(settings.value, Kind::OutsideLimits);
         return std::nullopt;
     }
@@ -147,7 +159,7 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
     }
     const double most = pass == Pass::Own
         ? MMinMax::AppMaximumAmount()
-        : OptionLimits::SeasonalMaxAmounts(limits.maxAmounts, options);
+        : OptionLimits::SeasonalMaxAmounts(options, limits.base, limits.amountDecimals);
     for (std::int32_t m = 1; m <= 12; ++m) {
         if (!seasonal.month[At(m)])
             continue;
@@ -203,9 +215,8 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
     // minimum of its own that the options raise, and a smaller amount must
     // not turn a stored option into a fault.
     const double base = MMinMax::AppMaximumAmount();
-    const Limits limits {OptionLimits::MaxPercentage(options, base),
-                         OptionLimits::MaxAmounts(options, base), LeaseDecimals::Amounts(lease),
-                         LeaseDecimals::Percentages(lease)};
+    const Limits limits {OptionLimits::MaxPercentage(options, base), base,
+                         LeaseDecimals::Amounts(lease), LeaseDecimals::Percentages(lease)};
     const StepSettings up {Setting::StepUpCount, Setting::StepUpPayments, Setting::StepUpType,
                            Setting::StepUpValue};
     const StepSettings down {Setting::StepDownCount, Setting::StepDownPayments,

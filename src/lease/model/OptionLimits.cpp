@@ -6,11 +6,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace OptionLimits {
 namespace {
 
 constexpr double kMaxAdvancePct = 25;
+
+// What the percentage options leave of a lease amount of `base` less the
+// fixed amounts `taken`, subtracted in turn, rounded down at the amount
+// decimals. Its source is the sum of the magnitudes of its terms: the base
+// and what is left of it, whose error is that of the base times a share a
+// few units in the last place off, and each amount taken.
+double FreeAmount(const CFOptions& options, double base, std::initializer_list<double> taken,
+                  std::int32_t amountDecimals)
+{
+    const double left = MaxAmounts(options, base);
+    double free = left;
+    double source = std::fabs(base) + std::fabs(left);
+    for (const double amount : taken) {
+        free -= amount;
+        source += std::fabs(amount);
+    }
+    return MNumberFormatting::RoundValue(free, amountDecimals, MNumberFormatting::kRoundDown,
+                                         source);
+}
 
 } // namespace
 
@@ -45,16 +65,20 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
                                          MNumberFormatting::kRoundToNearest);
 }
 
-double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction)
+double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
+                       std::int32_t amountDecimals)
 {
     const CFStep& other = direction == 0 ? options.stepdown : options.stepup;
-    return maxAmounts - other.MinimumAmt() - options.residual.MinimumAmt();
+    return FreeAmount(options, base, {other.MinimumAmt(), options.residual.MinimumAmt()},
+                      amountDecimals);
 }
 
-double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options)
+double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t amountDecimals)
 {
-    return maxAmounts - options.stepup.MinimumAmt() - options.stepdown.MinimumAmt() -
-        options.residual.MinimumAmt();
+    return FreeAmount(
+        options, base,
+        {options.stepup.MinimumAmt(), options.stepdown.MinimumAmt(), options.residual.MinimumAmt()},
+        amountDecimals);
 }
 
 double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals)

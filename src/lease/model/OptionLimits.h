@@ -37,14 +37,25 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
                      std::int32_t percentageDecimals);
 
 // The cap on the total of one step schedule's fixed amounts (amount times
-// payments): maxAmounts less the other schedule's and the residual's fixed
-// amounts; direction 0 is the step-up schedule, 1 the step-down one. Not
-// rounded and not held at 0.
-double StepsMaxAmounts(double maxAmounts, const CFOptions& options, std::int32_t direction);
+// payments): what the percentage options leave of a lease amount of `base`
+// (MaxAmounts) less the other schedule's and the residual's fixed amounts;
+// direction 0 is the step-up schedule, 1 the step-down one. Not held at 0.
+//
+// This cap and the next are rounded down at the amount decimals, the
+// difference taken as whole within the error of its terms (the base, the
+// share left of it and the fixed amounts taken): unrounded, 23.92 % of
+// 100,000,000 leaves 76,079,999.99999999 in doubles, and fixed amounts of
+// exactly the 76,080,000 left would not fit. A real part of a unit goes
+// down. The lease's judgement of its options and the sheets' fields take
+// their limits from here, so what a sheet takes the lease accepts.
+double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
+                       std::int32_t amountDecimals);
 
-// The largest fixed amount of a seasonal month: maxAmounts less the fixed
-// amounts of both step schedules and of the residual. Not rounded, not held at 0.
-double SeasonalMaxAmounts(double maxAmounts, const CFOptions& options);
+// The largest fixed amount of a seasonal month: what the percentage options
+// leave of a lease amount of `base` less the fixed amounts of both step
+// schedules and of the residual, rounded down as StepsMaxAmounts is. Not held
+// at 0.
+double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t amountDecimals);
 
 // The largest fixed residual: the maximum lease amount less the advance's
 // share and the step schedules' fixed amounts, rounded down at the amount

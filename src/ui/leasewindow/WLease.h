@@ -99,8 +99,9 @@ public:
     void setNeedsUpdating(bool needs) override;
     bool sheetshown() const override;
     void setSheetshown(bool shown) override;
+    double limitBase() const override;
     double maxPercentage() const override;
-    double maxAmounts() const override;
+    double maxAmounts() const;
 
     // --- The layout layer ------------------------------------------------------------
 

@@ -73,6 +73,11 @@ void WLease::setSheetshown(bool shown)
     document_->state.sheetshown = shown;
 }
 
+double WLease::limitBase() const
+{
+    return document_->model().LimitBase();
+}
+
 double WLease::maxPercentage() const
 {
     return document_->model().maxPercentage();

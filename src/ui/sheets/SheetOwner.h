@@ -25,11 +25,11 @@ public:
     virtual bool needsUpdating() const = 0;
     virtual void setNeedsUpdating(bool needs) = 0;
 
-    // The share of the lease amount (or of the maximum amount while the lease
-    // amount is not valid) that the fixed amounts leave, a fraction.
+    // The lease amount the options' limits are taken of: the lease amount
+    // while it is valid and above 0, else the maximum lease amount.
+    virtual double limitBase() const = 0;
+    // The share of that base that the fixed amounts leave, a fraction.
     virtual double maxPercentage() const = 0;
-    // The part of that base that the percentage options leave, an amount.
-    virtual double maxAmounts() const = 0;
     // The currency text after shown amounts.
     virtual const std::string& screencur() const = 0;
 

@@ -205,7 +205,8 @@ void WSeasonal::EditSeasonal_Open(EditNumberField* control)
 void WSeasonal::ShowMe(SheetOwner& window, const CFSeasonal& seasonal)
 {
     Attach(window);
-    maxamounts = OptionLimits::SeasonalMaxAmounts(owner->maxAmounts(), owner->lease().options);
+    maxamounts = OptionLimits::SeasonalMaxAmounts(owner->lease().options, owner->limitBase(),
+                                                  AmountDecimals());
     isopening = true;
     // A type no row offers opens as the type pop-up's default row, a
     // percentage, which the rows work with; OK keeps the record's type

@@ -204,7 +204,8 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
     const CFOptions& options = owner->lease().options;
     SubTitle()->setText(direction == 0 ? QStringLiteral("Step up payments")
                                        : QStringLiteral("Step down payments"));
-    maxamounts = OptionLimits::StepsMaxAmounts(owner->maxAmounts(), options, direction);
+    maxamounts =
+        OptionLimits::StepsMaxAmounts(options, owner->limitBase(), direction, AmountDecimals());
 
     doingUpdate = true;
     for (std::int32_t row = 1; row <= kRows; ++row) {

@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -257,6 +259,27 @@ void PercentResidual(CFResidual& r, double pct)
     r.pctvalid = true;
 }
 
+// A schedule of fixed-amount steps, each an amount and its payments.
+void FixedSteps(CFStep& step, std::initializer_list<std::pair<double, std::int32_t>> rows)
+{
+    step.steps = 0;
+    for (const auto& [amount, payments] : rows) {
+        const auto i = static_cast<std::size_t>(++step.steps);
+        step.type[i] = CFStep::kFixedAmount;
+        step.substeps[i] = payments;
+        step.amt[i] = amount;
+        step.amtvalid[i] = true;
+    }
+}
+
+void FixedMonth(CFSeasonal& seasonal, std::size_t month, double amount)
+{
+    seasonal.month[month] = true;
+    seasonal.monthtype[month] = CFStep::kFixedAmount;
+    seasonal.monthamt[month] = amount;
+    seasonal.monthamtvalid[month] = true;
+}
+
 } // namespace
 
 TEST_F(LeaseCodesTest, APaymentOptionGivesNoFigureForACodeNoRowOfItsSheetShows)
@@ -465,6 +488,74 @@ TEST_F(LeaseCodesTest, AnOptionValueNotValidOrBeyondItsSheetsLimitsGivesNoFigure
         SCOPED_TRACE(c.name);
         WithOptions(c.edit);
         EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+    }
+}
+
+// The amount the options leave is taken at the amount decimals, as whole
+// within the error of the terms it was computed from, and a fixed total at
+// its decimal value likewise; the comparisons themselves are as the sheets
+// make them. Unrounded, as the limits were laid down, 23.92 % of the largest
+// lease leaves 76,079,999.99999999 in doubles, and fixed amounts that take
+// exactly the 76,080,000 left were refused, though the step sheet's cap
+// offered them and the smallest lease amount for them is 100,000,000.
+TEST_F(LeaseCodesTest, FixedAmountsThatTakeExactlyWhatIsLeftFitAndAPartOfAUnitMoreDoesNot)
+{
+    // Each beside an advance of 23.92 %.
+    const OptionCase cases[] = {
+        {"step up of 5 x 15,216,000",
+         [](CFOptions& o) {
+             FixedSteps(o.stepup, {{15216000, 5}});
+         },
+         std::nullopt},
+        {"step down of 5 x 15,216,000",
+         [](CFOptions& o) {
+             FixedSteps(o.stepdown, {{15216000, 5}});
+         },
+         std::nullopt},
+        {"a unit more",
+         [](CFOptions& o) {
+             FixedSteps(o.stepup, {{15216000, 4}, {15216000.01, 1}});
+         },
+         Setting::StepUpValue},
+        {"a thousandth of a unit more",
+         [](CFOptions& o) {
+             FixedSteps(o.stepup, {{15216000, 4}, {15216000.001, 1}});
+         },
+         Setting::StepUpValue},
+        // 3,789,871.95 + 72,290,128.05, which doubles add to 76,080,000.00000001.
+        {"two steps whose total is exactly what is left",
+         [](CFOptions& o) {
+             FixedSteps(o.stepup, {{1263290.65, 3}, {24096709.35, 3}});
+         },
+         std::nullopt},
+        {"a seasonal month of all that is left",
+         [](CFOptions& o) { FixedMonth(o.seasonal, 4, 76080000); }, std::nullopt},
+        {"a seasonal month of a unit more",
+         [](CFOptions& o) { FixedMonth(o.seasonal, 4, 76080000.01); }, Setting::SeasonalValue},
+        {"a seasonal month of what the steps leave",
+         [](CFOptions& o) {
+             FixedSteps(o.stepup, {{1263290.65, 3}});
+             FixedMonth(o.seasonal, 4, 72290128.05);
+         },
+         std::nullopt},
+        {"a seasonal month of a unit more than the steps leave",
+         [](CFOptions& o) {
+             FixedSteps(o.stepup, {{1263290.65, 3}});
+             FixedMonth(o.seasonal, 4, 72290128.06);
+         },
+         Setting::SeasonalValue},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithOptions([&c](CFOptions& o) {
+            PercentAdvance(o.advance, 23.92);
+            c.edit(o);
+        });
+        EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+        // What fits asks for no lease above the largest.
+        if (c.unknown == std::nullopt) {
+            EXPECT_LE(model.MinimumLeaseAmount(), 100'000'000);
+        }
     }
 }
 

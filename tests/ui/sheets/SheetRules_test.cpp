@@ -75,10 +75,10 @@ TEST(OptionLimits, AStepScheduleLeavesRoomForTheOtherScheduleAndAFixedResidual)
     CFOptions options;
     options.stepdown = FixedSteps({{200, 3}});
     options.residual = Residual(CFResidual::kFixedAmount, 500);
-    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(50000, options, 0), 50000 - 600 - 500);
-    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(50000, options, 1), 50000 - 0 - 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 50000, 0, 2), 50000 - 600 - 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 50000, 1, 2), 50000 - 0 - 500);
     // Not held at zero.
-    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(1000, options, 0), -100);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 1000, 0, 2), -100);
 }
 
 TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
@@ -87,8 +87,45 @@ TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
     options.stepup = FixedSteps({{100, 2}});
     options.stepdown = FixedSteps({{50, 1}});
     options.residual = Residual(CFResidual::kFixedAmount, 1000);
-    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(10000, options), 8750);
-    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(1000, options), -250);
+    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(options, 10000, 2), 8750);
+    EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(options, 1000, 2), -250);
+}
+
+// The limits were laid down unrounded; they are rounded down at the amount
+// decimals here, the difference taken as whole within the error of its terms,
+// so that an amount that takes exactly what is left fits.
+TEST(OptionLimits, TheStepAndSeasonalCapsAreWhatIsLeftAtTheAmountDecimals)
+{
+    struct Case
+    {
+        double base;
+        double advancePct;
+        CFStep stepdown;
+        std::int32_t decimals;
+        double most; // of the step-up schedule and of a seasonal month alike
+    };
+    const Case cases[] = {
+        // 23.92 % of 100,000,000 leaves 76,079,999.99999999 in doubles.
+        {100'000'000, 23.92, CFStep {}, 2, 76'080'000},
+        {100'000'000, 23.92, CFStep {}, 0, 76'080'000},
+        // 72,290,128.04999998 in doubles.
+        {100'000'000, 23.92, FixedSteps({{1263290.65, 3}}), 2, 72290128.05},
+        // A real part of a unit goes down: 76 % of 1,000.01 is 760.0076.
+        {1000.01, 24, CFStep {}, 2, 760},
+        {1000.01, 24, CFStep {}, 4, 760.0076},
+        // Nothing left: below 0, not held there.
+        {1000, 0, FixedSteps({{100.5, 12}}), 2, -206},
+    };
+    for (const Case& c : cases) {
+        CFOptions options;
+        options.advance.paymenttype = CFAdvance::kPercentOfCost;
+        options.advance.pct = c.advancePct;
+        options.stepdown = c.stepdown;
+        const double steps = OptionLimits::StepsMaxAmounts(options, c.base, 0, c.decimals);
+        EXPECT_EQ(steps, c.most) << std::setprecision(17) << steps;
+        const double month = OptionLimits::SeasonalMaxAmounts(options, c.base, c.decimals);
+        EXPECT_EQ(month, c.most) << std::setprecision(17) << month;
+    }
 }
 
 TEST(OptionLimits, TheResidualAmountIsCappedFromTheMaximumLeaseAmount)

@@ -45,8 +45,8 @@ public:
     void setSheetshown(bool shown) override { sheetshown_ = shown; }
     bool needsUpdating() const override { return needsUpdating_; }
     void setNeedsUpdating(bool needs) override { needsUpdating_ = needs; }
+    double limitBase() const override { return model.LimitBase(); }
     double maxPercentage() const override { return model.maxPercentage(); }
-    double maxAmounts() const override { return model.maxAmounts(); }
     const std::string& screencur() const override { return currency; }
     void UpdatePaymentOption(std::int32_t option) override { updatedOptions.push_back(option); }
     void CheckEditLeaseAmountProperties() override { ++amountChecks; }

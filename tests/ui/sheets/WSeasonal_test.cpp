@@ -3,6 +3,7 @@
 // write.
 #include "SheetTestSupport.h"
 
+#include "lease/model/LeaseCodes.h"
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 using SheetTestSupport::FakeWindow;
 using SheetTestSupport::ShowWithScript;
@@ -288,6 +291,32 @@ TEST_F(SeasonalSheet, OtherOptionsAboveTheLeaseLeaveNoAmount)
         QTest::keyClick(s.EditSeasonal(1), Qt::Key_0);
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
     });
+}
+
+// The most a month may take is what the lease leaves at the amount
+// decimals, not the unrounded difference the limit was laid down as: 23.92 %
+// of 100,000,000 leaves 76,079,999.99999999 in doubles, which refused the
+// 76,080,000 that is exactly left. A unit more is refused still, by the
+// sheet as by the lease.
+TEST_F(SeasonalSheet, AMonthMayTakeExactlyWhatTheLeaseLeaves)
+{
+    window.lease().value[LeaseSlot::kAmount] = 100'000'000;
+    window.lease().options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    window.lease().options.advance.pct = 23.92;
+    window.lease().options.advance.pctvalid = true;
+    Tick(5, CFStep::kFixedAmount);
+    seasonal().monthamtvalid[5] = false;
+    Run([](WSeasonal& s) {
+        EXPECT_EQ(s.maxamounts, 76'080'000);
+        QTest::keyClicks(s.EditSeasonal(4), QStringLiteral("76080000.01"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.EditSeasonal(4), Qt::Key_Backspace);
+        QTest::keyClick(s.EditSeasonal(4), Qt::Key_0);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(seasonal().monthamt[5], 76'080'000);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
 }
 
 TEST_F(SeasonalSheet, AnUnknownTypeOpensAsAPercentageAndOKKeepsIt)

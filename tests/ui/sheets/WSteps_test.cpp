@@ -3,6 +3,7 @@
 // row commands and what OK and Cancel write.
 #include "SheetTestSupport.h"
 
+#include "lease/model/LeaseCodes.h"
 #include "support/LeaseTestSupport.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 using SheetTestSupport::ChooseByKeys;
 using SheetTestSupport::FakeWindow;
@@ -177,6 +179,35 @@ TEST_F(StepsSheet, TheCapIsRoundedDownSoThatAnAmountItTakesFitsTheLease)
         QTest::keyClicks(s.EditStepup(2), QStringLiteral("5"));
         EXPECT_TRUE(s.ButtonSave()->isEnabled());
     });
+}
+
+// What the lease leaves is taken at the amount decimals, not as the
+// unrounded difference the limits were laid down as: 23.92 % of 100,000,000
+// leaves 76,079,999.99999999 in doubles, and the rows' total, 3 x 1,263,290.65
+// + 3 x 24,096,709.35, adds up to 76,080,000.00000001. The cap the field
+// offers is then what the lease accepts once OK has stored it.
+TEST_F(StepsSheet, AnAmountUpToTheCapIsOneTheLeaseAccepts)
+{
+    window.lease().value[LeaseSlot::kAmount] = 100'000'000;
+    window.lease().options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    window.lease().options.advance.pct = 23.92;
+    window.lease().options.advance.pctvalid = true;
+    up().steps = 2;
+    SetStep(up(), 1, CFStep::kFixedAmount, 3, 1263290.65);
+    SetStep(up(), 2, CFStep::kFixedAmount, 3, 0, false);
+    Run([](WSteps& s) {
+        EXPECT_EQ(s.maxamounts, 76'080'000);
+        s.EditStepup(2)->setFocus();
+        EXPECT_EQ(s.EditStepup(2)->Maximum, 24096709.35);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("24096709.36"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        QTest::keyClick(s.EditStepup(2), Qt::Key_Backspace);
+        QTest::keyClicks(s.EditStepup(2), QStringLiteral("5"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(up().amt[2], 24096709.35);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
 }
 
 TEST_F(StepsSheet, KeystrokesBuildTheScheduleAndTheSummaryFollows)
