@@ -21,7 +21,9 @@
 // side. Whenever a row's amount, payments or type or the step count changes,
 // every fixed amount in use is judged at once against the cap the other rows
 // now leave, so that OK is enabled exactly while every one fits; a row Copy
-// Down or Copy Up writes into is judged as typing the copy would be.
+// Down or Copy Up writes into is judged as typing the copy would be. A row
+// whose payments or type change keeps a value typed into it for the type it
+// now has, judged by its new limits, rather than showing its stored value.
 #include "lease/model/CFStep.h"
 #include "ui/sheets/OptionSheet.h"
 
@@ -137,13 +139,21 @@ private:
     bool FieldShown(std::int32_t row) const;
     double Cap(std::int32_t row) const;
     // Gives a row's field the limits of its type, a fixed amount's cap as
-    // the other rows in use leave it now, and shows it; an interest-only
-    // row's field is hidden and false answered.
+    // the other rows in use leave it now, and shows it, and its unit label
+    // the unit of the type; an interest-only row's field is hidden and false
+    // answered.
     bool ApplyLimits(std::int32_t row);
+    // After a change of a row's own payments or type: text the user typed
+    // into its field for the value type the row now has stays as typed,
+    // judged again by the row's new limits (JudgeRows then stores an amount
+    // that fits); any other field shows the row's stored value
+    // (SetFieldValue).
+    void KeepOrShowValue(std::int32_t row);
     // Judges every fixed amount in use against the cap the other rows leave
     // now, then updates the summary and OK. Each row keeps the amount it
     // holds and its field its text and caret; a typed amount that fits
-    // again is stored as typing it was.
+    // again is stored as typing it was, and the rows are judged again after
+    // it, so that every field's limit is the cap the stored amounts leave.
     void JudgeRows();
     // Stores what the user typed into a row's field, by the type it shows.
     void StoreTypedRow(std::int32_t row);

@@ -137,7 +137,9 @@ void WSteps::SetFocusField(std::int32_t row)
 bool WSteps::ApplyLimits(std::int32_t row)
 {
     EditNumberField* field = EditStepup(row);
-    switch (schedule.type[At(row)]) {
+    const std::int32_t type = schedule.type[At(row)];
+    LabelCur(row)->setText(type == CFStep::kPercentage ? QStringLiteral("%") : QString());
+    switch (type) {
     case CFStep::kPercentage:
         field->Properties(true, false, 0, kMaxPercentage, 0);
         return true;
@@ -157,7 +159,6 @@ void WSteps::SetFieldValue(std::int32_t row)
     // The limits first, so that the text is judged by them.
     const bool shown = ApplyLimits(row);
     const bool percentage = schedule.type[i] == CFStep::kPercentage;
-    LabelCur(row)->setText(percentage ? QStringLiteral("%") : QString());
     if (shown)
         ShowStored(field,
                    percentage ? SheetNumbers::ShownText(schedule.pct[i], schedule.pctvalid[i],
@@ -167,6 +168,18 @@ void WSteps::SetFieldValue(std::int32_t row)
     field->end(false);
 }
 
+void WSteps::KeepOrShowValue(std::int32_t row)
+{
+    EditNumberField* field = EditStepup(row);
+    // A field's value type is that of the limits it last judged its text by.
+    if (!Typed(field) || field->Type != schedule.type[At(row)]) {
+        SetFieldValue(row);
+        return;
+    }
+    ApplyLimits(row);
+    Rejudge(field);
+}
+
 void WSteps::JudgeRows()
 {
     // Judging a field raises its change, which would judge the rows again.
@@ -174,16 +187,30 @@ void WSteps::JudgeRows()
         return;
     {
         const QScopedValueRollback judging(judging_, true);
-        for (std::int32_t row = 1; row <= schedule.steps; ++row) {
-            if (!ApplyLimits(row) || schedule.type[At(row)] != CFStep::kFixedAmount)
-                continue;
-            EditNumberField* field = EditStepup(row);
-            Rejudge(field);
-            // A typed amount that fits again is stored, as it was when typed
-            // to fit. One that no longer fits is held still, as a stored one
-            // is, so that judging a row never moves the cap of the others.
-            if (field->IsValid)
+        // A typed amount stored because it fits again narrows the cap of the
+        // rows judged before it, so the rows are judged again until a round
+        // stores nothing new. This ends: no round unstores a row, and storing
+        // a field's amount again stores the same, so each further round
+        // stores a row that was not stored before it.
+        bool stored = true;
+        while (stored) {
+            stored = false;
+            for (std::int32_t row = 1; row <= schedule.steps; ++row) {
+                if (!ApplyLimits(row) || schedule.type[At(row)] != CFStep::kFixedAmount)
+                    continue;
+                EditNumberField* field = EditStepup(row);
+                Rejudge(field);
+                // A typed amount that fits again is stored, as it was when
+                // typed to fit. One that no longer fits is held still, as a
+                // stored one is, so that no round unstores a row.
+                if (!field->IsValid)
+                    continue;
+                const std::size_t i = At(row);
+                const bool was = schedule.amtvalid[i];
+                const double amount = schedule.amt[i];
                 StoreTypedRow(row);
+                stored = stored || schedule.amtvalid[i] != was || schedule.amt[i] != amount;
+            }
         }
     }
     SetInfo();
@@ -343,7 +370,7 @@ void WSteps::PopupNumberSteps_Change(CFPopupPeriods* control)
     const std::int32_t row = RowOf(control);
     if (!doingUpdate) {
         schedule.substeps[At(row)] = control->ValueSet();
-        SetFieldValue(row);
+        KeepOrShowValue(row);
         JudgeRows();
     }
     CheckPaymentsLabel(row);
@@ -356,7 +383,7 @@ void WSteps::PopupStepType_Change(CFPopupPeriods* control)
     if (!doingUpdate) {
         SaveFieldValue(row);
         schedule.type[At(row)] = control->ValueSet();
-        SetFieldValue(row);
+        KeepOrShowValue(row);
         JudgeRows();
         LabelCur(row)->setVisible(schedule.type[At(row)] == CFStep::kPercentage);
         // A type chosen with a key keeps the keyboard in the pop-up.

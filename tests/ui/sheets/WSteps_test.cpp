@@ -11,6 +11,8 @@
 #include "ui/sheets/WSteps.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,22 @@ protected:
         up().steps = 2;
         SetStep(up(), 1, CFStep::kPercentage, 1, 10);
         SetStep(up(), 2, CFStep::kPercentage, 1, 20);
+    }
+
+    // A step-up schedule of two single payments of 3,000 each.
+    void TwoFixedSteps()
+    {
+        up().steps = 2;
+        SetStep(up(), 1, CFStep::kFixedAmount, 1, 3000);
+        SetStep(up(), 2, CFStep::kFixedAmount, 1, 3000);
+    }
+
+    // Types `text` over the whole of a row's field, as the user does.
+    static void TypeOver(WSteps& s, std::int32_t row, const QString& text)
+    {
+        s.EditStepup(row)->setFocus();
+        s.EditStepup(row)->selectAll();
+        QTest::keyClicks(s.EditStepup(row), text);
     }
 
     static bool RowShown(const WSteps& s, std::int32_t row)
@@ -627,17 +645,11 @@ TEST_F(StepsSheet, ChangingARowJudgesEveryOtherRowInUseAgainstTheCapItNowLeaves)
 // for it: OK, enabled as the row now fits, stores it as shown.
 TEST_F(StepsSheet, ATypedAmountIsStoredOnceAnotherRowMakesRoomForIt)
 {
-    up().steps = 2;
-    SetStep(up(), 1, CFStep::kFixedAmount, 1, 3000);
-    SetStep(up(), 2, CFStep::kFixedAmount, 1, 3000);
+    TwoFixedSteps();
     Run([](WSteps& s) {
-        s.EditStepup(2)->setFocus();
-        s.EditStepup(2)->selectAll();
-        QTest::keyClicks(s.EditStepup(2), QStringLiteral("8000"));
+        TypeOver(s, 2, QStringLiteral("8000"));
         ASSERT_FALSE(s.EditStepup(2)->IsValid);
-        s.EditStepup(1)->setFocus();
-        s.EditStepup(1)->selectAll();
-        QTest::keyClicks(s.EditStepup(1), QStringLiteral("2000"));
+        TypeOver(s, 1, QStringLiteral("2000"));
         EXPECT_TRUE(s.EditStepup(2)->IsValid);
         EXPECT_EQ(s.LabelTotals()->text(),
                   QStringLiteral("steps, 2 payments, fixed amount total is 10,000.00"));
@@ -646,6 +658,85 @@ TEST_F(StepsSheet, ATypedAmountIsStoredOnceAnotherRowMakesRoomForIt)
     EXPECT_DOUBLE_EQ(up().amt[1], 2000);
     EXPECT_DOUBLE_EQ(up().amt[2], 8000);
     EXPECT_TRUE(up().amtvalid[2]);
+}
+
+// A typed amount stored in a pass because it fits again narrows the cap of
+// the rows judged before it in that pass: they are judged again, so that
+// what is pasted next into such a row is refused by the cap it now has and
+// the row beside it goes on fitting.
+TEST_F(StepsSheet, ARowStoredWhileTheRowsAreJudgedNarrowsTheCapOfTheRowsJudgedBeforeIt)
+{
+    TwoFixedSteps();
+    Run([](WSteps& s) {
+        TypeOver(s, 2, QStringLiteral("8000"));
+        ASSERT_FALSE(s.EditStepup(2)->IsValid);
+        TypeOver(s, 1, QStringLiteral("1"));
+        ASSERT_TRUE(s.EditStepup(2)->IsValid);
+        EXPECT_DOUBLE_EQ(s.EditStepup(1)->Maximum, 2000);
+        EXPECT_DOUBLE_EQ(s.EditStepup(2)->Maximum, 9999);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("5000"));
+        s.EditStepup(1)->selectAll();
+        s.EditStepup(1)->paste();
+        EXPECT_FALSE(s.EditStepup(1)->IsValid);
+        EXPECT_TRUE(s.EditStepup(2)->IsValid);
+        EXPECT_DOUBLE_EQ(s.EditStepup(2)->Maximum, 10000);
+        EXPECT_EQ(s.LabelTotals()->text().toStdString(),
+                  "steps, 2 payments, fixed amount total is 8,000.00");
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+
+        TypeOver(s, 1, QStringLiteral("2000"));
+        ASSERT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(up().amt[1], 2000);
+    EXPECT_DOUBLE_EQ(up().amt[2], 8000);
+    EXPECT_TRUE(up().amtvalid[1]);
+    EXPECT_TRUE(up().amtvalid[2]);
+}
+
+// Unlike the rule of showing a row's stored amount again when its payments
+// change, an amount typed into the row stays and is judged against the cap
+// the new payments give, stored once it fits: shown again, a refused amount
+// emptied the field though it fitted now. The same holds for the row's type
+// coming back from interest only to the type the amount was typed for.
+TEST_F(StepsSheet, AnAmountTypedIntoARowIsJudgedAgainWhenItsOwnPaymentsOrTypeChange)
+{
+    struct Case
+    {
+        const char* what;
+        bool viaInterestOnly;
+    };
+    const Case cases[] = {
+        {"payments", false},
+        {"payments while interest only, then the type back", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        up() = CFStep();
+        up().steps = 1;
+        SetStep(up(), 1, CFStep::kFixedAmount, 12, 500);
+        Run([&c](WSteps& s) {
+            TypeOver(s, 1, QStringLiteral("1000")); // 12,000 in all
+            ASSERT_FALSE(s.EditStepup(1)->IsValid);
+            if (c.viaInterestOnly)
+                ChooseByKeys(s.PopupStepType(1), CFStep::kInterestOnly);
+            ChooseByKeys(s.PopupNumberSteps(1), 5); // 6 payments
+            if (c.viaInterestOnly)
+                ChooseByKeys(s.PopupStepType(1), CFStep::kFixedAmount);
+            EXPECT_EQ(s.EditStepup(1)->text(), QStringLiteral("1000"));
+            EXPECT_TRUE(s.EditStepup(1)->IsValid);
+            EXPECT_DOUBLE_EQ(s.EditStepup(1)->Maximum, 1666.66);
+            EXPECT_EQ(s.LabelTotals()->text().toStdString(),
+                      "step, 6 payments, fixed amount total is 6,000.00");
+            ASSERT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        EXPECT_EQ(up().type[1], CFStep::kFixedAmount);
+        EXPECT_EQ(up().substeps[1], 6);
+        EXPECT_DOUBLE_EQ(up().amt[1], 1000);
+        EXPECT_TRUE(up().amtvalid[1]);
+    }
 }
 
 // A row that Copy Down or Copy Up writes into is judged against the cap the
