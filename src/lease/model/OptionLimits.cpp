@@ -15,18 +15,20 @@ constexpr double kMaxAdvancePct = 25;
 
 // What the percentage options leave of a lease amount of `base` less the
 // fixed amounts `taken`, subtracted in turn, rounded down at the amount
-// decimals. Its source is the sum of the magnitudes of its terms: the base
-// and what is left of it, whose error is that of the base times a share a
-// few units in the last place off, and each amount taken.
+// decimals. Its source is the largest of its terms: the base, what is left
+// of it (whose error is that of the base times a share a few units in the
+// last place off) and each amount taken. A sum of them would be a window up
+// to three times as wide, wide enough to take a real part of a cent of the
+// largest leases for whole.
 double FreeAmount(const CFOptions& options, double base, std::initializer_list<double> taken,
                   std::int32_t amountDecimals)
 {
     const double left = MaxAmounts(options, base);
     double free = left;
-    double source = std::fabs(base) + std::fabs(left);
+    double source = std::fmax(std::fabs(base), std::fabs(left));
     for (const double amount : taken) {
         free -= amount;
-        source += std::fabs(amount);
+        source = std::fmax(source, std::fabs(amount));
     }
     return MNumberFormatting::RoundValue(free, amountDecimals, MNumberFormatting::kRoundDown,
                                          source);

@@ -113,6 +113,9 @@ TEST(OptionLimits, TheStepAndSeasonalCapsAreWhatIsLeftAtTheAmountDecimals)
         // A real part of a unit goes down: 76 % of 1,000.01 is 760.0076.
         {1000.01, 24, CFStep {}, 2, 760},
         {1000.01, 24, CFStep {}, 4, 760.0076},
+        // 76,052,780.8999975 is left, 76,052,780.89999975 in doubles: the
+        // quarter of a ten-thousandth of a cent short of .90 is real.
+        {99'963'132.50, 23.91917, CFStep {}, 2, 76052780.89},
         // Nothing left: below 0, not held there.
         {1000, 0, FixedSteps({{100.5, 12}}), 2, -206},
     };
