@@ -77,10 +77,13 @@ double Cap(const CFStep& schedule, std::int32_t row, double maxamounts, std::int
     // what the lease leaves (1,000 over 7 payments to nearest is 142.86,
     // and 7 x 142.86 is 1,000.02). The room is whole within the error of
     // the terms it was computed from, so that one that is a multiple of the
-    // payments (3,000 over 3) keeps its last unit.
-    return MNumberFormatting::RoundValue(room / std::max(1, schedule.StepPayments(row)),
-                                         amountDecimals, MNumberFormatting::kRoundDown,
-                                         std::max(std::fabs(maxamounts), others.magnitude));
+    // payments (3,000 over 3) keeps its last unit. Shared over the payments,
+    // the room's error is shared as well.
+    const double payments = std::max(1, schedule.StepPayments(row));
+    return MNumberFormatting::RoundValue(room / payments, amountDecimals,
+                                         MNumberFormatting::kRoundDown,
+                                         std::max(std::fabs(maxamounts), others.magnitude) /
+                                             payments);
 }
 
 Summary Summarise(const CFStep& schedule, const std::string& currency)

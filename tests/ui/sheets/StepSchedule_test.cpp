@@ -67,6 +67,13 @@ TEST(StepSchedule, TheCapIsWhatTheOtherUsedValidFixedStepsLeavePerPayment)
     SetStep(s, 1, CFStep::kFixedAmount, 7, 329457.51);
     SetStep(s, 2, CFStep::kFixedAmount, 3, 0, false);
     EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 2307003.03, 2), 266.82);
+
+    // 99,999,999.999995 over 12 payments at 6 decimals is 8,333,333.3333329166…:
+    // a real twelfth of a unit short of ...333333, which 12 x ...333333 would
+    // pass the room by.
+    SetStep(s, 1, CFStep::kFixedAmount, 1, 0.000005);
+    SetStep(s, 2, CFStep::kFixedAmount, 12, 0, false);
+    EXPECT_DOUBLE_EQ(StepSchedule::Cap(s, 2, 100'000'000, 6), 8333333.333332);
 }
 
 TEST(StepSchedule, TheSummaryLineCountsStepsPaymentsAndFixedAmounts)
