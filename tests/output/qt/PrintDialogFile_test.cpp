@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -210,6 +211,7 @@ TEST(PrintDialogFile, TheQuestionBeforeReplacingAFileWaitsToBeRead)
         ASSERT_TRUE(field && buttons);
         field->setText(Native(old));
         QPointer<QMessageBox> question;
+        QElapsedTimer sincePrint;
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -220,8 +222,10 @@ TEST(PrintDialogFile, TheQuestionBeforeReplacingAFileWaitsToBeRead)
             if (question != box) {
                 question = box;
                 // Only a key within the moment tells: a machine that stalled
-                // longer than that before this turn judges the later key only.
-                if (DialogAnswer::Readable(*box))
+                // longer than that since Print was pressed judges the later
+                // key only. (Readable would not do: a box with no guard is
+                // readable at once.)
+                if (sincePrint.elapsed() >= DialogAnswer::kReadMilliseconds)
                     return;
                 sentEarly = true;
                 QTest::keyClick(keys, Qt::Key_Return);
@@ -232,6 +236,7 @@ TEST(PrintDialogFile, TheQuestionBeforeReplacingAFileWaitsToBeRead)
             }
         });
         watch.start();
+        sincePrint.start();
         buttons->button(QDialogButtonBox::Ok)->click();
         watch.stop();
         if (print)
