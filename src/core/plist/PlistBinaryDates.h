@@ -19,7 +19,8 @@ constexpr std::size_t kMaxDates = 0x7FFFFFFF;
 
 // `bytes` with the eight bytes of the n-th of `dates` (as the shape walk
 // found them, at most kMaxDates) holding n, for libplist to read in its
-// place.
+// place. The walk let through only a list in which no other object reads a
+// date's eight bytes, so that no other object changes.
 std::string WithPlaces(std::string_view bytes,
                        const std::vector<PlistBinaryShape::Tree::Date>& dates);
 

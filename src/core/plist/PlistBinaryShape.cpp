@@ -15,6 +15,7 @@ constexpr std::size_t kTrailerSize = 32;
 
 // The high half of an object's marker byte.
 constexpr unsigned kInteger = 0x1;
+constexpr unsigned kReal = 0x2;
 constexpr unsigned kDate = 0x3;
 constexpr unsigned kData = 0x4;
 constexpr unsigned kAsciiString = 0x5;
@@ -42,7 +43,7 @@ public:
     bool Run(Tree* tree)
     {
         Shape top;
-        if (!ReadTrailer() || !Visit(topObject_, 1, top))
+        if (!ReadTrailer() || !Visit(topObject_, 1, top) || !DatesApart())
             return false;
         if (tree != nullptr)
             *tree = Tree {top.objects, top.bytes, top.keys, top.containers, std::move(dates_)};
@@ -182,6 +183,30 @@ private:
         return true;
     }
 
+    // Whether no object the walk reached reads any of the eight bytes of a
+    // date other than that date itself: the reader hands each date to
+    // libplist in its own eight bytes (PlistBinaryDates), which would change
+    // an object that reads them. Objects at one offset are one object read
+    // again.
+    bool DatesApart()
+    {
+        std::vector<std::size_t> dates;
+        dates.reserve(dates_.size());
+        for (const Tree::Date& date : dates_)
+            dates.push_back(date.offset);
+        std::sort(dates.begin(), dates.end());
+        for (const auto& [start, end] : extents_) {
+            // The first date whose eight bytes end after the object starts.
+            auto date = std::lower_bound(dates.begin(), dates.end(),
+                                         start > kDateBytes ? start - kDateBytes : 0);
+            while (date != dates.end() && *date == start)
+                ++date;
+            if (date != dates.end() && *date + 1 < end)
+                return Damaged(At(*date) + " is a date whose eight bytes overlap " + At(start));
+        }
+        return true;
+    }
+
     bool Visit(std::uint64_t object, int depth, Shape& shape)
     {
         if (const auto known = memo_.find(object); known != memo_.end()) {
@@ -206,16 +231,21 @@ private:
         if (type == kInteger && !IntegerAcceptable(at))
             return false;
         if (type != kArray && type != kDictionary) {
+            const std::size_t marker = at;
+            std::uint64_t end = at + 1;
             if (type == kData || type == kAsciiString || type == kUtf16String ||
                 type == kUtf8String) {
-                const std::size_t marker = at;
                 std::uint64_t count = 0;
                 if (!Count(at, count) || count > limits_.maxBytes / 2)
                     return false;
                 if (type != kData && !TextAcceptable(type, marker, at, count))
                     return false;
                 shape.bytes = type == kUtf16String ? count * 2 : count;
+                end = at + shape.bytes;
+            } else if (type == kInteger || type == kReal || type == kDate) {
+                end += std::uint64_t {1} << (static_cast<unsigned char>(bytes_[at]) & 0x0F);
             }
+            extents_.push_back({marker, end});
             memo_[object] = Memo {true, shape};
             return true;
         }
@@ -229,6 +259,7 @@ private:
         if ((type == kDictionary && count > UINT64_MAX / 2) || refs > (table_ - at) / refSize_)
             return Damaged("the references of " + At(marker) +
                            " run past the binary list's objects");
+        extents_.push_back({marker, at + refs * refSize_});
         memo_[object] = Memo {false, {}};
         shape.height = 1;
         shape.containers = 1;
@@ -263,6 +294,14 @@ private:
     std::uint64_t topObject_ = 0;
     std::size_t table_ = 0;
     std::unordered_map<std::uint64_t, Memo> memo_;
+    // Where each object reached starts and ends: its marker, and past the
+    // last byte libplist reads of it.
+    struct Extent
+    {
+        std::size_t start;
+        std::uint64_t end;
+    };
+    std::vector<Extent> extents_;
     std::vector<Tree::Date> dates_;
     std::string damage_;
 };

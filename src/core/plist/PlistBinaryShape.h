@@ -10,8 +10,9 @@
 // over as whole seconds of 32 bits. This walk reads the offsets, markers and
 // references and the bytes of the strings, the integers and the dates,
 // visits every object once, refuses such a file before libplist sees it, and
-// gives the dates' own values, which the reader carries past libplist
-// (PlistBinaryDates).
+// gives the dates' own values, which the reader carries past libplist in
+// each date's own eight bytes (PlistBinaryDates): a date whose bytes another
+// object reads is refused too, as that object would change.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,14 +53,16 @@ std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size
 // every string it reaches is a text of its encoding and holds no character
 // that no text may hold (PlistBinaryText), every date it reaches is held in
 // eight bytes and spells a date the tree holds as its text
-// (PlistDateText::FormatSecondsFrom2001), it reaches no set, no UID and no
-// integer beyond 64 bits, and the tree that the references spell out stays
-// within `limits`. `tree` gets what it spells out when it does. `damage`,
-// when given, gets the reason when the walk stopped at damage (a trailer, an
+// (PlistDateText::FormatSecondsFrom2001), no other object it reaches reads
+// any of a date's eight bytes, it reaches no set, no UID and no integer
+// beyond 64 bits, and the tree that the references spell out stays within
+// `limits`. `tree` gets what it spells out when it does. `damage`, when
+// given, gets the reason when the walk stopped at damage (a trailer, an
 // offset, a length or a reference that leads outside the objects, an object
-// that holds itself, or such a string, date, set, UID or integer), naming
-// its place, and is emptied otherwise: a list refused only for the limits or
-// its depth is no damaged one.
+// that holds itself, a date that shares its bytes with another object, or
+// such a string, date, set, UID or integer), naming its place, and is
+// emptied otherwise: a list refused only for the limits or its depth is no
+// damaged one.
 bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr,
                 std::string* damage = nullptr);
 

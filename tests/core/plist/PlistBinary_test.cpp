@@ -196,7 +196,8 @@ TEST_F(PlistBinaryTest, ABinaryFallbackSavesAsXmlToTheFileAskedFor)
 // as an array and a UID as an integer, which a save would write as such, and
 // an integer of 128 bits as its low 64 bits ("2^64 - 1" read as -1); a date
 // that is not a number, or outside the years its text spells, has no text
-// in the tree. Each is refused with its place; an integer of 128 bits whose
+// in the tree; a date whose eight bytes another object reads would change
+// that object. Each is refused with its place; an integer of 128 bits whose
 // value a 64-bit one holds reads as it.
 TEST(PlistBinaryObjects, AnObjectTheTreeCannotHoldIsRefusedWithItsPlace)
 {
@@ -214,6 +215,18 @@ TEST(PlistBinaryObjects, AnObjectTheTreeCannotHoldIsRefusedWithItsPlace)
         return "\x14" + BigEndian(high, 8) + BigEndian(low, 8);
     };
     const auto date = [](std::uint64_t bits) { return "\x33" + BigEndian(bits, 8); };
+    // A date whose marker is the "3" of a title and whose eight bytes are its
+    // "AAAAAAAA": the title would read "Lease 3" once the reader had handed
+    // the date to libplist in those bytes.
+    const std::string dateInTitle = [&date] {
+        std::string bytes = BinaryFile({"\xD2" + Ref(1) + Ref(2) + Ref(3) + Ref(4), "\x55Title",
+                                        "\x54When",
+                                        BinaryPlistBuilder::Marker(0x5, 19) + "Lease 3AAAAAAAA end",
+                                        date(0)});
+        const std::size_t table = bytes.size() - 32 - 5 * 4;
+        bytes.replace(table + 4 * 4, 4, BigEndian(bytes.find("3AAAAAAAA"), 4));
+        return bytes;
+    }();
     const std::string beyond = "the object at offset 19 is an integer beyond 64 bits, which "
                                "Kestrane does not read";
     const std::pair<std::string, std::string> refused[] = {
@@ -235,6 +248,8 @@ TEST(PlistBinaryObjects, AnObjectTheTreeCannotHoldIsRefusedWithItsPlace)
          "the object at offset 19 is a date that is not held in eight bytes"},
         {holding(date(0).substr(0, 5)),
          "the object at offset 19 runs past the binary list's objects"},
+        {dateInTitle,
+         "the object at offset 52 is a date whose eight bytes overlap the object at offset 36"},
     };
     TempFolder dir;
     for (const auto& [bytes, reason] : refused) {
