@@ -77,35 +77,37 @@ std::pair<std::string_view, std::string_view> DateAndTime(std::string_view text)
     return {text.substr(0, t), timePart};
 }
 
-// The fraction of a second that a second's field written as digits, ".",
-// digits ("31.25") holds after its whole seconds; 0 for a field of any
-// other form, which Parse reads to its whole seconds.
-double FractionOfSecond(std::string_view field)
+// A second's field written as digits, ".", digits ("31.25"), cut at its
+// ".": its whole seconds and the digits of its fraction. A field of any
+// other form is its whole seconds alone, with no fraction.
+struct SecondField
 {
-    field = PlistText::TrimSpace(field);
-    const std::size_t dot = field.find('.');
-    if (dot == std::string_view::npos || !AllDigits(field.substr(0, dot)) ||
-        !AllDigits(field.substr(dot + 1)))
-        return 0.0;
-    const std::string fraction = "0" + std::string(field.substr(dot));
-    double value = 0.0;
-    std::from_chars(fraction.data(), fraction.data() + fraction.size(), value);
-    return value;
+    std::string_view whole;
+    std::optional<std::string_view> fraction;
+};
+
+SecondField SplitSecond(std::string_view field)
+{
+    const std::string_view trimmed = PlistText::TrimSpace(field);
+    const std::size_t dot = trimmed.find('.');
+    if (dot == std::string_view::npos || !AllDigits(trimmed.substr(0, dot)) ||
+        !AllDigits(trimmed.substr(dot + 1)))
+        return {field, std::nullopt};
+    return {trimmed.substr(0, dot), trimmed.substr(dot + 1)};
 }
 
-// `text`, a date's text to its second, with the fraction `fraction` (0 to 1)
-// in `digits` decimals before its "Z", or in as many as give it exactly
-// when `digits` is 0; nothing when the fraction rounds up to a whole second.
-std::optional<std::string> WithFraction(std::string text, double fraction, int digits)
+// What the decimal fraction 0.`digits` leaves of a second, in as many
+// digits: "25" gives "75", "0001" gives "9999", "50" gives "50".
+std::string LeftOfSecond(std::string_view digits)
 {
-    char buffer[400]; // the shortest spelling of 2^-1074 takes 326 characters
-    const auto written = digits > 0
-        ? std::to_chars(buffer, buffer + sizeof buffer, fraction, std::chars_format::fixed, digits)
-        : std::to_chars(buffer, buffer + sizeof buffer, fraction, std::chars_format::fixed);
-    if (written.ec != std::errc() || buffer[0] != '0' || written.ptr - buffer < 3)
-        return std::nullopt;
-    text.insert(text.size() - 1, std::string_view(buffer + 1, written.ptr));
-    return text;
+    std::string left(digits);
+    const std::size_t last = left.find_last_not_of('0');
+    if (last == std::string::npos)
+        return left;
+    for (std::size_t i = 0; i < last; ++i)
+        left[i] = static_cast<char>('9' - (left[i] - '0'));
+    left[last] = static_cast<char>('0' + 10 - (left[last] - '0'));
+    return left;
 }
 
 } // namespace
@@ -138,7 +140,10 @@ std::optional<DateValue> Parse(std::string_view text)
         const auto hms = SplitFields(timePart, ':');
         date.SetHour(PlistNumbers::ToInt32(PlistNumbers::LeadingNumber(hms[0])));
         date.SetMinute(PlistNumbers::ToInt32(PlistNumbers::LeadingNumber(hms[1])));
-        date.SetSecond(PlistNumbers::ToInt32(PlistNumbers::LeadingNumber(hms[2])));
+        // The whole seconds from their own digits: "59.99999999999999999"
+        // read as one number would be 60.
+        date.SetSecond(
+            PlistNumbers::ToInt32(PlistNumbers::LeadingNumber(SplitSecond(hms[2]).whole)));
     }
     return date;
 }
@@ -148,9 +153,22 @@ std::optional<double> SecondsFrom2001(std::string_view text)
     const std::optional<DateValue> date = Parse(text);
     if (!date)
         return std::nullopt;
-    // Whole seconds within 2^53 are exact, so only the fraction is rounded.
+    // Whole seconds within 2^53 are exact.
     const double whole = date->TotalSeconds() - Start2001();
-    return whole + FractionOfSecond(SplitFields(DateAndTime(text).second, ':')[2]);
+    const std::optional<std::string_view> fraction =
+        SplitSecond(SplitFields(DateAndTime(text).second, ':')[2]).fraction;
+    if (!fraction || fraction->find_first_not_of('0') == std::string_view::npos)
+        return whole;
+    // The double nearest the decimal the text spells, whole seconds and
+    // fraction together. Before 2001 the whole seconds are negative and the
+    // fraction counts back towards 2001: 23:59:59.75 on 31 December 2000 is
+    // -0.25, spelled as such.
+    const auto integer = static_cast<std::int64_t>(whole >= 0 ? whole : -whole - 1);
+    const std::string decimal = (whole >= 0 ? "" : "-") + std::to_string(integer) + "." +
+        (whole >= 0 ? std::string(*fraction) : LeftOfSecond(*fraction));
+    double seconds = 0.0;
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), seconds);
+    return seconds;
 }
 
 std::optional<std::string> FormatSecondsFrom2001(double seconds, std::string* why)
@@ -165,25 +183,19 @@ std::optional<std::string> FormatSecondsFrom2001(double seconds, std::string* wh
     if (!(seconds >= YearStartFrom2001(1) && seconds < YearStartFrom2001(10000)))
         return refuse("outside the years 1 to 9999");
     const double whole = std::floor(seconds);
-    const std::string text = Format(DateValue(whole + Start2001()));
+    std::string text = Format(DateValue(whole + Start2001()));
     if (whole == seconds)
         return text;
-    // The fewest decimals that read back as the date, else the fraction's
-    // own shortest spelling. The fraction is exact but in the last second
-    // before 2001, where a date nearer to its next second than a double's
-    // precision at 1 cannot be spelled from the second before it.
-    const double fraction = seconds - whole;
-    const auto readsBack = [seconds](const std::optional<std::string>& spelled) {
-        return spelled && SecondsFrom2001(*spelled) == seconds;
-    };
-    for (int digits = 1; digits <= 17; ++digits) {
-        if (std::optional<std::string> spelled = WithFraction(text, fraction, digits);
-            readsBack(spelled))
-            return spelled;
-    }
-    if (std::optional<std::string> spelled = WithFraction(text, fraction, 0); readsBack(spelled))
-        return spelled;
-    return refuse("nearer to a whole second than its text can say");
+    // The shortest decimal that reads back as the date's distance from 2001
+    // (SecondsFrom2001 reads the decimal the text spells): its fraction after
+    // 2001, what the fraction leaves of the second before it.
+    char buffer[400]; // the shortest spelling of 2^-1074 takes 326 characters
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(seconds), std::chars_format::fixed);
+    const std::string_view spelled(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string_view digits = spelled.substr(spelled.find('.') + 1);
+    text.insert(text.size() - 1, "." + (seconds > 0 ? std::string(digits) : LeftOfSecond(digits)));
+    return text;
 }
 
 } // namespace PlistDateText

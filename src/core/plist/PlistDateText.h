@@ -28,16 +28,16 @@ std::string Format(const DateValue& date);
 std::optional<DateValue> Parse(std::string_view text);
 
 // The seconds from 1 January 2001 00:00:00 of a date text: Parse's date,
-// plus the fraction of a second when the second's field is written with one
-// ("31.25"). Nothing when Parse reads no date.
+// with the fraction of a second when the second's field is written with one
+// ("31.25"), as the double nearest the decimal that the date and its fraction
+// spell together. Nothing when Parse reads no date.
 std::optional<double> SecondsFrom2001(std::string_view text);
 
 // The text of the date `seconds` from 1 January 2001 00:00:00: Format's
 // text, with the fraction of a second in as few digits as give `seconds`
 // back exactly through SecondsFrom2001. Nothing, with `why` saying so
 // ("that is not a number"), for a date that no such text spells: one that
-// is not a number, one outside the years 1 to 9999, or (in the last second
-// before 2001 alone) one nearer to a whole second than its text can say.
+// is not a number, or one outside the years 1 to 9999.
 std::optional<std::string> FormatSecondsFrom2001(double seconds, std::string* why = nullptr);
 
 } // namespace PlistDateText

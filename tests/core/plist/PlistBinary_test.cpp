@@ -294,6 +294,11 @@ TEST(PlistBinaryObjects, ADateIsReadFromItsOwnEightBytesAndKeptThroughEverySave)
         {"Tenth", 1e9 + 0.1, "2032-09-09T01:46:40.1Z"},
         {"Micro", 1e-6, "2001-01-01T00:00:00.000001Z"},
         {"Before", -0.5, "2000-12-31T23:59:59.5Z"},
+        // Close before 2001 a date's text counts back from its next second:
+        // the shortest text that reads back, as close after.
+        {"JustBefore", -1e-7, "2000-12-31T23:59:59.9999999Z"},
+        {"JustAfter", 1e-7, "2001-01-01T00:00:00.0000001Z"},
+        {"Nearer", -0x1p-60, "2000-12-31T23:59:59.9999999999999999991326382620115965Z"},
     };
     const auto eightBytes = [](double seconds) {
         return "\x33" + BigEndian(std::bit_cast<std::uint64_t>(seconds), 8);
