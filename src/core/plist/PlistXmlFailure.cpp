@@ -16,44 +16,57 @@ std::string OnLine(std::size_t line)
     return " on line " + std::to_string(line);
 }
 
-// The bytes from `at` on that are no UTF-8 text, named in hexadecimal ("ED
-// A0 80", a surrogate written in UTF-8), rather than quoted as the
-// replacement characters a viewer shows for them: as many in a row as stand
-// there, up to a few.
-std::string NoUtf8(std::string_view text, std::size_t at, std::size_t line)
+// The length of the character at `at` in the encoding `declared`; 0 when
+// the bytes there are no text of it.
+std::size_t CharacterLength(std::string_view text, std::size_t at, Declared declared)
+{
+    if (declared == Declared::UsAscii)
+        return static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 0;
+    return Utf8Text::SequenceLength(text, at);
+}
+
+// The bytes from `at` on that are no text of the encoding `declared`, named
+// in hexadecimal ("ED A0 80", a surrogate written in UTF-8), rather than
+// quoted as the replacement characters a viewer shows for them: as many in
+// a row as stand there, up to a few.
+std::string NoText(std::string_view text, std::size_t at, std::size_t line, Declared declared)
 {
     constexpr std::size_t kMostNamed = 8;
     std::string bytes;
     std::size_t i = at;
-    for (; i < text.size() && i < at + kMostNamed && Utf8Text::SequenceLength(text, i) == 0; ++i) {
+    for (; i < text.size() && i < at + kMostNamed && CharacterLength(text, i, declared) == 0;
+         ++i) {
         char hex[4];
         std::snprintf(hex, sizeof hex, "%s%02X", i > at ? " " : "",
                       static_cast<unsigned>(static_cast<unsigned char>(text[i])));
         bytes += hex;
     }
     const bool one = i == at + 1;
+    const std::string encoding = declared == Declared::UsAscii ? "US-ASCII" : "UTF-8";
     return "line " + std::to_string(line) + (one ? " holds the byte " : " holds the bytes ") +
-        bytes + (one ? ", which is no UTF-8 text" : ", which are no UTF-8 text");
+        bytes + (one ? ", which is no " : ", which are no ") + encoding + " text";
 }
 
 // Why the characters at `at` or close after it on its line are no XML
-// text, when they are not: bytes that are no UTF-8 (a surrogate or an
-// overlong form among them), or a character XML does not allow (a control
-// character other than tab, line feed and carriage return, U+FFFE, U+FFFF).
-// The parser names the token they break, not always the character. Empty
-// when the line holds neither from `at` on.
-std::string CharacterFault(std::string_view text, std::size_t at, std::size_t line)
+// text, when they are not: bytes that are no text of the encoding
+// `declared` (in UTF-8 a surrogate or an overlong form among them), or a
+// character XML does not allow (a control character other than tab, line
+// feed and carriage return, U+FFFE, U+FFFF). The parser names the token
+// they break, not always the character. Empty when the line holds neither
+// from `at` on.
+std::string CharacterFault(std::string_view text, std::size_t at, std::size_t line,
+                           Declared declared)
 {
     const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
     // A character XML does not allow is named only where the parser stopped,
     // before the next tag: one further on the line may be a value's control
     // character that the earlier writer's leniency leaves out, never the
-    // cause. Bytes that are no UTF-8 are never left out.
+    // cause. Bytes that are no text are never left out.
     const std::size_t token = std::min(text.find_first_of("<>", at + 1), end);
     for (std::size_t i = at; i < end;) {
-        const std::size_t length = Utf8Text::SequenceLength(text.substr(0, end), i);
+        const std::size_t length = CharacterLength(text.substr(0, end), i, declared);
         if (length == 0)
-            return NoUtf8(text.substr(0, end), i, line);
+            return NoText(text.substr(0, end), i, line, declared);
         const std::string_view character = text.substr(i, length);
         const auto first = static_cast<unsigned char>(character[0]);
         // NUL has a reason of its own.
@@ -145,12 +158,13 @@ std::size_t TagStart(std::string_view text, std::size_t at)
     return before.find('>', lt) == std::string_view::npos ? from + lt : std::string_view::npos;
 }
 
-std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line)
+std::string InvalidToken(std::string_view text, std::size_t at, std::size_t line,
+                         Declared declared)
 {
     const std::string_view here = text.substr(std::min(at, text.size()));
     if (here.find('\0') < here.find_first_of("<>\r\n"))
         return "line " + std::to_string(line) + " holds a NUL byte, which no text may hold";
-    if (std::string fault = CharacterFault(text, at, line); !fault.empty())
+    if (std::string fault = CharacterFault(text, at, line, declared); !fault.empty())
         return fault;
     if (OpenReference(text, at) != std::string_view::npos)
         return "the \"&\"" + OnLine(line) + " begins no entity or character reference";
@@ -205,15 +219,20 @@ std::string Tag(std::string_view text, std::size_t at)
     return quoted.substr(1, quoted.size() - 2);
 }
 
-std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line)
+std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line,
+                        Declared declared)
 {
     const std::size_t lt = TagStart(text, at);
     std::size_t from = lt == std::string_view::npos ? at : lt;
     from = std::min(text.find_first_not_of(" \t\r\n", from), text.size());
+    // Bytes that are no text are named as bytes there too, not quoted.
+    if (std::string fault = CharacterFault(text, from, line, declared); !fault.empty())
+        return fault;
     return Quoted(text, from) + OnLine(line) + " stands after the end of the property list";
 }
 
-std::string Reason(int code, std::string_view text, std::size_t at, std::size_t line)
+std::string Reason(int code, std::string_view text, std::size_t at, std::size_t line,
+                   Declared declared)
 {
     const std::string_view here = text.substr(std::min(at, text.size()));
     switch (static_cast<XML_Error>(code)) {
@@ -231,7 +250,7 @@ std::string Reason(int code, std::string_view text, std::size_t at, std::size_t 
                 return "the comment opened on line " + std::to_string(opened) + " is not closed";
         }
         if (code == XML_ERROR_INVALID_TOKEN)
-            return InvalidToken(text, at, line);
+            return InvalidToken(text, at, line, declared);
         return Unclosed(text, at, line);
     case XML_ERROR_PARTIAL_CHAR:
         return "the file ends" + OnLine(line) + " in the middle of a character";
@@ -250,7 +269,7 @@ std::string Reason(int code, std::string_view text, std::size_t at, std::size_t 
     case XML_ERROR_INCORRECT_ENCODING:
         return "the file's bytes are not in the encoding it declares";
     case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
-        return AfterTheEnd(text, at, line);
+        return AfterTheEnd(text, at, line, declared);
     case XML_ERROR_MISPLACED_XML_PI:
         return "the XML declaration" + OnLine(line) + " does not stand at the start of the file";
     case XML_ERROR_DUPLICATE_ATTRIBUTE:

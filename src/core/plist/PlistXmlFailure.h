@@ -8,9 +8,14 @@
 
 namespace PlistXmlFailure {
 
+// The encodings whose bytes the parser reads as they are, as a file
+// declares them: bytes that are no text of it are named in its name.
+enum class Declared { Utf8, UsAscii };
+
 // The reason for the parser's error `code` (an XML_Error) at offset `at` of
-// the file's bytes `text`, on line `line`.
-std::string Reason(int code, std::string_view text, std::size_t at, std::size_t line);
+// the file's bytes `text`, in the encoding `declared`, on line `line`.
+std::string Reason(int code, std::string_view text, std::size_t at, std::size_t line,
+                   Declared declared = Declared::Utf8);
 
 // What stands at `at` in `text`, on its line and up to a tag's end, quoted
 // and no longer than a reason may quote.
@@ -31,6 +36,7 @@ std::string Disallowed(std::size_t line, unsigned code);
 
 // The reason for what stands at `at`, on line `line`, after the end of the
 // root element.
-std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line);
+std::string AfterTheEnd(std::string_view text, std::size_t at, std::size_t line,
+                        Declared declared = Declared::Utf8);
 
 } // namespace PlistXmlFailure

@@ -142,8 +142,8 @@ public:
                         true);
         }
         if (rootEnded_ && stack_.empty())
-            return Fail(PlistXmlFailure::AfterTheEnd(Bytes(), at, line), true);
-        return Fail(PlistXmlFailure::Reason(code, Bytes(), at, line), true);
+            return Fail(PlistXmlFailure::AfterTheEnd(Bytes(), at, line, declared_), true);
+        return Fail(PlistXmlFailure::Reason(code, Bytes(), at, line, declared_), true);
     }
 
 private:
@@ -514,6 +514,8 @@ private:
         if (encoding == nullptr)
             return;
         const std::string_view name(encoding);
+        if (PlistText::SameText(name, "US-ASCII"))
+            declared_ = PlistXmlFailure::Declared::UsAscii;
         if (PlistText::SameText(name, "UTF-8") || PlistText::SameText(name, "US-ASCII"))
             return;
         declaredOther_ = true;
@@ -595,6 +597,8 @@ private:
     bool keepBytes_ = true;
     // Whether the file is in an encoding other than UTF-8.
     bool declaredOther_ = false;
+    // The encoding whose text the bytes the parser refuses are not.
+    PlistXmlFailure::Declared declared_ = PlistXmlFailure::Declared::Utf8;
     bool utf16_ = false;
     bool sawElement_ = false;
     bool stopped_ = false;

@@ -108,6 +108,18 @@ TEST(PlistWellFormed, RefusesAListThatIsNotWellFormedWithItsReason)
         {"a byte that starts no character",
          File("\t<key>A</key>\n\t<string>Caf\xE9 lease</string>\n"),
          "line 6 holds the byte E9, which is no UTF-8 text"},
+        {"a byte that starts no character after the end",
+         File("\t<key>A</key>\n\t<true/>\n", "</dict>\n</plist>\n\xFF\n"),
+         "line 9 holds the byte FF, which is no UTF-8 text"},
+        // A file that declares US-ASCII is told in its own encoding.
+        {"a byte beyond US-ASCII",
+         "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<dict>\n\t<key>A</key>\n"
+         "\t<string>Caf\xE9 lease</string>\n</dict>\n",
+         "line 4 holds the byte E9, which is no US-ASCII text"},
+        {"UTF-8 beyond US-ASCII",
+         "<?xml version=\"1.0\" encoding=\"us-ascii\"?>\n<dict>\n\t<key>A</key>\n"
+         "\t<string>Caf\xC3\xA9 lease</string>\n</dict>\n",
+         "line 4 holds the bytes C3 A9, which are no US-ASCII text"},
         // The earlier writer's control character, left out of a number, a
         // date or a boolean, would make another value (75, 36, the 15th):
         // refused on the character's own line.
