@@ -89,6 +89,7 @@ void MacPADVersionCheckSocket::CheckVersion(const std::string& address,
     pNewVersion.clear();
     pReleaseNotes.clear();
     pErrorMessage.clear();
+    errorNumber_ = 0;
 
     if (address.empty()) {
         returnError(MacPADConstants::kNoAddressOrVersion, "URL was not given");
@@ -196,6 +197,7 @@ void MacPADVersionCheckSocket::Event_Error(std::int32_t number)
 {
     // Every error of the transport ends the check: a check that stayed open
     // would keep its window (or, silently, the check) waiting for good.
+    errorNumber_ = number;
     returnError(MacPADConstants::kClientError, "Socket error " + std::to_string(number));
 }
 

@@ -24,9 +24,14 @@
 class MacPADVersionCheckSocket
 {
 public:
-    // The transport's error numbers that are no error of the HTTP client
-    // itself but of the check's own limits.
+    // The transport's error numbers that name a cause of their own: those of
+    // the HTTP client (the server's name unknown, the connection ended before
+    // the answer was whole, redirected without end) and those of the check's
+    // own limits (no byte for too long, an answer larger than a version file).
+    static constexpr std::int32_t kErrorConnectionClosed = 2;
+    static constexpr std::int32_t kErrorHostNotFound = 3;
     static constexpr std::int32_t kErrorTimedOut = 4;
+    static constexpr std::int32_t kErrorTooManyRedirects = 10;
     static constexpr std::int32_t kErrorAnswerTooLarge = 1001;
 
     explicit MacPADVersionCheckSocket(std::unique_ptr<HttpTransport> transport);
@@ -54,6 +59,9 @@ public:
     const std::string& ProductPageURL() const { return pProductPageURL; }
     const std::string& DownloadSize() const { return pFileSize; }
     const std::string& ErrorMessage() const { return pErrorMessage; }
+    // The transport's error number that ended the last check; 0 when it
+    // ended otherwise.
+    std::int32_t ErrorNumber() const { return errorNumber_; }
     // The download address at a 0-based index; empty outside the list.
     std::string DownloadURL(std::int32_t index) const;
     std::int32_t DownloadURLCount() const;
@@ -87,4 +95,5 @@ protected:
 
 private:
     std::unique_ptr<HttpTransport> transport_;
+    std::int32_t errorNumber_ = 0;
 };

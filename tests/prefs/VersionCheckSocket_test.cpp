@@ -290,7 +290,22 @@ TEST(CheckVersion, EveryTransportErrorEndsTheCheck)
         log.onError(number);
         EXPECT_EQ(client.codes, std::vector<std::int32_t> {kClientError}) << number;
         EXPECT_EQ(client.ErrorMessage(), "Socket error " + std::to_string(number));
+        EXPECT_EQ(client.ErrorNumber(), number);
     }
+}
+
+// The error number names the cause of the check that failed, of none other.
+TEST(CheckVersion, KeepsTheErrorNumberOfTheLastCheckOnly)
+{
+    FakeTransport::Log log;
+    Probe client(log);
+    client.CheckVersion(kAddress, "2.0.1");
+    log.onError(MacPADVersionCheckSocket::kErrorHostNotFound);
+    client.CheckVersion(kAddress, "2.0.1");
+    EXPECT_EQ(client.ErrorNumber(), 0) << "a new check starts without one";
+    log.onPage(200, VersionFile("2.1"));
+    EXPECT_EQ(client.ErrorNumber(), 0);
+    EXPECT_EQ(client.codes, (std::vector<std::int32_t> {kClientError, kNewerVersion}));
 }
 
 TEST(CheckVersion, AskedAgainAbandonsTheRunningRequest)

@@ -9,6 +9,43 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kMaximumRedirects = 10;
+
+// The check names these causes by the numbers of Qt's own errors.
+constexpr bool SameNumber(std::int32_t number, QNetworkReply::NetworkError error)
+{
+    return number == static_cast<std::int32_t>(error);
+}
+static_assert(SameNumber(MacPADVersionCheckSocket::kErrorConnectionClosed,
+                         QNetworkReply::RemoteHostClosedError));
+static_assert(SameNumber(MacPADVersionCheckSocket::kErrorHostNotFound,
+                         QNetworkReply::HostNotFoundError));
+static_assert(SameNumber(MacPADVersionCheckSocket::kErrorTimedOut, QNetworkReply::TimeoutError));
+static_assert(SameNumber(MacPADVersionCheckSocket::kErrorTooManyRedirects,
+                         QNetworkReply::TooManyRedirectsError));
+
+// Whether the reply's error is no more than what its HTTP status says (a 404
+// gives ContentNotFoundError, a 500 InternalServerError): such an answer is
+// a page like any other. Every other error is a failure of the exchange,
+// even when a status line came before it.
+bool ErrorIsTheStatus(const QNetworkReply& reply)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return true;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 400)
+        return false;
+    return (error >= QNetworkReply::ContentAccessDenied &&
+            error <= QNetworkReply::UnknownContentError) ||
+        error == QNetworkReply::ProtocolInvalidOperationError ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+} // namespace
+
 QtHttpTransport::QtHttpTransport(Limits limits, QObject* parent) : QObject(parent), limits_(limits)
 {
     idle_.setSingleShot(true);
@@ -33,6 +70,14 @@ void QtHttpTransport::Get(const std::string& address, PageHandler onPage, ErrorH
     QNetworkRequest request(QUrl(QString::fromStdString(address)));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
+    // Uncompressed: the size cap then holds for what the server sends. Qt
+    // would otherwise unpack a compressed answer in pieces far larger than the
+    // cap (or end it with an error and never finish), so that a small answer
+    // of compressed zeros could fill the memory or hang the check.
+    request.setRawHeader("Accept-Encoding", "identity");
+    // A version file moved once or twice is followed; a chain longer than
+    // this is a loop or no version file's.
+    request.setMaximumRedirectsAllowed(kMaximumRedirects);
     received_ = 0;
     reply_ = manager_->get(request);
     // Nothing is read from the reply before it has finished, so the network
@@ -40,6 +85,7 @@ void QtHttpTransport::Get(const std::string& address, PageHandler onPage, ErrorH
     // answer that is too large, and no more.
     reply_->setReadBufferSize(limits_.maximumSize + 1);
     connect(reply_, &QNetworkReply::finished, this, &QtHttpTransport::OnFinished);
+    connect(reply_, &QNetworkReply::errorOccurred, this, &QtHttpTransport::OnError);
     connect(reply_, &QNetworkReply::readyRead, this, &QtHttpTransport::OnReadyRead);
     connect(reply_, &QNetworkReply::downloadProgress, this, &QtHttpTransport::OnProgress);
     // Every byte from the server starts the time-out again; so does an
@@ -60,8 +106,11 @@ void QtHttpTransport::Close()
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     // Abort reports finished at once; this reply reports nothing any more.
+    // A reply that has failed needs no abort (Qt would report its error a
+    // second time): deleting it ends what is left of its request.
     reply->disconnect(this);
-    reply->abort();
+    if (reply->error() == QNetworkReply::NoError)
+        reply->abort();
     reply->deleteLater();
 }
 
@@ -108,6 +157,14 @@ void QtHttpTransport::EndWithError(std::int32_t number)
         report(number);
 }
 
+void QtHttpTransport::OnError()
+{
+    // A failure ends the request at once: what came of the answer is not
+    // read, and the reply need not finish at all after some of them.
+    if (reply_ != nullptr && !ErrorIsTheStatus(*reply_))
+        EndWithError(static_cast<std::int32_t>(reply_->error()));
+}
+
 void QtHttpTransport::OnFinished()
 {
     QNetworkReply* reply = reply_;
@@ -121,7 +178,7 @@ void QtHttpTransport::OnFinished()
 
     // Handlers run last: they may close this transport or start a new request.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    if (status.isValid() && ErrorIsTheStatus(*reply)) {
         const QByteArray body = reply->read(limits_.maximumSize + 1);
         received_ = std::max(received_, static_cast<std::int64_t>(body.size()));
         if (body.size() > limits_.maximumSize) {

@@ -6,8 +6,14 @@
 // with an error of its own, so a server can neither hold a check open nor
 // fill the memory. The reply holds at most the cap and one byte: Qt's network thread
 // stops reading from the server there, and the request is abandoned as soon
-// as that byte has arrived. Any answer with an HTTP status (404 and 500
-// included) is a page.
+// as that byte has arrived. The answer is asked for uncompressed, so what is
+// counted is what the server sent, never what a small compressed answer
+// would unpack into.
+//
+// An answer with an HTTP status (404 and 500 included) is a page, but only a
+// whole one: a network error of the reply (the connection ended before the
+// stated length, redirected without end) ends the request with that error
+// as soon as it is known, however much of the answer came.
 #include "prefs/HttpTransport.h"
 
 #include <QObject>
@@ -47,6 +53,7 @@ public:
 
 private:
     void OnFinished();
+    void OnError();
     void OnProgress(qint64 received, qint64 total);
     void OnReadyRead();
     // Ends the request with the size error once more than the cap arrived.

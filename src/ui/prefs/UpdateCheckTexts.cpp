@@ -1,9 +1,38 @@
 #include "ui/prefs/UpdateCheckTexts.h"
 
 #include "prefs/MacPADConstants.h"
+#include "prefs/MacPADVersionCheckSocket.h"
 #include "texts/MStandardStrings.h"
 
 namespace UpdateCheckTexts {
+
+namespace {
+
+// The first line of a failed check's explanation: "could not connect to the
+// Internet", unless the transport's error shows that untrue, because the
+// server's name was never found or the server was reached and its answer
+// failed.
+std::string FailureCause(std::int32_t errorNumber)
+{
+    using Socket = MacPADVersionCheckSocket;
+    switch (errorNumber) {
+    case Socket::kErrorHostNotFound:
+        return "Kestrane could not find the update server: no address is known for its name.";
+    case Socket::kErrorConnectionClosed:
+        return "The update server ended the connection before its answer was complete.";
+    case Socket::kErrorTimedOut:
+        return "The update server's answer did not come in time.";
+    case Socket::kErrorTooManyRedirects:
+        return "The update server redirected the request too many times.";
+    case Socket::kErrorAnswerTooLarge:
+        return "The update server's answer was larger than an update file can be.";
+    default:
+        return "Kestrane could not connect to the Internet.";
+    }
+}
+
+} // namespace
+
 std::string WithVersion(std::string pattern, const std::string& version)
 {
     const std::size_t at = pattern.find("%1");
@@ -15,7 +44,8 @@ std::string WithVersion(std::string pattern, const std::string& version)
 std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent,
                                                   const std::string& runningVersion,
                                                   const std::string& newVersion,
-                                                  const std::string& newVersionSize)
+                                                  const std::string& newVersionSize,
+                                                  std::int32_t errorNumber)
 {
     const std::string cr = MStandardStrings::sCR();
     if (code == MacPADConstants::kNewerVersion) {
@@ -34,8 +64,8 @@ std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent
             "OK", std::nullopt, std::nullopt};
     }
     return MAlertTexts::AlertText {"Check failed",
-                                   "Kestrane could not connect to the Internet." + cr +
-                                       "Error code: " + std::to_string(code) + ".",
+                                   FailureCause(errorNumber) + cr + "Error code: " +
+                                       std::to_string(code) + ".",
                                    "OK", std::nullopt, std::nullopt};
 }
 

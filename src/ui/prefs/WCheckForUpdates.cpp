@@ -250,7 +250,7 @@ void WCheckForUpdates::ShowCheckForUpdateResults()
     const std::int32_t code = MacPADConstants::gCheckForUpdatesCode;
     const std::optional<MAlertTexts::AlertText> alert = UpdateCheckTexts::ResultAlert(
         code, silentMode, KESTRANE_VERSION, MacPADConstants::gCheckForUpdatesNewVersion,
-        MacPADConstants::gCheckForUpdatesNewVersionSize);
+        MacPADConstants::gCheckForUpdatesNewVersionSize, socket_->ErrorNumber());
     if (alert) {
         // The client's addresses are read before the dialog: the window may
         // be asked to close while it is up.

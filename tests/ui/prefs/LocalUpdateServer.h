@@ -3,7 +3,8 @@
 // connection with the next answer it was given (or the last one, once they
 // are used up), records the path of every request, and can hold a
 // connection without ever answering, answer without ever ending, send its
-// answer a byte at a time, or answer a while after the request.
+// answer a byte at a time, answer a while after the request, promise more
+// than it sends, and send headers of an answer's own.
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
@@ -30,6 +31,9 @@ public:
         std::chrono::milliseconds trickle {0};
         // Not zero: the answer comes this long after the request.
         std::chrono::milliseconds delay {0};
+        // Not negative: the length stated, whatever the body's size.
+        qsizetype statedLength = -1;
+        QByteArray headers {}; // more header lines, each ended by CR LF
     };
 
     static Answer Page(int status, QByteArray body) { return Answer {status, std::move(body)}; }
@@ -46,6 +50,33 @@ public:
     {
         Answer answer {200, std::move(body), false, false, false};
         answer.trickle = interval;
+        return answer;
+    }
+
+    // A 200 answer that states the length of `body` but closes the
+    // connection after its first `sent` bytes.
+    static Answer CutShort(const QByteArray& body, qsizetype sent)
+    {
+        Answer answer = Page(200, body.left(sent));
+        answer.statedLength = body.size();
+        return answer;
+    }
+
+    // A redirect to `location`: to the version file itself, a loop.
+    static Answer Redirect(const QByteArray& location)
+    {
+        Answer answer = Page(302, {});
+        answer.headers = "Location: " + location + "\r\n";
+        return answer;
+    }
+
+    // A 200 answer whose body is gzip data, said so in its header; with its
+    // length unless `sendLength` is false.
+    static Answer Gzipped(QByteArray body, bool sendLength)
+    {
+        Answer answer = Page(200, std::move(body));
+        answer.sendLength = sendLength;
+        answer.headers = "Content-Encoding: gzip\r\n";
         return answer;
     }
 
@@ -121,7 +152,11 @@ private:
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
         reply += "Content-Type: text/xml\r\nConnection: close\r\n";
         if (answer.sendLength && !answer.endless)
-            reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+            reply += "Content-Length: " +
+                QByteArray::number(answer.statedLength >= 0 ? answer.statedLength
+                                                            : answer.body.size()) +
+                "\r\n";
+        reply += answer.headers;
         if (answer.trickle.count() > 0) {
             socket->write(reply + "\r\n");
             Trickle(socket, answer.body, answer.trickle);

@@ -54,6 +54,45 @@ inline QByteArray NewerFile(const QByteArray& download = "https://dl.kestrane.te
                            download + "</string>\n\t</array>\n");
 }
 
+// 1 GiB of zeros as gzip data of about 1 MB: one member that unpacks into
+// 1 MiB of zeros, 1024 times over (gzip data may hold members one after
+// another).
+inline QByteArray GzipBomb()
+{
+    const QByteArray zeros(1 << 20, '\0');
+    // qCompress gives a 4-byte size, the zlib header (2 bytes), the deflate
+    // data and an Adler-32 (4 bytes); a gzip member holds the deflate data.
+    const QByteArray zlib = qCompress(zeros, 9);
+    const QByteArray deflate = zlib.mid(6, zlib.size() - 10);
+    // The CRC-32 of the zeros: every bit of them shifts the register once.
+    quint32 crc = 0xFFFFFFFFU;
+    for (qsizetype bit = 0; bit < zeros.size() * 8; ++bit)
+        crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    crc = ~crc;
+    const auto littleEndian = [](quint32 value) {
+        QByteArray bytes;
+        for (int k = 0; k < 4; ++k)
+            bytes.append(static_cast<char>((value >> (8 * k)) & 0xFFU));
+        return bytes;
+    };
+    const QByteArray member = QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + deflate +
+        littleEndian(crc) + littleEndian(static_cast<quint32>(zeros.size()));
+    return member.repeated(1024);
+}
+
+// A newer version file of which the server sends only the start, the
+// version among it, though its header states the whole length.
+inline LocalUpdateServer::Answer CutNewerFile()
+{
+    return LocalUpdateServer::CutShort(
+        VersionFile("9.9.9",
+                    "\t<key>productPageURL</key>\n\t<string>https://kestrane.test/news</string>\n"
+                    "\t<key>productFileSize</key>\n\t<string>12 MB</string>\n"
+                    "\t<key>productDownloadURL</key>\n\t<array>\n"
+                    "\t\t<string>https://dl.kestrane.test/k-9.9.9.tgz</string>\n\t</array>\n"),
+        130);
+}
+
 class UpdateCheckTest : public testing::Test
 {
 protected:

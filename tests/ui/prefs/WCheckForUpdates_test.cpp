@@ -45,10 +45,14 @@ LocalUpdateServer::Answer Oversized(bool sendLength)
 }
 
 const std::string kUpToDateText = "This version of Kestrane (2.0.1) is the current version.";
-std::string Failed(int code)
+const std::string kNoConnection = "Kestrane could not connect to the Internet.";
+const std::string kTooLarge = "The update server's answer was larger than an update file can be.";
+const std::string kTooLate = "The update server's answer did not come in time.";
+const std::string kCutShort =
+    "The update server ended the connection before its answer was complete.";
+std::string Failed(int code, const std::string& cause = kNoConnection)
 {
-    return std::string("Kestrane could not connect to the Internet.") + kCR +
-        "Error code: " + std::to_string(code) + ".";
+    return cause + kCR + "Error code: " + std::to_string(code) + ".";
 }
 const std::string kNewerText =
     std::string("A new version of Kestrane (2.1b2) is available for download.") + kCR +
@@ -117,13 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome {"NotFound", LocalUpdateServer::Page(404, VersionFile("9.0")), true,
                              kNoVersionFile, "Check failed", Failed(3)},
                     Outcome {"OversizedStreamed", Oversized(false), true, kClientError,
-                             "Check failed", Failed(2)},
+                             "Check failed", Failed(2, kTooLarge)},
                     Outcome {"OversizedByLength", Oversized(true), true, kClientError,
-                             "Check failed", Failed(2)},
+                             "Check failed", Failed(2, kTooLarge)},
                     Outcome {"OversizedEndless", LocalUpdateServer::Endless(VersionFile("2.1")),
-                             true, kClientError, "Check failed", Failed(2)},
+                             true, kClientError, "Check failed", Failed(2, kTooLarge)},
+                    // Cut short, the answer holds a newer version: none of it
+                    // is read, shown or stored.
+                    Outcome {"CutShortVisible", CutNewerFile(), true, kClientError,
+                             "Check failed", Failed(2, kCutShort)},
+                    Outcome {"CutShortSilent", CutNewerFile(), false, kClientError, "", ""},
                     Outcome {"NeverAnswersVisible", LocalUpdateServer::Held(), true, kClientError,
-                             "Check failed", Failed(2)},
+                             "Check failed", Failed(2, kTooLate)},
                     Outcome {"NeverAnswersSilent", LocalUpdateServer::Held(), false, kClientError,
                              "", ""}),
     [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
@@ -320,12 +329,41 @@ TEST_F(UpdateCheckTest, AServerThatTricklesCannotKeepACheckOpen)
         if (visible) {
             ASSERT_EQ(alerts.alerts.size(), 1U);
             EXPECT_EQ(alerts.alerts[0].alert.message, "Check failed");
-            EXPECT_EQ(alerts.alerts[0].alert.explanation, Failed(2));
+            EXPECT_EQ(alerts.alerts[0].alert.explanation, Failed(2, kTooLate));
         } else {
             EXPECT_TRUE(alerts.alerts.empty());
         }
     }
     EXPECT_EQ(server.Paths().size(), 2);
+}
+
+// A visible check that fails says why where "could not connect to the
+// Internet" would not be true: the server's name is unknown (a name under
+// .invalid never resolves, with or without a network), or the server sends
+// the request on without end. Only the failure is stored.
+TEST_F(UpdateCheckTest, AFailureNamesItsCause)
+{
+    server.Push(LocalUpdateServer::Redirect("/updates/kestrane.plist"));
+    const struct
+    {
+        QByteArray host;
+        std::string cause;
+    } cases[] = {
+        {"updates.kestrane.invalid",
+         "Kestrane could not find the update server: no address is known for its name."},
+        {server.Host(), "The update server redirected the request too many times."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        alerts.alerts.clear();
+        const ScopedEnvironment host(UpdateServer::kHostVariable, c.host.constData());
+        ASSERT_TRUE(Ended(Start(true)));
+        EXPECT_EQ(gCheckForUpdatesCode, kClientError);
+        EXPECT_EQ(gCheckForUpdatesNewVersion, "2.0.5");
+        ASSERT_EQ(alerts.alerts.size(), 1U);
+        EXPECT_EQ(alerts.alerts[0].alert.explanation, Failed(2, c.cause));
+    }
+    EXPECT_GT(server.Paths().size(), 1) << "the redirect was followed";
 }
 
 TEST_F(UpdateCheckTest, CancelStoresAndReportsNothing)
