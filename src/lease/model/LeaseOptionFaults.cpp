@@ -172,6 +172,11 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
         if (kind)
             return Fault(Setting::SeasonalValue, *kind, m);
     }
+    // The months together, each within its limit but with the others passing
+    // what the lease leaves.
+    if (pass == Pass::Values &&
+        OptionLimits::SeasonalFixedTotal(seasonal, limits.amountDecimals) > most)
+        return Fault(Setting::SeasonalValue, Kind::OutsideLimits);
     return std::nullopt;
 }
 
@@ -198,9 +203,12 @@ std::optional<OptionFault> JudgeResidual(const CFOptions& options, const Limits&
                               : OptionLimits::ResidualMaxPercentage(limits.maxPercentage, options,
                                                                     limits.percentageDecimals));
     else if (residual.type == CFResidual::kFixedAmount)
-        kind = ValueFault(residual.amt, residual.amtvalid, 0,
-                          own ? MMinMax::AppMaximumAmount()
-                              : OptionLimits::ResidualMaxAmounts(options, limits.amountDecimals));
+        kind = ValueFault(
+            residual.amt, residual.amtvalid, 0,
+            own ? MMinMax::AppMaximumAmount()
+                // The seasonal months that share what is left
+                // with it are judged with it at the months.
+                : OptionLimits::ResidualMaxAmounts(options, limits.base, 0, limits.amountDecimals));
     if (kind)
         return Fault(Setting::ResidualValue, *kind);
     return std::nullopt;
@@ -239,9 +247,18 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
         return fault;
     // The residual's value first: the other options' limits are what it
     // leaves, so a residual beyond its own limit puts them beyond theirs.
+    // The fixed amounts before the advance: the advance's limit is what they
+    // leave, rounded down, so fixed amounts a part of a unit over put a
+    // percentage at that limit beyond it, and it is the amounts that are over.
     if (auto fault = JudgeResidual(options, limits, Pass::Values))
         return fault;
-    return inOrder(Pass::Values);
+    if (auto fault = JudgeSteps(options, 0, up, limits, Pass::Values))
+        return fault;
+    if (auto fault = JudgeSeasonal(options, limits, Pass::Values))
+        return fault;
+    if (auto fault = JudgeSteps(options, 1, down, limits, Pass::Values))
+        return fault;
+    return JudgeAdvance(options, limits, Pass::Values);
 }
 
 std::string OptionFaultMessage(const OptionFault& fault)
@@ -254,6 +271,8 @@ std::string OptionFaultMessage(const OptionFault& fault)
         name = "total of the step down payments";
     else if (fault.row == 0 && fault.setting == Setting::SeasonalSelected)
         name = "number of months of the seasonal payments";
+    else if (fault.row == 0 && fault.setting == Setting::SeasonalValue)
+        name = "total of the seasonal payments";
     switch (fault.kind) {
     case Kind::UnknownCode:
         return "Unknown " + name + ", the lease is not calculated until one is chosen";

@@ -2,10 +2,10 @@
 
 #include "core/dates/MNumberFormatting.h"
 #include "lease/model/CFOptions.h"
-#include "lease/model/MMinMax.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 
 namespace OptionLimits {
@@ -13,17 +13,16 @@ namespace {
 
 constexpr double kMaxAdvancePct = 25;
 
-// What the percentage options leave of a lease amount of `base` less the
-// fixed amounts `taken`, subtracted in turn, rounded down at the amount
-// decimals. Its source is the largest of its terms: the base, what is left
-// of it (whose error is that of the base times a share a few units in the
-// last place off) and each amount taken. A sum of them would be a window up
-// to three times as wide, wide enough to take a real part of a cent of the
+// What `left` (a share of a lease amount of `base`) leaves less the fixed
+// amounts `taken`, subtracted in turn, rounded down at the amount decimals.
+// Its source is the largest of its terms: the base, what is left of it
+// (whose error is that of the base times a share a few units in the last
+// place off) and each amount taken. A sum of them would be a window up to
+// three times as wide, wide enough to take a real part of a cent of the
 // largest leases for whole.
-double FreeAmount(const CFOptions& options, double base, std::initializer_list<double> taken,
-                  std::int32_t amountDecimals)
+double RoomLeft(double base, double left, std::initializer_list<double> taken,
+                std::int32_t amountDecimals)
 {
-    const double left = MaxAmounts(options, base);
     double free = left;
     double source = std::fmax(std::fabs(base), std::fabs(left));
     for (const double amount : taken) {
@@ -31,6 +30,28 @@ double FreeAmount(const CFOptions& options, double base, std::initializer_list<d
         source = std::fmax(source, std::fabs(amount));
     }
     return MNumberFormatting::RoundValue(free, amountDecimals, MNumberFormatting::kRoundDown,
+                                         source);
+}
+
+// What the percentage options leave of a lease amount of `base` less the
+// fixed amounts `taken`.
+double FreeAmount(const CFOptions& options, double base, std::initializer_list<double> taken,
+                  std::int32_t amountDecimals)
+{
+    return RoomLeft(base, MaxAmounts(options, base), taken, amountDecimals);
+}
+
+// A share left of the cost, in percent, rounded down at the percentage
+// decimals. The share is 1 less the fixed amounts' share of the cost (so off
+// by a few units in the last place of the larger of the two), times 100, less
+// the other percentage: the whole cost and those shares in percent are its
+// source, and a share that is a whole number of the last decimal stays one.
+double PercentLeft(double left, double maxPercentage, double otherPct,
+                   std::int32_t percentageDecimals)
+{
+    const double source =
+        std::fmax(100 * (1 + std::fabs(maxPercentage)), std::fabs(otherPct) * 100);
+    return MNumberFormatting::RoundValue(left, percentageDecimals, MNumberFormatting::kRoundDown,
                                          source);
 }
 
@@ -62,9 +83,10 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
     // Both shares in percent, so that the cap of 25 compares like with like.
     const double left = maxPercentage * 100 - residual.MinimumPct() * 100;
     // Negative when the other options already take more than the whole
-    // cost: then no percentage, not even 0, fits.
-    return MNumberFormatting::RoundValue(std::min(kMaxAdvancePct, left), percentageDecimals,
-                                         MNumberFormatting::kRoundToNearest);
+    // cost: then no percentage, not even 0, fits. Rounded down, so that the
+    // advance at its cap leaves the fixed amounts room in the lease amount.
+    return PercentLeft(std::min(kMaxAdvancePct, left), maxPercentage, residual.MinimumPct(),
+                       percentageDecimals);
 }
 
 double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
@@ -83,21 +105,34 @@ double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t am
         amountDecimals);
 }
 
-double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals)
+double SeasonalFixedTotal(const CFSeasonal& seasonal, std::int32_t amountDecimals)
 {
-    const double share = MMinMax::AppMaximumAmount() * (1 - options.advance.MinimumPct());
-    const double up = options.stepup.MinimumAmt();
-    const double down = options.stepdown.MinimumAmt();
-    const double left = share - up - down;
-    return MNumberFormatting::RoundValue(left, amountDecimals, MNumberFormatting::kRoundDown,
-                                         std::fabs(share) + std::fabs(up) + std::fabs(down));
+    double total = 0;
+    double terms = 0;
+    for (std::size_t m = 1; m < seasonal.month.size(); ++m) {
+        if (!seasonal.month[m] || seasonal.monthtype[m] != CFStep::kFixedAmount ||
+            !seasonal.monthamtvalid[m])
+            continue;
+        total += seasonal.monthamt[m];
+        terms += std::fabs(seasonal.monthamt[m]);
+    }
+    return MNumberFormatting::RoundValue(total, amountDecimals, MNumberFormatting::kRoundUp, terms);
+}
+
+double ResidualMaxAmounts(const CFOptions& options, double base, double seasonal,
+                          std::int32_t amountDecimals)
+{
+    const double share = base * (1 - options.advance.MinimumPct());
+    return RoomLeft(base, share,
+                    {options.stepup.MinimumAmt(), options.stepdown.MinimumAmt(), seasonal},
+                    amountDecimals);
 }
 
 double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,
                              std::int32_t percentageDecimals)
 {
-    return MNumberFormatting::RoundValue((maxPercentage - options.advance.MinimumPct()) * 100,
-                                         percentageDecimals, MNumberFormatting::kRoundToNearest);
+    const double advance = options.advance.MinimumPct();
+    return PercentLeft((maxPercentage - advance) * 100, maxPercentage, advance, percentageDecimals);
 }
 
 } // namespace OptionLimits

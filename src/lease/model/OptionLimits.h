@@ -9,6 +9,7 @@
 
 class CFOptions;
 class CFResidual;
+class CFSeasonal;
 
 namespace OptionLimits {
 
@@ -30,9 +31,13 @@ double MaxPercentage(const CFOptions& options, double base);
 double MaxAmounts(const CFOptions& options, double base);
 
 // The largest advance, in percent of the equipment cost: what the fixed
-// amounts and a residual percentage leave, at most 25, rounded to nearest at
-// the percentage decimals. Not held at 0: when the other options take more
-// than the whole cost the limit is negative and no percentage fits.
+// amounts and a residual percentage leave, at most 25, rounded down at the
+// percentage decimals, the difference taken as whole within the error of its
+// terms (the whole cost and the fixed amounts' share of it). Rounded to
+// nearest, 12.3456 % left offered 12.35 %, and the lease amount then fell a
+// part of a unit below the smallest the options allow. Not held at 0: when
+// the other options take more than the whole cost the limit is negative and
+// no percentage fits.
 double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
                      std::int32_t percentageDecimals);
 
@@ -51,20 +56,34 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
                        std::int32_t amountDecimals);
 
-// The largest fixed amount of a seasonal month: what the percentage options
-// leave of a lease amount of `base` less the fixed amounts of both step
-// schedules and of the residual, rounded down as StepsMaxAmounts is. Not held
-// at 0.
+// The most the seasonal months' fixed amounts may total: what the percentage
+// options leave of a lease amount of `base` less the fixed amounts of both
+// step schedules and of the residual, rounded down as StepsMaxAmounts is.
+// The months are judged together: each month's amount is paid every year,
+// and six months that each took all that is left passed the lease within a
+// year and solved at a negative payment. Not held at 0.
 double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t amountDecimals);
 
-// The largest fixed residual: the maximum lease amount less the advance's
-// share and the step schedules' fixed amounts, rounded down at the amount
-// decimals. Not held at 0. The difference is taken as whole within the error
-// of its terms, which may be a hundred million beside a few units left.
-double ResidualMaxAmounts(const CFOptions& options, std::int32_t amountDecimals);
+// The fixed amounts of a year's seasonal months (the selected fixed-amount
+// months whose amount is valid) together, at the decimal value they stand
+// for: rounded up at the amount decimals within the error of their sum, so
+// that amounts that add up to exactly a cap fit and a real part of a unit
+// over is still over.
+double SeasonalFixedTotal(const CFSeasonal& seasonal, std::int32_t amountDecimals);
+
+// The largest fixed residual on a lease amount of `base`: the base less the
+// advance's share, the step schedules' fixed amounts and `seasonal`, the
+// seasonal months' fixed amounts it shares what is left with, rounded down at
+// the amount decimals. Not held at 0. The difference is taken as whole within
+// the error of its terms, which may be a hundred million beside a few units
+// left. The sheet takes it of the lease's own amount, so that it offers no
+// residual the lease amount cannot hold.
+double ResidualMaxAmounts(const CFOptions& options, double base, double seasonal,
+                          std::int32_t amountDecimals);
 
 // The largest residual in percent of the cost: maxPercentage less the
-// advance's share, rounded to nearest at the percentage decimals. Not held at 0.
+// advance's share, rounded down at the percentage decimals as MaxAdvancePct
+// is. Not held at 0.
 double ResidualMaxPercentage(double maxPercentage, const CFOptions& options,
                              std::int32_t percentageDecimals);
 

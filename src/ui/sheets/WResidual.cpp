@@ -154,7 +154,12 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     occurs = residual.occurs;
 
     const CFOptions& options = owner->lease().options;
-    maxamounts = OptionLimits::ResidualMaxAmounts(options, AmountDecimals());
+    // Of the lease's own amount, beside the seasonal months that share what
+    // the lease leaves with it: a residual the lease amount cannot hold
+    // would leave a lease that is not calculated.
+    maxamounts = OptionLimits::ResidualMaxAmounts(
+        options, owner->limitBase(),
+        OptionLimits::SeasonalFixedTotal(options.seasonal, AmountDecimals()), AmountDecimals());
     maxpercentage =
         OptionLimits::ResidualMaxPercentage(owner->maxPercentage(), options, PercentageDecimals());
 

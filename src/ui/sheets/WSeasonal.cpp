@@ -389,7 +389,10 @@ void WSeasonal::CheckSaveButton()
         QCheckBox* box = CheckMonth(row);
         box->setEnabled(ticked < kMostMonths || box->isChecked());
     }
-    ButtonSave()->setEnabled(complete);
+    // Each month's amount is paid every year: the months' amounts together,
+    // not each alone, must fit in what the lease leaves.
+    ButtonSave()->setEnabled(
+        complete && OptionLimits::SeasonalFixedTotal(months, AmountDecimals()) <= maxamounts);
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------

@@ -57,7 +57,8 @@ public:
 
     // The working copy: month m (1 to 12) is row m - 1.
     CFSeasonal months;
-    // The largest fixed amount of a month; set by ShowMe.
+    // The most the months' fixed amounts may total, and so each month's;
+    // set by ShowMe.
     double maxamounts = 0;
     // True while ShowMe fills the rows.
     bool isopening = false;

@@ -259,6 +259,14 @@ void PercentResidual(CFResidual& r, double pct)
     r.pctvalid = true;
 }
 
+void FixedResidual(CFResidual& r, double amount)
+{
+    r.payments = 1;
+    r.type = CFResidual::kFixedAmount;
+    r.amt = amount;
+    r.amtvalid = true;
+}
+
 // A schedule of fixed-amount steps, each an amount and its payments.
 void FixedSteps(CFStep& step, std::initializer_list<std::pair<double, std::int32_t>> rows)
 {
@@ -544,6 +552,26 @@ TEST_F(LeaseCodesTest, FixedAmountsThatTakeExactlyWhatIsLeftFitAndAPartOfAUnitMo
              FixedMonth(o.seasonal, 4, 72290128.06);
          },
          Setting::SeasonalValue},
+        // The months are paid every year: they share what is left.
+        {"six seasonal months that share all that is left",
+         [](CFOptions& o) {
+             for (std::size_t m = 1; m <= 6; ++m)
+                 FixedMonth(o.seasonal, m, 12680000);
+         },
+         std::nullopt},
+        {"six seasonal months that each take all that is left",
+         [](CFOptions& o) {
+             for (std::size_t m = 1; m <= 6; ++m)
+                 FixedMonth(o.seasonal, m, 76080000);
+         },
+         Setting::SeasonalValue},
+        {"seasonal months and a residual that pass what is left together",
+         [](CFOptions& o) {
+             FixedMonth(o.seasonal, 2, 40000000);
+             FixedMonth(o.seasonal, 8, 30000000);
+             FixedResidual(o.residual, 6080000.01);
+         },
+         Setting::SeasonalValue},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -590,6 +618,12 @@ TEST_F(LeaseCodesTest, EachOptionAtFaultIsNamed)
              o.seasonal.monthpct[12] = 50;
          },
          "The value of the seasonal payment in December is not valid, the lease is not "
+         "calculated until it is changed"},
+        {[](CFOptions& o) {
+             FixedMonth(o.seasonal, 1, 60000000);
+             FixedMonth(o.seasonal, 7, 60000000);
+         },
+         "The total of the seasonal payments is outside its limits, the lease is not "
          "calculated until it is changed"},
         {[](CFOptions& o) { PercentResidual(o.residual, 1000); },
          "The residual payment value is outside its limits, the lease is not calculated until "

@@ -9,6 +9,7 @@
 #include "ui/sheets/SheetNumbers.h"
 
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <limits>
 
@@ -56,10 +57,10 @@ TEST(OptionLimits, TheAdvanceTakesWhatTheOtherOptionsLeaveUpTo25Percent)
         OptionLimits::MaxAdvancePct(model.maxPercentage(), model.lease.options.residual, 2), 20);
 }
 
-TEST(OptionLimits, TheAdvanceLimitIsRoundedToNearestAndNegativeWhenNothingIsLeft)
+TEST(OptionLimits, TheAdvanceLimitIsRoundedDownAndNegativeWhenNothingIsLeft)
 {
     const CFResidual none;
-    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 2), 12.35);
+    EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 2), 12.34);
     EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(0.123456, none, 0), 12);
     // The options already take more than the whole cost.
     EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(-0.5, none, 2), -50);
@@ -131,25 +132,32 @@ TEST(OptionLimits, TheStepAndSeasonalCapsAreWhatIsLeftAtTheAmountDecimals)
     }
 }
 
-TEST(OptionLimits, TheResidualAmountIsCappedFromTheMaximumLeaseAmount)
+TEST(OptionLimits, TheResidualAmountIsCappedFromTheLeaseAmountAndTheSeasonalMonths)
 {
     struct Case
     {
+        double base;
         double advancePct;
         CFStep stepup;
         CFStep stepdown;
+        double seasonal;
         double most;
     };
     const Case cases[] = {
-        // Nine tenths of 100,000,000 less the steps, rounded down at 2 decimals.
-        {10, FixedSteps({{1234.567, 1}}), CFStep {}, 89998765.43},
+        // Nine tenths of the amount less the steps, rounded down at 2 decimals.
+        {100'000'000, 10, FixedSteps({{1234.567, 1}}), CFStep {}, 0, 89998765.43},
+        {10'000, 10, FixedSteps({{1234.567, 1}}), CFStep {}, 0, 7765.43},
+        // A lease of 10,000 holds a residual of 10,000, not 20,000, and the
+        // seasonal months share that with it.
+        {10'000, 0, CFStep {}, CFStep {}, 0, 10'000},
+        {10'000, 0, CFStep {}, CFStep {}, 1234.56, 8765.44},
         // Steps that leave a whole 5.00 of the maximum: the difference of
         // such large terms lies some 1.5e-8 below 5 in doubles, which is
         // their error, not a part of a unit.
-        {23.92, FixedSteps({{15215999, 5}}), CFStep {}, 5.00},
-        {0, FixedSteps({{1495680.19, 10}}), FixedSteps({{17008638.62, 5}}), 5.00},
+        {100'000'000, 23.92, FixedSteps({{15215999, 5}}), CFStep {}, 0, 5.00},
+        {100'000'000, 0, FixedSteps({{1495680.19, 10}}), FixedSteps({{17008638.62, 5}}), 0, 5.00},
         // A real thousandth of a unit under 5.00 goes down.
-        {0, FixedSteps({{99999995.00001, 1}}), CFStep {}, 4.99},
+        {100'000'000, 0, FixedSteps({{99999995.00001, 1}}), CFStep {}, 0, 4.99},
     };
     for (const Case& c : cases) {
         CFOptions options;
@@ -157,8 +165,60 @@ TEST(OptionLimits, TheResidualAmountIsCappedFromTheMaximumLeaseAmount)
         options.advance.pct = c.advancePct;
         options.stepup = c.stepup;
         options.stepdown = c.stepdown;
-        const double most = OptionLimits::ResidualMaxAmounts(options, 2);
+        const double most = OptionLimits::ResidualMaxAmounts(options, c.base, c.seasonal, 2);
         EXPECT_EQ(most, c.most) << std::setprecision(17) << most;
+    }
+}
+
+// A lease of 10,000 whose step-up of 8,765.44 leaves 12.3456 % of the cost:
+// rounded to nearest, the advance and the residual were offered 12.35 %, and
+// the smallest lease amount for it is 10,000.50. Rounded down, the cap is
+// 12.34 %, at which the lease is calculated.
+TEST(OptionLimits, ThePercentageCapsLeaveALeaseThatCalculates)
+{
+    struct Case
+    {
+        const char* option;
+        std::function<double(const LeaseModel&)> cap;
+        std::function<void(CFOptions&, double)> take;
+    };
+    const Case cases[] = {
+        {"advance",
+         [](const LeaseModel& m) {
+             return OptionLimits::MaxAdvancePct(m.maxPercentage(), m.lease.options.residual, 2);
+         },
+         [](CFOptions& o, double pct) {
+             o.advance.paymenttype = CFAdvance::kPercentOfCost;
+             o.advance.pct = pct;
+             o.advance.pctvalid = true;
+         }},
+        {"residual",
+         [](const LeaseModel& m) {
+             return OptionLimits::ResidualMaxPercentage(m.maxPercentage(), m.lease.options, 2);
+         },
+         [](CFOptions& o, double pct) {
+             o.residual = Residual(CFResidual::kPercentOfCost, pct);
+             o.residual.pctvalid = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        LeaseModel model;
+        FillRegularLease(model.lease);
+        model.lease.value[LeaseSlot::kRate] = 8;
+        model.lease.value[LeaseSlot::kPayments] = 48;
+        model.lease.value[LeaseSlot::kPercentageDecimals] = 2;
+        model.lease.options.stepup = FixedSteps({{8765.44, 1}});
+        const double cap = c.cap(model);
+        EXPECT_EQ(cap, 12.34);
+
+        c.take(model.lease.options, 12.35);
+        EXPECT_GT(model.MinimumLeaseAmount(), 10'000);
+        c.take(model.lease.options, cap);
+        EXPECT_LE(model.MinimumLeaseAmount(), 10'000);
+        model.CalculateLease();
+        ASSERT_TRUE(model.PaymentValid());
+        EXPECT_GT(model.cf.variable(), 0);
     }
 }
 

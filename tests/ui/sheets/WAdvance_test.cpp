@@ -106,31 +106,35 @@ TEST_F(AdvanceSheet, OKNeedsAValidPercentageOnlyWhileThePercentageIsChosen)
     });
 }
 
+// A lease of 10,000 at 8 %, 48 payments, whose fixed step-up of 8,765.44
+// leaves 12.3456 % of the cost: the limit is rounded down to 12.34, for
+// 12.35 % would leave the step-up no room in the lease amount.
 TEST_F(AdvanceSheet, TypedPercentagesAreRoundedAndHeldToTheLimit)
 {
-    // Fixed step-up payments of 87.6544 % of the amount leave 12.3456 %,
-    // which the limit rounds to 12.35.
-    window.lease().value[LeaseSlot::kAmount] = 1000000;
+    window.lease().value[LeaseSlot::kRate] = 8;
+    window.lease().value[LeaseSlot::kPayments] = 48;
     CFStep& steps = window.lease().options.stepup;
     steps.steps = 1;
     steps.type[1] = CFStep::kFixedAmount;
-    steps.amt[1] = 876544;
+    steps.amt[1] = 8765.44;
     steps.amtvalid[1] = true;
     advance().paymenttype = CFAdvance::kPercentOfCost;
     Run([](WAdvance& s) {
-        EXPECT_DOUBLE_EQ(s.maxadvancepct, 12.35);
+        EXPECT_DOUBLE_EQ(s.maxadvancepct, 12.34);
         QTest::keyClicks(s.EditCostPct(), QStringLiteral("12.35"));
-        EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        s.EditCostPct()->clear();
-        QTest::keyClicks(s.EditCostPct(), QStringLiteral("12.36"));
         EXPECT_FALSE(s.ButtonSave()->isEnabled());
         EXPECT_FALSE(s.pctvalid);
         EXPECT_DOUBLE_EQ(s.pct, 12.3); // "12.3" was the last valid text
         s.EditCostPct()->clear();
-        QTest::keyClicks(s.EditCostPct(), QStringLiteral("12.3456"));
-        EXPECT_TRUE(s.pctvalid); // rounds to the limit itself
-        EXPECT_DOUBLE_EQ(s.pct, 12.35);
+        QTest::keyClicks(s.EditCostPct(), QStringLiteral("12.34"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
     });
+    EXPECT_DOUBLE_EQ(advance().pct, 12.34);
+    EXPECT_LE(window.model.MinimumLeaseAmount(), 10'000);
+    window.model.CalculateLease();
+    ASSERT_TRUE(window.model.PaymentValid());
+    EXPECT_GT(window.model.cf.variable(), 0);
 }
 
 TEST_F(AdvanceSheet, MoreDecimalsThanTheLeaseKeepsAreRoundedAway)

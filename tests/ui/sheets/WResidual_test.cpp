@@ -253,11 +253,15 @@ TEST_F(ResidualSheet, OKWaitsForAValueWithinTheLimit)
 
 TEST_F(ResidualSheet, TheLimitsComeFromTheOtherOptions)
 {
-    // The amount: the maximum lease amount, whatever amount the lease has.
+    // The amount: what the advance and the steps leave of the lease amount.
     window.lease().options.advance.paymenttype = CFAdvance::kPercentOfCost;
     window.lease().options.advance.pct = 10;
     FixedSteps(1234.567);
+    Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 7765.43); });
+    // The maximum lease amount while the lease has none.
+    window.lease().valid[LeaseSlot::kAmount] = false;
     Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 89998765.43); });
+    window.lease().valid[LeaseSlot::kAmount] = true;
 
     // A fixed residual still counts among the fixed amounts while the sheet is up.
     window.lease().options.advance.paymenttype = 0;
@@ -267,6 +271,50 @@ TEST_F(ResidualSheet, TheLimitsComeFromTheOtherOptions)
     residual().type = CFResidual::kFixedAmount;
     residual().amt = 10000;
     Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxpercentage, 65); });
+}
+
+// A lease of 10,000 at 8 %, 48 payments, with a fixed step-up of 8,765.44:
+// the percentage is held to the 12.34 % left rounded down, and an amount to
+// what the lease amount holds beside the steps and the seasonal months.
+TEST_F(ResidualSheet, TheLimitsLeaveALeaseTheAmountHolds)
+{
+    struct Case
+    {
+        std::int32_t type;
+        const char* over;
+        const char* most;
+    };
+    window.lease().value[LeaseSlot::kRate] = 8;
+    window.lease().value[LeaseSlot::kPayments] = 48;
+    for (const Case& c : {Case {CFResidual::kPercentOfCost, "12.35", "12.34"},
+                          Case {CFResidual::kFixedAmount, "1234.57", "1234.56"}}) {
+        SCOPED_TRACE(c.most);
+        FixedSteps(8765.44);
+        Run([&c](WResidual& s) {
+            s.PopupResidual()->SetIndex(c.type);
+            QTest::keyClicks(s.EditResidual(), QString::fromLatin1(c.over));
+            EXPECT_FALSE(s.ButtonSave()->isEnabled());
+            s.EditResidual()->clear();
+            QTest::keyClicks(s.EditResidual(), QString::fromLatin1(c.most));
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        EXPECT_LE(window.model.MinimumLeaseAmount(), 10'000);
+        window.model.CalculateLease();
+        ASSERT_TRUE(window.model.PaymentValid());
+        EXPECT_GT(window.model.cf.variable(), 0);
+    }
+
+    // Without other options a lease of 10,000 holds a residual of 10,000,
+    // not 20,000, and seasonal months take their share of it.
+    window.lease().options = {};
+    Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 10'000); });
+    CFSeasonal& seasonal = window.lease().options.seasonal;
+    seasonal.month[3] = true;
+    seasonal.monthtype[3] = CFStep::kFixedAmount;
+    seasonal.monthamt[3] = 1500;
+    seasonal.monthamtvalid[3] = true;
+    Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 8'500); });
 }
 
 TEST_F(ResidualSheet, StepsAboveTheMaximumLeaveNoAmount)

@@ -319,6 +319,41 @@ TEST_F(SeasonalSheet, AMonthMayTakeExactlyWhatTheLeaseLeaves)
     EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
 }
 
+// Each month's amount is paid every year: six months that each took all a
+// lease of 10,000 leaves beside a step-up of 8,765.44 passed the lease within
+// a year. The months share the 1,234.56 left.
+TEST_F(SeasonalSheet, TheMonthsShareWhatTheLeaseLeaves)
+{
+    CFStep& steps = window.lease().options.stepup;
+    steps.steps = 1;
+    steps.type[1] = CFStep::kFixedAmount;
+    steps.amt[1] = 8765.44;
+    steps.amtvalid[1] = true;
+    for (std::size_t m = 1; m <= 6; ++m) {
+        Tick(m, CFStep::kFixedAmount);
+        seasonal().monthamtvalid[m] = false;
+    }
+    const auto typeAll = [](WSeasonal& s, const QString& amount) {
+        for (std::int32_t row = 0; row < 6; ++row) {
+            s.EditSeasonal(row)->clear();
+            QTest::keyClicks(s.EditSeasonal(row), amount);
+            EXPECT_TRUE(s.EditSeasonal(row)->IsValid) << row;
+        }
+    };
+    Run([&typeAll](WSeasonal& s) {
+        EXPECT_DOUBLE_EQ(s.maxamounts, 1234.56);
+        typeAll(s, QStringLiteral("1234.56"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        typeAll(s, QStringLiteral("205.77"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        typeAll(s, QStringLiteral("205.76"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(seasonal().monthamt[6], 205.76);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
+}
+
 TEST_F(SeasonalSheet, AnUnknownTypeOpensAsAPercentageAndOKKeepsIt)
 {
     Tick(9, CFStep::kPercentage, 50);
