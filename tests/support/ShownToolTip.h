@@ -9,6 +9,16 @@
 
 namespace ShownToolTip {
 
+// The tool tip on screen now, or none.
+inline QLabel* Shown()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            return static_cast<QLabel*>(top);
+    }
+    return nullptr;
+}
+
 // The height of the tool tip the widget shows now; 0 when none shows.
 inline int ShownTipHeight(QWidget& widget)
 {
@@ -16,11 +26,8 @@ inline int ShownTipHeight(QWidget& widget)
     const QPoint middle = widget.rect().center();
     QHelpEvent ask(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
     QApplication::sendEvent(&widget, &ask);
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
-            return top->height();
-    }
-    return 0;
+    const QLabel* tip = Shown();
+    return tip ? tip->height() : 0;
 }
 
 // The height of the same tip shown with the given text instead.

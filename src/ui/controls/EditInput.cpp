@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 namespace EditInput {
 
@@ -32,6 +33,23 @@ std::unique_ptr<QInputMethodEvent> WithCommit(const QInputMethodEvent& input, co
     auto rewritten = std::make_unique<QInputMethodEvent>(input.preeditString(), input.attributes());
     rewritten->setCommitString(commit, input.replacementStart(), input.replacementLength());
     return rewritten;
+}
+
+void DropAsCopy(QDropEvent& drop, const QString& text,
+                const std::function<void(QDropEvent&)>& take)
+{
+    if (text.isEmpty() || !drop.possibleActions().testFlag(Qt::CopyAction)) {
+        drop.setDropAction(Qt::IgnoreAction);
+        drop.ignore();
+        return;
+    }
+    QMimeData copied;
+    copied.setText(text);
+    QDropEvent copy(drop.position(), Qt::CopyAction, &copied, drop.buttons(), drop.modifiers(),
+                    drop.type());
+    take(copy);
+    drop.setDropAction(copy.isAccepted() ? Qt::CopyAction : Qt::IgnoreAction);
+    drop.setAccepted(copy.isAccepted());
 }
 
 QAction* PasteItem(const QMenu& menu)

@@ -67,15 +67,17 @@ void EditTextField::SetLimitText(int characters)
         setText(held);
 }
 
-QString EditTextField::Taken(const QString& text, Replacing replacing) const
+QString EditTextField::Taken(const QString& text, int from, int to) const
 {
     const QString line = KeptText::OneLine(text);
-    if (limit_ == 0)
-        return line;
-    const bool replaces = replacing == Replacing::Selection && hasSelectedText();
-    const qsizetype room = UserCharacters::Room(this->text(), replaces ? selectionStart() : 0,
-                                                replaces ? selectionEnd() : 0, limit_);
-    return UserCharacters::Leading(line, room);
+    return limit_ == 0 ? line : UserCharacters::Fitting(this->text(), from, to, line, limit_);
+}
+
+QString EditTextField::TakenOverSelection(const QString& text) const
+{
+    if (!hasSelectedText())
+        return Taken(text, cursorPosition(), cursorPosition());
+    return Taken(text, selectionStart(), selectionEnd());
 }
 
 void EditTextField::StartUndoStep()
@@ -94,7 +96,7 @@ void EditTextField::Paste()
     if (isReadOnly())
         return;
     const QString pasted = QGuiApplication::clipboard()->text();
-    const QString kept = Taken(pasted, Replacing::Selection);
+    const QString kept = TakenOverSelection(pasted);
     if (kept == pasted) {
         paste();
         return;
@@ -118,7 +120,7 @@ void EditTextField::keyPressEvent(QKeyEvent* event)
     // character in the key's text is taken in as a paste is.
     if (EditInput::TypesText(*event)) {
         const QString typed = event->text();
-        const QString kept = Taken(typed, Replacing::Selection);
+        const QString kept = TakenOverSelection(typed);
         if (kept.isEmpty()) {
             event->accept(); // refused: the field is full
             return;
@@ -135,7 +137,7 @@ void EditTextField::keyPressEvent(QKeyEvent* event)
 
 void EditTextField::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString kept = Taken(event->commitString(), Replacing::Selection);
+    const QString kept = TakenOverSelection(event->commitString());
     if (kept != event->commitString()) {
         QLineEdit::inputMethodEvent(EditInput::WithCommit(*event, kept).get());
         event->accept();
@@ -164,7 +166,7 @@ void EditTextField::mouseReleaseEvent(QMouseEvent* event)
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         const QString selected = clipboard->text(QClipboard::Selection);
-        const QString kept = Taken(selected, Replacing::Nothing);
+        const QString kept = Taken(selected, cursorPosition(), cursorPosition());
         if (kept != selected) {
             deselect();
             insert(kept);
@@ -177,21 +179,22 @@ void EditTextField::mouseReleaseEvent(QMouseEvent* event)
 
 void EditTextField::dropEvent(QDropEvent* event)
 {
-    // A drop goes in where it is dropped, replacing nothing: a text dragged
-    // out of the field itself is copied.
     const QMimeData* dropped = event->mimeData();
-    const QString taken =
-        dropped && dropped->hasText() ? Taken(dropped->text(), Replacing::Nothing) : QString();
-    if (!dropped || !dropped->hasText() || taken == dropped->text()) {
+    // Text moved within the field leaves where it was as it arrives.
+    if (!dropped || !dropped->hasText() || isReadOnly() ||
+        (event->source() == this && event->dropAction() == Qt::MoveAction &&
+         KeptText::OneLine(dropped->text()) == dropped->text())) {
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData kept;
-    kept.setText(taken);
-    QDropEvent keptDrop(event->position(), event->possibleActions(), &kept, event->buttons(),
-                        event->modifiers(), event->type());
-    keptDrop.setDropAction(event->dropAction());
-    QLineEdit::dropEvent(&keptDrop);
-    event->setDropAction(keptDrop.dropAction());
-    event->setAccepted(keptDrop.isAccepted());
+    // A drop goes in where it is dropped, replacing nothing. Cut or filtered,
+    // it is no longer what was dragged: it is taken as a copy, so that the
+    // source keeps all it gave.
+    const int at = cursorPositionAt(event->position().toPoint());
+    const QString taken = Taken(dropped->text(), at, at);
+    if (taken == dropped->text()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    EditInput::DropAsCopy(*event, taken, [this](QDropEvent& copy) { QLineEdit::dropEvent(&copy); });
 }

@@ -45,10 +45,10 @@ private:
 
     // A text as the field takes it in from a user: one line, without what a
     // document does not keep, and cut by whole characters to what fits when
-    // it replaces the selection, or when it is added to the whole text (a
-    // drop and the middle button's paste replace nothing).
-    enum class Replacing { Selection, Nothing };
-    QString Taken(const QString& text, Replacing replacing) const;
+    // it replaces the code units [from, to) of the field's text.
+    QString Taken(const QString& text, int from, int to) const;
+    // The same over the selection, or at the caret when nothing is selected.
+    QString TakenOverSelection(const QString& text) const;
 
     int limit_ = 0;
 };

@@ -18,9 +18,15 @@ bool IsHelpKey(const QKeyEvent& key)
     return key.key() == Qt::Key_F1 && key.modifiers() == Qt::ShiftModifier;
 }
 
+bool IsEscape(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
 // Catches Shift+F1 before the focused control sees it. The tag shows once
 // the key is let go: a tool tip hides at the next key event, its release
-// included.
+// included. Catches Escape too while a tag shows, before a shortcut, the
+// control, a sheet or a dialog takes it for Cancel.
 class HelpKeyFilter : public QObject
 {
 public:
@@ -29,6 +35,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // An open menu or pop-up list still takes Escape to close itself.
+            if (IsEscape(*key) && QToolTip::isVisible() && !QApplication::activePopupWidget()) {
+                if (event->type() == QEvent::KeyPress)
+                    ScreenText::HideTag();
+                key->accept(); // no shortcut takes it: the key press comes here
+                return true;
+            }
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -81,9 +97,8 @@ bool Show(QWidget& control)
     QApplication::sendEvent(&control, &enter);
     if (!alive || control.toolTip().isEmpty())
         return false;
-    QToolTip::showText(control.mapToGlobal(QPoint(0, control.height())),
-                       ScreenText::ShownLines(control.toolTip()), &control, QRect(),
-                       control.toolTipDuration());
+    const QRect place(control.mapToGlobal(QPoint(0, 0)), control.size());
+    ScreenText::ShowTag(control, place.bottomLeft(), place);
     return true;
 }
 

@@ -4,11 +4,15 @@
 // field's limits and a button's summary are there without the mouse. The
 // control first brings its tag up to date as it does when the mouse enters
 // it; a control without a tag shows nothing and the keys go on as usual.
+// Escape while a help tag shows, however it came, hides the tag and does
+// nothing else: the dialog or sheet behind it stays open with all that was
+// typed into it.
 class QWidget;
 
 namespace HelpTagKey {
 
-// Makes Shift+F1 show the focused control's help tag in every window. Done
+// Makes Shift+F1 show the focused control's help tag, and Escape hide a
+// shown one, in every window. Done
 // once the application object exists; later calls change nothing.
 void Install();
 

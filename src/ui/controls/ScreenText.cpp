@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace ScreenText {
 namespace {
 
 // Catches a widget's request for its tool tip and shows the tip with its line
-// breaks; a tip without a carriage return goes the usual way.
+// breaks, clear of its window's buttons.
 class ToolTipLines : public QObject
 {
 public:
@@ -22,15 +26,43 @@ protected:
         if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        const QString tip = widget->toolTip();
-        if (!tip.contains(QChar(13)))
-            return false;
+        if (widget->toolTip().isEmpty())
+            return false; // the widget's own tips, or its parent's
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), ShownLines(tip), widget, QRect(),
-                           widget->toolTipDuration());
+        ShowTag(*widget, help->globalPos(), QRect(help->globalPos(), QSize(1, 1)));
         return true;
     }
 };
+
+// The tool tip on screen now, or none.
+QWidget* ShownTip()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+// The places on the screen of the push buttons shown in the control's window,
+// but the control's own.
+std::vector<QRect> ButtonPlaces(const QWidget& control)
+{
+    std::vector<QRect> places;
+    const QWidget* window = control.window();
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button == &control || !button->isVisible())
+            continue;
+        places.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return places;
+}
+
+bool CoversAny(const QRect& tip, const std::vector<QRect>& places)
+{
+    return std::any_of(places.begin(), places.end(),
+                       [&tip](const QRect& place) { return place.intersects(tip); });
+}
 
 QPointer<ToolTipLines>& Installed()
 {
@@ -51,6 +83,35 @@ QString ShownLines(const QString& text)
 QString Shown(std::string_view text)
 {
     return ShownLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ShowTag(QWidget& control, const QPoint& at, const QRect& beside)
+{
+    QToolTip::showText(at, ShownLines(control.toolTip()), &control, QRect(),
+                       control.toolTipDuration());
+    QWidget* tip = ShownTip();
+    if (tip == nullptr)
+        return;
+    const std::vector<QRect> buttons = ButtonPlaces(control);
+    QRect place = tip->frameGeometry();
+    if (!CoversAny(place, buttons))
+        return;
+    constexpr int kGap = 2;
+    place.moveBottom(beside.top() - kGap);
+    if (CoversAny(place, buttons)) {
+        int below = beside.bottom();
+        for (const QRect& button : buttons)
+            below = std::max(below, button.bottom());
+        place.moveTop(below + kGap);
+    }
+    tip->move(place.topLeft());
+}
+
+void HideTag()
+{
+    QToolTip::hideText();
+    if (QWidget* tip = ShownTip())
+        tip->hide();
 }
 
 void InstallToolTipLines()

@@ -2,10 +2,16 @@
 // Texts are put together with carriage returns (character 13) as line ends
 // and keep them up to the screen; this is the one place where they become line
 // breaks. Alerts and labels show their texts through Shown; every tool tip of
-// the application is shown through it once InstallToolTipLines has run.
+// the application is shown through it once InstallToolTipLines has run, and
+// shown where it covers none of its window's push buttons: a tag never hides
+// OK or Cancel.
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <string_view>
+
+class QWidget;
 
 namespace ScreenText {
 
@@ -14,6 +20,16 @@ namespace ScreenText {
 QString Shown(std::string_view text);
 // The same for a text already in Qt's form.
 QString ShownLines(const QString& text);
+
+// Shows the control's tool tip, with its line breaks, at a point on the
+// screen beside `beside` (the place, on the screen, of what the tag is for:
+// the control, or the pointer); when it would cover a push button of the
+// control's window, it shows above `beside`, or else below the buttons.
+void ShowTag(QWidget& control, const QPoint& at, const QRect& beside);
+
+// Takes the tool tip showing now off the screen at once, where hiding it the
+// usual way leaves it up a moment longer.
+void HideTag();
 
 // Makes the application show every tool tip through Shown; the widgets keep
 // their tips as they were given. Done once the application object exists;

@@ -6,6 +6,7 @@
 #include "ui/controls/SpellHighlighter.h"
 #include "ui/controls/UserCharacters.h"
 
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -13,8 +14,6 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <climits>
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
@@ -97,13 +96,14 @@ void TextArea::SetText(const QString& text)
     setPlainText(KeptText::Kept(text));
 }
 
-int TextArea::Room() const
+QString TextArea::Fitting(const QString& text) const
 {
+    const QString kept = KeptText::Kept(text);
     if (limit_ == 0)
-        return INT_MAX;
+        return kept;
     const QTextCursor cursor = textCursor();
-    return static_cast<int>(UserCharacters::Room(toPlainText(), cursor.selectionStart(),
-                                                 cursor.selectionEnd(), limit_));
+    return UserCharacters::Fitting(toPlainText(), cursor.selectionStart(), cursor.selectionEnd(),
+                                   kept, limit_);
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)
@@ -117,7 +117,7 @@ void TextArea::keyPressEvent(QKeyEvent* event)
     // keep.
     const bool inserts = !command && !typed.isEmpty() && (newline || typed.at(0).isPrint());
     const QString kept = KeptText::Kept(typed);
-    if (inserts && UserCharacters::Count(kept) > Room()) {
+    if (inserts && Fitting(typed) != kept) {
         event->accept(); // refused: the area is full
         return;
     }
@@ -132,7 +132,7 @@ void TextArea::keyPressEvent(QKeyEvent* event)
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString commit = UserCharacters::Leading(KeptText::Kept(event->commitString()), Room());
+    const QString commit = Fitting(event->commitString());
     if (commit != event->commitString()) {
         QTextEdit::inputMethodEvent(EditInput::WithCommit(*event, commit).get());
         event->accept();
@@ -150,8 +150,33 @@ void TextArea::insertFromMimeData(const QMimeData* source)
         return;
     }
     QMimeData fitting;
-    fitting.setText(UserCharacters::Leading(KeptText::Kept(source->text()), Room()));
+    fitting.setText(Fitting(source->text()));
     QTextEdit::insertFromMimeData(&fitting);
+}
+
+void TextArea::dropEvent(QDropEvent* event)
+{
+    const QMimeData* dropped = event->mimeData();
+    // Text moved within the area leaves where it was as it arrives.
+    if (!dropped || !dropped->hasText() || isReadOnly() ||
+        (event->source() == this && event->dropAction() == Qt::MoveAction)) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    // A drop goes in where it is dropped, replacing nothing. Cut or filtered,
+    // it is no longer what was dragged: it is taken as a copy, so that the
+    // source keeps all it gave.
+    const QString text = dropped->text();
+    QString taken = KeptText::Kept(text);
+    if (limit_ > 0) {
+        const int at = cursorForPosition(event->position().toPoint()).position();
+        taken = UserCharacters::Fitting(toPlainText(), at, at, taken, limit_);
+    }
+    if (taken == text) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    EditInput::DropAsCopy(*event, taken, [this](QDropEvent& copy) { QTextEdit::dropEvent(&copy); });
 }
 
 void TextArea::NoteChange(int position, int, int added)

@@ -47,11 +47,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    // How many characters may still be inserted over the selection.
-    int Room() const;
+    // What of a text goes in over the selection: without what a document
+    // does not keep, and cut by whole characters to what fits.
+    QString Fitting(const QString& text) const;
     void NoteChange(int position, int removed, int added);
     void KeepLimit();
 

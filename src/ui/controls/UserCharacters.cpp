@@ -45,11 +45,31 @@ QString Leading(const QString& text, qsizetype characters)
     return characters <= 0 ? QString() : text.left(End(text, characters));
 }
 
-qsizetype Room(QStringView text, qsizetype from, qsizetype to, qsizetype limit)
+QString Fitting(QStringView text, qsizetype from, qsizetype to, const QString& inserted,
+                qsizetype limit)
 {
-    QString left = text.left(from).toString();
-    left += text.mid(to);
-    return limit - Count(left);
+    const QStringView left = text.left(from);
+    const QStringView right = text.mid(to);
+    const auto countWith = [left, right](QStringView part) {
+        QString whole;
+        whole.reserve(left.size() + part.size() + right.size());
+        whole += left;
+        whole += part;
+        whole += right;
+        return Count(whole);
+    };
+    if (countWith(inserted) <= limit)
+        return inserted;
+    // Joined on either side, n characters of the insertion add from n - 2 to
+    // n characters to the text beside them: the longest part that fits has
+    // from `room` to `room` + 2 characters, and `room` always fits.
+    const qsizetype room = limit - Count(left) - Count(right);
+    for (qsizetype characters = room + 2; characters > 0 && characters >= room; --characters) {
+        const QStringView part = QStringView(inserted).left(End(inserted, characters));
+        if (countWith(part) <= limit)
+            return part.toString();
+    }
+    return {};
 }
 
 } // namespace UserCharacters

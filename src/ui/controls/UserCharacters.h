@@ -21,9 +21,12 @@ qsizetype BoundaryFrom(QStringView text, qsizetype at);
 // The first `characters` characters of the text (none for 0 or fewer).
 QString Leading(const QString& text, qsizetype characters);
 
-// How many characters may still go in over the code units [from, to) of the
-// text, which are replaced, so that it holds at most `limit` (fewer than none
-// when it holds more already).
-qsizetype Room(QStringView text, qsizetype from, qsizetype to, qsizetype limit);
+// The longest leading part of `inserted`, by its whole characters, that may
+// replace the code units [from, to) of the text so that the text holds at most
+// `limit` characters. The text is judged as it would be after the insertion:
+// a combining accent, a skin tone or a joiner that joins the character beside
+// it adds no character, and goes in where the text is full.
+QString Fitting(QStringView text, qsizetype from, qsizetype to, const QString& inserted,
+                qsizetype limit);
 
 } // namespace UserCharacters

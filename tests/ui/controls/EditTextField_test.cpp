@@ -4,6 +4,8 @@
 // the space the field draws for it.
 #include "ui/controls/EditTextField.h"
 
+#include "support/DropToMove.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -162,6 +164,73 @@ TEST(EditTextField, HoldsItsLimitInCharactersAsTheUserSeesThem)
         // A text longer than a new limit is cut to it.
         field.SetLimitText(10);
         EXPECT_EQ(field.text(), x59.left(10));
+    }
+}
+
+TEST(EditTextField, ACharacterThatJoinsTheLastOneGoesInWhenTheFieldIsFull)
+{
+    // The field is full; what is added joins its last character, so that
+    // the text still holds 60 characters as the user sees them.
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D");
+    const struct
+    {
+        const char* what;
+        QString last, added;
+    } joins[] = {
+        {"a combining acute accent", QStringLiteral("e"), QString(QChar(0x0301))},
+        {"a skin tone", thumb, QString::fromUtf8("\xF0\x9F\x8F\xBD")},
+        {"a zero-width joiner", thumb, QString(QChar(0x200D))},
+    };
+    const std::vector<Way> ways = Ways();
+    for (const auto& join : joins) {
+        for (const Way& way : ways) {
+            const std::string name = way.way;
+            if (name == "a drop" || name == "code")
+                continue; // a drop goes in where it falls; code is cut at the end
+            SCOPED_TRACE(std::string(join.what) + " by " + name);
+            const QString full = QString(59, QLatin1Char('x')) + join.last;
+            EditTextField field;
+            field.SetLimitText(60);
+            field.setText(full);
+            field.show();
+            field.setFocus();
+            field.end(false);
+            way.put(field, join.added);
+            EXPECT_EQ(field.text(), full + join.added);
+            // A character of its own is still refused.
+            way.put(field, QStringLiteral("a"));
+            EXPECT_EQ(field.text(), full + join.added);
+        }
+    }
+}
+
+TEST(EditTextField, ADropThatDoesNotGoInWholeIsACopy)
+{
+    // "Hello World" dragged from another field to be moved: what goes in cut
+    // or without a character is no move, and the source keeps its text.
+    const struct
+    {
+        const char* what;
+        int room;
+        QString dropped, added;
+        Qt::DropAction answer;
+    } drops[] = {
+        {"room for all of it", 20, QStringLiteral("Hello World"), QStringLiteral("Hello World"),
+         Qt::MoveAction},
+        {"room for five", 5, QStringLiteral("Hello World"), QStringLiteral("Hello"),
+         Qt::CopyAction},
+        {"a character left out", 20, QString::fromUtf8("Hello\x01World"),
+         QStringLiteral("HelloWorld"), Qt::CopyAction},
+        {"no room", 0, QStringLiteral("Hello World"), QString(), Qt::IgnoreAction},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        EditTextField field;
+        field.SetLimitText(55);
+        field.setText(QString(55 - drop.room, QLatin1Char('-')));
+        field.show();
+        EXPECT_EQ(DropToMove::Drop(field, drop.dropped), drop.answer);
+        EXPECT_EQ(QString(field.text()).remove(QLatin1Char('-')), drop.added);
     }
 }
 

@@ -2,6 +2,8 @@
 // of every change once the text keeps it.
 #include "ui/controls/TextArea.h"
 
+#include "support/DropToMove.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -74,6 +76,46 @@ TEST(TextArea, CountsCharactersAsTheUserSeesThemAndNeverSplitsOne)
     EXPECT_EQ(area.Text(), "ab" + thumb + flag);
     area.SetText("abc" + flag + flag);
     EXPECT_EQ(area.Text(), "abc" + flag);
+
+    // A character that joins the last one adds none: the full area takes it,
+    // typed or pasted, and still refuses one of its own.
+    area.SetText("abce");
+    area.moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Press, &area, Qt::Key_unknown, QString(QChar(0x0301)),
+                        Qt::NoModifier);
+    EXPECT_EQ(area.Text(), "abc" + accented);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\xF0\x9F\x8F\xBD")); // a skin tone
+    area.SetText("abc" + thumb.left(2));
+    area.moveCursor(QTextCursor::End);
+    area.paste();
+    EXPECT_EQ(area.Text(), "abc" + thumb);
+    QTest::sendKeyEvent(QTest::Press, &area, Qt::Key_unknown, QStringLiteral("z"), Qt::NoModifier);
+    EXPECT_EQ(area.Text(), "abc" + thumb);
+}
+
+TEST(TextArea, ADropThatDoesNotGoInWholeIsACopy)
+{
+    // Text dragged to be moved: cut to what fits it is copied, and the source
+    // keeps it; with no room it is refused.
+    const struct
+    {
+        int room;
+        QString added;
+        Qt::DropAction answer;
+    } drops[] = {
+        {20, QStringLiteral("Hello World"), Qt::MoveAction},
+        {5, QStringLiteral("Hello"), Qt::CopyAction},
+        {0, QString(), Qt::IgnoreAction},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.room);
+        TextArea area;
+        area.SetLimitText(55);
+        area.SetText(QString(55 - drop.room, QLatin1Char('-')));
+        area.show();
+        EXPECT_EQ(DropToMove::Drop(*area.viewport(), QStringLiteral("Hello World")), drop.answer);
+        EXPECT_EQ(area.Text().remove(QLatin1Char('-')), drop.added);
+    }
 }
 
 TEST(TextArea, EveryWayInLeavesOutWhatADocumentDoesNotKeep)

@@ -284,6 +284,10 @@ TEST_F(LeaseWindowKeyboardPaths, EveryPathActsWhereTheKeyboardIs)
                  s.PopupStepup()->SetIndex(1);
                  s.EditStepup(1)->setFocus(Qt::TabFocusReason);
                  tip = HelpKeyTip();
+                 // The first Escape takes the tag away, the second the sheet.
+                 Press(Qt::Key_Escape);
+                 EXPECT_TRUE(ShownTip().isEmpty());
+                 EXPECT_TRUE(s.isVisible());
                  Press(Qt::Key_Escape);
              });
              w.QWButtonStepUp()->setFocus(Qt::TabFocusReason);

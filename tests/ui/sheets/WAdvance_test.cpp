@@ -4,6 +4,7 @@
 #include "SheetTestSupport.h"
 
 #include "support/LeaseTestSupport.h"
+#include "support/ShownToolTip.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/EditNumberField.h"
 #include "ui/controls/PagePanel.h"
@@ -217,6 +218,35 @@ TEST_F(AdvanceSheet, TheHelpTagGivesTheRangeWithThePercentageDecimals)
         QApplication::sendEvent(s.EditCostPct(), &enter);
         EXPECT_EQ(s.EditCostPct()->toolTip(), QStringLiteral("Enter a value from 0.00 to 25.00"));
     });
+}
+
+TEST_F(AdvanceSheet, EscapeWithTheHelpTagShowingTakesOnlyTheTagAway)
+{
+    // Percentage of cost, 5 typed, Shift+F1: the tag shows clear of OK and
+    // Cancel; Escape takes the tag away and leaves the sheet with what was
+    // typed, which OK then writes.
+    Run([](WAdvance& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        s.PopupPaymentsAdvance()->SetValue(CFAdvance::kPercentOfCost);
+        s.EditCostPct()->setFocus();
+        QTest::keyClicks(s.EditCostPct(), QStringLiteral("5"));
+        QTest::keyPress(s.EditCostPct(), Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyRelease(s.EditCostPct(), Qt::Key_F1, Qt::ShiftModifier);
+        const QLabel* tag = ShownToolTip::Shown();
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->text(), QStringLiteral("Enter a value from 0.00 to 25.00"));
+        for (const QWidget* button : {s.ButtonSave(), s.ButtonCancel()}) {
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_FALSE(tag->frameGeometry().intersects(place)) << button->objectName().toStdString();
+        }
+        QTest::keyClick(s.EditCostPct(), Qt::Key_Escape);
+        EXPECT_EQ(ShownToolTip::Shown(), nullptr);
+        EXPECT_TRUE(s.isVisible());
+        QTest::keyClick(s.EditCostPct(), Qt::Key_Return);
+    });
+    EXPECT_EQ(advance().paymenttype, CFAdvance::kPercentOfCost);
+    EXPECT_DOUBLE_EQ(advance().pct, 5);
 }
 
 TEST_F(AdvanceSheet, OKWritesAllFourFieldsAndRecalculatesOnce)
