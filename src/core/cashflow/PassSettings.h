@@ -99,37 +99,32 @@ struct PassSettings
         // scaling, with as much again to spare.
         const double error = std::fabs(balance * roundingPower) * growth.error +
             std::fabs(scaled) * (8 * 0x1p-53);
-        // No error at all (no growth over a period of no length) leaves
-        // the double exact.
-        if (error == 0 || !MayMeetDecision(scaled - error, scaled + error))
-            return RoundWhole(scaled) / signedPower;
-        return ExactInterest::Rounded(*this, rate, periodOf(), balance, wholeBalance, sign);
-    }
-
-    // A scaled value rounded to a whole number by the method, as it stands.
-    double RoundWhole(double scaled) const
-    {
-        switch (roundingType) {
-        case MNumberFormatting::kRoundUp:
-            return WholeRounding::Up(scaled);
-        case MNumberFormatting::kRoundDown:
-            return WholeRounding::Down(scaled);
-        default:
-            return WholeRounding::Nearest(scaled);
+        // The whole number nearest the double, and how far the double lies
+        // from it (exactly: both are below 2^52). Where the nearest whole
+        // number, and to nearest the nearest half too, lie further than the
+        // error, the exact interest is on the same side of them: the double
+        // decides. No error at all (no growth over a period of no length)
+        // leaves the double exact.
+        if (WholeRounding::MayHaveFraction(scaled)) {
+            const double whole = WholeRounding::NearestEven(scaled);
+            const double rest = scaled - whole;
+            const double distance = std::fabs(rest);
+            const bool nearest = roundingType == MNumberFormatting::kRoundToNearest;
+            if (error == 0 || (distance > error && (!nearest || 0.5 - distance > error))) {
+                double rounded = whole;
+                if (roundingType == MNumberFormatting::kRoundUp && rest > 0)
+                    rounded = whole + 1;
+                else if (roundingType == MNumberFormatting::kRoundDown && rest < 0)
+                    rounded = whole - 1;
+                // The sign of a zero as std::ceil, std::floor and std::round
+                // give it.
+                return std::copysign(rounded, scaled) / signedPower;
+            }
         }
-    }
-
-    // Whether a rounding decision of the method may lie within [low, high]:
-    // a whole number for round up and round down, a half or a whole number
-    // to nearest. A bound that is no number may meet one.
-    bool MayMeetDecision(double low, double high) const
-    {
-        if (roundingType == MNumberFormatting::kRoundToNearest) {
-            low *= 2;
-            high *= 2;
-        }
-        const double below = WholeRounding::Down(low);
-        return !(below == WholeRounding::Down(high) && below != low);
+        const double exact =
+            ExactInterest::Rounded(*this, rate, periodOf(), balance, wholeBalance, sign);
+        // A zero keeps the sign the double's rounding gives it.
+        return exact == 0 ? std::copysign(0.0, scaled) / signedPower : exact;
     }
 
     // How a paying row settles the interest due (the interest held apart
