@@ -24,7 +24,9 @@ inline constexpr std::array<LastPaymentLease, 6> kLastPaymentLeases = {{
     {"10000", "0", "180", 0, "56", "-24", true},
     {"1000", "0", "600", 0, "2", "-198", true},
     {"1000", "0", "600", 2, "1.67", "-0.33", true},
-    {"100000", "10", "360", 0, "878", "-106", true},
+    // Each month's interest is exactly a twelfth of 10 % of a whole balance:
+    // the halves among them go away from zero (worked in Python's fractions).
+    {"100000", "10", "360", 0, "878", "-99", true},
     {"100000", "12", "360", 0, "1,029", "-320", true},
     {"100000", "30", "600", 2, "2,500.00", "102,500.00", false},
 }};

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CashFlow;
+struct ExactPeriod;
 
 class CashFlowData
 {
@@ -60,6 +61,10 @@ public:
         std::int32_t oddDays = 0;
     };
     MeasuredPeriod PeriodAt(std::int32_t index) const;
+    // The same period as whole numbers, for the exact interest: under
+    // compound interest the day count's year fraction as a ratio, else the
+    // whole periods and odd days.
+    ExactPeriod ExactPeriodAt(std::int32_t index) const;
     std::int32_t GetDaynumber(std::int32_t index) const;
     std::int32_t GetID(std::int32_t index) const;
     // The id a row takes while the cash flow renumbers its events.

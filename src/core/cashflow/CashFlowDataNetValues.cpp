@@ -47,9 +47,11 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
     const PassSettings settings = PassSettings::Of(Owner());
     const bool atRate = mode == kModeSchedule;
     double rate = startRate;
-    double effective = settings.Effective(rate);
     RowFactors factors(*this);
-    factors.MeasureAt(settings, rate, effective);
+    factors.MeasureAt(settings, rate);
+    // The balances are rounded, and so whole numbers of the last decimal,
+    // except in the unknown amount's trials.
+    const bool wholeBalance = mode != kModeUnknown;
     double balance = 0; // B
     double unpaid = 0;  // S, held apart under the US rule
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -71,9 +73,11 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
         const double before = balance;
         const double unpaidBefore = unpaid;
         const double amount = payment;
-        const double accrued = balance * (factors.Of(i) - 1);
+        const PassSettings::Growth& growth = factors.Of(i);
+        const double accrued = balance * growth.value;
         const double interest =
-            settings.Round(accrued, PassSettings::InterestSource(balance, accrued));
+            settings.RoundInterest(accrued, balance, growth, wholeBalance, factors.Rate(), 1,
+                                   [&] { return ExactPeriodAt(static_cast<std::int32_t>(i)); });
         const double due = interest + unpaid; // T
         if (subtype == MCashFlow::kSubtypeInterestOnly) {
             payment = -due;
@@ -105,8 +109,7 @@ double CashFlowData::NetFutureValue(double startRate, std::int32_t mode)
                 balance, PassSettings::BalanceSource(before, amount, unpaidBefore, interest));
         if (rateChange) {
             rate = newRate;
-            effective = settings.Effective(newRate);
-            factors.MeasureAt(settings, rate, effective);
+            factors.MeasureAt(settings, rate);
         }
         if (atRate)
             SetScheduleRow(i, payment, due, principal, balance, unpaid, rate);

@@ -5,6 +5,7 @@
 
 #include "core/cashflow/CashFlow.h"
 #include "core/cashflow/CashFlowDataRowFactors.h"
+#include "core/cashflow/ExactInterest.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/cashflow/PassSettings.h"
 #include "core/dates/ActuarialDaycount.h"
@@ -57,6 +58,25 @@ void CashFlowData::SetFractions()
             fractionD[i] = split.oddDays;
         }
     }
+}
+
+ExactPeriod CashFlowData::ExactPeriodAt(std::int32_t index) const
+{
+    CheckIndex(index);
+    const CashFlow& cashFlow = Owner();
+    const auto i = static_cast<std::size_t>(index);
+    ExactPeriod period;
+    if (cashFlow.computeMethod() != ComputeMethod::kCompound) {
+        period.periods = fractionP[i];
+        period.oddDays = fractionD[i];
+    } else if (i > 0) {
+        // The very year fraction SetFractions measures, as its ratio.
+        const MDaycount::YearRatio years =
+            MDaycount::DaycountRatio(cashFlow.daycount(), daynumbers[i - 1], daynumbers[i]);
+        period.yearsNumerator = years.numerator;
+        period.yearsDenominator = years.denominator;
+    }
+    return period;
 }
 
 void CashFlowData::SetAmounts(double x)
@@ -168,11 +188,10 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
     default:
         break;
     }
-    double effective = settings.Effective(rate);
     hasNegativeAmortization = false;
     if (ids.empty())
         return {-1, true};
-    factors.MeasureAt(settings, rate, effective);
+    factors.MeasureAt(settings, rate);
 
     const bool usRule = settings.usRule;
     const bool schedule = mode == kModeSchedule || mode == kModeUnknown;
@@ -185,6 +204,9 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
     const bool rateSearch = mode == kModeRate;
     // Rows of a mode without an amount column have no amount, and keep none.
     std::vector<double>* const amountColumn = AmountColumn(mode);
+    // The schedule's balances are whole numbers of the last decimal; a
+    // trial amount's are not.
+    const bool wholeBalance = mode == kModeSchedule;
     double balance = 0;
     double unpaid = 0;
     bool finite = true;
@@ -193,8 +215,12 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
         // Every subtype moves the balance by its principal (or leaves both).
         const double before = balance;
         const double unpaidBefore = unpaid;
-        const double accrued = (factors.Of(i) - 1) * balance;
-        const double interest = rateSearch ? accrued : settings.RoundInterest(accrued, balance);
+        const PassSettings::Growth& growth = factors.Of(i);
+        const double accrued = growth.value * balance;
+        const double interest = rateSearch
+            ? accrued
+            : settings.RoundInterest(accrued, balance, growth, wholeBalance, factors.Rate(), -1,
+                                     [&] { return ExactPeriodAt(static_cast<std::int32_t>(i)); });
         const double due = unpaid + interest;
         const double amount = amountColumn != nullptr ? (*amountColumn)[i] : 0.0;
         std::int32_t subtype = SubtypeOf(types[i]);
@@ -269,8 +295,7 @@ CashFlowData::PassResult CashFlowData::Pass(double x, std::int32_t mode, RowFact
         if (schedule) {
             if (subtype == MCashFlow::kSubtypeRateChange) {
                 rate = newRate;
-                effective = settings.Effective(newRate);
-                factors.MeasureAt(settings, rate, effective);
+                factors.MeasureAt(settings, rate);
             }
             SetScheduleRow(i, payment, interest, principal, balance, unpaid, rate);
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The accumulation factors of a table's rows at one rate. The rows of a lease
+// The growths (accumulation factors less one) of a table's rows at one rate. The rows of a lease
 // share a handful of periods (a month of 28 to 31 days, or exactly one
 // compounding period), so a factor is measured once per distinct period
 // rather than once per row, and measured again only when the rate changes.
@@ -8,6 +8,7 @@
 // rate and period gives, so every result is the one a measurement per row
 // gives.
 #include "core/cashflow/CashFlowData.h"
+#include "core/cashflow/ExactInterest.h"
 #include "core/cashflow/PassSettings.h"
 
 #include <algorithm>
@@ -27,22 +28,27 @@ struct CashFlowData::RowFactors
         factors_.resize(periods_.size());
     }
 
-    // The factors at the rate, unless they were measured at it last. A NaN
+    // The growths at the rate, unless they were measured at it last. A NaN
     // rate is never the rate they were measured at.
-    void MeasureAt(const PassSettings& settings, double rate, double effective)
+    void MeasureAt(const PassSettings& settings, double rate)
     {
         if (rate_ && *rate_ == rate)
             return;
         for (std::size_t p = 0; p < periods_.size(); ++p) {
             const Period& period = periods_[p];
             factors_[p] =
-                settings.Factor(rate, effective, period.fraction, period.periods, period.oddDays);
+                settings.GrowthOf(rate, period.fraction, period.periods, period.oddDays);
         }
+        decimalRate_ = DecimalRate::Of(rate);
         rate_ = rate;
     }
 
-    // What one unit grows to over the period that ends at the row.
-    double Of(std::size_t row) const { return factors_[periodOf_[row]]; }
+    // What one unit earns over the period that ends at the row, and the
+    // growth's error.
+    const PassSettings::Growth& Of(std::size_t row) const { return factors_[periodOf_[row]]; }
+
+    // The rate measured at, as its decimal.
+    const DecimalRate& Rate() const { return decimalRate_; }
 
 private:
     struct Period
@@ -74,6 +80,7 @@ private:
 
     std::vector<Period> periods_;
     std::vector<std::uint32_t> periodOf_;
-    std::vector<double> factors_;
+    std::vector<PassSettings::Growth> factors_;
+    DecimalRate decimalRate_;
     std::optional<double> rate_;
 };

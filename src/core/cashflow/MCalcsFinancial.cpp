@@ -31,10 +31,12 @@ double iper(double r, std::int32_t a, std::int32_t b, std::int32_t /*unused*/)
 {
     if (a == Compounding::kNone)
         return r;
+    // As expm1 and log1p, so that the rate keeps the digits 1 + r would
+    // round away.
     if (a == Compounding::kContinuous)
-        return std::exp(r / b) - 1;
+        return std::expm1(r / b);
     const double e = static_cast<double>(a) / b;
-    return std::pow(1 + r / (e * b), e) - 1;
+    return std::expm1(e * std::log1p(r / (e * b)));
 }
 
 std::optional<double> factorFV(double r, double t, std::int32_t compType)

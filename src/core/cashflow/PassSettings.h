@@ -1,8 +1,9 @@
 #pragma once
 // The settings of a cash flow that one calculation pass works with, read once
 // when the pass starts (nothing changes them while it runs), and the interest
-// arithmetic every pass shares: the accumulation factor of a row's period and
+// arithmetic every pass shares: the growth of a row's period and
 // the rounding of interest and balances.
+#include "core/cashflow/ExactInterest.h"
 #include "core/dates/MNumberFormatting.h"
 
 #include <cmath>
@@ -28,17 +29,24 @@ struct PassSettings
     // Effective annual rate, as a fraction, of an annual rate in percent.
     double Effective(double ratePercent) const;
 
-    // What one unit grows to over a row's period: under compute method 0 from
-    // the year fraction and the effective rate, under the other methods from
-    // the whole periods and odd days at the rate in percent.
-    double Factor(double ratePercent, double effective, double fraction, std::int32_t periods,
-                  std::int32_t oddDays) const;
+    // What one unit earns over a row's period (its accumulation factor less
+    // one), and a bound on how far that double lies from the growth worked
+    // exactly from the rate's decimal and the period's whole numbers. Under
+    // compute method 0 the period is a year fraction, under the other methods
+    // whole periods and odd days at the rate in percent.
+    struct Growth
+    {
+        double value;
+        double error;
+    };
+    Growth GrowthOf(double ratePercent, double fraction, std::int32_t periods,
+                    std::int32_t oddDays) const;
 
     // An amount rounded to the amount decimals by the rounding method. Round
     // up and round down take it as whole within a few units in the last place
     // of its source, the magnitude of the largest value it was computed from
     // (see MNumberFormatting::DecimalWhole); without a source, within those of
-    // a value alone.
+    // the value itself.
     double Round(double value) const
     {
         return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType);
@@ -46,16 +54,6 @@ struct PassSettings
     double Round(double value, double source) const
     {
         return MNumberFormatting::RoundValueAt(value, roundingPower, roundingType, source);
-    }
-
-    // The magnitude an interest accrued on a balance comes from: the balance
-    // grown by the period, at most the balance and the interest together.
-    // The interest carries the error of that product, not of its own size
-    // (the period's growth less one holds only what the growth's last bits
-    // leave of it).
-    static double InterestSource(double balance, double interest)
-    {
-        return std::fabs(balance) + std::fabs(interest);
     }
 
     // The magnitude a row's balance comes from: the balance before it plus a
@@ -70,19 +68,63 @@ struct PassSettings
         return std::fabs(before) + std::fabs(amount) + std::fabs(unpaid) + std::fabs(interest);
     }
 
-    // A row's interest, accrued on the balance, rounded by the method as the
-    // schedule shows it: the pass holds interest on an owed balance as a
-    // negative number and the schedule shows it made positive, so round up
-    // gives the larger shown interest and round down the smaller, and a
-    // credit (shown negative) follows the same rule on its shown value. To
-    // nearest rounds halves away from zero either way, and keeps its own
-    // arithmetic.
-    double RoundInterest(double interest, double balance) const
+    // A row's interest, accrued on the balance (its growth times the
+    // balance), rounded by the method to the decimals as the exact interest
+    // rounds (see ExactInterest). `sign` -1 rounds it as the schedule shows
+    // it: the pass holds interest on an owed balance as a negative number
+    // and the schedule shows it made positive, so round up gives the larger
+    // shown interest and round down the smaller, and a credit (shown
+    // negative) follows the same rule on its shown value; 1 rounds it as it
+    // is. Where the double lies further than its error from every whole
+    // number (and half, to nearest) it decides; otherwise the exact interest
+    // does, from the period periodOf() gives and the rate's decimal.
+    template <class PeriodOf>
+    double RoundInterest(double accrued, double balance, const Growth& growth, bool wholeBalance,
+                         const DecimalRate& rate, std::int32_t sign, PeriodOf&& periodOf) const
     {
-        if (roundingType != MNumberFormatting::kRoundUp &&
+        if (roundingType != MNumberFormatting::kRoundToNearest &&
+            roundingType != MNumberFormatting::kRoundUp &&
             roundingType != MNumberFormatting::kRoundDown)
-            return Round(interest);
-        return -Round(-interest, InterestSource(balance, interest));
+            return accrued;
+        // The sign goes with the power, so that the scaling and the scaling
+        // back are one product and one quotient each: a row waits for them.
+        const double signedPower = sign < 0 ? -roundingPower : roundingPower;
+        const double scaled = accrued * signedPower;
+        if (!std::isfinite(scaled))
+            return accrued; // too large to carry decimals, or no number
+        if (balance == 0)
+            return 0.0;
+        // The growth's error carried by the balance, and a unit in the last
+        // place for each of the balance's own decimal, the product and the
+        // scaling, with as much again to spare.
+        const double error = std::fabs(balance * roundingPower) * growth.error +
+            std::fabs(scaled) * (8 * 0x1p-53);
+        // The whole number nearest the double, and how far the double lies
+        // from it (exactly: both are below 2^52). Where the nearest whole
+        // number, and to nearest the nearest half too, lie further than the
+        // error, the exact interest is on the same side of them: the double
+        // decides. No error at all (no growth over a period of no length)
+        // leaves the double exact.
+        if (WholeRounding::MayHaveFraction(scaled)) {
+            const double whole = WholeRounding::NearestEven(scaled);
+            const double rest = scaled - whole;
+            const double distance = std::fabs(rest);
+            const bool nearest = roundingType == MNumberFormatting::kRoundToNearest;
+            if (error == 0 || (distance > error && (!nearest || 0.5 - distance > error))) {
+                double rounded = whole;
+                if (roundingType == MNumberFormatting::kRoundUp && rest > 0)
+                    rounded = whole + 1;
+                else if (roundingType == MNumberFormatting::kRoundDown && rest < 0)
+                    rounded = whole - 1;
+                // The sign of a zero as std::ceil, std::floor and std::round
+                // give it.
+                return std::copysign(rounded, scaled) / signedPower;
+            }
+        }
+        const double exact =
+            ExactInterest::Rounded(*this, rate, periodOf(), balance, wholeBalance, sign);
+        // A zero keeps the sign the double's rounding gives it.
+        return exact == 0 ? std::copysign(0.0, scaled) / signedPower : exact;
     }
 
     // How a paying row settles the interest due (the interest held apart

@@ -1,6 +1,7 @@
 #include "core/dates/ActuarialDaycount.h"
 
 #include "core/dates/CivilCalendar.h"
+#include "core/dates/InterestGrowth.h"
 #include "core/dates/MDatesStepping.h"
 
 #include <cmath>
@@ -8,21 +9,9 @@
 namespace {
 
 using CivilCalendar::HeldInRange;
-
-bool IsMonthBased(std::int32_t frequency)
-{
-    return frequency == 1 || frequency == 2 || frequency == 4 || frequency == 6 || frequency == 12;
-}
-
-bool IsDayBased(std::int32_t frequency)
-{
-    return frequency == 26 || frequency == 52;
-}
-
-bool HasNoPeriods(std::int32_t frequency)
-{
-    return frequency == 365 || frequency == Compounding::kContinuous;
-}
+using InterestGrowth::HasNoPeriods;
+using InterestGrowth::IsDayBased;
+using InterestGrowth::IsMonthBased;
 
 // x / divisor; a divisor of 0 makes the term add nothing instead of an
 // infinity or a NaN.
@@ -115,49 +104,8 @@ double ActuarialDaycount::InterestFactor(double rate, std::int32_t periods, std:
                                          std::int32_t frequency, std::int32_t daysPerYear,
                                          std::int32_t method, bool flag) const
 {
-    const double r = rate;
-    const double n = periods;
-    const double d = odd;
-    const std::int32_t f = frequency;
-    const std::int32_t D = daysPerYear;
-    double g = 0.0; // growth over the whole periods
-    double h = 0.0; // growth over the odd days
-
-    // Whole periods compounded at r/f, odd days simple interest on the grown
-    // amount.
-    const auto compoundThenSimple = [&] {
-        g = f == 0 ? 0.0 : std::pow(1 + r / f, n) - 1;
-        h = (g + 1) * d * Over(r, D);
-    };
-
-    switch (method) {
-    case ComputeMethod::kActuarial:
-        if (IsMonthBased(f) || f == 24 || IsDayBased(f)) {
-            compoundThenSimple();
-        } else if (f == 365) {
-            g = D == 0 ? 0.0 : std::pow(1 + r / D, d) - 1;
-        } else if (f == Compounding::kContinuous) {
-            g = D == 0 ? 0.0 : std::pow((std::exp(r) - 1) + 1, d / D) - 1;
-        }
-        break;
-    case ComputeMethod::kSimple:
-        if (f != 365)
-            g = Over(r * n, f);
-        h = Over(r * d, D);
-        break;
-    case ComputeMethod::kCanadian:
-        if (flag) {
-            compoundThenSimple();
-        } else if (f != 0) {
-            // The whole interval, n/f + d/D years, at the effective annual
-            // rate of f compoundings a year.
-            g = std::pow((std::pow(1 + r / f, f) - 1) + 1, n / f + Over(d, D)) - 1;
-        }
-        break;
-    default:
-        break;
-    }
-    return 1 + g + h;
+    return 1 + InterestGrowth::OfSplit<InterestGrowth::DoubleMath>(rate, periods, odd, frequency,
+                                                                   daysPerYear, method, flag);
 }
 
 std::int32_t ActuarialDaycount::DaysBetween(std::int32_t day1, std::int32_t day2,

@@ -9,6 +9,29 @@ namespace {
 
 DaycountNotifier* gNotifier = nullptr;
 
+// A year fraction as the terms it is added from: whole years, then two
+// counts of days (or months) over their year lengths. Its double adds them
+// in that order, as each convention always has; its ratio is exact.
+struct Terms
+{
+    std::int64_t whole = 0;
+    std::int64_t count1 = 0;
+    std::int32_t per1 = 1;
+    std::int64_t count2 = 0;
+    std::int32_t per2 = 1;
+
+    double Value() const
+    {
+        return static_cast<double>(whole) + static_cast<double>(count1) / per1 +
+            static_cast<double>(count2) / per2;
+    }
+    YearRatio Ratio() const
+    {
+        const std::int64_t den = static_cast<std::int64_t>(per1) * per2;
+        return {whole * den + count1 * per2 + count2 * per1, den};
+    }
+};
+
 struct Convention
 {
     std::int32_t code;
@@ -74,24 +97,23 @@ std::int32_t LeapDaysInInterval(std::int32_t lo, std::int32_t hi)
 // difference as it comes. A reversed pair, which no schedule passes, thus
 // lies one day further from zero per leap day, as the other codes too apply
 // their rules to the arguments as they come.
-double Act365NoLeap(std::int32_t d1, std::int32_t d2)
+Terms Act365NoLeap(std::int32_t d1, std::int32_t d2)
 {
     const std::int64_t days = static_cast<std::int64_t>(d2) - d1;
     const std::int32_t leapDays =
         d1 <= d2 ? LeapDaysInInterval(d1, d2) : LeapDaysInInterval(d2, d1);
-    return static_cast<double>(days - leapDays) / 365;
+    return {0, days - leapDays, 365};
 }
 
 // act/act: the difference of the two positions "year + elapsed / year length".
-double ActAct(std::int32_t d1, std::int32_t d2)
+Terms ActAct(std::int32_t d1, std::int32_t d2)
 {
     const std::int32_t y1 = MDates::YearFromDaynumber(d1);
     const std::int32_t y2 = MDates::YearFromDaynumber(d2);
     const std::int32_t startOfNext = MDates::DaynumberFromDayMonthYear(1, 1, y1 + 1);
     const std::int32_t startOfLast = MDates::DaynumberFromDayMonthYear(1, 1, y2);
-    return static_cast<double>(y2 - y1 - 1) +
-        static_cast<double>(startOfNext - d1) / MDates::DaysInYear(y1) +
-        static_cast<double>(d2 - startOfLast) / MDates::DaysInYear(y2);
+    return {y2 - y1 - 1, startOfNext - d1, MDates::DaysInYear(y1), d2 - startOfLast,
+            MDates::DaysInYear(y2)};
 }
 
 // Finds the day number of 29 February of `year`; false when the year has none.
@@ -105,7 +127,7 @@ bool LeapDayOf(std::int32_t year, std::int32_t& leapDay)
 
 // act/act EUR: whole years counted back from the end date, then the stub at
 // the start over 365, or 366 when a 29 February falls in it.
-double ActActEuro(std::int32_t d1, std::int32_t d2)
+Terms ActActEuro(std::int32_t d1, std::int32_t d2)
 {
     std::int32_t count = 0;
     std::int32_t anniversary = d2;
@@ -121,14 +143,14 @@ double ActActEuro(std::int32_t d1, std::int32_t d2)
     const bool hasLeapDay = LeapDayOf(MDates::YearFromDaynumber(anniversary), leapDay) ||
         LeapDayOf(MDates::YearFromDaynumber(d1), leapDay);
     const std::int32_t divisor = (hasLeapDay && d1 <= leapDay && leapDay < anniversary) ? 366 : 365;
-    return count + static_cast<double>(static_cast<std::int64_t>(anniversary) - d1) / divisor;
+    return {count, static_cast<std::int64_t>(anniversary) - d1, divisor};
 }
 
 // act/365 L: the divisor comes from the year of the second date alone.
-double Act365Leap(std::int32_t d1, std::int32_t d2)
+Terms Act365Leap(std::int32_t d1, std::int32_t d2)
 {
-    return static_cast<double>(static_cast<std::int64_t>(d2) - d1) /
-        MDates::DaysInYear(MDates::YearFromDaynumber(d2));
+    return {0, static_cast<std::int64_t>(d2) - d1,
+            MDates::DaysInYear(MDates::YearFromDaynumber(d2))};
 }
 
 // The counted days D1', D2' and the counted month M2' of a 30/360 code.
@@ -214,7 +236,7 @@ Counted CountedDays(std::int32_t method, const Fields& a, const Fields& b)
     return c;
 }
 
-double Thirty360(std::int32_t method, std::int32_t d1, std::int32_t d2)
+Terms Thirty360(std::int32_t method, std::int32_t d1, std::int32_t d2)
 {
     const Fields a = Split(d1);
     const Fields b = Split(d2);
@@ -223,25 +245,24 @@ double Thirty360(std::int32_t method, std::int32_t d1, std::int32_t d2)
         // "30/360" forms the whole number of days first and divides once.
         const std::int64_t days = 360 * (static_cast<std::int64_t>(b.year) - a.year) +
             30 * (b.month - a.month) + (c.day2 - c.day1);
-        return static_cast<double>(days) / 360;
+        return {0, days, 360};
     }
-    return static_cast<double>(b.year - a.year) + static_cast<double>(c.month2 - a.month) / 12 +
-        static_cast<double>(c.day2 - c.day1) / 360;
+    return {b.year - a.year, c.month2 - a.month, 12, c.day2 - c.day1, 360};
 }
 
-} // namespace
-
-double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2)
+// The terms of the year fraction under `method`; none for a code that names
+// no convention, and for equal day numbers.
+Terms TermsOf(std::int32_t method, std::int32_t day1, std::int32_t day2)
 {
     // A zero-length interval earns nothing; the 30E+/360 and 30/360 US Bond
     // rules would otherwise count one day between a 31st and itself.
     if (day1 == day2)
-        return 0.0;
+        return {};
     switch (method) {
     case kDaycountAct365F:
-        return static_cast<double>(static_cast<std::int64_t>(day2) - day1) / 365;
+        return {0, static_cast<std::int64_t>(day2) - day1, 365};
     case kDaycountAct360:
-        return static_cast<double>(static_cast<std::int64_t>(day2) - day1) / 360;
+        return {0, static_cast<std::int64_t>(day2) - day1, 360};
     case kDaycountActAct:
         return ActAct(day1, day2);
     case kDaycountAct365NL:
@@ -253,8 +274,20 @@ double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2)
     default:
         if (method >= kDaycount30_360 && method <= kDaycount30_360USBond)
             return Thirty360(method, day1, day2);
-        return 0.0;
+        return {};
     }
+}
+
+} // namespace
+
+double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2)
+{
+    return TermsOf(method, day1, day2).Value();
+}
+
+YearRatio DaycountRatio(std::int32_t method, std::int32_t day1, std::int32_t day2)
+{
+    return TermsOf(method, day1, day2).Ratio();
 }
 
 std::string DaycountDescription(std::int32_t method)

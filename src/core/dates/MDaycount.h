@@ -42,6 +42,16 @@ inline constexpr const char* kUnknownDaycountMessage =
 // convention (50 included). Equal day numbers give 0 under every code.
 double Daycount(std::int32_t method, std::int32_t day1, std::int32_t day2);
 
+// The same year fraction as an exact ratio of whole numbers (days over
+// their year lengths), the denominator positive: Daycount is this ratio
+// as the convention adds it up in double.
+struct YearRatio
+{
+    std::int64_t numerator;
+    std::int64_t denominator;
+};
+YearRatio DaycountRatio(std::int32_t method, std::int32_t day1, std::int32_t day2);
+
 // Short name of the convention ("act/365 F", "30/360 US", ...); empty for any
 // other code.
 std::string DaycountDescription(std::int32_t method);

@@ -75,18 +75,14 @@ double PowerOfTen(std::int32_t decimals);
 // balance).
 inline constexpr double kUnitsInLastPlace = 8;
 
-// A value rounded with nothing said of its sources may still come from a
-// short chain of larger values: a sum of two amounts that cancel to a small
-// part of them, or a period's interest, which carries the error of the
-// balance it accrued on (6 % a year for a month on 7,086.00 is
-// 35.42999999999925 in doubles, some hundred units in its own last place
-// below 35.43). Such a value is taken as coming from values 32 times its
-// size: 256 units in its last place, a relative 5.7 × 10^-14, which covers
-// two terms that cancel to a 32nd of their size and a period's interest at
-// 0.2 % or more. That still finds a hundredth of a unit over a whole number
-// up to 10^11 scaled (there a relative 10^-13, some 450 units in the last
-// place).
-inline constexpr double kSourcesOfAValueAlone = 32;
+// A value rounded with nothing said of its sources is taken as coming from
+// itself alone: whole within kUnitsInLastPlace units in its own last place,
+// the error of a decimal held in a double and scaled, and nothing wider. A
+// real part of a unit beyond that goes up or down however small beside the
+// value (9991341343.3901596 up to 2 decimals is 9991341343.40). A row's
+// interest, which carries the error of the balance it accrued on, is not
+// rounded here but decided from its exact value (see PassSettings).
+inline constexpr double kSourcesOfAValueAlone = 1;
 
 inline double DecimalWhole(double scaled, double source)
 {

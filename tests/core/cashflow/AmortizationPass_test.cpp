@@ -179,6 +179,111 @@ TEST(AmortizationPass, RoundUpAndDownTakeAnInterestAsWholeWithinItsBalancesError
     }
 }
 
+// A row's interest is decided from its exact value: the shown balance before
+// it times the rate as typed, here a month of simple interest (r/12), worked
+// in Python's fractions. Each balance was found so that the interest lies a
+// real 10^-9 to 10^-2 of a unit above or below a whole number (or a half),
+// at 10^2 to 10^11 units: round up and round down move any such part, and
+// to nearest takes a half away from zero.
+struct ExactRow
+{
+    std::int32_t decimals;
+    double rate;
+    double balance;
+    double up;
+    double down;
+    double nearest;
+};
+
+class ExactInterestRows : public testing::TestWithParam<ExactRow>
+{
+};
+
+TEST_P(ExactInterestRows, RoundsTheExactInterestOfTheShownBalance)
+{
+    const ExactRow& row = GetParam();
+    for (const auto& [rounding, expected] :
+         {std::pair {MNumberFormatting::kRoundUp, row.up},
+          std::pair {MNumberFormatting::kRoundDown, row.down},
+          std::pair {MNumberFormatting::kRoundToNearest, row.nearest}}) {
+        SCOPED_TRACE(rounding);
+        auto cf = MonthlySimpleInterest(false, row.rate, row.balance, rounding);
+        cf->setRoundingAmt(row.decimals);
+        AddRow(*cf, kSingleInflow, Day(2023, 2, 1), 0);
+        cf->data.SetAmounts(0);
+        cf->data.CalculateCashflow(row.rate, CashFlowData::kModeSchedule);
+        EXPECT_EQ(RowOf(*cf, 0).screenbalance, -row.balance);
+        EXPECT_EQ(RowOf(*cf, 1).screeninterest, -expected);
+    }
+}
+
+//                exact interest in units of the last decimal:
+INSTANTIATE_TEST_SUITE_P(
+    RealPartsAndHalves, ExactInterestRows,
+    testing::Values(
+        ExactRow {0, 7.1, 15720, 94, 93, 93},                           // 93.01
+        ExactRow {1, 7.1, 828.0, 4.9, 4.8, 4.9},                        // 48.99
+        ExactRow {2, 9.87, 11907.60, 97.95, 97.94, 97.94},              // 9794.001
+        ExactRow {2, 9.87, 12092.40, 99.46, 99.45, 99.46},              // 9945.999
+        ExactRow {3, 11.3579, 1055762.280, 9992.703, 9992.702, 9992.702}, // 9992702.00001
+        ExactRow {3, 11.3579, 1056237.720, 9997.202, 9997.201, 9997.202}, // 9997201.99999
+        ExactRow {4, 12.345678, 9716585.3540, 99964.8618, 99964.8617,
+                  99964.8617}, // 999648617.0000001
+        ExactRow {4, 12.345678, 9703414.6460, 99829.3606, 99829.3605,
+                  99829.3606}, // 998293605.9999999
+        ExactRow {4, 8.7654321, 1368680000.0972, 9997559.6730, 9997559.6729,
+                  9997559.6729}, // 99975596729.000000001
+        ExactRow {2, 8.7654321, 136891999990.28, 999931275.79, 999931275.78,
+                  999931275.79}, // 99993127578.999999999
+        ExactRow {0, 3.14159, 38169091320, 99926363, 99926362, 99926363}, // 99926362.999999
+        // Halves and near halves.
+        ExactRow {4, 12.345678, 9713414.6460, 99932.2413, 99932.2412,
+                  99932.2412}, // 999322412.4999999
+        ExactRow {3, 11.3579, 1049762.280, 9935.913, 9935.912, 9935.913}, // 9935912.50001
+        ExactRow {2, 10, 454356.60, 3786.31, 3786.30, 3786.31},           // 378630.5
+        // A whole interest stays whole: 35.43 exactly.
+        ExactRow {2, 6, 7086, 35.43, 35.43, 35.43}));
+
+// The period's growth is a ratio under compound interest too where the
+// period holds whole compounding periods of a 30/360 count: a month at
+// 11.758 % on 19,370,229.6445 is exactly 189,795.96680002583..., a real
+// 0.00026 of a unit over .9668, which a window sized by the balance took as
+// whole; half a month at 10 % on 411.60 is exactly 1.715.
+TEST(AmortizationPass, CompoundInterestOverWholePeriodsIsDecidedExactly)
+{
+    struct Case
+    {
+        std::int32_t cpy;
+        std::int32_t days;
+        double rate;
+        double balance;
+        std::int32_t rounding;
+        std::int32_t decimals;
+        double interest;
+    };
+    const Case cases[] = {
+        {12, 30, 11.758, 19370229.6445, MNumberFormatting::kRoundUp, 4, 189795.9669},
+        {12, 30, 11.758, 19370229.6445, MNumberFormatting::kRoundDown, 4, 189795.9668},
+        {24, 15, 10, 411.60, MNumberFormatting::kRoundToNearest, 2, 1.72},
+        {24, 15, 10, 411.60, MNumberFormatting::kRoundDown, 2, 1.71},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interest);
+        EngineSettings s;
+        s.rate = c.rate;
+        s.daycount = MDaycount::kDaycount30_360;
+        s.cpy = c.cpy;
+        s.roundingType = c.rounding;
+        s.roundingAmt = c.decimals;
+        auto cf = MakeCashFlow(s);
+        AddRow(*cf, kSingleOutflow, Day(2023, 1, 1), c.balance);
+        AddRow(*cf, kSingleInflow, Day(2023, 1, 1 + c.days), 0);
+        cf->data.SetAmounts(0);
+        cf->data.CalculateCashflow(c.rate, CashFlowData::kModeSchedule);
+        EXPECT_EQ(RowOf(*cf, 1).screeninterest, -c.interest);
+    }
+}
+
 // A rounding cash flow's rows pay in whole units of the last decimal: a
 // share of the solved amount and a figure given with more decimals are
 // rounded to nearest, as the solved amount is, whatever the rounding method.

@@ -79,7 +79,9 @@ TEST(CashFlowSettings, EffectiveRateAndCompoundingType)
         {12, 0.1268250301319698, 2},
         {Compounding::kContinuous, 0.1274968515793757, 2},
         {1, 0.12, 2},
-        {365, std::pow(1 + 0.12 / 365, 365) - 1, 2},
+        // (1 + 0.12/365)^365 - 1, worked in decimal: pow on a rounded 1 + r
+        // missed it by 10 units in its last place.
+        {365, 0.12747461563840260, 2},
     };
     for (const auto& c : cases) {
         CashFlow cf;

@@ -36,7 +36,8 @@ TEST(MCalcsFinancial, IperTurnsANominalRateIntoThePeriodRate)
     EXPECT_NEAR(iper(0.12, 12, 1, 2), 0.1268250301319698, 1e-15);
     EXPECT_NEAR(iper(0.12, Compounding::kContinuous, 1, 2), 0.1274968515793757, 1e-15);
     // Daily rate of 12 % compounded monthly on a 365-day year.
-    EXPECT_NEAR(iper(0.12, 12, 365, 2), std::pow(1.01, 12.0 / 365) - 1, 1e-17);
+    // 1.01^(12/365) - 1, worked in decimal; pow on 1.01 misses it by 3 × 10^-17.
+    EXPECT_NEAR(iper(0.12, 12, 365, 2), 0.00032718767925191351, 1e-17);
     for (std::int32_t a : {1, 2, 4, 12, 52, 365})
         EXPECT_NEAR(iper(0.12, a, a, 2), 0.12 / a, 1e-15) << a;
     // The fourth argument plays no part.

@@ -175,11 +175,21 @@ TEST(MNumberFormattingRound, RoundValueTable)
         {-0.00001, 0, kRoundUp, 0},
         // A month's interest at 6 % on 7,086.00 is 35.43: the monthly factor
         // less one is 0.004999999999999893 in doubles, and the interest
-        // 35.42999999999925, 2 × 10^-14 of it below 35.43.
+        // 35.42999999999925, 2 × 10^-14 of it below 35.43. Rounded alone it
+        // is a value like any other, 165 units in its last place below a
+        // whole number: a real part (the pass decides an interest from its
+        // exact value instead).
         {kMonthAtSixPercent * 7086.00, 2, kRoundUp, 35.43},
-        {kMonthAtSixPercent * 7086.00, 2, kRoundDown, 35.43},
-        {kMonthAtSixPercent * -7086.00, 2, kRoundUp, -35.43},
+        {kMonthAtSixPercent * 7086.00, 2, kRoundDown, 35.42},
+        {kMonthAtSixPercent * -7086.00, 2, kRoundUp, -35.42},
         {kMonthAtSixPercent * -7086.00, 2, kRoundDown, -35.43},
+        // A value alone is whole within a few units in its own last place,
+        // no more: 999134134339.01596 scaled is a real 0.016 of a unit over,
+        // some 130 units in its last place, which a window of 256 took as
+        // whole.
+        {9991341343.3901596, 2, kRoundUp, 9991341343.40},
+        {9991341343.3901596, 2, kRoundDown, 9991341343.39},
+        {-9991341343.3901596, 2, kRoundDown, -9991341343.40},
         // A hundredth or two of a unit over or under a whole number, at 10^6
         // to 10^11 scaled: a real part, which goes up or down however large
         // the figure (each comment: the double times 10^decimals, exactly, to
@@ -218,6 +228,12 @@ TEST(MNumberFormattingRound, RoundValueTable)
     for (const Case& c : cases)
         EXPECT_EQ(RoundValue(c.value, c.decimals, c.method), c.expected)
             << c.value << " decimals " << c.decimals << " method " << c.method;
+    // Named as coming from the balance of 7,086.00, the month's interest is
+    // whole within that balance's error.
+    for (int method : {kRoundUp, kRoundDown}) {
+        EXPECT_EQ(RoundValue(kMonthAtSixPercent * 7086.00, 2, method, 7086.00), 35.43);
+        EXPECT_EQ(RoundValue(kMonthAtSixPercent * -7086.00, 2, method, 7086.00), -35.43);
+    }
 }
 
 // A decimal of at most the asked decimals, and the sum or difference of two

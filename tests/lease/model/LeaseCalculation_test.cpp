@@ -402,3 +402,68 @@ TEST_F(LeaseCalculation, AZeroPercentLeaseHasAnAprOfZeroWhateverItsAmount)
         }
     }
 }
+
+// A schedule row's interest is the exact interest of the balance shown before
+// it at the rate as typed, rounded as the lease says; each expectation was
+// worked in Python's decimal from that balance. A window of units in the last
+// place sized by the balance showed .3674 for the first (exactly
+// 299,288.36740003375 on 29,092,429.3949 at 12.345 % for a 30/360 month),
+// and pow on a rounded 1 + r/365 showed .2929 for the second (exactly
+// 3,610,712.29300019... on 37,683,391.6065 at 9.0258 % compounded daily
+// over 365/360 of a year).
+TEST_F(LeaseCalculation, ScheduleInterestIsTheExactInterestRoundedAsTheLeaseSays)
+{
+    struct Case
+    {
+        double amount;
+        double rate;
+        double points;
+        std::int32_t payments;
+        std::int32_t perYear;
+        std::int32_t compounding;
+        std::int32_t daycount;
+        std::int32_t rounding;
+        std::int32_t leaseDate;
+        std::int32_t firstPayment;
+        std::int32_t rowDate;
+        double balanceBefore;
+        double interest;
+    };
+    const Case cases[] = {
+        {98765432.1098, 12.345, 1.25, 60, 12, 12, MDaycount::kDaycount30_360,
+         MNumberFormatting::kRoundUp, Day(2024, 3, 15), Day(2024, 4, 15), Day(2028, 2, 15),
+         29092429.3949, 299288.3675},
+        {60007356.7765, 9.0258, 0, 23, 1, 365, MDaycount::kDaycountAct360,
+         MNumberFormatting::kRoundDown, Day(2024, 7, 12), Day(2024, 8, 12), Day(2037, 8, 12),
+         37683391.6065, 3610712.2930},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interest);
+        LeaseModel lease;
+        FillRegularLease(lease.lease);
+        CFLeaseRecord& l = lease.lease;
+        l.value[LeaseSlot::kAmount] = c.amount;
+        l.value[LeaseSlot::kRate] = c.rate;
+        l.value[LeaseSlot::kPoints] = c.points;
+        l.value[LeaseSlot::kPayments] = c.payments;
+        l.value[LeaseSlot::kPaymentsPerYear] = c.perYear;
+        l.value[LeaseSlot::kCompounding] = c.compounding;
+        l.value[LeaseSlot::kDaycount] = c.daycount;
+        l.value[LeaseSlot::kRoundingMethod] = c.rounding;
+        l.value[LeaseSlot::kAmountDecimals] = 4;
+        l.value[LeaseSlot::kLeaseDate] = c.leaseDate;
+        l.value[LeaseSlot::kFirstPaymentDate] = c.firstPayment;
+        lease.CalculateLease();
+        ASSERT_TRUE(lease.PaymentValid());
+        std::int32_t found = 0;
+        for (std::int32_t r = 1; r <= lease.cf.data.Ubound(); ++r) {
+            const CashFlowDataRecord row = lease.cf.data.Get(r);
+            if (row.daynumber != c.rowDate || row.screeninterest == 0)
+                continue;
+            ++found;
+            EXPECT_EQ(lease.cf.data.Get(r - 1).screenbalance, -c.balanceBefore);
+            EXPECT_EQ(row.screeninterest, -c.interest);
+        }
+        EXPECT_EQ(found, 1);
+    }
+}

@@ -131,11 +131,14 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     // the interest paid as it was, both read as before. The first was taken
     // before the last row closed with the interest it accrued, and the
     // closing moved nothing of it.
-    EXPECT_EQ(allButTheClosing.value(), 8412363062028723564u) << allButTheClosing.value();
+    // Both were taken again when a row's interest came to be decided from
+    // its exact value: an exact half goes away from zero, and a near half at
+    // many decimals goes the way its exact value lies.
+    EXPECT_EQ(allButTheClosing.value(), 9641423673558029607u) << allButTheClosing.value();
     // The last row closed with the interest it accrued and the leftover of
     // the rounding in its payment; a closed last row that accrued none shows
     // no interest, as no other row does, where it showed a zero.
-    EXPECT_EQ(nearest.value(), 10954117627970370906u) << nearest.value();
+    EXPECT_EQ(nearest.value(), 7881313496253703330u) << nearest.value();
 }
 
 // Long leases at rates up to 30 % in whole units, where the leftover of the

@@ -241,7 +241,7 @@ void CheckInterestOnBalance(const ShownLease& lease, const Name& name, Findings&
     const CashFlow& cf = lease.model.cf;
     const LeaseSchedule& s = lease.schedule;
     const PassSettings settings = PassSettings::Of(cf);
-    const double effective = settings.Effective(cf.rate());
+    const DecimalRate decimalRate = DecimalRate::Of(cf.rate());
     const bool exact = ExactFigures(lease);
     const std::int32_t d = cf.roundingAmt();
     const double power = MNumberFormatting::PowerOfTen(d);
@@ -249,9 +249,9 @@ void CheckInterestOnBalance(const ShownLease& lease, const Name& name, Findings&
     bool lent = false;
     for (std::int32_t r = 1; r < s.RowCount(); ++r) {
         const CashFlowData::MeasuredPeriod period = cf.data.PeriodAt(r);
-        const double rate =
-            settings.Factor(cf.rate(), effective, period.fraction, period.periods, period.oddDays) -
-            1;
+        const PassSettings::Growth growth =
+            settings.GrowthOf(cf.rate(), period.fraction, period.periods, period.oddDays);
+        const double rate = growth.value;
         const std::string balanceText = s.Cell(r - 1, LeaseSchedule::kBalance);
         const __int128 before = *Units(balanceText);
         const __int128 shown = *Units(s.Cell(r, LeaseSchedule::kInterest));
@@ -262,7 +262,9 @@ void CheckInterestOnBalance(const ShownLease& lease, const Name& name, Findings&
             // is negative there): its units of the last decimal over the
             // power of ten.
             const double balance = -static_cast<double>(before / unit) / power;
-            const double interest = settings.RoundInterest(rate * balance, balance);
+            const double interest =
+                settings.RoundInterest(rate * balance, balance, growth, true, decimalRate, -1,
+                                       [&] { return cf.data.ExactPeriodAt(r); });
             expected = static_cast<__int128>(std::llround(-interest * power)) * unit;
         } else {
             const double accrued = rate * static_cast<double>(before);
@@ -376,8 +378,16 @@ void CheckTotals(const ShownLease& lease, const Name& name, Findings& found)
     const std::string totalPaid = lease.results.Result(ResultButtons::kTotalPaid);
     const std::string totalInterest = lease.results.Result(ResultButtons::kTotalInterest);
     const auto off = [](__int128 a, __int128 b) { return a > b ? a - b : b - a; };
-    if (!Units(totalPaid) || !Units(totalInterest) || off(*Units(totalPaid), paid) > allowed ||
-        off(*Units(totalInterest), interest) > allowed)
+    // A total of more than 15 digits shows fewer decimals than its cells:
+    // its text may lie half a unit of its own last decimal from the sum.
+    const __int128 cellUnit = 2 * halfUnit;
+    const auto shortened = [cellUnit](const std::string& text) -> __int128 {
+        const __int128 unit = LastUnit(text);
+        return unit > cellUnit ? unit / 2 : 0;
+    };
+    if (!Units(totalPaid) || !Units(totalInterest) ||
+        off(*Units(totalPaid), paid) > allowed + shortened(totalPaid) ||
+        off(*Units(totalInterest), interest) > allowed + shortened(totalInterest))
         found.Report(found.totalFaults, name() + ": totals " + totalPaid + " and " + totalInterest +
                          ", the columns add up to " + Text(paid) + " and " + Text(interest));
 }
