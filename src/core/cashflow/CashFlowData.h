@@ -178,7 +178,8 @@ public:
     // Reserved results: kRateNoRows, kRateDebtWithoutInterest,
     // 0 when the amounts settle it without interest (to within a hundredth
     // of the smallest amount), and kRateOutOfReach
-    // when no rate up to 100 % settles it (or a pass is not finite).
+    // when no rate up to 100 % settles it, at the percentage decimals (or a
+    // pass is not finite): never a rate the amounts do not repay at.
     double CalculateIRR();
     // Decimals of the unknown amount: the amount decimals when the owner has
     // an unknown event, else 1.

@@ -87,7 +87,8 @@ double CashFlowData::CalculateIRR()
     double high = kHighestRate;
     double width = kHighestRate;
     // Set once a trial leaves a debt: from then on a settling rate lies
-    // between the trial and the upper end.
+    // between the trial and the upper end. Until then every trial left money
+    // over, and the rate may lie above the upper end.
     bool bracketed = false;
     for (int round = 0; round < kRounds; ++round) {
         width = width / 2;
@@ -100,13 +101,20 @@ double CashFlowData::CalculateIRR()
             bracketed = true;
         }
         if (std::abs(f.value) < tolerance || std::abs(width) < tolerance) {
-            // The width and the amount share one tolerance, so a search that
-            // closed in on 100 % still leaves money over: no rate settles it.
             // A search that found a debt on its way has closed in on a rate
             // that settles the cash flow, however much a step of the width
-            // moves a large or long balance, so its trial stands.
-            const PassResult check = Pass(trial, kModeRate, factors);
-            if (!check.finite || (check.value > 1 && !bracketed))
+            // moves a large or long balance, so its trial stands. One that
+            // never did has only crept up to 100 %, and money over there,
+            // however little, may stand for a rate well above it: the trial
+            // stands only when the rate still shows as 100 % at the
+            // percentage decimals, that is when the rate half a unit of the
+            // last of them above 100 % leaves a debt.
+            if (bracketed)
+                return trial;
+            const double highestShown =
+                kHighestRate + Tolerance(Owner().roundingPct(), 0) / 2;
+            const PassResult atHighestShown = Pass(highestShown, kModeRate, factors);
+            if (!atHighestShown.finite || atHighestShown.value > 0)
                 return kRateOutOfReach;
             return trial;
         }

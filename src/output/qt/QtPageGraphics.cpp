@@ -66,7 +66,14 @@ QtPageGraphics::QtPageGraphics(QPainter& painter, std::function<bool()> newPage,
       firstPage_(firstPage),
       lastPage_(lastPage),
       font_(painter.font())
-{}
+{
+    // Texts are drawn glyph for glyph: a ligature ("fi" as one glyph) reads
+    // back from the printed file as a character of its own, so that a search
+    // for "financed" misses it and a copied text is not the text printed.
+    // Scripts that cannot be read without shaping are still shaped.
+    font_.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(font_.styleStrategy() | QFont::PreferNoShaping));
+}
 
 void QtPageGraphics::SetTextFont(const std::string& family)
 {

@@ -118,6 +118,18 @@ TEST(CalculateIRR, NoRateUpToOneHundredPercentGivesMinusEleven)
                                    EngineSettings {.roundingType = MNumberFormatting::kRoundNone})
                             ->data.CalculateIRR();
     EXPECT_NEAR(rate, 99, 1e-6);
+    // Above 100 % by less than the 1 left over that once passed for settled,
+    // and by less than half a unit of the fifth percentage decimal.
+    const EngineSettings unrounded {.roundingType = MNumberFormatting::kRoundNone};
+    EXPECT_EQ(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, 2000.5}}, unrounded)
+                  ->data.CalculateIRR(),
+              CashFlowData::kRateOutOfReach);
+    for (const double repaid : {2000.0, 2000.00004}) {
+        EXPECT_NEAR(YearlyRows({{kSingleOutflow, 1000}, {kSingleInflow, repaid}}, unrounded)
+                        ->data.CalculateIRR(),
+                    100, 1e-6)
+            << repaid;
+    }
 }
 
 TEST(CalculateIRR, FindsTheRateOfALargeLongLease)

@@ -276,6 +276,29 @@ TEST_F(LeaseCalculation, ReservedAnswersAreKeptButNotValid)
     EXPECT_FALSE(model.AprValid());
 }
 
+TEST_F(LeaseCalculation, PaymentsThatRepayAtMoreThanOneHundredPercentHaveNoApr)
+{
+    // Two weekly payments from the lease date, normal method compounded
+    // quarterly on a year of 364 days, rounded up to one decimal: 504.8 each
+    // repays 1,000.0 at about 100.81 %, yet leaves less than 1 over at 100 %.
+    Set(LeaseSlot::kAmount, 1000);
+    Set(LeaseSlot::kRate, 99.99999);
+    Set(LeaseSlot::kPayments, 2);
+    Set(LeaseSlot::kPaymentsPerYear, 52);
+    Set(LeaseSlot::kCompounding, 4);
+    Set(LeaseSlot::kComputeMethod, ComputeMethod::kTValueNormal);
+    Set(LeaseSlot::kDaycount, MDaycount::kDaycountAct365F);
+    Set(LeaseSlot::kYearLength, 364);
+    Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundUp);
+    Set(LeaseSlot::kAmountDecimals, 1);
+    Set(LeaseSlot::kFirstPaymentDate, model.lease.value[LeaseSlot::kLeaseDate]);
+    model.CalculateLease();
+    ASSERT_TRUE(model.PaymentValid());
+    ASSERT_EQ(model.cf.variable(), 504.8);
+    EXPECT_EQ(model.apr, CashFlowData::kRateOutOfReach);
+    EXPECT_FALSE(model.AprValid());
+}
+
 TEST_F(LeaseCalculation, AprOfLargeAndLongLeasesAtFewPercentageDecimals)
 {
     // At 2 percentage decimals the rate solver's interval closes long before

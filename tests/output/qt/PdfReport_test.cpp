@@ -228,6 +228,10 @@ TEST_F(PdfReport, ALeaseOfThreeHundredSixtyPaymentsPrintsEveryPageInOrder)
         if (found >= 0)
             at = found;
     }
+    // Searchable as spelled: no "fi" or "ff" drawn as one ligature glyph,
+    // which a reader extracts as its own character (U+FB00 to U+FB06).
+    EXPECT_TRUE(first.contains(QStringLiteral("Amount financed:")));
+    EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("[\\x{FB00}-\\x{FB06}]"))));
     // The note as typed (its line may break at either blank).
     EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("10\\s+%\\s+late"))));
     EXPECT_FALSE(first.contains(QStringLiteral("%late")));
