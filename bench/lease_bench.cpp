@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,10 @@ void BM_CalculateLease(benchmark::State& state)
     const double pass = OnePassSeconds(model);
     for (auto _ : state) {
         model.CalculateLease();
-        benchmark::DoNotOptimize(model.apr);
+        // Read only: GCC's code for the read-write form on a double member
+        // stores a stale stack slot back into it after every call, which
+        // leaves a garbage APR behind (and a lease that "did not calculate").
+        benchmark::DoNotOptimize(std::as_const(model.apr));
     }
     if (!model.PaymentValid() || !model.AprValid())
         state.SkipWithError("the lease did not calculate");

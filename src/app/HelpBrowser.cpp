@@ -1,10 +1,13 @@
 #include "app/HelpBrowser.h"
 
 #include "app/HelpBook.h"
+#include "core/platform/FileKind.h"
 #include "core/platform/RegularFile.h"
+#include "texts/FileAlertTexts.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QTextDocument>
 
 #include <string>
 
@@ -16,7 +19,18 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
         return QTextBrowser::loadResource(type, name);
     std::string bytes;
     const std::filesystem::path file(QFile::encodeName(url.toLocalFile()).toStdString());
-    if (RegularFile::ReadWhole(file, HelpBook::kLargestFile, bytes) != RegularFile::Outcome::Read)
+    const RegularFile::Outcome outcome =
+        RegularFile::ReadWhole(file, HelpBook::kLargestFile, bytes);
+    if (outcome == RegularFile::Outcome::Read)
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // A page the window was asked to show says in its place why it cannot
+    // be read, rather than leaving the window blank; a picture or a style
+    // sheet is simply left out.
+    if (type != QTextDocument::HtmlResource)
         return QByteArray("");
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString why = QString::fromStdString(
+        FileAlertTexts::HelpPageUnreadable(file, outcome, FileKind::Of(file)));
+    return QString(QStringLiteral("<html><body><p>") + why.toHtmlEscaped() +
+                   QStringLiteral("</p></body></html>"))
+        .toUtf8();
 }

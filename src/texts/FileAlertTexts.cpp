@@ -53,6 +53,23 @@ MAlertTexts::AlertText ChangedByAnotherWindow(const std::filesystem::path& file)
         "Saving replaces the lease the other window saved to the file.");
 }
 
+MAlertTexts::AlertText NotAFileToReplace(const std::filesystem::path& file, FileKind::Kind kind)
+{
+    return MAlertTexts::AlertText {"Error",
+                                   Quoted(file) + " is " + FileKind::Noun(kind) +
+                                       ", not a file, and cannot be replaced. Choose another name.",
+                                   std::nullopt, std::nullopt, std::nullopt};
+}
+
+MAlertTexts::AlertText DocumentFileIsNoFile(const std::filesystem::path& file, FileKind::Kind kind)
+{
+    return MAlertTexts::AlertText {"Error",
+                                   Quoted(file) + " is now " + FileKind::Noun(kind) +
+                                       ", not the document's file. Choose where to save the "
+                                       "document.",
+                                   std::nullopt, std::nullopt, std::nullopt};
+}
+
 std::string DoesNotExist(const std::filesystem::path& file)
 {
     return Quoted(file) + " does not exist.";
@@ -63,9 +80,11 @@ std::string IsAFolder(const std::filesystem::path& file)
     return Quoted(file) + " is a folder, not a document.";
 }
 
-std::string IsNoDocumentFile(const std::filesystem::path& file)
+std::string IsNoDocumentFile(const std::filesystem::path& file, FileKind::Kind kind)
 {
-    return Quoted(file) + " is not a document file.";
+    const std::string noun = FileKind::Noun(kind);
+    return Quoted(file) +
+        (noun.empty() ? " is not a document file." : " is " + noun + ", not a document.");
 }
 
 std::string MayNotBeRead(const std::filesystem::path& file)
@@ -76,6 +95,28 @@ std::string MayNotBeRead(const std::filesystem::path& file)
 std::string LargerThanADocument(const std::filesystem::path& file)
 {
     return Quoted(file) + " is larger than a lease document can be.";
+}
+
+std::string HelpPageUnreadable(const std::filesystem::path& page, RegularFile::Outcome outcome,
+                               FileKind::Kind kind)
+{
+    std::string why;
+    switch (outcome) {
+    case RegularFile::Outcome::Missing:
+        why = "it does not exist";
+        break;
+    case RegularFile::Outcome::NotRegular:
+        why = FileKind::Noun(kind).empty() ? "it is not a file" : "it is " + FileKind::Noun(kind);
+        break;
+    case RegularFile::Outcome::TooLarge:
+        why = "it is larger than a help page can be";
+        break;
+    case RegularFile::Outcome::Read:
+    case RegularFile::Outcome::Unreadable:
+        why = "it may not be read";
+        break;
+    }
+    return "The help page " + Quoted(page) + " cannot be shown: " + why + ".";
 }
 
 std::string RefusedByReader(const std::string& reason)

@@ -140,6 +140,8 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
     const std::string cr = "\r";
     const std::string refused = "Unable to open the document." + cr + cr;
     fs::create_directory(folder.path() / "somefolder.qwkv");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.qwkv").c_str(), 0600), 0);
+    ASSERT_TRUE(TestFiles::MakeSocket(folder.path() / "socket.qwkv"));
     // A binary property list well formed but spelling out far more than a
     // file of its size may, and a file longer than any document.
     TestFiles::WriteFile(folder.path() / "big.qwkv", BinaryPlistBuilder::Doubling(40));
@@ -158,6 +160,8 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
     const std::pair<const char*, std::string> cases[] = {
         {"missing.qwkv", "\"missing.qwkv\" does not exist."},
         {"somefolder.qwkv", "\"somefolder.qwkv\" is a folder, not a document."},
+        {"pipe.qwkv", "\"pipe.qwkv\" is a named pipe, not a document."},
+        {"socket.qwkv", "\"socket.qwkv\" is a socket, not a document."},
         {"big.qwkv", "\"big.qwkv\" is larger than a lease document can be."},
         {"huge.qwkv", "\"huge.qwkv\" is larger than a lease document can be."},
         // Where the reader refuses the document the alert says why, and

@@ -31,9 +31,14 @@ TEST_F(AppTest, TheHelpWindowOpensNoNamedPipe)
     const QPointer<HelpWindow> window = HelpWindow::Instance();
     window->ShowAnchor(help / "index.html", QStringLiteral("stToc"));
     EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("Start")));
-    // A link to a page that is a pipe shows nothing and waits on nothing.
+    // A link to a page that is a pipe waits on nothing, and the window says
+    // why there is no page; so it does for a page that is not there.
     window->ShowAnchor(help / "pipe.html", QStringLiteral("x"));
-    EXPECT_TRUE(window->Browser()->toPlainText().isEmpty());
+    EXPECT_EQ(window->Browser()->toPlainText(),
+              QStringLiteral("The help page \"pipe.html\" cannot be shown: it is a named pipe."));
+    window->ShowAnchor(help / "gone.html", QStringLiteral("x"));
+    EXPECT_EQ(window->Browser()->toPlainText(),
+              QStringLiteral("The help page \"gone.html\" cannot be shown: it does not exist."));
     for (TestFiles::FifoWatchdog* pipe : {&style, &picture, &page}) {
         pipe->Stop();
         EXPECT_FALSE(pipe->fired());

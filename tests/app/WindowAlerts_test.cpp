@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <QCheckBox>
 
@@ -452,5 +453,32 @@ TEST_F(WindowAlerts, TheFilesTheProgramCannotOpenAreToldOneAtATimeInTheirOrder)
         EXPECT_TRUE(screen.seen[k].text.contains(QString::fromUtf8(told[k])))
             << screen.seen[k].text.toStdString();
         EXPECT_EQ(screen.seen[k].boxesShown, 1);
+    }
+}
+
+// Started with a file it refuses and then one it opens, on a machine so busy
+// that the event loop comes round late: the refusal, which holds every
+// window, is in front with the keyboard, not covered by the window that
+// opened after it.
+TEST_F(WindowAlerts, TheRefusalOfAFileNamedAtStartComesInFrontWhateverTheTiming)
+{
+    TestFiles::WriteFile(folder.path() / "bad.qwkv", "garbage\n");
+    const fs::path pipe = folder.path() / "pipe.qwkv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path good = SaveLease("good.qwkv");
+    for (const fs::path& refused : {folder.path() / "bad.qwkv", pipe}) {
+        SCOPED_TRACE(refused.filename().string());
+        MakeApp({refused.string(), good.string()});
+        ScreenAlerts screen;
+        // The loop's first turn waits, as a starved process does, while the
+        // window system's work piles up.
+        QTimer::singleShot(0, app.get(), [] { QThread::msleep(200); });
+        screen.probe = [this] { QTimer::singleShot(0, app.get(), [this] { app->quit(); }); };
+        EXPECT_EQ(app->Run(), 0);
+        ASSERT_EQ(screen.seen.size(), 1u);
+        EXPECT_TRUE(screen.seen[0].text.contains(
+            QString::fromStdString("\"" + refused.filename().string() + "\"")));
+        EXPECT_TRUE(screen.seen[0].focusInside);
+        app.reset();
     }
 }

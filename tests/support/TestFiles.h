@@ -1,11 +1,15 @@
 #pragma once
 // Scratch folders and whole-file reads and writes for tests that touch the
 // file system.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +118,24 @@ inline bool ReplaceTakingInode(const fs::path& file, const fs::path& replacement
     if (!taken)
         WriteFile(replacement, bytes);
     return taken;
+}
+
+// A local socket's file at `file` (the socket itself is closed at once: its
+// file stays, as a socket). False when none could be made.
+inline bool MakeSocket(const fs::path& file)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (file.native().size() >= sizeof(address.sun_path))
+        return false;
+    std::strcpy(address.sun_path, file.c_str());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0)
+        return false;
+    const bool bound =
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return bound;
 }
 
 } // namespace TestFiles

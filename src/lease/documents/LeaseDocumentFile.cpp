@@ -1,5 +1,6 @@
 #include "lease/documents/LeaseDocumentFile.h"
 
+#include "core/platform/FileKind.h"
 #include "core/plist/plist.h"
 #include "lease/documents/DocumentVersion.h"
 #include "lease/documents/LeaseDocument.h"
@@ -35,7 +36,7 @@ std::optional<std::string> Unopenable(const std::filesystem::path& file)
     if (std::filesystem::is_directory(file, ec))
         return FileAlertTexts::IsAFolder(file);
     if (!IsRegularFile(file))
-        return FileAlertTexts::IsNoDocumentFile(file);
+        return FileAlertTexts::IsNoDocumentFile(file, FileKind::Of(file));
     if (::access(file.c_str(), R_OK) != 0)
         return FileAlertTexts::MayNotBeRead(file);
     return std::nullopt;

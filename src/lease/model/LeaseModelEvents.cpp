@@ -11,6 +11,7 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDates.h"
 #include "core/dates/MDatesStepping.h"
+#include "lease/model/PaymentPlan.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ constexpr std::int32_t kStepUpIdBase = 10;    // step i is 10 + i
 constexpr std::int32_t kPaymentIdBase = 200;  // payment j is 200 + j
 constexpr std::int32_t kStepDownIdBase = 800; // step i is 800 + i
 constexpr std::int32_t kResidualId = 900;
-// The most payments a lease has. A document may hold a larger number of
-// payments or advance payments, which are kept as stored; calculated, they
-// would only add events until memory runs out.
-constexpr double kMostPayments = 720;
 // Rows of one day stand in the order of their ids, and a lookup by id finds
 // the first event added with it: every payment id must stay below the
 // step-down ids and the residual's. A lease of more than 600 regular
@@ -83,9 +80,7 @@ Payment PaymentOfType(std::int32_t valueType, double pct, double amt)
 
 std::int32_t LeaseModel::PositionDate(std::int32_t position) const
 {
-    return MDates::AdjustDate(SlotWhole(LeaseSlot::kFirstPaymentDate),
-                              SlotWhole(LeaseSlot::kPaymentsPerYear), position,
-                              SlotWhole(LeaseSlot::kAdjustDates));
+    return PaymentDate(lease, position);
 }
 
 bool LeaseModel::AddStepEvents(const CFStep& step, std::int32_t idBase, const std::string& comment,
@@ -125,10 +120,8 @@ bool LeaseModel::AddLeaseEvents()
     const double amount = lease.value[LeaseSlot::kAmount];
     const std::int32_t leaseDate = SlotWhole(LeaseSlot::kLeaseDate);
     const double payments = lease.value[LeaseSlot::kPayments];
-    const std::int32_t advanceType = options.advance.paymenttype;
-    if (!(payments >= 0 && payments <= kMostPayments) ||
-        (advanceType != CFAdvance::kPercentOfCost &&
-         (advanceType < 0 || advanceType > kMostPayments))) {
+    const std::optional<PaymentPlan> plan = PaymentPlanOf(lease);
+    if (!plan) {
         // No lease has these payments: none is added, and no payment is solved.
         eventsRefused_ = true;
         MapRowsToEvents();
@@ -142,26 +135,23 @@ bool LeaseModel::AddLeaseEvents()
         cf.AddEvent(kPointsId, MCashFlow::kSingleOutflow, "points", "", leaseDate, points);
 
     // Advance payments, all on the lease date.
-    std::int32_t advancePayments = 0;
+    const std::int32_t advancePayments = plan->advance;
     if (options.advance.paymenttype == CFAdvance::kPercentOfCost) {
         cf.AddEvent(kAdvancePercentId, MCashFlow::kSingleInflow, "advance", "", leaseDate,
                     amount * options.advance.pct / 100);
-        advancePayments = 1;
-    } else if (options.advance.paymenttype != 0) {
-        advancePayments = options.advance.paymenttype;
+    } else {
         for (std::int32_t j = 1; j <= advancePayments; ++j)
             cf.AddEvent(kAdvanceIdBase + j, MCashFlow::kSingleUnknown, "advance", "", leaseDate, 1);
     }
 
-    const std::int32_t up = options.stepup.CalculatedPayments();
-    const std::int32_t down = options.stepdown.CalculatedPayments();
+    const std::int32_t up = plan->stepUp;
     eventsRefused_ |= !AddStepEvents(options.stepup, kStepUpIdBase, "step up", 0);
 
     // Regular payments, one event each; those in a seasonal month take the
     // month's payment.
-    const std::int32_t regular = WholeNumber(payments - advancePayments - up - down);
-    for (std::int32_t j = 1; j <= regular; ++j) {
-        const std::int32_t day = PositionDate(up + j - 1);
+    const std::int32_t regular = plan->regular;
+    std::int32_t id = kPaymentIdBase;
+    for (const std::int32_t day : RegularPaymentDays(lease, *plan)) {
         const auto m = static_cast<std::size_t>(MDates::MonthNumberFromDaynumber(day));
         const CFSeasonal& seasonal = options.seasonal;
         const bool isSeasonal = seasonal.month[m] && seasonal.monthtype[m] >= CFStep::kPercentage &&
@@ -169,7 +159,7 @@ bool LeaseModel::AddLeaseEvents()
         const Payment p = isSeasonal
             ? PaymentOfType(seasonal.monthtype[m], seasonal.monthpct[m], seasonal.monthamt[m])
             : Payment {};
-        cf.AddEvent(kPaymentIdBase + j, MCashFlow::EventType(p.subtype, MCashFlow::kMainTypeSingle),
+        cf.AddEvent(++id, MCashFlow::EventType(p.subtype, MCashFlow::kMainTypeSingle),
                     isSeasonal ? "seasonal" : "payment", "", day, p.amount);
     }
 

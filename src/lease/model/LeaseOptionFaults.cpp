@@ -7,6 +7,7 @@
 #include "lease/model/MMinMax.h"
 #include "lease/model/OptionLimits.h"
 #include "lease/model/OptionLists.h"
+#include "lease/model/PaymentPlan.h"
 #include "lease/model/RecordIndex.h"
 #include "lease/model/WholeNumber.h"
 
@@ -138,8 +139,10 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
     return std::nullopt;
 }
 
-std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits& limits, Pass pass)
+std::optional<OptionFault> JudgeSeasonal(const CFLeaseRecord& lease, const Limits& limits,
+                                         Pass pass)
 {
+    const CFOptions& options = lease.options;
     const CFSeasonal& seasonal = options.seasonal;
     if (pass == Pass::Codes) {
         std::int32_t selected = 0;
@@ -172,10 +175,13 @@ std::optional<OptionFault> JudgeSeasonal(const CFOptions& options, const Limits&
         if (kind)
             return Fault(Setting::SeasonalValue, *kind, m);
     }
-    // The months together, each within its limit but with the others passing
-    // what the lease leaves.
+    // The months together as the lease's term pays them, each within its
+    // limit but with the others, or its own recurrence, passing what the
+    // lease leaves. A term or frequency changed after the sheet closed is
+    // judged here.
     if (pass == Pass::Values &&
-        OptionLimits::SeasonalFixedTotal(seasonal, limits.amountDecimals) > most)
+        OptionLimits::SeasonalFixedTotal(seasonal, SeasonalPaymentCounts(lease),
+                                         limits.amountDecimals) > most)
         return Fault(Setting::SeasonalValue, Kind::OutsideLimits);
     return std::nullopt;
 }
@@ -235,7 +241,7 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
             return fault;
         if (auto fault = JudgeSteps(options, 0, up, limits, pass))
             return fault;
-        if (auto fault = JudgeSeasonal(options, limits, pass))
+        if (auto fault = JudgeSeasonal(lease, limits, pass))
             return fault;
         if (auto fault = JudgeSteps(options, 1, down, limits, pass))
             return fault;
@@ -254,7 +260,7 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
         return fault;
     if (auto fault = JudgeSteps(options, 0, up, limits, Pass::Values))
         return fault;
-    if (auto fault = JudgeSeasonal(options, limits, Pass::Values))
+    if (auto fault = JudgeSeasonal(lease, limits, Pass::Values))
         return fault;
     if (auto fault = JudgeSteps(options, 1, down, limits, Pass::Values))
         return fault;

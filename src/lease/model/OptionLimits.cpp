@@ -105,7 +105,8 @@ double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t am
         amountDecimals);
 }
 
-double SeasonalFixedTotal(const CFSeasonal& seasonal, std::int32_t amountDecimals)
+double SeasonalFixedTotal(const CFSeasonal& seasonal, const std::array<std::int32_t, 13>& paid,
+                          std::int32_t amountDecimals)
 {
     double total = 0;
     double terms = 0;
@@ -113,8 +114,9 @@ double SeasonalFixedTotal(const CFSeasonal& seasonal, std::int32_t amountDecimal
         if (!seasonal.month[m] || seasonal.monthtype[m] != CFStep::kFixedAmount ||
             !seasonal.monthamtvalid[m])
             continue;
-        total += seasonal.monthamt[m];
-        terms += std::fabs(seasonal.monthamt[m]);
+        const double amount = paid[m] * seasonal.monthamt[m];
+        total += amount;
+        terms += std::fabs(amount);
     }
     return MNumberFormatting::RoundValue(total, amountDecimals, MNumberFormatting::kRoundUp, terms);
 }

@@ -5,6 +5,7 @@
 // base left by the fixed amounts, and maxAmounts, the amount left by the
 // percentage options) and the option records. The lease's own judgement of
 // a payment option read from a document (LeaseCodes) asks the same limits.
+#include <array>
 #include <cstdint>
 
 class CFOptions;
@@ -56,20 +57,23 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
                        std::int32_t amountDecimals);
 
-// The most the seasonal months' fixed amounts may total: what the percentage
-// options leave of a lease amount of `base` less the fixed amounts of both
-// step schedules and of the residual, rounded down as StepsMaxAmounts is.
-// The months are judged together: each month's amount is paid every year,
+// The most the seasonal months' fixed amounts may total over the lease's
+// term: what the percentage options leave of a lease amount of `base` less
+// the fixed amounts of both step schedules and of the residual, rounded down
+// as StepsMaxAmounts is. Each month's amount is paid every year of the term,
 // and six months that each took all that is left passed the lease within a
 // year and solved at a negative payment. Not held at 0.
 double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t amountDecimals);
 
-// The fixed amounts of a year's seasonal months (the selected fixed-amount
-// months whose amount is valid) together, at the decimal value they stand
-// for: rounded up at the amount decimals within the error of their sum, so
-// that amounts that add up to exactly a cap fit and a real part of a unit
-// over is still over.
-double SeasonalFixedTotal(const CFSeasonal& seasonal, std::int32_t amountDecimals);
+// The fixed amounts of the seasonal months (the selected fixed-amount months
+// whose amount is valid) as a lease pays them: each month's amount times
+// `paid`, the lease's regular payments in its month over the term
+// (SeasonalPaymentCounts), summed at the decimal value they stand for: rounded up at the amount
+// decimals within the error of their sum, so that amounts that add up to
+// exactly a cap fit and a real part of a unit over is still over. Months
+// that share one year's room on a lease of four years pass it four times.
+double SeasonalFixedTotal(const CFSeasonal& seasonal, const std::array<std::int32_t, 13>& paid,
+                          std::int32_t amountDecimals);
 
 // The largest fixed residual on a lease amount of `base`: the base less the
 // advance's share, the step schedules' fixed amounts and `seasonal`, the

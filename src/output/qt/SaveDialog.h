@@ -65,8 +65,9 @@ using WriteGuard = std::function<bool(const std::filesystem::path&)>;
 // Shows the save dialog until the user cancels or chooses a file that may be
 // written: the answer's file is completed first, then `mayWrite` may refuse
 // it (the question ends there), and a file that exists is written only when
-// the user agrees to replace it; otherwise the dialog asks again with that
-// name. `mayWrite` is asked once more after that answer, just before the
+// the user agrees to replace it; otherwise, and after the user is told that
+// what stands there is no file (a folder, a named pipe, a socket, a device),
+// the dialog asks again with that name. `mayWrite` is asked once more after that answer, just before the
 // file is written, since what it judges may have changed meanwhile. Returns at once; `answered` is handed the completed file, or none
 // when nothing is to be written, once the user has said.
 void AskFileToWrite(SaveDialogPresenter& dialogs, SaveDialogRequest request, QWidget* window,

@@ -1,6 +1,7 @@
 #include "ui/controls/MessageBoxAlertPresenter.h"
 
 #include "ui/controls/DialogAnswer.h"
+#include "ui/controls/ModalInFront.h"
 #include "ui/controls/ScreenText.h"
 #include "ui/controls/WaitingOnUser.h"
 #include "ui/controls/WindowTitle.h"
@@ -247,6 +248,9 @@ void MessageBoxAlertPresenter::InTurn(QWidget* window, Turn show)
 void MessageBoxAlertPresenter::Open(QMessageBox& dialog, QWidget* window,
                                     std::function<void()> answered)
 {
+    // A box of no window holds every window: it stays where the user looks.
+    if (window == nullptr)
+        ModalInFront::Keep(dialog);
     WaitingOnUser::Open(
         dialog,
         [window = QPointer<QWidget>(window), answered = std::move(answered)](int /*result*/) {

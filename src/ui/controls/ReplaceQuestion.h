@@ -10,9 +10,10 @@ class QWidget;
 
 namespace ReplaceQuestion {
 
-// Hands `then` whether `file` may be written: true when no file is there (a
-// folder in the way is left for the write to report; answered at once), or
-// when the user, asked modal within `window`, chose Replace.
+// Hands `then` whether `file` may be written: true when nothing is there
+// (answered at once), or when the user, asked modal within `window`, chose
+// Replace. False, once the user has been told so, when what is there is no
+// file (a folder, a named pipe, a socket, a device): the caller asks again.
 void AskMayReplace(const std::filesystem::path& file, QWidget* window,
                    std::function<void(bool)> then);
 

@@ -462,6 +462,11 @@ protected:
     // another window's document now (every window first follows its own);
     // the window then asks for a file, and `done` runs once that is over.
     bool RefusesSaveTarget(const std::function<void()>& done);
+    // True, with what stands there told, when the document's file was
+    // replaced by what is no file (a folder, a named pipe, a socket, a
+    // device): the window then asks for a file, as for a read-only one, and
+    // `done` runs once that is over.
+    bool RefusesNoFileTarget(const std::function<void()>& done);
     // Closes the window once the user said so; whether it closed.
     bool CloseAnswered();
     void ListInfoRates();

@@ -5,6 +5,7 @@
 #include "ui/leasewindow/WLease.h"
 
 #include "core/cashflow/SettingsGlobals.h"
+#include "core/platform/FileKind.h"
 #include "core/platform/MExtendString.h"
 #include "core/plist/plist.h"
 #include "lease/documents/LeaseDocument.h"
@@ -207,7 +208,7 @@ void WLease::SaveChanges(bool saveAs, std::function<void()> done)
     SetLeaseValues();
     // Nor is the user asked about "another application" for a file another
     // window holds.
-    if (!saveAs && RefusesSaveTarget(done))
+    if (!saveAs && (RefusesSaveTarget(done) || RefusesNoFileTarget(done)))
         return;
     const std::filesystem::path& savePath = document_->leaseplist()->savePath;
     std::error_code ec;
@@ -218,6 +219,25 @@ void WLease::SaveChanges(bool saveAs, std::function<void()> done)
         AskSaveFile(std::move(done));
     else
         Save(std::move(done));
+}
+
+bool WLease::RefusesNoFileTarget(const std::function<void()>& done)
+{
+    // Judged by the path's status, before anything opens it: neither the
+    // question about another application's changes nor a write is offered
+    // for what cannot be a document's file.
+    const std::optional<std::filesystem::path> target = document_->SaveTarget();
+    if (!target)
+        return false;
+    const FileKind::Kind kind = FileKind::Of(*target);
+    if (kind == FileKind::Kind::Nothing || kind == FileKind::Kind::RegularFile)
+        return false;
+    MAlerts::Presenter().ShowAlert(FileAlertTexts::DocumentFileIsNoFile(*target, kind), this,
+                                   [self = QPointer<WLease>(this), done](AlertButton) {
+                                       if (self)
+                                           self->AskSaveFile(done);
+                                   });
+    return true;
 }
 
 void WLease::AskSaveFile(std::function<void()> done)
@@ -333,7 +353,7 @@ void WLease::WriteDocument(std::function<void()> done)
     // Judged again just before the bytes are written: while a question was
     // up, another window's document may have come to be at the file (renamed
     // there outside the program).
-    if (RefusesSaveTarget(done))
+    if (RefusesSaveTarget(done) || RefusesNoFileTarget(done))
         return;
     // Or the file was made read-only meanwhile: the document is saved where
     // the user says, as a plain Save of a read-only document is.

@@ -3,6 +3,7 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/OptionLimits.h"
 #include "lease/model/OptionLists.h"
+#include "lease/model/PaymentPlan.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
@@ -159,7 +160,9 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     // would leave a lease that is not calculated.
     maxamounts = OptionLimits::ResidualMaxAmounts(
         options, owner->limitBase(),
-        OptionLimits::SeasonalFixedTotal(options.seasonal, AmountDecimals()), AmountDecimals());
+        OptionLimits::SeasonalFixedTotal(options.seasonal, SeasonalPaymentCounts(owner->lease()),
+                                         AmountDecimals()),
+        AmountDecimals());
     maxpercentage =
         OptionLimits::ResidualMaxPercentage(owner->maxPercentage(), options, PercentageDecimals());
 

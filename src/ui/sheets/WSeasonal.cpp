@@ -5,6 +5,7 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/OptionLimits.h"
 #include "lease/model/OptionLists.h"
+#include "lease/model/PaymentPlan.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
@@ -207,6 +208,7 @@ void WSeasonal::ShowMe(SheetOwner& window, const CFSeasonal& seasonal)
     Attach(window);
     maxamounts = OptionLimits::SeasonalMaxAmounts(owner->lease().options, owner->limitBase(),
                                                   AmountDecimals());
+    paid = SeasonalPaymentCounts(owner->lease());
     isopening = true;
     // A type no row offers opens as the type pop-up's default row, a
     // percentage, which the rows work with; OK keeps the record's type
@@ -389,10 +391,11 @@ void WSeasonal::CheckSaveButton()
         QCheckBox* box = CheckMonth(row);
         box->setEnabled(ticked < kMostMonths || box->isChecked());
     }
-    // Each month's amount is paid every year: the months' amounts together,
-    // not each alone, must fit in what the lease leaves.
+    // Each month's amount is paid every year of the term: the months'
+    // amounts together, as often as the lease pays them, must fit in what
+    // the lease leaves.
     ButtonSave()->setEnabled(
-        complete && OptionLimits::SeasonalFixedTotal(months, AmountDecimals()) <= maxamounts);
+        complete && OptionLimits::SeasonalFixedTotal(months, paid, AmountDecimals()) <= maxamounts);
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------

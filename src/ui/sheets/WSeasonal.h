@@ -14,6 +14,9 @@
 #include "lease/model/CFSeasonal.h"
 #include "ui/sheets/OptionSheet.h"
 
+#include <array>
+#include <cstdint>
+
 class Canvas;
 class CFPopupPeriods;
 class EditNumberField;
@@ -57,9 +60,12 @@ public:
 
     // The working copy: month m (1 to 12) is row m - 1.
     CFSeasonal months;
-    // The most the months' fixed amounts may total, and so each month's;
-    // set by ShowMe.
+    // The most the months' fixed amounts may total over the lease's term,
+    // and so each month's; set by ShowMe.
     double maxamounts = 0;
+    // How often the lease pays each month (entry m for month m) over its
+    // term, as it stands when the sheet opens; set by ShowMe.
+    std::array<std::int32_t, 13> paid {};
     // True while ShowMe fills the rows.
     bool isopening = false;
 

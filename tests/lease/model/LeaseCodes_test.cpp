@@ -536,14 +536,21 @@ TEST_F(LeaseCodesTest, FixedAmountsThatTakeExactlyWhatIsLeftFitAndAPartOfAUnitMo
              FixedSteps(o.stepup, {{1263290.65, 3}, {24096709.35, 3}});
          },
          std::nullopt},
-        {"a seasonal month of all that is left",
-         [](CFOptions& o) { FixedMonth(o.seasonal, 4, 76080000); }, std::nullopt},
+        // The regular payments run from February 2024 to December 2026: a
+        // month from May on is paid three times, with or without the steps.
+        {"a seasonal month paid three times of all that is left",
+         [](CFOptions& o) { FixedMonth(o.seasonal, 8, 25360000); }, std::nullopt},
+        {"a seasonal month paid three times of a part of a unit more",
+         [](CFOptions& o) { FixedMonth(o.seasonal, 8, 25360000.01); }, Setting::SeasonalValue},
+        {"a seasonal month that takes all that is left each of three times",
+         [](CFOptions& o) { FixedMonth(o.seasonal, 8, 76080000); }, Setting::SeasonalValue},
         {"a seasonal month of a unit more",
          [](CFOptions& o) { FixedMonth(o.seasonal, 4, 76080000.01); }, Setting::SeasonalValue},
-        {"a seasonal month of what the steps leave",
+        // 3 x 1,263,290.65 + 3 x 24,096,709.35 again.
+        {"a seasonal month paid three times of what the steps leave",
          [](CFOptions& o) {
              FixedSteps(o.stepup, {{1263290.65, 3}});
-             FixedMonth(o.seasonal, 4, 72290128.05);
+             FixedMonth(o.seasonal, 8, 24096709.35);
          },
          std::nullopt},
         {"a seasonal month of a unit more than the steps leave",
@@ -552,13 +559,21 @@ TEST_F(LeaseCodesTest, FixedAmountsThatTakeExactlyWhatIsLeftFitAndAPartOfAUnitMo
              FixedMonth(o.seasonal, 4, 72290128.06);
          },
          Setting::SeasonalValue},
-        // The months are paid every year: they share what is left.
-        {"six seasonal months that share all that is left",
+        // The months are paid every year: they share what is left over the
+        // term, 18 payments from July to December.
+        {"six seasonal months that share all that is left over the term",
+         [](CFOptions& o) {
+             for (std::size_t m = 7; m <= 11; ++m)
+                 FixedMonth(o.seasonal, m, 4226666.66);
+             FixedMonth(o.seasonal, 12, 4226666.70);
+         },
+         std::nullopt},
+        {"six seasonal months that share all that is left within a year",
          [](CFOptions& o) {
              for (std::size_t m = 1; m <= 6; ++m)
                  FixedMonth(o.seasonal, m, 12680000);
          },
-         std::nullopt},
+         Setting::SeasonalValue},
         {"six seasonal months that each take all that is left",
          [](CFOptions& o) {
              for (std::size_t m = 1; m <= 6; ++m)
@@ -585,6 +600,51 @@ TEST_F(LeaseCodesTest, FixedAmountsThatTakeExactlyWhatIsLeftFitAndAPartOfAUnitMo
             EXPECT_LE(model.MinimumLeaseAmount(), 100'000'000);
         }
     }
+}
+
+// Each seasonal month is paid every year of the term. Beside an advance of
+// 23.92 % the lease leaves 76,080,000 of the largest amount; on 48 monthly
+// payments from 15 February 2024 (the advance takes the first) July to
+// December fall 24 times in the regular payments. A term changed after the
+// months were set is judged by the lease as it stands.
+TEST_F(LeaseCodesTest, SeasonalMonthsAreJudgedAsTheTermPaysThem)
+{
+    struct MonthsCase
+    {
+        const char* name;
+        double payments;
+        double each;
+        std::optional<Setting> unknown;
+    };
+    const MonthsCase cases[] = {
+        {"a year's share on 48 payments", 48, 12680000, Setting::SeasonalValue},
+        {"the term's share and a cent", 48, 3170000.01, Setting::SeasonalValue},
+        {"the term's share", 48, 3170000, std::nullopt},
+        // 12 regular payments, February 2024 to January 2025: each month once.
+        {"a year's share on a year of payments", 13, 12680000, std::nullopt},
+    };
+    for (const MonthsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithOptions([&c](CFOptions& o) {
+            PercentAdvance(o.advance, 23.92);
+            for (std::size_t m = 7; m <= 12; ++m)
+                FixedMonth(o.seasonal, m, c.each);
+        });
+        Set(LeaseSlot::kPayments, c.payments);
+        Set(LeaseSlot::kAmount, 100'000'000);
+        Set(LeaseSlot::kRate, 8);
+        EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+        if (c.unknown == std::nullopt) {
+            // The months the lease holds leave it a payment of its own.
+            model.CalculateLease();
+            ASSERT_TRUE(model.PaymentValid());
+            EXPECT_GE(model.cf.variable(), 0);
+        }
+    }
+    // The year's share, taken on a year of payments, no longer fits the term
+    // made 48 payments.
+    Set(LeaseSlot::kPayments, 48);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), Setting::SeasonalValue);
 }
 
 TEST_F(LeaseCodesTest, EachOptionAtFaultIsNamed)

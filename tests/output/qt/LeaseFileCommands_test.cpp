@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <deque>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -205,9 +206,16 @@ TEST_F(FileCommands, ANameWithoutOneOfTheEndingsGetsTheChosenTypesExtension)
 
 TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessageWithTheReason)
 {
-    fs::create_directory(folder / "Report.txt"); // a folder stands in the way
+    // A folder that comes to stand in the way once every question is over,
+    // just before the bytes are written.
+    int judged = 0;
+    const WriteGuard folderComes = [&](const fs::path& file) {
+        if (++judged == 2)
+            fs::create_directory(file);
+        return true;
+    };
     Answer(folder / "Report.txt");
-    EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
+    EXPECT_FALSE(Exported(report, nullptr, std::nullopt, folderComes, dialogs));
     EXPECT_EQ(alerts.messages,
               std::vector<std::string> {"Unable to save the file Report.txt: Could not open file "
                                         "for saving: " +
@@ -225,6 +233,54 @@ TEST_F(FileCommands, AFileThatCannotBeWrittenIsNamedInTheMessageWithTheReason)
                                         (folder / "Report.xls").string() +
                                         ": No space left on device."});
     EXPECT_EQ(folder.Names(), std::vector<std::string> {"Report.txt"});
+}
+
+// What is no file (a named pipe, a socket, a folder, a link to a device) is
+// never offered for replacing: the user is told what stands there, the
+// dialog comes back at that name, and nothing is written or opened there.
+TEST_F(FileCommands, WhatIsNoFileIsRefusedBeforeAnyQuestionAndTheDialogComesBack)
+{
+    ASSERT_EQ(::mkfifo((folder / "p.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(TestFiles::MakeSocket(folder / "s.txt"));
+    fs::create_directory(folder / "f.txt");
+    fs::create_symlink("/dev/null", folder / "d");
+    const struct
+    {
+        const char* written;
+        bool companion;
+        const char* told;
+    } cases[] = {
+        {"p.txt", false, "\"p.txt\" is a named pipe"},
+        {"s.txt", false, "\"s.txt\" is a socket"},
+        {"f.txt", false, "\"f.txt\" is a folder"},
+        {"d", true, "\"d\" is a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        alerts.alerts.clear();
+        alerts.messages.clear();
+        dialogs.requests.clear();
+        Answer(folder / c.written);
+        dialogs.answers.push_back(std::nullopt);
+        if (c.companion)
+            EXPECT_EQ(SavedPallard(model, QStringLiteral("d"), nullptr, std::nullopt, {}, dialogs),
+                      CompanionSaveResult::Cancelled);
+        else
+            EXPECT_FALSE(Exported(report, nullptr, std::nullopt, {}, dialogs));
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                  std::string(c.told) +
+                      ", not a file, and cannot be replaced. Choose another name.");
+        EXPECT_FALSE(alerts.alerts[0].alert.cancelCaption.has_value());
+        EXPECT_TRUE(alerts.messages.empty());
+        ASSERT_EQ(dialogs.requests.size(), 2u);
+        EXPECT_EQ(dialogs.requests[1].suggestedName, QString::fromUtf8(c.written));
+        EXPECT_EQ(dialogs.requests[1].folder, QString::fromStdString(folder.path().string()));
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "p.txt"));
+    EXPECT_TRUE(fs::is_socket(folder / "s.txt"));
+    EXPECT_TRUE(fs::is_empty(folder / "f.txt"));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string> {"d", "f.txt", "p.txt", "s.txt"}));
 }
 
 // The question before replacing a file names the file the export writes:
@@ -417,10 +473,18 @@ TEST_F(FileCommands, TheCompanionSaveAsksAndRemembersItsFolder)
 
 TEST_F(FileCommands, AFailedCompanionSaveSaysWhyAndStillMovesTheFolder)
 {
-    fs::create_directory(folder / "Lease 7");
+    // A folder that comes to stand in the way just before the bytes are
+    // written (one chosen in the dialog is refused before any question).
+    int judged = 0;
+    const WriteGuard folderComes = [&](const fs::path& file) {
+        if (++judged == 2)
+            fs::create_directory(file);
+        return true;
+    };
     Answer(folder / "Lease 7");
-    EXPECT_EQ(SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, {}, dialogs),
-              CompanionSaveResult::Failed);
+    EXPECT_EQ(
+        SavedPallard(model, QStringLiteral("Lease 7"), nullptr, std::nullopt, folderComes, dialogs),
+        CompanionSaveResult::Failed);
     EXPECT_EQ(alerts.messages,
               std::vector<std::string> {"Unable to save the file Lease 7: Could not open file for "
                                         "saving: " +

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -338,6 +340,80 @@ TEST_F(LeaseWindowFileSafety, AFileMadeReadOnlyWhileTheQuestionWasUpAsksForAFile
     EXPECT_EQ(window->GetDocFile(), folder / "elsewhere.qwkv");
     EXPECT_FALSE(window->windowDocument().IsModified());
     EXPECT_EQ(TestFiles::ReadFile(file), kept);
+}
+
+// Save As onto what is no file: what stands there is said before any
+// question about replacing it, and the dialog comes back at that name.
+TEST_F(LeaseWindowFileSafety, SaveAsOntoWhatIsNoFileSaysWhatStandsThereAndAsksAgain)
+{
+    TypeALease(*window);
+    ASSERT_EQ(::mkfifo((folder / "p.qwkv").c_str(), 0600), 0);
+    ASSERT_TRUE(TestFiles::MakeSocket(folder / "s.qwkv"));
+    fs::create_directory(folder / "f.qwkv");
+    const std::pair<const char*, const char*> cases[] = {
+        {"p.qwkv", "a named pipe"}, {"s.qwkv", "a socket"}, {"f.qwkv", "a folder"}};
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        alerts.alerts.clear();
+        choices.fileDialogs.clear();
+        choices.files = {folder / name, std::nullopt};
+        WLeaseInputProbe::SaveChanges(*window, true);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].window, window.get());
+        EXPECT_EQ(alerts.alerts[0].alert.explanation,
+                  "\"" + std::string(name) + "\" is " + kind +
+                      ", not a file, and cannot be replaced. Choose another name.");
+        ASSERT_EQ(choices.fileDialogs.size(), 2u);
+        EXPECT_EQ(choices.fileDialogs[1].request.suggestedName, QString::fromUtf8(name));
+        EXPECT_EQ(choices.fileDialogs[1].request.folder, folder.path());
+        EXPECT_FALSE(window->GetDocFile().has_value());
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "p.qwkv"));
+    EXPECT_TRUE(fs::is_socket(folder / "s.qwkv"));
+    EXPECT_TRUE(fs::is_empty(folder / "f.qwkv"));
+}
+
+// The document's file replaced by a folder or a named pipe while the close
+// question was up: Save says what stands there and asks for a file, as for
+// a read-only file, rather than asking about another application's changes.
+TEST_F(LeaseWindowFileSafety, ADocumentFileReplacedByWhatIsNoFileAsksForAFile)
+{
+    const std::pair<const char*, const char*> cases[] = {{"folder", "a folder"},
+                                                         {"pipe", "a named pipe"}};
+    for (const auto& [what, kind] : cases) {
+        SCOPED_TRACE(what);
+        window = NewDocumentWindow();
+        const fs::path file = SavedLease(*window, std::string(what) + ".qwkv");
+        TypeInto(window->EditLeaseRate(), QStringLiteral("9"));
+        LeaveField();
+        bool replaced = false;
+        alerts.whileShown = [&, what = std::string(what)](const MAlertTexts::AlertText&) {
+            if (std::exchange(replaced, true))
+                return;
+            fs::remove(file);
+            if (what == "folder")
+                fs::create_directory(file);
+            else
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        };
+        alerts.alerts.clear();
+        alerts.answers = {AlertButton::Action};
+        choices.fileDialogs.clear();
+        const fs::path elsewhere = folder / (std::string(what) + "-elsewhere.qwkv");
+        choices.files = {elsewhere};
+        EXPECT_FALSE(WLeaseInputProbe::CancelClose(*window, false));
+        alerts.whileShown = nullptr;
+        ASSERT_EQ(alerts.alerts.size(), 2u);
+        EXPECT_EQ(alerts.alerts[1].alert.explanation,
+                  "\"" + file.filename().string() + "\" is now " + kind +
+                      ", not the document's file. Choose where to save the document.");
+        ASSERT_EQ(choices.fileDialogs.size(), 1u);
+        EXPECT_TRUE(choices.fileDialogs[0].save);
+        EXPECT_EQ(window->GetDocFile(), elsewhere);
+        EXPECT_TRUE(Opens(elsewhere));
+        EXPECT_EQ(fs::status(file).type(),
+                  what == std::string("folder") ? fs::file_type::directory : fs::file_type::fifo);
+    }
 }
 
 TEST_F(LeaseWindowFileSafety, ALeaseTheUserMayNotReadIsSaidSo)

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -91,22 +92,38 @@ TEST_F(LeaseWindowSaveFailures, AFolderThatIsGoneIsNamedAsTheSystemSays)
 
 TEST_F(LeaseWindowSaveFailures, ATargetThatIsNoFileIsNamedAsTheWriterSays)
 {
+    // Each is a file when the dialog answers, and becomes what is no file
+    // while the question about replacing it is up (one chosen as it is is
+    // refused before any question): the writer judges it again.
     const fs::path pipe = folder / "pipe.qwkv";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path inTheWay = folder / "folder.qwkv";
-    fs::create_directory(inTheWay);
     const fs::path device = folder / "device.qwkv";
-    fs::create_symlink("/dev/null", device);
+    const std::function<void(const fs::path&)> make[] = {
+        [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [](const fs::path& file) { fs::create_directory(file); },
+        [](const fs::path& file) { fs::create_symlink("/dev/null", file); }};
     // A folder is said to be one: "is not a file" read as if the name were
     // wrong.
-    for (const auto& [target, what] :
-         {std::pair(pipe, " is not a regular file."), std::pair(inTheWay, " is a folder."),
-          std::pair(device, " is not a regular file.")}) {
+    const std::pair<fs::path, const char*> cases[] = {{pipe, " is not a regular file."},
+                                                      {inTheWay, " is a folder."},
+                                                      {device, " is not a regular file."}};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& [target, what] = cases[k];
+        TestFiles::WriteFile(target, "a file");
+        bool made = false;
+        alerts.whileShown = [&, k, target = target](const MAlertTexts::AlertText&) {
+            if (std::exchange(made, true))
+                return;
+            fs::remove(target);
+            make[k](target);
+        };
         EXPECT_EQ(SaveAsFails(target),
                   "Error writing the document.\r\rThe document could not be saved as \"" +
                       target.filename().string() +
                       "\": Could not open file for saving: " + target.string() + what);
+        EXPECT_TRUE(made);
     }
+    alerts.whileShown = nullptr;
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_TRUE(fs::is_empty(inTheWay));
     EXPECT_TRUE(fs::is_symlink(device));

@@ -297,10 +297,12 @@ TEST_F(SeasonalSheet, OtherOptionsAboveTheLeaseLeaveNoAmount)
 // decimals, not the unrounded difference the limit was laid down as: 23.92 %
 // of 100,000,000 leaves 76,079,999.99999999 in doubles, which refused the
 // 76,080,000 that is exactly left. A unit more is refused still, by the
-// sheet as by the lease.
+// sheet as by the lease. The lease pays May once: 11 regular payments from
+// February.
 TEST_F(SeasonalSheet, AMonthMayTakeExactlyWhatTheLeaseLeaves)
 {
     window.lease().value[LeaseSlot::kAmount] = 100'000'000;
+    window.lease().value[LeaseSlot::kPayments] = 12;
     window.lease().options.advance.paymenttype = CFAdvance::kPercentOfCost;
     window.lease().options.advance.pct = 23.92;
     window.lease().options.advance.pctvalid = true;
@@ -319,20 +321,22 @@ TEST_F(SeasonalSheet, AMonthMayTakeExactlyWhatTheLeaseLeaves)
     EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
 }
 
-// Each month's amount is paid every year: six months that each took all a
-// lease of 10,000 leaves beside a step-up of 8,765.44 passed the lease within
-// a year. The months share the 1,234.56 left.
+// Each month's amount is paid every year of the term: six months that each
+// took all a lease of 10,000 leaves beside a step-up of 8,765.44 passed the
+// lease within a year. The months share the 1,234.56 left over the regular
+// payments, which follow the step from 15 March 2024: on 13 payments each
+// month once, on 48 January to June 23 times (February three times, the
+// others four), and there a year's share solved at a negative payment.
 TEST_F(SeasonalSheet, TheMonthsShareWhatTheLeaseLeaves)
 {
-    CFStep& steps = window.lease().options.stepup;
-    steps.steps = 1;
-    steps.type[1] = CFStep::kFixedAmount;
-    steps.amt[1] = 8765.44;
-    steps.amtvalid[1] = true;
-    for (std::size_t m = 1; m <= 6; ++m) {
-        Tick(m, CFStep::kFixedAmount);
-        seasonal().monthamtvalid[m] = false;
-    }
+    struct Case
+    {
+        double payments;
+        const char* each; // all that is left, shared
+        double eachValue;
+        const char* over; // a cent more each
+    };
+    window.lease().value[LeaseSlot::kRate] = 8;
     const auto typeAll = [](WSeasonal& s, const QString& amount) {
         for (std::int32_t row = 0; row < 6; ++row) {
             s.EditSeasonal(row)->clear();
@@ -340,18 +344,39 @@ TEST_F(SeasonalSheet, TheMonthsShareWhatTheLeaseLeaves)
             EXPECT_TRUE(s.EditSeasonal(row)->IsValid) << row;
         }
     };
-    Run([&typeAll](WSeasonal& s) {
-        EXPECT_DOUBLE_EQ(s.maxamounts, 1234.56);
-        typeAll(s, QStringLiteral("1234.56"));
-        EXPECT_FALSE(s.ButtonSave()->isEnabled());
-        typeAll(s, QStringLiteral("205.77"));
-        EXPECT_FALSE(s.ButtonSave()->isEnabled());
-        typeAll(s, QStringLiteral("205.76"));
-        EXPECT_TRUE(s.ButtonSave()->isEnabled());
-        s.ButtonSave()->click();
-    });
-    EXPECT_DOUBLE_EQ(seasonal().monthamt[6], 205.76);
-    EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
+    for (const Case& c :
+         {Case {13, "205.76", 205.76, "205.77"}, Case {48, "53.67", 53.67, "53.68"}}) {
+        SCOPED_TRACE(c.payments);
+        window.lease().value[LeaseSlot::kPayments] = c.payments;
+        window.lease().options = {};
+        CFStep& steps = window.lease().options.stepup;
+        steps.steps = 1;
+        steps.type[1] = CFStep::kFixedAmount;
+        steps.amt[1] = 8765.44;
+        steps.amtvalid[1] = true;
+        for (std::size_t m = 1; m <= 6; ++m) {
+            Tick(m, CFStep::kFixedAmount);
+            seasonal().monthamtvalid[m] = false;
+        }
+        Run([&typeAll, &c](WSeasonal& s) {
+            EXPECT_DOUBLE_EQ(s.maxamounts, 1234.56);
+            typeAll(s, QStringLiteral("1234.56"));
+            EXPECT_FALSE(s.ButtonSave()->isEnabled());
+            // A year's share.
+            typeAll(s, QStringLiteral("205.77"));
+            EXPECT_FALSE(s.ButtonSave()->isEnabled());
+            typeAll(s, QString::fromLatin1(c.over));
+            EXPECT_FALSE(s.ButtonSave()->isEnabled());
+            typeAll(s, QString::fromLatin1(c.each));
+            EXPECT_TRUE(s.ButtonSave()->isEnabled());
+            s.ButtonSave()->click();
+        });
+        EXPECT_DOUBLE_EQ(seasonal().monthamt[6], c.eachValue);
+        EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
+        window.model.CalculateLease();
+        ASSERT_TRUE(window.model.PaymentValid());
+        EXPECT_GE(window.model.cf.variable(), 0);
+    }
 }
 
 TEST_F(SeasonalSheet, AnUnknownTypeOpensAsAPercentageAndOKKeepsIt)
