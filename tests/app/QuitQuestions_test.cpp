@@ -208,6 +208,8 @@ TEST_F(QuitQuestions, AFileDialogTheUserOpensTakesTheNameTypedAtOnce)
                   EXPECT_TRUE(NameField(*dialog)->text().startsWith(QStringLiteral("report")))
                       << NameField(*dialog)->text().toStdString();
                   dialog->reject();
+                  window->activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
                   // Open runs to its answer: typed into from its own loop,
                   // once Ctrl+O is let go.

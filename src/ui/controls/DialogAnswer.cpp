@@ -261,6 +261,14 @@ void WaitsToBeRead(QDialog& dialog)
     new ReadingGuard(dialog, asked ? 0 : kReadMilliseconds); // owned by the dialog
 }
 
+void DropsHeldKeys(QDialog& dialog)
+{
+    if (GuardOf(dialog) != nullptr)
+        return;
+    KeysDown::Watch();
+    new ReadingGuard(dialog, 0); // owned by the dialog
+}
+
 bool Readable(const QDialog& dialog)
 {
     const ReadingGuard* guard = GuardOf(dialog);

@@ -56,6 +56,11 @@ void StopInput(QDialog& dialog);
 // to be read first: it drops held keys only.
 void WaitsToBeRead(QDialog& dialog);
 
+// From now on the dialog drops every held key, and nothing else: for a
+// dialog the user opened that has nothing to be read first (an option
+// sheet).
+void DropsHeldKeys(QDialog& dialog);
+
 // Whether the dialog takes every key that is not held: it has been on
 // screen long enough to be read, or it does not wait to be read.
 bool Readable(const QDialog& dialog);
