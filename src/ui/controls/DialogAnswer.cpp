@@ -181,23 +181,30 @@ private:
     bool Drops(const QObject* watched, QKeyEvent& key)
     {
         const int code = KeyOf(key);
-        // A key held from before is let go wherever it goes.
+        // A key held from before is let go wherever it goes. A press that is
+        // no repeat is a new one: its key was let go where the program did
+        // not see it (over a window that has gone).
         bool letGo = false;
-        if (key.type() == QEvent::KeyRelease && !key.isAutoRepeat())
-            letGo = heldFromBefore_.erase(code) > 0;
+        if (!key.isAutoRepeat()) {
+            if (key.type() == QEvent::KeyRelease)
+                letGo = heldFromBefore_.erase(code) > 0;
+            else
+                heldFromBefore_.erase(code);
+        }
         if (!IsDialogs(watched))
             return false;
-        if (letGo || heldFromBefore_.count(code) > 0)
-            return true;
+        const bool held = letGo || heldFromBefore_.count(code) > 0 || key.isAutoRepeat();
         if (key.type() == QEvent::ShortcutOverride) {
             // Taken by the dialog, so that no shortcut matches the key,
             // which is then judged as it reaches the dialog's control.
-            if (!Readable() || key.isAutoRepeat()) {
+            if (!Readable() || held) {
                 key.accept();
                 return true;
             }
             return false;
         }
+        if (letGo || heldFromBefore_.count(code) > 0)
+            return true;
         // A repeat answers nothing, and presses nothing; in a text field
         // it types, as held Backspace erases.
         if (key.isAutoRepeat() && AnswersOrActs(watched, key))

@@ -22,10 +22,11 @@
 // at once. Questions and alerts, and whatever comes up after an answer,
 // wait to be read.
 //
-// A held key answers nothing: its repeats, and every key already down when
-// the dialog came on screen until it is let go, are dropped by every dialog,
-// whether or not it waits to be read; only a new press counts. A dropped
-// key changes nothing and makes no sound.
+// A held key answers nothing: its repeats, and the repeats and the release
+// of a key already down when the dialog came on screen, are dropped by
+// every dialog, whether or not it waits to be read; only a new press (one
+// the window system does not flag as a repeat) counts. A dropped key
+// changes nothing and makes no sound.
 //
 // Every dialog answered through a continuation (WaitingOnUser::Open) and
 // every option sheet is answered here; the questions of the first kind all

@@ -247,19 +247,25 @@ TEST(DialogAnswer, TheDialogTheUsersCommandBringsUpTakesEveryKeyAtOnce)
     EXPECT_FALSE(DialogAnswer::Readable(after));
 }
 
-// A held key answers nothing: not its repeats, nor a key that was down
-// when the question came and is let go in it; a new press answers. A dropped
-// key makes no sound.
+// A held key answers nothing: not its repeats, nor the release of a key
+// that was down when the question came; a new press answers. A dropped key
+// makes no sound.
 TEST(DialogAnswer, AHeldKeyAnswersNothingAndANewPressAnswers)
 {
     DialogAnswer::WatchKeys();
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    for (const bool downBefore : {true, false}) {
-        SCOPED_TRACE(downBefore ? "down when the question came" : "pressed in the question");
-        if (downBefore)
-            QTest::keyPress(&window, Qt::Key_Return);
+    const struct
+    {
+        const Typed& typed;
+        bool downBefore;
+    } cases[] = {{kKeys[0], true}, {kKeys[4], true}, {kKeys[0], false},
+                 {kKeys[2], false}, {kKeys[3], false}, {kKeys[4], false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.name) + (c.downBefore ? " down before" : " repeated"));
+        if (c.downBefore)
+            QTest::keyPress(&window, c.typed.key, c.typed.modifiers);
         QuestionOnScreen question(window);
         ASSERT_NE(question.box, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
@@ -267,17 +273,14 @@ TEST(DialogAnswer, AHeldKeyAnswersNothingAndANewPressAnswers)
         ASSERT_TRUE(QTest::qWaitForWindowActive(question.box.data()));
         ASSERT_TRUE(WaitUntilReadable(question.box.data()));
         const BeepCounter beeps;
-        if (downBefore) {
-            HoldDown(Qt::Key_Return, 5, 10);
-        } else {
-            QTest::simulateEvent(Focused(*question.box), true, Qt::Key_Return, Qt::NoModifier,
-                                 QStringLiteral("\r"), true);
-            QTest::simulateEvent(Focused(*question.box), true, Qt::Key_Escape, Qt::NoModifier,
-                                 QString(), true);
-            QTest::simulateEvent(Focused(*question.box), true, Qt::Key_D, Qt::AltModifier,
-                                 QStringLiteral("d"), true);
-        }
-        QCoreApplication::processEvents();
+        const QString text = c.typed.key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        for (int i = 0; i < 3; ++i)
+            QTest::simulateEvent(Focused(*question.box), true, c.typed.key, c.typed.modifiers,
+                                 text, true);
+        if (c.downBefore)
+            QTest::keyRelease(Focused(*question.box), c.typed.key, c.typed.modifiers);
+        // A mnemonic clicks its button a moment later.
+        QTest::qWait(250);
         EXPECT_FALSE(question.answer.has_value());
         EXPECT_EQ(beeps.count(), 0);
         ASSERT_TRUE(question.box && question.box->isVisible());
