@@ -247,12 +247,14 @@ TEST_F(QuitQuestions, TheSaveAsAfterAQuestionKeepsTheNameTypedAndNoEarlyReturn)
                   const QPointer<QMessageBox> box = Question();
                   ASSERT_NE(box, nullptr);
                   ASSERT_TRUE(WaitUntilReadable(box.data()));
+                  // Started before the dialog comes: never later than its
+                  // own moment.
+                  QElapsedTimer clock;
+                  clock.start();
                   Return(*box);
 
                   const QPointer<QFileDialog> dialog = FileDialog();
                   ASSERT_NE(dialog, nullptr);
-                  QElapsedTimer clock;
-                  clock.start();
                   dialog->setDirectory(QString::fromStdString(folder.path().string()));
                   QTest::qWait(60);
                   QLineEdit* name = NameField(*dialog);

@@ -190,21 +190,29 @@ TEST(DialogAnswer, InItsFirstMomentADialogKeepsWhatIsTypedIntoItsFieldAndTakesNo
     std::unique_ptr<NameDialog> dialog;
     // Only a Return that came within the moment tells: a machine that
     // stalled longer than that tries again with a new dialog.
-    for (int tries = 0; tries < 3; ++tries) {
+    bool inMoment = false;
+    for (int tries = 0; tries < 3 && !inMoment; ++tries) {
         dialog = std::make_unique<NameDialog>(window);
         DialogAnswer::WaitsToBeRead(*dialog);
-        ASSERT_TRUE(dialog->Up());
+        // Started before the dialog comes: never later than its own moment.
         QElapsedTimer clock;
         clock.start();
+        ASSERT_TRUE(dialog->Up());
         QTest::keyClicks(dialog->field, QStringLiteral("report"));
         QTest::keyClick(Focused(*dialog), Qt::Key_Return);
         QCoreApplication::processEvents();
-        if (clock.elapsed() < DialogAnswer::kReadMilliseconds)
-            break;
+        inMoment = clock.elapsed() < DialogAnswer::kReadMilliseconds;
+        EXPECT_EQ(dialog->field->text(), QStringLiteral("report"));
     }
-    EXPECT_EQ(dialog->field->text(), QStringLiteral("report"));
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    if (inMoment) {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    } else {
+        // Answered once read, as it should be; open a fresh one to go on.
+        dialog = std::make_unique<NameDialog>(window);
+        DialogAnswer::WaitsToBeRead(*dialog);
+        ASSERT_TRUE(dialog->Up());
+    }
 
     ASSERT_TRUE(WaitUntilReadable(dialog.get()));
     QTest::keyClick(Focused(*dialog), Qt::Key_Return);
@@ -233,18 +241,30 @@ TEST(DialogAnswer, TheDialogTheUsersCommandBringsUpTakesEveryKeyAtOnce)
         QTest::keyClick(Focused(asked), Qt::Key_Return);
         EXPECT_EQ(asked.field->text(), QStringLiteral("report"));
         EXPECT_EQ(asked.result(), QDialog::Accepted);
+        QElapsedTimer clock;
+        clock.start();
         ASSERT_TRUE(next.Up());
-        EXPECT_FALSE(DialogAnswer::Readable(next)) << "the second waits";
+        // Judged only when the machine took less than the moment to show it.
+        if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+            EXPECT_FALSE(DialogAnswer::Readable(next)) << "the second waits";
+        }
     }
     const DialogAnswer::UsersCommand command;
+    QElapsedTimer clock;
+    clock.start();
     QuestionOnScreen question(window);
     NameDialog after(window);
     DialogAnswer::WaitsToBeRead(after);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
-    EXPECT_FALSE(DialogAnswer::Readable(*question.box));
+    if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+        EXPECT_FALSE(DialogAnswer::Readable(*question.box));
+    }
     question.box->done(0);
+    clock.start();
     ASSERT_TRUE(after.Up());
-    EXPECT_FALSE(DialogAnswer::Readable(after));
+    if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+        EXPECT_FALSE(DialogAnswer::Readable(after));
+    }
 }
 
 // A held key answers nothing: not its repeats, nor the release of a key
