@@ -1,5 +1,7 @@
 #include "app/OpenFileDialog.h"
 
+#include "ui/controls/DialogAnswer.h"
+
 #include <QFile>
 #include <QFileDialog>
 
@@ -22,12 +24,16 @@ std::optional<std::filesystem::path> Ask(const QString& title, const QString& fi
     if (const Handler& handler = Installed())
         return handler(title, filter, folder);
     // Qt's own dialog, as every other file dialog of the program: the
-    // desktop's may start in a folder of its choosing.
-    const QString chosen =
-        QFileDialog::getOpenFileName(nullptr, title, QFile::decodeName(folder.string().c_str()),
-                                     filter, nullptr, QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty())
+    // desktop's may start in a folder of its choosing, and would take a
+    // held key.
+    QFileDialog dialog(nullptr, title, QFile::decodeName(folder.string().c_str()), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    DialogAnswer::WaitsToBeRead(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 

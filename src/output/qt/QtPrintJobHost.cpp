@@ -39,8 +39,9 @@ namespace MPrinting {
 
 bool DoPageSetup()
 {
-    // Print and the narrow-page alert's Page Setup bring it up after an
-    // answer: a key typed with that answer is not this dialog's.
+    // Chosen from the menu it takes the keys at once; brought up after an
+    // answer (the narrow-page alert's Page Setup), a key typed with that
+    // answer is not this dialog's (DialogAnswer).
     const std::unique_ptr<QPrinter> printer = SetUpPrinter();
     const PrintDialogFont font;
     if (printer->outputFormat() == QPrinter::NativeFormat) {
@@ -150,8 +151,9 @@ bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
     }
     // The page setup comes back from the dialog as the user left it.
     const QPageLayout shown = printer.pageLayout();
-    // It comes up after Page Setup's answer or the narrow-page alert's: a
-    // key typed with that answer is not this dialog's.
+    // Print brings it up first, or after Page Setup's answer or the
+    // narrow-page alert's: a key typed with that answer is not this
+    // dialog's (DialogAnswer).
     DialogAnswer::WaitsToBeRead(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;

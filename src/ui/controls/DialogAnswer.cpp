@@ -4,9 +4,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace DialogAnswer {
@@ -14,21 +21,115 @@ namespace {
 
 constexpr const char* kGuardName = "kestraneWaitsToBeRead";
 
-// Drops the keys that reach a dialog before it can have been read. It
-// watches the whole application: a key goes to the dialog's focused
-// control, and a shortcut is matched before any control sees the key.
+// The key an event is about: its code, or for a key without one its place
+// on the keyboard.
+int KeyOf(const QKeyEvent& key)
+{
+    if (key.key() != 0 && key.key() != Qt::Key_unknown)
+        return key.key();
+    return -static_cast<int>(key.nativeScanCode()) - 1;
+}
+
+// The keys down now, as far as the program has seen them press and let go.
+// A repeat of a held key is no press, nor the let-go the window system
+// sends with it.
+class KeysDown : public QObject
+{
+public:
+    static void Watch()
+    {
+        static QPointer<KeysDown> installed;
+        if (installed || qApp == nullptr)
+            return;
+        installed = new KeysDown(qApp); // owned by the application
+        qApp->installEventFilter(installed);
+    }
+
+    static const std::set<int>& Now() { return Keys(); }
+
+    // Called by every filter that may drop a key, so that a key dropped
+    // before this watch saw it still counts.
+    static void Note(const QEvent& event)
+    {
+        if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+            return;
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        if (key.isAutoRepeat())
+            return;
+        if (key.type() == QEvent::KeyPress)
+            Keys().insert(KeyOf(key));
+        else
+            Keys().erase(KeyOf(key));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        Note(*event);
+        // Keys let go while another program has the keyboard are never
+        // seen: none counts as down any more.
+        if (event->type() == QEvent::ApplicationStateChange &&
+            QGuiApplication::applicationState() != Qt::ApplicationActive)
+            Keys().clear();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+
+    static std::set<int>& Keys()
+    {
+        static std::set<int> keys;
+        return keys;
+    }
+};
+
+// A key typed into a text field adds to it; every other key answers the
+// dialog or presses something in it: Return, Enter and Escape, Space or an
+// arrow on a button, a letter that is a button's mnemonic, and any key with
+// Ctrl, Alt or Meta (a shortcut).
+bool AnswersOrActs(const QObject* watched, const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        break;
+    }
+    if (const auto* line = qobject_cast<const QLineEdit*>(watched))
+        return line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(watched))
+        return text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(watched))
+        return plain->isReadOnly();
+    return true;
+}
+
+// The command the user gave that runs now, and whether a dialog has come up
+// in it yet.
+bool gCommandRuns = false;
+bool gCommandAsked = false;
+
+// Drops the keys that reach a dialog before it can have been read, and the
+// held keys. It watches the whole application: a key goes to the dialog's
+// focused control, and a shortcut is matched before any control sees the
+// key.
 class ReadingGuard : public QObject
 {
 public:
-    explicit ReadingGuard(QDialog& dialog) : QObject(&dialog), dialog_(dialog)
+    ReadingGuard(QDialog& dialog, int moment) : QObject(&dialog), dialog_(dialog), moment_(moment)
     {
         setObjectName(QLatin1String(kGuardName));
         qApp->installEventFilter(this);
         if (dialog.isVisible())
-            shown_.start();
+            OnScreen();
     }
 
-    bool Readable() const { return shown_.isValid() && shown_.elapsed() >= kReadMilliseconds; }
+    bool Readable() const { return shown_.isValid() && shown_.elapsed() >= moment_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -36,7 +137,7 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             if (watched == &dialog_) {
-                shown_.start();
+                OnScreen();
                 exposed_ = false;
             }
             break;
@@ -47,22 +148,19 @@ protected:
             if (!exposed_ && watched == dialog_.windowHandle() && dialog_.isVisible() &&
                 dialog_.windowHandle()->isExposed()) {
                 exposed_ = true;
-                shown_.start();
+                OnScreen();
             }
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            KeysDown::Note(*event);
+            if (Drops(watched, static_cast<QKeyEvent&>(*event)))
+                return true;
+            break;
         case QEvent::Shortcut:
             if (!Readable() && IsDialogs(watched))
                 return true;
-            break;
-        case QEvent::ShortcutOverride:
-            // Taken by the dialog, so that no shortcut matches the key,
-            // which is then dropped as it reaches the dialog's control.
-            if (!Readable() && IsDialogs(watched)) {
-                event->accept();
-                return true;
-            }
             break;
         default:
             break;
@@ -71,6 +169,49 @@ protected:
     }
 
 private:
+    // The time to read it starts now; a key down now was pressed for
+    // something else.
+    void OnScreen()
+    {
+        shown_.start();
+        const std::set<int>& down = KeysDown::Now();
+        heldFromBefore_.insert(down.begin(), down.end());
+    }
+
+    bool Drops(const QObject* watched, QKeyEvent& key)
+    {
+        const int code = KeyOf(key);
+        // A key held from before is let go wherever it goes. A press that is
+        // no repeat is a new one: its key was let go where the program did
+        // not see it (over a window that has gone).
+        bool letGo = false;
+        if (!key.isAutoRepeat()) {
+            if (key.type() == QEvent::KeyRelease)
+                letGo = heldFromBefore_.erase(code) > 0;
+            else
+                heldFromBefore_.erase(code);
+        }
+        if (!IsDialogs(watched))
+            return false;
+        const bool held = letGo || heldFromBefore_.count(code) > 0 || key.isAutoRepeat();
+        if (key.type() == QEvent::ShortcutOverride) {
+            // Taken by the dialog, so that no shortcut matches the key,
+            // which is then judged as it reaches the dialog's control.
+            if (!Readable() || held) {
+                key.accept();
+                return true;
+            }
+            return false;
+        }
+        if (letGo || heldFromBefore_.count(code) > 0)
+            return true;
+        // A repeat answers nothing, and presses nothing; in a text field
+        // it types, as held Backspace erases.
+        if (key.isAutoRepeat() && AnswersOrActs(watched, key))
+            return true;
+        return !Readable() && AnswersOrActs(watched, key);
+    }
+
     bool IsDialogs(const QObject* watched) const
     {
         if (watched == dialog_.windowHandle())
@@ -80,8 +221,10 @@ private:
     }
 
     QDialog& dialog_;
+    const int moment_;
     QElapsedTimer shown_;
     bool exposed_ = false;
+    std::set<int> heldFromBefore_;
 };
 
 const ReadingGuard* GuardOf(const QDialog& dialog)
@@ -116,14 +259,45 @@ void StopInput(QDialog& dialog)
 
 void WaitsToBeRead(QDialog& dialog)
 {
-    if (GuardOf(dialog) == nullptr)
-        new ReadingGuard(dialog); // owned by the dialog
+    if (GuardOf(dialog) != nullptr)
+        return;
+    KeysDown::Watch();
+    // A question is the program's, never what the user asked for.
+    const bool asked = gCommandRuns && !std::exchange(gCommandAsked, true) &&
+        qobject_cast<const QMessageBox*>(&dialog) == nullptr;
+    new ReadingGuard(dialog, asked ? 0 : kReadMilliseconds); // owned by the dialog
+}
+
+void DropsHeldKeys(QDialog& dialog)
+{
+    if (GuardOf(dialog) != nullptr)
+        return;
+    KeysDown::Watch();
+    new ReadingGuard(dialog, 0); // owned by the dialog
 }
 
 bool Readable(const QDialog& dialog)
 {
     const ReadingGuard* guard = GuardOf(dialog);
     return guard == nullptr || guard->Readable();
+}
+
+void WatchKeys()
+{
+    KeysDown::Watch();
+}
+
+UsersCommand::UsersCommand()
+    : outer_(std::exchange(gCommandRuns, true)), outerAsked_(std::exchange(gCommandAsked, false))
+{
+    // The keys of the command itself are seen going down and up.
+    KeysDown::Watch();
+}
+
+UsersCommand::~UsersCommand()
+{
+    gCommandRuns = outer_;
+    gCommandAsked = outerAsked_;
 }
 
 } // namespace DialogAnswer

@@ -7,12 +7,26 @@
 // user typed ahead, still queued for the dialog when it closed (Return
 // pressed twice, Escape then Return), reaches nothing.
 //
-// Nor does it take a key that came before anyone could have read it: a key
-// typed before it was shown, or in the first moment it is on screen (Return
-// typed twice, the second meant for the question before it), is dropped,
-// whatever the window system gives as the key's time, measured by the
-// program's own clock from the moment the dialog came on screen. A click
-// counts from the start: it is aimed at what the pointer is on, the dialog.
+// Nor does a key answer it, or press anything in it, that came before anyone
+// could have read it: a key typed before it was shown, or in the first
+// moment it is on screen (Return typed twice, the second meant for the
+// question before it), is dropped, whatever the window system gives as the
+// key's time, measured by the program's own clock from the moment the
+// dialog came on screen. What is typed into a text field of the dialog in
+// that moment is kept: a letter answers nothing, and a name typed at once is
+// the user's. A click counts from the start: it is aimed at what the
+// pointer is on, the dialog.
+//
+// A dialog the user's own command brought up (a file dialog, a print or a
+// page-setup dialog chosen from the menu) was asked for: it takes every key
+// at once. Questions and alerts, and whatever comes up after an answer,
+// wait to be read.
+//
+// A held key answers nothing: its repeats, and the repeats and the release
+// of a key already down when the dialog came on screen, are dropped by
+// every dialog, whether or not it waits to be read; only a new press (one
+// the window system does not flag as a repeat) counts. A dropped key
+// changes nothing and makes no sound.
 //
 // Every dialog answered through a continuation (WaitingOnUser::Open) and
 // every option sheet is answered here; the questions of the first kind all
@@ -23,26 +37,54 @@ class QDialog;
 
 namespace DialogAnswer {
 
-// How long a dialog takes no key once it is on screen: less than a person
-// takes to read a question.
+// How long a dialog takes no key that answers or presses anything once it
+// is on screen: less than a person takes to read a question.
 inline constexpr int kReadMilliseconds = 400;
 
 // Hands `answered` the result of the dialog's first `finished` signal, and
 // of no later one; the dialog takes no input from then on, and no key
-// before it has been on screen for kReadMilliseconds (WaitsToBeRead).
+// before it can have been read (WaitsToBeRead).
 void OnFirst(QDialog& dialog, std::function<void(int)> answered);
 
 // The dialog takes no more input: keys and clicks still on their way to it
 // are dropped. For a dialog that has just been answered.
 void StopInput(QDialog& dialog);
 
-// From now on the dialog drops every key (and key shortcut) that reaches
-// it before it has been shown and on screen for kReadMilliseconds. For a
-// dialog not answered through OnFirst that comes up after an answer.
+// From now on the dialog drops every key (and key shortcut) that would
+// answer it or press anything in it before it has been shown and on screen
+// for kReadMilliseconds, and every held key. The first dialog a command of
+// the user's brings up (UsersCommand), unless it is a question, has nothing
+// to be read first: it drops held keys only.
 void WaitsToBeRead(QDialog& dialog);
 
-// Whether the dialog takes keys: it has been on screen long enough to be
-// read, or it does not wait to be read.
+// From now on the dialog drops every held key, and nothing else: for a
+// dialog the user opened that has nothing to be read first (an option
+// sheet).
+void DropsHeldKeys(QDialog& dialog);
+
+// Whether the dialog takes every key that is not held: it has been on
+// screen long enough to be read, or it does not wait to be read.
 bool Readable(const QDialog& dialog);
+
+// Watches which keys are down, so that a key held as a dialog comes is
+// known. Done once the application object exists; later calls change
+// nothing. (The first dialog that waits to be read does it too.)
+void WatchKeys();
+
+// For the time a command the user gave runs (a menu item chosen, by the
+// mouse or by its shortcut): the first dialog it brings up is the one the
+// user asked for. Scopes nest; the innermost counts.
+class UsersCommand
+{
+public:
+    UsersCommand();
+    ~UsersCommand();
+    UsersCommand(const UsersCommand&) = delete;
+    UsersCommand& operator=(const UsersCommand&) = delete;
+
+private:
+    bool outer_;
+    bool outerAsked_;
+};
 
 } // namespace DialogAnswer

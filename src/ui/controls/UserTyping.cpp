@@ -2,13 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,45 +12,19 @@
 namespace UserTyping {
 namespace {
 
-// A widget whose text the keys change.
-bool IsTextField(const QObject* watched)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(watched))
-        return !line->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(watched))
-        return !text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(watched))
-        return !plain->isReadOnly();
-    return false;
-}
-
-// Tab and Backtab leave a field; a modifier alone types nothing.
-bool TypesInto(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-        return false;
-    default:
-        return true;
-    }
-}
-
 class Watch : public QObject
 {
 public:
     explicit Watch(QObject* parent) : QObject(parent) {}
 
     // How long what waits on the typing waits still; 0 when the user is
-    // not typing. Within a typed field it looks again after a pause.
+    // not typing. While a menu or a dialog holds the keys it looks again
+    // after a pause. A field typed into holds nothing by itself: the cursor
+    // resting there after the last key is a pause like any other, or what
+    // waits would never come to a user who types and then reads.
     int Remaining(const QObject* context) const
     {
-        if (InTypedField() || Choosing(context))
+        if (Choosing(context))
             return kPauseMilliseconds;
         if (!lastInput_.isValid())
             return 0;
@@ -63,32 +32,15 @@ public:
             std::max<qint64>(0, kPauseMilliseconds - lastInput_.elapsed()));
     }
 
-    void Forget()
-    {
-        typedInto_.clear();
-        lastInput_.invalidate();
-    }
+    void Forget() { lastInput_.invalidate(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-            lastInput_.start();
-            if (IsTextField(watched) && TypesInto(*static_cast<QKeyEvent*>(event)))
-                typedInto_ = static_cast<QWidget*>(watched);
-            break;
         case QEvent::MouseButtonPress:
             lastInput_.start();
-            break;
-        case QEvent::FocusOut:
-            // Another window taking the keyboard for a while (a menu, another
-            // program) is no leaving: the user comes back to the field.
-            if (watched == typedInto_) {
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                    typedInto_.clear();
-            }
             break;
         default:
             break;
@@ -121,18 +73,6 @@ private:
         return false;
     }
 
-    // The keyboard is in the field typed into last, or comes back to it
-    // when the user returns from another program.
-    bool InTypedField() const
-    {
-        if (!typedInto_ || !typedInto_->isVisible())
-            return false;
-        const QWidget* window = typedInto_->window();
-        const QWidget* active = QApplication::activeWindow();
-        return window->focusWidget() == typedInto_ && (active == nullptr || active == window);
-    }
-
-    QPointer<QWidget> typedInto_;
     QElapsedTimer lastInput_;
 };
 

@@ -1,21 +1,24 @@
 #pragma once
 // Whether the user is typing, for what comes up by itself and would take the
 // keyboard (the alert a calculation raises 300 milliseconds after a
-// keystroke): the keyboard focus is in a text field the user has typed into
-// since it took the focus, a menu or a list is open or a dialog holds the
-// keyboard, or the user pressed a key or a mouse button a moment ago. What
-// waits for the user comes up once none holds, so a key meant for a field,
-// a menu or a sheet never lands in a box that opened under the typing.
+// keystroke): a menu or a list is open or a dialog holds the keyboard, or
+// the user pressed a key or a mouse button less than a pause ago. What waits
+// for the user comes up once none holds, so a key meant for a field, a menu
+// or a sheet never lands in a box that opened under the typing. A pause is
+// a pause wherever the cursor is: one resting in the field typed into ends
+// the typing as surely as one that has left it.
 #include <functional>
 
 class QObject;
 
 namespace UserTyping {
 
-// The pause after the last key or click before the user counts as done.
-inline constexpr int kPauseMilliseconds = 1000;
+// The pause after the last key or click before the user counts as done:
+// longer than the gap between the keys of a slow typist, short enough that
+// what waits comes while the user still looks at the window.
+inline constexpr int kPauseMilliseconds = 1500;
 
-// Watches the keys, clicks and focus of every window. Done once the
+// Watches the keys and clicks of every window. Done once the
 // application object exists; later calls change nothing.
 void Install();
 

@@ -6,6 +6,7 @@
 #include "core/dates/MNumberFormatting.h"
 #include "core/platform/QWFileRepresentation.h"
 #include "ui/controls/AnchorLayout.h"
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/SystemBeep.h"
 #include "ui/controls/TBBevelButtonResult.h"
 #include "ui/controls/UserTyping.h"
@@ -24,8 +25,10 @@
 WLease::WLease(QMenuBar* menuBar)
     : document_(std::make_unique<LeaseWindowDocument>()), menuBar_(menuBar)
 {
-    // The alerts a calculation raises wait for the user's typing to end.
+    // The alerts a calculation raises wait for the user's typing to end,
+    // and a key held as a question comes answers nothing.
     UserTyping::Install();
+    DialogAnswer::WatchKeys();
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -189,8 +189,8 @@ void WLease::ShowWarningAlert()
     // use and take the keys typed there.
     if (!isActiveWindow())
         return;
-    // Never under the user's typing: it comes once the user has left the
-    // field typed into and paused.
+    // Never under the user's typing: it comes once the user has paused,
+    // whether or not the cursor has left the field typed into.
     if (UserTyping::Typing(this)) {
         state.warningAlertWaits = true;
         UserTyping::AfterTyping(*this, [this] {

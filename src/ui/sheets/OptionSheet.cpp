@@ -321,6 +321,9 @@ void OptionSheet::OpenWithinWindow()
     // back.
     GiveOpeningFocus();
     setAttribute(Qt::WA_DeleteOnClose);
+    // A key held as it opens (Return held over a question before it)
+    // presses nothing in it.
+    DialogAnswer::DropsHeldKeys(*this);
     open();
 }
 

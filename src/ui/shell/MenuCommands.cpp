@@ -1,5 +1,6 @@
 #include "ui/shell/MenuCommands.h"
 
+#include "ui/controls/DialogAnswer.h"
 #include "ui/controls/EditTextField.h"
 #include "ui/controls/EntryField.h"
 #include "ui/shell/DirectChild.h"
@@ -211,6 +212,8 @@ bool IsServedByFocus(const QAction* item)
 
 bool Choose(QAction* item)
 {
+    // The dialog the item brings up is the one the user asked for.
+    const DialogAnswer::UsersCommand command;
     const QPointer<QAction> guard(item);
     const TextCommand text = TextCommandOf(item);
     if (text != TextCommand::None) {

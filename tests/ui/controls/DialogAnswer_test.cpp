@@ -1,20 +1,26 @@
 // A question takes only what the user did after seeing it: a key that
 // reaches it in its first moment on screen (typed ahead with the answer to
 // the question before it) is dropped, whichever key it is, and the same key
-// once the question has been on screen a moment answers it. A click answers
-// at once: it is aimed at what the pointer is on. Measured on the real
-// clock.
+// once the question has been on screen a moment answers it; a letter typed
+// into a text field in that moment is kept. A click answers at once: it is
+// aimed at what the pointer is on. Measured on the real clock. The dialog a
+// command of the user's brings up takes every key at once, and a held key
+// answers nothing.
 #include "ui/controls/DialogAnswer.h"
 #include "ui/controls/MessageBoxAlertPresenter.h"
 
+#include "support/BeepCounter.h"
 #include "support/ReadDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,41 @@ public:
 private:
     MessageBoxAlertPresenter presenter_;
 };
+
+// A dialog asking for a name, as a save dialog does: a field with the
+// keyboard and an OK button that Return presses.
+class NameDialog : public QDialog
+{
+public:
+    explicit NameDialog(QWidget& window) : QDialog(&window)
+    {
+        auto* layout = new QVBoxLayout(this); // owned by the dialog
+        layout->addWidget(field);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        field->setFocus();
+    }
+
+    // Shown modal to its window, once it has the keyboard.
+    bool Up()
+    {
+        open();
+        if (!QTest::qWaitForWindowExposed(this))
+            return false;
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
+    }
+
+    QLineEdit* field = new QLineEdit(this);
+};
+
+QWidget* Focused(QWidget& dialog)
+{
+    QWidget* focused = dialog.focusWidget();
+    return focused != nullptr ? focused : &dialog;
+}
 
 } // namespace
 
@@ -136,4 +177,135 @@ TEST(DialogAnswer, ADialogNotShownIsNotReadable)
     EXPECT_FALSE(DialogAnswer::Readable(dialog));
     QDialog other;
     EXPECT_TRUE(DialogAnswer::Readable(other)) << "a dialog that does not wait";
+}
+
+// A dialog after an answer (the save dialog after a close question's Save)
+// keeps a name typed into its field at once, while Return in the same moment
+// answers nothing; once read, Return answers.
+TEST(DialogAnswer, InItsFirstMomentADialogKeepsWhatIsTypedIntoItsFieldAndTakesNoAnswer)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    std::unique_ptr<NameDialog> dialog;
+    // Only a Return that came within the moment tells: a machine that
+    // stalled longer than that tries again with a new dialog.
+    bool inMoment = false;
+    for (int tries = 0; tries < 3 && !inMoment; ++tries) {
+        dialog = std::make_unique<NameDialog>(window);
+        DialogAnswer::WaitsToBeRead(*dialog);
+        // Started before the dialog comes: never later than its own moment.
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(dialog->Up());
+        QTest::keyClicks(dialog->field, QStringLiteral("report"));
+        QTest::keyClick(Focused(*dialog), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        inMoment = clock.elapsed() < DialogAnswer::kReadMilliseconds;
+        EXPECT_EQ(dialog->field->text(), QStringLiteral("report"));
+    }
+    if (inMoment) {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    } else {
+        // Answered once read, as it should be; open a fresh one to go on.
+        dialog = std::make_unique<NameDialog>(window);
+        DialogAnswer::WaitsToBeRead(*dialog);
+        ASSERT_TRUE(dialog->Up());
+    }
+
+    ASSERT_TRUE(WaitUntilReadable(dialog.get()));
+    QTest::keyClick(Focused(*dialog), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+// The first dialog a command of the user's brings up takes every key at
+// once; a question it asks first waits all the same, and takes the command's
+// claim with it.
+TEST(DialogAnswer, TheDialogTheUsersCommandBringsUpTakesEveryKeyAtOnce)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    {
+        NameDialog asked(window);
+        NameDialog next(window);
+        {
+            const DialogAnswer::UsersCommand command;
+            DialogAnswer::WaitsToBeRead(asked);
+            DialogAnswer::WaitsToBeRead(next);
+        }
+        ASSERT_TRUE(asked.Up());
+        EXPECT_TRUE(DialogAnswer::Readable(asked));
+        QTest::keyClicks(asked.field, QStringLiteral("report"));
+        QTest::keyClick(Focused(asked), Qt::Key_Return);
+        EXPECT_EQ(asked.field->text(), QStringLiteral("report"));
+        EXPECT_EQ(asked.result(), QDialog::Accepted);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(next.Up());
+        // Judged only when the machine took less than the moment to show it.
+        if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+            EXPECT_FALSE(DialogAnswer::Readable(next)) << "the second waits";
+        }
+    }
+    const DialogAnswer::UsersCommand command;
+    QElapsedTimer clock;
+    clock.start();
+    QuestionOnScreen question(window);
+    NameDialog after(window);
+    DialogAnswer::WaitsToBeRead(after);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
+    if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+        EXPECT_FALSE(DialogAnswer::Readable(*question.box));
+    }
+    question.box->done(0);
+    clock.start();
+    ASSERT_TRUE(after.Up());
+    if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+        EXPECT_FALSE(DialogAnswer::Readable(after));
+    }
+}
+
+// A held key answers nothing: not its repeats, nor the release of a key
+// that was down when the question came; a new press answers. A dropped key
+// makes no sound.
+TEST(DialogAnswer, AHeldKeyAnswersNothingAndANewPressAnswers)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct
+    {
+        const Typed& typed;
+        bool downBefore;
+    } cases[] = {{kKeys[0], true}, {kKeys[4], true}, {kKeys[0], false},
+                 {kKeys[2], false}, {kKeys[3], false}, {kKeys[4], false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.name) + (c.downBefore ? " down before" : " repeated"));
+        if (c.downBefore)
+            QTest::keyPress(&window, c.typed.key, c.typed.modifiers);
+        QuestionOnScreen question(window);
+        ASSERT_NE(question.box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
+        question.box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(question.box.data()));
+        ASSERT_TRUE(WaitUntilReadable(question.box.data()));
+        const BeepCounter beeps;
+        const QString text = c.typed.key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        for (int i = 0; i < 3; ++i)
+            QTest::simulateEvent(Focused(*question.box), true, c.typed.key, c.typed.modifiers,
+                                 text, true);
+        if (c.downBefore)
+            QTest::keyRelease(Focused(*question.box), c.typed.key, c.typed.modifiers);
+        // A mnemonic clicks its button a moment later.
+        QTest::qWait(250);
+        EXPECT_FALSE(question.answer.has_value());
+        EXPECT_EQ(beeps.count(), 0);
+        ASSERT_TRUE(question.box && question.box->isVisible());
+        question.Press(kKeys[0]);
+        ASSERT_TRUE(QTest::qWaitFor([&question] { return question.answer.has_value(); }));
+        EXPECT_EQ(question.answer, AlertButton::Action);
+    }
 }

@@ -1,6 +1,6 @@
-// Whether the user is typing: within a field typed into, however long the
-// pauses between keys, and for a moment after any key or click; what waits
-// on the typing runs once, after it.
+// Whether the user is typing: for a pause after any key or click, whether
+// or not the cursor rests in the field typed into; what waits on the typing
+// runs once, after it.
 #include "ui/controls/UserTyping.h"
 
 #include <QDialog>
@@ -44,20 +44,25 @@ protected:
 
 } // namespace
 
-TEST_F(TypingWindow, AFieldTypedIntoHoldsTheTypingUntilItIsLeft)
+TEST_F(TypingWindow, APauseEndsTheTypingWhetherOrNotTheCursorHasLeftTheField)
 {
     first.setFocus(Qt::TabFocusReason);
     // The focus alone, without a key typed, is no typing.
     EXPECT_FALSE(UserTyping::Typing());
     QTest::keyClick(&first, '5');
-    QTest::qWait(kPauseMilliseconds + 100);
-    EXPECT_TRUE(UserTyping::Typing()); // a slow typist is still typing
+    EXPECT_TRUE(UserTyping::Typing());
     int ran = 0;
     UserTyping::AfterTyping(window, [&ran] { ++ran; });
     QTest::keyClick(&first, '0');
-    QTest::qWait(kPauseMilliseconds + 100);
     EXPECT_EQ(ran, 0);
+    // The cursor rests in the field: the pause ends the typing all the same.
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 4 * kPauseMilliseconds));
+    EXPECT_TRUE(first.hasFocus());
+    EXPECT_FALSE(UserTyping::Typing());
     EXPECT_EQ(first.text(), QStringLiteral("50"));
+    ran = 0;
+    UserTyping::AfterTyping(window, [&ran] { ++ran; });
+    QTest::keyClick(&first, '0');
 
     // Tab leaves the field; the user is done once the pause has passed.
     QTest::keyClick(&first, Qt::Key_Tab);

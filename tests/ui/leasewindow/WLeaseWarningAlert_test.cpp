@@ -199,8 +199,8 @@ TEST_F(TypingIntoAWarnedLease, AWarningBackAfterAnInvalidAmountComesAnew)
 
 // 50,000 over 180 payments is repaid without a word; 1,000 and 10,000 show a
 // negative last payment. Typing "10000", the warning appears at 1,000 while
-// the user is typing: its alert waits until the user has left the field, and
-// then comes once.
+// the user is typing: its alert waits until the user pauses, in the field or
+// out of it, and then comes once.
 TEST_F(TypingIntoAWarnedLease, AWarningThatAppearsWhileTypingWaitsAndComesOnce)
 {
     TypeLease("50000", "180");
@@ -211,12 +211,9 @@ TEST_F(TypingIntoAWarnedLease, AWarningThatAppearsWhileTypingWaitsAndComesOnce)
     const BeepCounter beeps;
     TypeAmountSlowly(QStringLiteral("10000"));
     EXPECT_EQ(beeps.count(), 2);
-    // However long the user rests in the field.
-    QTest::qWait(UserTyping::kPauseMilliseconds + 300);
     EXPECT_TRUE(shown.headlines.empty());
-
-    Press(Qt::Key_Tab);
-    EXPECT_FALSE(window->EditLeaseAmount()->hasFocus());
+    // The user rests in the field: that is a pause, and the alert comes.
+    EXPECT_TRUE(window->EditLeaseAmount()->hasFocus());
     AnswerTheBox();
     ASSERT_EQ(shown.headlines.size(), 1u);
     EXPECT_EQ(shown.headlines[0], QStringLiteral("Negative last payment"));

@@ -246,22 +246,26 @@ TEST_F(UpdateCheckTest, AnAddressNoBrowserTookIsToldWithTheAddress)
     EXPECT_EQ(alerts.messages.back(), OpenAddressTexts::NoBrowser(page.toStdString()));
 }
 
+// The message box on the screen, if any.
+static QMessageBox* ShownBox()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<QMessageBox*>(top); shown && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
+
 // The start-up check finds a newer version while the user types into a
 // field (1, Backspace, Return, again and again): its dialog does not come
-// up under the typing, only once the user has left the field and paused,
-// and no key the user typed reaches it.
+// up under the typing, only once the user has paused (here after leaving
+// the field), and no key the user typed reaches it.
 TEST_F(UpdateCheckTest, WhatTheStartUpCheckFindsWaitsUntilTheUserPauses)
 {
     UserTyping::Install();
     MessageBoxAlertPresenter boxes;
     const MAlerts::ScopedPresenter onScreen(boxes);
-    const auto box = [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* shown = qobject_cast<QMessageBox*>(top); shown && shown->isVisible())
-                return shown;
-        }
-        return static_cast<QMessageBox*>(nullptr);
-    };
+    const auto box = ShownBox;
     QWidget window;
     auto* field = new QLineEdit(&window);
     auto* next = new QLineEdit(&window);
@@ -306,6 +310,38 @@ TEST_F(UpdateCheckTest, WhatTheStartUpCheckFindsWaitsUntilTheUserPauses)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.empty(); }));
     EXPECT_EQ(opened,
               std::vector<QString> {QStringLiteral("https://dl.kestrane.test/k-2.1b2.tgz")});
+}
+
+// Digits typed into a field while the start-up check waits on a late server,
+// then no key: the cursor resting in the field is a pause all the same, and
+// what the check found comes, taking none of the digits.
+TEST_F(UpdateCheckTest, WhatTheStartUpCheckFindsComesOnceTheUserPausesInTheField)
+{
+    UserTyping::Install();
+    MessageBoxAlertPresenter boxes;
+    const MAlerts::ScopedPresenter onScreen(boxes);
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+
+    server.Push(LocalUpdateServer::Late(LocalUpdateServer::Page(200, NewerFile()),
+                                        std::chrono::milliseconds(500)));
+    const QPointer<WCheckForUpdates> check = Start(false);
+    QElapsedTimer sinceKey;
+    for (const Qt::Key digit : {Qt::Key_4, Qt::Key_2, Qt::Key_5}) {
+        QTest::keyClick(field, digit);
+        sinceKey.start();
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return ShownBox() != nullptr; }, 30000));
+    EXPECT_GE(sinceKey.elapsed(), UserTyping::kPauseMilliseconds);
+    EXPECT_TRUE(check.isNull()) << "the check has ended";
+    const QPointer<QMessageBox> shown = ShownBox();
+    EXPECT_EQ(shown->text(), QStringLiteral("Update available"));
+    EXPECT_EQ(field->text(), QStringLiteral("425"));
+    shown->done(0);
 }
 
 // A server that sends a byte now and then never lets the idle time-out run
