@@ -139,8 +139,11 @@ TEST_F(FiguresAddUp, ANegativeSolvedPaymentIsToldAndTheTotalsAreTheColumnsSums)
         SetSeasonalMonth(month, CFStep::kFixedAmount, 800);
     lease.Calculate();
     EXPECT_EQ(Result(0), "-150.71");
-    EXPECT_EQ(Result(2), "11,687.14");
-    EXPECT_EQ(Result(3), "1,687.14");
+    // June's interest is exactly half a cent over 75.25 (10 % of 9,030.60
+    // over a month is 75.255), so it shows 75.26, and the totals follow.
+    EXPECT_EQ(Cell(5, 3), "75.26");
+    EXPECT_EQ(Result(2), "11,687.15");
+    EXPECT_EQ(Result(3), "1,687.15");
     EXPECT_EQ(ShownUnits(Result(2)), ColumnSum(2));
     EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
     ExpectBalancesAddUp();
