@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -20,6 +21,9 @@ namespace DialogAnswer {
 namespace {
 
 constexpr const char* kGuardName = "kestraneWaitsToBeRead";
+
+// The most time between the let-go and the press of one repeat of a held key.
+constexpr quint64 kRepeatPairMilliseconds = 1;
 
 // The key an event is about: its code, or for a key without one its place
 // on the keyboard.
@@ -186,10 +190,17 @@ private:
         // not see it (over a window that has gone).
         bool letGo = false;
         if (!key.isAutoRepeat()) {
-            if (key.type() == QEvent::KeyRelease)
+            if (key.type() == QEvent::KeyRelease) {
                 letGo = heldFromBefore_.erase(code) > 0;
-            else
+                if (letGo)
+                    letGoAt_[code] = key.timestamp();
+            } else if (RepeatUnflagged(code, key)) {
+                heldFromBefore_.insert(code);
+            } else {
                 heldFromBefore_.erase(code);
+                if (key.type() == QEvent::KeyPress)
+                    letGoAt_.erase(code);
+            }
         }
         if (!IsDialogs(watched))
             return false;
@@ -212,6 +223,19 @@ private:
         return !Readable() && AnswersOrActs(watched, key);
     }
 
+    // The window system repeats a held key as a let-go and a press that
+    // carry the same time. On a busy machine the two can reach the program
+    // apart, and then neither is flagged as a repeat: a press at the very
+    // moment its key was let go is that repeat, never a new press, which a
+    // hand cannot make within a millisecond. Events without a time (made by
+    // the program itself) are taken as they are flagged.
+    bool RepeatUnflagged(int code, const QKeyEvent& key) const
+    {
+        const auto it = letGoAt_.find(code);
+        return it != letGoAt_.end() && key.timestamp() != 0 &&
+            key.timestamp() - it->second <= kRepeatPairMilliseconds;
+    }
+
     bool IsDialogs(const QObject* watched) const
     {
         if (watched == dialog_.windowHandle())
@@ -225,6 +249,7 @@ private:
     QElapsedTimer shown_;
     bool exposed_ = false;
     std::set<int> heldFromBefore_;
+    std::map<int, quint64> letGoAt_; // when a key held from before was let go
 };
 
 const ReadingGuard* GuardOf(const QDialog& dialog)

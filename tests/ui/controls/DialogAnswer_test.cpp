@@ -309,3 +309,38 @@ TEST(DialogAnswer, AHeldKeyAnswersNothingAndANewPressAnswers)
         EXPECT_EQ(question.answer, AlertButton::Action);
     }
 }
+
+// On a busy machine the window system's repeat of a held key (a let-go and a
+// press with the same time) can reach the program with neither flagged as a
+// repeat. Such a pair is still the key held from before the question came,
+// and answers nothing; a press of the key at another time is a new one.
+TEST(DialogAnswer, ARepeatTheWindowSystemDidNotFlagAnswersNothing)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyPress(&window, Qt::Key_Return);
+    QuestionOnScreen question(window);
+    ASSERT_NE(question.box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
+    question.box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(question.box.data()));
+    ASSERT_TRUE(WaitUntilReadable(question.box.data()));
+    const auto send = [&question](QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+        key.setTimestamp(time);
+        QApplication::sendEvent(Focused(*question.box), &key);
+    };
+    for (quint64 time : {5000, 5033, 5066}) {
+        send(QEvent::KeyRelease, time);
+        send(QEvent::KeyPress, time);
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(question.answer.has_value());
+    ASSERT_TRUE(question.box && question.box->isVisible());
+    send(QEvent::KeyRelease, 5100);
+    send(QEvent::KeyPress, 5400);
+    ASSERT_TRUE(QTest::qWaitFor([&question] { return question.answer.has_value(); }));
+    EXPECT_EQ(question.answer, AlertButton::Action);
+}
