@@ -33,34 +33,13 @@ protected:
                                               [](const fs::path& f) { return RateIn(f) == 9; }));
     }
 
-    // The question on the screen now, once it has the keyboard.
-    static QPointer<QMessageBox> Question()
+    // The dialog of that kind on the screen now, once it has the keyboard.
+    template <typename Dialog>
+    static QPointer<Dialog> OnScreen()
     {
-        QPointer<QMessageBox> box;
-        const bool up = QTest::qWaitFor([&box] {
-            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return box != nullptr;
-        });
-        if (up) {
-            box->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(box.data()));
-        }
-        return box;
-    }
-
-    // Return, as the keyboard sends it: to the box's focused control.
-    static void Return(QDialog& box)
-    {
-        QWidget* focused = box.focusWidget();
-        QTest::keyClick(focused != nullptr ? focused : &box, Qt::Key_Return);
-    }
-
-    // The file dialog on the screen now, once it has the keyboard.
-    static QPointer<QFileDialog> FileDialog()
-    {
-        QPointer<QFileDialog> dialog;
+        QPointer<Dialog> dialog;
         const bool up = QTest::qWaitFor([&dialog] {
-            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             return dialog != nullptr;
         });
         if (up) {
@@ -70,6 +49,16 @@ protected:
         }
         return dialog;
     }
+    static QPointer<QMessageBox> Question() { return OnScreen<QMessageBox>(); }
+
+    // Return, as the keyboard sends it: to the box's focused control.
+    static void Return(QDialog& box)
+    {
+        QWidget* focused = box.focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &box, Qt::Key_Return);
+    }
+
+    static QPointer<QFileDialog> FileDialog() { return OnScreen<QFileDialog>(); }
 
     // The dialog's name field, with the keyboard.
     static QLineEdit* NameField(QFileDialog& dialog)

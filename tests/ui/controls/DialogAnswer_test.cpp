@@ -111,6 +111,21 @@ QWidget* Focused(QWidget& dialog)
     return focused != nullptr ? focused : &dialog;
 }
 
+// The question on screen with the keyboard, once it can have been read.
+testing::AssertionResult ReadWithTheKeyboard(QMessageBox* box)
+{
+    if (box == nullptr)
+        return testing::AssertionFailure() << "no question came";
+    if (!QTest::qWaitForWindowExposed(box))
+        return testing::AssertionFailure() << "the question is not on screen";
+    box->activateWindow();
+    if (!QTest::qWaitForWindowActive(box))
+        return testing::AssertionFailure() << "the question has no keyboard";
+    if (!WaitUntilReadable(box))
+        return testing::AssertionFailure() << "the question never became readable";
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(DialogAnswer, AKeyInTheQuestionsFirstMomentIsDroppedAndOnceReadItAnswers)
@@ -287,11 +302,7 @@ TEST(DialogAnswer, AHeldKeyAnswersNothingAndANewPressAnswers)
         if (c.downBefore)
             QTest::keyPress(&window, c.typed.key, c.typed.modifiers);
         QuestionOnScreen question(window);
-        ASSERT_NE(question.box, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
-        question.box->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(question.box.data()));
-        ASSERT_TRUE(WaitUntilReadable(question.box.data()));
+        ASSERT_TRUE(ReadWithTheKeyboard(question.box.data()));
         const BeepCounter beeps;
         const QString text = c.typed.key == Qt::Key_Return ? QStringLiteral("\r") : QString();
         for (int i = 0; i < 3; ++i)
@@ -322,11 +333,7 @@ TEST(DialogAnswer, ARepeatTheWindowSystemDidNotFlagAnswersNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyPress(&window, Qt::Key_Return);
     QuestionOnScreen question(window);
-    ASSERT_NE(question.box, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(question.box.data()));
-    question.box->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(question.box.data()));
-    ASSERT_TRUE(WaitUntilReadable(question.box.data()));
+    ASSERT_TRUE(ReadWithTheKeyboard(question.box.data()));
     const auto send = [&question](QEvent::Type type, quint64 time) {
         QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
         key.setTimestamp(time);
