@@ -87,11 +87,20 @@ private:
     // ellipsis where it would run past the right margin.
     void PrintInfoLine(PageGraphics& g, const std::string& caption, const std::string& text);
     void PrintSchedule(PageGraphics& g);
-    void PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row);
+    void PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row,
+                          std::int32_t cellSize);
     void SetScheduleColumns() const;
     // The schedule's column headings fitted to the columns, in printed
     // order; sets the columns.
     std::vector<std::vector<PrintedHeading::Line>> FitScheduleHeadings(PageGraphics& g) const;
+    // The text size, in points, the schedule's cells print in: the
+    // report's own, or the largest smaller one in which every row's cells
+    // stand within the text column, each a gap before the next on its line,
+    // so that no two figures run together (eight columns of 62 points hold a
+    // hundred million at four decimals only in a smaller size). Every cell
+    // is printed whole, as the window shows it, and the rows keep the
+    // report's line height. Sets the columns.
+    std::int32_t ScheduleCellSize(PageGraphics& g) const;
     // How many lines the column headings take, in the report's face.
     std::int32_t ScheduleHeadingLines(PageGraphics& g) const;
 

@@ -1,11 +1,14 @@
 // The sections of the printed lease report, drawn once per copy.
 #include "output/LeaseReportPrinter.h"
 
+#include "lease/model/OptionTexts.h"
 #include "output/MPrinting.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -44,14 +47,23 @@ constexpr std::array<PrintedColumn, 8> kEscrowColumns = {{
     {7, 7, MPrinting::kRightMargin, true},
 }};
 
-// The blank, in points, a heading leaves to the next column's heading.
-constexpr std::int32_t kHeadingGap = 4;
+// The blank, in points, a heading or a cell leaves at least to its
+// neighbour on the line.
+constexpr std::int32_t kColumnGap = 4;
 
 std::span<const PrintedColumn> ScheduleColumns(bool escrow)
 {
     if (escrow)
         return kEscrowColumns;
     return kNormalColumns;
+}
+
+// The width of a printed column in device pixels, once the columns are set.
+std::int32_t ColumnWidth(const PrintedColumn& column)
+{
+    return (MPrinting::PositionInPoints(column.to).value_or(0) -
+            MPrinting::PositionInPoints(column.from).value_or(0)) *
+        MPrinting::CurrentLayout().pScale;
 }
 
 std::size_t LineCount(const std::vector<std::vector<PrintedHeading::Line>>& headings)
@@ -137,7 +149,8 @@ void LeaseReportPrinter::PrintDetails(PageGraphics& g)
         }
         for (std::size_t c = 0; c < row.size(); ++c) {
             MPrinting::SetPrintTextProperties(g, kTextSize, row[c].bold);
-            MPrinting::PrintText(g, row[c].text, kPositions[c], false, c + 1 == row.size() ? 1 : 0);
+            MPrinting::PrintText(g, OptionTexts::KeepPercentOfCostBlank(row[c].text), kPositions[c],
+                                 false, c + 1 == row.size() ? 1 : 0);
         }
     }
     MPrinting::SetPrintTextProperties(g, kTextSize, false);
@@ -195,13 +208,54 @@ LeaseReportPrinter::FitScheduleHeadings(PageGraphics& g) const
     SetScheduleColumns();
     const std::int32_t scale = MPrinting::CurrentLayout().pScale;
     std::vector<std::vector<PrintedHeading::Line>> headings;
-    for (const PrintedColumn& column : ScheduleColumns(report_.escrowColumns)) {
-        const std::int32_t width = MPrinting::PositionInPoints(column.to).value_or(0) -
-            MPrinting::PositionInPoints(column.from).value_or(0);
+    for (const PrintedColumn& column : ScheduleColumns(report_.escrowColumns))
         headings.push_back(PrintedHeading::Fit(g, report_.scheduleHeadings[column.column],
-                                               (width - kHeadingGap) * scale, kTextSize));
-    }
+                                               ColumnWidth(column) - kColumnGap * scale,
+                                               kTextSize));
     return headings;
+}
+
+std::int32_t LeaseReportPrinter::ScheduleCellSize(PageGraphics& g) const
+{
+    SetScheduleColumns();
+    const std::int32_t scale = MPrinting::CurrentLayout().pScale;
+    const std::int32_t gap = kColumnGap * scale;
+    const std::int32_t left = MPrinting::PositionInPoints(MPrinting::kLeftMargin).value_or(0);
+    const std::int32_t right = MPrinting::PositionInPoints(MPrinting::kRightMargin).value_or(0);
+    const std::span<const PrintedColumn> columns = ScheduleColumns(report_.escrowColumns);
+    // Whether every row's cells, as drawn in the current size, lie within
+    // the text column, each a gap before the next one on its line. A cell
+    // may reach into a neighbour's column where that neighbour is empty
+    // (an ID that names a step-up payment beside no payment).
+    const auto fits = [&] {
+        std::unordered_map<std::string, double> widths;
+        for (const LeaseReport::ScheduleRow& row : report_.schedule) {
+            double end = left * scale - gap; // where the last cell drawn ends
+            for (const PrintedColumn& column : columns) {
+                const std::string text = MPrinting::PrintedText(row[column.column]);
+                if (text.empty())
+                    continue;
+                auto [at, added] = widths.try_emplace(text, 0);
+                if (added)
+                    at->second = g.TextWidth(text);
+                const double x =
+                    MPrinting::PositionInPoints(column.Position()).value_or(0) * scale -
+                    (column.rightAligned ? at->second : 0);
+                if (x < end + gap)
+                    return false;
+                end = x + at->second;
+            }
+            if (end > right * scale)
+                return false;
+        }
+        return true;
+    };
+    std::int32_t size = kTextSize;
+    MPrinting::SetPrintTextProperties(g, kReportFont, size, false);
+    while (size > 1 && !fits())
+        MPrinting::SetPrintTextProperties(g, --size, false);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    return size;
 }
 
 std::int32_t LeaseReportPrinter::ScheduleHeadingLines(PageGraphics& g) const
@@ -238,18 +292,21 @@ void LeaseReportPrinter::PrintHeaders(PageGraphics& g)
     firstPrintHeaders = false;
 }
 
-void LeaseReportPrinter::PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row)
+void LeaseReportPrinter::PrintScheduleRow(PageGraphics& g, const LeaseReport::ScheduleRow& row,
+                                          std::int32_t cellSize)
 {
-    const std::span<const PrintedColumn> columns = ScheduleColumns(report_.escrowColumns);
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const PrintedColumn& column = columns[k];
-        MPrinting::PrintText(g, row[column.column], column.Position(), column.rightAligned,
-                             k + 1 == columns.size() ? 1 : 0);
-    }
+    // The cells in their size on the line of the report's size, so that a
+    // page holds as many rows as the page count foresaw.
+    MPrinting::SetPrintTextProperties(g, cellSize, false);
+    for (const PrintedColumn& column : ScheduleColumns(report_.escrowColumns))
+        MPrinting::PrintText(g, row[column.column], column.Position(), column.rightAligned, 0);
+    MPrinting::SetPrintTextProperties(g, kTextSize, false);
+    MPrinting::MakeNewLine(1);
 }
 
 void LeaseReportPrinter::PrintSchedule(PageGraphics& g)
 {
+    const std::int32_t cellSize = ScheduleCellSize(g);
     MPrinting::MakeNewPage(g);
     PrintTitle(g);
     firstPrintHeaders = true;
@@ -262,6 +319,6 @@ void LeaseReportPrinter::PrintSchedule(PageGraphics& g)
             PrintHeaders(g);
             MPrinting::SetPrintTextProperties(g, kTextSize, false);
         }
-        PrintScheduleRow(g, row);
+        PrintScheduleRow(g, row, cellSize);
     }
 }

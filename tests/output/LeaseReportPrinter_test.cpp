@@ -684,6 +684,84 @@ TEST_F(ReportPrinting, EveryScheduleHeadingFitsItsColumn)
     }
 }
 
+// Every schedule cell is printed whole and apart from the next one on its
+// line: where the figures are too wide for their columns in the report's
+// size (a hundred billion at four decimals, the widest text a cell holds),
+// the cells print in the largest smaller size in which every row fits, on
+// the rows' own lines, so the pages hold the rows they held. An ID may reach
+// into an empty Payment cell beside it. In the report's size the escrow
+// layout's figures once ran together.
+TEST_F(ReportPrinting, EveryScheduleCellStandsApartFromTheNextOnItsLine)
+{
+    const std::string widest = "-99,999,999,999.9999";
+    const struct
+    {
+        const char* name;
+        bool escrow;
+        double characterWidth;
+        std::string figure;
+        std::int32_t size;
+    } cases[] = {
+        {"escrow, short figures", true, 0.55, "1.00", 8},
+        {"escrow, the widest figures", true, 0.55, widest, 5},
+        {"normal, the widest figures", false, 0.55, widest, 8},
+        {"normal, the widest figures in a wide face", false, 0.6, widest, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same schedule with one-character cells: where its rows fall.
+        LeaseReport report = OnlyItems(SampleReport(0, 120), {LeaseReport::kAmortization});
+        report.escrowColumns = c.escrow;
+        host = RecordingHost {};
+        host.g.characterWidth = c.characterWidth;
+        Print(report, Letter72());
+        const std::vector<std::string> pages = PageNumbers();
+        std::vector<std::pair<std::int32_t, std::int32_t>> lines; // sheet, y
+        for (std::size_t r = 1; r <= report.schedule.size(); ++r) {
+            const Drawn& date = Only("d" + std::to_string(r));
+            lines.emplace_back(date.sheet, date.y);
+        }
+
+        for (std::size_t r = 0; r < report.schedule.size(); ++r) {
+            LeaseReport::ScheduleRow& row = report.schedule[r];
+            row[0] = "28/02/" + std::to_string(2024 + r); // one of its own per row
+            for (std::size_t k = 2; k < row.size(); ++k)
+                row[k] = c.figure;
+        }
+        report.schedule[0][1] = "12 Step up payment";
+        report.schedule[0][2].clear();
+        host = RecordingHost {};
+        host.g.characterWidth = c.characterWidth;
+        Print(report, Letter72());
+        EXPECT_EQ(PageNumbers(), pages);
+        for (std::size_t r = 0; r < report.schedule.size(); ++r) {
+            SCOPED_TRACE(r);
+            const Drawn& date = Only(report.schedule[r][0]);
+            EXPECT_EQ(std::pair(date.sheet, date.y), lines[r]);
+            std::vector<const Drawn*> cells;
+            for (const Drawn& d : host.g.drawn)
+                if (d.sheet == date.sheet && d.y == date.y && !d.text.empty())
+                    cells.push_back(&d);
+            ASSERT_EQ(cells.size(), c.escrow ? 8u - (r == 0 ? 1 : 0) : 6u - (r == 0 ? 1 : 0));
+            std::sort(cells.begin(), cells.end(),
+                      [](const Drawn* a, const Drawn* b) { return a->x < b->x; });
+            EXPECT_GE(cells.front()->x, 56);
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const Drawn& d = *cells[k];
+                EXPECT_EQ(d.size, c.size) << d.text;
+                EXPECT_FALSE(d.bold);
+                const double end =
+                    d.x + host.g.characterWidth * d.size * RecordingPageGraphics::Characters(d.text);
+                if (k + 1 < cells.size()) {
+                    EXPECT_GE(cells[k + 1]->x - end, 4) << d.text << " | " << cells[k + 1]->text;
+                } else {
+                    EXPECT_LE(end, 556) << d.text;
+                }
+            }
+        }
+    }
+}
+
 // The page count measures the note as it is printed: 73 characters a line,
 // and a note of 74 as typed takes two lines although it would take one with
 // its blank after the percent sign closed up.

@@ -343,6 +343,141 @@ TEST_F(PdfReport, TheScheduleHeadingsStandApartInEveryLayout)
     }
 }
 
+// The schedule's rows as a PDF reader finds them, page by page: each line
+// that starts with a date, its words from the left.
+struct PrintedRow
+{
+    int page = 0;
+    std::vector<PdfWord> words;
+};
+
+std::vector<PrintedRow> PrintedScheduleRows(const fs::path& pdf, int firstPage, int lastPage)
+{
+    const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+    std::vector<PrintedRow> rows;
+    for (int page = firstPage; page <= lastPage; ++page) {
+        std::vector<PdfWord> words = PdfWords(pdf, page);
+        std::sort(words.begin(), words.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+        std::vector<PrintedRow> onPage;
+        for (const PdfWord& w : words) {
+            if (date.match(w.text).hasMatch() &&
+                std::none_of(onPage.begin(), onPage.end(), [&w](const PrintedRow& r) {
+                    return w.top < r.words[0].bottom && r.words[0].top < w.bottom;
+                }))
+                onPage.push_back({page, {w}});
+        }
+        for (PrintedRow& row : onPage) {
+            const PdfWord first = row.words[0];
+            for (const PdfWord& w : words)
+                if (w.left > first.left && w.top < first.bottom && first.top < w.bottom)
+                    row.words.push_back(w);
+        }
+        std::sort(onPage.begin(), onPage.end(), [](const PrintedRow& a, const PrintedRow& b) {
+            return a.words[0].top < b.words[0].top;
+        });
+        rows.insert(rows.end(), onPage.begin(), onPage.end());
+    }
+    return rows;
+}
+
+// The escrow layout at the largest figures the window allows: a cost of
+// 99,999,999.9999 at 29.5 % with four amount decimals over 240 monthly
+// payments and a step-up, whose interest due passes two million. Printed
+// in the report's size, eight columns of 62 points ran together
+// ("2,680,612.17562,458,333.33332,680,612.1756"). Every row is printed
+// whole, its cells as the window shows them, each a blank's width at least
+// from the next on its line, and every page holds the rows the page count
+// gave it; the normal layout at 100,000,000 and 100 % the same.
+TEST_F(PdfReport, NoTwoScheduleCellsTouchAtTheLargestFigures)
+{
+    const auto fill = [](LeaseModel& lease, double amount, double rate, int payments) {
+        FillRegularLease(lease.lease);
+        lease.lease.value[LeaseSlot::kAmount] = amount;
+        lease.lease.value[LeaseSlot::kRate] = rate;
+        lease.lease.value[LeaseSlot::kPayments] = payments;
+        lease.lease.value[LeaseSlot::kAmountDecimals] = 4;
+        lease.lease.printit.fill(false);
+        lease.lease.printit[LeasePrintItem::kAmortization] = true;
+    };
+    LeaseModel escrow;
+    fill(escrow, 99'999'999.9999, 29.5, 240);
+    escrow.lease.value[LeaseSlot::kComputeMethod] = ComputeMethod::kSimple;
+    escrow.lease.valid[LeaseSlot::kUSRule] = true;
+    CFStep& up = escrow.lease.options.stepup;
+    up.steps = 1;
+    up.substeps[1] = 12;
+    up.pct[1] = 5;
+    up.pctvalid[1] = true;
+    escrow.CalculateLease();
+    LeaseModel normal;
+    fill(normal, 100'000'000, 100, 720);
+    normal.CalculateLease();
+
+    const struct
+    {
+        const char* name;
+        const LeaseModel& lease;
+        bool escrow;
+    } cases[] = {{"escrow", escrow, true}, {"normal", normal, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LeaseReport printed = LeaseReportFromModel(c.lease, {"[dd/mm/yyyy]"}, "Wide.qwkv");
+        ASSERT_EQ(printed.escrowColumns, c.escrow);
+        const fs::path pdf = folder / (std::string("wide-") + c.name + ".pdf");
+        PdfHost host(pdf);
+        LeaseReportPrinter(printed).PrintResults(host);
+        ASSERT_TRUE(alerts.alerts.empty());
+        KeepRender(pdf, QStringLiteral("wide-%1.pdf").arg(QLatin1String(c.name)));
+
+        const int total = MPrinting::CurrentLayout().pTotalPages;
+        const std::vector<PrintedRow> rows = PrintedScheduleRows(pdf, 2, total);
+        ASSERT_EQ(rows.size(), printed.schedule.size()) << "pdftotext (poppler-utils) is needed";
+        // Every schedule page full but the last, on the pages counted: the
+        // rows keep their line height.
+        std::vector<int> perPage(static_cast<std::size_t>(total + 1));
+        for (const PrintedRow& row : rows)
+            ++perPage[static_cast<std::size_t>(row.page)];
+        EXPECT_GE(perPage[2], 50);
+        for (int page = 3; page < total; ++page)
+            EXPECT_EQ(perPage[static_cast<std::size_t>(page)], perPage[2]) << page;
+        EXPECT_GT(perPage[static_cast<std::size_t>(total)], 0);
+        EXPECT_LE(perPage[static_cast<std::size_t>(total)], perPage[2]);
+        int widest = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(printed.schedule[r][0]);
+            // The cell each printed word belongs to, in the printed order.
+            QStringList expected;
+            std::vector<std::size_t> cellOf;
+            for (std::size_t k = 0; k < LeaseReport::kScheduleColumns; ++k) {
+                if (!c.escrow && (k == 4 || k == 6))
+                    continue;
+                const QString cell = QString::fromStdString(printed.schedule[r][k]);
+                for (const QString& word : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    expected.push_back(word);
+                    cellOf.push_back(k);
+                }
+                widest = std::max(widest, static_cast<int>(cell.size()));
+            }
+            QStringList found;
+            for (const PdfWord& w : rows[r].words)
+                found.push_back(w.text);
+            ASSERT_EQ(found.join(QLatin1Char('|')).toStdString(),
+                      expected.join(QLatin1Char('|')).toStdString());
+            for (std::size_t k = 1; k < rows[r].words.size(); ++k) {
+                if (cellOf[k] == cellOf[k - 1])
+                    continue;
+                const PdfWord& a = rows[r].words[k - 1];
+                const PdfWord& b = rows[r].words[k];
+                EXPECT_GE(b.left - a.right, 2.0) << a.text.toStdString() << " | "
+                                                 << b.text.toStdString();
+            }
+        }
+        // The widest cells are the figures the report once ran together.
+        EXPECT_GE(widest, 14);
+    }
+}
+
 // Texts the user typed to their fields' limits, printed on A4: the bold
 // title of 60 "W" stops short of the print date, "Prepared by:" and "Prepared
 // for:" of 60 "M" stop at the right margin, shortened with an ellipsis, and a
