@@ -1,11 +1,18 @@
 // The report of a lease model: the texts a lease window shows of it.
+#include "ReportTestSupport.h"
+
+#include "lease/results/InfoList.h"
 #include "output/LeaseReportExport.h"
 #include "output/LeaseReportFromModel.h"
+#include "output/LeaseReportPrinter.h"
 
 #include "support/LeaseTestSupport.h"
 #include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -83,6 +90,67 @@ TEST_F(ReportFromModel, ResultsDetailsAndScheduleAreTheWindowsTexts)
     EXPECT_TRUE(r.details[0][0].bold); // a section title
     EXPECT_FALSE(r.details[1][0].bold);
     EXPECT_FALSE(r.details[1][0].text.empty());
+}
+
+// A percentage of the cost ("10 % of equipment cost") reads with plain
+// blanks wherever its text goes, so that a search for "% of" finds it: the
+// details, their copy, and the text, RTF and tab-separated exports. Only the
+// printed page, which closes up a blank after a percent sign, keeps it as a
+// no-break space. Once every one of them carried the no-break space, RTF
+// as "{\\u160?}".
+TEST_F(ReportFromModel, APercentageOfTheCostReadsAsWrittenEverywhereButOnThePrintedPage)
+{
+    model.lease.options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    model.lease.options.advance.pct = 10;
+    model.lease.options.advance.pctvalid = true;
+    model.lease.options.residual.payments = 1;
+    model.lease.options.residual.type = CFResidual::kPercentOfCost;
+    model.lease.options.residual.pct = 12.5;
+    model.lease.options.residual.pctvalid = true;
+    model.lease.options.residual.pctprecision = 1;
+    model.lease.printit.fill(true);
+    model.CalculateLease();
+    const LeaseReport r = Report();
+    const std::string advance = "10 % of equipment cost";
+    const std::string residual = "12.5 % of equipment cost";
+    const std::string noBreak = "\u00A0";
+
+    std::vector<std::string> cells;
+    for (const LeaseReport::DetailRow& row : r.details)
+        for (const LeaseReport::Cell& cell : row)
+            cells.push_back(cell.text);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), advance), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), residual), cells.end());
+
+    const InfoList info(model, FieldValidity::FromRecord(model.lease), {"[dd/mm/yyyy]"});
+    std::vector<std::int32_t> rows(static_cast<std::size_t>(info.RowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } forms[] = {
+        {"copied details", info.DragText(rows)},
+        {"text", LeaseReportExport::Contents(r, LeaseReportExport::Format::Text)},
+        {"RTF", LeaseReportExport::Contents(r, LeaseReportExport::Format::Word)},
+        {"tab-separated", LeaseReportExport::Contents(r, LeaseReportExport::Format::Excel)},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        EXPECT_NE(form.text.find(advance), std::string::npos);
+        EXPECT_NE(form.text.find(residual), std::string::npos);
+        EXPECT_EQ(form.text.find(noBreak), std::string::npos);
+        EXPECT_EQ(form.text.find("\\u160"), std::string::npos);
+    }
+
+    PrintingGuard guard;
+    RecordingHost host;
+    MPrinting::gPrinterSetup = Page(72, 612, 792);
+    LeaseReportPrinter(r).PrintResults(host);
+    EXPECT_NE(host.g.Find("10 %" + noBreak + "of equipment cost"), nullptr);
+    EXPECT_NE(host.g.Find("12.5 %" + noBreak + "of equipment cost"), nullptr);
+    for (const RecordingPageGraphics::Drawn& drawn : host.g.drawn)
+        EXPECT_EQ(drawn.text.find("%of"), std::string::npos) << drawn.text;
 }
 
 // A lease at 0 % accrues no interest: the report and its exports take the

@@ -15,7 +15,17 @@ std::string Decimal(double value, std::int32_t decimals)
 
 std::string PercentOfCost(double pct, std::int32_t decimals)
 {
-    return Decimal(pct, decimals) + " %\u00A0of equipment cost";
+    return Decimal(pct, decimals) + " %" + std::string(kOfEquipmentCost);
+}
+
+std::string KeepPercentOfCostBlank(std::string text)
+{
+    const std::string plain = "%" + std::string(kOfEquipmentCost);
+    const std::string kept = "%\u00A0" + std::string(kOfEquipmentCost.substr(1));
+    for (std::size_t at = text.find(plain); at != std::string::npos;
+         at = text.find(plain, at + kept.size()))
+        text.replace(at, plain.size(), kept);
+    return text;
 }
 
 std::string_view PaymentWord(std::int32_t count)

@@ -19,9 +19,19 @@ inline constexpr std::string_view kLineEnd = "\r";
 // used: within 0..9 (LeaseDecimals::Held), whatever a document stored.
 std::string Decimal(double value, std::int32_t decimals);
 
-// A percentage of the lease amount, e.g. "12.5 % of equipment cost"; the
-// blank after the sign is a no-break space.
+// The words after a percentage of the lease amount's sign.
+inline constexpr std::string_view kOfEquipmentCost = " of equipment cost";
+
+// A percentage of the lease amount, e.g. "12.5 % of equipment cost", with
+// plain blanks, so that the texts and exports it goes into read and search
+// as written.
 std::string PercentOfCost(double pct, std::int32_t decimals);
+
+// The text with the blank after the sign of each percentage of the lease
+// amount made a no-break space (U+00A0): the printed page closes up a blank
+// after a percent sign, and "10 %of equipment cost" would lose its word
+// break. Only the printed page takes it.
+std::string KeepPercentOfCostBlank(std::string text);
 
 // " payment" for exactly one, " payments" otherwise.
 std::string_view PaymentWord(std::int32_t count);

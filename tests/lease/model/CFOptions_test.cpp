@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kNbsp = "\u00A0";
 const std::string kCR = "\r";
 
 class OptionDescriptions : public testing::Test
@@ -73,9 +72,9 @@ TEST_F(OptionDescriptions, Advance)
         {1, 0, 0, "1", 1, 0},
         {2, 0, 0, "2", 2, 0},
         {3, 0, 0, "3", 3, 0},
-        {99, 12.5, 1, "12.5 %" + kNbsp + "of equipment cost", 1, 0.125},
-        {99, 0, 0, "0 %" + kNbsp + "of equipment cost", 1, 0},
-        {99, 1234.5, 2, "1,234.50 %" + kNbsp + "of equipment cost", 1, 12.345},
+        {99, 12.5, 1, "12.5 % of equipment cost", 1, 0.125},
+        {99, 0, 0, "0 % of equipment cost", 1, 0},
+        {99, 1234.5, 2, "1,234.50 % of equipment cost", 1, 12.345},
     };
     for (const Case& c : cases) {
         CFAdvance advance;
@@ -174,8 +173,8 @@ TEST_F(OptionDescriptions, Residual)
         std::string text;
     };
     const Case cases[] = {
-        {0, 1, 0, "10 %" + kNbsp + "of equipment cost" + kCR + "on normal end date"},
-        {0, 1, 1, "10 %" + kNbsp + "of equipment cost" + kCR + "one period after last"},
+        {0, 1, 0, "10 % of equipment cost" + kCR + "on normal end date"},
+        {0, 1, 1, "10 % of equipment cost" + kCR + "one period after last"},
         {1, 5, 2, "2,500.00" + kCR + "on last payment date"},
         // A timing, type or count no row shows is named unknown in its line.
         {1, 1, 7, "2,500.00" + kCR + "unknown"},
@@ -373,7 +372,7 @@ TEST_F(OptionDescriptions, StoredDecimalsAreUsedWithinZeroToNine)
         o.advance.paymenttype = CFAdvance::kPercentOfCost;
         o.advance.pct = 50;
         o.advance.pctprecision = c.decimals;
-        EXPECT_EQ(o.advance.description(), c.fifty + " %" + kNbsp + "of equipment cost");
+        EXPECT_EQ(o.advance.description(), c.fifty + " % of equipment cost");
 
         CFStep& step = o.stepup;
         step.steps = 2;
@@ -410,7 +409,7 @@ TEST_F(OptionDescriptions, StoredDecimalsAreUsedWithinZeroToNine)
         residual.pct = 50;
         residual.pctprecision = c.decimals;
         EXPECT_EQ(residual.description(""),
-                  c.fifty + " %" + kNbsp + "of equipment cost" + kCR + "on normal end date");
+                  c.fifty + " % of equipment cost" + kCR + "on normal end date");
 
         // What was stored stays for the document to write back.
         EXPECT_EQ(step.amtprecision[1], c.decimals);

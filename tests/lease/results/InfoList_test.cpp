@@ -329,7 +329,7 @@ TEST_F(Info, PointsAndResidual)
     EXPECT_EQ(
         InfoList(lease.model, valid, kDayMonthYear, InfoList::FieldValues {0, 5000}).Cell(6, 3),
         "none");
-    EXPECT_EQ(info.Cell(10, 3), "10 %\u00A0of equipment cost");
+    EXPECT_EQ(info.Cell(10, 3), "10 % of equipment cost");
     EXPECT_EQ(info.Cell(11, 3), "one period after last");
 
     options.residual.type = CFResidual::kFixedAmount;
@@ -449,7 +449,7 @@ TEST_F(Info, OptionRowsShowStoredDecimalsWithinZeroToNine)
         up.amtvalid[1] = true;
         up.amtprecision[1] = decimals;
         const InfoList info = List();
-        EXPECT_EQ(info.Cell(10, 3), fifty + " %\u00A0of equipment cost");
+        EXPECT_EQ(info.Cell(10, 3), fifty + " % of equipment cost");
         EXPECT_EQ(info.Cell(16, 1), "12 payments at " + fifty);
     }
 }

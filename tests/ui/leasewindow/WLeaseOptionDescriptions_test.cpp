@@ -42,11 +42,11 @@ const char* const kCount = "<key>Count</key>\n\t\t\t<integer>1</integer>";
 
 const std::string kSeasonalLine = "July: interest only";
 const std::string kStepLine = "3 payments at 250.50";
-const std::string kResidualAmount = "10 %\u00A0of equipment cost";
+const std::string kResidualAmount = "10 % of equipment cost";
 
 const Case kCases[] = {
     // The fixture as it is: every code known.
-    {"advance as read", kAdvance, kAdvance, 0, {"2.5 %\u00A0of equipment cost"}},
+    {"advance as read", kAdvance, kAdvance, 0, {"2.5 % of equipment cost"}},
     {"steps as read", kSteps, kSteps, 1, {"1 step / 3 payments", kStepLine}},
     {"seasonal as read", kSeasonalType, kSeasonalType, 2, {kSeasonalLine}},
     {"step downs as read", kStepDowns, kStepDowns, 3, {"none"}},
