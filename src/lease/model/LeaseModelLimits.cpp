@@ -51,7 +51,8 @@ std::int32_t LeaseModel::MinimumNumberOfPayments() const
 
 double LeaseModel::maxPercentage() const
 {
-    return OptionLimits::MaxPercentage(lease.options, LimitBase());
+    return OptionLimits::MaxPercentage(lease.options, LimitBase(),
+                                       OptionLimits::SeasonalTotalOf(lease));
 }
 
 double LeaseModel::maxAmounts() const

@@ -7,7 +7,6 @@
 #include "lease/model/MMinMax.h"
 #include "lease/model/OptionLimits.h"
 #include "lease/model/OptionLists.h"
-#include "lease/model/PaymentPlan.h"
 #include "lease/model/RecordIndex.h"
 #include "lease/model/WholeNumber.h"
 
@@ -45,6 +44,8 @@ struct Limits
     double maxPercentage = 0;
     // The lease amount the limits are taken of.
     double base = 0;
+    // The seasonal months' fixed amounts as the term pays them.
+    double seasonal = 0;
     std::int32_t amountDecimals = 0;
     std::int32_t percentageDecimals = 0;
 };
@@ -121,7 +122,9 @@ std::optional<OptionFault> JudgeSteps(const CFOptions& options, std::int32_t dir
         const double fixed = MNumberFormatting::RoundValue(total, limits.amountDecimals,
                                                            MNumberFormatting::kRoundUp, total);
         if (fixed > 0 &&
-            fixed > OptionLimits::StepsMaxAmounts(options, limits.base, direction,
+            // The seasonal months that share what is left with the
+            // schedule are judged with it at the months.
+            fixed > OptionLimits::StepsMaxAmounts(options, limits.base, direction, 0,
                                                   limits.amountDecimals))
             return Fault(settings.value, Kind::OutsideLimits);
         return std::nullopt;
@@ -179,9 +182,7 @@ std::optional<OptionFault> JudgeSeasonal(const CFLeaseRecord& lease, const Limit
     // limit but with the others, or its own recurrence, passing what the
     // lease leaves. A term or frequency changed after the sheet closed is
     // judged here.
-    if (pass == Pass::Values &&
-        OptionLimits::SeasonalFixedTotal(seasonal, SeasonalPaymentCounts(lease),
-                                         limits.amountDecimals) > most)
+    if (pass == Pass::Values && limits.seasonal > most)
         return Fault(Setting::SeasonalValue, Kind::OutsideLimits);
     return std::nullopt;
 }
@@ -227,10 +228,12 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
     const CFOptions& options = lease.options;
     // The limits of a lease of the largest amount: the lease amount has a
     // minimum of its own that the options raise, and a smaller amount must
-    // not turn a stored option into a fault.
+    // not turn a stored option into a fault. The seasonal months that share
+    // what is left with the other options are judged with them at the months.
     const double base = MMinMax::AppMaximumAmount();
-    const Limits limits {OptionLimits::MaxPercentage(options, base), base,
-                         LeaseDecimals::Amounts(lease), LeaseDecimals::Percentages(lease)};
+    const Limits limits {OptionLimits::MaxPercentage(options, base, 0), base,
+                         OptionLimits::SeasonalTotalOf(lease), LeaseDecimals::Amounts(lease),
+                         LeaseDecimals::Percentages(lease)};
     const StepSettings up {Setting::StepUpCount, Setting::StepUpPayments, Setting::StepUpType,
                            Setting::StepUpValue};
     const StepSettings down {Setting::StepDownCount, Setting::StepDownPayments,

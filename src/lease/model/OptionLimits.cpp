@@ -1,7 +1,11 @@
 #include "lease/model/OptionLimits.h"
 
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/CFLeaseRecord.h"
 #include "lease/model/CFOptions.h"
+#include "lease/model/LeaseDecimals.h"
+#include "lease/model/MMinMax.h"
+#include "lease/model/PaymentPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +71,15 @@ FixedAmounts FixedAmountsOf(const CFOptions& options)
     return {(up + down) + residual, std::fabs(up) + std::fabs(down) + std::fabs(residual)};
 }
 
-double MaxPercentage(const CFOptions& options, double base)
+double LimitBase(const CFLeaseRecord& lease)
 {
-    return 1 - FixedAmountsOf(options).total / base;
+    const double amount = lease.value[LeaseSlot::kAmount];
+    return lease.valid[LeaseSlot::kAmount] && amount > 0 ? amount : MMinMax::AppMaximumAmount();
+}
+
+double MaxPercentage(const CFOptions& options, double base, double seasonal)
+{
+    return 1 - (FixedAmountsOf(options).total + seasonal) / base;
 }
 
 double MaxAmounts(const CFOptions& options, double base)
@@ -90,10 +100,10 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 }
 
 double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
-                       std::int32_t amountDecimals)
+                       double seasonal, std::int32_t amountDecimals)
 {
     const CFStep& other = direction == 0 ? options.stepdown : options.stepup;
-    return FreeAmount(options, base, {other.MinimumAmt(), options.residual.MinimumAmt()},
+    return FreeAmount(options, base, {other.MinimumAmt(), options.residual.MinimumAmt(), seasonal},
                       amountDecimals);
 }
 
@@ -119,6 +129,29 @@ double SeasonalFixedTotal(const CFSeasonal& seasonal, const std::array<std::int3
         terms += std::fabs(amount);
     }
     return MNumberFormatting::RoundValue(total, amountDecimals, MNumberFormatting::kRoundUp, terms);
+}
+
+double SeasonalTotalOf(const CFLeaseRecord& lease)
+{
+    return SeasonalFixedTotal(lease.options.seasonal, SeasonalPaymentCounts(lease),
+                              LeaseDecimals::Amounts(lease));
+}
+
+double SeasonalMonthRoom(const CFSeasonal& seasonal, const std::array<std::int32_t, 13>& paid,
+                         std::int32_t month, double most, std::int32_t amountDecimals)
+{
+    const auto m = static_cast<std::size_t>(month);
+    if (m < 1 || m >= paid.size() || paid[m] <= 0)
+        return std::fmax(most, 0);
+    CFSeasonal others = seasonal;
+    others.month[m] = false;
+    const double taken = SeasonalFixedTotal(others, paid, amountDecimals);
+    // Shared by the month's payments, the difference's error shrinks with it.
+    const double room = (most - taken) / paid[m];
+    const double source = std::fmax(std::fabs(most), std::fabs(taken)) / paid[m];
+    return std::fmax(MNumberFormatting::RoundValue(room, amountDecimals,
+                                                   MNumberFormatting::kRoundDown, source),
+                     0);
 }
 
 double ResidualMaxAmounts(const CFOptions& options, double base, double seasonal,

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+class CFLeaseRecord;
 class CFOptions;
 class CFResidual;
 class CFSeasonal;
@@ -25,10 +26,16 @@ struct FixedAmounts
 };
 FixedAmounts FixedAmountsOf(const CFOptions& options);
 
+// The base every limit is taken of: the lease's amount when it is valid and
+// above 0, else the largest lease amount.
+double LimitBase(const CFLeaseRecord& lease);
+
 // The two shares every limit starts from, for a lease amount of `base`:
 // the share of the base the fixed-amount options leave, a fraction, and the
-// part of the base the percentage options leave, an amount.
-double MaxPercentage(const CFOptions& options, double base);
+// part of the base the percentage options leave, an amount. The fixed
+// amounts are both step schedules', the residual's and `seasonal`, the
+// seasonal months' as the lease's term pays them (SeasonalTotalOf).
+double MaxPercentage(const CFOptions& options, double base, double seasonal);
 double MaxAmounts(const CFOptions& options, double base);
 
 // The largest advance, in percent of the equipment cost: what the fixed
@@ -44,8 +51,9 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 
 // The cap on the total of one step schedule's fixed amounts (amount times
 // payments): what the percentage options leave of a lease amount of `base`
-// (MaxAmounts) less the other schedule's and the residual's fixed amounts;
-// direction 0 is the step-up schedule, 1 the step-down one. Not held at 0.
+// (MaxAmounts) less the other schedule's and the residual's fixed amounts
+// and `seasonal`, the seasonal months' as the term pays them; direction 0 is
+// the step-up schedule, 1 the step-down one. Not held at 0.
 //
 // This cap and the next are rounded down at the amount decimals, the
 // difference taken as whole within the error of its terms (the base, the
@@ -55,7 +63,7 @@ double MaxAdvancePct(double maxPercentage, const CFResidual& residual,
 // down. The lease's judgement of its options and the sheets' fields take
 // their limits from here, so what a sheet takes the lease accepts.
 double StepsMaxAmounts(const CFOptions& options, double base, std::int32_t direction,
-                       std::int32_t amountDecimals);
+                       double seasonal, std::int32_t amountDecimals);
 
 // The most the seasonal months' fixed amounts may total over the lease's
 // term: what the percentage options leave of a lease amount of `base` less
@@ -74,6 +82,21 @@ double SeasonalMaxAmounts(const CFOptions& options, double base, std::int32_t am
 // that share one year's room on a lease of four years pass it four times.
 double SeasonalFixedTotal(const CFSeasonal& seasonal, const std::array<std::int32_t, 13>& paid,
                           std::int32_t amountDecimals);
+
+// The lease's own seasonal months' fixed amounts as its term pays them
+// (SeasonalPaymentCounts), at its amount decimals: what every other cap
+// leaves room for. A July of 6,000 on a lease of 10,000 leaves a step-up
+// 4,000, an advance or residual 40 % of the cost.
+double SeasonalTotalOf(const CFLeaseRecord& lease);
+
+// The room one fixed-amount month (1 to 12) has, as a sheet tells it: what
+// `most` (SeasonalMaxAmounts) leaves after the other months' fixed amounts
+// as the term pays them, shared by the payments that fall in the month,
+// rounded down at the amount decimals, never below 0; `most` for a month the
+// term never pays. An amount fits its room exactly when the months together
+// fit `most`.
+double SeasonalMonthRoom(const CFSeasonal& seasonal, const std::array<std::int32_t, 13>& paid,
+                         std::int32_t month, double most, std::int32_t amountDecimals);
 
 // The largest fixed residual on a lease amount of `base`: the base less the
 // advance's share, the step schedules' fixed amounts and `seasonal`, the

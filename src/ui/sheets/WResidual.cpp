@@ -3,7 +3,6 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/OptionLimits.h"
 #include "lease/model/OptionLists.h"
-#include "lease/model/PaymentPlan.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/ControlEvents.h"
@@ -158,11 +157,9 @@ void WResidual::ShowMe(SheetOwner& window, const CFResidual& residual)
     // Of the lease's own amount, beside the seasonal months that share what
     // the lease leaves with it: a residual the lease amount cannot hold
     // would leave a lease that is not calculated.
-    maxamounts = OptionLimits::ResidualMaxAmounts(
-        options, owner->limitBase(),
-        OptionLimits::SeasonalFixedTotal(options.seasonal, SeasonalPaymentCounts(owner->lease()),
-                                         AmountDecimals()),
-        AmountDecimals());
+    maxamounts = OptionLimits::ResidualMaxAmounts(options, owner->limitBase(),
+                                                  OptionLimits::SeasonalTotalOf(owner->lease()),
+                                                  AmountDecimals());
     maxpercentage =
         OptionLimits::ResidualMaxPercentage(owner->maxPercentage(), options, PercentageDecimals());
 

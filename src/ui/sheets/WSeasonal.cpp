@@ -334,10 +334,19 @@ void WSeasonal::EditSeasonal_LostFocus(EditNumberField* control)
 
 void WSeasonal::EditSeasonal_MouseEnter(EditNumberField* control)
 {
-    const std::int32_t type = PopupSeasonalType(RowOf(control))->ValueSet();
-    const std::int32_t decimals =
-        type == CFStep::kFixedAmount ? AmountDecimals() : PercentageDecimals();
-    SetHelpTag(control, SheetNumbers::HelpTag(control->Minimum, control->Maximum, decimals));
+    const std::int32_t row = RowOf(control);
+    const std::int32_t type = PopupSeasonalType(row)->ValueSet();
+    if (type == CFStep::kFixedAmount) {
+        // The room the other months leave this one, as the term pays them.
+        SetHelpTag(control, SheetNumbers::HelpTag(control->Minimum,
+                                                  OptionLimits::SeasonalMonthRoom(
+                                                      months, paid, row + 1, maxamounts,
+                                                      AmountDecimals()),
+                                                  AmountDecimals()));
+        return;
+    }
+    SetHelpTag(control,
+               SheetNumbers::HelpTag(control->Minimum, control->Maximum, PercentageDecimals()));
 }
 
 void WSeasonal::SetFocusToFirstVisible(std::int32_t row)
@@ -394,8 +403,25 @@ void WSeasonal::CheckSaveButton()
     // Each month's amount is paid every year of the term: the months'
     // amounts together, as often as the lease pays them, must fit in what
     // the lease leaves.
-    ButtonSave()->setEnabled(
-        complete && OptionLimits::SeasonalFixedTotal(months, paid, AmountDecimals()) <= maxamounts);
+    const bool fits = OptionLimits::SeasonalFixedTotal(months, paid, AmountDecimals()) <= maxamounts;
+    MarkMonthsOver(!fits);
+    ButtonSave()->setEnabled(complete && fits);
+}
+
+void WSeasonal::MarkMonthsOver(bool over)
+{
+    // Each amount is within its own limits; together they are not, and
+    // every month that takes a part of the room is marked until they fit.
+    for (std::int32_t row = 0; row < kRows; ++row) {
+        const auto m = static_cast<std::size_t>(row + 1);
+        EditNumberField* field = EditSeasonal(row);
+        if (!CheckMonth(row)->isChecked() ||
+            PopupSeasonalType(row)->ValueSet() != CFStep::kFixedAmount || !field->IsValid)
+            continue;
+        const bool takes = months.monthamtvalid[m] && months.monthamt[m] > 0 && paid[m] > 0;
+        field->setBackgroundColor(QColor::fromRgb(over && takes ? EntryField::kErrorBackground
+                                                                : EntryField::kValidBackground));
+    }
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------

@@ -90,6 +90,10 @@ protected:
     // --- Methods -------------------------------------------------------------------------
 
     void CheckSaveButton();
+    // Marks every fixed amount that takes a part of the room as outside its
+    // limits while the months together are over, and takes the mark off
+    // again once they fit.
+    void MarkMonthsOver(bool over);
     void SetupValues(std::int32_t row);
     void SetFocusToFirstVisible(std::int32_t row);
 

@@ -204,8 +204,9 @@ void WSteps::ShowMe(SheetOwner& window, const CFStep& record, std::int32_t direc
     const CFOptions& options = owner->lease().options;
     SubTitle()->setText(direction == 0 ? QStringLiteral("Step up payments")
                                        : QStringLiteral("Step down payments"));
-    maxamounts =
-        OptionLimits::StepsMaxAmounts(options, owner->limitBase(), direction, AmountDecimals());
+    maxamounts = OptionLimits::StepsMaxAmounts(options, owner->limitBase(), direction,
+                                               OptionLimits::SeasonalTotalOf(owner->lease()),
+                                               AmountDecimals());
 
     doingUpdate = true;
     for (std::int32_t row = 1; row <= kRows; ++row) {

@@ -5,6 +5,7 @@
 
 #include "core/dates/ActuarialDaycount.h"
 #include "lease/model/LeaseCodes.h"
+#include "lease/model/LeaseOptionFaults.h"
 #include "lease/model/WholeNumber.h"
 #include "texts/CodedLists.h"
 
@@ -642,9 +643,14 @@ TEST_F(LeaseCodesTest, SeasonalMonthsAreJudgedAsTheTermPaysThem)
         }
     }
     // The year's share, taken on a year of payments, no longer fits the term
-    // made 48 payments.
+    // made 48 payments: the months together are at fault, not one of them.
     Set(LeaseSlot::kPayments, 48);
     EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), Setting::SeasonalValue);
+    const std::optional<LeaseCodes::OptionFault> fault = LeaseCodes::JudgeOptions(model.lease);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(LeaseCodes::OptionFaultMessage(*fault),
+              "The total of the seasonal payments is outside its limits, the lease is not "
+              "calculated until it is changed");
 }
 
 TEST_F(LeaseCodesTest, EachOptionAtFaultIsNamed)

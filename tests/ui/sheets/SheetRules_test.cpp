@@ -3,6 +3,7 @@
 #include "SheetTestSupport.h"
 
 #include "lease/model/OptionLimits.h"
+#include "lease/model/PaymentPlan.h"
 #include "lease/model/RecordIndex.h"
 #include "support/LeaseTestSupport.h"
 #include "ui/sheets/ComputeOptionsRules.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iomanip>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -76,10 +78,10 @@ TEST(OptionLimits, AStepScheduleLeavesRoomForTheOtherScheduleAndAFixedResidual)
     CFOptions options;
     options.stepdown = FixedSteps({{200, 3}});
     options.residual = Residual(CFResidual::kFixedAmount, 500);
-    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 50000, 0, 2), 50000 - 600 - 500);
-    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 50000, 1, 2), 50000 - 0 - 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 50000, 0, 0, 2), 50000 - 600 - 500);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 50000, 1, 0, 2), 50000 - 0 - 500);
     // Not held at zero.
-    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 1000, 0, 2), -100);
+    EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 1000, 0, 0, 2), -100);
 }
 
 TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
@@ -90,6 +92,101 @@ TEST(OptionLimits, ASeasonalMonthLeavesRoomForEveryOtherFixedAmount)
     options.residual = Residual(CFResidual::kFixedAmount, 1000);
     EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(options, 10000, 2), 8750);
     EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMaxAmounts(options, 1000, 2), -250);
+}
+
+// The seasonal months' fixed amounts, as the lease's term pays them, take a
+// part of what the lease leaves, and every other cap leaves it to them: the
+// step schedules', the advance's, the residual's percentage and amount. On a
+// lease of 10,000 with July fixed at 6,000 the step-up sheet offered
+// 10,000.00 and the lease then solved at -661.11; six months of 1,500 left
+// the advance 25 %. The lease's first payment is on 15 February 2024.
+TEST(OptionLimits, EveryCapLeavesRoomForTheSeasonalMonthsAsTheTermPaysThem)
+{
+    struct Case
+    {
+        const char* name;
+        double payments;
+        std::vector<std::pair<std::size_t, double>> months; // month, amount
+        double seasonal;
+        double steps;       // of either schedule, and of the residual amount
+        double advancePct;  // the most in percent of the cost
+        double residualPct; // the same
+    };
+    const Case cases[] = {
+        {"no month", 12, {}, 0, 10000, 25, 100},
+        {"July at 6,000", 12, {{7, 6000}}, 6000, 4000, 25, 40},
+        {"six months at 1,500", 12, {{1, 1500}, {2, 1500}, {3, 1500}, {4, 1500}, {5, 1500},
+                                     {6, 1500}}, 9000, 1000, 10, 10},
+        // January to June are each paid four times over 48 payments.
+        {"six months at 1,000 over 48 payments", 48, {{1, 1000}, {2, 1000}, {3, 1000},
+                                                      {4, 1000}, {5, 1000}, {6, 1000}},
+         24000, -14000, -140, -140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeaseModel model;
+        FillRegularLease(model.lease);
+        model.lease.value[LeaseSlot::kPayments] = c.payments;
+        CFOptions& options = model.lease.options;
+        for (const auto& [month, amount] : c.months) {
+            options.seasonal.month[month] = true;
+            options.seasonal.monthtype[month] = CFStep::kFixedAmount;
+            options.seasonal.monthamt[month] = amount;
+            options.seasonal.monthamtvalid[month] = true;
+        }
+        const double seasonal = OptionLimits::SeasonalTotalOf(model.lease);
+        EXPECT_DOUBLE_EQ(seasonal, c.seasonal);
+        EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 10000, 0, seasonal, 2), c.steps);
+        EXPECT_DOUBLE_EQ(OptionLimits::StepsMaxAmounts(options, 10000, 1, seasonal, 2), c.steps);
+        EXPECT_DOUBLE_EQ(OptionLimits::ResidualMaxAmounts(options, 10000, seasonal, 2), c.steps);
+        EXPECT_DOUBLE_EQ(OptionLimits::MaxAdvancePct(model.maxPercentage(), options.residual, 5),
+                         c.advancePct);
+        EXPECT_DOUBLE_EQ(OptionLimits::ResidualMaxPercentage(model.maxPercentage(), options, 5),
+                         c.residualPct);
+    }
+}
+
+// The room a month's tag gives: what the other months leave, as the term
+// pays them, shared by the month's own payments, rounded down; none when
+// the others take it all, and all of it for a month the term never pays.
+TEST(OptionLimits, AMonthHasTheRoomTheOtherMonthsLeaveIt)
+{
+    struct Case
+    {
+        const char* name;
+        double payments;
+        std::vector<std::pair<std::size_t, double>> months; // month, amount
+        std::size_t month;
+        double room;
+    };
+    const Case cases[] = {
+        {"July beside August", 12, {{7, 6000}, {8, 1000}}, 7, 9000},
+        {"August beside July", 12, {{7, 6000}, {8, 1000}}, 8, 4000},
+        // January is paid three times over 36 payments.
+        {"January thrice", 36, {{1, 100}}, 1, 3333.33},
+        {"six months over 48 payments", 48, {{1, 1000}, {2, 1000}, {3, 1000}, {4, 1000},
+                                             {5, 1000}, {6, 1000}}, 1, 0},
+        // Six payments, February to July: December is never paid.
+        {"a month never paid", 6, {{7, 6000}, {12, 500}}, 12, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFLeaseRecord lease;
+        FillRegularLease(lease);
+        lease.value[LeaseSlot::kPayments] = c.payments;
+        for (const auto& [month, amount] : c.months) {
+            lease.options.seasonal.month[month] = true;
+            lease.options.seasonal.monthtype[month] = CFStep::kFixedAmount;
+            lease.options.seasonal.monthamt[month] = amount;
+            lease.options.seasonal.monthamtvalid[month] = true;
+        }
+        const double most = OptionLimits::SeasonalMaxAmounts(lease.options, 10000, 2);
+        EXPECT_DOUBLE_EQ(OptionLimits::SeasonalMonthRoom(lease.options.seasonal,
+                                                         SeasonalPaymentCounts(lease),
+                                                         static_cast<std::int32_t>(c.month), most,
+                                                         2),
+                         c.room);
+    }
 }
 
 // The limits were laid down unrounded; they are rounded down at the amount
@@ -125,7 +222,7 @@ TEST(OptionLimits, TheStepAndSeasonalCapsAreWhatIsLeftAtTheAmountDecimals)
         options.advance.paymenttype = CFAdvance::kPercentOfCost;
         options.advance.pct = c.advancePct;
         options.stepdown = c.stepdown;
-        const double steps = OptionLimits::StepsMaxAmounts(options, c.base, 0, c.decimals);
+        const double steps = OptionLimits::StepsMaxAmounts(options, c.base, 0, 0, c.decimals);
         EXPECT_EQ(steps, c.most) << std::setprecision(17) << steps;
         const double month = OptionLimits::SeasonalMaxAmounts(options, c.base, c.decimals);
         EXPECT_EQ(month, c.most) << std::setprecision(17) << month;

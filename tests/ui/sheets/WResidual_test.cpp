@@ -307,7 +307,8 @@ TEST_F(ResidualSheet, TheLimitsLeaveALeaseTheAmountHolds)
 
     // Without other options a lease of 10,000 holds a residual of 10,000,
     // not 20,000, and seasonal months take their share of it: March, paid
-    // four times in the 48 payments from February 2024.
+    // four times in the 48 payments from February 2024. The percentage as
+    // well: it offered 100 %, and the lease then named March.
     window.lease().options = {};
     Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 10'000); });
     CFSeasonal& seasonal = window.lease().options.seasonal;
@@ -315,7 +316,10 @@ TEST_F(ResidualSheet, TheLimitsLeaveALeaseTheAmountHolds)
     seasonal.monthtype[3] = CFStep::kFixedAmount;
     seasonal.monthamt[3] = 1500;
     seasonal.monthamtvalid[3] = true;
-    Run([](WResidual& s) { EXPECT_DOUBLE_EQ(s.maxamounts, 4'000); });
+    Run([](WResidual& s) {
+        EXPECT_DOUBLE_EQ(s.maxamounts, 4'000);
+        EXPECT_DOUBLE_EQ(s.maxpercentage, 40);
+    });
 }
 
 TEST_F(ResidualSheet, StepsAboveTheMaximumLeaveNoAmount)

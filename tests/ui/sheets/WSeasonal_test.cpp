@@ -379,6 +379,56 @@ TEST_F(SeasonalSheet, TheMonthsShareWhatTheLeaseLeaves)
     }
 }
 
+// Six months of 1,000 on a lease of 10,000, taken on a year of payments,
+// no longer fit once the term is 48 payments (each month paid four times).
+// The sheet once reopened with every month looking valid and its tag
+// offering 10,000.00. Each amount is within its own limits, but together
+// they are over: every month that takes a part is marked, the tag gives the
+// room the other months leave it, and the marks go once the months fit.
+TEST_F(SeasonalSheet, MonthsOverWhatTheLeaseLeavesAreMarkedAndTheTagGivesTheRoomLeft)
+{
+    window.lease().value[LeaseSlot::kPayments] = 48;
+    for (std::size_t m = 1; m <= 6; ++m)
+        Tick(m, CFStep::kFixedAmount, 1000);
+    const QColor marked = QColor::fromRgb(EntryField::kErrorBackground);
+    const QColor valid = QColor::fromRgb(EntryField::kValidBackground);
+    const auto tag = [](WSeasonal& s, std::int32_t row) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(s.EditSeasonal(row), &enter);
+        return s.EditSeasonal(row)->toolTip();
+    };
+    Run([&](WSeasonal& s) {
+        EXPECT_DOUBLE_EQ(s.maxamounts, 10000);
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        for (std::int32_t row = 0; row < 6; ++row) {
+            EXPECT_TRUE(s.EditSeasonal(row)->IsValid) << row;
+            EXPECT_EQ(s.EditSeasonal(row)->backgroundColor(), marked) << row;
+        }
+        EXPECT_EQ(tag(s, 0), QStringLiteral("Enter a value from 0.00 to 0.00"));
+        // Four months cleared leave the other two 10,000 over eight payments.
+        for (std::int32_t row = 2; row < 6; ++row)
+            s.CheckMonth(row)->click();
+        EXPECT_EQ(tag(s, 0), QStringLiteral("Enter a value from 0.00 to 1,500.00"));
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.EditSeasonal(0)->backgroundColor(), valid);
+        EXPECT_EQ(s.EditSeasonal(1)->backgroundColor(), valid);
+        // A cent over the room marks both months; the room is exact.
+        s.EditSeasonal(0)->selectAll();
+        QTest::keyClicks(s.EditSeasonal(0), QStringLiteral("1500.01"));
+        EXPECT_FALSE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.EditSeasonal(0)->backgroundColor(), marked);
+        EXPECT_EQ(s.EditSeasonal(1)->backgroundColor(), marked);
+        EXPECT_EQ(tag(s, 1), QStringLiteral("Enter a value from 0.00 to 999.99"));
+        QTest::keyClick(s.EditSeasonal(0), Qt::Key_Backspace);
+        EXPECT_TRUE(s.ButtonSave()->isEnabled());
+        EXPECT_EQ(s.EditSeasonal(0)->backgroundColor(), valid);
+        EXPECT_EQ(s.EditSeasonal(1)->backgroundColor(), valid);
+        s.ButtonSave()->click();
+    });
+    EXPECT_DOUBLE_EQ(seasonal().monthamt[1], 1500);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), std::nullopt);
+}
+
 TEST_F(SeasonalSheet, AnUnknownTypeOpensAsAPercentageAndOKKeepsIt)
 {
     Tick(9, CFStep::kPercentage, 50);
