@@ -4,7 +4,6 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/CFOptions.h"
 #include "lease/model/LeaseDecimals.h"
-#include "lease/model/MMinMax.h"
 #include "lease/model/PaymentPlan.h"
 
 #include <algorithm>
@@ -69,12 +68,6 @@ FixedAmounts FixedAmountsOf(const CFOptions& options)
     // A schedule's total adds amounts times counts, none negative in a lease
     // that calculates: its terms are as large as the total itself.
     return {(up + down) + residual, std::fabs(up) + std::fabs(down) + std::fabs(residual)};
-}
-
-double LimitBase(const CFLeaseRecord& lease)
-{
-    const double amount = lease.value[LeaseSlot::kAmount];
-    return lease.valid[LeaseSlot::kAmount] && amount > 0 ? amount : MMinMax::AppMaximumAmount();
 }
 
 double MaxPercentage(const CFOptions& options, double base, double seasonal)

@@ -26,10 +26,6 @@ struct FixedAmounts
 };
 FixedAmounts FixedAmountsOf(const CFOptions& options);
 
-// The base every limit is taken of: the lease's amount when it is valid and
-// above 0, else the largest lease amount.
-double LimitBase(const CFLeaseRecord& lease);
-
 // The two shares every limit starts from, for a lease amount of `base`:
 // the share of the base the fixed-amount options leave, a fraction, and the
 // part of the base the percentage options leave, an amount. The fixed
