@@ -31,7 +31,8 @@ namespace {
 
 // A file (and folder) name and an answer of the update server that spell
 // markup: a form, a link, a picture and a letter's mark.
-const QString kName = QStringLiteral(R"(<i>R&D <a href="x.qwkv">click <img src="x.png"> lease.qwkv)");
+const QString kName =
+    QStringLiteral(R"(<i>R&D <a href="x.qwkv">click <img src="x.png"> lease.qwkv)");
 const QString kAnswer = QStringLiteral(
     R"(99 <b>new</b> <a href="file:///etc/hostname">click</a> <img src="../img.png">)");
 
