@@ -38,6 +38,7 @@ QLabel* MakeLabel(QWidget* area, const char* name, QRect place, const QFont& fon
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    ScreenText::ShowsPlain(*label);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);

@@ -3,6 +3,7 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/PopupFit.h"
 #include "ui/controls/ControlFont.h"
+#include "ui/controls/ScreenText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace ControlFactory {
 QLabel* MakeLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent); // owned by the parent
-    label->setTextFormat(Qt::PlainText);
+    ScreenText::ShowsPlain(*label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;

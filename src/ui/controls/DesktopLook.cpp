@@ -59,6 +59,9 @@ void Apply()
     // Help tags are written with carriage returns between their lines, and
     // Shift+F1 shows the focused control's.
     ScreenText::InstallToolTipLines();
+    // No label, Qt's own boxes' and the tool tip's included, reads markup
+    // out of what it shows.
+    ScreenText::InstallPlainLabels();
     HelpTagKey::Install();
 }
 

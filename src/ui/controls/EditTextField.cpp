@@ -95,12 +95,9 @@ void EditTextField::Paste()
 {
     if (isReadOnly())
         return;
-    const QString pasted = QGuiApplication::clipboard()->text();
-    const QString kept = TakenOverSelection(pasted);
-    if (kept == pasted) {
-        paste();
-        return;
-    }
+    // The clipboard is read once: what goes in is the text judged, whatever
+    // another program puts on the clipboard meanwhile.
+    const QString kept = TakenOverSelection(QGuiApplication::clipboard()->text());
     if (kept.isEmpty() && !hasSelectedText())
         return;
     StartUndoStep();
@@ -162,17 +159,13 @@ void EditTextField::contextMenuEvent(QContextMenuEvent* event)
 void EditTextField::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection at the caret, as the line edit
-    // does, but as the field takes text in.
+    // does, but as the field takes text in, read once.
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        const QString selected = clipboard->text(QClipboard::Selection);
-        const QString kept = Taken(selected, cursorPosition(), cursorPosition());
-        if (kept != selected) {
-            deselect();
-            insert(kept);
-            event->accept();
-            return;
-        }
+        deselect();
+        insert(Taken(clipboard->text(QClipboard::Selection), cursorPosition(), cursorPosition()));
+        event->accept();
+        return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }

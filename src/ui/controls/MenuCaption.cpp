@@ -6,6 +6,7 @@ QString FromName(const QString& name)
 {
     QString caption = name;
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    caption.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return caption;
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -74,6 +75,16 @@ private:
     QMessageBox& dialog_;
 };
 
+// Every text of the box (the message and the explanation, which names files
+// and carries what the update server and the system said) is shown as the
+// characters it is: the box's own text format reaches its message only.
+void ShowsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        ScreenText::ShowsPlain(*label);
+}
+
 // Modal within the window, titled with its document: Quit asks about one
 // changed document after another, and each prompt says which. Without a
 // window the box is application-modal.
@@ -100,9 +111,9 @@ MessageBoxAlertPresenter::BuildDialog(const MAlertTexts::AlertText& alert, QWidg
 {
     auto dialog = std::make_unique<QMessageBox>(window);
     dialog->setIcon(QMessageBox::Warning);
-    dialog->setTextFormat(Qt::PlainText);
     dialog->setText(Shown(alert.message));
     dialog->setInformativeText(Shown(alert.explanation));
+    ShowsPlainText(*dialog);
     WithinWindow(*dialog, window);
 
     QString taken;
@@ -129,9 +140,9 @@ std::unique_ptr<QMessageBox> MessageBoxAlertPresenter::BuildMessageBox(const std
 {
     auto box = std::make_unique<QMessageBox>(window);
     box->setIcon(QMessageBox::NoIcon);
-    box->setTextFormat(Qt::PlainText);
     box->setText(Shown(text));
     box->setStandardButtons(QMessageBox::Ok);
+    ShowsPlainText(*box);
     // What a message names (an address to open by hand, a file) can be
     // selected and copied.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolTip>
@@ -31,6 +32,25 @@ protected:
         const auto* help = static_cast<QHelpEvent*>(event);
         ShowTag(*widget, help->globalPos(), QRect(help->globalPos(), QSize(1, 1)));
         return true;
+    }
+};
+
+// Makes each label plain text as it is made ready to be shown, whoever made
+// it: a box or a tip of Qt's own sets its text in a form that guesses at
+// markup.
+class PlainLabels : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto* label = qobject_cast<QLabel*>(watched))
+                ShowsPlain(*label);
+        }
+        return false;
     }
 };
 
@@ -64,10 +84,15 @@ bool CoversAny(const QRect& tip, const std::vector<QRect>& places)
                        [&tip](const QRect& place) { return place.intersects(tip); });
 }
 
-QPointer<ToolTipLines>& Installed()
+// Puts one filter of the kind on the application, once it exists; later
+// calls change nothing.
+template <class Filter> void InstallOnce()
 {
-    static QPointer<ToolTipLines> filter;
-    return filter;
+    static QPointer<Filter> filter;
+    if (filter || !qApp)
+        return;
+    filter = new Filter(qApp); // owned by the application
+    qApp->installEventFilter(filter);
 }
 
 } // namespace
@@ -116,11 +141,20 @@ void HideTag()
 
 void InstallToolTipLines()
 {
-    QPointer<ToolTipLines>& filter = Installed();
-    if (filter || !qApp)
-        return;
-    filter = new ToolTipLines(qApp); // owned by the application
-    qApp->installEventFilter(filter);
+    InstallOnce<ToolTipLines>();
+}
+
+void ShowsPlain(QLabel& label)
+{
+    // A label given a new form shows its text again in it.
+    if (label.textFormat() != Qt::PlainText)
+        label.setTextFormat(Qt::PlainText);
+    label.setOpenExternalLinks(false);
+}
+
+void InstallPlainLabels()
+{
+    InstallOnce<PlainLabels>();
 }
 
 } // namespace ScreenText

@@ -5,12 +5,20 @@
 // the application is shown through it once InstallToolTipLines has run, and
 // shown where it covers none of its window's push buttons: a tag never hides
 // OK or Cancel.
+//
+// What a label shows is data, never markup: a file's or folder's name, a
+// document's title or note, a preference, the update server's answer or a
+// system's message may spell tags, links or pictures, and each is shown as
+// the characters it is. Every label is made to show plain text (ShowsPlain),
+// those Qt makes for its own boxes and for tool tips too, once
+// InstallPlainLabels has run.
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <string_view>
 
+class QLabel;
 class QWidget;
 
 namespace ScreenText {
@@ -35,5 +43,14 @@ void HideTag();
 // their tips as they were given. Done once the application object exists;
 // later calls change nothing.
 void InstallToolTipLines();
+
+// Makes the label show its text, now and later, as the characters it is:
+// no markup, no link, no picture, and no address opened.
+void ShowsPlain(QLabel& label);
+
+// Makes every label the application shows plain text (ShowsPlain) as it is
+// made ready to be shown: those of Qt's own boxes, and the tool tip's.
+// Done once the application object exists; later calls change nothing.
+void InstallPlainLabels();
 
 } // namespace ScreenText

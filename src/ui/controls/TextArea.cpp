@@ -17,6 +17,7 @@
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
+    setAcceptRichText(false);
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::NoteChange);
     connect(this, &QTextEdit::textChanged, this, &TextArea::KeepLimit);
 }
@@ -141,24 +142,37 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event)
     QTextEdit::inputMethodEvent(event);
 }
 
+QString TextArea::TextOf(const QMimeData* source)
+{
+    return source != nullptr ? source->text() : QString();
+}
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !TextOf(source).isEmpty();
+}
+
 void TextArea::insertFromMimeData(const QMimeData* source)
 {
     // Pasting, dropping and the middle button's paste all come here: the text
-    // goes in as one edit that Undo takes back whole.
-    if (!source || !source->hasText()) {
-        QTextEdit::insertFromMimeData(source);
+    // goes in as one edit that Undo takes back whole. The area holds plain
+    // text, so the text is all it takes, read once: the source may be the
+    // clipboard's own data, which another program can change or take away
+    // while it is read, and it is never handed on. Data without text (a
+    // picture, a clipboard emptied meanwhile) inserts nothing.
+    const QString text = TextOf(source);
+    if (text.isEmpty())
         return;
-    }
     QMimeData fitting;
-    fitting.setText(Fitting(source->text()));
+    fitting.setText(Fitting(text));
     QTextEdit::insertFromMimeData(&fitting);
 }
 
 void TextArea::dropEvent(QDropEvent* event)
 {
-    const QMimeData* dropped = event->mimeData();
+    const QString text = TextOf(event->mimeData());
     // Text moved within the area leaves where it was as it arrives.
-    if (!dropped || !dropped->hasText() || isReadOnly() ||
+    if (text.isEmpty() || isReadOnly() ||
         (event->source() == this && event->dropAction() == Qt::MoveAction)) {
         QTextEdit::dropEvent(event);
         return;
@@ -166,7 +180,6 @@ void TextArea::dropEvent(QDropEvent* event)
     // A drop goes in where it is dropped, replacing nothing. Cut or filtered,
     // it is no longer what was dragged: it is taken as a copy, so that the
     // source keeps all it gave.
-    const QString text = dropped->text();
     QString taken = KeptText::Kept(text);
     if (limit_ > 0) {
         const int at = cursorForPosition(event->position().toPoint()).position();

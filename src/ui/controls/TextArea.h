@@ -5,6 +5,8 @@
 // methods insert only what still fits, and leave out the characters a
 // document does not keep (KeptText), so the area never holds one; text that
 // code puts in beyond the limit is cut from the end of what was inserted.
+// The text is plain: of what is pasted or dropped only its text is taken,
+// and data without text inserts nothing.
 // TextChange is raised after every change of the text, once the text keeps
 // the limit, and never for a change of how the text is drawn (the marks of
 // spell checking).
@@ -46,11 +48,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The text of pasted or dropped data, none without data.
+    static QString TextOf(const QMimeData* source);
     // What of a text goes in over the selection: without what a document
     // does not keep, and cut by whole characters to what fits.
     QString Fitting(const QString& text) const;

@@ -9,6 +9,7 @@
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/QWProgress.h"
+#include "ui/controls/ScreenText.h"
 #include "ui/controls/UserTyping.h"
 #include "ui/prefs/QtHttpTransport.h"
 #include "ui/prefs/UpdateCheckTexts.h"
@@ -141,7 +142,7 @@ void WCheckForUpdates::_CreateControls0()
 
     auto* label = new QLabel(QStringLiteral("Checking for updates..."), this);
     label->setFont(ControlFont::Named(QStringLiteral("System"), 0));
-    label->setTextFormat(Qt::PlainText);
+    ScreenText::ShowsPlain(*label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     registry_.Add(label, QStringLiteral("labelChecking"));

@@ -9,6 +9,7 @@
 #include "ui/controls/ControlFont.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/controls/QWProgress.h"
+#include "ui/controls/ScreenText.h"
 #include "ui/controls/TToolbar.h"
 #include "ui/prefs/PrefsWindowDesign.h"
 #include "ui/prefs/VersionSocketControl.h"
@@ -193,7 +194,7 @@ QObject* WPrefs::CreateControl(const Design& design)
     case Kind::GroupTitle:
     case Kind::MultiLine: {
         auto* label = new QLabel(text, ControlParent(design));
-        label->setTextFormat(Qt::PlainText);
+        ScreenText::ShowsPlain(*label);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         if (design.kind == Kind::MultiLine) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -249,7 +250,7 @@ QObject* WPrefs::CreateControl(const Design& design)
         break;
     case Kind::ExampleFormat: {
         auto* sample = new WPrefsExampleFormat(design.index, ControlParent(design));
-        sample->setTextFormat(Qt::PlainText);
+        ScreenText::ShowsPlain(*sample);
         sample->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         sample->setFont(small);
         // The box behind it shows through.

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 TEST(TextArea, TypedPastedAndSetTextKeepTheLimit)
 {
@@ -179,4 +182,96 @@ TEST(TextArea, OneChangePerEditAndNoLimitWithZero)
     area.insertPlainText("zz");
     EXPECT_EQ(area.Text().length(), 250);
     EXPECT_EQ(changes.count(), 1);
+}
+
+namespace {
+
+// Clipboard data that another program changes while it is read: each reading
+// (of its formats or of its data) answers the next of its states, and the
+// last one from then on. A state is a text, or no text: nothing at all, as
+// when the program that held the clipboard has gone.
+class ChangingData : public QMimeData
+{
+public:
+    explicit ChangingData(std::vector<std::optional<QString>> states) : states_(std::move(states))
+    {}
+
+    QStringList formats() const override
+    {
+        return Next() ? QStringList {QStringLiteral("text/plain")} : QStringList();
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        const std::optional<QString> state = Next();
+        if (!state || !mimeType.startsWith(QLatin1String("text/plain")))
+            return {};
+        return *state;
+    }
+
+private:
+    std::optional<QString> Next() const
+    {
+        const std::optional<QString> state = states_[read_];
+        read_ = std::min(read_ + 1, states_.size() - 1);
+        return state;
+    }
+
+    std::vector<std::optional<QString>> states_;
+    mutable std::size_t read_ = 0;
+};
+
+} // namespace
+
+// The note is plain text: a paste takes only the text of what is on the
+// clipboard, read once, and hands the clipboard's own data to nothing else.
+// Data without text, or that loses or gains its text while it is read, is
+// no crash and puts nothing into the note that it could not take.
+TEST(TextArea, APasteTakesOnlyTheTextItReadOnce)
+{
+    const QString late = QString::fromUtf8("late\x01") + QString(40, QLatin1Char('z'));
+    const struct
+    {
+        const char* clipboard;
+        std::function<QMimeData*()> data;
+        QString held; // the note after the paste
+    } pastes[] = {
+        {"a picture, no text",
+         [] {
+             auto* picture = new QMimeData;
+             picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n"));
+             return picture;
+         },
+         QStringLiteral("note")},
+        {"no data at all: its owner has gone",
+         [] { return new ChangingData({std::nullopt}); }, QStringLiteral("note")},
+        {"text that goes while it is read",
+         [] { return new ChangingData({QStringLiteral("abc"), std::nullopt}); },
+         QStringLiteral("noteabc")},
+        {"text that comes once the paste found none",
+         [&late] { return new ChangingData({std::nullopt, std::nullopt, late}); },
+         QStringLiteral("note")},
+    };
+    for (const auto& paste : pastes) {
+        SCOPED_TRACE(paste.clipboard);
+        TextArea area;
+        area.SetLimitText(14);
+        area.SetText(QStringLiteral("note"));
+        area.show();
+        area.setFocus();
+        area.moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setMimeData(paste.data()); // owned by the clipboard
+        QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(area.Text(), paste.held);
+    }
+
+    // Data without text is nothing to paste: Edit > Paste is not offered.
+    TextArea area;
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n"));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    EXPECT_FALSE(area.canPaste());
+    QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+    EXPECT_TRUE(area.canPaste());
 }

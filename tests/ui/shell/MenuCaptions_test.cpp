@@ -139,3 +139,12 @@ TEST_F(MenuCaptions, NamesWithTheModifiedMarksPlaceReadBackAsNamed)
 }
 
 } // namespace
+
+// A menu shows what follows a tab in an item's text as the item's key, apart
+// at the right: a name's tab shows as a space.
+TEST_F(MenuCaptions, ATabInANameIsNoKeyOfTheItem)
+{
+    const QAction* recent = RecentEntry("Budget\tCtrl+Q.qwkv");
+    EXPECT_FALSE(recent->text().contains(QLatin1Char('\t')));
+    EXPECT_EQ(Shown(recent), "Budget Ctrl+Q.qwkv");
+}
