@@ -134,11 +134,14 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     // Both were taken again when a row's interest came to be decided from
     // its exact value: an exact half goes away from zero, and a near half at
     // many decimals goes the way its exact value lies.
-    EXPECT_EQ(allButTheClosing.value(), 9641423673558029607u) << allButTheClosing.value();
+    // And again when payments a calendar month apart on the 28th to the
+    // 30th came to be whole periods with no odd days (a month that ends on
+    // the later date had counted back to the earlier month's last day).
+    EXPECT_EQ(allButTheClosing.value(), 13416343692304951096u) << allButTheClosing.value();
     // The last row closed with the interest it accrued and the leftover of
     // the rounding in its payment; a closed last row that accrued none shows
     // no interest, as no other row does, where it showed a zero.
-    EXPECT_EQ(nearest.value(), 7881313496253703330u) << nearest.value();
+    EXPECT_EQ(nearest.value(), 9267878263720951191u) << nearest.value();
 }
 
 // Long leases at rates up to 30 % in whole units, where the leftover of the
