@@ -6,6 +6,7 @@
 #include "core/cashflow/CashFlow.h"
 #include "core/cashflow/CashFlowDataRowFactors.h"
 #include "core/cashflow/ExactInterest.h"
+#include "core/cashflow/ExactShare.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/cashflow/PassSettings.h"
 #include "core/dates/ActuarialDaycount.h"
@@ -88,12 +89,16 @@ void CashFlowData::SetAmounts(double x)
     // the cash flow rounds to: a share of the solved amount, or a figure
     // given with more decimals, is rounded as the solved amount was. The
     // solver's trial amounts are not. A rate change's value is a rate.
+    // A share is worked from the decimals the share and the amount spell,
+    // so that an exact half of a unit goes up as it shows.
     const bool carried = owner != nullptr && owner->roundingType() != MNumberFormatting::kRoundNone;
     const auto amountAt = [this, carried](std::size_t i) {
         const double amount = values[i] * variables[i];
-        return carried && SubtypeOf(types[i]) != MCashFlow::kSubtypeRateChange
-            ? owner->CarriedAmount(amount)
-            : amount;
+        if (!carried || SubtypeOf(types[i]) == MCashFlow::kSubtypeRateChange)
+            return amount;
+        if (values[i] != 1 && variables[i] != 1)
+            return ExactShare::Rounded(variables[i], values[i], owner->roundingAmt());
+        return owner->CarriedAmount(amount);
     };
     if (SubtypeOf(types[0]) == MCashFlow::kSubtypeUnknown)
         variables[0] = x;

@@ -1,6 +1,7 @@
 #include "core/cashflow/ExactInterest.h"
 
 #include "core/cashflow/PassSettings.h"
+#include "core/cashflow/WideDecimal.h"
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/InterestGrowth.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-__extension__ typedef __int128 Wide;
+using WideDecimal::Wide;
 __extension__ typedef __float128 Quad;
 
 Wide Magnitude(Wide x)
@@ -147,30 +148,19 @@ struct QuadMath
     static Quad Power(Quad x, Quad y) { return expm1q(y * log1pq(x)); }
 };
 
-// 10^exponent as a Wide, if it fits.
-std::optional<Wide> WidePowerOfTen(std::int32_t exponent)
-{
-    if (exponent < 0 || exponent > 38)
-        return std::nullopt;
-    Wide p = 1;
-    for (std::int32_t k = 0; k < exponent; ++k)
-        p *= 10;
-    return p;
-}
-
 // The rate as a fraction per year: the percent over 100.
 Rational RationalRate(const DecimalRate& rate)
 {
     const auto digits = static_cast<Wide>(rate.digits) * (rate.negative ? -1 : 1);
     const std::int32_t exponent = rate.exponent - 2;
     if (exponent >= 0) {
-        const std::optional<Wide> scale = WidePowerOfTen(exponent);
+        const std::optional<Wide> scale = WideDecimal::PowerOfTen(exponent);
         Wide num = 0;
         if (!scale || __builtin_mul_overflow(digits, *scale, &num))
             return Rational::None();
         return Rational::Of(num, 1);
     }
-    const std::optional<Wide> scale = WidePowerOfTen(-exponent);
+    const std::optional<Wide> scale = WideDecimal::PowerOfTen(-exponent);
     return scale ? Rational::Of(digits, *scale) : Rational::None();
 }
 
@@ -290,8 +280,11 @@ DecimalRate DecimalRate::Of(double percent)
         if (c == '.') {
             afterPoint = true;
         } else if (c == 'e') {
+            // The shortest text of 1e8 is "1e+08": from_chars takes no '+'.
+            const std::size_t from =
+                k + 1 < written.size() && written[k + 1] == '+' ? k + 2 : k + 1;
             std::int32_t power = 0;
-            std::from_chars(written.data() + k + 1, written.data() + written.size(), power);
+            std::from_chars(written.data() + from, written.data() + written.size(), power);
             rate.exponent += power;
             break;
         } else if (c >= '0' && c <= '9') {

@@ -4,6 +4,7 @@
 #include "core/dates/InterestGrowth.h"
 #include "core/dates/MDatesStepping.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,19 @@ using InterestGrowth::IsMonthBased;
 double Over(double x, std::int32_t divisor)
 {
     return divisor == 0 ? 0.0 : x / divisor;
+}
+
+// The calendar months from `earlier` to `later` when the later date is the
+// earlier date's day of month that many months on, or that month's last day
+// where the day does not exist there (30 January to 28 February is one);
+// -1 for any other pair.
+std::int64_t CalendarMonthsApart(std::int32_t earlier, std::int32_t later)
+{
+    const CivilCalendar::Ymd from = CivilCalendar::CivilFromDays(earlier);
+    const CivilCalendar::Ymd to = CivilCalendar::CivilFromDays(later);
+    if (to.day != std::min(from.day, CivilCalendar::DaysInMonth(to.year, to.month)))
+        return -1;
+    return (static_cast<std::int64_t>(to.year) - from.year) * 12 + (to.month - from.month);
 }
 
 } // namespace
@@ -36,7 +50,18 @@ bool ActuarialDaycount::CalculateDaycount(std::int32_t day1, std::int32_t day2,
     Date1 = day2 < day1 ? day2 : day1;
     Date2 = day2 < day1 ? day1 : day2;
     if (IsMonthBased(frequency)) {
-        StepMonths(-1, 12 / frequency);
+        const std::int32_t months = 12 / frequency;
+        const std::int64_t apart = CalendarMonthsApart(Date1, Date2);
+        if (apart >= 0 && apart % months == 0) {
+            // Whole periods by the calendar. Stepping back from a later date
+            // on its month's last day would keep to month ends (31 January
+            // before 28 February) and find odd days that are not there.
+            fullPeriods = HeldInRange(apart / months);
+            oddDays = 0;
+            CurrC = Date1;
+            return true;
+        }
+        StepMonths(-1, months);
         oddDays = CurrC - Target;
         // A stub of exactly 365 days is one more whole period.
         if (oddDays == 365) {

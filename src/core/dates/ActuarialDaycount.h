@@ -48,7 +48,11 @@ public:
 
     // Sets fullPeriods and oddDays for the interval between the two day
     // numbers, in either order. False for an unknown frequency, which changes
-    // neither field.
+    // neither field. By months (1 to 12 a year), an interval of exactly n
+    // periods by the calendar (the later date on the earlier date's day of
+    // month, or on the last day of a month without that day) is n periods and
+    // no odd days; any other interval counts its period dates back from the
+    // later date, keeping to month ends from a month end.
     bool CalculateDaycount(std::int32_t day1, std::int32_t day2, std::int32_t frequency);
 
     // The factor for a split, from its arguments alone; `rate` is a fraction

@@ -78,6 +78,10 @@ public:
     void CalculateAPR();
     // The points as an amount: the lease amount times the points in percent.
     double PointsAmount() const;
+    // `percent` percent of the lease amount. A rounding lease pays it
+    // rounded to its amount decimals as the exact share of the decimals the
+    // two figures spell rounds, an exact half away from zero (ExactShare).
+    double PercentOfAmount(double percent) const;
     // The lease amount and its points, as the rows of a calculated lease
     // lend them (rounded to the amount decimals when the lease rounds).
     double AmountFinanced() const;

@@ -138,7 +138,7 @@ bool LeaseModel::AddLeaseEvents()
     const std::int32_t advancePayments = plan->advance;
     if (options.advance.paymenttype == CFAdvance::kPercentOfCost) {
         cf.AddEvent(kAdvancePercentId, MCashFlow::kSingleInflow, "advance", "", leaseDate,
-                    amount * options.advance.pct / 100);
+                    PercentOfAmount(options.advance.pct));
     } else {
         for (std::int32_t j = 1; j <= advancePayments; ++j)
             cf.AddEvent(kAdvanceIdBase + j, MCashFlow::kSingleUnknown, "advance", "", leaseDate, 1);
@@ -176,7 +176,7 @@ bool LeaseModel::AddLeaseEvents()
     double& residualAmount = lease.value[LeaseSlot::kResidualAmount];
     switch (residual.type) {
     case CFResidual::kPercentOfCost:
-        residualAmount = amount * residual.pct / 100;
+        residualAmount = PercentOfAmount(residual.pct);
         break;
     case CFResidual::kFixedAmount:
         residualAmount = residual.amt;

@@ -3,6 +3,7 @@
 // as the schedule shows them.
 #include "lease/model/LeaseModel.h"
 
+#include "core/cashflow/ExactShare.h"
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MNumberFormatting.h"
 #include "core/plist/PlistText.h"
@@ -110,7 +111,21 @@ void LeaseModel::CalculateSchedule()
 
 double LeaseModel::PointsAmount() const
 {
-    return lease.value[LeaseSlot::kAmount] * lease.value[LeaseSlot::kPoints] / 100;
+    return PercentOfAmount(lease.value[LeaseSlot::kPoints]);
+}
+
+double LeaseModel::PercentOfAmount(double percent) const
+{
+    const double amount = lease.value[LeaseSlot::kAmount];
+    const double share = amount * percent / 100;
+    if (cf.roundingType() == MNumberFormatting::kRoundNone)
+        return share;
+    // The rows pay the share rounded from its double (CashFlow::CarriedAmount)
+    // and the payment is solved on the double itself. Where the exact share
+    // rounds otherwise (an exact half the double holds a hair below), the
+    // share is the exact one, rounded.
+    const double exact = ExactShare::PercentOf(amount, percent, cf.roundingAmt());
+    return cf.CarriedAmount(share) == exact ? share : exact;
 }
 
 double LeaseModel::AmountFinanced() const

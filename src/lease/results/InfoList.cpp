@@ -1,5 +1,6 @@
 #include "lease/results/InfoList.h"
 
+#include "core/cashflow/ExactShare.h"
 #include "core/cashflow/MCalcsFinancial.h"
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MDates.h"
@@ -298,7 +299,8 @@ void InfoList::ListInfoPoints(const Inputs& in)
     At(kPointsRow, 3) = points == 0
         ? kNone
         : MNumberFormatting::FormatDoubleWP(
-              amount * points / 100, LeaseDecimals::Amounts(in.lease));
+              ExactShare::PercentOf(amount, points, LeaseDecimals::Amounts(in.lease)),
+              LeaseDecimals::Amounts(in.lease));
 }
 
 void InfoList::ListInfoAPR(const Inputs& in)

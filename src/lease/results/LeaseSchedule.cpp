@@ -3,6 +3,7 @@
 #include "core/cashflow/MCashFlow.h"
 #include "core/dates/MDatesSystemFormat.h"
 #include "core/dates/MNumberFormatting.h"
+#include "core/dates/ShownSum.h"
 #include "lease/model/ScheduleRounding.h"
 #include "lease/results/ListText.h"
 
@@ -383,26 +384,30 @@ void LeaseSchedule::CloseLastRow()
     lastRowClosed_ = ScheduleRounding::Settled(model_.cf.data, decimals_);
 }
 
+// The totals add the cells as they show, in whole units of the last
+// decimal (ShownSum).
 void LeaseSchedule::SumPayments()
 {
     const std::int32_t last = RowCount() - 1;
+    ShownSum total(decimals_);
     for (std::int32_t row = 0; row <= last; ++row) {
-        // A row with no payment cell adds nothing, and a zero adds nothing
-        // either, so a lease of payments that are not negative sums exactly
-        // what it always has; the closing shows the last row's payment with
-        // the leftover of the rounding in it.
+        // A row with no payment cell adds nothing; the closing shows the
+        // last row's payment with the leftover of the rounding in it.
         if (const double payment = ShownPayment(row); payment != 0)
-            totalPaid_ += payment;
+            total.Add(payment);
     }
+    totalPaid_ = total.Value();
 }
 
 void LeaseSchedule::SumInterest()
 {
     const std::int32_t last = RowCount() - 1;
+    ShownSum total(decimals_);
     for (std::int32_t row = 0; row <= last; ++row) {
         const CashFlowDataRecord r = model_.cf.data.Get(row);
-        totalInterest_ += row == last && lastRowClosed_ ? CloseRow(row).interest : -r.screeninterest;
+        total.Add(row == last && lastRowClosed_ ? CloseRow(row).interest : -r.screeninterest);
     }
+    totalInterest_ = total.Value();
 }
 
 bool LeaseSchedule::ShowsNegativePayment(std::int32_t row) const

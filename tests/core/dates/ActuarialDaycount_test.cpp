@@ -33,6 +33,27 @@ TEST(ActuarialDaycount, SplitsIntoPeriodsAndOddDays)
         {Day(2011, 1, 15), Day(2011, 2, 28), 12, 1, 16}, // month-end period dates: 31 January
         {Day(2011, 2, 20), Day(2011, 3, 30), 12, 1, 8},  // 30 February does not exist: 28th
         {Day(2011, 2, 20), Day(2011, 3, 10), 12, 0, 18}, // shorter than a period
+        {Day(2023, 1, 30), Day(2023, 3, 31), 12, 2, 1},  // not the 30th: month ends back
+        // Whole periods by the calendar: the later date is the earlier
+        // date's day of month, or the last day of a month without that day.
+        {Day(2023, 3, 30), Day(2023, 4, 30), 12, 1, 0},
+        {Day(2023, 1, 28), Day(2023, 2, 28), 12, 1, 0},
+        {Day(2023, 1, 30), Day(2023, 2, 28), 12, 1, 0},
+        {Day(2023, 1, 31), Day(2023, 2, 28), 12, 1, 0},
+        {Day(2024, 1, 29), Day(2024, 2, 29), 12, 1, 0},
+        {Day(2022, 11, 29), Day(2023, 2, 28), 12, 3, 0},
+        {Day(2022, 12, 29), Day(2023, 2, 28), 6, 1, 0},
+        {Day(2023, 2, 28), Day(2023, 6, 30), 6, 2, 0}, // month ends back: 30 April, 28 February
+        {Day(2022, 11, 29), Day(2023, 2, 28), 4, 1, 0},
+        {Day(2023, 3, 30), Day(2023, 9, 30), 4, 2, 0},
+        {Day(2022, 8, 29), Day(2023, 2, 28), 2, 1, 0},
+        {Day(2022, 10, 30), Day(2023, 4, 30), 2, 1, 0},
+        {Day(2024, 2, 28), Day(2025, 2, 28), 1, 1, 0},
+        {Day(2024, 2, 28), Day(2026, 2, 28), 1, 2, 0},
+        // Calendar months that are no whole number of periods.
+        {Day(2023, 1, 28), Day(2023, 2, 28), 4, 0, 31},
+        {Day(2022, 12, 29), Day(2023, 2, 28), 4, 0, 61},
+        {Day(2022, 11, 29), Day(2023, 2, 28), 6, 1, 32},
         // Two-monthly, quarterly, half-yearly.
         {Day(2011, 1, 15), Day(2011, 6, 20), 6, 2, 36},
         {Day(2011, 1, 31), Day(2011, 11, 30), 4, 3, 28},
@@ -111,6 +132,8 @@ TEST(ActuarialDaycount, PeriodDateEndsTheOddDays)
     EXPECT_EQ(split.CurrC, Day(2011, 1, 31));
     ASSERT_TRUE(split.CalculateDaycount(Day(2011, 2, 20), Day(2011, 3, 10), 12));
     EXPECT_EQ(split.CurrC, Day(2011, 3, 10)); // no period fits: the later date
+    ASSERT_TRUE(split.CalculateDaycount(Day(2023, 2, 28), Day(2023, 1, 30), 12));
+    EXPECT_EQ(split.CurrC, Day(2023, 1, 30)); // whole periods: the earlier date
 }
 
 TEST(ActuarialDaycount, EqualDaysGiveNothing)
@@ -165,6 +188,30 @@ TEST(ActuarialDaycount, MonthlyScheduleRowsAreWholePeriods)
         ASSERT_TRUE(split.CalculateDaycount(from, to, 24));
         EXPECT_EQ(split.fullPeriods, 2) << ShowDay {from};
         EXPECT_EQ(split.oddDays, 0) << ShowDay {from};
+    }
+}
+
+TEST(ActuarialDaycount, SeriesRowsFromAnyDayOfTheMonthAreWholePeriods)
+{
+    // Consecutive dates of a series by months, each its start's day of month
+    // or the last day of a month without it, are one period and no odd days
+    // apart, whatever the day the series starts on; so are dates n periods
+    // apart.
+    for (std::int32_t perYear : {1, 2, 4, 6, 12}) {
+        for (std::int32_t day = 1; day <= 31; ++day) {
+            const std::int32_t first = Day(2023, 1, day);
+            ActuarialDaycount split;
+            for (std::int32_t n = 1; n <= 24; ++n) {
+                const std::int32_t from = MDates::AdjustDate(first, perYear, n - 1, 0);
+                const std::int32_t to = MDates::AdjustDate(first, perYear, n, 0);
+                ASSERT_TRUE(split.CalculateDaycount(from, to, perYear));
+                EXPECT_EQ(split.fullPeriods, 1) << ShowDay {from} << " f=" << perYear;
+                EXPECT_EQ(split.oddDays, 0) << ShowDay {from} << " f=" << perYear;
+                ASSERT_TRUE(split.CalculateDaycount(to, first, perYear));
+                EXPECT_EQ(split.fullPeriods, n) << ShowDay {to} << " f=" << perYear;
+                EXPECT_EQ(split.oddDays, 0) << ShowDay {to} << " f=" << perYear;
+            }
+        }
     }
 }
 

@@ -433,11 +433,14 @@ TEST_F(LeaseCalculation, AZeroPercentLeaseHasAnAprOfZeroWhateverItsAmount)
 // 299,288.36740003375 on 29,092,429.3949 at 12.345 % for a 30/360 month),
 // and pow on a rounded 1 + r/365 showed .2929 for the second (exactly
 // 3,610,712.29300019... on 37,683,391.6065 at 9.0258 % compounded daily
-// over 365/360 of a year).
+// over 365/360 of a year). A payment a calendar month after the lease date
+// earns a month's interest under each method that splits the interval into
+// periods and odd days, though it falls on the last day of a 30-day month.
 TEST_F(LeaseCalculation, ScheduleInterestIsTheExactInterestRoundedAsTheLeaseSays)
 {
     struct Case
     {
+        std::int32_t method;
         double amount;
         double rate;
         double points;
@@ -452,19 +455,29 @@ TEST_F(LeaseCalculation, ScheduleInterestIsTheExactInterestRoundedAsTheLeaseSays
         double balanceBefore;
         double interest;
     };
+    const auto aMonthFrom30March = [](std::int32_t method) {
+        return Case {method, 100000, 6, 0, 12, 12, 12, MDaycount::kDaycount30_360,
+                     MNumberFormatting::kRoundToNearest, Day(2023, 3, 30), Day(2023, 4, 30),
+                     Day(2023, 4, 30), 100000, 500};
+    };
     const Case cases[] = {
-        {98765432.1098, 12.345, 1.25, 60, 12, 12, MDaycount::kDaycount30_360,
-         MNumberFormatting::kRoundUp, Day(2024, 3, 15), Day(2024, 4, 15), Day(2028, 2, 15),
-         29092429.3949, 299288.3675},
-        {60007356.7765, 9.0258, 0, 23, 1, 365, MDaycount::kDaycountAct360,
-         MNumberFormatting::kRoundDown, Day(2024, 7, 12), Day(2024, 8, 12), Day(2037, 8, 12),
-         37683391.6065, 3610712.2930},
+        {ComputeMethod::kCompound, 98765432.1098, 12.345, 1.25, 60, 12, 12,
+         MDaycount::kDaycount30_360, MNumberFormatting::kRoundUp, Day(2024, 3, 15),
+         Day(2024, 4, 15), Day(2028, 2, 15), 29092429.3949, 299288.3675},
+        {ComputeMethod::kCompound, 60007356.7765, 9.0258, 0, 23, 1, 365,
+         MDaycount::kDaycountAct360, MNumberFormatting::kRoundDown, Day(2024, 7, 12),
+         Day(2024, 8, 12), Day(2037, 8, 12), 37683391.6065, 3610712.2930},
+        aMonthFrom30March(ComputeMethod::kActuarial),
+        aMonthFrom30March(ComputeMethod::kSimple),
+        aMonthFrom30March(ComputeMethod::kTValueNormal),
+        aMonthFrom30March(ComputeMethod::kTValueUSRule),
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.interest);
+        SCOPED_TRACE(std::to_string(c.interest) + " method " + std::to_string(c.method));
         LeaseModel lease;
         FillRegularLease(lease.lease);
         CFLeaseRecord& l = lease.lease;
+        l.value[LeaseSlot::kComputeMethod] = c.method;
         l.value[LeaseSlot::kAmount] = c.amount;
         l.value[LeaseSlot::kRate] = c.rate;
         l.value[LeaseSlot::kPoints] = c.points;

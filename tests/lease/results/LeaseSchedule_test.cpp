@@ -60,6 +60,50 @@ TEST_F(Schedule, AdvancePaymentsCountAsPayments)
     EXPECT_EQ(Cell(lease.LastRow(), LeaseSchedule::kID), "36");
 }
 
+// Five points of 1,025,608.10 are exactly 51,280.405, a 25 % advance of
+// 2,381.10 and a 50 % residual of 1,190.55 exactly 595.275; the doubles of
+// the products lie a hair below the half, and were paid as 51,280.40 and
+// 595.27. A lease that
+// rounds pays the exact half away from zero, as it rounds a row's interest;
+// one that does not round shows the points so too.
+TEST_F(Schedule, APercentageOfCostAtAnExactHalfIsPaidRoundedAwayFromZero)
+{
+    lease.Set(LeaseSlot::kAmount, 1025608.10);
+    lease.Set(LeaseSlot::kPoints, 5);
+    lease.Calculate();
+    EXPECT_EQ(lease.info->Cell(6, 3), "51,280.41");
+    EXPECT_EQ(Cell(1, LeaseSchedule::kBalance), "1,076,888.51");
+    EXPECT_EQ(lease.results->Result(ResultButtons::kAmountFinanced), "1,076,888.51");
+    lease.Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundNone);
+    lease.Calculate();
+    EXPECT_EQ(lease.info->Cell(6, 3), "51,280.41");
+
+    lease.Set(LeaseSlot::kRoundingMethod, MNumberFormatting::kRoundToNearest);
+    lease.Set(LeaseSlot::kAmount, 2381.10);
+    lease.Set(LeaseSlot::kPoints, 0);
+    options.advance.paymenttype = CFAdvance::kPercentOfCost;
+    options.advance.pct = 25;
+    options.advance.pctvalid = true;
+    lease.Calculate();
+    ASSERT_TRUE(lease.model.PaymentValid());
+    EXPECT_EQ(Cell(1, LeaseSchedule::kID), "1 advance");
+    EXPECT_EQ(Cell(1, LeaseSchedule::kPayment), "595.28");
+    EXPECT_EQ(Cell(1, LeaseSchedule::kBalance), "1,785.82");
+
+    lease.Set(LeaseSlot::kAmount, 1190.55);
+    options.advance.paymenttype = 0;
+    options.residual.payments = 1;
+    options.residual.type = CFResidual::kPercentOfCost;
+    options.residual.pct = 50;
+    options.residual.pctvalid = true;
+    options.residual.occurs = CFResidual::kOnePeriodAfterLast;
+    lease.Calculate();
+    ASSERT_TRUE(lease.model.PaymentValid());
+    EXPECT_EQ(lease.model.lease.value[LeaseSlot::kResidualAmount], 595.28);
+    const CashFlowData& rows = lease.model.cf.data;
+    EXPECT_EQ(rows.Get(rows.Ubound()).amount, 595.28);
+}
+
 TEST_F(Schedule, CounterOfALongLeaseFollowsTheRowsNotTheIds)
 {
     // 720 payments: regular payment ids reach the ids a short lease gives

@@ -134,11 +134,14 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     // Both were taken again when a row's interest came to be decided from
     // its exact value: an exact half goes away from zero, and a near half at
     // many decimals goes the way its exact value lies.
-    EXPECT_EQ(allButTheClosing.value(), 9641423673558029607u) << allButTheClosing.value();
+    // And again when payments a calendar month apart on the 28th to the
+    // 30th came to be whole periods with no odd days (a month that ends on
+    // the later date had counted back to the earlier month's last day).
+    EXPECT_EQ(allButTheClosing.value(), 13416343692304951096u) << allButTheClosing.value();
     // The last row closed with the interest it accrued and the leftover of
     // the rounding in its payment; a closed last row that accrued none shows
     // no interest, as no other row does, where it showed a zero.
-    EXPECT_EQ(nearest.value(), 7881313496253703330u) << nearest.value();
+    EXPECT_EQ(nearest.value(), 9267878263720951191u) << nearest.value();
 }
 
 // Long leases at rates up to 30 % in whole units, where the leftover of the
@@ -168,6 +171,55 @@ TEST(ScheduleAddsUp, LongAndHighGrowthLeases)
     EXPECT_GE(found.heldInterestCleared, 40);
     EXPECT_GE(found.negativeLastPayments, 50);
     ExpectNoFaults(found);
+}
+
+// Totals summed as doubles drifted from the sums of their cells once the
+// figures carried many decimals: 375 semimonthly rows at 9 decimals showed
+// a total paid of 208,649.087237805 where the cells add up to ...807.
+TEST(ScheduleAddsUp, TotalsOfManyDecimalsAreTheSumsOfTheirCells)
+{
+    SettingsGuard globals;
+    NumberSeparatorsGuard separators {".", ","};
+    struct Case
+    {
+        double amount;
+        double rate;
+        std::int32_t payments;
+        std::int32_t perYear;
+        std::int32_t compounding;
+        std::int32_t method;
+        std::int32_t yearLength;
+        std::int32_t rounding;
+        std::int32_t decimals;
+        std::int32_t leaseDate;
+        const char* totalPaid;
+    };
+    const Case cases[] = {
+        {99792.041671363, 11, 375, 24, 2, ComputeMethod::kTValueNormal, 364,
+         MNumberFormatting::kRoundDown, 9, Day(2004, 4, 10), "208,649.087237807"},
+    };
+    for (const Case& c : cases) {
+        CFLeaseRecord l;
+        FillRegularLease(l);
+        l.value[LeaseSlot::kAmount] = c.amount;
+        l.value[LeaseSlot::kRate] = c.rate;
+        l.value[LeaseSlot::kPayments] = c.payments;
+        l.value[LeaseSlot::kPaymentsPerYear] = c.perYear;
+        l.value[LeaseSlot::kCompounding] = c.compounding;
+        l.value[LeaseSlot::kComputeMethod] = c.method;
+        l.value[LeaseSlot::kYearLength] = c.yearLength;
+        l.value[LeaseSlot::kRoundingMethod] = c.rounding;
+        l.value[LeaseSlot::kAmountDecimals] = c.decimals;
+        l.value[LeaseSlot::kLeaseDate] = c.leaseDate;
+        l.value[LeaseSlot::kFirstPaymentDate] = c.leaseDate;
+        Findings found;
+        WithFigures(l, found, [&](const ShownLease& lease) {
+            CheckShownLease(lease, [&] { return GeneratedLeases::Describe(l); }, found);
+            EXPECT_EQ(lease.results.Result(ResultButtons::kTotalPaid), c.totalPaid);
+        });
+        EXPECT_EQ(found.leases, 1) << c.totalPaid;
+        ExpectNoFaults(found);
+    }
 }
 
 // Leases under the US rule whose regular payments lend between large

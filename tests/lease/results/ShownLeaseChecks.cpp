@@ -356,9 +356,9 @@ void CheckFinanced(const ShownLease& lease, const Name& name, Findings& found)
                          interest + " against the amount financed " + financed);
 }
 
-// The totals are what the payment and interest columns add up to: exactly
-// where every figure is rounded to the decimals shown, else within the half
-// unit each shown figure may differ from the figure it shows.
+// The totals are what the payment and interest columns add up to, exactly,
+// whether or not the lease rounds its figures and however many digits the
+// sum has: the totals add the cells as they show.
 void CheckTotals(const ShownLease& lease, const Name& name, Findings& found)
 {
     const LeaseSchedule& s = lease.schedule;
@@ -368,13 +368,7 @@ void CheckTotals(const ShownLease& lease, const Name& name, Findings& found)
         paid += *Units(s.Cell(r, LeaseSchedule::kPayment));
         interest += *Units(s.Cell(r, LeaseSchedule::kInterest));
     }
-    const std::int32_t d = lease.model.cf.roundingAmt();
-    const bool exact = ExactFigures(lease);
     const __int128 halfUnit = HalfUnit(lease);
-    // A sum of 15 digits may lose its last one to the binary sum itself.
-    const bool longSum = std::abs(lease.schedule.TotalPaid()) * MNumberFormatting::PowerOfTen(d) >
-        0x1p40;
-    const __int128 allowed = exact && !longSum ? 0 : halfUnit * (s.RowCount() + 1);
     const std::string totalPaid = lease.results.Result(ResultButtons::kTotalPaid);
     const std::string totalInterest = lease.results.Result(ResultButtons::kTotalInterest);
     const auto off = [](__int128 a, __int128 b) { return a > b ? a - b : b - a; };
@@ -386,8 +380,8 @@ void CheckTotals(const ShownLease& lease, const Name& name, Findings& found)
         return unit > cellUnit ? unit / 2 : 0;
     };
     if (!Units(totalPaid) || !Units(totalInterest) ||
-        off(*Units(totalPaid), paid) > allowed + shortened(totalPaid) ||
-        off(*Units(totalInterest), interest) > allowed + shortened(totalInterest))
+        off(*Units(totalPaid), paid) > shortened(totalPaid) ||
+        off(*Units(totalInterest), interest) > shortened(totalInterest))
         found.Report(found.totalFaults, name() + ": totals " + totalPaid + " and " + totalInterest +
                          ", the columns add up to " + Text(paid) + " and " + Text(interest));
 }
