@@ -5,9 +5,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace RegularFile {
 namespace {
+
+std::function<void()>& AfterRead()
+{
+    static std::function<void()> step;
+    return step;
+}
 
 // Closes the descriptor when the read is done, however it ends.
 class Descriptor
@@ -28,7 +35,7 @@ private:
 };
 
 Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole,
-             std::string& bytes)
+             std::string& bytes, FileStamp* stamp)
 {
     bytes.clear();
     struct stat status
@@ -47,6 +54,7 @@ Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole
         return Outcome::Unreadable;
     if (!S_ISREG(status.st_mode))
         return Outcome::NotRegular;
+    const FileStamp opened = FileStamp::OfStatus(status);
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (whole && size > limit)
         return Outcome::TooLarge;
@@ -74,23 +82,38 @@ Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole
         have += static_cast<std::size_t>(got);
     }
     bytes.resize(have);
+    if (AfterRead())
+        AfterRead()();
     if (whole && have > limit) {
         bytes.clear();
         return Outcome::TooLarge;
     }
+    if (stamp)
+        *stamp = opened;
     return Outcome::Read;
 }
 
 } // namespace
 
-Outcome ReadWhole(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes)
+Outcome ReadWhole(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes,
+                  FileStamp* stamp)
 {
-    return Read(file, limit, true, bytes);
+    return Read(file, limit, true, bytes, stamp);
 }
 
-Outcome ReadStart(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes)
+Outcome ReadStart(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes,
+                  FileStamp* stamp)
 {
-    return Read(file, limit, false, bytes);
+    return Read(file, limit, false, bytes, stamp);
+}
+
+ScopedAfterRead::ScopedAfterRead(std::function<void()> step)
+    : previous_(std::exchange(AfterRead(), std::move(step)))
+{}
+
+ScopedAfterRead::~ScopedAfterRead()
+{
+    AfterRead() = std::move(previous_);
 }
 
 } // namespace RegularFile

@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace WriteCalls {
 namespace {
 
-constexpr std::size_t kSteps = static_cast<std::size_t>(Step::Rename) + 1;
+constexpr std::size_t kSteps = static_cast<std::size_t>(Step::Truncate) + 1;
 
 // The error number each step is refused with; 0 lets it run.
 std::array<int, kSteps>& Refusals()
@@ -21,6 +22,25 @@ std::array<int, kSteps>& Refusals()
 int& RefusalOf(Step step)
 {
     return Refusals()[static_cast<std::size_t>(step)];
+}
+
+std::function<void()>& AfterOf(Step step)
+{
+    static std::array<std::function<void()>, kSteps> after;
+    return after[static_cast<std::size_t>(step)];
+}
+
+// Answers `result`, having run what a test put after the step when it
+// succeeded.
+template<typename Result>
+Result After(Step step, Result result)
+{
+    if (result >= 0 && AfterOf(step)) {
+        const int kept = errno;
+        AfterOf(step)();
+        errno = kept;
+    }
+    return result;
 }
 
 // True, with errno set, when the step is refused.
@@ -58,7 +78,17 @@ int Close(int fd)
 
 int Rename(const char* from, const char* to)
 {
-    return Refused(Step::Rename) ? -1 : ::rename(from, to);
+    return Refused(Step::Rename) ? -1 : After(Step::Rename, ::rename(from, to));
+}
+
+int Chown(int fd, uid_t owner, gid_t group)
+{
+    return Refused(Step::Chown) ? -1 : ::fchown(fd, owner, group);
+}
+
+int Truncate(int fd, off_t length)
+{
+    return Refused(Step::Truncate) ? -1 : ::ftruncate(fd, length);
 }
 
 ScopedRefusal::ScopedRefusal(Step step, int errorNumber) : step_(step), previous_(RefusalOf(step))
@@ -69,6 +99,15 @@ ScopedRefusal::ScopedRefusal(Step step, int errorNumber) : step_(step), previous
 ScopedRefusal::~ScopedRefusal()
 {
     RefusalOf(step_) = previous_;
+}
+
+ScopedAfter::ScopedAfter(Step step, std::function<void()> then)
+    : step_(step), previous_(std::exchange(AfterOf(step), std::move(then)))
+{}
+
+ScopedAfter::~ScopedAfter()
+{
+    AfterOf(step_) = std::move(previous_);
 }
 
 } // namespace WriteCalls
