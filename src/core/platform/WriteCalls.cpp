@@ -12,16 +12,11 @@ namespace {
 
 constexpr std::size_t kSteps = static_cast<std::size_t>(Step::Truncate) + 1;
 
-// The error number each step is refused with; 0 lets it run.
-std::array<int, kSteps>& Refusals()
+// How each step is refused.
+ScopedRefusal::Refusal& RefusalOf(Step step)
 {
-    static std::array<int, kSteps> refusals {};
-    return refusals;
-}
-
-int& RefusalOf(Step step)
-{
-    return Refusals()[static_cast<std::size_t>(step)];
+    static std::array<ScopedRefusal::Refusal, kSteps> refusals {};
+    return refusals[static_cast<std::size_t>(step)];
 }
 
 std::function<void()>& AfterOf(Step step)
@@ -46,10 +41,16 @@ Result After(Step step, Result result)
 // True, with errno set, when the step is refused.
 bool Refused(Step step)
 {
-    const int errorNumber = RefusalOf(step);
-    if (errorNumber == 0)
+    ScopedRefusal::Refusal& refusal = RefusalOf(step);
+    if (refusal.errorNumber == 0 || refusal.times == 0)
         return false;
-    errno = errorNumber;
+    if (refusal.allowed > 0) {
+        --refusal.allowed;
+        return false;
+    }
+    if (refusal.times > 0)
+        --refusal.times;
+    errno = refusal.errorNumber;
     return true;
 }
 
@@ -91,9 +92,10 @@ int Truncate(int fd, off_t length)
     return Refused(Step::Truncate) ? -1 : ::ftruncate(fd, length);
 }
 
-ScopedRefusal::ScopedRefusal(Step step, int errorNumber) : step_(step), previous_(RefusalOf(step))
+ScopedRefusal::ScopedRefusal(Step step, int errorNumber, int allowed, int times)
+    : step_(step), previous_(RefusalOf(step))
 {
-    RefusalOf(step) = errorNumber;
+    RefusalOf(step) = {errorNumber, allowed, times};
 }
 
 ScopedRefusal::~ScopedRefusal()

@@ -26,18 +26,27 @@ int Chown(int fd, uid_t owner, gid_t group);
 // ftruncate(fd, length).
 int Truncate(int fd, off_t length);
 
-// Has every later call of `step` fail with `errorNumber` while it lives.
+// Has every later call of `step` fail with `errorNumber` while it lives;
+// or, with `allowed` and `times`, lets the first `allowed` calls run and
+// refuses the `times` after them (a negative `times`: all after them).
 class ScopedRefusal
 {
 public:
-    ScopedRefusal(Step step, int errorNumber);
+    ScopedRefusal(Step step, int errorNumber, int allowed = 0, int times = -1);
     ~ScopedRefusal();
     ScopedRefusal(const ScopedRefusal&) = delete;
     ScopedRefusal& operator=(const ScopedRefusal&) = delete;
 
+    struct Refusal
+    {
+        int errorNumber = 0; // 0 lets the step run
+        int allowed = 0;
+        int times = -1;
+    };
+
 private:
     Step step_;
-    int previous_;
+    Refusal previous_;
 };
 
 // Runs `then` just after every later call of `step` that succeeded, while it
