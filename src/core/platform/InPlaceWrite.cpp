@@ -1,6 +1,7 @@
 #include "core/platform/InPlaceWrite.h"
 
 #include "core/platform/FileBeside.h"
+#include "core/platform/OpenDescriptor.h"
 #include "core/platform/SystemReason.h"
 #include "core/platform/WriteCalls.h"
 
@@ -12,24 +13,6 @@
 
 namespace InPlaceWrite {
 namespace {
-
-// Closes the descriptor however the write ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, const char* data, std::size_t size)
 {
@@ -81,7 +64,7 @@ Result Failed(int errorNumber)
 Result Write(const std::filesystem::path& target, const FileStamp& judged,
              const std::filesystem::path& content)
 {
-    const Descriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const OpenDescriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return Failed(errno);
     struct stat status
@@ -89,11 +72,10 @@ Result Write(const std::filesystem::path& target, const FileStamp& judged,
     };
     if (::fstat(file.get(), &status) != 0)
         return Failed(errno);
-    if (!S_ISREG(status.st_mode) || status.st_dev != judged.device ||
-        status.st_ino != judged.inode)
+    if (!S_ISREG(status.st_mode) || status.st_dev != judged.device || status.st_ino != judged.inode)
         return {false, 0, target.string() + " was replaced by another file while it was written",
                 std::nullopt};
-    const Descriptor newContent(::open(content.c_str(), O_RDONLY | O_CLOEXEC));
+    const OpenDescriptor newContent(::open(content.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat newStatus
     {
     };
@@ -103,7 +85,7 @@ Result Write(const std::filesystem::path& target, const FileStamp& judged,
     // The old content, kept beside the file until the new is whole; only its
     // writer may read it, as the file may be another user's.
     std::filesystem::path kept;
-    const Descriptor copy(FileBeside::Create(target, kept, 0600));
+    const OpenDescriptor copy(FileBeside::Create(target, kept, 0600));
     if (copy.get() < 0)
         return Failed(errno);
     if (!CopyOver(file.get(), copy.get())) {

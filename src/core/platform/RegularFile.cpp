@@ -1,5 +1,7 @@
 #include "core/platform/RegularFile.h"
 
+#include "core/platform/OpenDescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -16,24 +18,6 @@ std::function<void()>& AfterRead()
     return step;
 }
 
-// Closes the descriptor when the read is done, however it ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole,
              std::string& bytes, FileStamp* stamp)
 {
@@ -47,7 +31,7 @@ Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole
         return Outcome::NotRegular;
     // O_NONBLOCK: should the path have become a pipe since, the open does not
     // wait for a writer, and the test below refuses it.
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const OpenDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         return Outcome::Unreadable;
     if (::fstat(fd.get(), &status) != 0)

@@ -27,8 +27,7 @@ std::function<void()>& AfterOf(Step step)
 
 // Answers `result`, having run what a test put after the step when it
 // succeeded.
-template<typename Result>
-Result After(Step step, Result result)
+template <typename Result> Result After(Step step, Result result)
 {
     if (result >= 0 && AfterOf(step)) {
         const int kept = errno;

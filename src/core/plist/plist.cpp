@@ -1,5 +1,7 @@
 #include "core/plist/plist.h"
 
+#include "core/platform/RegularFile.h"
+#include "core/platform/SafeFileWriter.h"
 #include "core/plist/PlistBinary.h"
 #include "core/plist/PlistHeader.h"
 #include "core/plist/PlistLeftOut.h"
@@ -7,8 +9,6 @@
 #include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistWrittenKeys.h"
 #include "core/plist/PlistXmlReader.h"
-#include "core/platform/RegularFile.h"
-#include "core/platform/SafeFileWriter.h"
 
 #include <cstdint>
 #include <sstream>

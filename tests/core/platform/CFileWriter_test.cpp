@@ -139,9 +139,9 @@ TEST(CFileWriter, AFolderItsUserMayNotWriteIsRefusedWithTheSystemsReason)
     TempFolder dir;
     const fs::path locked = dir / "locked";
     fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     // A folder its user may not write: the new file cannot be made there.
     // (The superuser may write anywhere; the child runs as "nobody".)
     EXPECT_TRUE(PlistTest::InChild(
@@ -321,8 +321,8 @@ Owner OwnerOf(const fs::path& file)
 
 // Only the superuser may give a file to another user, so these tests, which
 // need a file that is not the writer's own, run as the superuser.
-#define SKIP_UNLESS_SUPERUSER()                                                                 \
-    if (::geteuid() != 0)                                                                       \
+#define SKIP_UNLESS_SUPERUSER()                                                                    \
+    if (::geteuid() != 0)                                                                          \
     GTEST_SKIP() << "only the superuser can give the test's file to another user"
 
 TEST(CFileWriter, KeepsTheOwnerAndGroupOfTheFileItReplaces)
@@ -374,8 +374,7 @@ TEST(CFileWriter, WritesIntoAFileWhoseOwnerANewFileCannotTake)
         {"nothing refused", Step::Chown, 0, 0, true, "", "doc.bin "},
         {"no room for the copy of the old content", Step::Create, 1, -1, false,
          "Cannot write " + target.string() + ": No space left on device", "doc.bin "},
-        {"the new content written, then refused", Step::Truncate, 1, 1, false, ioError,
-         "doc.bin "},
+        {"the new content written, then refused", Step::Truncate, 1, 1, false, ioError, "doc.bin "},
         {"nor could the old be put back", Step::Truncate, 1, -1, false, "", "doc.bin kept "},
     };
     for (const Case& c : cases) {
