@@ -3,8 +3,9 @@
 // whose bytes say PDF while its name says nothing, a named pipe (watched, so
 // that a dialog that opened it fails the test rather than hangs it), a link
 // to a character device, and a lease document. A dialog that reads no file
-// lists every entry with a type told by name and kind, while the event loop
-// runs on.
+// lists the folder (its regular files at least: a dialog's filter may leave
+// out what is no file) with a type for each entry told by name and kind,
+// while the event loop runs on.
 #include "support/FifoWatchdog.h"
 #include "support/TestFiles.h"
 
@@ -30,27 +31,26 @@ public:
     const std::filesystem::path& path() const { return folder_.path(); }
     QString Path() const { return QFile::decodeName(folder_.path().c_str()); }
 
-    // Whether `dialog`, showing the folder, lists every entry of it with a
-    // type within a few seconds, having read none: the pipe was never
-    // opened, and the file whose name says nothing is not typed by its
+    // Whether `dialog`, showing the folder, lists its files, each entry
+    // with a type, within a few seconds, having read none: the pipe was
+    // never opened, and the file whose name says nothing is not typed by its
     // bytes.
     ::testing::AssertionResult ListedUnread(QFileDialog& dialog)
     {
         auto* model = dialog.findChild<QFileSystemModel*>();
         if (model == nullptr)
             return ::testing::AssertionFailure() << "the dialog has no file list";
-        const QStringList names = {"device", "lease.qwkv", "mystery", "pipe"};
         QMap<QString, QString> types;
         const bool listed = QTest::qWaitFor(
             [&] {
                 types.clear();
                 const QModelIndex folder = model->index(Path());
-                for (int row = 0; row < model->rowCount(folder); ++row) {
-                    const QString type = model->index(row, 2, folder).data().toString();
-                    if (!type.isEmpty())
-                        types.insert(model->index(row, 0, folder).data().toString(), type);
-                }
-                return types.keys() == names;
+                for (int row = 0; row < model->rowCount(folder); ++row)
+                    types.insert(model->index(row, 0, folder).data().toString(),
+                                 model->index(row, 2, folder).data().toString());
+                return types.contains(QStringLiteral("lease.qwkv")) &&
+                    types.contains(QStringLiteral("mystery")) &&
+                    !types.values().contains(QString());
             },
             5000);
         pipe_.Stop();

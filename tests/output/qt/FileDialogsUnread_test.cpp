@@ -35,7 +35,7 @@ TEST(FileDialogsUnread, TheSaveDialogListsAFolderWithoutReadingItsFiles)
     SaveDialogRequest request;
     request.prompt = QStringLiteral("Export");
     request.folder = folder.Path();
-    request.filters = {QStringLiteral("Text (*.txt)")};
+    request.filters = {QStringLiteral("All files (*)")};
     bool answered = false;
     FileDialogPresenter().Ask(request, nullptr,
                               [&answered](std::optional<SaveDialogAnswer>) { answered = true; });
@@ -71,8 +71,11 @@ TEST(FileDialogsUnread, ThePrintDialogsFileButtonListsAFolderWithoutReadingItsFi
         if (dialog != nullptr && dialog != print.data()) {
             listed = folder.ListedUnread(*dialog);
             EXPECT_EQ(dialog->directory().absolutePath(), folder.Path());
-            dialog->selectFile(QStringLiteral("chosen.pdf"));
-            dialog->accept();
+            // The name typed over the one offered.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->setText(QStringLiteral("chosen.pdf"));
+            static_cast<QDialog*>(dialog)->accept();
         }
         chosen = field->text();
         printer = list->currentIndex();
@@ -82,6 +85,6 @@ TEST(FileDialogsUnread, ThePrintDialogsFileButtonListsAFolderWithoutReadingItsFi
     QPrinter device(QPrinter::HighResolution);
     EXPECT_FALSE(host.ExecPrintDialog(device));
     EXPECT_TRUE(listed);
-    EXPECT_EQ(chosen, QFile::decodeName((folder.path() / "chosen.pdf").c_str()));
+    EXPECT_EQ(chosen.toStdString(), (folder.path() / "chosen.pdf").string());
     EXPECT_EQ(printer, printers - 1);
 }
