@@ -1,6 +1,7 @@
 #include "app/OpenFileDialog.h"
 
 #include "ui/controls/DialogAnswer.h"
+#include "ui/controls/FileDialogTypes.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -28,6 +29,7 @@ std::optional<std::filesystem::path> Ask(const QString& title, const QString& fi
     // held key.
     QFileDialog dialog(nullptr, title, QFile::decodeName(folder.string().c_str()), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogTypes::Install(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     DialogAnswer::WaitsToBeRead(dialog);

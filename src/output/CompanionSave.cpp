@@ -11,8 +11,8 @@ SafeFileWriter::Result SavePallardBinary(LeaseModel& model, const std::filesyste
     MGlobalsAndConstants::gSaveAsInitialDirectory = file.parent_path();
     model.cf.SetDocFile(file);
     if (!model.cf.WriteBinary())
-        return {false, model.cf.errorString(), {}, 0};
-    return {true, {}, {}, 0};
+        return {false, model.cf.errorString(), {}, 0, std::nullopt};
+    return {true, {}, {}, 0, std::nullopt};
 }
 
 } // namespace CompanionSave

@@ -191,7 +191,7 @@ Written Export(const std::filesystem::path& file, const LeaseReport& report, For
     case Format::Excel:
         return ExportExcel(file, report);
     }
-    return {false, "Unknown export format", {}, 0};
+    return {false, "Unknown export format", {}, 0, std::nullopt};
 }
 
 std::string FailureMessage(const std::filesystem::path& file, const std::string& reason)

@@ -1,48 +1,32 @@
 #include "core/platform/CFileWriter.h"
 
+#include "core/platform/FileBeside.h"
 #include "core/platform/FileKind.h"
+#include "core/platform/InPlaceWrite.h"
 #include "core/platform/SystemReason.h"
 #include "core/platform/WriteCalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Room left in a file name for the new file's prefix and suffix.
-constexpr std::size_t kMaxBaseLength = 200;
-constexpr int kNameAttempts = 32;
-
-std::string RandomSuffix()
+// Gives the new file the owner and group of the file it replaces, so that a
+// save never takes a file from its owner, nor from its group. False when
+// this user may not give them (the file is another user's, or its group is
+// one the user is not in).
+bool KeepOwnerAndGroup(int fd, const struct stat& existing)
 {
-    static std::mt19937_64 generator {std::random_device {}() ^
-                                      static_cast<std::uint64_t>(::getpid())};
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix;
-    std::uint64_t bits = generator();
-    for (int i = 0; i < 12; ++i) {
-        suffix += digits[bits % 36];
-        bits /= 36;
-    }
-    return suffix;
-}
-
-// Creates a new, empty file in the folder of `destination` under a name that
-// no file there has; -1 when none can be made.
-int CreateNewFileBeside(const std::filesystem::path& destination, std::filesystem::path& created)
-{
-    std::string base = destination.filename().string().substr(0, kMaxBaseLength);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        created = destination.parent_path() / ("." + base + "-" + RandomSuffix() + ".tmp");
-        const int fd =
-            WriteCalls::Create(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    struct stat created
+    {
+    };
+    if (::fstat(fd, &created) != 0)
+        return false;
+    if (created.st_uid == existing.st_uid && created.st_gid == existing.st_gid)
+        return true;
+    return WriteCalls::Chown(fd, existing.st_uid, existing.st_gid) == 0;
 }
 
 void SyncFolder(const std::filesystem::path& folder)
@@ -114,7 +98,7 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
     }
 
     std::filesystem::path created;
-    const int fd = CreateNewFileBeside(destination_, created);
+    const int fd = FileBeside::Create(destination_, created);
     if (fd < 0) {
         const int reason = errno;
         if (reason == EACCES || reason == EPERM || reason == EROFS)
@@ -123,7 +107,14 @@ std::ostream* CFileWriter::OpenForWriting(std::string_view /*fileType*/)
     }
     temp = created;
     buffer_ = std::make_unique<FileDescriptorBuffer>(fd);
-    // The new file keeps the permissions of the file it replaces.
+    // Where the new file cannot take the old one's owner and group, the
+    // content is written into the old file itself once it is whole beside it
+    // (in a folder that lets only a file's owner replace it, no rename could
+    // replace another user's file at all).
+    inPlace_ = exists && !KeepOwnerAndGroup(fd, existing);
+    judged_ = FileStamp::OfStatus(existing);
+    // The new file keeps the permissions of the file it replaces (set after
+    // the owner, whose change clears the set-user and set-group bits).
     if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         const int reason = errno;
         buffer_.reset();
@@ -148,17 +139,31 @@ bool CFileWriter::DoneWriting()
 
     stream->flush();
     const bool written = stream->good();
+    // The stamp of the file as written, from the file itself: a file another
+    // program puts in its place after the rename has another.
+    writtenStamp_ = written ? FileStamp::OfOpenFile(buffer_->fd()) : std::nullopt;
     if (!buffer_->Close() || !written)
         return Fail("Cannot write " + file->string(), buffer_->errorNumber());
-    if (!QWCopyTempToFile()) {
-        const int reason = errno;
-        return Fail("Cannot replace " + file->string(), reason);
+    if (inPlace_) {
+        const InPlaceWrite::Result copied = InPlaceWrite::Write(destination_, judged_, *temp);
+        if (!copied.ok)
+            return copied.errorNumber != 0
+                ? Fail("Cannot write " + file->string(), copied.errorNumber)
+                : Fail(copied.reason);
+        writtenStamp_ = copied.stamp;
+        RemoveTemp();
+    } else {
+        if (!QWCopyTempToFile()) {
+            const int reason = errno;
+            return Fail("Cannot replace " + file->string(), reason);
+        }
+        temp.reset();
     }
-    temp.reset();
     state_ = State::Done;
     errorMessage_.clear();
     errorNumber_ = 0;
-    SyncFolder(destination_.parent_path());
+    if (!inPlace_)
+        SyncFolder(destination_.parent_path());
     return true;
 }
 
@@ -169,6 +174,7 @@ bool CFileWriter::QWCopyTempToFile()
 
 bool CFileWriter::Fail(std::string message, int errorNumber)
 {
+    writtenStamp_.reset();
     if (state_ == State::Writing) {
         // The caller's stream stays usable and fails every later write.
         stream->rdbuf(nullptr);

@@ -4,6 +4,10 @@
 // other file has), every write is checked, and only a complete write replaces
 // the target, by rename. A write that fails or is abandoned removes the new
 // file and leaves the target as it was; the destructor never commits.
+// The new file takes the owner, group and permissions of the file it
+// replaces. Where this user may not give it that owner and group, the
+// complete new content is written into the file itself (InPlaceWrite), so
+// that a save never takes a file from its owner.
 //
 //     CFileWriter writer(target);
 //     if (std::ostream* out = writer.OpenForWriting("PallardBinary")) {
@@ -11,6 +15,7 @@
 //         saved = writer.DoneWriting();
 //     }
 #include "core/platform/FileDescriptorBuffer.h"
+#include "core/platform/FileStamp.h"
 
 #include <filesystem>
 #include <memory>
@@ -63,6 +68,13 @@ public:
     {
         return unwritableFolder_;
     }
+    // After a successful finish: the stamp of the file written, taken from
+    // the written file itself before it took the target's place. Nothing
+    // otherwise.
+    const std::optional<FileStamp>& writtenStamp() const { return writtenStamp_; }
+    // Whether the content goes into the target itself, since a new file
+    // could not take the target's owner and group (known once opened).
+    bool writesInPlace() const { return inPlace_; }
 
 protected:
     // The replacement step of DoneWriting: the new file takes the target's
@@ -91,4 +103,8 @@ private:
     std::string errorMessage_;
     int errorNumber_ = 0;
     std::optional<std::filesystem::path> unwritableFolder_;
+    bool inPlace_ = false;
+    // The target as it was judged when the write was opened.
+    FileStamp judged_;
+    std::optional<FileStamp> writtenStamp_;
 };

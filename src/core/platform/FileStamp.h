@@ -3,10 +3,15 @@
 // time, its size and its file number. A document keeps the stamp of its file
 // from when it was read or last saved; a different stamp at the next save
 // means another program wrote the file in between (a save that replaces the
-// file by rename gives it a new file number as well).
+// file by rename gives it a new file number as well). The stamp is taken from
+// the very file that was read or written (its open descriptor), never looked
+// up again by its name afterwards: a file put in its place in between would
+// otherwise pass for the one read.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+
+struct stat;
 
 struct FileStamp
 {
@@ -20,4 +25,8 @@ struct FileStamp
 
     // The stamp of the file now; nothing when it cannot be examined.
     static std::optional<FileStamp> Of(const std::filesystem::path& file);
+    // The stamp of the open file `fd`; nothing when it cannot be examined.
+    static std::optional<FileStamp> OfOpenFile(int fd);
+    // The stamp the file status `status` describes.
+    static FileStamp OfStatus(const struct stat& status);
 };

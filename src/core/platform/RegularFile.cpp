@@ -1,34 +1,25 @@
 #include "core/platform/RegularFile.h"
 
+#include "core/platform/OpenDescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace RegularFile {
 namespace {
 
-// Closes the descriptor when the read is done, however it ends.
-class Descriptor
+std::function<void()>& AfterRead()
 {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+    static std::function<void()> step;
+    return step;
+}
 
 Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole,
-             std::string& bytes)
+             std::string& bytes, FileStamp* stamp)
 {
     bytes.clear();
     struct stat status
@@ -40,13 +31,14 @@ Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole
         return Outcome::NotRegular;
     // O_NONBLOCK: should the path have become a pipe since, the open does not
     // wait for a writer, and the test below refuses it.
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const OpenDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         return Outcome::Unreadable;
     if (::fstat(fd.get(), &status) != 0)
         return Outcome::Unreadable;
     if (!S_ISREG(status.st_mode))
         return Outcome::NotRegular;
+    const FileStamp opened = FileStamp::OfStatus(status);
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (whole && size > limit)
         return Outcome::TooLarge;
@@ -74,23 +66,38 @@ Outcome Read(const std::filesystem::path& file, std::uintmax_t limit, bool whole
         have += static_cast<std::size_t>(got);
     }
     bytes.resize(have);
+    if (AfterRead())
+        AfterRead()();
     if (whole && have > limit) {
         bytes.clear();
         return Outcome::TooLarge;
     }
+    if (stamp)
+        *stamp = opened;
     return Outcome::Read;
 }
 
 } // namespace
 
-Outcome ReadWhole(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes)
+Outcome ReadWhole(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes,
+                  FileStamp* stamp)
 {
-    return Read(file, limit, true, bytes);
+    return Read(file, limit, true, bytes, stamp);
 }
 
-Outcome ReadStart(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes)
+Outcome ReadStart(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes,
+                  FileStamp* stamp)
 {
-    return Read(file, limit, false, bytes);
+    return Read(file, limit, false, bytes, stamp);
+}
+
+ScopedAfterRead::ScopedAfterRead(std::function<void()> step)
+    : previous_(std::exchange(AfterRead(), std::move(step)))
+{}
+
+ScopedAfterRead::~ScopedAfterRead()
+{
+    AfterRead() = std::move(previous_);
 }
 
 } // namespace RegularFile

@@ -15,14 +15,16 @@ Result Write(const std::filesystem::path& requested, std::string_view content)
     std::ostream* out = writer.OpenForWriting("file");
     if (!out)
         return {false, SystemReason::Appended(kCouldNotOpen, writer.reason()),
-                writer.unwritableFolder() ? writer.reason() : std::string(),
-                writer.errorNumber()};
+                writer.unwritableFolder() ? writer.reason() : std::string(), writer.errorNumber(),
+                std::nullopt};
     out->write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!writer.DoneWriting())
         return {false,
                 SystemReason::Appended("Could not write " + requested.string(), writer.reason()),
-                {}, writer.errorNumber()};
-    return {true, {}, {}, 0};
+                {},
+                writer.errorNumber(),
+                std::nullopt};
+    return {true, {}, {}, 0, writer.writtenStamp()};
 }
 
 } // namespace SafeFileWriter

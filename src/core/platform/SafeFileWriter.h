@@ -3,7 +3,10 @@
 // content goes to a new file in the target's folder, every write is checked
 // and flushed to disk, and only then is the new file renamed over the target.
 // Any failure removes the new file and leaves the target as it was.
+#include "core/platform/FileStamp.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,13 +34,17 @@ struct Result
     // is ENOSPC); 0 when the writer refused by itself (a target that is no
     // regular file).
     int errorNumber = 0;
+    // On success, the stamp of the file written, taken from that very file
+    // (CFileWriter::writtenStamp).
+    std::optional<FileStamp> stamp;
 
     explicit operator bool() const { return ok; }
 };
 
 // Writes `content` to `target`. A target that exists keeps its permission
-// bits; a symbolic link is followed, so the file it names is replaced. A
-// target that exists but may not be written is refused.
+// bits, owner and group (CFileWriter); a symbolic link is followed, so the
+// file it names is replaced. A target that exists but may not be written is
+// refused.
 Result Write(const std::filesystem::path& target, std::string_view content);
 
 } // namespace SafeFileWriter

@@ -5,31 +5,51 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace WriteCalls {
 namespace {
 
-constexpr std::size_t kSteps = static_cast<std::size_t>(Step::Rename) + 1;
+constexpr std::size_t kSteps = static_cast<std::size_t>(Step::Truncate) + 1;
 
-// The error number each step is refused with; 0 lets it run.
-std::array<int, kSteps>& Refusals()
+// How each step is refused.
+ScopedRefusal::Refusal& RefusalOf(Step step)
 {
-    static std::array<int, kSteps> refusals {};
-    return refusals;
+    static std::array<ScopedRefusal::Refusal, kSteps> refusals {};
+    return refusals[static_cast<std::size_t>(step)];
 }
 
-int& RefusalOf(Step step)
+std::function<void()>& AfterOf(Step step)
 {
-    return Refusals()[static_cast<std::size_t>(step)];
+    static std::array<std::function<void()>, kSteps> after;
+    return after[static_cast<std::size_t>(step)];
+}
+
+// Answers `result`, having run what a test put after the step when it
+// succeeded.
+template <typename Result> Result After(Step step, Result result)
+{
+    if (result >= 0 && AfterOf(step)) {
+        const int kept = errno;
+        AfterOf(step)();
+        errno = kept;
+    }
+    return result;
 }
 
 // True, with errno set, when the step is refused.
 bool Refused(Step step)
 {
-    const int errorNumber = RefusalOf(step);
-    if (errorNumber == 0)
+    ScopedRefusal::Refusal& refusal = RefusalOf(step);
+    if (refusal.errorNumber == 0 || refusal.times == 0)
         return false;
-    errno = errorNumber;
+    if (refusal.allowed > 0) {
+        --refusal.allowed;
+        return false;
+    }
+    if (refusal.times > 0)
+        --refusal.times;
+    errno = refusal.errorNumber;
     return true;
 }
 
@@ -58,17 +78,37 @@ int Close(int fd)
 
 int Rename(const char* from, const char* to)
 {
-    return Refused(Step::Rename) ? -1 : ::rename(from, to);
+    return Refused(Step::Rename) ? -1 : After(Step::Rename, ::rename(from, to));
 }
 
-ScopedRefusal::ScopedRefusal(Step step, int errorNumber) : step_(step), previous_(RefusalOf(step))
+int Chown(int fd, uid_t owner, gid_t group)
 {
-    RefusalOf(step) = errorNumber;
+    return Refused(Step::Chown) ? -1 : ::fchown(fd, owner, group);
+}
+
+int Truncate(int fd, off_t length)
+{
+    return Refused(Step::Truncate) ? -1 : ::ftruncate(fd, length);
+}
+
+ScopedRefusal::ScopedRefusal(Step step, int errorNumber, int allowed, int times)
+    : step_(step), previous_(RefusalOf(step))
+{
+    RefusalOf(step) = {errorNumber, allowed, times};
 }
 
 ScopedRefusal::~ScopedRefusal()
 {
     RefusalOf(step_) = previous_;
+}
+
+ScopedAfter::ScopedAfter(Step step, std::function<void()> then)
+    : step_(step), previous_(std::exchange(AfterOf(step), std::move(then)))
+{}
+
+ScopedAfter::~ScopedAfter()
+{
+    AfterOf(step_) = std::move(previous_);
 }
 
 } // namespace WriteCalls

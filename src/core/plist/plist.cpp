@@ -1,5 +1,7 @@
 #include "core/plist/plist.h"
 
+#include "core/platform/RegularFile.h"
+#include "core/platform/SafeFileWriter.h"
 #include "core/plist/PlistBinary.h"
 #include "core/plist/PlistHeader.h"
 #include "core/plist/PlistLeftOut.h"
@@ -7,8 +9,6 @@
 #include "core/plist/PlistReadBudget.h"
 #include "core/plist/PlistWrittenKeys.h"
 #include "core/plist/PlistXmlReader.h"
-#include "core/platform/RegularFile.h"
-#include "core/platform/SafeFileWriter.h"
 
 #include <cstdint>
 #include <sstream>
@@ -90,6 +90,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
     isBinary = false;
     endsProperly_ = false;
     org.clear();
+    stamp.reset();
     unreadable_.reset();
     headers_.clear();
     NewRoot();
@@ -104,7 +105,9 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
         return;
     }
     std::string bytes;
-    const RegularFile::Outcome read = RegularFile::ReadWhole(source, PlistReadBudget::kLargestFile, bytes);
+    FileStamp readStamp;
+    const RegularFile::Outcome read =
+        RegularFile::ReadWhole(source, PlistReadBudget::kLargestFile, bytes, &readStamp);
     if (read != RegularFile::Outcome::Read) {
         headers_ = DefaultHeaders();
         unreadable_ = source;
@@ -113,6 +116,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback)
                       : "Could not read " + AbsoluteText(source));
         return;
     }
+    stamp = readStamp;
     if (PlistBinary::IsBinary(bytes))
         LoadBinary(bytes, source);
     else
@@ -249,6 +253,7 @@ bool plist::Save(bool /*cleanup*/)
         saveErrorNumber = written.errorNumber;
         return false;
     }
+    stamp = written.stamp;
     return true;
 }
 

@@ -7,6 +7,7 @@
 // binary. Saving writes a new file beside the
 // target and renames it over the target, so a failed save leaves the old file
 // whole.
+#include "core/platform/FileStamp.h"
 #include "core/plist/plistDict.h"
 
 #include <cstdint>
@@ -101,6 +102,10 @@ public:
     // string's offset in a binary list.
     bool malformed = false;
     std::filesystem::path savePath;
+    // The stamp of the file as last read (the file or the fallback) or
+    // saved, taken from that very file: a file another program put at the
+    // path since has another. Nothing while neither succeeded.
+    std::optional<FileStamp> stamp;
     bool isBinary = false;
     // Whether the binary form can hold the tree as it stands: false, with
     // `problem` naming the entry when given, for a tree that holds two keys

@@ -221,10 +221,10 @@ bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t&
 }
 
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, std::string* errorString)
+                std::int32_t& bindocversion, std::string* errorString, FileStamp* stamp)
 {
     std::string bytes;
-    switch (RegularFile::ReadStart(file, kMostBytesRead, bytes)) {
+    switch (RegularFile::ReadStart(file, kMostBytesRead, bytes, stamp)) {
     case RegularFile::Outcome::Read:
         return ReadBinaryBytes(bytes, lease, bindocversion, errorString);
     case RegularFile::Outcome::Missing:

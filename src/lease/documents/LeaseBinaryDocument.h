@@ -24,6 +24,7 @@
 #include <string_view>
 
 class CFLeaseRecord;
+struct FileStamp;
 
 namespace LeaseBinaryDocument {
 
@@ -32,9 +33,11 @@ bool IsSupportedVersion(std::int32_t version);
 // Reads the file into the record. False when it cannot be read or is
 // refused, with the reason in `errorString` when one is given;
 // `bindocversion` holds the version field whenever the file had one, also
-// one that is refused.
+// one that is refused. `stamp`, when given, gets the stamp of the file read
+// (RegularFile::ReadStart).
 bool ReadBinary(const std::filesystem::path& file, CFLeaseRecord& lease,
-                std::int32_t& bindocversion, std::string* errorString = nullptr);
+                std::int32_t& bindocversion, std::string* errorString = nullptr,
+                FileStamp* stamp = nullptr);
 
 // The same from the bytes of a file.
 bool ReadBinaryBytes(std::string_view bytes, CFLeaseRecord& lease, std::int32_t& bindocversion,

@@ -4,6 +4,7 @@
 #include "output/qt/DialogFolder.h"
 #include "output/qt/LeaseFileCommands.h"
 #include "output/qt/PageLayoutDialog.h"
+#include "output/qt/PdfFileBrowse.h"
 #include "output/qt/PdfFileCheck.h"
 #include "output/qt/PrintDialogFont.h"
 #include "output/qt/PrinterPageSetup.h"
@@ -135,6 +136,7 @@ bool QtPrintJobHost::ExecPrintDialog(QPrinter& printer)
     QPrintDialog dialog(&printer, window_);
     // The PDF file is judged before the dialog's own check opens it.
     PdfFileCheck::Install(dialog);
+    PdfFileBrowse::Install(dialog);
     dialog.setMinMax(1, kLastPageOffered);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

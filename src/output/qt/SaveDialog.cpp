@@ -1,6 +1,7 @@
 #include "output/qt/SaveDialog.h"
 
 #include "ui/controls/DocumentFolder.h"
+#include "ui/controls/FileDialogTypes.h"
 #include "ui/controls/ReplaceQuestion.h"
 #include "ui/controls/WaitingOnUser.h"
 
@@ -21,6 +22,7 @@ void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
     // The desktop's own dialog would be no widget of ours: it would take
     // keys typed before it could be read, and start where it likes.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogTypes::Install(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The question before replacing a file is asked once the type's suffix

@@ -1,6 +1,7 @@
 #include "ui/controls/PlatformChoicePresenter.h"
 
 #include "ui/controls/DocumentFolder.h"
+#include "ui/controls/FileDialogTypes.h"
 #include "ui/controls/WaitingOnUser.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const File
 {
     auto dialog = std::make_unique<QFileDialog>(window, request.prompt);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogTypes::Install(*dialog);
     dialog->setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

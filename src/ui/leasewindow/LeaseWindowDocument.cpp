@@ -72,12 +72,18 @@ void LeaseWindowDocument::NewDocumentTree()
 
 std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem::path>& file)
 {
+    return SetDocFile(file, std::nullopt);
+}
+
+std::int32_t LeaseWindowDocument::SetDocFile(const std::optional<std::filesystem::path>& file,
+                                             const std::optional<FileStamp>& stamp)
+{
     if (!document_)
         document_ = std::make_unique<QWFileRepresentation>();
     const std::int32_t result = document_->SetFile(file);
     if (file) {
         docRef_ = FileManager::GetFSRefFromFolderItem(*file);
-        docStamp_ = FileStamp::Of(docRef_.path);
+        docStamp_ = stamp ? stamp : FileStamp::Of(docRef_.path);
         letGo_ = false;
         letGoSavePath_.clear();
     }
@@ -103,7 +109,7 @@ std::optional<std::filesystem::path> LeaseWindowDocument::FindOwnFile(
     if (found) {
         if (saved)
             leaseplist_->savePath = *found;
-        SetDocFile(*found);
+        SetDocFile(*found, docStamp_);
         return found;
     }
     if (another) {

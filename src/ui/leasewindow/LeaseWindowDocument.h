@@ -94,6 +94,10 @@ public:
     // Stores the document's file, making the holder on first use; the
     // holder's answer: -1 no file, 0 the file exists, 1 it does not yet.
     std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file);
+    // The same for the file just read or written, with its stamp as taken
+    // from that very file (none: the file as it is now).
+    std::int32_t SetDocFile(const std::optional<std::filesystem::path>& file,
+                            const std::optional<FileStamp>& stamp);
     // The document's file; none for a document never saved.
     std::optional<std::filesystem::path> GetDocFile() const;
     // Looks for the document's own file and follows it. The file at the

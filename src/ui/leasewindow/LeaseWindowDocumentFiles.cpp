@@ -66,8 +66,11 @@ bool LeaseWindowDocument::OpenPlist(const std::filesystem::path& file)
     }
     bindocversion = 0;
     leaseplist_ = std::move(read);
-    SetDocFile(file);
-    savedStamp_ = FileStamp::Of(file);
+    // The stamps of the file as read, from the file the bytes came from: a
+    // file another program put in its place since is asked about at the
+    // next save.
+    savedStamp_ = leaseplist_->stamp;
+    SetDocFile(file, savedStamp_);
     return true;
 }
 
@@ -80,7 +83,8 @@ bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
         return false;
     }
     std::string reason;
-    if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion, &reason)) {
+    FileStamp read;
+    if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion, &reason, &read)) {
         fileError_ =
             FileAlertTexts::RefusedByReader(Quoted(file) + " cannot be read: " + reason + ".");
         emit changed();
@@ -90,7 +94,7 @@ bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
     // the tree starts anew and has no save location.
     NewDocumentTree();
     SetLeaseValues();
-    SetDocFile(file);
+    SetDocFile(file, read);
     return true;
 }
 
@@ -114,7 +118,7 @@ bool LeaseWindowDocument::SaveAs(const std::filesystem::path& file)
     }
     // The file written is the document's from now on, so that the shell
     // never opens it in a second window.
-    SetDocFile(file);
+    SetDocFile(file, savedStamp_);
     return true;
 }
 
@@ -137,7 +141,9 @@ bool LeaseWindowDocument::Save()
         emit changed();
         return false;
     }
-    savedStamp_ = FileStamp::Of(target);
+    // The stamp of the file written, taken from it before it took the
+    // target's place: a file another program renamed over it since differs.
+    savedStamp_ = leaseplist_->stamp;
     if (savedStamp_)
         NoteWrite(writer_, target, *savedStamp_);
     // The write replaced the file by rename: its reference is made anew.

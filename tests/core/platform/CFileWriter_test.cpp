@@ -1,6 +1,8 @@
 // The safe binary writer: a target is replaced only by a complete write.
 #include "core/platform/CFileWriter.h"
 
+#include "core/platform/FileStamp.h"
+#include "core/platform/SafeFileWriter.h"
 #include "core/platform/SystemReason.h"
 #include "support/PlistTestSupport.h"
 #include "support/RefusedSteps.h"
@@ -13,6 +15,7 @@
 
 namespace {
 
+using TestFiles::InodeOf;
 using TestFiles::Listing;
 using TestFiles::ReadFile;
 using TestFiles::TempFolder;
@@ -136,9 +139,9 @@ TEST(CFileWriter, AFolderItsUserMayNotWriteIsRefusedWithTheSystemsReason)
     TempFolder dir;
     const fs::path locked = dir / "locked";
     fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     // A folder its user may not write: the new file cannot be made there.
     // (The superuser may write anywhere; the child runs as "nobody".)
     EXPECT_TRUE(PlistTest::InChild(
@@ -298,6 +301,170 @@ TEST(CFileWriter, ReplacesTheFileALinkNamesAndKeepsTheLink)
     EXPECT_TRUE(fs::is_symlink(dir / "link.bin"));
     EXPECT_EQ(ReadFile(dir / "real" / "doc.bin"), "new");
     EXPECT_EQ(Listing(dir / "real"), "doc.bin ");
+}
+
+// The file's owner, group and permission bits.
+struct Owner
+{
+    uid_t user;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Owner&) const = default;
+};
+
+Owner OwnerOf(const fs::path& file)
+{
+    struct stat status = {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0);
+    return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+// Only the superuser may give a file to another user, so these tests, which
+// need a file that is not the writer's own, run as the superuser.
+#define SKIP_UNLESS_SUPERUSER()                                                                    \
+    if (::geteuid() != 0)                                                                          \
+    GTEST_SKIP() << "only the superuser can give the test's file to another user"
+
+TEST(CFileWriter, KeepsTheOwnerAndGroupOfTheFileItReplaces)
+{
+    SKIP_UNLESS_SUPERUSER();
+    TempFolder dir;
+    const fs::path target = dir / "doc.bin";
+    WriteFile(target, "a user's own");
+    ASSERT_EQ(::chown(target.c_str(), 1234, 1235), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const std::uint64_t inode = InodeOf(target);
+
+    CFileWriter writer(target);
+    std::ostream* out = writer.OpenForWriting("PallardBinary");
+    ASSERT_NE(out, nullptr);
+    *out << "saved by the superuser";
+    EXPECT_TRUE(writer.DoneWriting());
+    EXPECT_FALSE(writer.writesInPlace());
+    EXPECT_NE(InodeOf(target), inode); // replaced by a new file
+    EXPECT_EQ(OwnerOf(target), (Owner {1234, 1235, 0640}));
+    EXPECT_EQ(ReadFile(target), "saved by the superuser");
+    EXPECT_EQ(Listing(dir.path()), "doc.bin ");
+}
+
+// A writer who may not give a new file the old one's owner (here: refused
+// as the system refuses a user without the right) writes the content into
+// the file itself, which keeps its owner, group and permissions. Whatever
+// step of that fails, the file keeps its old content; only when even
+// putting it back fails is the copy of it left beside, and named.
+TEST(CFileWriter, WritesIntoAFileWhoseOwnerANewFileCannotTake)
+{
+    SKIP_UNLESS_SUPERUSER();
+    using WriteCalls::Step;
+    TempFolder dir;
+    const fs::path target = dir / "doc.bin";
+    const std::string old = "the owner's longer, earlier content";
+    struct Case
+    {
+        const char* what;
+        Step step; // refused after the calls allowed
+        int allowed;
+        int times;
+        bool ok;
+        std::string says;
+        std::string left; // the folder's names afterwards, the kept copy aside
+    };
+    const std::string ioError = "Cannot write " + target.string() + ": Input/output error";
+    const Case cases[] = {
+        {"nothing refused", Step::Chown, 0, 0, true, "", "doc.bin "},
+        {"no room for the copy of the old content", Step::Create, 1, -1, false,
+         "Cannot write " + target.string() + ": No space left on device", "doc.bin "},
+        {"the new content written, then refused", Step::Truncate, 1, 1, false, ioError, "doc.bin "},
+        {"nor could the old be put back", Step::Truncate, 1, -1, false, "", "doc.bin kept "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(target, old);
+        ASSERT_EQ(::chown(target.c_str(), 1234, 1235), 0);
+        ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+        const std::uint64_t inode = InodeOf(target);
+        const WriteCalls::ScopedRefusal noOwner(Step::Chown, EPERM);
+        std::optional<WriteCalls::ScopedRefusal> refused;
+        if (c.step != Step::Chown)
+            refused.emplace(c.step, c.step == Step::Create ? ENOSPC : EIO, c.allowed, c.times);
+
+        CFileWriter writer(target);
+        std::ostream* out = writer.OpenForWriting("PallardBinary");
+        ASSERT_NE(out, nullptr);
+        EXPECT_TRUE(writer.writesInPlace());
+        *out << "new";
+        EXPECT_EQ(writer.DoneWriting(), c.ok);
+        EXPECT_EQ(InodeOf(target), inode);
+        EXPECT_EQ(OwnerOf(target), (Owner {1234, 1235, 0604}));
+        EXPECT_EQ(ReadFile(target), c.ok ? "new" : old);
+        std::string left = Listing(dir.path());
+        if (c.left.find("kept") != std::string::npos) {
+            // The copy is named in the reason, and holds the old content.
+            const std::string named = writer.reason();
+            const std::size_t at = named.find(dir.path().string() + "/.doc.bin-");
+            ASSERT_NE(at, std::string::npos) << named;
+            EXPECT_EQ(named.substr(0, named.find(';')), "Input/output error");
+            const fs::path kept = named.substr(at);
+            EXPECT_EQ(ReadFile(kept), old);
+            EXPECT_EQ(OwnerOf(kept).mode, 0600u);
+            fs::remove(kept);
+            left = Listing(dir.path()) + "kept ";
+        } else {
+            EXPECT_EQ(writer.errorMessage(), c.says);
+        }
+        EXPECT_EQ(left, c.left);
+    }
+}
+
+// A folder that lets only a file's owner replace it (as /tmp does) and a
+// file there that is the superuser's but everyone may write: a user saves
+// it, into the file, which stays the superuser's.
+TEST(CFileWriter, SavesAFileEveryoneMayWriteInAFolderOnlyOwnersMayReplaceIn)
+{
+    SKIP_UNLESS_SUPERUSER();
+    TempFolder dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const fs::path target = shared / "lease.qwkv";
+    WriteFile(target, "the superuser's");
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    const std::uint64_t inode = InodeOf(target);
+    EXPECT_TRUE(PlistTest::InChild(
+        [&] {
+            const SafeFileWriter::Result written = SafeFileWriter::Write(target, "a user's save");
+            return written.ok && written.stamp == FileStamp::Of(target);
+        },
+        true));
+    EXPECT_EQ(ReadFile(target), "a user's save");
+    EXPECT_EQ(InodeOf(target), inode);
+    EXPECT_EQ(OwnerOf(target), (Owner {0, 0, 0666}));
+    EXPECT_EQ(Listing(shared), "lease.qwkv ");
+}
+
+// The stamp of the written file comes from the file itself: a file another
+// program renames over it just after the writer's own rename has another.
+TEST(CFileWriter, TheStampIsOfTheFileWrittenNotOfWhatTookItsPlaceSince)
+{
+    TempFolder dir;
+    const fs::path target = dir / "doc.bin";
+    const SafeFileWriter::Result alone = SafeFileWriter::Write(target, "first");
+    ASSERT_TRUE(alone.ok);
+    EXPECT_EQ(alone.stamp, FileStamp::Of(target));
+
+    std::uint64_t racers = 0;
+    const WriteCalls::ScopedAfter racer(WriteCalls::Step::Rename, [&] {
+        WriteFile(dir / "racer", "another program's");
+        racers = InodeOf(dir / "racer");
+        fs::rename(dir / "racer", target);
+    });
+    const SafeFileWriter::Result raced = SafeFileWriter::Write(target, "second");
+    ASSERT_TRUE(raced.ok);
+    ASSERT_TRUE(raced.stamp);
+    EXPECT_EQ(InodeOf(target), racers);
+    EXPECT_NE(raced.stamp->inode, racers);
+    EXPECT_NE(raced.stamp, FileStamp::Of(target));
+    EXPECT_EQ(raced.stamp->size, 6u);
 }
 
 } // namespace

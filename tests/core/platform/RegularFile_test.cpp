@@ -61,3 +61,29 @@ TEST(RegularFile, RefusesWhatIsNoRegularFile)
         },
         true));
 }
+
+// The stamp is of the file the bytes came from: another program's file put
+// in its place just after the read has another.
+TEST(RegularFile, TheStampIsOfTheFileRead)
+{
+    TempFolder dir;
+    const fs::path file = dir / "doc";
+    WriteFile(file, "as read");
+    std::string bytes;
+    FileStamp stamp;
+    ASSERT_EQ(RegularFile::ReadWhole(file, 100, bytes, &stamp), Outcome::Read);
+    EXPECT_EQ(stamp, FileStamp::Of(file));
+
+    const RegularFile::ScopedAfterRead racer([&] {
+        WriteFile(dir / "racer", "another program's");
+        fs::rename(dir / "racer", file);
+    });
+    for (const bool whole : {true, false}) {
+        const std::uint64_t inode = TestFiles::InodeOf(file);
+        ASSERT_EQ(whole ? RegularFile::ReadWhole(file, 100, bytes, &stamp)
+                        : RegularFile::ReadStart(file, 100, bytes, &stamp),
+                  Outcome::Read);
+        EXPECT_EQ(stamp.inode, inode);
+        EXPECT_NE(stamp, FileStamp::Of(file));
+    }
+}

@@ -6,6 +6,8 @@
 #include "DocumentCommandSeams.h"
 #include "LeaseInputTestSupport.h"
 
+#include "core/platform/RegularFile.h"
+#include "core/platform/WriteCalls.h"
 #include "support/AnsweredSaveDialogs.h"
 #include "support/LockedFile.h"
 #include "support/PlistTestSupport.h"
@@ -303,6 +305,74 @@ TEST_F(LeaseWindowFileSafety, OnlyAnotherProgramsWriteMakesASaveAsk)
     EXPECT_EQ(choices.fileDialogs.size(), dialogs + 1);
     EXPECT_TRUE(window->windowDocument().IsModified());
     EXPECT_FALSE(fs::exists(second));
+}
+
+// Another program puts its copy in the document's place just after the
+// window read the file, and again just after the window's own save renamed
+// its file into place: each time the next save asks first, and Cancel
+// leaves the other program's file as it wrote it.
+TEST_F(LeaseWindowFileSafety, AFileReplacedJustAfterTheWindowsReadOrWriteIsAskedAbout)
+{
+    const fs::path file = SavedLease(*window, "raced.qwkv");
+    window.reset();
+    const std::string others = TestFiles::ReadFile(file) + "\n";
+    const auto anotherProgramWrites = [&] {
+        TestFiles::WriteFile(folder / "copy", others);
+        fs::rename(folder / "copy", file);
+    };
+    const auto changeAndSave = [this](WLease& w, const char* rate, AlertButton answer) {
+        TypeInto(w.EditLeaseRate(), QString::fromLatin1(rate));
+        LeaveField();
+        alerts.alerts.clear();
+        alerts.answers = {answer};
+        WLeaseInputProbe::SaveChanges(w, false);
+        return Told();
+    };
+    const std::vector<std::string> asked = {
+        "\"raced.qwkv\" has been changed by another application. Do you want to replace it?"};
+
+    auto w = std::make_unique<WLease>();
+    {
+        const RegularFile::ScopedAfterRead racer(anotherProgramWrites);
+        ASSERT_TRUE(w->ShowMe(file));
+    }
+    EXPECT_EQ(changeAndSave(*w, "8", AlertButton::Cancel), asked);
+    EXPECT_EQ(TestFiles::ReadFile(file), others);
+    EXPECT_TRUE(w->windowDocument().IsModified());
+
+    {
+        const WriteCalls::ScopedAfter racer(WriteCalls::Step::Rename, anotherProgramWrites);
+        EXPECT_EQ(changeAndSave(*w, "9", AlertButton::Action), asked);
+    }
+    EXPECT_EQ(TestFiles::ReadFile(file), others);
+    EXPECT_EQ(changeAndSave(*w, "10", AlertButton::Cancel), asked);
+    EXPECT_EQ(TestFiles::ReadFile(file), others);
+    EXPECT_TRUE(w->windowDocument().IsModified());
+}
+
+// A save keeps the document its owner's: a lease of another user and group,
+// saved by the superuser, is still theirs, with its permissions.
+TEST_F(LeaseWindowFileSafety, ASaveKeepsTheDocumentsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give the test's lease to another user";
+    const fs::path file = SavedLease(*window, "theirs.qwkv");
+    window.reset();
+    ASSERT_EQ(::chown(file.c_str(), 1234, 1235), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    auto w = std::make_unique<WLease>();
+    ASSERT_TRUE(w->ShowMe(file));
+    TypeInto(w->EditLeaseRate(), QStringLiteral("8"));
+    LeaveField();
+    alerts.alerts.clear();
+    WLeaseInputProbe::SaveChanges(*w, false);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_FALSE(w->windowDocument().IsModified());
+    struct stat status = {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 1234u);
+    EXPECT_EQ(status.st_gid, 1235u);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 // The file made read-only while the question about another program's
