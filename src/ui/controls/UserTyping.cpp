@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 namespace UserTyping {
@@ -34,6 +36,14 @@ public:
 
     void Forget() { lastInput_.invalidate(); }
 
+    // `timer` runs what waits on the typing: it looks again as soon as the
+    // typing ends early.
+    void Waits(QTimer& timer)
+    {
+        std::erase_if(waiting_, [](const QPointer<QTimer>& waiting) { return !waiting; });
+        waiting_.emplace_back(&timer);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -42,6 +52,14 @@ protected:
         case QEvent::MouseButtonPress:
             lastInput_.start();
             break;
+        case QEvent::FocusOut:
+            // Leaving the field, by Tab or a click, ends the typing there
+            // and then: what waits comes now, not a pause later.
+            if (LeavesByHand(static_cast<const QFocusEvent&>(*event)) && lastInput_.isValid()) {
+                lastInput_.invalidate();
+                WakeWaiting();
+            }
+            break;
         default:
             break;
         }
@@ -49,6 +67,26 @@ protected:
     }
 
 private:
+    static bool LeavesByHand(const QFocusEvent& focus)
+    {
+        switch (focus.reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void WakeWaiting()
+    {
+        for (const QPointer<QTimer>& timer : waiting_) {
+            if (timer && timer->isActive())
+                timer->start(0);
+        }
+    }
+
     // A menu or a list is open, or a dialog holds the keyboard: the keys the
     // user types next are meant for it. That is an application-modal dialog,
     // an alert of any window (one alert at a time), or a sheet of the window
@@ -74,6 +112,7 @@ private:
     }
 
     QElapsedTimer lastInput_;
+    std::vector<QPointer<QTimer>> waiting_;
 };
 
 QPointer<Watch>& Installed()
@@ -122,6 +161,8 @@ void AfterTyping(QObject& context, std::function<void()> then)
         timer->deleteLater();
         then();
     });
+    if (Watch* watch = Installed())
+        watch->Waits(*timer);
     timer->start(0);
 }
 
