@@ -27,9 +27,9 @@ bool ForDialog(QWindow* window, const QWindow& dialog)
         return false;
     if (!window->isVisible())
         return true;
-    QWindow* blocking = nullptr;
-    return QGuiApplicationPrivate::instance()->isWindowBlocked(window, &blocking) &&
-        blocking == &dialog;
+    // The modal window shown last blocks what it blocks for itself.
+    return QGuiApplication::modalWindow() == &dialog &&
+        QGuiApplicationPrivate::instance()->isWindowBlocked(window);
 }
 
 void Route(WindowSystem::KeyEvent& key)
