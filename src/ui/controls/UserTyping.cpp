@@ -53,8 +53,9 @@ protected:
             lastInput_.start();
             break;
         case QEvent::FocusOut:
-            // Leaving the field, by Tab or a click, ends the typing there
-            // and then: what waits comes now, not a pause later.
+            // Leaving the field with Tab ends the typing there and then:
+            // what waits comes now, not a pause later. (A click holds for
+            // the pause: the hand is on the mouse, about to go on.)
             if (LeavesByHand(static_cast<const QFocusEvent&>(*event)) && lastInput_.isValid()) {
                 lastInput_.invalidate();
                 WakeWaiting();
@@ -72,7 +73,6 @@ private:
         switch (focus.reason()) {
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
             return true;
         default:
             return false;
