@@ -171,6 +171,7 @@ private:
         shown_.start();
         const std::set<int>& down = HeldKeys::Down();
         held_.insert(down.begin(), down.end());
+        before_.insert(down.begin(), down.end());
     }
 
     // Judged alike at every stage a key passes, so that the first stage
@@ -182,13 +183,17 @@ private:
         // key, flagged or not, is that key still held; any other press is a
         // new one (its key was let go where the program did not see it).
         bool letGo = false;
+        bool fromBefore = before_.count(code) > 0;
         if (!key.isAutoRepeat()) {
-            if (key.type() == QEvent::KeyRelease)
+            if (key.type() == QEvent::KeyRelease) {
                 letGo = held_.erase(code) > 0;
-            else if (HeldKeys::Repeats(key))
+            } else if (HeldKeys::Repeats(key)) {
                 held_.insert(code);
-            else
+            } else {
                 held_.erase(code);
+                before_.erase(code);
+                fromBefore = false;
+            }
         }
         if (!IsDialogs(watched))
             return false;
@@ -196,8 +201,10 @@ private:
         const bool writes = !AnswersOrActs(receiver, key);
         const bool held = letGo || held_.count(code) > 0;
         // A letter, a digit, Backspace or Delete written into a field is the
-        // user's: never dropped, held or not (a held Backspace erases).
-        if (writes && Writes(key))
+        // user's: never dropped, nor its repeats (a held Backspace erases).
+        // A key held down from before the dialog came (a question's
+        // mnemonic, held through its answer) writes nothing here.
+        if (writes && Writes(key) && !fromBefore)
             return false;
         if (key.type() == QEvent::ShortcutOverride) {
             // Taken by the dialog, so that no shortcut matches the key,
@@ -247,6 +254,9 @@ private:
     // Keys held: down as the dialog came on screen, or pressed again by a
     // repeat, until let go.
     std::set<int> held_;
+    // Keys down as the dialog came on screen, until pressed anew: a
+    // let-go may be half of a repeat.
+    std::set<int> before_;
 };
 
 const ReadingGuard* GuardOf(const QDialog& dialog)

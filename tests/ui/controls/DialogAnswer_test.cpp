@@ -508,3 +508,29 @@ TEST(DialogAnswer, KeysTypedBeforeTheUsersDialogHasTheKeyboardReachItsField)
     EXPECT_EQ(dialog.field->text(), QStringLiteral("marchlease"));
     EXPECT_EQ(own->text(), QString());
 }
+
+// A letter held down from before the dialog came (the mnemonic of the
+// question it follows, held through its answer) writes nothing into the
+// dialog's field, flagged or not; pressed anew, it writes.
+TEST(DialogAnswer, ALetterHeldFromBeforeTheDialogWritesNothingIntoItsField)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    quint64 time = FreshMoment();
+    const QString s = QStringLiteral("s");
+    WindowKey(window.windowHandle(), QEvent::KeyPress, Qt::Key_S, time, s);
+    NameDialog dialog(window);
+    DialogAnswer::WaitsToBeRead(dialog);
+    ASSERT_TRUE(dialog.Up());
+    QWindow* at = dialog.windowHandle();
+    WindowKey(at, QEvent::KeyPress, Qt::Key_S, time += 660, s, true);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_S, time += 40, s);
+    WindowKey(at, QEvent::KeyPress, Qt::Key_S, time, s);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_S, time += 40, s);
+    EXPECT_EQ(dialog.field->text(), QString());
+    WindowKey(at, QEvent::KeyPress, Qt::Key_S, time += 200, s);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_S, time += 60, s);
+    EXPECT_EQ(dialog.field->text(), s);
+}
