@@ -1,19 +1,16 @@
 #include "ui/controls/DialogAnswer.h"
 
+#include "ui/controls/EditableText.h"
 #include "ui/controls/HeldKeys.h"
 #include "ui/controls/KeyRoute.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QWindow>
 
 #include <memory>
@@ -56,19 +53,6 @@ private:
     using QObject::QObject;
 };
 
-bool Editable(const QObject* widget)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
-        return !line->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
-        return !text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
-        return !plain->isReadOnly();
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-        return combo->isEditable();
-    return false;
-}
-
 // A key typed into a text field adds to it; every other key answers the
 // dialog or presses something in it: Return, Enter and Escape, Space or an
 // arrow on a button, a letter that is a button's mnemonic, and any key with
@@ -85,7 +69,7 @@ bool AnswersOrActs(const QObject* receiver, const QKeyEvent& key)
     default:
         break;
     }
-    return !Editable(receiver);
+    return !IsEditableText(receiver);
 }
 
 // What the user writes into a field, whenever it comes: a letter, a digit,

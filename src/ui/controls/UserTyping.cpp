@@ -1,8 +1,11 @@
 #include "ui/controls/UserTyping.h"
 
+#include "ui/controls/EditableText.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -49,14 +52,19 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
+            lastKey_ = static_cast<const QKeyEvent&>(*event).key();
+            lastInput_.start();
+            break;
         case QEvent::MouseButtonPress:
+            lastKey_ = 0;
             lastInput_.start();
             break;
         case QEvent::FocusOut:
             // Leaving the field with Tab ends the typing there and then:
             // what waits comes now, not a pause later. (A click holds for
             // the pause: the hand is on the mouse, about to go on.)
-            if (LeavesByHand(static_cast<const QFocusEvent&>(*event)) && lastInput_.isValid()) {
+            if (LeavesWithTab(static_cast<const QFocusEvent&>(*event)) &&
+                IsEditableText(watched) && lastInput_.isValid()) {
                 lastInput_.invalidate();
                 WakeWaiting();
             }
@@ -68,15 +76,12 @@ protected:
     }
 
 private:
-    static bool LeavesByHand(const QFocusEvent& focus)
+    // The focus leaves by the Tab key (not by an arrow moving among
+    // buttons, which Qt reports the same way).
+    bool LeavesWithTab(const QFocusEvent& focus) const
     {
-        switch (focus.reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-            return true;
-        default:
-            return false;
-        }
+        return (focus.reason() == Qt::TabFocusReason || focus.reason() == Qt::BacktabFocusReason) &&
+            (lastKey_ == Qt::Key_Tab || lastKey_ == Qt::Key_Backtab);
     }
 
     void WakeWaiting()
@@ -112,6 +117,7 @@ private:
     }
 
     QElapsedTimer lastInput_;
+    int lastKey_ = 0;
     std::vector<QPointer<QTimer>> waiting_;
 };
 

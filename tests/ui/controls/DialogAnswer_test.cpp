@@ -356,13 +356,16 @@ TEST(DialogAnswer, ARepeatTheWindowSystemDidNotFlagAnswersNothing)
 
 namespace {
 
-// A key as the window system hands it over: to a window (the first stage a
-// key passes, where no control has it yet), at the window system's own time.
+// A key as the window system hands it over: queued for a window (the first
+// stage a key passes, where no control has it yet) at the window system's
+// own time, and delivered as the event loop delivers what is queued.
 void WindowKey(QWindow* window, QEvent::Type type, Qt::Key key, quint64 time,
-               const QString& text = QString(), bool flaggedRepeat = false)
+               const QString& text = QString(), bool flaggedRepeat = false, bool deliver = true)
 {
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
         window, time, type, key, Qt::NoModifier, text, flaggedRepeat);
+    if (deliver)
+        QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 // A moment of the window system's clock that no earlier key of this
@@ -373,13 +376,14 @@ quint64 FreshMoment()
     return next += 1'000'000;
 }
 
-// Letters typed at the window, one a millisecond.
-void TypeAtWindow(QWindow* window, const QString& letters, quint64& time)
+// Letters typed at the window, one a millisecond; left queued for the event
+// loop unless delivered.
+void TypeAtWindow(QWindow* window, const QString& letters, quint64& time, bool deliver = true)
 {
     for (const QChar letter : letters) {
         const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - u'a'));
-        WindowKey(window, QEvent::KeyPress, key, ++time, QString(letter));
-        WindowKey(window, QEvent::KeyRelease, key, ++time, QString(letter));
+        WindowKey(window, QEvent::KeyPress, key, ++time, QString(letter), false, deliver);
+        WindowKey(window, QEvent::KeyRelease, key, ++time, QString(letter), false, deliver);
     }
 }
 
@@ -492,17 +496,19 @@ TEST(DialogAnswer, KeysTypedBeforeTheUsersDialogHasTheKeyboardReachItsField)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QWindow* under = window.windowHandle();
 
+    // Typed just after the command, while it builds its dialog: the window
+    // system has sent them to the window the command was given in, and they
+    // wait in the queue, behind the command, ahead of the dialog's keyboard.
+    quint64 time = FreshMoment();
+    TypeAtWindow(under, QStringLiteral("march"), time, false);
     NameDialog dialog(window);
     {
         const DialogAnswer::UsersCommand command;
         DialogAnswer::WaitsToBeRead(dialog);
         dialog.open();
     }
-    // Nothing has been handed the keyboard yet: the window system still
-    // sends the keys to the window under the dialog.
     ASSERT_EQ(QGuiApplication::focusWindow(), under);
-    quint64 time = FreshMoment();
-    TypeAtWindow(under, QStringLiteral("march"), time);
+    QWindowSystemInterface::flushWindowSystemEvents();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     TypeAtWindow(dialog.windowHandle(), QStringLiteral("lease"), time);
     EXPECT_EQ(dialog.field->text(), QStringLiteral("marchlease"));
