@@ -13,8 +13,8 @@
 #                        that name.
 #   held-space           Three changed documents, Quit, Space held 3 s: one
 #                        question answered at most, the program still asks.
-#   save-as-at-once      Ctrl+Shift+S and a name typed at once: the lease is
-#                        saved under that name.
+#   save-as-at-once      Ctrl+Shift+S on an untitled lease and a name typed
+#                        at once: the lease is saved under that name.
 set -uo pipefail
 
 program=$1
@@ -62,9 +62,10 @@ if command -v openbox >/dev/null; then
     pids+=($!)
 fi
 
+# With KESTRANE_SHOTS set, the screen is kept there as a picture.
 shot() {
     if command -v import >/dev/null && [ -n "${KESTRANE_SHOTS:-}" ]; then
-        import -window root "$KESTRANE_SHOTS/$case_name.png" 2>/dev/null
+        import -window root "$KESTRANE_SHOTS/$case_name${1:+-$1}.png" 2>/dev/null
     fi
 }
 
@@ -181,15 +182,15 @@ held-space)
     [[ "$(focused)" == ?.qwkv ]] || fail "no question left up: $(focused)"
     ;;
 save-as-at-once)
-    cp "$documents/complete-lease.qwkv" "$work/docs/a.qwkv"
-    start "$work/docs/a.qwkv"
-    wait_for 60 lease_shown a.qwkv || fail "no lease window came"
-    focus_lease a.qwkv || fail "the lease window never had the keyboard"
+    start
+    wait_for 60 lease_shown untitled || fail "no lease window came"
+    focus_lease untitled || fail "the lease window never had the keyboard"
     xdotool key ctrl+shift+s
     xdotool type --delay 40 mdktdfwg
     wait_for 30 focused_is "Save this document as" || fail "no Save As came"
-    confirm_until_saved "$work/docs/mdktdfwg.qwkv" ||
-        fail "not saved as typed: $(ls "$work/docs")"
+    shot typed
+    confirm_until_saved "$HOME/Documents/mdktdfwg.qwkv" ||
+        fail "not saved as typed: $(cd "$work" && find . -name "*.qwkv")"
     ;;
 *)
     echo "no such case: $case_name"

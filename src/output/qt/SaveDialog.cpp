@@ -4,37 +4,12 @@
 #include "ui/controls/ReplaceQuestion.h"
 #include "ui/controls/WaitingOnUser.h"
 
-#include <QAbstractItemView>
 #include <QFileDialog>
-#include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QPointer>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
-
-namespace {
-
-// A name the user types replaces the file chosen in the list. The dialog
-// lets go of that file only while its name field has the keyboard; keys
-// typed before the window system gives the dialog the keyboard reach the
-// field all the same, and the folder's listing, once loaded, would then
-// put the chosen file's name back over what was typed.
-void KeepTypedName(QFileDialog& dialog)
-{
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name == nullptr)
-        return;
-    QObject::connect(name, &QLineEdit::textEdited, &dialog, [&dialog] {
-        for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
-            if (view->selectionModel() != nullptr)
-                view->selectionModel()->clearSelection();
-        }
-    });
-}
-
-} // namespace
 
 void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
                               SaveDialogAnswered answered)
@@ -54,7 +29,6 @@ void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);
     dialog.setNameFilters(request.filters);
     dialog.selectFile(request.suggestedName);
-    KeepTypedName(dialog);
     // Quit from another window must not close the window under its dialog.
     WaitingOnUser::Open(
         dialog, [made, filters = request.filters, answered = std::move(answered)](int result) {
