@@ -5,6 +5,10 @@ KESTRANE_PACKAGES="$KESTRANE_PACKAGES libhunspell-dev hunspell-en-us"
 # The installation test checks the desktop entry and the MIME type with the
 # desktop's own tools.
 KESTRANE_PACKAGES="$KESTRANE_PACKAGES desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin"
+# The keys as the window system hands them over are read through Qt's own
+# window system interface; the end-to-end keyboard tests run the program
+# under an X server of their own with a window manager, typing through XTest.
+KESTRANE_PACKAGES="$KESTRANE_PACKAGES qt6-base-private-dev xvfb openbox xdotool"
 
 kestrane_install_deps() {
     local missing=""

@@ -1,18 +1,18 @@
 #include "ui/controls/DialogAnswer.h"
 
+#include "ui/controls/EditableText.h"
+#include "ui/controls/HeldKeys.h"
+#include "ui/controls/KeyRoute.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QWindow>
 
-#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -22,21 +22,9 @@ namespace {
 
 constexpr const char* kGuardName = "kestraneWaitsToBeRead";
 
-// The most time between the let-go and the press of one repeat of a held key.
-constexpr quint64 kRepeatPairMilliseconds = 1;
-
-// The key an event is about: its code, or for a key without one its place
-// on the keyboard.
-int KeyOf(const QKeyEvent& key)
-{
-    if (key.key() != 0 && key.key() != Qt::Key_unknown)
-        return key.key();
-    return -static_cast<int>(key.nativeScanCode()) - 1;
-}
-
-// The keys down now, as far as the program has seen them press and let go.
-// A repeat of a held key is no press, nor the let-go the window system
-// sends with it.
+// Notes the keys that reach a window without passing the window system
+// (sent by the program itself), and forgets the keys down when another
+// program takes the keyboard.
 class KeysDown : public QObject
 {
 public:
@@ -45,54 +33,31 @@ public:
         static QPointer<KeysDown> installed;
         if (installed || qApp == nullptr)
             return;
+        KeyRoute::Install();
         installed = new KeysDown(qApp); // owned by the application
         qApp->installEventFilter(installed);
-    }
-
-    static const std::set<int>& Now() { return Keys(); }
-
-    // Called by every filter that may drop a key, so that a key dropped
-    // before this watch saw it still counts.
-    static void Note(const QEvent& event)
-    {
-        if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
-            return;
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        if (key.isAutoRepeat())
-            return;
-        if (key.type() == QEvent::KeyPress)
-            Keys().insert(KeyOf(key));
-        else
-            Keys().erase(KeyOf(key));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        Note(*event);
-        // Keys let go while another program has the keyboard are never
-        // seen: none counts as down any more.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            HeldKeys::Note(static_cast<const QKeyEvent&>(*event));
         if (event->type() == QEvent::ApplicationStateChange &&
             QGuiApplication::applicationState() != Qt::ApplicationActive)
-            Keys().clear();
+            HeldKeys::ForgetDown();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     using QObject::QObject;
-
-    static std::set<int>& Keys()
-    {
-        static std::set<int> keys;
-        return keys;
-    }
 };
 
 // A key typed into a text field adds to it; every other key answers the
 // dialog or presses something in it: Return, Enter and Escape, Space or an
 // arrow on a button, a letter that is a button's mnemonic, and any key with
-// Ctrl, Alt or Meta (a shortcut).
-bool AnswersOrActs(const QObject* watched, const QKeyEvent& key)
+// Ctrl, Alt or Meta (a shortcut). `receiver` is the widget the key reaches.
+bool AnswersOrActs(const QObject* receiver, const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return true;
@@ -104,13 +69,17 @@ bool AnswersOrActs(const QObject* watched, const QKeyEvent& key)
     default:
         break;
     }
-    if (const auto* line = qobject_cast<const QLineEdit*>(watched))
-        return line->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(watched))
-        return text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(watched))
-        return plain->isReadOnly();
-    return true;
+    return !IsEditableText(receiver);
+}
+
+// What the user writes into a field, whenever it comes: a letter, a digit,
+// or the key that takes one away.
+bool Writes(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
+        return true;
+    const QString text = key.text();
+    return text.size() == 1 && text.front().isLetterOrNumber();
 }
 
 // The command the user gave that runs now, and whether a dialog has come up
@@ -119,13 +88,15 @@ bool gCommandRuns = false;
 bool gCommandAsked = false;
 
 // Drops the keys that reach a dialog before it can have been read, and the
-// held keys. It watches the whole application: a key goes to the dialog's
-// focused control, and a shortcut is matched before any control sees the
-// key.
+// held keys. It watches the whole application: the window system hands a key
+// to the dialog's window, which hands it on to the control that has the
+// keyboard, and a shortcut is matched before any control sees the key. At
+// every stage the key is judged by the widget it will reach.
 class ReadingGuard : public QObject
 {
 public:
-    ReadingGuard(QDialog& dialog, int moment) : QObject(&dialog), dialog_(dialog), moment_(moment)
+    ReadingGuard(QDialog& dialog, int moment, bool handTo)
+        : QObject(&dialog), dialog_(dialog), moment_(moment), handTo_(handTo)
     {
         setObjectName(QLatin1String(kGuardName));
         qApp->installEventFilter(this);
@@ -143,6 +114,10 @@ protected:
             if (watched == &dialog_) {
                 OnScreen();
                 exposed_ = false;
+                // What the user types from now on is the dialog's, even
+                // before the window system gives it the keyboard.
+                if (handTo_ && dialog_.windowHandle() != nullptr)
+                    KeyRoute::HandTo(*dialog_.windowHandle());
             }
             break;
         case QEvent::Expose:
@@ -158,7 +133,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-            KeysDown::Note(*event);
+            HeldKeys::Note(static_cast<const QKeyEvent&>(*event));
             if (Drops(watched, static_cast<QKeyEvent&>(*event)))
                 return true;
             break;
@@ -178,62 +153,59 @@ private:
     void OnScreen()
     {
         shown_.start();
-        const std::set<int>& down = KeysDown::Now();
-        heldFromBefore_.insert(down.begin(), down.end());
+        const std::set<int>& down = HeldKeys::Down();
+        held_.insert(down.begin(), down.end());
+        before_.insert(down.begin(), down.end());
     }
 
+    // Judged alike at every stage a key passes, so that the first stage
+    // decides: what one stage lets through, the next lets through too.
     bool Drops(const QObject* watched, QKeyEvent& key)
     {
-        const int code = KeyOf(key);
-        // A key held from before is let go wherever it goes. A press that is
-        // no repeat is a new one: its key was let go where the program did
-        // not see it (over a window that has gone).
+        const int code = HeldKeys::KeyOf(key);
+        // A key held is let go wherever it goes. A press that repeats a held
+        // key, flagged or not, is that key still held; any other press is a
+        // new one (its key was let go where the program did not see it).
         bool letGo = false;
+        bool fromBefore = before_.count(code) > 0;
         if (!key.isAutoRepeat()) {
             if (key.type() == QEvent::KeyRelease) {
-                letGo = heldFromBefore_.erase(code) > 0;
-                if (letGo)
-                    letGoAt_[code] = key.timestamp();
-            } else if (RepeatUnflagged(code, key)) {
-                heldFromBefore_.insert(code);
+                letGo = held_.erase(code) > 0;
+            } else if (HeldKeys::Repeats(key)) {
+                held_.insert(code);
             } else {
-                heldFromBefore_.erase(code);
-                if (key.type() == QEvent::KeyPress)
-                    letGoAt_.erase(code);
+                held_.erase(code);
+                before_.erase(code);
+                fromBefore = false;
             }
         }
         if (!IsDialogs(watched))
             return false;
-        const bool held = letGo || heldFromBefore_.count(code) > 0 || key.isAutoRepeat();
+        const QObject* receiver = Receiver(watched);
+        const bool writes = !AnswersOrActs(receiver, key);
+        const bool held = letGo || held_.count(code) > 0;
+        // A letter, a digit, Backspace or Delete written into a field is the
+        // user's: never dropped, nor its repeats (a held Backspace erases).
+        // A key held down from before the dialog came (a question's
+        // mnemonic, held through its answer) writes nothing here.
+        if (writes && Writes(key) && !fromBefore)
+            return false;
         if (key.type() == QEvent::ShortcutOverride) {
             // Taken by the dialog, so that no shortcut matches the key,
             // which is then judged as it reaches the dialog's control.
-            if (!Readable() || held) {
+            if (!Readable() || held || key.isAutoRepeat()) {
                 key.accept();
                 return true;
             }
             return false;
         }
-        if (letGo || heldFromBefore_.count(code) > 0)
+        if (held)
             return true;
         // A repeat answers nothing, and presses nothing; in a text field
-        // it types, as held Backspace erases.
-        if (key.isAutoRepeat() && AnswersOrActs(watched, key))
+        // it types.
+        if (key.isAutoRepeat() && !writes)
             return true;
-        return !Readable() && AnswersOrActs(watched, key);
-    }
-
-    // The window system repeats a held key as a let-go and a press that
-    // carry the same time. On a busy machine the two can reach the program
-    // apart, and then neither is flagged as a repeat: a press at the very
-    // moment its key was let go is that repeat, never a new press, which a
-    // hand cannot make within a millisecond. Events without a time (made by
-    // the program itself) are taken as they are flagged.
-    bool RepeatUnflagged(int code, const QKeyEvent& key) const
-    {
-        const auto it = letGoAt_.find(code);
-        return it != letGoAt_.end() && key.timestamp() != 0 &&
-            key.timestamp() - it->second <= kRepeatPairMilliseconds;
+        return !Readable() && !writes;
     }
 
     bool IsDialogs(const QObject* watched) const
@@ -244,12 +216,31 @@ private:
         return widget != nullptr && widget->window() == &dialog_;
     }
 
+    // The widget a key that reached `watched` goes to: from the dialog's
+    // window, the control that has the keyboard in it.
+    const QObject* Receiver(const QObject* watched) const
+    {
+        if (watched != dialog_.windowHandle())
+            return watched;
+        if (QWidget* grabber = QWidget::keyboardGrabber())
+            return grabber;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+        QWidget* focused = dialog_.focusWidget();
+        return focused != nullptr ? focused : &dialog_;
+    }
+
     QDialog& dialog_;
     const int moment_;
+    const bool handTo_;
     QElapsedTimer shown_;
     bool exposed_ = false;
-    std::set<int> heldFromBefore_;
-    std::map<int, quint64> letGoAt_; // when a key held from before was let go
+    // Keys held: down as the dialog came on screen, or pressed again by a
+    // repeat, until let go.
+    std::set<int> held_;
+    // Keys down as the dialog came on screen, until pressed anew: a
+    // let-go may be half of a repeat.
+    std::set<int> before_;
 };
 
 const ReadingGuard* GuardOf(const QDialog& dialog)
@@ -288,9 +279,11 @@ void WaitsToBeRead(QDialog& dialog)
         return;
     KeysDown::Watch();
     // A question is the program's, never what the user asked for.
-    const bool asked = gCommandRuns && !std::exchange(gCommandAsked, true) &&
-        qobject_cast<const QMessageBox*>(&dialog) == nullptr;
-    new ReadingGuard(dialog, asked ? 0 : kReadMilliseconds); // owned by the dialog
+    const bool question = qobject_cast<const QMessageBox*>(&dialog) != nullptr;
+    const bool asked = gCommandRuns && !std::exchange(gCommandAsked, true) && !question;
+    // A question has nothing to type into: a key the user typed before it
+    // came was meant for something else.
+    new ReadingGuard(dialog, asked ? 0 : kReadMilliseconds, !question); // owned by the dialog
 }
 
 void DropsHeldKeys(QDialog& dialog)
@@ -298,7 +291,7 @@ void DropsHeldKeys(QDialog& dialog)
     if (GuardOf(dialog) != nullptr)
         return;
     KeysDown::Watch();
-    new ReadingGuard(dialog, 0); // owned by the dialog
+    new ReadingGuard(dialog, 0, true); // owned by the dialog
 }
 
 bool Readable(const QDialog& dialog)

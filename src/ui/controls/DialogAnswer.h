@@ -12,21 +12,28 @@
 // moment it is on screen (Return typed twice, the second meant for the
 // question before it), is dropped, whatever the window system gives as the
 // key's time, measured by the program's own clock from the moment the
-// dialog came on screen. What is typed into a text field of the dialog in
-// that moment is kept: a letter answers nothing, and a name typed at once is
-// the user's. A click counts from the start: it is aimed at what the
-// pointer is on, the dialog.
+// dialog came on screen. A click counts from the start: it is aimed at what
+// the pointer is on, the dialog.
+//
+// A key is judged by the widget it will reach, at every stage it passes:
+// the window system hands it to the dialog's window first, which hands it
+// on to the control that has the keyboard. What is written into a text
+// field is the user's: a letter, a digit, Backspace or Delete that goes to
+// an editable field is never dropped, in the first moment or later, held
+// or repeated (a held Backspace erases), and a name typed at once is kept.
 //
 // A dialog the user's own command brought up (a file dialog, a print or a
 // page-setup dialog chosen from the menu) was asked for: it takes every key
 // at once. Questions and alerts, and whatever comes up after an answer,
-// wait to be read.
+// wait to be read. A dialog that is no question takes the keys typed once
+// it is shown, before the window system gives it the keyboard (KeyRoute):
+// they would otherwise go to the window under it, which takes none.
 //
-// A held key answers nothing: its repeats, and the repeats and the release
-// of a key already down when the dialog came on screen, are dropped by
-// every dialog, whether or not it waits to be read; only a new press (one
-// the window system does not flag as a repeat) counts. A dropped key
-// changes nothing and makes no sound.
+// A held key answers nothing: its repeats, whether the window system flags
+// them or sends a let-go and a press at one moment (HeldKeys), and the
+// repeats and the release of a key already down when the dialog came on
+// screen, are dropped by every dialog, whether or not it waits to be read.
+// A dropped key changes nothing and makes no sound.
 //
 // Every dialog answered through a continuation (WaitingOnUser::Open) and
 // every option sheet is answered here; the questions of the first kind all

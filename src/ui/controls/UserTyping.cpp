@@ -1,12 +1,17 @@
 #include "ui/controls/UserTyping.h"
 
+#include "ui/controls/EditableText.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 namespace UserTyping {
@@ -34,13 +39,35 @@ public:
 
     void Forget() { lastInput_.invalidate(); }
 
+    // `timer` runs what waits on the typing: it looks again as soon as the
+    // typing ends early.
+    void Waits(QTimer& timer)
+    {
+        std::erase_if(waiting_, [](const QPointer<QTimer>& waiting) { return !waiting; });
+        waiting_.emplace_back(&timer);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
+            lastKey_ = static_cast<const QKeyEvent&>(*event).key();
             lastInput_.start();
+            break;
+        case QEvent::MouseButtonPress:
+            lastKey_ = 0;
+            lastInput_.start();
+            break;
+        case QEvent::FocusOut:
+            // Leaving the field with Tab ends the typing there and then:
+            // what waits comes now, not a pause later. (A click holds for
+            // the pause: the hand is on the mouse, about to go on.)
+            if (LeavesWithTab(static_cast<const QFocusEvent&>(*event)) &&
+                IsEditableText(watched) && lastInput_.isValid()) {
+                lastInput_.invalidate();
+                WakeWaiting();
+            }
             break;
         default:
             break;
@@ -49,6 +76,22 @@ protected:
     }
 
 private:
+    // The focus leaves by the Tab key (not by an arrow moving among
+    // buttons, which Qt reports the same way).
+    bool LeavesWithTab(const QFocusEvent& focus) const
+    {
+        return (focus.reason() == Qt::TabFocusReason || focus.reason() == Qt::BacktabFocusReason) &&
+            (lastKey_ == Qt::Key_Tab || lastKey_ == Qt::Key_Backtab);
+    }
+
+    void WakeWaiting()
+    {
+        for (const QPointer<QTimer>& timer : waiting_) {
+            if (timer && timer->isActive())
+                timer->start(0);
+        }
+    }
+
     // A menu or a list is open, or a dialog holds the keyboard: the keys the
     // user types next are meant for it. That is an application-modal dialog,
     // an alert of any window (one alert at a time), or a sheet of the window
@@ -74,6 +117,8 @@ private:
     }
 
     QElapsedTimer lastInput_;
+    int lastKey_ = 0;
+    std::vector<QPointer<QTimer>> waiting_;
 };
 
 QPointer<Watch>& Installed()
@@ -122,6 +167,8 @@ void AfterTyping(QObject& context, std::function<void()> then)
         timer->deleteLater();
         then();
     });
+    if (Watch* watch = Installed())
+        watch->Waits(*timer);
     timer->start(0);
 }
 

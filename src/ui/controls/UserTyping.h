@@ -6,7 +6,8 @@
 // for the user comes up once none holds, so a key meant for a field, a menu
 // or a sheet never lands in a box that opened under the typing. A pause is
 // a pause wherever the cursor is: one resting in the field typed into ends
-// the typing as surely as one that has left it.
+// the typing as surely as one that has left it. Leaving the field with Tab
+// ends the typing there and then.
 #include <functional>
 
 class QObject;

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -350,4 +352,191 @@ TEST(DialogAnswer, ARepeatTheWindowSystemDidNotFlagAnswersNothing)
     send(QEvent::KeyPress, 5400);
     ASSERT_TRUE(QTest::qWaitFor([&question] { return question.answer.has_value(); }));
     EXPECT_EQ(question.answer, AlertButton::Action);
+}
+
+namespace {
+
+// A key as the window system hands it over: queued for a window (the first
+// stage a key passes, where no control has it yet) at the window system's
+// own time, and delivered as the event loop delivers what is queued.
+void WindowKey(QWindow* window, QEvent::Type type, Qt::Key key, quint64 time,
+               const QString& text = QString(), bool flaggedRepeat = false, bool deliver = true)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, time, type, key, Qt::NoModifier, text, flaggedRepeat);
+    if (deliver)
+        QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// A moment of the window system's clock that no earlier key of this
+// program was stamped near.
+quint64 FreshMoment()
+{
+    static quint64 next = 4'000'000'000;
+    return next += 1'000'000;
+}
+
+// Letters typed at the window, one a millisecond; left queued for the event
+// loop unless delivered.
+void TypeAtWindow(QWindow* window, const QString& letters, quint64& time, bool deliver = true)
+{
+    for (const QChar letter : letters) {
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - u'a'));
+        WindowKey(window, QEvent::KeyPress, key, ++time, QString(letter), false, deliver);
+        WindowKey(window, QEvent::KeyRelease, key, ++time, QString(letter), false, deliver);
+    }
+}
+
+} // namespace
+
+// Through the window system's own path: a name typed into the field of a
+// dialog that follows an answer is kept whole in its first moment, and a
+// held Backspace erases; Return in that moment answers nothing, and once the
+// dialog has been read it answers.
+TEST(DialogAnswer, WhatIsTypedThroughTheDialogsWindowIsJudgedByTheFieldItReaches)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    std::unique_ptr<NameDialog> dialog;
+    bool inMoment = false;
+    for (int tries = 0; tries < 3 && !inMoment; ++tries) {
+        dialog = std::make_unique<NameDialog>(window);
+        DialogAnswer::WaitsToBeRead(*dialog);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(dialog->Up());
+        QWindow* at = dialog->windowHandle();
+        quint64 time = FreshMoment();
+        TypeAtWindow(at, QStringLiteral("reportx"), time);
+        // Backspace held: a press, two repeats flagged as such and one sent
+        // as a let-go and a press at one moment, then its let-go.
+        WindowKey(at, QEvent::KeyPress, Qt::Key_Backspace, time += 300);
+        WindowKey(at, QEvent::KeyRelease, Qt::Key_Backspace, time += 30, QString(), true);
+        WindowKey(at, QEvent::KeyPress, Qt::Key_Backspace, time, QString(), true);
+        WindowKey(at, QEvent::KeyRelease, Qt::Key_Backspace, time += 30);
+        WindowKey(at, QEvent::KeyPress, Qt::Key_Backspace, time);
+        WindowKey(at, QEvent::KeyRelease, Qt::Key_Backspace, time += 30);
+        WindowKey(at, QEvent::KeyPress, Qt::Key_Return, time += 100, QStringLiteral("\r"));
+        WindowKey(at, QEvent::KeyRelease, Qt::Key_Return, time += 50, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+        inMoment = clock.elapsed() < DialogAnswer::kReadMilliseconds;
+        EXPECT_EQ(dialog->field->text(), QStringLiteral("repo"));
+    }
+    if (inMoment) {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+    ASSERT_TRUE(WaitUntilReadable(dialog.get()));
+    quint64 time = FreshMoment();
+    TypeAtWindow(dialog->windowHandle(), QStringLiteral("rt"), time);
+    WindowKey(dialog->windowHandle(), QEvent::KeyPress, Qt::Key_Return, ++time,
+              QStringLiteral("\r"));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->field->text().endsWith(QStringLiteral("rt")));
+}
+
+// Space held through a chain of questions, its repeats sent unflagged (a
+// let-go and a press at one moment) as a busy machine delivers them: the
+// press the first question took answers it on its let-go, and nothing after
+// answers the next question, whichever window the let-gos reach (the one
+// under the question, which takes no key, included). A new press answers.
+TEST(DialogAnswer, AHeldKeysUnflaggedRepeatsAnswerNoLaterQuestionWhereverTheyAreLetGo)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWindow* under = window.windowHandle();
+    const QString space = QStringLiteral(" ");
+
+    QuestionOnScreen first(window);
+    ASSERT_TRUE(ReadWithTheKeyboard(first.box.data()));
+    quint64 time = FreshMoment();
+    WindowKey(first.box->windowHandle(), QEvent::KeyPress, Qt::Key_Space, time, space);
+    // The first repeat's let-go is the first question's let-go: it answers.
+    WindowKey(first.box->windowHandle(), QEvent::KeyRelease, Qt::Key_Space, time += 660, space);
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return first.answer.has_value(); }));
+    EXPECT_EQ(first.answer, AlertButton::Action);
+
+    QuestionOnScreen second(window);
+    ASSERT_TRUE(ReadWithTheKeyboard(second.box.data()));
+    QWindow* at = second.box->windowHandle();
+    // The press of that repeat comes once the next question can be read.
+    WindowKey(at, QEvent::KeyPress, Qt::Key_Space, time, space);
+    for (int repeat = 0; repeat < 6; ++repeat) {
+        time += 40;
+        WindowKey(repeat % 2 == 0 ? at : under, QEvent::KeyRelease, Qt::Key_Space, time, space);
+        WindowKey(at, QEvent::KeyPress, Qt::Key_Space, time, space);
+    }
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_Space, time += 40, space);
+    QTest::qWait(150);
+    EXPECT_FALSE(second.answer.has_value());
+    ASSERT_TRUE(second.box && second.box->isVisible());
+
+    WindowKey(at, QEvent::KeyPress, Qt::Key_Space, time += 400, space);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_Space, time += 90, space);
+    ASSERT_TRUE(QTest::qWaitFor([&second] { return second.answer.has_value(); }));
+    EXPECT_EQ(second.answer, AlertButton::Action);
+}
+
+// The dialog a command of the user's brings up takes the keys typed before
+// the window system gives it the keyboard: they reach its field in the
+// order typed, and none reaches the field of the window it came over.
+TEST(DialogAnswer, KeysTypedBeforeTheUsersDialogHasTheKeyboardReachItsField)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window); // owned by the window
+    auto* own = new QLineEdit(&window);      // owned by the window
+    layout->addWidget(own);
+    window.show();
+    own->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWindow* under = window.windowHandle();
+
+    // Typed just after the command, while it builds its dialog: the window
+    // system has sent them to the window the command was given in, and they
+    // wait in the queue, behind the command, ahead of the dialog's keyboard.
+    quint64 time = FreshMoment();
+    TypeAtWindow(under, QStringLiteral("march"), time, false);
+    NameDialog dialog(window);
+    {
+        const DialogAnswer::UsersCommand command;
+        DialogAnswer::WaitsToBeRead(dialog);
+        dialog.open();
+    }
+    ASSERT_EQ(QGuiApplication::focusWindow(), under);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TypeAtWindow(dialog.windowHandle(), QStringLiteral("lease"), time);
+    EXPECT_EQ(dialog.field->text(), QStringLiteral("marchlease"));
+    EXPECT_EQ(own->text(), QString());
+}
+
+// A letter held down from before the dialog came (the mnemonic of the
+// question it follows, held through its answer) writes nothing into the
+// dialog's field, flagged or not; pressed anew, it writes.
+TEST(DialogAnswer, ALetterHeldFromBeforeTheDialogWritesNothingIntoItsField)
+{
+    DialogAnswer::WatchKeys();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    quint64 time = FreshMoment();
+    const QString s = QStringLiteral("s");
+    WindowKey(window.windowHandle(), QEvent::KeyPress, Qt::Key_S, time, s);
+    NameDialog dialog(window);
+    DialogAnswer::WaitsToBeRead(dialog);
+    ASSERT_TRUE(dialog.Up());
+    QWindow* at = dialog.windowHandle();
+    WindowKey(at, QEvent::KeyPress, Qt::Key_S, time += 660, s, true);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_S, time += 40, s);
+    WindowKey(at, QEvent::KeyPress, Qt::Key_S, time, s);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_S, time += 40, s);
+    EXPECT_EQ(dialog.field->text(), QString());
+    WindowKey(at, QEvent::KeyPress, Qt::Key_S, time += 200, s);
+    WindowKey(at, QEvent::KeyRelease, Qt::Key_S, time += 60, s);
+    EXPECT_EQ(dialog.field->text(), s);
 }

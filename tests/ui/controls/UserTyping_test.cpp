@@ -4,6 +4,7 @@
 #include "ui/controls/UserTyping.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -64,13 +65,15 @@ TEST_F(TypingWindow, APauseEndsTheTypingWhetherOrNotTheCursorHasLeftTheField)
     UserTyping::AfterTyping(window, [&ran] { ++ran; });
     QTest::keyClick(&first, '0');
 
-    // Tab leaves the field; the user is done once the pause has passed.
+    // Tab leaves the field: the user is done there and then, and what waits
+    // comes at once, not a pause later.
+    QElapsedTimer sinceTab;
+    sinceTab.start();
     QTest::keyClick(&first, Qt::Key_Tab);
     ASSERT_TRUE(second.hasFocus());
-    EXPECT_TRUE(UserTyping::Typing());
-    QTest::qWait(kPauseMilliseconds / 2);
-    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(UserTyping::Typing());
     EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran == 1; }, 3 * kPauseMilliseconds));
+    EXPECT_LT(sinceTab.elapsed(), kPauseMilliseconds / 2);
     EXPECT_FALSE(UserTyping::Typing());
     QTest::qWait(kPauseMilliseconds + 100);
     EXPECT_EQ(ran, 1);

@@ -258,8 +258,9 @@ static QMessageBox* ShownBox()
 
 // The start-up check finds a newer version while the user types into a
 // field (1, Backspace, Return, again and again): its dialog does not come
-// up under the typing, only once the user has paused (here after leaving
-// the field), and no key the user typed reaches it.
+// up under the typing, only once the typing has ended (here by leaving the
+// field with Tab, which ends it at once), and no key the user typed reaches
+// it.
 TEST_F(UpdateCheckTest, WhatTheStartUpCheckFindsWaitsUntilTheUserPauses)
 {
     UserTyping::Install();
@@ -294,11 +295,12 @@ TEST_F(UpdateCheckTest, WhatTheStartUpCheckFindsWaitsUntilTheUserPauses)
     EXPECT_EQ(gCheckForUpdatesCode, kNewerVersion);
     EXPECT_EQ(field->text(), QString()) << "every key reached the field";
 
-    // Out of the field: the dialog comes once the user has paused.
+    // Out of the field with Tab: the typing has ended, and the dialog comes
+    // at once rather than a pause later.
     QTest::keyClick(field, Qt::Key_Tab);
     sinceKey.start();
     ASSERT_TRUE(QTest::qWaitFor([&box] { return box() != nullptr; }, 10000));
-    EXPECT_GE(sinceKey.elapsed(), UserTyping::kPauseMilliseconds);
+    EXPECT_LT(sinceKey.elapsed(), UserTyping::kPauseMilliseconds);
     const QPointer<QMessageBox> shown = box();
     EXPECT_EQ(shown->text(), QStringLiteral("Update available"));
     EXPECT_TRUE(opened.empty());
