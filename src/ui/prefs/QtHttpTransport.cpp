@@ -66,16 +66,22 @@ bool IsOneOf(const QByteArray& coding, std::initializer_list<QByteArrayView> nam
     });
 }
 
-// What makes a whole answer's body no answer to read: two different lengths
-// (Qt takes the first and reads no further, so the body may be any part of
-// the answer), or a coding other than none and chunks (the answer is asked
-// for uncompressed, and Qt hands on a compressed body as it came). 0 when
-// nothing does.
-std::int32_t BodyFault(const QNetworkReply& reply)
+// Whether the answer states two different lengths: Qt takes the first and
+// reads no further, so what it hands on may be any part of the answer.
+bool StatesTwoLengths(const QNetworkReply& reply)
 {
     const QList<QByteArray> lengths = HeaderValues(reply, "Content-Length");
-    if (std::any_of(lengths.begin(), lengths.end(),
-                    [&lengths](const QByteArray& length) { return length != lengths.front(); }))
+    return std::any_of(lengths.begin(), lengths.end(),
+                       [&lengths](const QByteArray& length) { return length != lengths.front(); });
+}
+
+// What makes a whole answer's body no answer to read: two different lengths,
+// or a coding other than none and chunks (the answer is asked for
+// uncompressed, and Qt hands on a compressed body as it came). 0 when nothing
+// does.
+std::int32_t BodyFault(const QNetworkReply& reply)
+{
+    if (StatesTwoLengths(reply))
         return MacPADVersionCheckSocket::kErrorConflictingLengths;
     for (const QByteArray& coding : HeaderValues(reply, "Content-Encoding")) {
         if (!coding.isEmpty() && !IsOneOf(coding, {"identity"}))
@@ -89,10 +95,13 @@ std::int32_t BodyFault(const QNetworkReply& reply)
 }
 
 // The error number of a failed reply. A redirect to what is no web address
-// (a file, another protocol) fails as a protocol Qt does not know; the check
-// names it for what it is.
+// (a file, another protocol) fails as a protocol Qt does not know, and an
+// answer whose first of two lengths is the longer as a connection closed
+// early; the check names each for what it is.
 std::int32_t FailureNumber(const QNetworkReply& reply)
 {
+    if (StatesTwoLengths(reply))
+        return MacPADVersionCheckSocket::kErrorConflictingLengths;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray location = reply.rawHeader("Location");
     if (status >= 300 && status < 400 && !location.isEmpty()) {

@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         Failure {"TwoLengths",
                  [] { return LocalUpdateServer::TwoLengths(UpdateCheckSupport::NewerFile(), 100); },
                  MacPADVersionCheckSocket::kErrorConflictingLengths},
+        // Qt waits for more than comes, and the server closes.
+        Failure {"TwoLengthsTheFirstLonger",
+                 [] { return LocalUpdateServer::TwoLengths(UpdateCheckSupport::NewerFile(), 900); },
+                 MacPADVersionCheckSocket::kErrorConflictingLengths},
         Failure {"RedirectToAFile",
                  [] { return LocalUpdateServer::Redirect("file:///etc/hostname"); },
                  MacPADVersionCheckSocket::kErrorRedirectNotWeb},
