@@ -10,7 +10,7 @@ SafeFileWriter::Result SavePallardBinary(LeaseModel& model, const std::filesyste
     // the write then fails.
     MGlobalsAndConstants::gSaveAsInitialDirectory = file.parent_path();
     model.cf.SetDocFile(file);
-    if (!model.cf.WriteBinary())
+    if (!model.cf.WriteBinary(model.PaymentValid()))
         return {false, model.cf.errorString(), {}, 0, std::nullopt};
     return {true, {}, {}, 0, std::nullopt};
 }

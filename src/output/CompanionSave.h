@@ -11,8 +11,10 @@
 namespace CompanionSave {
 
 // Makes the folder of the file the one the save dialogs open in next, makes
-// the file the cash flow's document file, and writes the document (its rate
-// and payment marked valid, as every companion document is). Fails when the
+// the file the cash flow's document file, and writes the document: its rate
+// marked valid, as every companion document's is, and its payment marked
+// valid only when the window shows it (a payment the solver could not
+// settle is marked not valid, never given out as a figure). Fails when the
 // document could not be written whole (an old file then stays as it was),
 // its message saying why.
 SafeFileWriter::Result SavePallardBinary(LeaseModel& model, const std::filesystem::path& file);

@@ -1,9 +1,11 @@
 #include "prefs/MacPADVersionCheckSocket.h"
 
 #include "prefs/MacPADConstants.h"
+#include "prefs/VersionFileReader.h"
 
 #include <algorithm>
 #include <cctype>
+#include <variant>
 
 namespace {
 
@@ -13,36 +15,11 @@ constexpr std::int32_t kPeriodRun = 3;
 
 constexpr std::int32_t kNotFoundStatus = 404;
 
-constexpr std::string_view kStringOpen = "<string>";
-constexpr std::string_view kStringClose = "</string>";
-constexpr std::string_view kArrayOpen = "<array>";
-constexpr std::string_view kArrayClose = "</array>";
-
 std::string Lower(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-std::string KeyTag(std::string_view key)
-{
-    return ">" + std::string(key) + "<";
-}
-
-// The text of the first string element at or after `from`, up to the next
-// "<"; nothing when the element or its end is missing.
-bool StringValueAfter(const std::string& text, std::size_t from, std::string& value)
-{
-    const std::size_t open = text.find(kStringOpen, from);
-    if (open == std::string::npos)
-        return false;
-    const std::size_t start = open + kStringOpen.size();
-    const std::size_t end = text.find('<', start);
-    if (end == std::string::npos)
-        return false;
-    value = text.substr(start, end - start);
-    return true;
 }
 
 // The class of a run, ordered number above period above other.
@@ -128,64 +105,18 @@ void MacPADVersionCheckSocket::Event_PageReceived(std::int32_t status, const std
         returnError(MacPADConstants::kNoVersionFile, "404 error returned from server");
         return;
     }
-    const std::size_t xml = body.find("<?xml");
-    if (xml == std::string::npos) {
-        returnError(MacPADConstants::kNoVersionFile, "File was not valid XML");
+    std::variant<VersionFileReader::Contents, VersionFileReader::Refusal> read =
+        VersionFileReader::Read(body);
+    if (const auto* refusal = std::get_if<VersionFileReader::Refusal>(&read)) {
+        returnError(refusal->code, refusal->message);
         return;
     }
-    const std::string text = body.substr(xml);
-
-    const std::size_t versionKey = text.find(KeyTag("productVersion"));
-    if (versionKey == std::string::npos) {
-        returnError(MacPADConstants::kNoVersionInAnswer, "productVersion tag was not found");
-        return;
-    }
-    const std::size_t versionOpen = text.find(kStringOpen, versionKey);
-    if (versionOpen == std::string::npos) {
-        returnError(MacPADConstants::kNoVersionInAnswer,
-                    "string key after productVersion tag was not found");
-        return;
-    }
-    const std::size_t versionStart = versionOpen + kStringOpen.size();
-    const std::size_t versionEnd = text.find('<', versionStart);
-    if (versionEnd == std::string::npos) {
-        returnError(MacPADConstants::kNoVersionInAnswer,
-                    "The closing tag for the version string was not found");
-        return;
-    }
-    pNewVersion = Lower(translateEntities(text.substr(versionStart, versionEnd - versionStart)));
-
-    const auto optional = [&text](std::string_view key, std::string& property) {
-        property.clear();
-        const std::size_t at = text.find(KeyTag(key));
-        std::string value;
-        if (at != std::string::npos && StringValueAfter(text, at, value))
-            property = translateEntities(std::move(value));
-    };
-    optional("productReleaseNotes", pReleaseNotes);
-    optional("productPageURL", pProductPageURL);
-    optional("productFileSize", pFileSize);
-
-    pDownloadURLs.clear();
-    const std::size_t listKey = text.find(KeyTag("productDownloadURL"));
-    const std::size_t arrayOpen =
-        listKey == std::string::npos ? std::string::npos : text.find(kArrayOpen, listKey);
-    if (arrayOpen != std::string::npos) {
-        const std::size_t bodyStart = arrayOpen + kArrayOpen.size();
-        const std::size_t bodyEnd = text.find(kArrayClose, bodyStart);
-        if (bodyEnd != std::string::npos) {
-            const std::string list = text.substr(bodyStart, bodyEnd - bodyStart);
-            std::size_t open = list.find(kStringOpen);
-            while (open != std::string::npos) {
-                const std::size_t start = open + kStringOpen.size();
-                const std::size_t end = list.find(kStringClose, start);
-                if (end == std::string::npos)
-                    break;
-                pDownloadURLs.push_back(translateEntities(list.substr(start, end - start)));
-                open = list.find(kStringOpen, end);
-            }
-        }
-    }
+    auto& contents = std::get<VersionFileReader::Contents>(read);
+    pNewVersion = Lower(std::move(contents.version));
+    pReleaseNotes = std::move(contents.releaseNotes);
+    pProductPageURL = std::move(contents.productPageURL);
+    pFileSize = std::move(contents.fileSize);
+    pDownloadURLs = std::move(contents.downloadURLs);
 
     if (compareVersion(pNewVersion, pCurrentVersion))
         returnError(MacPADConstants::kNewerVersion, "New version found");

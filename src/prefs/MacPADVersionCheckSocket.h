@@ -6,9 +6,10 @@
 // one and reports the outcome as an update-check result code (the codes of
 // MacPADConstants) through Finished.
 //
-// The file is searched as text, not parsed as XML: the value element after
-// each key is taken. The class knows nothing of windows, settings or
-// messages to the user; its owner stores and shows the outcome.
+// The file is read whole as a property list (VersionFileReader): an answer
+// that is no whole list, cut short or followed by other bytes, gives no
+// version. The class knows nothing of windows, settings or messages to the
+// user; its owner stores and shows the outcome.
 //
 // Every check ends, once: the transport ends a request that never answers or
 // grows too large with an error, and every error ends the check.
@@ -27,12 +28,17 @@ public:
     // The transport's error numbers that name a cause of their own: those of
     // the HTTP client (the server's name unknown, the connection ended before
     // the answer was whole, redirected without end) and those of the check's
-    // own limits (no byte for too long, an answer larger than a version file).
+    // own judgement of an answer (no byte for too long, larger than a version
+    // file, two different lengths stated, a compressed body, redirected to an
+    // address that is no web address).
     static constexpr std::int32_t kErrorConnectionClosed = 2;
     static constexpr std::int32_t kErrorHostNotFound = 3;
     static constexpr std::int32_t kErrorTimedOut = 4;
     static constexpr std::int32_t kErrorTooManyRedirects = 10;
     static constexpr std::int32_t kErrorAnswerTooLarge = 1001;
+    static constexpr std::int32_t kErrorConflictingLengths = 1002;
+    static constexpr std::int32_t kErrorCompressed = 1003;
+    static constexpr std::int32_t kErrorRedirectNotWeb = 1004;
 
     explicit MacPADVersionCheckSocket(std::unique_ptr<HttpTransport> transport);
     virtual ~MacPADVersionCheckSocket();
@@ -80,7 +86,9 @@ protected:
     // stretches of digits, maximal stretches of other characters, and every
     // period on its own. An empty version gives one empty run.
     static void splitVersion(std::string_view version, std::vector<std::string>& runs);
-    // "&lt;", "&gt;", "&quot;" and then "&amp;" replaced; nothing else.
+    // "&lt;", "&gt;", "&quot;" and then "&amp;" replaced; nothing else. (The
+    // version file's own texts are decoded by the XML reader, which decodes
+    // every reference XML defines.)
     static std::string translateEntities(std::string text);
     // 3 for ".", 1 for a digit, 2 for any other character.
     static std::int32_t getCharType(char c);

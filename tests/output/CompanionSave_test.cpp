@@ -77,7 +77,10 @@ TEST_F(CompanionSaveTest, ACalculatedLeaseReadsBackWithItsRowsRateAndPayment)
     }
 }
 
-TEST_F(CompanionSaveTest, ALeaseWithoutValidResultsKeepsItsTypedRateValid)
+// 100,000,000 at 100 %, two yearly payments from ten years on: the window
+// shows the payment as "?", and the document does not give the solver's
+// reserved answer as a payment.
+TEST_F(CompanionSaveTest, ALeaseWithoutValidResultsKeepsItsTypedRateValidAndItsPaymentNot)
 {
     Unsettled();
     model.CalculateLease();
@@ -88,11 +91,22 @@ TEST_F(CompanionSaveTest, ALeaseWithoutValidResultsKeepsItsTypedRateValid)
     CashFlow read;
     ASSERT_TRUE(read.ReadBinary(file));
     // The rate is the one typed; the document marks it valid, as every
-    // companion document marks its rate and variable.
+    // companion document marks its rate.
     EXPECT_DOUBLE_EQ(read.rate(), 100);
     EXPECT_TRUE(read.rateValid());
-    EXPECT_TRUE(read.variableValid());
+    // The payment the solver could not settle is marked not valid.
+    EXPECT_FALSE(read.variableValid());
+    EXPECT_EQ(read.variable(), CashFlowData::kUnknownOutOfReach);
     EXPECT_TRUE(read.variableAutoUpdate());
+
+    // Calculated again to a payment, the same model saves it as valid.
+    model.lease.value[LeaseSlot::kRate] = 10;
+    model.CalculateLease();
+    ASSERT_TRUE(model.PaymentValid());
+    ASSERT_TRUE(CompanionSave::SavePallardBinary(model, file));
+    ASSERT_TRUE(read.ReadBinary(file));
+    EXPECT_TRUE(read.variableValid());
+    EXPECT_EQ(read.variable(), model.cf.variable());
 }
 
 TEST_F(CompanionSaveTest, AFailedWriteStillMovesTheFolderAndLeavesTheFileAlone)

@@ -203,12 +203,40 @@ INSTANTIATE_TEST_SUITE_P(
         Answer {"EmptyBody", 200, "", kNoVersionFile, "File was not valid XML"},
         Answer {"NoVersionKey", 200, "<?xml version=\"1.0\"?><plist><dict></dict></plist>",
                 kNoVersionInAnswer, "productVersion tag was not found"},
-        Answer {"NoStringAfterKey", 200, "<?xml?><key>productVersion</key><integer>2</integer>",
+        Answer {"NoStringAfterKey", 200,
+                "<?xml version=\"1.0\"?><plist><dict><key>productVersion</key><integer>2</integer>"
+                "<key>productPageURL</key><string>3.0</string></dict></plist>",
                 kNoVersionInAnswer, "string key after productVersion tag was not found"},
-        Answer {"UnclosedVersion", 200, "<?xml?><key>productVersion</key><string>2.1",
-                kNoVersionInAnswer, "The closing tag for the version string was not found"},
         Answer {"EscapedVersion", 200, VersionFile("2.1&amp;B"), kNewerVersion, "New version found",
-                "2.1&b"}),
+                "2.1&b"},
+        // XML's own references are decoded as XML reads them.
+        Answer {"CharacterReference", 200, VersionFile("&#51;.0&apos;"), kNewerVersion,
+                "New version found", "3.0'"},
+        // Only the root dictionary's own version counts.
+        Answer {"NestedVersionOnly", 200,
+                VersionFile("2.0", "<key>older</key><dict><key>productVersion</key>"
+                                   "<string>9.0</string></dict>"),
+                kUpToDate, "No new version", "2.0"},
+        // An answer that is no whole property list gives no version, whatever
+        // it holds: cut short, bytes after its end, a byte XML forbids, a
+        // root that is no dictionary.
+        Answer {"UnclosedVersion", 200, "<?xml version=\"1.0\"?><plist><dict><key>productVersion"
+                                        "</key><string>2.1",
+                kNoVersionFile, "File was not a whole property list: the file ends on line 1 before the <string> "
+                "opened on line 1 is closed"},
+        Answer {"CutShort", 200, VersionFile("9.9.9").substr(0, VersionFile("9.9.9").size() - 20),
+                kNoVersionFile, "File was not a whole property list: the tag \"</strin\" opened on line 5 is "
+                "not closed"},
+        Answer {"BytesAfterTheList", 200, VersionFile("9.9.9") + "<plist/>", kNoVersionFile,
+                "File was not a whole property list: \"<plist/>\" on line 8 stands after the end of "
+                "the property list"},
+        Answer {"AByteXmlForbids", 200, VersionFile("9.9\x01.9"), kNoVersionFile,
+                "File was not a whole property list: it holds the byte 01, which XML does not "
+                "allow"},
+        Answer {"NoDictionary", 200,
+                "<?xml version=\"1.0\"?><plist><array><string>productVersion</string>"
+                "<string>9.9</string></array></plist>",
+                kNoVersionFile, "File held no dictionary"}),
     [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
 TEST(VersionFile, GivesNotesPageSizeAndDownloads)
@@ -252,7 +280,10 @@ TEST(VersionFile, WithoutOptionalKeysGivesEmptyValues)
     EXPECT_EQ(client.DownloadSize(), "");
 }
 
-TEST(VersionFile, ASizeThatIsNoStringTakesTheNextString)
+// A value of another type than the file's own is no value: a size that is a
+// number is no size (it does not take the next string, a download address),
+// and only the strings of the download list are addresses.
+TEST(VersionFile, AValueOfAnotherTypeIsNoValue)
 {
     FakeTransport::Log log;
     Probe client(log);
@@ -260,9 +291,33 @@ TEST(VersionFile, ASizeThatIsNoStringTakesTheNextString)
     log.onPage(200,
                VersionFile("2.1",
                            "<key>productFileSize</key><integer>42</integer>"
-                           "<key>productDownloadURL</key><array>"
-                           "<string>https://a.test/k.tgz</string></array>"));
-    EXPECT_EQ(client.DownloadSize(), "https://a.test/k.tgz");
+                           "<key>productPageURL</key><array><string>https://p.test</string>"
+                           "</array><key>productDownloadURL</key><array>"
+                           "<string>https://a.test/k.tgz</string><integer>7</integer>"
+                           "<string>https://b.test/k.tgz</string></array>"));
+    EXPECT_EQ(client.codes, std::vector<std::int32_t> {kNewerVersion});
+    EXPECT_EQ(client.DownloadSize(), "");
+    EXPECT_EQ(client.ProductPageURL(), "");
+    ASSERT_EQ(client.DownloadURLCount(), 2);
+    EXPECT_EQ(client.DownloadURL(1), "https://b.test/k.tgz");
+}
+
+// A refused answer changes nothing an earlier file gave but the version.
+TEST(VersionFile, ARefusedAnswerKeepsWhatTheLastFileGave)
+{
+    FakeTransport::Log log;
+    Probe client(log);
+    client.CheckVersion(kAddress, "2.0.1");
+    log.onPage(200,
+               VersionFile("2.1", "<key>productDownloadURL</key><array>"
+                                  "<string>https://a.test/k.tgz</string></array>"));
+    client.CheckVersion(kAddress, "2.0.1");
+    const std::string cut = VersionFile("9.9.9", "<key>productDownloadURL</key><array>"
+                                                 "<string>https://x.test/k.tgz</string></array>");
+    log.onPage(200, cut.substr(0, cut.size() - 20));
+    EXPECT_EQ(client.codes, (std::vector<std::int32_t> {kNewerVersion, kNoVersionFile}));
+    EXPECT_EQ(client.NewVersion(), "");
+    EXPECT_EQ(client.DownloadURL(0), "https://a.test/k.tgz");
 }
 
 // ---- The ends of a check -------------------------------------------------------------------

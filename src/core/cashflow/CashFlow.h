@@ -246,6 +246,9 @@ public:
     // only when the whole document replaced the file; otherwise an old file
     // is left whole.
     bool WriteBinary();
+    // The same, with the variable marked valid only when `variableSolved`:
+    // a payment the solver could not settle is kept, marked not valid.
+    bool WriteBinary(bool variableSolved);
     // Reads the binary document file: the events get their record numbers as
     // ids, theme becomes 0, and the settings that the document's version
     // carries are taken. False, with nothing changed, for a missing, short

@@ -215,9 +215,17 @@ void CashFlow::SetContextValues()
 
 bool CashFlow::WriteBinary()
 {
-    // The three flags are written as the context sets them: the rate is the
-    // one the user typed, valid whatever a solver made of the results.
+    return WriteBinary(true);
+}
+
+bool CashFlow::WriteBinary(bool variableSolved)
+{
+    // The flags are written as the context sets them: the rate is the one
+    // the user typed, valid whatever a solver made of the results. The
+    // variable is a result: one the solver could not settle (its reserved
+    // answer) is marked not valid, never handed on as a payment.
     SetContextValues();
+    general.variableValid = variableSolved;
     errorString_.clear();
     const DocFile file = GetDocFile();
     if (!file)

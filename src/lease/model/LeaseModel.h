@@ -74,7 +74,8 @@ public:
     // columns of the rows.
     void CalculateSchedule();
     // apr: the rate at which the payments as the schedule shows them repay
-    // the lease without its points.
+    // the lease without its points; the rate solver's out-of-reach answer
+    // when the schedule does not close on a settled balance.
     void CalculateAPR();
     // The points as an amount: the lease amount times the points in percent.
     double PointsAmount() const;

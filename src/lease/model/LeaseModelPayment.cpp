@@ -146,6 +146,12 @@ void LeaseModel::CalculateAPR()
         return;
     }
     apr = aprCashFlow_.data.CalculateIRR();
+    // Payments that leave a balance owed, or paid over, beyond what the
+    // rounding explains do not repay the lease: the rate that would count
+    // the balance as forgiven (or the overpayment as interest) is no rate
+    // the schedule stands behind, so the lease has no APR.
+    if (apr >= 0 && !ScheduleRounding::Settled(cf.data, cf.roundingAmt()))
+        apr = CashFlowData::kRateOutOfReach;
 }
 
 bool LeaseModel::AprCashFlow(CashFlow& copy) const

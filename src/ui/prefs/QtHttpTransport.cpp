@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -42,6 +43,74 @@ bool ErrorIsTheStatus(const QNetworkReply& reply)
             error <= QNetworkReply::UnknownContentError) ||
         error == QNetworkReply::ProtocolInvalidOperationError ||
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+// The values of every header line called `name`, each split at its commas:
+// Qt joins the values of a header sent twice with ", ".
+QList<QByteArray> HeaderValues(const QNetworkReply& reply, QByteArrayView name)
+{
+    QList<QByteArray> values;
+    for (const QNetworkReply::RawHeaderPair& header : reply.rawHeaderPairs()) {
+        if (header.first.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QByteArray& value : header.second.split(','))
+            values << value.trimmed();
+    }
+    return values;
+}
+
+bool IsOneOf(const QByteArray& coding, std::initializer_list<QByteArrayView> names)
+{
+    return std::any_of(names.begin(), names.end(), [&coding](QByteArrayView name) {
+        return coding.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Whether the answer states two different lengths: Qt takes the first and
+// reads no further, so what it hands on may be any part of the answer.
+bool StatesTwoLengths(const QNetworkReply& reply)
+{
+    const QList<QByteArray> lengths = HeaderValues(reply, "Content-Length");
+    return std::any_of(lengths.begin(), lengths.end(),
+                       [&lengths](const QByteArray& length) { return length != lengths.front(); });
+}
+
+// What makes a whole answer's body no answer to read: two different lengths,
+// or a coding other than none and chunks (the answer is asked for
+// uncompressed, and Qt hands on a compressed body as it came). 0 when nothing
+// does.
+std::int32_t BodyFault(const QNetworkReply& reply)
+{
+    if (StatesTwoLengths(reply))
+        return MacPADVersionCheckSocket::kErrorConflictingLengths;
+    for (const QByteArray& coding : HeaderValues(reply, "Content-Encoding")) {
+        if (!coding.isEmpty() && !IsOneOf(coding, {"identity"}))
+            return MacPADVersionCheckSocket::kErrorCompressed;
+    }
+    for (const QByteArray& coding : HeaderValues(reply, "Transfer-Encoding")) {
+        if (!coding.isEmpty() && !IsOneOf(coding, {"identity", "chunked"}))
+            return MacPADVersionCheckSocket::kErrorCompressed;
+    }
+    return 0;
+}
+
+// The error number of a failed reply. A redirect to what is no web address
+// (a file, another protocol) fails as a protocol Qt does not know, and an
+// answer whose first of two lengths is the longer as a connection closed
+// early; the check names each for what it is.
+std::int32_t FailureNumber(const QNetworkReply& reply)
+{
+    if (StatesTwoLengths(reply))
+        return MacPADVersionCheckSocket::kErrorConflictingLengths;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = reply.rawHeader("Location");
+    if (status >= 300 && status < 400 && !location.isEmpty()) {
+        const QString scheme = reply.url().resolved(QUrl::fromEncoded(location)).scheme();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            return MacPADVersionCheckSocket::kErrorRedirectNotWeb;
+    }
+    const auto number = static_cast<std::int32_t>(reply.error());
+    return number == 0 ? static_cast<std::int32_t>(QNetworkReply::UnknownNetworkError) : number;
 }
 
 } // namespace
@@ -162,7 +231,7 @@ void QtHttpTransport::OnError()
     // A failure ends the request at once: what came of the answer is not
     // read, and the reply need not finish at all after some of them.
     if (reply_ != nullptr && !ErrorIsTheStatus(*reply_))
-        EndWithError(static_cast<std::int32_t>(reply_->error()));
+        EndWithError(FailureNumber(*reply_));
 }
 
 void QtHttpTransport::OnFinished()
@@ -179,6 +248,11 @@ void QtHttpTransport::OnFinished()
     // Handlers run last: they may close this transport or start a new request.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && ErrorIsTheStatus(*reply)) {
+        if (const std::int32_t fault = BodyFault(*reply); fault != 0) {
+            if (const ErrorHandler report = onError_)
+                report(fault);
+            return;
+        }
         const QByteArray body = reply->read(limits_.maximumSize + 1);
         received_ = std::max(received_, static_cast<std::int64_t>(body.size()));
         if (body.size() > limits_.maximumSize) {
@@ -190,8 +264,6 @@ void QtHttpTransport::OnFinished()
             page(status.toInt(), body.toStdString());
         return;
     }
-    const auto number = static_cast<std::int32_t>(reply->error());
     if (const ErrorHandler report = onError_)
-        report(number == 0 ? static_cast<std::int32_t>(QNetworkReply::UnknownNetworkError)
-                           : number);
+        report(FailureNumber(*reply));
 }

@@ -12,8 +12,11 @@
 //
 // An answer with an HTTP status (404 and 500 included) is a page, but only a
 // whole one: a network error of the reply (the connection ended before the
-// stated length, redirected without end) ends the request with that error
-// as soon as it is known, however much of the answer came.
+// stated length, redirected without end or to an address that is no web
+// address) ends the request with that error as soon as it is known, however
+// much of the answer came. An answer that states two different lengths, or
+// whose body comes compressed, ends with an error of its own: Qt would hand
+// on a part of the answer, or the compressed bytes, as the page.
 #include "prefs/HttpTransport.h"
 
 #include <QObject>

@@ -9,12 +9,14 @@ namespace UpdateCheckTexts {
 namespace {
 
 // The first line of a failed check's explanation: "could not connect to the
-// Internet", unless the transport's error shows that untrue, because the
-// server's name was never found or the server was reached and its answer
-// failed.
-std::string FailureCause(std::int32_t errorNumber)
+// Internet", unless that is untrue: the server's name was never found, or
+// the server was reached and answered with what is no version file (an
+// error page, a broken or compressed answer, a redirect to no web address).
+std::string FailureCause(std::int32_t code, std::int32_t errorNumber)
 {
     using Socket = MacPADVersionCheckSocket;
+    if (code == MacPADConstants::kNoVersionFile || code == MacPADConstants::kNoVersionInAnswer)
+        return "The update server's answer is not an update file.";
     switch (errorNumber) {
     case Socket::kErrorHostNotFound:
         return "Kestrane could not find the update server: no address is known for its name.";
@@ -26,6 +28,13 @@ std::string FailureCause(std::int32_t errorNumber)
         return "The update server redirected the request too many times.";
     case Socket::kErrorAnswerTooLarge:
         return "The update server's answer was larger than an update file can be.";
+    case Socket::kErrorConflictingLengths:
+        return "The update server's answer stated two different lengths.";
+    case Socket::kErrorCompressed:
+        return "The update server's answer came compressed, which an update file never is.";
+    case Socket::kErrorRedirectNotWeb:
+        return "The update server redirected the request to an address that is not a web "
+               "address (http or https).";
     default:
         return "Kestrane could not connect to the Internet.";
     }
@@ -64,7 +73,7 @@ std::optional<MAlertTexts::AlertText> ResultAlert(std::int32_t code, bool silent
             "OK", std::nullopt, std::nullopt};
     }
     return MAlertTexts::AlertText {"Check failed",
-                                   FailureCause(errorNumber) + cr + "Error code: " +
+                                   FailureCause(code, errorNumber) + cr + "Error code: " +
                                        std::to_string(code) + ".",
                                    "OK", std::nullopt, std::nullopt};
 }

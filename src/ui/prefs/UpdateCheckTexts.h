@@ -16,8 +16,8 @@ std::string WithVersion(std::string pattern, const std::string& version);
 // both modes, "Your software is up to date" and "Check failed" only when the
 // check was asked for (not silent). Nothing when no dialog shows.
 // `errorNumber` is the transport's error that ended the check (0 for none):
-// it names the cause of a failure where "could not connect to the Internet"
-// would not be true.
+// with the code, it names the cause of a failure where "could not connect to
+// the Internet" would not be true.
 //
 // The update dialog's buttons are "Download" (action), "Close" (cancel, so
 // that Escape only closes it) and "More info" (alternate).

@@ -4,6 +4,7 @@
 
 #include "core/cashflow/MCashFlow.h"
 
+#include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +182,9 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     model.CalculateLease();
     ASSERT_GT(model.cf.variable(), 0);
     // One payment a year, in February, a fixed seasonal month: no event is a
-    // share of the payment. What the three fixed payments repay of 10,000
-    // decides the APR, the rate solver's reserved answers included.
+    // share of the payment. What the fixed payments repay of 10,000 decides
+    // the APR, the rate solver's reserved answers included; payments that
+    // leave the schedule owing, or paid over, have none.
     Set(LeaseSlot::kPaymentsPerYear, 1);
     Set(LeaseSlot::kPayments, 3);
     CFSeasonal& seasonal = model.lease.options.seasonal;
@@ -196,11 +198,17 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
         double highest;
         bool aprValid;
     } cases[] = {
-        {3, 4000, 17, 19, true},  // 12,000 for 10,000 within 25 months
+        // 12,000 for 10,000 within 25 months: the schedule ends paid over, the
+        // excess no interest of the lease (it would have shown 17 to 19 %)
+        {3, 4000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false},
         {3, 3000, -1, -1, false}, // less than the amount: no rate
         {3, 20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach,
-         false},               // above 100 %
-        {2, 5000, 0, 0, true}, // exactly the amount: a rate of 0, a rate to show
+         false}, // above 100 %
+        // Exactly the amount: the interest stays owed, and a rate of 0 would
+        // count it as forgiven.
+        {2, 5000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false},
+        // The amount and a month's interest a month later: settled, at the rate.
+        {1, 10'083.33, 9.999, 10.001, true},
     };
     for (const auto& c : cases) {
         Set(LeaseSlot::kPayments, c.n);
@@ -297,6 +305,74 @@ TEST_F(LeaseCalculation, PaymentsThatRepayAtMoreThanOneHundredPercentHaveNoApr)
     ASSERT_EQ(model.cf.variable(), 504.8);
     EXPECT_EQ(model.apr, CashFlowData::kRateOutOfReach);
     EXPECT_FALSE(model.AprValid());
+}
+
+// Payments that never repay the lease: every one is interest only, and the
+// schedule ends owing the whole amount ("Balance left over!"). The rate that
+// counts what is left owing as forgiven (24.20 % and 15.90 % here) is no
+// rate the schedule stands behind: the lease has no APR.
+TEST_F(LeaseCalculation, PaymentsThatLeaveABalanceOwedHaveNoApr)
+{
+    const auto interestOnlyIn = [this](std::size_t month) {
+        CFSeasonal& seasonal = model.lease.options.seasonal;
+        seasonal.month[month] = true;
+        seasonal.monthtype[month] = CFStep::kInterestOnly;
+    };
+    const struct
+    {
+        const char* name;
+        void (*make)(CFLeaseRecord&);
+        std::size_t interestOnlyMonth;
+    } cases[] = {
+        {"US rule on exact days, six in August",
+         [](CFLeaseRecord& l) {
+             l.value[LeaseSlot::kComputeMethod] = ComputeMethod::kTValueUSRule;
+             l.value[LeaseSlot::kCompounding] = Compounding::kExactDays;
+             l.value[LeaseSlot::kYearLength] = 360;
+             l.value[LeaseSlot::kRoundingMethod] = MNumberFormatting::kRoundDown;
+             l.value[LeaseSlot::kAmountDecimals] = 4;
+             l.value[LeaseSlot::kPercentageDecimals] = 2;
+             l.value[LeaseSlot::kAmount] = 1'411'040.4623;
+             l.value[LeaseSlot::kRate] = 35.8;
+             l.value[LeaseSlot::kPoints] = 0.41;
+             l.value[LeaseSlot::kPayments] = 6;
+             l.value[LeaseSlot::kPaymentsPerYear] = 1;
+             l.value[LeaseSlot::kLeaseDate] = Day(2000, 7, 17);
+             l.value[LeaseSlot::kFirstPaymentDate] = Day(2000, 8, 17);
+             l.value[LeaseSlot::kAdjustDates] = MDates::kAdjustEndOfMonth;
+             // May pays 30 % of the payment, but no payment falls in May.
+             CFSeasonal& seasonal = l.options.seasonal;
+             seasonal.month[5] = true;
+             seasonal.monthtype[5] = CFStep::kPercentage;
+             seasonal.monthpct[5] = 30;
+             seasonal.monthpctvalid[5] = true;
+         },
+         8},
+        {"compound, 32 in December",
+         [](CFLeaseRecord& l) {
+             l.value[LeaseSlot::kAmountDecimals] = 3;
+             l.value[LeaseSlot::kAmount] = 11'224'703.141;
+             l.value[LeaseSlot::kRate] = 16;
+             l.value[LeaseSlot::kPayments] = 32;
+             l.value[LeaseSlot::kPaymentsPerYear] = 1;
+             l.value[LeaseSlot::kFirstPaymentDate] = Day(2024, 12, 15);
+         },
+         12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillRegularLease(model.lease);
+        model.lease.options = {};
+        c.make(model.lease);
+        interestOnlyIn(c.interestOnlyMonth);
+        model.CalculateLease();
+        ASSERT_TRUE(model.PaymentValid());
+        const CashFlowDataRecord last = model.cf.data.Get(model.cf.data.Ubound());
+        EXPECT_GE(std::abs(last.screenbalance), model.lease.value[LeaseSlot::kAmount])
+            << "the whole amount is owed after the last payment";
+        EXPECT_EQ(model.apr, CashFlowData::kRateOutOfReach);
+        EXPECT_FALSE(model.AprValid());
+    }
 }
 
 TEST_F(LeaseCalculation, AprOfLargeAndLongLeasesAtFewPercentageDecimals)

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int kAprRow = 7; // of the information list
+
 class FiguresAddUp : public testing::Test
 {
 protected:
@@ -169,6 +171,8 @@ TEST_F(FiguresAddUp, ALeaseThatInterestOnlyNeverRepaysIsTold)
     ExpectBalancesAddUp();
     ExpectWarning(QStringLiteral("Balance left over!"),
                   "Balance left after the last payment", LastRow());
+    // No rate makes payments that leave the lease owed repay it.
+    EXPECT_EQ(CellText(*window.ListInfo(), kAprRow, 3), "?");
 }
 
 // An advance of 10 % and four fixed January payments of 12,000 leave
@@ -189,6 +193,7 @@ TEST_F(FiguresAddUp, ALeaseItsFixedPaymentsDoNotRepayIsTold)
     ExpectBalancesAddUp();
     ExpectWarning(QStringLiteral("Balance left over!"),
                   "Balance left after the last payment", LastRow());
+    EXPECT_EQ(CellText(*window.ListInfo(), kAprRow, 3), "?");
 }
 
 // 100,000,000 at 100 % a year, repaid by one payment a year later: the

@@ -4,7 +4,8 @@
 // are used up), records the path of every request, and can hold a
 // connection without ever answering, answer without ever ending, send its
 // answer a byte at a time, answer a while after the request, promise more
-// than it sends, and send headers of an answer's own.
+// than it sends, break its chunks, state two lengths, and send headers of an
+// answer's own.
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
@@ -77,6 +78,29 @@ public:
         Answer answer = Page(200, std::move(body));
         answer.sendLength = sendLength;
         answer.headers = "Content-Encoding: gzip\r\n";
+        return answer;
+    }
+
+    // A 200 answer whose body is sent in chunks: `first` as one chunk, then a
+    // chunk-size line of `sizeLine` (a broken one: "zz", "-5") and whatever
+    // follows it, `rest`.
+    static Answer Chunked(const QByteArray& first, const QByteArray& sizeLine,
+                          const QByteArray& rest = {})
+    {
+        Answer answer = Page(200, QByteArray::number(first.size(), 16) + "\r\n" + first +
+                                      "\r\n" + sizeLine + "\r\n" + rest);
+        answer.sendLength = false;
+        answer.headers = "Transfer-Encoding: chunked\r\n";
+        return answer;
+    }
+
+    // A 200 answer that states two lengths, `first` and then the body's own.
+    static Answer TwoLengths(QByteArray body, qsizetype first)
+    {
+        Answer answer = Page(200, body);
+        answer.sendLength = false;
+        answer.headers = "Content-Length: " + QByteArray::number(first) +
+            "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
         return answer;
     }
 

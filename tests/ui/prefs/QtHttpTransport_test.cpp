@@ -4,6 +4,8 @@
 // time is ended by the overall limit although it is never quiet for long. A
 // failed exchange ends in the error of its cause even after a status line,
 // and a compressed answer counts as what was sent, not what it unpacks into.
+// An answer that states two lengths, comes compressed or redirects to what
+// is no web address is refused, never handed on as a page.
 #include "UpdateCheckTestSupport.h"
 
 #include "prefs/MacPADVersionCheckSocket.h"
@@ -79,7 +81,29 @@ INSTANTIATE_TEST_SUITE_P(
                  MacPADVersionCheckSocket::kErrorAnswerTooLarge},
         Failure {"GzipBombStreamed",
                  [] { return LocalUpdateServer::Gzipped(UpdateCheckSupport::GzipBomb(), false); },
-                 MacPADVersionCheckSocket::kErrorAnswerTooLarge}),
+                 MacPADVersionCheckSocket::kErrorAnswerTooLarge},
+        // A version file compressed although it was asked for as it is: Qt
+        // hands the compressed bytes on as the body.
+        Failure {"Compressed",
+                 [] {
+                     return LocalUpdateServer::Gzipped(
+                         UpdateCheckSupport::GzipMember(UpdateCheckSupport::NewerFile()), true);
+                 },
+                 MacPADVersionCheckSocket::kErrorCompressed},
+        // Qt reads as many bytes as the first length says and ends there.
+        Failure {"TwoLengths",
+                 [] { return LocalUpdateServer::TwoLengths(UpdateCheckSupport::NewerFile(), 100); },
+                 MacPADVersionCheckSocket::kErrorConflictingLengths},
+        // Qt waits for more than comes, and the server closes.
+        Failure {"TwoLengthsTheFirstLonger",
+                 [] { return LocalUpdateServer::TwoLengths(UpdateCheckSupport::NewerFile(), 900); },
+                 MacPADVersionCheckSocket::kErrorConflictingLengths},
+        Failure {"RedirectToAFile",
+                 [] { return LocalUpdateServer::Redirect("file:///etc/hostname"); },
+                 MacPADVersionCheckSocket::kErrorRedirectNotWeb},
+        Failure {"RedirectToAnotherScheme",
+                 [] { return LocalUpdateServer::Redirect("ftp://127.0.0.1/kestrane.plist"); },
+                 MacPADVersionCheckSocket::kErrorRedirectNotWeb}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 // An error page is a page: its status is no failure of the exchange.

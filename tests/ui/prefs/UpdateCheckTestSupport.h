@@ -54,20 +54,19 @@ inline QByteArray NewerFile(const QByteArray& download = "https://dl.kestrane.te
                            download + "</string>\n\t</array>\n");
 }
 
-// 1 GiB of zeros as gzip data of about 1 MB: one member that unpacks into
-// 1 MiB of zeros, 1024 times over (gzip data may hold members one after
-// another).
-inline QByteArray GzipBomb()
+// `data` as one gzip member: the deflate data of qCompress (which gives a
+// 4-byte size, the zlib header of 2 bytes, the deflate data and an Adler-32
+// of 4 bytes) between a gzip header and the CRC-32 and size of `data`.
+inline QByteArray GzipMember(const QByteArray& data)
 {
-    const QByteArray zeros(1 << 20, '\0');
-    // qCompress gives a 4-byte size, the zlib header (2 bytes), the deflate
-    // data and an Adler-32 (4 bytes); a gzip member holds the deflate data.
-    const QByteArray zlib = qCompress(zeros, 9);
+    const QByteArray zlib = qCompress(data, 9);
     const QByteArray deflate = zlib.mid(6, zlib.size() - 10);
-    // The CRC-32 of the zeros: every bit of them shifts the register once.
     quint32 crc = 0xFFFFFFFFU;
-    for (qsizetype bit = 0; bit < zeros.size() * 8; ++bit)
-        crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    for (const char c : data) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
     crc = ~crc;
     const auto littleEndian = [](quint32 value) {
         QByteArray bytes;
@@ -75,9 +74,16 @@ inline QByteArray GzipBomb()
             bytes.append(static_cast<char>((value >> (8 * k)) & 0xFFU));
         return bytes;
     };
-    const QByteArray member = QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + deflate +
-        littleEndian(crc) + littleEndian(static_cast<quint32>(zeros.size()));
-    return member.repeated(1024);
+    return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + deflate + littleEndian(crc) +
+        littleEndian(static_cast<quint32>(data.size()));
+}
+
+// 1 GiB of zeros as gzip data of about 1 MB: one member that unpacks into
+// 1 MiB of zeros, 1024 times over (gzip data may hold members one after
+// another).
+inline QByteArray GzipBomb()
+{
+    return GzipMember(QByteArray(1 << 20, '\0')).repeated(1024);
 }
 
 // A newer version file of which the server sends only the start, the

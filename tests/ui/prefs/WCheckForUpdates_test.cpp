@@ -50,6 +50,22 @@ const std::string kTooLarge = "The update server's answer was larger than an upd
 const std::string kTooLate = "The update server's answer did not come in time.";
 const std::string kCutShort =
     "The update server ended the connection before its answer was complete.";
+const std::string kNoUpdateFile = "The update server's answer is not an update file.";
+const std::string kTwoLengths = "The update server's answer stated two different lengths.";
+const std::string kCompressed =
+    "The update server's answer came compressed, which an update file never is.";
+const std::string kNoWebAddress = "The update server redirected the request to an address that "
+                                  "is not a web address (http or https).";
+
+// The newer version file sent in chunks, but for its last 20 bytes, after
+// which comes a chunk-size line of `sizeLine` that is none: Qt ends the
+// body there and reports no error.
+LocalUpdateServer::Answer BrokenChunk(const QByteArray& sizeLine)
+{
+    const QByteArray file = NewerFile();
+    return LocalUpdateServer::Chunked(file.left(file.size() - 20), sizeLine, file.right(20));
+}
+
 std::string Failed(int code, const std::string& cause = kNoConnection)
 {
     return cause + kCR + "Error code: " + std::to_string(code) + ".";
@@ -115,11 +131,33 @@ INSTANTIATE_TEST_SUITE_P(
                              false, kUpToDate, "", ""},
                     Outcome {"MalformedVisible",
                              LocalUpdateServer::Page(200, "<?xml version=\"1.0\"?><plist><dict>"),
-                             true, kNoVersionInAnswer, "Check failed", Failed(4)},
+                             true, kNoVersionFile, "Check failed", Failed(3, kNoUpdateFile)},
                     Outcome {"MalformedSilent", LocalUpdateServer::Page(200, "<plist>"), false,
                              kNoVersionFile, "", ""},
+                    Outcome {"NoVersionVisible",
+                             LocalUpdateServer::Page(200, "<?xml version=\"1.0\"?><plist><dict>"
+                                                          "</dict></plist>"),
+                             true, kNoVersionInAnswer, "Check failed", Failed(4, kNoUpdateFile)},
                     Outcome {"NotFound", LocalUpdateServer::Page(404, VersionFile("9.0")), true,
-                             kNoVersionFile, "Check failed", Failed(3)},
+                             kNoVersionFile, "Check failed", Failed(3, kNoUpdateFile)},
+                    // Cut short by a chunk-size line that is none, the answer
+                    // holds a newer version: none of it is read or stored.
+                    Outcome {"BrokenChunkVisible", BrokenChunk("zz"), true, kNoVersionFile,
+                             "Check failed", Failed(3, kNoUpdateFile)},
+                    Outcome {"NegativeChunkSilent", BrokenChunk("-5"), false, kNoVersionFile, "",
+                             ""},
+                    Outcome {"HugeChunkVisible", BrokenChunk(QByteArray(18, 'f')), true,
+                             kNoVersionFile, "Check failed", Failed(3, kNoUpdateFile)},
+                    Outcome {"TwoLengthsVisible", LocalUpdateServer::TwoLengths(NewerFile(), 100),
+                             true, kClientError, "Check failed", Failed(2, kTwoLengths)},
+                    Outcome {"TwoLengthsSilent", LocalUpdateServer::TwoLengths(NewerFile(), 100),
+                             false, kClientError, "", ""},
+                    Outcome {"CompressedVisible",
+                             LocalUpdateServer::Gzipped(GzipMember(NewerFile()), true), true,
+                             kClientError, "Check failed", Failed(2, kCompressed)},
+                    Outcome {"RedirectToAFileVisible",
+                             LocalUpdateServer::Redirect("file:///etc/hostname"), true,
+                             kClientError, "Check failed", Failed(2, kNoWebAddress)},
                     Outcome {"OversizedStreamed", Oversized(false), true, kClientError,
                              "Check failed", Failed(2, kTooLarge)},
                     Outcome {"OversizedByLength", Oversized(true), true, kClientError,
