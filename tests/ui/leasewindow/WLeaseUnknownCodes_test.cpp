@@ -8,7 +8,10 @@
 
 #include "core/cashflow/SettingsGlobals.h"
 #include "lease/documents/LegacyFileBuilder.h"
+#include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseSlots.h"
+#include "output/LeaseReportFromModel.h"
+#include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
 #include "ui/sheets/WLeaseOptions.h"
@@ -19,9 +22,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -97,6 +103,21 @@ std::vector<Case> Cases()
     return cases;
 }
 
+// The rows a window also opens: one per setting and per way the user picks
+// a row, with the codes at the ends of the range where a pop-up shows them.
+// The whole table is read without a window.
+bool OpenedInAWindow(const Case& c)
+{
+    const std::pair<std::string_view, std::int32_t> rows[] = {
+        {"compute method", kMax},      {"day count", 24},
+        {"year length", kMin},         {"compounding", kMin},
+        {"payments", kMax},            {"residual timing", -1},
+        {"compounding under normal", 7}, {"payments under normal", 0},
+    };
+    return std::find(std::begin(rows), std::end(rows), std::pair<std::string_view, std::int32_t>(
+                                                           c.name, c.code)) != std::end(rows);
+}
+
 Codes CodesOf(const Case& c, std::int32_t code)
 {
     Codes codes;
@@ -155,7 +176,46 @@ protected:
         for (const QString& result : Results(window))
             EXPECT_TRUE(result.isEmpty()) << result.toStdString();
         EXPECT_EQ(window.ListSchedule()->model()->rowCount(), 0);
-        const LeaseReport report = WLeaseMenusProbe::Report(window);
+        ExpectNoFigures(WLeaseMenusProbe::Report(window));
+    }
+
+    // The document side of a window alone: the file read into the lease and
+    // the lease calculated, as a window opening it reads and calculates it.
+    static std::unique_ptr<LeaseWindowDocument> Read(const fs::path& file)
+    {
+        auto document = std::make_unique<LeaseWindowDocument>();
+        EXPECT_TRUE(document->OpenPlist(file));
+        document->CalculateLease();
+        return document;
+    }
+
+    static LeaseReport ReportOf(const LeaseWindowDocument& document)
+    {
+        return LeaseReportFromModel(document.model(), {"[dd/mm/yyyy]"}, "lease.qwkv");
+    }
+
+    // The results of the lease a document holds, as a window opening it
+    // shows them.
+    static std::vector<QString> ResultsOf(const fs::path& file)
+    {
+        std::vector<QString> results;
+        for (const std::string& result : ReportOf(*Read(file)).results)
+            results.push_back(QString::fromStdString(result));
+        return results;
+    }
+
+    // What a window would tell of the lease: the setting at fault, named.
+    static std::vector<std::string> Tells(const CFLeaseRecord& lease)
+    {
+        const std::optional<LeaseCodes::Setting> unknown = LeaseCodes::UnknownSetting(lease);
+        if (!unknown)
+            return {};
+        return {LeaseCodes::UnknownSettingMessage(*unknown, lease)};
+    }
+
+    // Nothing in the report of the lease is a figure of it.
+    static void ExpectNoFigures(const LeaseReport& report)
+    {
         for (const std::string& result : report.results)
             EXPECT_EQ(result, "");
         EXPECT_TRUE(report.schedule.empty());
@@ -253,9 +313,63 @@ TEST_F(LeaseWindowUnknownCodes, EveryAnswerThatLeavesTheLeaseUncalculatedTellsWh
     ExpectNoFigures(*window);
 }
 
+// Every document of the table, read without a window: it gives no figure,
+// names its setting, keeps its code through a save, and once the code the
+// user picks is in the lease, calculates as the same lease with that code.
+TEST_F(LeaseWindowUnknownCodes, EveryDocumentWithAnUnknownCodeGivesNoFigureAndKeepsTheCode)
+{
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
+        const Codes codes = CodesOf(c, c.code);
+        const fs::path file = folder / "unknown.qwkv";
+        TestFiles::WriteFile(file, LeaseText(codes));
+        const fs::path knownFile = folder / "known.qwkv";
+        TestFiles::WriteFile(knownFile, LeaseText(CodesOf(c, c.known)));
+        const auto known = Read(knownFile);
+        const LeaseReport knownReport = ReportOf(*known);
+        ASSERT_FALSE(knownReport.results[0].empty());
+        ASSERT_NE(knownReport.results[0], "?");
+        ASSERT_TRUE(Tells(known->model().lease).empty());
+
+        auto document = Read(file);
+        ExpectNoFigures(ReportOf(*document));
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_EQ(Tells(document->model().lease), std::vector<std::string> {c.message});
+
+        document->SetLeaseValues();
+        ASSERT_TRUE(document->Save());
+        {
+            plist saved(file);
+            ASSERT_FALSE(saved.error);
+            for (const auto& [dict, key, value] : LeaseEntries(codes))
+                EXPECT_EQ(Dictionary(saved, dict).GetValue(key), value) << dict << " " << key;
+        }
+
+        document = Read(file);
+        ExpectNoFigures(ReportOf(*document));
+        EXPECT_EQ(Tells(document->model().lease), std::vector<std::string> {c.message});
+        CFLeaseRecord& lease = document->model().lease;
+        if (c.slot < LeaseSlot::kCount) {
+            EXPECT_EQ(lease.value[c.slot], c.code);
+            lease.value[c.slot] = c.known;
+        } else {
+            EXPECT_EQ(lease.options.residual.occurs, c.code);
+            lease.options.residual.occurs = c.known;
+        }
+        document->CalculateLease();
+        EXPECT_EQ(ReportOf(*document).results, knownReport.results);
+        EXPECT_TRUE(Tells(lease).empty());
+    }
+}
+
+// The window with a few rows of the table: it shows no figure, tells the
+// setting once, is not marked modified by opening, activation or a save,
+// keeps the code, and calculates once the user picks a row.
 TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsTheCode)
 {
     for (const Case& c : Cases()) {
+        if (!OpenedInAWindow(c))
+            continue;
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
         alerts.alerts.clear();
         alerts.messages.clear();
@@ -266,14 +380,9 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
         // The same lease with the code the user picks, for its figures.
         const fs::path knownFile = folder / "known.qwkv";
         TestFiles::WriteFile(knownFile, LeaseText(CodesOf(c, c.known)));
-        std::vector<QString> knownResults;
-        {
-            const auto reference = Open(knownFile);
-            knownResults = Results(*reference);
-            ASSERT_FALSE(knownResults[0].isEmpty());
-            ASSERT_NE(knownResults[0], QStringLiteral("?"));
-        }
-        ASSERT_TRUE(Told().empty());
+        const std::vector<QString> knownResults = ResultsOf(knownFile);
+        ASSERT_FALSE(knownResults[0].isEmpty());
+        ASSERT_NE(knownResults[0], QStringLiteral("?"));
 
         auto window = Open(file);
         ExpectNoFigures(*window);
@@ -454,11 +563,21 @@ protected:
     std::vector<QString> Reference(std::int32_t compounding)
     {
         auto& results = references_[compounding];
-        if (results.empty()) {
-            const auto window = Open(Write("reference.qwkv", compounding));
-            results = Results(*window);
-        }
+        if (results.empty())
+            results = ResultsOf(Write("reference.qwkv", compounding));
         return results;
+    }
+
+    // The codes of the rows the compounding pop-up offers under method 3,
+    // with their labels.
+    static std::vector<std::pair<std::int32_t, std::string>> OfferedRows()
+    {
+        std::vector<std::pair<std::int32_t, std::string>> rows;
+        const auto list = CodedLists::CompoundingListForComputeMethod(kCanadian);
+        for (const CodedLists::Row& row : CodedLists::Find(*list)->rows)
+            if (!row.separator)
+                rows.emplace_back(row.code, row.label);
+        return rows;
     }
 
     // The details and the report name the row the pop-up shows.
@@ -475,10 +594,43 @@ protected:
     std::map<std::int32_t, std::vector<QString>> references_;
 };
 
+// Every compounding code of a method-3 document, read without a window: a
+// code a row of the pop-up carries is calculated and named as that row; any
+// other gives no figure, is told as unknown and is named so.
+TEST_F(Method3Compounding, EachCompoundingCodeIsCalculatedAsItsRowOrNotAtAll)
+{
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {1, "annually"},      {2, "semianually"}, {4, "quarterly"},     {6, "bimonthly"},
+        {12, "monthly"},      {24, "semimonthly"}, {26, "biweekly"},    {52, "weekly"},
+        {365, "daily"},       {999, "continuously"}, {0, ""},           {360, ""},
+        {366, ""},            {-1, ""},           {7, ""}};
+    for (const auto& [code, row] : cases) {
+        SCOPED_TRACE("compounding " + std::to_string(code));
+        const auto document = Read(Write("lease.qwkv", code));
+        const CFLeaseRecord& lease = document->model().lease;
+        const LeaseReport report = ReportOf(*document);
+        EXPECT_EQ(lease.value[LeaseSlot::kCompounding], code);
+        if (row.empty()) {
+            ExpectNoFigures(report);
+            EXPECT_EQ(Tells(lease), std::vector<std::string> {NotCalculated("compounding period")});
+            EXPECT_EQ(report.compounding, "unknown");
+        } else {
+            EXPECT_FALSE(report.results[0].empty());
+            EXPECT_NE(report.results[0], "?");
+            EXPECT_TRUE(Tells(lease).empty());
+            EXPECT_EQ(report.compounding, row);
+            ASSERT_GT(report.details.size(), kCompoundingRow);
+            EXPECT_EQ(report.details[kCompoundingRow][1].text, row);
+        }
+    }
+}
+
+// The window opens such documents after each method's list: the codes that
+// one list has and another lacks, and one no list has.
 TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNothing)
 {
     for (const std::int32_t before : {0, 1, 2, 4, 5}) {
-        for (const std::int32_t code : {1, 2, 4, 6, 12, 24, 26, 52, 365, 999, 0, 360, 366, -1, 7}) {
+        for (const std::int32_t code : {365, 999, 0, 360, 366, 7}) {
             SCOPED_TRACE("method before " + std::to_string(before) + ", compounding " +
                          std::to_string(code));
             alerts.alerts.clear();
@@ -503,8 +655,38 @@ TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNo
     }
 }
 
+// Every row the pop-up offers, picked without a window: the lease is
+// calculated as the document with that compounding, and named by the row.
+TEST_F(Method3Compounding, EveryRowOfferedIsCalculatedOncePicked)
+{
+    for (const auto& [code, label] : OfferedRows()) {
+        SCOPED_TRACE("row " + std::to_string(code));
+        const std::vector<QString> reference = Reference(code);
+        ASSERT_FALSE(reference[0].isEmpty());
+        const auto document = Read(Write("lease.qwkv", -1, code));
+        CFLeaseRecord& lease = document->model().lease;
+        lease.value[LeaseSlot::kCompounding] = code;
+        document->CalculateLease();
+        const LeaseReport report = ReportOf(*document);
+        std::vector<QString> results;
+        for (const std::string& result : report.results)
+            results.push_back(QString::fromStdString(result));
+        EXPECT_EQ(results, reference);
+        EXPECT_EQ(report.compounding, label);
+        ASSERT_GT(report.details.size(), kCompoundingRow);
+        EXPECT_EQ(report.details[kCompoundingRow][1].text, label);
+        EXPECT_TRUE(Tells(lease).empty());
+    }
+}
+
+// Whatever list the window showed before, the pop-up offers exactly those
+// rows; the row it shows standing in for the unknown code (picked again from
+// the menu) and rows no other list shows are calculated once picked.
 TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
 {
+    std::vector<std::int32_t> offered;
+    for (const auto& row : OfferedRows())
+        offered.push_back(row.first);
     for (const std::int32_t before : {0, 1, 2, 4, 5}) {
         MGlobalsAndConstants::gComputeMethod = before;
         MGlobalsAndConstants::gCPY = 12;
@@ -516,8 +698,9 @@ TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
                 if (!popup->itemText(static_cast<int>(k)).isEmpty())
                     rows.push_back(popup->Values()[k]);
         }
+        EXPECT_EQ(rows, offered) << "method before " << before;
         ASSERT_FALSE(rows.empty());
-        for (const std::int32_t code : rows) {
+        for (const std::int32_t code : {rows.front(), 365, 999}) {
             SCOPED_TRACE("method before " + std::to_string(before) + ", row " +
                          std::to_string(code));
             const std::vector<QString> reference = Reference(code);
@@ -576,12 +759,8 @@ TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
         SCOPED_TRACE(c.name);
         const fs::path knownFile = folder / "after.qwkv";
         TestFiles::WriteFile(knownFile, LeaseText(c.after));
-        std::vector<QString> knownResults;
-        {
-            const auto reference = Open(knownFile);
-            knownResults = Results(*reference);
-            ASSERT_FALSE(knownResults[0].isEmpty());
-        }
+        const std::vector<QString> knownResults = ResultsOf(knownFile);
+        ASSERT_FALSE(knownResults[0].isEmpty());
 
         const fs::path file = folder / "before.qwkv";
         TestFiles::WriteFile(file, LeaseText(c.before));
