@@ -2,15 +2,14 @@
 // calculation does not know: the window shows no figure for such a lease,
 // names the setting once, keeps the code through a save, is not marked
 // modified by an activation, and calculates once the user picks a row.
+#include "LeaseDocumentAlone.h"
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 #include "UnknownCodeDocuments.h"
 
 #include "core/cashflow/SettingsGlobals.h"
 #include "lease/documents/LegacyFileBuilder.h"
-#include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseSlots.h"
-#include "output/LeaseReportFromModel.h"
 #include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
@@ -33,6 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using LeaseInputTest::FireTimer;
+using LeaseDocumentAlone::Read;
+using LeaseDocumentAlone::Tells;
 using namespace UnknownCodeDocuments;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -179,19 +180,9 @@ protected:
         ExpectNoFigures(WLeaseMenusProbe::Report(window));
     }
 
-    // The document side of a window alone: the file read into the lease and
-    // the lease calculated, as a window opening it reads and calculates it.
-    static std::unique_ptr<LeaseWindowDocument> Read(const fs::path& file)
-    {
-        auto document = std::make_unique<LeaseWindowDocument>();
-        EXPECT_TRUE(document->OpenPlist(file));
-        document->CalculateLease();
-        return document;
-    }
-
     static LeaseReport ReportOf(const LeaseWindowDocument& document)
     {
-        return LeaseReportFromModel(document.model(), {"[dd/mm/yyyy]"}, "lease.qwkv");
+        return LeaseDocumentAlone::Report(document.model());
     }
 
     // The results of the lease a document holds, as a window opening it
@@ -202,15 +193,6 @@ protected:
         for (const std::string& result : ReportOf(*Read(file)).results)
             results.push_back(QString::fromStdString(result));
         return results;
-    }
-
-    // What a window would tell of the lease: the setting at fault, named.
-    static std::vector<std::string> Tells(const CFLeaseRecord& lease)
-    {
-        const std::optional<LeaseCodes::Setting> unknown = LeaseCodes::UnknownSetting(lease);
-        if (!unknown)
-            return {};
-        return {LeaseCodes::UnknownSettingMessage(*unknown, lease)};
     }
 
     // Nothing in the report of the lease is a figure of it.
@@ -367,9 +349,11 @@ TEST_F(LeaseWindowUnknownCodes, EveryDocumentWithAnUnknownCodeGivesNoFigureAndKe
 // keeps the code, and calculates once the user picks a row.
 TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsTheCode)
 {
+    std::size_t windows = 0;
     for (const Case& c : Cases()) {
         if (!OpenedInAWindow(c))
             continue;
+        ++windows;
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
         alerts.alerts.clear();
         alerts.messages.clear();
@@ -418,6 +402,7 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
         EXPECT_EQ(Told().size(), 1u);
         EXPECT_TRUE(alerts.messages.empty());
     }
+    EXPECT_EQ(windows, 8u) << "every row chosen for the window is in the table";
 }
 
 TEST_F(LeaseWindowUnknownCodes, AnActivationComparesTheDecimalsTheWindowUses)
