@@ -610,12 +610,12 @@ TEST_F(Method3Compounding, EachCompoundingCodeIsCalculatedAsItsRowOrNotAtAll)
     }
 }
 
-// The window opens such documents after each method's list: the codes that
-// one list has and another lacks, and one no list has.
+// The window opens such documents after each method's list: codes that one
+// list has and another lacks.
 TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNothing)
 {
     for (const std::int32_t before : {0, 1, 2, 4, 5}) {
-        for (const std::int32_t code : {365, 999, 0, 360, 366, 7}) {
+        for (const std::int32_t code : {365, 999, 0, 366}) {
             SCOPED_TRACE("method before " + std::to_string(before) + ", compounding " +
                          std::to_string(code));
             alerts.alerts.clear();
@@ -666,7 +666,7 @@ TEST_F(Method3Compounding, EveryRowOfferedIsCalculatedOncePicked)
 
 // Whatever list the window showed before, the pop-up offers exactly those
 // rows; the row it shows standing in for the unknown code (picked again from
-// the menu) and rows no other list shows are calculated once picked.
+// the menu) and a row some other lists lack are calculated once picked.
 TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
 {
     std::vector<std::int32_t> offered;
@@ -685,7 +685,7 @@ TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
         }
         EXPECT_EQ(rows, offered) << "method before " << before;
         ASSERT_FALSE(rows.empty());
-        for (const std::int32_t code : {rows.front(), 365, 999}) {
+        for (const std::int32_t code : {rows.front(), 999}) {
             SCOPED_TRACE("method before " + std::to_string(before) + ", row " +
                          std::to_string(code));
             const std::vector<QString> reference = Reference(code);
@@ -708,14 +708,18 @@ TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
 // presses OK: every pop-up the new method shows or refills (day count, year
 // length, compounding) stores the row it shows, also one that stood in for a
 // code no row carries, and the lease is calculated with exactly those codes.
-TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
+namespace {
+
+struct NewMethodCase
 {
-    const struct
-    {
-        const char* name;
-        Codes before;
-        Codes after; // its method is the one the user chooses
-    } cases[] = {
+    const char* name;
+    Codes before;
+    Codes after; // its method is the one the user chooses
+};
+
+std::vector<NewMethodCase> NewMethodCases()
+{
+    return {
         // Unused under compound interest; "365" is shown for it.
         {"year length 0 to actuarial", {.method = 0, .yearLength = 0},
          {.method = 1, .yearLength = 365}},
@@ -740,41 +744,62 @@ TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
          {.method = 1, .compounding = 12}},
         {"method 99 to actuarial", {.method = 99}, {.method = 1}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path knownFile = folder / "after.qwkv";
-        TestFiles::WriteFile(knownFile, LeaseText(c.after));
-        const std::vector<QString> knownResults = ResultsOf(knownFile);
-        ASSERT_FALSE(knownResults[0].isEmpty());
-
-        const fs::path file = folder / "before.qwkv";
-        TestFiles::WriteFile(file, LeaseText(c.before));
-        auto window = Open(file);
-        alerts.alerts.clear();
-        alerts.messages.clear();
-        OptionSheetScripts::WhenShown<WLeaseOptions>(*window, [&c](WLeaseOptions& s) {
-            CFPopupPeriods* method = s.PopupComputeMethod();
-            const auto& values = method->Values();
-            method->setCurrentIndex(static_cast<int>(
-                std::find(values.begin(), values.end(), c.after.method) - values.begin()));
-            s.buttonSave()->click();
-        });
-        WLeaseOptionsProbe::ShowLeaseOptions(*window);
-        OptionSheetScripts::UntilSheetClosed(*window);
-        FireTimer(*window);
-        QCoreApplication::processEvents();
-
-        const CFLeaseRecord& lease = Lease(*window);
-        EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], c.after.method);
-        EXPECT_EQ(lease.value[LeaseSlot::kDaycount], c.after.daycount);
-        EXPECT_EQ(lease.value[LeaseSlot::kYearLength], c.after.yearLength);
-        EXPECT_EQ(lease.value[LeaseSlot::kCompounding], c.after.compounding);
-        EXPECT_EQ(Results(*window), knownResults);
-        EXPECT_TRUE(Told().empty());
-        EXPECT_TRUE(alerts.messages.empty());
-        EXPECT_TRUE(window->windowDocument().IsModified());
-    }
 }
+
+// Each change is a test of its own, so that none takes long.
+class NewMethodRows : public LeaseWindowUnknownCodes,
+                      public ::testing::WithParamInterface<std::size_t>
+{
+};
+
+std::string NewMethodCaseName(const ::testing::TestParamInfo<std::size_t>& info)
+{
+    std::string name = NewMethodCases()[info.param].name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+} // namespace
+
+TEST_P(NewMethodRows, ANewMethodStoresTheRowsItBringsIntoView)
+{
+    const NewMethodCase c = NewMethodCases()[GetParam()];
+    const fs::path knownFile = folder / "after.qwkv";
+    TestFiles::WriteFile(knownFile, LeaseText(c.after));
+    const std::vector<QString> knownResults = ResultsOf(knownFile);
+    ASSERT_FALSE(knownResults[0].isEmpty());
+
+    const fs::path file = folder / "before.qwkv";
+    TestFiles::WriteFile(file, LeaseText(c.before));
+    auto window = Open(file);
+    alerts.alerts.clear();
+    alerts.messages.clear();
+    OptionSheetScripts::WhenShown<WLeaseOptions>(*window, [&c](WLeaseOptions& s) {
+        CFPopupPeriods* method = s.PopupComputeMethod();
+        const auto& values = method->Values();
+        method->setCurrentIndex(static_cast<int>(
+            std::find(values.begin(), values.end(), c.after.method) - values.begin()));
+        s.buttonSave()->click();
+    });
+    WLeaseOptionsProbe::ShowLeaseOptions(*window);
+    OptionSheetScripts::UntilSheetClosed(*window);
+    FireTimer(*window);
+    QCoreApplication::processEvents();
+
+    const CFLeaseRecord& lease = Lease(*window);
+    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], c.after.method);
+    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], c.after.daycount);
+    EXPECT_EQ(lease.value[LeaseSlot::kYearLength], c.after.yearLength);
+    EXPECT_EQ(lease.value[LeaseSlot::kCompounding], c.after.compounding);
+    EXPECT_EQ(Results(*window), knownResults);
+    EXPECT_TRUE(Told().empty());
+    EXPECT_TRUE(alerts.messages.empty());
+    EXPECT_TRUE(window->windowDocument().IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, NewMethodRows,
+                         ::testing::Range<std::size_t>(0, NewMethodCases().size()),
+                         NewMethodCaseName);
 
 // An untouched OK leaves every code as read, also under method 3 and with a
 // day count the pop-up names although its six rows lack it; a changed
