@@ -9,7 +9,11 @@
 include(GoogleTest)
 
 set(KESTRANE_WARNINGS -Wall -Wextra -Werror)
-# Seconds a test case may take, under the sanitizers on a slow machine.
+# Seconds a test case may take before it counts as hung. A case takes at most
+# about 20 seconds on an idle machine under the sanitizers (a sweep over many
+# cases runs at the model, and a window opens for the few rows that show its
+# own work), so this leaves room for a machine loaded to three times its
+# cores, with every core running a case of its own.
 set(KESTRANE_TEST_TIMEOUT 300)
 # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at
 # -O2/-O3 (GCC bug 105329); our code is not involved, so the check is off there.

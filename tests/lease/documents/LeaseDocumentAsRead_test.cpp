@@ -16,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -509,69 +512,99 @@ TEST(DocumentSlotTable, EveryKeyOfTheCompanionDocumentIsASlotOfTheTable)
     ExpectTheTableCovers(doc.root(), Document::Companion);
 }
 
+namespace {
+
+// The slots of the lease document, by their place in the table; the format
+// version is the writer's own, stamped on every save.
+std::vector<std::size_t> LeaseDocumentSlots()
+{
+    std::vector<std::size_t> slots;
+    for (std::size_t k = 0; k < DocumentSlots::kSlots.size(); ++k) {
+        const DocumentSlots::Slot& slot = DocumentSlots::kSlots[k];
+        if (slot.document == Document::Lease && slot.path != std::string_view("DocVersion"))
+            slots.push_back(k);
+    }
+    return slots;
+}
+
+// Each slot is a test of its own, so that none takes long.
+class EverySlotInEveryForm : public ::testing::TestWithParam<std::size_t>
+{
+};
+
+std::string SlotName(const ::testing::TestParamInfo<std::size_t>& info)
+{
+    std::string name(DocumentSlots::kSlots[info.param].path);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+} // namespace
+
 // Every slot of the lease document given every element form: no figure
 // unless the window would let a user give it that value, then one message
 // that names the slot; a save of the untouched lease gives the element back
 // as read, and the saved document reads as the same lease.
-TEST(DocumentSlotTable, EverySlotInEveryFormGivesAFigureOnlyForAValueTheWindowTakes)
+TEST_P(EverySlotInEveryForm, GivesAFigureOnlyForAValueTheWindowTakes)
 {
     const std::string base = Written(EverySlot());
     ASSERT_EQ(LeaseCodes::UnknownSetting(EverySlot()), std::nullopt);
-    for (const DocumentSlots::Slot& slot : DocumentSlots::kSlots) {
-        // The format version is the writer's own, stamped on every save.
-        if (slot.document != Document::Lease || slot.path == std::string_view("DocVersion"))
+    const DocumentSlots::Slot& slot = DocumentSlots::kSlots[GetParam()];
+    for (const Form& form : kForms) {
+        const std::string what = std::string(slot.path) + " " + form.element;
+        const std::string text = WithSlot(base, slot, form.element);
+        ASSERT_FALSE(text.empty()) << what;
+        const RoundTrip trip(text);
+        if (!trip.read) {
+            // A step count that names rows the document does not hold
+            // leaves nothing to read: the document is refused whole.
+            EXPECT_TRUE(std::string_view(slot.path).ends_with("/Steps") && form.number &&
+                        *form.number >= 2)
+                << what;
             continue;
-        for (const Form& form : kForms) {
-            const std::string what = std::string(slot.path) + " " + form.element;
-            const std::string text = WithSlot(base, slot, form.element);
-            ASSERT_FALSE(text.empty()) << what;
-            const RoundTrip trip(text);
-            if (!trip.read) {
-                // A step count that names rows the document does not hold
-                // leaves nothing to read: the document is refused whole.
-                EXPECT_TRUE(std::string_view(slot.path).ends_with("/Steps") && form.number &&
-                            *form.number >= 2)
-                    << what;
-                continue;
-            }
-            const std::optional<Setting> fault = LeaseCodes::UnknownSetting(trip.first);
-            // The year length is no setting of a lease of compound interest,
-            // which this one is: it is kept as read and judged by no figure.
-            if (slot.setting == Setting::YearLength) {
-                EXPECT_EQ(fault, std::nullopt) << what;
-                EXPECT_EQ(trip.saved, trip.opened) << what;
-                continue;
-            }
-            if (!slot.setting) {
-                // A print item changes no figure and is kept as read.
-                EXPECT_EQ(fault, std::nullopt) << what;
-                EXPECT_EQ(trip.saved, trip.opened) << what;
-                continue;
-            }
-            if (Typeable(slot, form)) {
-                EXPECT_NE(fault, slot.setting) << what;
-                EXPECT_NE(trip.saved.find(form.element), std::string::npos) << what;
-                continue;
-            }
-            EXPECT_EQ(fault, slot.setting) << what;
-            if (fault != slot.setting)
-                continue;
-            const std::string message = LeaseCodes::UnknownSettingMessage(*fault, trip.first);
-            if (*fault != Setting::ComputeMethod) {
-                EXPECT_NE(message.find(DocumentSlots::NameOf(*fault, RowOf(slot) + 1)),
-                          std::string::npos)
-                    << what << ": " << message;
-            }
-            LeaseModel model;
-            model.lease = trip.first;
-            model.CalculateLease();
-            EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NotCalculated) << what;
-            EXPECT_EQ(trip.saved, trip.opened) << what;
-            ASSERT_TRUE(trip.reread) << what;
-            EXPECT_EQ(LeaseCodes::UnknownSetting(trip.second), slot.setting) << what;
         }
+        const std::optional<Setting> fault = LeaseCodes::UnknownSetting(trip.first);
+        // The year length is no setting of a lease of compound interest,
+        // which this one is: it is kept as read and judged by no figure.
+        if (slot.setting == Setting::YearLength) {
+            EXPECT_EQ(fault, std::nullopt) << what;
+            EXPECT_EQ(trip.saved, trip.opened) << what;
+            continue;
+        }
+        if (!slot.setting) {
+            // A print item changes no figure and is kept as read.
+            EXPECT_EQ(fault, std::nullopt) << what;
+            EXPECT_EQ(trip.saved, trip.opened) << what;
+            continue;
+        }
+        if (Typeable(slot, form)) {
+            EXPECT_NE(fault, slot.setting) << what;
+            EXPECT_NE(trip.saved.find(form.element), std::string::npos) << what;
+            continue;
+        }
+        EXPECT_EQ(fault, slot.setting) << what;
+        if (fault != slot.setting)
+            continue;
+        const std::string message = LeaseCodes::UnknownSettingMessage(*fault, trip.first);
+        if (*fault != Setting::ComputeMethod) {
+            EXPECT_NE(message.find(DocumentSlots::NameOf(*fault, RowOf(slot) + 1)),
+                      std::string::npos)
+                << what << ": " << message;
+        }
+        LeaseModel model;
+        model.lease = trip.first;
+        model.CalculateLease();
+        EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NotCalculated) << what;
+        EXPECT_EQ(trip.saved, trip.opened) << what;
+        ASSERT_TRUE(trip.reread) << what;
+        EXPECT_EQ(LeaseCodes::UnknownSetting(trip.second), slot.setting) << what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DocumentSlotTable, EverySlotInEveryForm,
+                         ::testing::ValuesIn(LeaseDocumentSlots()), SlotName);
 
 // A title, a name or a note that another writer or a hand edit laid out over
 // lines, or began with white space, or spelled with references or CDATA:

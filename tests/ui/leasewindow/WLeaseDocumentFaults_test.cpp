@@ -4,6 +4,7 @@
 // shows or a value outside its sheet's limits. Opened, saved with a changed
 // title and reopened, such a lease gives no figure anywhere (the Pallard
 // file included), names what is at fault once, and keeps every value as read.
+#include "LeaseDocumentAlone.h"
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 
@@ -23,13 +24,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 namespace {
 
 namespace fs = std::filesystem;
 using LeaseInputTest::FireTimer;
+using LeaseDocumentAlone::Read;
+using LeaseDocumentAlone::Tells;
 
 // The lease of every option, as its document's text.
 std::string BaseText()
@@ -191,6 +198,58 @@ std::vector<Row> Rows()
     return rows;
 }
 
+// The rows a window also opens, saves and opens again: one or two of each
+// kind of slot and element; the whole table is read without a window.
+bool OpenedInAWindow(const Row& row)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view> rows[] = {
+        {"ComputeMethod", "<string>abc</string>", ""},
+        {"CPY", "<real>nan</real>", ""},
+        {"PPY", "<dict/>", ""},
+        {"AdvanceType", "<integer>2147483647</integer>", ""},
+        {"StepUpType", "<integer>99</integer>", ""},
+        {"Steps", "<integer>-1</integer>", ""},
+        {"Rate", "<real>nanq</real>", ""},
+        {"Value", "<real>30</real>", ""},
+        {"Type", "<real>2.5</real>", ""},
+        {"Amounts", "<integer>-1</integer>", ""},
+        {"LeaseDate", "<date>2024-01-01T00:00:00Z</date>", ""},
+        {"USRule", "<data>AAEC</data>", ""},
+        {"Selected", "<string>yes</string>", ""},
+        {"Count", "<integer>2</integer>", ""},
+        {"Value", "<real>-5</real>", "5555.5"},
+    };
+    const std::tuple<std::string_view, std::string_view, std::string_view> wanted {
+        row.key, row.element, row.real ? row.real : ""};
+    return std::find(std::begin(rows), std::end(rows), wanted) != std::end(rows);
+}
+
+// The document of a row: the base lease with the row's element in place.
+std::string TextOf(const std::string& base, const Row& row)
+{
+    std::string text = base;
+    if (row.real) {
+        const std::string real = std::string("<real>") + row.real + "</real>";
+        const std::size_t at = text.find(real);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            text.replace(at, real.size(), row.element);
+    } else {
+        ElementAfter(text, row.key, row.element);
+    }
+    return text;
+}
+
+// The saved document keeps the row's element as read, and the title typed.
+void ExpectKeptAsRead(std::string saved, const Row& row, const std::string& asRead)
+{
+    if (row.real)
+        EXPECT_NE(saved.find(asRead), std::string::npos);
+    else
+        EXPECT_EQ(ElementAfter(saved, row.key), asRead);
+    EXPECT_NE(saved.find("Changed"), std::string::npos);
+}
+
 class LeaseWindowDocumentFaults : public ::testing::Test, protected DocumentCommandSeams
 {
 protected:
@@ -199,14 +258,30 @@ protected:
         return OptionSheetScripts::OpenedDocumentWindow(file);
     }
 
-    // The events and payment the window's Pallard document holds.
-    std::pair<std::int32_t, double> Pallard(WLease& window)
+    // The events and payment the Pallard document of the model holds.
+    std::pair<std::int32_t, double> Pallard(LeaseModel& model)
     {
         const fs::path file = folder / "pallard";
-        EXPECT_TRUE(CompanionSave::SavePallardBinary(window.windowDocument().model(), file));
+        EXPECT_TRUE(CompanionSave::SavePallardBinary(model, file));
         CashFlow read;
         EXPECT_TRUE(read.ReadBinary(file));
         return {read.GetEventCount(), read.variable()};
+    }
+    std::pair<std::int32_t, double> Pallard(WLease& window)
+    {
+        return Pallard(window.windowDocument().model());
+    }
+
+    // Neither the report of the lease nor its Pallard document holds a figure.
+    void ExpectNoFigures(LeaseModel& model)
+    {
+        const LeaseReport report = LeaseDocumentAlone::Report(model);
+        for (const std::string& result : report.results)
+            EXPECT_EQ(result, "");
+        EXPECT_TRUE(report.schedule.empty());
+        const auto [events, payment] = Pallard(model);
+        EXPECT_LT(events, 1);
+        EXPECT_EQ(payment, 0);
     }
 
     void ExpectNoFigures(WLease& window)
@@ -234,25 +309,53 @@ TEST_F(LeaseWindowDocumentFaults, TheBaseLeaseIsCalculated)
     EXPECT_GT(Pallard(*window).first, 0);
 }
 
-TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatWasRead)
+// Every row of the table, read without a window: the lease gives no figure,
+// names what is at fault, and a save with a changed title keeps the element
+// as read.
+TEST_F(LeaseWindowDocumentFaults, EveryLeaseAtFaultGivesNoFigureSaysWhyAndKeepsWhatWasRead)
 {
     const std::string base = BaseText();
     for (const Row& row : Rows()) {
+        SCOPED_TRACE(std::string(row.key) + " " + row.element);
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, TextOf(base, row));
+        // The element as a property list writes it, for the saved file.
+        std::string opened = plist(file).XmlText();
+        const std::string asRead = row.real ? row.element : ElementAfter(opened, row.key);
+        const std::vector<std::string> told =
+            row.message.empty() ? std::vector<std::string> {} : std::vector {row.message};
+
+        auto document = Read(file);
+        ExpectNoFigures(document->model());
+        EXPECT_EQ(Tells(document->model().lease), told);
+
+        document->model().lease.printingstring[LeasePrintItem::kTitle] = "Changed";
+        document->SetLeaseValues();
+        ASSERT_TRUE(document->Save());
+        ExpectKeptAsRead(TestFiles::ReadFile(file), row, asRead);
+
+        document = Read(file);
+        ExpectNoFigures(document->model());
+        EXPECT_EQ(Tells(document->model().lease), told);
+    }
+}
+
+// The window with a few rows of the table: it shows no figure, tells what is
+// at fault once, and a title typed and saved keeps the element as read.
+TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatWasRead)
+{
+    const std::string base = BaseText();
+    std::size_t windows = 0;
+    for (const Row& row : Rows()) {
+        if (!OpenedInAWindow(row))
+            continue;
+        ++windows;
         const std::string what = std::string(row.key) + " " + row.element;
         SCOPED_TRACE(what);
         alerts.messages.clear();
         alerts.alerts.clear();
-        std::string text = base;
-        if (row.real) {
-            const std::string real = std::string("<real>") + row.real + "</real>";
-            const std::size_t at = text.find(real);
-            ASSERT_NE(at, std::string::npos);
-            text.replace(at, real.size(), row.element);
-        } else {
-            ElementAfter(text, row.key, row.element);
-        }
         const fs::path file = folder / "lease.qwkv";
-        TestFiles::WriteFile(file, text);
+        TestFiles::WriteFile(file, TextOf(base, row));
         // The element as a property list writes it, for the saved file.
         std::string opened = plist(file).XmlText();
         const std::string asRead = row.real ? row.element : ElementAfter(opened, row.key);
@@ -271,18 +374,14 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
         WLeaseInputProbe::SaveChanges(*window, false);
         EXPECT_FALSE(window->windowDocument().IsModified());
         window.reset();
-        std::string saved = TestFiles::ReadFile(file);
-        if (row.real)
-            EXPECT_NE(saved.find(asRead), std::string::npos);
-        else
-            EXPECT_EQ(ElementAfter(saved, row.key), asRead);
-        EXPECT_NE(saved.find("Changed"), std::string::npos);
+        ExpectKeptAsRead(TestFiles::ReadFile(file), row, asRead);
 
         alerts.alerts.clear();
         window = Open(file);
         ExpectNoFigures(*window);
         EXPECT_EQ(Told(), told);
     }
+    EXPECT_EQ(windows, 15u) << "every row chosen for the window is in the table";
 }
 
 TEST_F(LeaseWindowDocumentFaults, AResidualWithoutItsTypeIsAPercentageJudgedByItsLimits)

@@ -2,6 +2,7 @@
 // calculation does not know: the window shows no figure for such a lease,
 // names the setting once, keeps the code through a save, is not marked
 // modified by an activation, and calculates once the user picks a row.
+#include "LeaseDocumentAlone.h"
 #include "MenuWindowTestSupport.h"
 #include "OptionSheetScripts.h"
 #include "UnknownCodeDocuments.h"
@@ -9,6 +10,7 @@
 #include "core/cashflow/SettingsGlobals.h"
 #include "lease/documents/LegacyFileBuilder.h"
 #include "lease/model/LeaseSlots.h"
+#include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
 #include "ui/sheets/WLeaseOptions.h"
@@ -19,14 +21,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 using LeaseInputTest::FireTimer;
+using LeaseDocumentAlone::Read;
+using LeaseDocumentAlone::Tells;
 using namespace UnknownCodeDocuments;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -97,6 +104,21 @@ std::vector<Case> Cases()
     return cases;
 }
 
+// The rows a window also opens: one per setting and per way the user picks
+// a row, with the codes at the ends of the range where a pop-up shows them.
+// The whole table is read without a window.
+bool OpenedInAWindow(const Case& c)
+{
+    const std::pair<std::string_view, std::int32_t> rows[] = {
+        {"compute method", kMax},      {"day count", 24},
+        {"year length", kMin},         {"compounding", kMin},
+        {"payments", kMax},            {"residual timing", -1},
+        {"compounding under normal", 7}, {"payments under normal", 0},
+    };
+    return std::find(std::begin(rows), std::end(rows), std::pair<std::string_view, std::int32_t>(
+                                                           c.name, c.code)) != std::end(rows);
+}
+
 Codes CodesOf(const Case& c, std::int32_t code)
 {
     Codes codes;
@@ -155,7 +177,27 @@ protected:
         for (const QString& result : Results(window))
             EXPECT_TRUE(result.isEmpty()) << result.toStdString();
         EXPECT_EQ(window.ListSchedule()->model()->rowCount(), 0);
-        const LeaseReport report = WLeaseMenusProbe::Report(window);
+        ExpectNoFigures(WLeaseMenusProbe::Report(window));
+    }
+
+    static LeaseReport ReportOf(const LeaseWindowDocument& document)
+    {
+        return LeaseDocumentAlone::Report(document.model());
+    }
+
+    // The results of the lease a document holds, as a window opening it
+    // shows them.
+    static std::vector<QString> ResultsOf(const fs::path& file)
+    {
+        std::vector<QString> results;
+        for (const std::string& result : ReportOf(*Read(file)).results)
+            results.push_back(QString::fromStdString(result));
+        return results;
+    }
+
+    // Nothing in the report of the lease is a figure of it.
+    static void ExpectNoFigures(const LeaseReport& report)
+    {
         for (const std::string& result : report.results)
             EXPECT_EQ(result, "");
         EXPECT_TRUE(report.schedule.empty());
@@ -253,9 +295,65 @@ TEST_F(LeaseWindowUnknownCodes, EveryAnswerThatLeavesTheLeaseUncalculatedTellsWh
     ExpectNoFigures(*window);
 }
 
-TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsTheCode)
+// Every document of the table, read without a window: it gives no figure,
+// names its setting, keeps its code through a save, and once the code the
+// user picks is in the lease, calculates as the same lease with that code.
+TEST_F(LeaseWindowUnknownCodes, EveryDocumentWithAnUnknownCodeGivesNoFigureAndKeepsTheCode)
 {
     for (const Case& c : Cases()) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
+        const Codes codes = CodesOf(c, c.code);
+        const fs::path file = folder / "unknown.qwkv";
+        TestFiles::WriteFile(file, LeaseText(codes));
+        const fs::path knownFile = folder / "known.qwkv";
+        TestFiles::WriteFile(knownFile, LeaseText(CodesOf(c, c.known)));
+        const auto known = Read(knownFile);
+        const LeaseReport knownReport = ReportOf(*known);
+        ASSERT_FALSE(knownReport.results[0].empty());
+        ASSERT_NE(knownReport.results[0], "?");
+        ASSERT_TRUE(Tells(known->model().lease).empty());
+
+        auto document = Read(file);
+        ExpectNoFigures(ReportOf(*document));
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_EQ(Tells(document->model().lease), std::vector<std::string> {c.message});
+
+        document->SetLeaseValues();
+        ASSERT_TRUE(document->Save());
+        {
+            plist saved(file);
+            ASSERT_FALSE(saved.error);
+            for (const auto& [dict, key, value] : LeaseEntries(codes))
+                EXPECT_EQ(Dictionary(saved, dict).GetValue(key), value) << dict << " " << key;
+        }
+
+        document = Read(file);
+        ExpectNoFigures(ReportOf(*document));
+        EXPECT_EQ(Tells(document->model().lease), std::vector<std::string> {c.message});
+        CFLeaseRecord& lease = document->model().lease;
+        if (c.slot < LeaseSlot::kCount) {
+            EXPECT_EQ(lease.value[c.slot], c.code);
+            lease.value[c.slot] = c.known;
+        } else {
+            EXPECT_EQ(lease.options.residual.occurs, c.code);
+            lease.options.residual.occurs = c.known;
+        }
+        document->CalculateLease();
+        EXPECT_EQ(ReportOf(*document).results, knownReport.results);
+        EXPECT_TRUE(Tells(lease).empty());
+    }
+}
+
+// The window with a few rows of the table: it shows no figure, tells the
+// setting once, is not marked modified by opening, activation or a save,
+// keeps the code, and calculates once the user picks a row.
+TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsTheCode)
+{
+    std::size_t windows = 0;
+    for (const Case& c : Cases()) {
+        if (!OpenedInAWindow(c))
+            continue;
+        ++windows;
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
         alerts.alerts.clear();
         alerts.messages.clear();
@@ -266,14 +364,9 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
         // The same lease with the code the user picks, for its figures.
         const fs::path knownFile = folder / "known.qwkv";
         TestFiles::WriteFile(knownFile, LeaseText(CodesOf(c, c.known)));
-        std::vector<QString> knownResults;
-        {
-            const auto reference = Open(knownFile);
-            knownResults = Results(*reference);
-            ASSERT_FALSE(knownResults[0].isEmpty());
-            ASSERT_NE(knownResults[0], QStringLiteral("?"));
-        }
-        ASSERT_TRUE(Told().empty());
+        const std::vector<QString> knownResults = ResultsOf(knownFile);
+        ASSERT_FALSE(knownResults[0].isEmpty());
+        ASSERT_NE(knownResults[0], QStringLiteral("?"));
 
         auto window = Open(file);
         ExpectNoFigures(*window);
@@ -309,6 +402,7 @@ TEST_F(LeaseWindowUnknownCodes, ADocumentWithAnUnknownCodeShowsNoFigureAndKeepsT
         EXPECT_EQ(Told().size(), 1u);
         EXPECT_TRUE(alerts.messages.empty());
     }
+    EXPECT_EQ(windows, 8u) << "every row chosen for the window is in the table";
 }
 
 TEST_F(LeaseWindowUnknownCodes, AnActivationComparesTheDecimalsTheWindowUses)
@@ -454,11 +548,21 @@ protected:
     std::vector<QString> Reference(std::int32_t compounding)
     {
         auto& results = references_[compounding];
-        if (results.empty()) {
-            const auto window = Open(Write("reference.qwkv", compounding));
-            results = Results(*window);
-        }
+        if (results.empty())
+            results = ResultsOf(Write("reference.qwkv", compounding));
         return results;
+    }
+
+    // The codes of the rows the compounding pop-up offers under method 3,
+    // with their labels.
+    static std::vector<std::pair<std::int32_t, std::string>> OfferedRows()
+    {
+        std::vector<std::pair<std::int32_t, std::string>> rows;
+        const auto list = CodedLists::CompoundingListForComputeMethod(kCanadian);
+        for (const CodedLists::Row& row : CodedLists::Find(*list)->rows)
+            if (!row.separator)
+                rows.emplace_back(row.code, row.label);
+        return rows;
     }
 
     // The details and the report name the row the pop-up shows.
@@ -475,10 +579,43 @@ protected:
     std::map<std::int32_t, std::vector<QString>> references_;
 };
 
+// Every compounding code of a method-3 document, read without a window: a
+// code a row of the pop-up carries is calculated and named as that row; any
+// other gives no figure, is told as unknown and is named so.
+TEST_F(Method3Compounding, EachCompoundingCodeIsCalculatedAsItsRowOrNotAtAll)
+{
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {1, "annually"},      {2, "semianually"}, {4, "quarterly"},     {6, "bimonthly"},
+        {12, "monthly"},      {24, "semimonthly"}, {26, "biweekly"},    {52, "weekly"},
+        {365, "daily"},       {999, "continuously"}, {0, ""},           {360, ""},
+        {366, ""},            {-1, ""},           {7, ""}};
+    for (const auto& [code, row] : cases) {
+        SCOPED_TRACE("compounding " + std::to_string(code));
+        const auto document = Read(Write("lease.qwkv", code));
+        const CFLeaseRecord& lease = document->model().lease;
+        const LeaseReport report = ReportOf(*document);
+        EXPECT_EQ(lease.value[LeaseSlot::kCompounding], code);
+        if (row.empty()) {
+            ExpectNoFigures(report);
+            EXPECT_EQ(Tells(lease), std::vector<std::string> {NotCalculated("compounding period")});
+            EXPECT_EQ(report.compounding, "unknown");
+        } else {
+            EXPECT_FALSE(report.results[0].empty());
+            EXPECT_NE(report.results[0], "?");
+            EXPECT_TRUE(Tells(lease).empty());
+            EXPECT_EQ(report.compounding, row);
+            ASSERT_GT(report.details.size(), kCompoundingRow);
+            EXPECT_EQ(report.details[kCompoundingRow][1].text, row);
+        }
+    }
+}
+
+// The window opens such documents after each method's list: codes that one
+// list has and another lacks.
 TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNothing)
 {
     for (const std::int32_t before : {0, 1, 2, 4, 5}) {
-        for (const std::int32_t code : {1, 2, 4, 6, 12, 24, 26, 52, 365, 999, 0, 360, 366, -1, 7}) {
+        for (const std::int32_t code : {365, 999, 0, 366}) {
             SCOPED_TRACE("method before " + std::to_string(before) + ", compounding " +
                          std::to_string(code));
             alerts.alerts.clear();
@@ -503,8 +640,38 @@ TEST_F(Method3Compounding, OpenedAfterAnyMethodItCalculatesWhatThePopUpShowsOrNo
     }
 }
 
+// Every row the pop-up offers, picked without a window: the lease is
+// calculated as the document with that compounding, and named by the row.
+TEST_F(Method3Compounding, EveryRowOfferedIsCalculatedOncePicked)
+{
+    for (const auto& [code, label] : OfferedRows()) {
+        SCOPED_TRACE("row " + std::to_string(code));
+        const std::vector<QString> reference = Reference(code);
+        ASSERT_FALSE(reference[0].isEmpty());
+        const auto document = Read(Write("lease.qwkv", -1, code));
+        CFLeaseRecord& lease = document->model().lease;
+        lease.value[LeaseSlot::kCompounding] = code;
+        document->CalculateLease();
+        const LeaseReport report = ReportOf(*document);
+        std::vector<QString> results;
+        for (const std::string& result : report.results)
+            results.push_back(QString::fromStdString(result));
+        EXPECT_EQ(results, reference);
+        EXPECT_EQ(report.compounding, label);
+        ASSERT_GT(report.details.size(), kCompoundingRow);
+        EXPECT_EQ(report.details[kCompoundingRow][1].text, label);
+        EXPECT_TRUE(Tells(lease).empty());
+    }
+}
+
+// Whatever list the window showed before, the pop-up offers exactly those
+// rows; the row it shows standing in for the unknown code (picked again from
+// the menu) and a row some other lists lack are calculated once picked.
 TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
 {
+    std::vector<std::int32_t> offered;
+    for (const auto& row : OfferedRows())
+        offered.push_back(row.first);
     for (const std::int32_t before : {0, 1, 2, 4, 5}) {
         MGlobalsAndConstants::gComputeMethod = before;
         MGlobalsAndConstants::gCPY = 12;
@@ -516,8 +683,9 @@ TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
                 if (!popup->itemText(static_cast<int>(k)).isEmpty())
                     rows.push_back(popup->Values()[k]);
         }
+        EXPECT_EQ(rows, offered) << "method before " << before;
         ASSERT_FALSE(rows.empty());
-        for (const std::int32_t code : rows) {
+        for (const std::int32_t code : {rows.front(), 999}) {
             SCOPED_TRACE("method before " + std::to_string(before) + ", row " +
                          std::to_string(code));
             const std::vector<QString> reference = Reference(code);
@@ -540,14 +708,18 @@ TEST_F(Method3Compounding, EveryRowThePopUpOffersIsCalculated)
 // presses OK: every pop-up the new method shows or refills (day count, year
 // length, compounding) stores the row it shows, also one that stood in for a
 // code no row carries, and the lease is calculated with exactly those codes.
-TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
+namespace {
+
+struct NewMethodCase
 {
-    const struct
-    {
-        const char* name;
-        Codes before;
-        Codes after; // its method is the one the user chooses
-    } cases[] = {
+    const char* name;
+    Codes before;
+    Codes after; // its method is the one the user chooses
+};
+
+std::vector<NewMethodCase> NewMethodCases()
+{
+    return {
         // Unused under compound interest; "365" is shown for it.
         {"year length 0 to actuarial", {.method = 0, .yearLength = 0},
          {.method = 1, .yearLength = 365}},
@@ -572,45 +744,62 @@ TEST_F(LeaseWindowUnknownCodes, ANewMethodStoresTheRowsItBringsIntoView)
          {.method = 1, .compounding = 12}},
         {"method 99 to actuarial", {.method = 99}, {.method = 1}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path knownFile = folder / "after.qwkv";
-        TestFiles::WriteFile(knownFile, LeaseText(c.after));
-        std::vector<QString> knownResults;
-        {
-            const auto reference = Open(knownFile);
-            knownResults = Results(*reference);
-            ASSERT_FALSE(knownResults[0].isEmpty());
-        }
-
-        const fs::path file = folder / "before.qwkv";
-        TestFiles::WriteFile(file, LeaseText(c.before));
-        auto window = Open(file);
-        alerts.alerts.clear();
-        alerts.messages.clear();
-        OptionSheetScripts::WhenShown<WLeaseOptions>(*window, [&c](WLeaseOptions& s) {
-            CFPopupPeriods* method = s.PopupComputeMethod();
-            const auto& values = method->Values();
-            method->setCurrentIndex(static_cast<int>(
-                std::find(values.begin(), values.end(), c.after.method) - values.begin()));
-            s.buttonSave()->click();
-        });
-        WLeaseOptionsProbe::ShowLeaseOptions(*window);
-        OptionSheetScripts::UntilSheetClosed(*window);
-        FireTimer(*window);
-        QCoreApplication::processEvents();
-
-        const CFLeaseRecord& lease = Lease(*window);
-        EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], c.after.method);
-        EXPECT_EQ(lease.value[LeaseSlot::kDaycount], c.after.daycount);
-        EXPECT_EQ(lease.value[LeaseSlot::kYearLength], c.after.yearLength);
-        EXPECT_EQ(lease.value[LeaseSlot::kCompounding], c.after.compounding);
-        EXPECT_EQ(Results(*window), knownResults);
-        EXPECT_TRUE(Told().empty());
-        EXPECT_TRUE(alerts.messages.empty());
-        EXPECT_TRUE(window->windowDocument().IsModified());
-    }
 }
+
+// Each change is a test of its own, so that none takes long.
+class NewMethodRows : public LeaseWindowUnknownCodes,
+                      public ::testing::WithParamInterface<std::size_t>
+{
+};
+
+std::string NewMethodCaseName(const ::testing::TestParamInfo<std::size_t>& info)
+{
+    std::string name = NewMethodCases()[info.param].name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+} // namespace
+
+TEST_P(NewMethodRows, ANewMethodStoresTheRowsItBringsIntoView)
+{
+    const NewMethodCase c = NewMethodCases()[GetParam()];
+    const fs::path knownFile = folder / "after.qwkv";
+    TestFiles::WriteFile(knownFile, LeaseText(c.after));
+    const std::vector<QString> knownResults = ResultsOf(knownFile);
+    ASSERT_FALSE(knownResults[0].isEmpty());
+
+    const fs::path file = folder / "before.qwkv";
+    TestFiles::WriteFile(file, LeaseText(c.before));
+    auto window = Open(file);
+    alerts.alerts.clear();
+    alerts.messages.clear();
+    OptionSheetScripts::WhenShown<WLeaseOptions>(*window, [&c](WLeaseOptions& s) {
+        CFPopupPeriods* method = s.PopupComputeMethod();
+        const auto& values = method->Values();
+        method->setCurrentIndex(static_cast<int>(
+            std::find(values.begin(), values.end(), c.after.method) - values.begin()));
+        s.buttonSave()->click();
+    });
+    WLeaseOptionsProbe::ShowLeaseOptions(*window);
+    OptionSheetScripts::UntilSheetClosed(*window);
+    FireTimer(*window);
+    QCoreApplication::processEvents();
+
+    const CFLeaseRecord& lease = Lease(*window);
+    EXPECT_EQ(lease.value[LeaseSlot::kComputeMethod], c.after.method);
+    EXPECT_EQ(lease.value[LeaseSlot::kDaycount], c.after.daycount);
+    EXPECT_EQ(lease.value[LeaseSlot::kYearLength], c.after.yearLength);
+    EXPECT_EQ(lease.value[LeaseSlot::kCompounding], c.after.compounding);
+    EXPECT_EQ(Results(*window), knownResults);
+    EXPECT_TRUE(Told().empty());
+    EXPECT_TRUE(alerts.messages.empty());
+    EXPECT_TRUE(window->windowDocument().IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, NewMethodRows,
+                         ::testing::Range<std::size_t>(0, NewMethodCases().size()),
+                         NewMethodCaseName);
 
 // An untouched OK leaves every code as read, also under method 3 and with a
 // day count the pop-up names although its six rows lack it; a changed

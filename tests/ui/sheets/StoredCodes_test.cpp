@@ -15,7 +15,9 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 
 using SheetTestSupport::ChooseByKeys;
 using SheetTestSupport::FakeWindow;
@@ -201,41 +203,55 @@ std::vector<CodedSetting> Settings()
     };
 }
 
+// Each setting is a test of its own, so that none takes long.
+class SheetStoredCodesOfOneSetting : public ::testing::TestWithParam<std::size_t>
+{
+};
+
+std::string SettingName(const ::testing::TestParamInfo<std::size_t>& info)
+{
+    std::string name = Settings()[info.param].name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
 } // namespace
 
-TEST(SheetStoredCodes, OKLeavesACodeNoRowCarriesAndAPickedRowReplacesIt)
+TEST_P(SheetStoredCodesOfOneSetting, OKLeavesACodeNoRowCarriesAndAPickedRowReplacesIt)
 {
     NumberSeparatorsGuard separators {".", ","};
-    for (const CodedSetting& setting : Settings()) {
-        for (const std::int32_t code : setting.codes) {
-            SCOPED_TRACE(testing::Message() << setting.name << " " << code);
-            FakeWindow window;
-            FillRegularLease(window.lease());
-            setting.store(window.lease(), code);
-            const CFLeaseRecord before = window.lease();
+    const CodedSetting setting = Settings()[GetParam()];
+    for (const std::int32_t code : setting.codes) {
+        SCOPED_TRACE(testing::Message() << setting.name << " " << code);
+        FakeWindow window;
+        FillRegularLease(window.lease());
+        setting.store(window.lease(), code);
+        const CFLeaseRecord before = window.lease();
 
-            setting.show(window, [code](CFPopupPeriods* popup) {
-                // The default row shows, never a separator, standing in; a
-                // code the calculation knows shows by its own name.
-                EXPECT_FALSE(popup->currentText().isEmpty());
-                const auto name = CodedLists::OwnNameOfUnlistedCode(popup->Type(), code);
-                EXPECT_EQ(popup->ShowsStandIn(), !name);
-                if (name) {
-                    EXPECT_EQ(popup->currentText().toStdString(), *name);
-                }
-            });
-            EXPECT_EQ(setting.read(window.lease()), code);
-            EXPECT_EQ(window.lease().value, before.value);
-            // The compute options ask for a recalculation only after a change.
-            EXPECT_EQ(window.recalculations, window.updatedOptions.empty() ? 0 : 1);
+        setting.show(window, [code](CFPopupPeriods* popup) {
+            // The default row shows, never a separator, standing in; a
+            // code the calculation knows shows by its own name.
+            EXPECT_FALSE(popup->currentText().isEmpty());
+            const auto name = CodedLists::OwnNameOfUnlistedCode(popup->Type(), code);
+            EXPECT_EQ(popup->ShowsStandIn(), !name);
+            if (name) {
+                EXPECT_EQ(popup->currentText().toStdString(), *name);
+            }
+        });
+        EXPECT_EQ(setting.read(window.lease()), code);
+        EXPECT_EQ(window.lease().value, before.value);
+        // The compute options ask for a recalculation only after a change.
+        EXPECT_EQ(window.recalculations, window.updatedOptions.empty() ? 0 : 1);
 
-            setting.show(window, [&setting](CFPopupPeriods* popup) {
-                ChooseByKeys(popup, setting.row);
-            });
-            EXPECT_EQ(setting.read(window.lease()), setting.rowCode);
-        }
+        setting.show(window, [&setting](CFPopupPeriods* popup) {
+            ChooseByKeys(popup, setting.row);
+        });
+        EXPECT_EQ(setting.read(window.lease()), setting.rowCode);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySetting, SheetStoredCodesOfOneSetting,
+                         ::testing::Range<std::size_t>(0, Settings().size()), SettingName);
 
 TEST(SheetStoredCodes, AResidualWhoseTypeIsTheCodeOfNoneStaysPresent)
 {
