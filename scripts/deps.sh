@@ -5,10 +5,15 @@ KESTRANE_PACKAGES="$KESTRANE_PACKAGES libhunspell-dev hunspell-en-us"
 # The installation test checks the desktop entry and the MIME type with the
 # desktop's own tools.
 KESTRANE_PACKAGES="$KESTRANE_PACKAGES desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin"
+# The fuzz targets are built with clang and libFuzzer (fuzz/build.sh; CI
+# builds them).
+KESTRANE_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
+# Installs the packages named (KESTRANE_PACKAGES when none is) that are
+# missing.
 kestrane_install_deps() {
     local missing=""
-    for pkg in $KESTRANE_PACKAGES; do
+    for pkg in ${*:-$KESTRANE_PACKAGES}; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing="$missing $pkg"
         fi
