@@ -1,7 +1,9 @@
 // The binary property-list reader on any bytes: a tree it reads holds the
 // texts the bytes spell, and is written as XML that reads back the same, and
 // as binary that reads back the same (a key held twice in one spelling with
-// the entry that answers it) and is written again as it was.
+// the entry that answers it) and, written again, reads back as it was. The
+// bytes of two writings of one tree may differ (libplist lays out its
+// objects in its own order); the trees they hold may not.
 #include "FuzzSupport.h"
 
 #include "core/plist/PlistBinary.h"
@@ -55,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(fromBinary.XmlText() == xml || HoldsAKeyTwice(doc.root()),
             "the binary form reads back the same");
     std::string again;
-    Require(PlistBinary::Write(fromBinary.root(), again, problem) && again == bytes,
+    plist fromAgain;
+    Require(PlistBinary::Write(fromBinary.root(), again, problem) &&
+                PlistBinary::Read(again, fromAgain.root()) &&
+                fromAgain.XmlText() == fromBinary.XmlText(),
             "the binary form read back is written as it was");
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer and fuzzes them.
+# Builds the fuzz targets with clang and libFuzzer (fuzz/build.sh) and fuzzes
+# them.
 #
 #   fuzz/run.sh SECONDS [TARGET...]
 #
@@ -23,17 +24,7 @@ fi
 build="${KESTRANE_FUZZ_BUILD:-build-fuzz}"
 jobs="${KESTRANE_FUZZ_JOBS:-4}"
 
-if ! command -v clang++ >/dev/null; then
-    echo "Fuzzing needs clang and libFuzzer: apt-get install clang libclang-rt-14-dev" >&2
-    exit 1
-fi
-
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-    -DKESTRANE_FUZZ=ON -DKESTRANE_TESTS=OFF -DKESTRANE_APP=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
+fuzz/build.sh "${targets[@]}"
 
 export KESTRANE_RESOURCES="$PWD/$build/Resources" TZ=UTC LC_ALL=C.UTF-8
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -9,10 +9,15 @@ KESTRANE_PACKAGES="$KESTRANE_PACKAGES desktop-file-utils xdg-utils shared-mime-i
 # window system interface; the end-to-end keyboard tests run the program
 # under an X server of their own with a window manager, typing through XTest.
 KESTRANE_PACKAGES="$KESTRANE_PACKAGES qt6-base-private-dev xvfb openbox xdotool"
+# The fuzz targets are built with clang and libFuzzer (fuzz/build.sh; CI
+# builds them).
+KESTRANE_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
+# Installs the packages named (KESTRANE_PACKAGES when none is) that are
+# missing.
 kestrane_install_deps() {
     local missing=""
-    for pkg in $KESTRANE_PACKAGES; do
+    for pkg in ${*:-$KESTRANE_PACKAGES}; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing="$missing $pkg"
         fi

@@ -9,9 +9,11 @@
 #include <QFileDevice>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace HelpBook {
 namespace {
@@ -21,6 +23,14 @@ std::optional<std::map<QString, std::filesystem::path>>& Anchors()
 {
     static std::optional<std::map<QString, std::filesystem::path>> anchors;
     return anchors;
+}
+
+// The pages of the registered book that could not be read for their anchors
+// (a named pipe, a page too large), in the order of their names.
+std::vector<std::filesystem::path>& Unread()
+{
+    static std::vector<std::filesystem::path> pages;
+    return pages;
 }
 
 } // namespace
@@ -41,12 +51,15 @@ std::filesystem::path PageOf(const QString& anchor)
     if (!anchors)
         return {};
     const auto found = anchors->find(anchor);
-    return found == anchors->end() ? std::filesystem::path() : found->second;
+    if (found != anchors->end())
+        return found->second;
+    return Unread().empty() ? std::filesystem::path() : Unread().front();
 }
 
 void Unregister()
 {
     Anchors().reset();
+    Unread().clear();
 }
 
 } // namespace HelpBook
@@ -66,6 +79,7 @@ bool AppleHelpRegisterHelpBook()
     static const QRegularExpression anchorPattern(
         QStringLiteral(R"re((?:\bname|\bid)\s*=\s*"([^"]+)")re"));
     std::map<QString, fs::path> anchors;
+    std::vector<fs::path> unread;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
         if (entry->path().extension() != ".html")
             continue;
@@ -73,8 +87,10 @@ bool AppleHelpRegisterHelpBook()
         std::string page;
         const RegularFile::Outcome read =
             RegularFile::ReadWhole(entry->path(), HelpBook::kLargestFile, page);
-        if (read == RegularFile::Outcome::NotRegular || read == RegularFile::Outcome::TooLarge)
+        if (read == RegularFile::Outcome::NotRegular || read == RegularFile::Outcome::TooLarge) {
+            unread.push_back(entry->path());
             continue;
+        }
         if (read != RegularFile::Outcome::Read) {
             MAlerts::ShowHelpAlert(2, static_cast<std::int32_t>(QFileDevice::OpenError));
             return false;
@@ -83,7 +99,9 @@ bool AppleHelpRegisterHelpBook()
         for (const QRegularExpressionMatch& match : anchorPattern.globalMatch(text))
             anchors.emplace(match.captured(1), entry->path());
     }
+    std::sort(unread.begin(), unread.end());
     HelpBook::Anchors() = std::move(anchors);
+    HelpBook::Unread() = std::move(unread);
     return true;
 }
 

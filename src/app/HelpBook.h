@@ -23,8 +23,11 @@ inline constexpr std::uintmax_t kLargestFile = 1 << 20;
 std::filesystem::path Folder();
 // Whether the book is registered.
 bool IsRegistered();
-// The page that carries the anchor, empty when no page of the registered
-// book does.
+// The page that carries the anchor. When no page read carries it, a page of
+// the book that could not be read at registration (a named pipe, a page too
+// large), which may be the one, so that the help window shows why it cannot
+// be shown rather than nothing; empty when there is none either, or when no
+// book is registered.
 std::filesystem::path PageOf(const QString& anchor);
 // Forgets the registration (the application's shut-down).
 void Unregister();
@@ -38,8 +41,8 @@ namespace MCarbonDeclares {
 // error's code. Answers whether the book is registered; the start-up goes on
 // in every case.
 bool AppleHelpRegisterHelpBook();
-// Opens the help window at the anchor. An anchor that no page carries, or a
-// book that is not registered, shows nothing.
+// Opens the help window at the anchor's page (HelpBook::PageOf). An anchor
+// that no page carries, or a book that is not registered, shows nothing.
 void AppleHelpLookupAnchor(const QString& anchor);
 
 } // namespace MCarbonDeclares

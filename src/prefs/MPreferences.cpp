@@ -4,6 +4,7 @@
 
 #include "core/dates/LeadingNumber.h"
 #include "core/platform/FileKind.h"
+#include "prefs/PreferenceMerge.h"
 #include "prefs/PreferenceSlots.h"
 
 #include <cctype>
@@ -109,6 +110,22 @@ std::optional<fs::path> KeepAside(const fs::path& file)
     return std::nullopt;
 }
 
+// The nearest of the folder and the folders above it that is there, when it
+// is no folder: a file standing where the folder must be.
+std::optional<fs::path> NoFolderInTheWay(const fs::path& folder)
+{
+    for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+        const FileKind::Kind kind = FileKind::Of(at);
+        if (kind == FileKind::Kind::Folder)
+            return std::nullopt;
+        if (kind != FileKind::Kind::Nothing)
+            return at;
+        if (at == at.parent_path())
+            break;
+    }
+    return std::nullopt;
+}
+
 void ShowMessage(const std::string& text)
 {
     if (gReporter)
@@ -126,8 +143,18 @@ std::string Remedy(const plist& tree)
         return "free some space on the disk that holds the folder " + folder;
     if (!tree.folderRefusal.empty())
         return "make the folder " + folder + " writable";
-    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR) {
+        // A file where the folder, or one above it, must be is named: the
+        // folder cannot be made again until it is out of the way.
+        if (const std::optional<fs::path> inTheWay = NoFolderInTheWay(file.parent_path())) {
+            const FileKind::Kind kind = FileKind::Of(*inTheWay);
+            const std::string noun =
+                kind == FileKind::Kind::RegularFile ? "a file" : FileKind::Noun(kind);
+            return "remove or rename \"" + inTheWay->string() + "\" (" + noun +
+                "), then make the folder " + folder;
+        }
         return "make the folder " + folder + " again";
+    }
     const FileKind::Kind kind = FileKind::Of(file);
     if (kind != FileKind::Kind::RegularFile && kind != FileKind::Kind::Nothing)
         return "remove or rename \"" + file.string() + "\" (" + FileKind::Noun(kind) + ")";
@@ -158,13 +185,48 @@ std::string SaveFailedMessage(const plist& tree, WriteMoment moment)
         (remedy.empty() ? "They are " + again : "To keep them, " + remedy + ": they are " + again);
 }
 
-// Saves the tree; a failure is reported unless the one before was, and not
-// since cleared by a success. A tree without a save path belongs to a run
-// that leaves an unreadable file alone, which was said at start-up.
+// The file as this run last read or wrote it, from which what another
+// running copy changed since is told; none before the first read.
+std::optional<plistDict>& TreeAsKnown()
+{
+    static std::optional<plistDict> tree;
+    return tree;
+}
+
+// Remembers the tree as the file holds it, the recent list as this run
+// writes the list it read: the list is written anew at every save, so that
+// only a list this run changed differs from it then.
+void RememberTree()
+{
+    plistDict& tree = TreeAsKnown().emplace();
+    tree.CopyFrom(prefsPlist->root());
+    WriteRecentList(tree);
+}
+
+// Takes into the tree what another running copy of the program wrote to the
+// file since this run last read or wrote it (PreferenceMerge), when the file
+// reads whole; true when anything was taken.
+bool TakeOtherCopysChanges()
+{
+    const fs::path& file = prefsPlist->savePath;
+    if (!TreeAsKnown() || FileKind::Of(file) != FileKind::Kind::RegularFile)
+        return false;
+    plist theirs(file);
+    theirs.RefuseLeftOutIn(PathsOfValues());
+    return IsWhole(theirs) &&
+        PreferenceMerge::TakeTheirChanges(prefsPlist->root(), *TreeAsKnown(), theirs.root());
+}
+
+// Saves the tree, keeping what another running copy changed in the file
+// under the keys this run did not change; the settings then take what was
+// kept. A failure is reported unless the one before was, and not since
+// cleared by a success. A tree without a save path belongs to a run that
+// leaves an unreadable file alone, which was said at start-up.
 bool SaveTree(WriteMoment moment = WriteMoment::Running)
 {
     if (prefsPlist->savePath.empty())
         return false;
+    const bool theirsTaken = TakeOtherCopysChanges();
     // A preference file read as a binary list is written back as one (a key
     // it held twice with the entry that answers it, as every binary writer
     // does), but for a tree the binary form cannot hold (a value of a type
@@ -177,6 +239,9 @@ bool SaveTree(WriteMoment moment = WriteMoment::Running)
     if (prefsPlist->Save()) {
         gErrorString.clear();
         gWriteFailureReported = false;
+        if (theirsTaken)
+            SavePlistToPrefs();
+        RememberTree();
         return true;
     }
     gErrorString = prefsPlist->errorMessage;
@@ -198,6 +263,7 @@ void ReadPreferences(const PreferenceFolders& folders)
     const bool existed = fs::exists(fs::symlink_status(file, ec));
 
     ForgetValuesRead();
+    TreeAsKnown().reset();
     prefsPlist = std::make_unique<plist>(file, fallback);
     prefsPlist->RefuseLeftOutIn(PathsOfValues());
     if (existed && !IsWhole(*prefsPlist)) {
@@ -238,6 +304,8 @@ void ReadPreferences(const PreferenceFolders& folders)
     // the imported settings.
     SaveTree();
     SavePlistToPrefs();
+    // The defaults stored for missing keys are no change of this run's.
+    RememberTree();
 }
 
 bool WritePreferences(WriteMoment moment)

@@ -6,6 +6,10 @@
 // it is missing) and saved at once; the loaded tree stays in memory and is
 // written back from the settings when the preferences window closes and at
 // quit. Keys the program does not know stay in the tree and are saved back.
+// Another running copy of the program writes the same file: before each
+// write the file is read again, and under every key this run did not change
+// since it last read or wrote the file, what the other copy wrote is kept
+// (PreferenceMerge), and the settings take it.
 //
 // Nothing in the file is trusted: every slot (PreferenceSlots) takes its
 // element's value only when the preferences window can show it, and any
@@ -104,6 +108,8 @@ void SavePrefsToPlist();
 // Forgets the values SavePlistToPrefs gave, for a tree read anew: until it
 // runs again every setting is written.
 void ForgetValuesRead();
+// Writes the recent list into `root` as SavePrefsToPlist writes it.
+void WriteRecentList(plistDict& root);
 
 // "1.5.1" as 151: the dots removed, a text of one or two characters filled
 // up to three with zeros, then its leading number (0 when it has none).

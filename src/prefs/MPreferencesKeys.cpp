@@ -294,6 +294,14 @@ void SavePlistToPrefs()
     }
 }
 
+void WriteRecentList(plistDict& root)
+{
+    for (const Slot& slot : kSlots) {
+        if (slot.kind == Kind::Files)
+            WriteRecentMenuItems(root, slot.Key());
+    }
+}
+
 void ForgetValuesRead()
 {
     AsRead() = {};

@@ -157,6 +157,11 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
     ASSERT_NE(stray.find(advance), std::string::npos);
     stray.insert(stray.find(advance) + advance.size(), "</dict>\n");
     TestFiles::WriteFile(folder.path() / "stray.qwkv", stray);
+    // A legacy binary lease cut short: its reader takes only the versions it
+    // knows, so its refusal is damage, not a newer version's document.
+    const std::string legacy =
+        TestFiles::ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "leasebinary" / "complete-190.bin");
+    TestFiles::WriteFile(folder.path() / "cut.qwkv", legacy.substr(0, legacy.size() / 2));
     const std::pair<const char*, std::string> cases[] = {
         {"missing.qwkv", "\"missing.qwkv\" does not exist."},
         {"somefolder.qwkv", "\"somefolder.qwkv\" is a folder, not a document."},
@@ -169,6 +174,9 @@ TEST_F(AppDocuments, AnOpenThatFailsSaysWhyAndNamesTheFile)
         {"broken.qwkv", "\"broken.qwkv\" is not a lease document: Not a plist file."},
         {"stray.qwkv",
          "\"stray.qwkv\" is damaged: the <key> on line 173 stands after the root dictionary."},
+        {"cut.qwkv",
+         "\"cut.qwkv\" cannot be read: the file ends early or holds more than a lease document "
+         "does."},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);

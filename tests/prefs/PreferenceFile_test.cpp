@@ -4,6 +4,7 @@
 
 #include "core/platform/WriteCalls.h"
 #include "prefs/RecentMenuList.h"
+#include "support/BinaryPlistBuilder.h"
 #include "support/PlistTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,8 @@ TEST_F(PreferenceFile, AFileThatCannotBeReadWholeIsKeptAsideAndNeverWrittenOver)
         {"a binary list cut short", bytes(std::string("bplist00\xd1\x01\x02", 11)),
          "the binary list ends before its trailer"},
         {"200,000 nested arrays", bytes(nested), "nesting deeper than 200 levels"},
+        {"a binary list nested 201 deep", bytes(BinaryPlistBuilder::NestedArrays(200)),
+         "nesting deeper than 200 levels"},
         {"a folder", [](const fs::path& file) { fs::create_directory(file); },
          "\"KestranePreferences.plist\" is a folder, not a file"},
         {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
@@ -440,13 +443,15 @@ TEST_F(PreferenceFile, AFailedWriteGivesTheRemedyOfItsCause)
     const std::string locked = "Could not open file for saving: the folder " + folder +
         " may not be written (Permission denied)";
     const std::string inTheWay = "Could not open file for saving: " + file + " is a folder";
+    const std::string fileForFolder = "Could not open file for saving: Not a directory";
     const struct
     {
         const char* what;
         WriteCalls::Step step;
-        int errorNumber; // 0: a folder stands in the file's place
+        int errorNumber; // 0: something stands in the file's or the folder's place
         WriteMoment moment;
         std::string reasonAndRemedy; // after "The preferences could not be saved.\r"
+        bool fileForFolder = false;  // a file stands where the folder must be
     } cases[] = {
         {"a full disk", WriteCalls::Step::Write, ENOSPC, WriteMoment::Running,
          full + running + "To keep them, free some space on the disk that holds the folder " +
@@ -465,6 +470,10 @@ TEST_F(PreferenceFile, AFailedWriteGivesTheRemedyOfItsCause)
         {"a folder in the file's place at quit", WriteCalls::Step::Create, 0, WriteMoment::Quitting,
          inTheWay + "\rTo keep the changed settings, remove or rename \"" + file + "\" (a folder)" +
              onceMore},
+        {"a file in the folder's place", WriteCalls::Step::Create, 0, WriteMoment::Running,
+         fileForFolder + running + "To keep them, remove or rename " + folder +
+             " (a file), then make the folder " + folder + ": " + again,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -473,6 +482,9 @@ TEST_F(PreferenceFile, AFailedWriteGivesTheRemedyOfItsCause)
         std::optional<WriteCalls::ScopedRefusal> refused;
         if (c.errorNumber != 0) {
             refused.emplace(c.step, c.errorNumber);
+        } else if (c.fileForFolder) {
+            fs::remove_all(Folders().dataFolder);
+            WriteFile(Folders().dataFolder, "not a folder");
         } else {
             fs::remove(PrefsFile());
             fs::create_directories(PrefsFile() / "held");
@@ -481,6 +493,10 @@ TEST_F(PreferenceFile, AFailedWriteGivesTheRemedyOfItsCause)
         ASSERT_EQ(reporter.shown.size(), 1u);
         EXPECT_EQ(reporter.shown[0], "The preferences could not be saved.\r" + c.reasonAndRemedy);
         refused.reset();
+        if (c.fileForFolder) {
+            fs::remove(Folders().dataFolder);
+            fs::create_directories(Folders().dataFolder);
+        }
         fs::remove_all(PrefsFile());
         EXPECT_TRUE(MPreferences::WritePreferences());
     }

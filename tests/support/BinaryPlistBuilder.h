@@ -59,6 +59,15 @@ inline std::vector<std::string> UnderKey(std::size_t count,
     return objects;
 }
 
+// `levels` arrays under the key, each holding the next, the last one empty:
+// the top dictionary is level 1, the last array level `levels` + 1.
+inline std::string NestedArrays(std::size_t levels)
+{
+    return BinaryFile(UnderKey(levels, [levels](std::size_t i) {
+        return i + 1 < 2 + levels ? "\xA1" + Ref(i + 1) : std::string("\xA0");
+    }));
+}
+
 // Each array holds the next one twice: `levels` levels spell out 2^(levels+1)
 // objects in a file of a few hundred bytes.
 inline std::string Doubling(std::size_t levels)

@@ -52,6 +52,9 @@
 //   32-bit seconds hold it: other texts are read leniently (a time's fields
 //   carry, a day alone is midnight, one that names no day is no date), where
 //   libplist's reading is its own.
+// - The declared encoding is honoured, and libplist reads every text as
+//   UTF-8: a text declared ISO-8859-1 is given to libplist in UTF-8, each
+//   byte the character it is in ISO-8859-1.
 // - Where the shape of the two trees may part: a tag that its line cuts off
 //   (the reader joins its lines only up to a length), a tag holding quotes (attribute values are
 //   dropped, quoted values skipped whole in either quote; libplist skips
@@ -93,6 +96,44 @@ using PlistPtr = std::unique_ptr<void, PlistFree>;
 inline bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The encoding the XML declaration at the start of the text names; empty
+// when there is none.
+inline std::string_view DeclaredEncoding(std::string_view xml)
+{
+    if (xml.substr(0, 5) != "<?xml")
+        return {};
+    const std::string_view declaration = xml.substr(0, xml.find("?>"));
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos)
+        return {};
+    at = declaration.find_first_not_of(" \t\r\n=", at + 8);
+    if (at == std::string_view::npos || (declaration[at] != '"' && declaration[at] != '\''))
+        return {};
+    const std::size_t end = declaration.find(declaration[at], at + 1);
+    return end == std::string_view::npos ? std::string_view()
+                                         : declaration.substr(at + 1, end - at - 1);
+}
+
+// The text libplist is to read as the reader reads it: in UTF-8, as
+// libplist reads every text.
+inline std::string AsUtf8(const std::string& xml)
+{
+    if (!PlistText::SameText(DeclaredEncoding(xml), "ISO-8859-1"))
+        return xml;
+    std::string utf8;
+    utf8.reserve(xml.size() * 2);
+    for (const char c : xml) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | byte >> 6);
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 // A text of libplist as the reader would hold it.
@@ -597,8 +638,9 @@ inline bool Comparison::Node(const plistDict& ours, plist_t theirs, const std::s
 // `xml`, equals libplist's reading of that element but for the departures
 // above; otherwise the path of the first element that differs, with both
 // readings.
-inline std::string Disagreement(const std::string& xml, const plistDict& root)
+inline std::string Disagreement(const std::string& text, const plistDict& root)
 {
+    const std::string xml = Detail::AsUtf8(text);
     plist_t parsed = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &parsed);
     const Detail::PlistPtr original(parsed);

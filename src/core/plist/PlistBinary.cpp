@@ -264,10 +264,13 @@ bool PlistBinary::IsBinary(std::string_view bytes)
     return bytes.substr(0, 6) == "bplist";
 }
 
-bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge, std::string* damage)
+bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge, std::string* damage,
+                       bool* tooDeep)
 {
     if (tooLarge != nullptr)
         *tooLarge = false;
+    if (tooDeep != nullptr)
+        *tooDeep = false;
     if (damage != nullptr)
         damage->clear();
     if (!IsBinary(bytes) || bytes.size() > std::numeric_limits<uint32_t>::max())
@@ -280,12 +283,13 @@ bool PlistBinary::Read(std::string_view bytes, plistDict& root, bool* tooLarge, 
     if (!PlistBinaryShape::Acceptable(bytes, limits, &tree, damage)) {
         // The walk visits every object once, so it may run again without
         // the size limits to tell a list too large from a damaged one, and
-        // to find the string that damages a list the limits stopped early.
+        // to find the string that damages a list the limits stopped early,
+        // or the nesting too deep.
         const bool whole = PlistBinaryShape::Acceptable(bytes,
                                                         {limits.maxDepth,
                                                          std::numeric_limits<std::uint64_t>::max(),
                                                          std::numeric_limits<std::uint64_t>::max()},
-                                                        nullptr, damage);
+                                                        nullptr, damage, tooDeep);
         if (tooLarge != nullptr)
             *tooLarge = whole;
         return false;

@@ -42,9 +42,10 @@ public:
     // `damage`, when given, gets the reason a list was refused as damaged
     // (PlistBinaryShape: its trailer, offsets, lengths or references, such
     // a string or such an object), naming its place, and is emptied
-    // otherwise.
+    // otherwise. `tooDeep`, when given, says whether a refused list nests
+    // deeper than the XML reader allows.
     static bool Read(std::string_view bytes, plistDict& root, bool* tooLarge = nullptr,
-                     std::string* damage = nullptr);
+                     std::string* damage = nullptr, bool* tooDeep = nullptr);
 
     // The binary form of the tree below `root`, keys and strings written as
     // the XML writer writes them (PlistText::CleanText), so that Read takes

@@ -39,6 +39,7 @@ public:
     Walk(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {}
 
     const std::string& Damage() const { return damage_; }
+    bool TooDeep() const { return tooDeep_; }
 
     bool Run(Tree* tree)
     {
@@ -73,6 +74,14 @@ private:
     {
         damage_ = std::move(reason);
         return false;
+    }
+
+    // Whether a container at `depth` is within the deepest nesting read;
+    // records that the walk stopped for its depth when it is not.
+    bool Within(int depth)
+    {
+        tooDeep_ = depth > limits_.maxDepth;
+        return !tooDeep_;
     }
 
     static std::string At(std::size_t marker)
@@ -213,7 +222,7 @@ private:
             if (!known->second.done) // a reference back to an object being walked
                 return Damaged("object " + std::to_string(object) + " holds itself");
             shape = known->second.shape;
-            return depth + shape.height - 1 <= limits_.maxDepth;
+            return Within(depth + shape.height - 1);
         }
         std::size_t at = 0;
         if (!Start(object, at))
@@ -249,7 +258,7 @@ private:
             memo_[object] = Memo {true, shape};
             return true;
         }
-        if (depth > limits_.maxDepth)
+        if (!Within(depth))
             return false;
         const std::size_t marker = at;
         std::uint64_t count = 0;
@@ -304,6 +313,7 @@ private:
     std::vector<Extent> extents_;
     std::vector<Tree::Date> dates_;
     std::string damage_;
+    bool tooDeep_ = false;
 };
 
 } // namespace
@@ -316,12 +326,15 @@ std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size
     return value;
 }
 
-bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree, std::string* damage)
+bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree, std::string* damage,
+                bool* tooDeep)
 {
     Walk walk(bytes, limits);
     const bool acceptable = walk.Run(tree);
     if (damage != nullptr)
         *damage = walk.Damage();
+    if (tooDeep != nullptr)
+        *tooDeep = !acceptable && walk.TooDeep();
     return acceptable;
 }
 

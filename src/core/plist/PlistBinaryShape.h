@@ -62,8 +62,9 @@ std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size
 // that holds itself, a date that shares its bytes with another object, or
 // such a string, date, set, UID or integer), naming its place, and is
 // emptied otherwise: a list refused only for the limits or its depth is no
-// damaged one.
+// damaged one. `tooDeep`, when given, says whether the walk stopped at a
+// container nested deeper than the limits' depth.
 bool Acceptable(std::string_view bytes, const Limits& limits, Tree* tree = nullptr,
-                std::string* damage = nullptr);
+                std::string* damage = nullptr, bool* tooDeep = nullptr);
 
 } // namespace PlistBinaryShape

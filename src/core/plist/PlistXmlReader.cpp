@@ -340,7 +340,7 @@ private:
         const bool isDict = PlistText::SameText(name, plistDict::kDict);
         if (isDict || PlistText::SameText(name, plistDict::kArray)) {
             if (top.depth + 1 > kMaxDepth) {
-                Fail("Nesting deeper than " + std::to_string(kMaxDepth) + " levels", false);
+                Fail(TooDeep(), false);
                 return;
             }
             if (!Spend(PlistReadBudget::kEntryCost + PlistReadBudget::kNodeCost + key.size()))
@@ -609,6 +609,11 @@ private:
 };
 
 PlistXmlReader::PlistXmlReader(std::string_view text) : text_(text) {}
+
+std::string PlistXmlReader::TooDeep()
+{
+    return "Nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+}
 
 bool PlistXmlReader::Run(plistDict& node, int depth, bool document)
 {

@@ -70,6 +70,8 @@ class PlistXmlReader
 public:
     // The deepest nesting read, the root counting as level 1.
     static constexpr int kMaxDepth = 200;
+    // The reason a list nested deeper is refused, in either form.
+    static std::string TooDeep();
 
     // `text` is the file's bytes; it must outlive the reader.
     explicit PlistXmlReader(std::string_view text);

@@ -129,15 +129,19 @@ void plist::LoadBinary(std::string_view bytes, const fs::path& source)
     org = source;
     headers_ = DefaultHeaders();
     std::string damage;
-    if (!PlistBinary::Read(bytes, *root_, &tooLarge, &damage)) {
+    bool tooDeep = false;
+    if (!PlistBinary::Read(bytes, *root_, &tooLarge, &damage, &tooDeep)) {
         NewRoot();
         unreadable_ = source;
         // Damage (a broken trailer, offset or reference, a string that
         // breaks its encoding) is reported with its place, as the XML reader
         // reports bytes that are no UTF-8.
         malformed = !damage.empty();
+        // A list nested too deep is named so, as the XML reader names it.
         if (malformed)
             Fail(damage);
+        else if (tooDeep)
+            Fail(PlistXmlReader::TooDeep() + " in " + AbsoluteText(source));
         else
             Fail(tooLarge ? AbsoluteText(source) + " is too large to read" : "Not a plist file");
         return;

@@ -9,6 +9,7 @@
 // are those of its own table (CompanionSlots), which its reader and writer,
 // below the lease in the layers, take their keys from.
 #include "core/cashflow/CompanionSlots.h"
+#include "core/dates/ActuarialDaycount.h"
 #include "core/plist/SlotKinds.h"
 #include "lease/model/LeaseCodes.h"
 #include "lease/model/LeaseSlots.h"
@@ -57,6 +58,16 @@ inline constexpr Field kNoField {};
 
 using SlotKinds::kListOfComputeMethod;
 
+// A set of compute methods (ComputeMethod), one bit per code.
+using Methods = std::uint32_t;
+
+constexpr Methods Method(std::int32_t code)
+{
+    return Methods {1} << code;
+}
+
+inline constexpr Methods kEveryMethod = ~Methods {0};
+
 struct Slot
 {
     Document document;
@@ -81,7 +92,18 @@ struct Slot
     std::string_view name;
     // Where the record holds it.
     Field field;
+    // The compute methods whose calculation uses the slot: under any other
+    // the window shows no control for it, and what it holds stops no
+    // calculation.
+    Methods methods = kEveryMethod;
 };
+
+// Whether a lease of the compute method `method` uses the slot; a code no
+// method has uses every slot (the method itself is at fault then).
+constexpr bool UsedUnder(const Slot& slot, std::int32_t method)
+{
+    return method < 0 || method >= 32 || (slot.methods & Method(method)) != 0;
+}
 
 using LeaseCodes::Setting;
 
@@ -99,10 +121,15 @@ inline constexpr std::array kLeaseSlots = {
     // The lease document. The compute options:
     Slot {Document::Lease, "DocVersion", Kind::Text, 0, 0, 0, std::nullopt, "document version", kNoField},
     Slot {Document::Lease, "ComputeOptions/ComputeMethod", Kind::Code, OptionLists::kComputeMethod, 0, 0, Setting::ComputeMethod, "compute method", Input(LeaseSlot::kComputeMethod)},
-    Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, OptionLists::kDayCount, 0, 0, Setting::DayCount, "daycount method", Input(LeaseSlot::kDaycount)},
-    Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, OptionLists::kYearLength, 0, 0, Setting::YearLength, "year length", Input(LeaseSlot::kYearLength)},
+    // Compound interest takes its year fractions from the day count; every
+    // other method splits periods and odd days, the odd days over the year
+    // length.
+    Slot {Document::Lease, "ComputeOptions/DayCountConvention", Kind::Code, OptionLists::kDayCount, 0, 0, Setting::DayCount, "daycount method", Input(LeaseSlot::kDaycount), Method(ComputeMethod::kCompound)},
+    Slot {Document::Lease, "ComputeOptions/YearLength", Kind::Code, OptionLists::kYearLength, 0, 0, Setting::YearLength, "year length", Input(LeaseSlot::kYearLength), kEveryMethod & ~Method(ComputeMethod::kCompound)},
     Slot {Document::Lease, "ComputeOptions/AdjustDates", Kind::Code, OptionLists::kAdjustDates, 0, 0, Setting::AdjustDates, "date adjustment", Input(LeaseSlot::kAdjustDates)},
-    Slot {Document::Lease, "ComputeOptions/USRule", Kind::Boolean, 0, 0, 0, Setting::USRule, "US rule", Input(LeaseSlot::kUSRule)},
+    // Simple interest alone takes the US rule from the lease's check box,
+    // which the window shows for it alone.
+    Slot {Document::Lease, "ComputeOptions/USRule", Kind::Boolean, 0, 0, 0, Setting::USRule, "US rule", Input(LeaseSlot::kUSRule), Method(ComputeMethod::kSimple)},
     Slot {Document::Lease, "ComputeOptions/Rounding/Type", Kind::Code, OptionLists::kRoundingMethod, 0, 0, Setting::RoundingMethod, "rounding method", Input(LeaseSlot::kRoundingMethod)},
     Slot {Document::Lease, "ComputeOptions/Rounding/Percentages", Kind::Decimals, 0, 0, 9, Setting::PercentageDecimals, "number of decimals of percentages", Input(LeaseSlot::kPercentageDecimals)},
     Slot {Document::Lease, "ComputeOptions/Rounding/Amounts", Kind::Decimals, 0, 0, 9, Setting::AmountDecimals, "number of decimals of amounts", Input(LeaseSlot::kAmountDecimals)},

@@ -82,6 +82,13 @@ std::size_t InputOf(Setting setting)
     return DocumentSlots::Of(setting).field.index;
 }
 
+// Whether a lease of the compute method uses the setting, as the document's
+// table says.
+bool Uses(std::int32_t method, Setting setting)
+{
+    return DocumentSlots::UsedUnder(DocumentSlots::Of(setting), method);
+}
+
 // A slot the window shows as a field or a row of its own: not read as a
 // value at all, or, when valid, beyond the limits the window enforces (a
 // count or decimals also when it is not a whole number).
@@ -106,15 +113,13 @@ std::optional<OptionFault> JudgeCodes(const CFLeaseRecord& lease)
     const std::int32_t method = code(Setting::ComputeMethod);
     if (!IsKnownComputeMethod(method))
         return Fault(Setting::ComputeMethod, Kind::UnknownCode);
-    // Compound interest takes its year fractions from the day count; every
-    // other method splits periods and odd days, the odd days over the year
-    // length.
-    if (method == ComputeMethod::kCompound) {
-        if (!MDaycount::IsKnownDaycountMethod(code(Setting::DayCount)))
-            return Fault(Setting::DayCount, Kind::UnknownCode);
-    } else if (!IsKnownYearLength(code(Setting::YearLength))) {
+    // The day count and the year length each count only under the methods
+    // that use them.
+    if (Uses(method, Setting::DayCount) &&
+        !MDaycount::IsKnownDaycountMethod(code(Setting::DayCount)))
+        return Fault(Setting::DayCount, Kind::UnknownCode);
+    if (Uses(method, Setting::YearLength) && !IsKnownYearLength(code(Setting::YearLength)))
         return Fault(Setting::YearLength, Kind::UnknownCode);
-    }
     if (!IsKnownCompounding(method, code(Setting::Compounding)))
         return Fault(Setting::Compounding, Kind::UnknownCode);
     if (!IsKnownPaymentsPerYear(code(Setting::PaymentsPerYear)))
@@ -132,10 +137,16 @@ std::optional<OptionFault> JudgeCodes(const CFLeaseRecord& lease)
 // the order of their settings, each by its kind in the document's table.
 std::optional<OptionFault> JudgeSlots(const CFLeaseRecord& lease)
 {
+    const std::int32_t method = CodeOf(lease.value[InputOf(Setting::ComputeMethod)]);
     for (auto s = static_cast<std::size_t>(Setting::PercentageDecimals);
          s <= static_cast<std::size_t>(Setting::Payments); ++s) {
         const auto setting = static_cast<Setting>(s);
         const DocumentSlots::Slot& slot = DocumentSlots::Of(setting);
+        // A setting the lease's method does not use (the US rule outside
+        // simple interest) has no control in the window to mend it, and
+        // changes no figure: it stops no calculation.
+        if (!DocumentSlots::UsedUnder(slot, method))
+            continue;
         // The decimals are judged whatever their valid flags say, as no
         // field may leave them empty; a boolean (the US rule) only for being
         // none. An input that is not valid is one not yet entered, unless a
@@ -216,9 +227,10 @@ bool DailyRateKnown(const CFLeaseRecord& lease)
     const std::int32_t method = CodeIn(lease, Setting::ComputeMethod);
     if (!IsKnownComputeMethod(method))
         return false;
-    return method == ComputeMethod::kCompound
-        ? MDaycount::IsKnownDaycountMethod(CodeIn(lease, Setting::DayCount))
-        : IsKnownYearLength(CodeIn(lease, Setting::YearLength));
+    return (!Uses(method, Setting::DayCount) ||
+            MDaycount::IsKnownDaycountMethod(CodeIn(lease, Setting::DayCount))) &&
+        (!Uses(method, Setting::YearLength) ||
+         IsKnownYearLength(CodeIn(lease, Setting::YearLength)));
 }
 
 std::optional<Setting> UnknownSetting(const CFLeaseRecord& lease)

@@ -13,7 +13,6 @@
 #include "lease/documents/LeaseBinaryDocument.h"
 #include "lease/documents/LeaseDocument.h"
 #include "lease/documents/LeaseDocumentFile.h"
-#include "texts/FileAlertTexts.h"
 
 #include <algorithm>
 #include <vector>
@@ -85,8 +84,9 @@ bool LeaseWindowDocument::ReadBinary(const std::filesystem::path& file)
     std::string reason;
     FileStamp read;
     if (!LeaseBinaryDocument::ReadBinary(file, model_.lease, bindocversion, &reason, &read)) {
-        fileError_ =
-            FileAlertTexts::RefusedByReader(Quoted(file) + " cannot be read: " + reason + ".");
+        // Only a document of a version this reader knows reaches it, so a
+        // refusal is damage, never a newer version's document.
+        fileError_ = Quoted(file) + " cannot be read: " + reason + ".";
         emit changed();
         return false;
     }

@@ -16,19 +16,12 @@ using namespace PlistTest;
 
 namespace {
 
-// `levels` arrays, each holding the next, the last one empty.
-std::string NestedArrays(std::size_t levels)
-{
-    return BinaryFile(UnderKey(levels, [levels](std::size_t i) {
-        return i + 1 < 2 + levels ? "\xA1" + Ref(i + 1) : std::string("\xA0");
-    }));
-}
-
-enum class Outcome { Loaded, Refused, TooLarge, Damaged };
+enum class Outcome { Loaded, Refused, TooLarge, TooDeep, Damaged };
 
 // What loading `bytes` from a file gives: loaded, refused as no list or
 // hostile, refused for its size alone (a list well formed but larger than
-// the reader takes), or refused as damaged (a trailer, offset, length or
+// the reader takes), refused for nesting deeper than the XML reader reads,
+// with the XML reader's reason, or refused as damaged (a trailer, offset, length or
 // reference leading outside the objects, a cycle, a string that breaks its
 // encoding), with its reason in `damage`, each refused file left as it was.
 Outcome Load(const std::string& bytes, std::string* damage = nullptr)
@@ -39,7 +32,9 @@ Outcome Load(const std::string& bytes, std::string* damage = nullptr)
     plist doc(file);
     if (!doc.error)
         return Outcome::Loaded;
-    if (!doc.malformed) {
+    const bool tooDeep =
+        doc.errorMessage == PlistXmlReader::TooDeep() + " in " + file.string();
+    if (!doc.malformed && !tooDeep) {
         EXPECT_EQ(doc.errorMessage,
                   doc.tooLarge ? file.string() + " is too large to read" : "Not a plist file");
     }
@@ -48,6 +43,10 @@ Outcome Load(const std::string& bytes, std::string* damage = nullptr)
     EXPECT_EQ(doc.root().count(), 0);
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(ReadFile(file), bytes);
+    if (tooDeep) {
+        EXPECT_FALSE(doc.malformed || doc.tooLarge);
+        return Outcome::TooDeep;
+    }
     return doc.malformed ? Outcome::Damaged : doc.tooLarge ? Outcome::TooLarge : Outcome::Refused;
 }
 
@@ -62,10 +61,11 @@ TEST(PlistBinaryHostile, NestingStopsAtTheSameDepthAsTheXmlReader)
 {
     // The top dictionary is level 1, so 199 arrays below it reach level 200.
     EXPECT_TRUE(Loads(NestedArrays(PlistXmlReader::kMaxDepth - 1)));
-    // Too deep is damage, not size.
-    EXPECT_EQ(Load(NestedArrays(PlistXmlReader::kMaxDepth)), Outcome::Refused);
+    // Too deep is neither damage nor size, and is named as the XML reader
+    // names it.
+    EXPECT_EQ(Load(NestedArrays(PlistXmlReader::kMaxDepth)), Outcome::TooDeep);
     // Deep enough to exhaust the stack of a reader that follows it.
-    EXPECT_EQ(Load(NestedArrays(150000)), Outcome::Refused);
+    EXPECT_EQ(Load(NestedArrays(150000)), Outcome::TooDeep);
 }
 
 TEST(PlistBinaryHostile, SharedObjectsMayNotExpandBeyondTheLimit)

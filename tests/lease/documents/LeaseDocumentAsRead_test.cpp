@@ -551,6 +551,9 @@ TEST_P(EverySlotInEveryForm, GivesAFigureOnlyForAValueTheWindowTakes)
 {
     const std::string base = Written(EverySlot());
     ASSERT_EQ(LeaseCodes::UnknownSetting(EverySlot()), std::nullopt);
+    const auto method =
+        static_cast<std::int32_t>(EverySlot().value[LeaseSlot::kComputeMethod]);
+    ASSERT_EQ(method, ComputeMethod::kCompound);
     const DocumentSlots::Slot& slot = DocumentSlots::kSlots[GetParam()];
     for (const Form& form : kForms) {
         const std::string what = std::string(slot.path) + " " + form.element;
@@ -566,9 +569,10 @@ TEST_P(EverySlotInEveryForm, GivesAFigureOnlyForAValueTheWindowTakes)
             continue;
         }
         const std::optional<Setting> fault = LeaseCodes::UnknownSetting(trip.first);
-        // The year length is no setting of a lease of compound interest,
-        // which this one is: it is kept as read and judged by no figure.
-        if (slot.setting == Setting::YearLength) {
+        // A setting the lease's compute method does not use (under
+        // compound interest, which this lease's is, the year length and
+        // the US rule) is kept as read and judged by no figure.
+        if (!DocumentSlots::UsedUnder(slot, method)) {
             EXPECT_EQ(fault, std::nullopt) << what;
             EXPECT_EQ(trip.saved, trip.opened) << what;
             continue;

@@ -21,6 +21,7 @@
 #include "ui/sheets/WResidual.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -73,7 +74,13 @@ struct Row
     // When given, the element replaced is this real wherever it stands, not
     // the one after the key.
     const char* real = nullptr;
+    // When given, the compute method's element (the base lease's is compound
+    // interest).
+    const char* computeMethod = nullptr;
 };
+
+// Simple interest, the one method that takes the US rule from its check box.
+constexpr const char* kSimpleInterest = "<integer>2</integer>";
 
 std::string Unknown(const std::string& name)
 {
@@ -170,8 +177,9 @@ std::vector<Row> Rows()
         rows.push_back({"LeaseDate", element, NotValid("lease date")});
         rows.push_back({"FirstPaymentDate", element, NotValid("first payment date")});
     }
-    for (const char* element : {"<integer>1</integer>", "<real>nan</real>", "<data>AAEC</data>"})
-        rows.push_back({"USRule", element, NotValid("US rule")});
+    for (const char* element : {"<integer>1</integer>", "<real>nan</real>", "<data>AAEC</data>",
+                                "<string>true</string>"})
+        rows.push_back({"USRule", element, NotValid("US rule"), nullptr, kSimpleInterest});
     // A seasonal month whose selection is no boolean (January, the first).
     for (const char* element :
          {"<string>yes</string>", "<integer>1</integer>", "<real>nan</real>"})
@@ -237,6 +245,8 @@ std::string TextOf(const std::string& base, const Row& row)
     } else {
         ElementAfter(text, row.key, row.element);
     }
+    if (row.computeMethod)
+        ElementAfter(text, "ComputeMethod", row.computeMethod);
     return text;
 }
 
@@ -382,6 +392,43 @@ TEST_F(LeaseWindowDocumentFaults, ALeaseAtFaultShowsNoFigureSaysWhyAndKeepsWhatW
         EXPECT_EQ(Told(), told);
     }
     EXPECT_EQ(windows, 15u) << "every row chosen for the window is in the table";
+}
+
+// A US rule that is no boolean under a method that does not use it, where
+// the window shows no check box to mend it: the lease is calculated, and the
+// element is kept as read. Under simple interest the box mends it.
+TEST_F(LeaseWindowDocumentFaults, AUSRuleThatIsNoBooleanStopsOnlyTheMethodThatUsesIt)
+{
+    for (const char* element : {"<string>true</string>", "<integer>1</integer>"}) {
+        SCOPED_TRACE(element);
+        alerts.alerts.clear();
+        std::string text = BaseText();
+        ElementAfter(text, "USRule", element);
+        const fs::path file = folder / "lease.qwkv";
+        TestFiles::WriteFile(file, text);
+        auto window = Open(file);
+        EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+        EXPECT_TRUE(Told().empty());
+        EXPECT_TRUE(window->CheckUSRule()->isHidden());
+        window->EditPrintTitle()->setFocus(Qt::TabFocusReason);
+        window->EditPrintTitle()->selectAll();
+        window->EditPrintTitle()->insert(QStringLiteral("Changed"));
+        LeaseInputTest::LeaveField();
+        WLeaseInputProbe::SaveChanges(*window, false);
+        window.reset();
+        std::string saved = TestFiles::ReadFile(file);
+        EXPECT_EQ(ElementAfter(saved, "USRule"), element);
+
+        ElementAfter(text, "ComputeMethod", kSimpleInterest);
+        TestFiles::WriteFile(file, text);
+        alerts.alerts.clear();
+        window = Open(file);
+        ExpectNoFigures(*window);
+        EXPECT_EQ(Told(), std::vector {NotValid("US rule")});
+        ASSERT_FALSE(window->CheckUSRule()->isHidden());
+        window->CheckUSRule()->click();
+        EXPECT_FALSE(window->BevelButtonResult(0)->Result().isEmpty());
+    }
 }
 
 TEST_F(LeaseWindowDocumentFaults, AResidualWithoutItsTypeIsAPercentageJudgedByItsLimits)
