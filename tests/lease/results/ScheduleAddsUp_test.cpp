@@ -132,33 +132,15 @@ constexpr ShardDigests kDigests[kShards] = {
     {1442791304719982975u, 10124172702492342246u},
 };
 
-// What each shard must find of the kinds of lease few enough to lie unevenly
+// What each shard must find of the kinds of lease too few to fall evenly
 // among the shards: its part of what the whole sweep must find, in
 // proportion to what it found when the floors were set.
-struct Floors
-{
-    std::int32_t first;
-    std::int32_t second;
-    std::int32_t third;
-};
-
-template <std::size_t N>
-constexpr bool Reach(const Floors (&floors)[N], std::int32_t Floors::*kind, std::int32_t whole)
-{
-    std::int32_t sum = 0;
-    for (const Floors& f : floors)
-        sum += f.*kind;
-    return sum >= whole;
-}
-
-// Leases pinned by the digests, escrow leases, and leases whose payment
-// clears interest held apart.
-constexpr Floors kGeneratedFloors[kShards] = {
-    {42, 5, 4}, {41, 8, 6}, {31, 4, 4}, {43, 10, 8}, {32, 5, 4}, {48, 9, 7}, {41, 5, 4}, {26, 8, 7},
-};
-static_assert(Reach(kGeneratedFloors, &Floors::first, 300));
-static_assert(Reach(kGeneratedFloors, &Floors::second, 50));
-static_assert(Reach(kGeneratedFloors, &Floors::third, 40));
+constexpr std::int32_t kPinned[kShards] = {42, 41, 31, 43, 32, 48, 41, 26};
+constexpr std::int32_t kEscrowLeases[kShards] = {5, 8, 4, 10, 5, 9, 5, 8};
+constexpr std::int32_t kHeldInterestCleared[kShards] = {4, 6, 4, 8, 4, 7, 4, 7};
+static_assert(Shards::Reach(kPinned, 300));
+static_assert(Shards::Reach(kEscrowLeases, 50));
+static_assert(Shards::Reach(kHeldInterestCleared, 40));
 
 class ScheduleAddsUpGeneratedLeases : public testing::TestWithParam<int>
 {
@@ -192,11 +174,10 @@ TEST_P(ScheduleAddsUpGeneratedLeases, EveryShardAddsUp)
     }
     EXPECT_GE(found.leases, Shards::ShareOf(2000, kShards));
     EXPECT_GE(found.roundedUpOrDown, Shards::ShareOf(800, kShards));
-    const Floors& floors = kGeneratedFloors[shard];
-    EXPECT_GE(pinned, floors.first);
+    EXPECT_GE(pinned, kPinned[shard]);
     EXPECT_GE(found.closedWithLeftover, Shards::ShareOf(500, kShards));
-    EXPECT_GE(found.escrowLeases, floors.second);
-    EXPECT_GE(found.heldInterestCleared, floors.third);
+    EXPECT_GE(found.escrowLeases, kEscrowLeases[shard]);
+    EXPECT_GE(found.heldInterestCleared, kHeldInterestCleared[shard]);
     ExpectNoFaults(found);
     EXPECT_EQ(allButTheClosing.value(), kDigests[shard].allButTheClosing)
         << allButTheClosing.value();
@@ -205,19 +186,17 @@ TEST_P(ScheduleAddsUpGeneratedLeases, EveryShardAddsUp)
 
 INSTANTIATE_TEST_SUITE_P(Shards, ScheduleAddsUpGeneratedLeases, testing::Range(0, kShards));
 
+constexpr std::int32_t kLongEscrowLeases[kShards] = {8, 2, 5, 6, 5, 6, 6, 4};
+constexpr std::int32_t kLongHeldInterestCleared[kShards] = {8, 3, 5, 7, 5, 6, 7, 4};
+constexpr std::int32_t kNegativeLastPayments[kShards] = {9, 7, 6, 6, 6, 5, 10, 5};
+static_assert(Shards::Reach(kLongEscrowLeases, 40));
+static_assert(Shards::Reach(kLongHeldInterestCleared, 40));
+static_assert(Shards::Reach(kNegativeLastPayments, 50));
+
 // Long leases at rates up to 30 % in whole units, where the leftover of the
 // payment's rounding grows largest by the last row, and the typed leases
 // whose closed last row shows a negative payment: the same checks, and a
 // negative payment cell is always told.
-// Escrow leases, leases whose payment clears interest held apart, and
-// closed last rows with a negative payment.
-constexpr Floors kLongFloors[kShards] = {
-    {8, 8, 9}, {2, 3, 7}, {5, 5, 6}, {6, 7, 6}, {5, 5, 6}, {6, 6, 5}, {6, 7, 10}, {4, 4, 5},
-};
-static_assert(Reach(kLongFloors, &Floors::first, 40));
-static_assert(Reach(kLongFloors, &Floors::second, 40));
-static_assert(Reach(kLongFloors, &Floors::third, 50));
-
 class ScheduleAddsUpLongAndHighGrowthLeases : public testing::TestWithParam<int>
 {
 };
@@ -248,10 +227,9 @@ TEST_P(ScheduleAddsUpLongAndHighGrowthLeases, EveryShardAddsUp)
                   std::string("typed lease ") + typed.amount + " at " + typed.rate + " %");
     }
     EXPECT_GE(found.leases, Shards::ShareOf(kLongSeeds * 3 / 4, kShards));
-    const Floors& floors = kLongFloors[shard];
-    EXPECT_GE(found.escrowLeases, floors.first);
-    EXPECT_GE(found.heldInterestCleared, floors.second);
-    EXPECT_GE(found.negativeLastPayments, floors.third);
+    EXPECT_GE(found.escrowLeases, kLongEscrowLeases[shard]);
+    EXPECT_GE(found.heldInterestCleared, kLongHeldInterestCleared[shard]);
+    EXPECT_GE(found.negativeLastPayments, kNegativeLastPayments[shard]);
     ExpectNoFaults(found);
 }
 
