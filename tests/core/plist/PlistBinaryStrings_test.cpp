@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <string>
 #include <tuple>
 
 using namespace BinaryPlistBuilder;
@@ -273,4 +274,9 @@ TEST_P(PlistBinaryStringsSweep, EverySingleByteChangeIsRefusedOrReadAsItsBytesSp
 // The lease as the other writer saves it, and a list of strings in both
 // encodings.
 INSTANTIATE_TEST_SUITE_P(Shards, PlistBinaryStringsSweep,
-                         testing::Combine(testing::Range(0, 2), testing::Range(0, kShards)));
+                         testing::Combine(testing::Range(0, 2), testing::Range(0, kShards)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(std::get<0>(info.param) == 0 ? "Lease"
+                                                                             : "BothEncodings") +
+                                 "_" + std::to_string(std::get<1>(info.param));
+                         });
