@@ -68,9 +68,16 @@ TEST(CashFlowOtherWriters, EveryLayoutReadsAsLibplistReadsItAndAnUntouchedSaveKe
 
 // Another writer saves the companion document in the binary form, which
 // holds far more entries for its size than the XML form does: it reads
-// within the allowance of that XML form.
-TEST(CashFlowOtherWriters, ABinaryDocumentOfTenThousandEventsReadsAsItsXmlFormDoes)
+// within the allowance of that XML form. The document is large enough to
+// take a while under the sanitizers, so each form is read in a test of its
+// own.
+class CashFlowOtherWritersTenThousandEvents : public testing::TestWithParam<bool>
 {
+};
+
+TEST_P(CashFlowOtherWritersTenThousandEvents, ABinaryDocumentReadsAsItsXmlFormDoes)
+{
+    const bool binaryForm = GetParam();
     constexpr std::int32_t kEvents = 10000;
     TempFolder folder;
     const fs::path xml = folder / "events.qwpd";
@@ -82,30 +89,33 @@ TEST(CashFlowOtherWriters, ABinaryDocumentOfTenThousandEventsReadsAsItsXmlFormDo
         cf.SetDocFile(xml);
         ASSERT_TRUE(cf.WritePlist()) << cf.errorString();
     }
-    const std::string text = ReadFile(xml);
-    plist_t parsed = nullptr;
-    plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &parsed);
-    ASSERT_NE(parsed, nullptr);
-    char* bytes = nullptr;
-    std::uint32_t length = 0;
-    plist_to_bin(parsed, &bytes, &length);
-    plist_free(parsed);
-    ASSERT_NE(bytes, nullptr);
-    const fs::path binary = folder / "binary.qwpd";
-    WriteFile(binary, std::string(bytes, length));
-    plist_to_bin_free(bytes);
-    // Several times denser than the text it stands for.
-    ASSERT_LT(std::uint64_t {length} * 4, text.size());
-
-    for (const fs::path& file : {xml, binary}) {
-        SCOPED_TRACE(file.filename().string());
-        CashFlow cf;
-        ASSERT_TRUE(cf.ReadPlist(file)) << cf.errorString();
-        ASSERT_EQ(EventIds(cf).size(), std::size_t {kEvents});
-        EXPECT_EQ(cf.GetEventIndex(kEvents - 1).comment, "payment 9999");
-        EXPECT_EQ(cf.GetEventIndex(kEvents - 1).amount, 100 + (kEvents - 1) % 97);
+    fs::path file = xml;
+    if (binaryForm) {
+        const std::string text = ReadFile(xml);
+        plist_t parsed = nullptr;
+        plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &parsed);
+        ASSERT_NE(parsed, nullptr);
+        char* bytes = nullptr;
+        std::uint32_t length = 0;
+        plist_to_bin(parsed, &bytes, &length);
+        plist_free(parsed);
+        ASSERT_NE(bytes, nullptr);
+        file = folder / "binary.qwpd";
+        WriteFile(file, std::string(bytes, length));
+        plist_to_bin_free(bytes);
+        // Several times denser than the text it stands for.
+        ASSERT_LT(std::uint64_t {length} * 4, text.size());
     }
+
+    CashFlow cf;
+    ASSERT_TRUE(cf.ReadPlist(file)) << cf.errorString();
+    ASSERT_EQ(EventIds(cf).size(), std::size_t {kEvents});
+    EXPECT_EQ(cf.GetEventIndex(kEvents - 1).comment, "payment 9999");
+    EXPECT_EQ(cf.GetEventIndex(kEvents - 1).amount, 100 + (kEvents - 1) % 97);
 }
+
+INSTANTIATE_TEST_SUITE_P(XmlAndBinaryForms, CashFlowOtherWritersTenThousandEvents,
+                         testing::Bool());
 
 TEST(CashFlowOtherWriters, AValueHeldTwiceAnswersWithTheLaterAndAnUntouchedSaveKeepsBoth)
 {

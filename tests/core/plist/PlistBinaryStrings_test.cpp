@@ -11,12 +11,16 @@
 #include "support/BinaryPlistTexts.h"
 #include "support/PlistTestSupport.h"
 #include "support/RefusedPlist.h"
+#include "support/Shards.h"
 
 #include "core/plist/PlistBinary.h"
 #include "core/plist/plist.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
+
+#include <string>
+#include <tuple>
 
 using namespace BinaryPlistBuilder;
 using namespace PlistTest;
@@ -199,10 +203,12 @@ struct SweepCount
 // its lowest and its seventh bit flipped: each is refused, or read with every
 // key and string the text its bytes spell (BinaryPlistTexts). A refusal
 // that names a damaged string is one that a reader of the format finds too.
-SweepCount SweepSingleByteChanges(const std::string& bytes)
+SweepCount SweepSingleByteChanges(const std::string& bytes, int shard, int shards)
 {
     SweepCount count;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (!Shards::Holds(at, shard, shards))
+            continue;
         const auto byte = static_cast<unsigned char>(bytes[at]);
         for (const unsigned changed : {0x00u, 0x80u, 0xFFu, byte ^ 0x01u, byte ^ 0x40u}) {
             if (changed == byte)
@@ -237,23 +243,40 @@ SweepCount SweepSingleByteChanges(const std::string& bytes)
 
 } // namespace
 
-TEST(PlistBinaryStrings, EverySingleByteChangeIsRefusedOrReadAsItsBytesSpell)
-{
-    const std::string lease =
-        ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "bplist" / "complete-lease.bplist");
-    const std::string both = ListOfBothEncodings();
-    for (const std::string& bytes : {lease, both}) {
-        // The list itself reads, as its bytes spell.
-        plist doc;
-        ASSERT_TRUE(PlistBinary::Read(bytes, doc.root()));
-        const BinaryPlistTexts::Reading spelled = BinaryPlistTexts::Read(bytes);
-        ASSERT_TRUE(spelled.followed);
-        ASSERT_EQ(BinaryPlistTexts::TextNotSpelled(spelled, doc.root()), "");
+// Each list's bytes are changed in this many tests side by side, each
+// taking every such byte.
+constexpr int kShards = 4;
 
-        const SweepCount count = SweepSingleByteChanges(bytes);
-        // The changes reach the strings and the other objects alike.
-        EXPECT_GT(count.read, 0);
-        EXPECT_GT(count.damaged, 50);
-        EXPECT_GT(count.refused, 0);
-    }
+class PlistBinaryStringsSweep : public testing::TestWithParam<std::tuple<int, int>>
+{
+};
+
+TEST_P(PlistBinaryStringsSweep, EverySingleByteChangeIsRefusedOrReadAsItsBytesSpell)
+{
+    const auto [list, shard] = GetParam();
+    const std::string bytes = list == 0
+        ? ReadFile(fs::path(KESTRANE_FIXTURES_DIR) / "bplist" / "complete-lease.bplist")
+        : ListOfBothEncodings();
+    // The list itself reads, as its bytes spell.
+    plist doc;
+    ASSERT_TRUE(PlistBinary::Read(bytes, doc.root()));
+    const BinaryPlistTexts::Reading spelled = BinaryPlistTexts::Read(bytes);
+    ASSERT_TRUE(spelled.followed);
+    ASSERT_EQ(BinaryPlistTexts::TextNotSpelled(spelled, doc.root()), "");
+
+    const SweepCount count = SweepSingleByteChanges(bytes, shard, kShards);
+    // The changes reach the strings and the other objects alike.
+    EXPECT_GT(count.read, 0);
+    EXPECT_GE(count.damaged, Shards::ShareOf(51, kShards));
+    EXPECT_GT(count.refused, 0);
 }
+
+// The lease as the other writer saves it, and a list of strings in both
+// encodings.
+INSTANTIATE_TEST_SUITE_P(Shards, PlistBinaryStringsSweep,
+                         testing::Combine(testing::Range(0, 2), testing::Range(0, kShards)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(std::get<0>(info.param) == 0 ? "Lease"
+                                                                             : "BothEncodings") +
+                                 "_" + std::to_string(std::get<1>(info.param));
+                         });

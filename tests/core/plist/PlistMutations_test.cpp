@@ -6,6 +6,7 @@
 // another list than the one it spells.
 #include "support/LibplistAgreement.h"
 #include "support/PlistTestSupport.h"
+#include "support/Shards.h"
 #include "support/XmlFaults.h"
 
 #include "core/plist/plist.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,16 +130,27 @@ std::vector<fs::path> Fixtures()
     return files;
 }
 
-TEST(PlistMutations, EachDamagedFixtureIsRefusedWithItsReasonOrReadAsLibplistReadsIt)
+// The damaged fixtures run as this many tests side by side.
+constexpr int kShards = 8;
+
+class PlistMutationsShard : public testing::TestWithParam<int>
 {
+};
+
+TEST_P(PlistMutationsShard, EachDamagedFixtureIsRefusedWithItsReasonOrReadAsLibplistReadsIt)
+{
+    const int shard = GetParam();
     const std::vector<fs::path> fixtures = Fixtures();
     ASSERT_GE(fixtures.size(), 6u);
     const TempFolder folder;
     std::size_t refused = 0;
     std::size_t read = 0;
+    std::uint64_t index = 0;
     for (const fs::path& fixture : fixtures) {
         const std::string text = ReadFile(fixture);
         for (const Mutation& mutation : Mutations(text)) {
+            if (!Shards::Holds(index++, shard, kShards))
+                continue;
             SCOPED_TRACE(fixture.filename().string() + ": " + mutation.name);
             WriteFile(folder / "damaged.plist", mutation.text);
             const plist doc(folder / "damaged.plist");
@@ -158,10 +171,12 @@ TEST(PlistMutations, EachDamagedFixtureIsRefusedWithItsReasonOrReadAsLibplistRea
         }
     }
     // A tag removed or doubled, or a stray closing tag, leaves no document
-    // well-formed XML: every one is refused.
-    EXPECT_GT(refused, 1000u) << read;
+    // well-formed XML: every one is refused, over a thousand in all.
+    EXPECT_GE(static_cast<std::int64_t>(refused), Shards::ShareOf(1001, kShards)) << read;
     EXPECT_EQ(read, 0u) << refused;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PlistMutationsShard, testing::Range(0, kShards));
 
 // The damage every XML reader of the program refuses or reads alike, and
 // where libplist, the second reader, takes it otherwise.

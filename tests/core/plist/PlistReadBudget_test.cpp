@@ -193,28 +193,47 @@ TEST(PlistReadBudget, EveryDocumentStaysFarBelowIt)
     EXPECT_GT(doc.root().child("x").count(), 50000);
 }
 
+// The earlier writer's leniencies, one a test: each is read from a file of
+// some megabytes, which takes a while under AddressSanitizer.
+namespace {
+
+Reading LenientReading(int which)
+{
+    constexpr std::size_t kSize = 2u << 20;
+    switch (which) {
+    case 0:
+        return {"bare ampersands", Document(Titled(RepeatedTo("&", kSize))), kSize};
+    case 1:
+        return {"control characters", Document(Titled(RepeatedTo("\x01", kSize))), 0};
+    case 2:
+        return {"control characters between letters",
+                Document(Titled(RepeatedTo("\x01" "a", kSize))), kSize / 2};
+    default:
+        return {"bare ampersands between control characters",
+                Document(Titled(RepeatedTo("&\x02", kSize))), kSize / 2};
+    }
+}
+
+} // namespace
+
 // The earlier writer's leniencies are read through a pass over the bytes
 // before the parser; what it hands the parser is never the whole text made
 // anew (a bare "&" is five bytes to the parser), and reading takes no more
 // than the file and the tree it may spell out, whatever the file holds.
-TEST(PlistReadBudget, TheEarlierWritersLeniencyDoesNotMultiplyTheText)
+class PlistReadBudgetLeniency : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(PlistReadBudgetLeniency, TheEarlierWritersLeniencyDoesNotMultiplyTheText)
 {
 #if !KESTRANE_TEST_ASAN
     GTEST_SKIP() << "the heap's peak is measured by AddressSanitizer's hooks";
 #else
-    constexpr std::size_t kSize = 2u << 20;
-    const Reading readings[] = {
-        {"bare ampersands", Document(Titled(RepeatedTo("&", kSize))), kSize},
-        {"control characters", Document(Titled(RepeatedTo("\x01", kSize))), 0},
-        {"control characters between letters", Document(Titled(RepeatedTo("\x01" "a", kSize))),
-         kSize / 2},
-        {"bare ampersands between control characters",
-         Document(Titled(RepeatedTo("&\x02", kSize))), kSize / 2},
-    };
-    for (const Reading& reading : readings)
-        ExpectWithinTheBudget(reading);
+    ExpectWithinTheBudget(LenientReading(GetParam()));
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLeniency, PlistReadBudgetLeniency, testing::Range(0, 4));
 
 // The parser holds a token that one piece of the text leaves unfinished (a
 // comment, a processing instruction) until it ends, and the pieces it is fed

@@ -11,6 +11,8 @@
 #include "ResultsTestSupport.h"
 #include "ShownLeaseChecks.h"
 
+#include "support/Shards.h"
+
 #include "core/cashflow/MCalcsFinancial.h"
 #include "lease/model/LeaseDecimals.h"
 
@@ -286,8 +288,28 @@ struct Findings
 
 } // namespace
 
-TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
+// The sweep runs as this many tests side by side.
+constexpr int kShards = 8;
+
+// What each shard must find of the kinds of lease too few to fall evenly
+// among the shards: its part of what the whole sweep must find, in
+// proportion to what it found when the floors were set.
+constexpr std::int32_t kLongLeases[kShards] = {25, 20, 28, 22, 33, 22, 28, 27};
+constexpr std::int32_t kRounded[kShards] = {31, 33, 32, 34, 33, 32, 32, 28};
+constexpr std::int32_t kEscrowLeases[kShards] = {6, 3, 4, 9, 4, 8, 5, 6};
+constexpr std::int32_t kNegativeEscrowPayments[kShards] = {85, 68, 0, 0, 84, 0, 0, 265};
+static_assert(Shards::Reach(kLongLeases, 200));
+static_assert(Shards::Reach(kRounded, 250));
+static_assert(Shards::Reach(kEscrowLeases, 40));
+static_assert(Shards::Reach(kNegativeEscrowPayments, 500));
+
+class AprOfShownPaymentsGeneratedLongAndHighGrowthLeases : public testing::TestWithParam<int>
 {
+};
+
+TEST_P(AprOfShownPaymentsGeneratedLongAndHighGrowthLeases, EveryShardsAprRepaysItsLeases)
+{
+    const int shard = GetParam();
     SettingsGuard globals;
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
@@ -296,6 +318,8 @@ TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
     // rows.
     ShownLeaseChecks::Findings shownFound;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        if (!Shards::Holds(seed - 1, shard, kShards))
+            continue;
         LeaseModel model;
         model.lease = Lease(seed);
         model.CalculateLease();
@@ -358,14 +382,17 @@ TEST(AprOfShownPayments, GeneratedLongAndHighGrowthLeases)
         if (!repays)
             found.Report(name + ": APR " + aprText + ofPayments);
     }
-    EXPECT_GE(found.leases, 350);
-    EXPECT_GE(found.longLeases, 200);
-    EXPECT_GE(found.rounded, 250);
-    EXPECT_GE(found.withPoints, 100);
-    EXPECT_GE(found.rates, 300);
+    EXPECT_GE(found.leases, Shards::ShareOf(350, kShards));
+    EXPECT_GE(found.longLeases, kLongLeases[shard]);
+    EXPECT_GE(found.rounded, kRounded[shard]);
+    EXPECT_GE(found.withPoints, Shards::ShareOf(100, kShards));
+    EXPECT_GE(found.rates, Shards::ShareOf(300, kShards));
     EXPECT_EQ(found.faults, 0) << found.reports;
-    EXPECT_GE(shownFound.leases, 350);
-    EXPECT_GE(shownFound.escrowLeases, 40);
-    EXPECT_GE(shownFound.negativeEscrowPayments, 500);
+    EXPECT_GE(shownFound.leases, Shards::ShareOf(350, kShards));
+    EXPECT_GE(shownFound.escrowLeases, kEscrowLeases[shard]);
+    EXPECT_GE(shownFound.negativeEscrowPayments, kNegativeEscrowPayments[shard]);
     ShownLeaseChecks::ExpectNoFaults(shownFound);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, AprOfShownPaymentsGeneratedLongAndHighGrowthLeases,
+                         testing::Range(0, kShards));

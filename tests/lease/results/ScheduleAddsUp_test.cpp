@@ -5,6 +5,8 @@
 #include "ResultsTestSupport.h"
 #include "ShownLeaseChecks.h"
 
+#include "support/Shards.h"
+
 #include "core/cashflow/MCashFlow.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@ using namespace ShownLeaseChecks;
 constexpr std::uint64_t kSeeds = 2400;
 constexpr std::uint64_t kLongSeeds = 400;
 constexpr std::uint64_t kLendingSeeds = 600;
+// Each sweep runs as this many tests side by side.
+constexpr int kShards = 8;
 
 // FNV-1a over texts, each closed by a byte no text holds.
 class Digest
@@ -96,8 +100,55 @@ void AddAllButTheClosingToDigest(const ShownLease& lease, Digest& digest)
 }
 } // namespace
 
-TEST(ScheduleAddsUp, GeneratedLeases)
+// The two digests of each shard's leases rounded to nearest.
+struct ShardDigests
 {
+    std::uint64_t allButTheClosing;
+    std::uint64_t nearest;
+};
+
+// Both digests were last taken when the interest paid of an escrow row came
+// to count the interest held apart that its payment clears; with the
+// interest paid as it was, both read as before. The first was taken before
+// the last row closed with the interest it accrued, and the closing moved
+// nothing of it; the second moved as the last row closed with the interest
+// it accrued and the leftover of the rounding in its payment (a closed last
+// row that accrued none shows no interest, as no other row does, where it
+// showed a zero).
+// Both were taken again when a row's interest came to be decided from its
+// exact value: an exact half goes away from zero, and a near half at many
+// decimals goes the way its exact value lies.
+// And again when payments a calendar month apart on the 28th to the 30th
+// came to be whole periods with no odd days (a month that ends on the later
+// date had counted back to the earlier month's last day).
+constexpr ShardDigests kDigests[kShards] = {
+    {7228902597139950531u, 5297228584601468532u},
+    {15930656854381716261u, 716427698081555955u},
+    {13467878933837568598u, 15147638864783232707u},
+    {11651495336837781031u, 1172203649653069044u},
+    {15073038790088585943u, 7384946358924731956u},
+    {965793180265023469u, 13900136358452487243u},
+    {2365524424210832387u, 12211237007511879913u},
+    {1442791304719982975u, 10124172702492342246u},
+};
+
+// What each shard must find of the kinds of lease too few to fall evenly
+// among the shards: its part of what the whole sweep must find, in
+// proportion to what it found when the floors were set.
+constexpr std::int32_t kPinned[kShards] = {42, 41, 31, 43, 32, 48, 41, 26};
+constexpr std::int32_t kEscrowLeases[kShards] = {5, 8, 4, 10, 5, 9, 5, 8};
+constexpr std::int32_t kHeldInterestCleared[kShards] = {4, 6, 4, 8, 4, 7, 4, 7};
+static_assert(Shards::Reach(kPinned, 300));
+static_assert(Shards::Reach(kEscrowLeases, 50));
+static_assert(Shards::Reach(kHeldInterestCleared, 40));
+
+class ScheduleAddsUpGeneratedLeases : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(ScheduleAddsUpGeneratedLeases, EveryShardAddsUp)
+{
+    const int shard = GetParam();
     SettingsGuard globals;
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
@@ -105,6 +156,8 @@ TEST(ScheduleAddsUp, GeneratedLeases)
     Digest nearest;
     Digest allButTheClosing;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        if (!Shards::Holds(seed - 1, shard, kShards))
+            continue;
         WithFigures(GeneratedLeases::Lease(seed), found, [&](const ShownLease& lease) {
             const Name name = [&] {
                 return "lease " + std::to_string(seed) + " (" +
@@ -119,37 +172,38 @@ TEST(ScheduleAddsUp, GeneratedLeases)
             CheckShownLease(lease, name, found);
         });
     }
-    EXPECT_GE(found.leases, 2000);
-    EXPECT_GE(found.roundedUpOrDown, 800);
-    EXPECT_GE(pinned, 300);
-    EXPECT_GE(found.closedWithLeftover, 500);
-    EXPECT_GE(found.escrowLeases, 50);
-    EXPECT_GE(found.heldInterestCleared, 40);
+    EXPECT_GE(found.leases, Shards::ShareOf(2000, kShards));
+    EXPECT_GE(found.roundedUpOrDown, Shards::ShareOf(800, kShards));
+    EXPECT_GE(pinned, kPinned[shard]);
+    EXPECT_GE(found.closedWithLeftover, Shards::ShareOf(500, kShards));
+    EXPECT_GE(found.escrowLeases, kEscrowLeases[shard]);
+    EXPECT_GE(found.heldInterestCleared, kHeldInterestCleared[shard]);
     ExpectNoFaults(found);
-    // Both digests were last taken when the interest paid of an escrow row
-    // came to count the interest held apart that its payment clears; with
-    // the interest paid as it was, both read as before. The first was taken
-    // before the last row closed with the interest it accrued, and the
-    // closing moved nothing of it.
-    // Both were taken again when a row's interest came to be decided from
-    // its exact value: an exact half goes away from zero, and a near half at
-    // many decimals goes the way its exact value lies.
-    // And again when payments a calendar month apart on the 28th to the
-    // 30th came to be whole periods with no odd days (a month that ends on
-    // the later date had counted back to the earlier month's last day).
-    EXPECT_EQ(allButTheClosing.value(), 13416343692304951096u) << allButTheClosing.value();
-    // The last row closed with the interest it accrued and the leftover of
-    // the rounding in its payment; a closed last row that accrued none shows
-    // no interest, as no other row does, where it showed a zero.
-    EXPECT_EQ(nearest.value(), 9267878263720951191u) << nearest.value();
+    EXPECT_EQ(allButTheClosing.value(), kDigests[shard].allButTheClosing)
+        << allButTheClosing.value();
+    EXPECT_EQ(nearest.value(), kDigests[shard].nearest) << nearest.value();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ScheduleAddsUpGeneratedLeases, testing::Range(0, kShards));
+
+constexpr std::int32_t kLongEscrowLeases[kShards] = {8, 2, 5, 6, 5, 6, 6, 4};
+constexpr std::int32_t kLongHeldInterestCleared[kShards] = {8, 3, 5, 7, 5, 6, 7, 4};
+constexpr std::int32_t kNegativeLastPayments[kShards] = {9, 7, 6, 6, 6, 5, 10, 5};
+static_assert(Shards::Reach(kLongEscrowLeases, 40));
+static_assert(Shards::Reach(kLongHeldInterestCleared, 40));
+static_assert(Shards::Reach(kNegativeLastPayments, 50));
 
 // Long leases at rates up to 30 % in whole units, where the leftover of the
 // payment's rounding grows largest by the last row, and the typed leases
 // whose closed last row shows a negative payment: the same checks, and a
 // negative payment cell is always told.
-TEST(ScheduleAddsUp, LongAndHighGrowthLeases)
+class ScheduleAddsUpLongAndHighGrowthLeases : public testing::TestWithParam<int>
 {
+};
+
+TEST_P(ScheduleAddsUpLongAndHighGrowthLeases, EveryShardAddsUp)
+{
+    const int shard = GetParam();
     SettingsGuard globals;
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
@@ -161,17 +215,26 @@ TEST(ScheduleAddsUp, LongAndHighGrowthLeases)
                 found);
         });
     };
-    for (std::uint64_t seed = 1; seed <= kLongSeeds; ++seed)
-        check(GeneratedLeases::LongLease(seed), "long lease " + std::to_string(seed));
-    for (const LastPaymentLease& typed : kLastPaymentLeases)
-        check(GeneratedLeases::Lease(typed),
-              std::string("typed lease ") + typed.amount + " at " + typed.rate + " %");
-    EXPECT_GE(found.leases, kLongSeeds * 3 / 4);
-    EXPECT_GE(found.escrowLeases, 40);
-    EXPECT_GE(found.heldInterestCleared, 40);
-    EXPECT_GE(found.negativeLastPayments, 50);
+    for (std::uint64_t seed = 1; seed <= kLongSeeds; ++seed) {
+        if (Shards::Holds(seed - 1, shard, kShards))
+            check(GeneratedLeases::LongLease(seed), "long lease " + std::to_string(seed));
+    }
+    // The typed leases follow the long ones in the sweep.
+    for (std::size_t t = 0; t < kLastPaymentLeases.size(); ++t) {
+        const LastPaymentLease& typed = kLastPaymentLeases[t];
+        if (Shards::Holds(kLongSeeds + t, shard, kShards))
+            check(GeneratedLeases::Lease(typed),
+                  std::string("typed lease ") + typed.amount + " at " + typed.rate + " %");
+    }
+    EXPECT_GE(found.leases, Shards::ShareOf(kLongSeeds * 3 / 4, kShards));
+    EXPECT_GE(found.escrowLeases, kLongEscrowLeases[shard]);
+    EXPECT_GE(found.heldInterestCleared, kLongHeldInterestCleared[shard]);
+    EXPECT_GE(found.negativeLastPayments, kNegativeLastPayments[shard]);
     ExpectNoFaults(found);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ScheduleAddsUpLongAndHighGrowthLeases,
+                         testing::Range(0, kShards));
 
 // Totals summed as doubles drifted from the sums of their cells once the
 // figures carried many decimals: 375 semimonthly rows at 9 decimals showed
