@@ -15,6 +15,10 @@
 #                        question answered at most, the program still asks.
 #   save-as-at-once      Ctrl+Shift+S on an untitled lease and a name typed
 #                        at once: the lease is saved under that name.
+#   save-as-saved-at-once
+#                        The same on a saved document, whose own file the
+#                        dialog chose for it: the file typed is written and
+#                        the open file is left as it was.
 set -uo pipefail
 
 program=$1
@@ -191,6 +195,20 @@ save-as-at-once)
     shot typed
     confirm_until_saved "$HOME/Documents/mdktdfwg.qwkv" ||
         fail "not saved as typed: $(cd "$work" && find . -name "*.qwkv")"
+    ;;
+save-as-saved-at-once)
+    cp "$documents/complete-lease.qwkv" "$work/docs/a.qwkv"
+    start "$work/docs/a.qwkv"
+    wait_for 60 lease_shown a.qwkv || fail "a.qwkv did not open"
+    focus_lease a.qwkv || fail "a.qwkv never had the keyboard"
+    xdotool key ctrl+shift+s
+    xdotool type --delay 40 mdktdfwg
+    wait_for 30 focused_is "Save this document as" || fail "no Save As came"
+    shot typed
+    confirm_until_saved "$work/docs/mdktdfwg.qwkv" ||
+        fail "not saved as typed: $(cd "$work" && find . -name "*.qwkv")"
+    [ "$(digest "$work/docs/a.qwkv")" = "$(digest "$documents/complete-lease.qwkv")" ] ||
+        fail "the open file was written"
     ;;
 *)
     echo "no such case: $case_name"
