@@ -13,7 +13,6 @@
 #include "ui/controls/PlatformChoicePresenter.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -220,8 +219,9 @@ TEST_F(QuitQuestions, AFileDialogTheUserOpensTakesTheNameTypedAtOnce)
 }
 
 // The Save As that follows Save in the quit question of an untitled window
-// keeps the name typed from 60 ms after it shows, while Return at 100 ms
-// does nothing; read, Return saves under that name and the program quits.
+// keeps the name typed from 60 ms after it shows, while a Return at 100 ms,
+// still in its first moment, does nothing; read, Return saves under that
+// name and the program quits.
 TEST_F(QuitQuestions, TheSaveAsAfterAQuestionKeepsTheNameTypedAndNoEarlyReturn)
 {
     MakeApp();
@@ -236,10 +236,6 @@ TEST_F(QuitQuestions, TheSaveAsAfterAQuestionKeepsTheNameTypedAndNoEarlyReturn)
                   const QPointer<QMessageBox> box = Question();
                   ASSERT_NE(box, nullptr);
                   ASSERT_TRUE(WaitUntilReadable(box.data()));
-                  // Started before the dialog comes: never later than its
-                  // own moment.
-                  QElapsedTimer clock;
-                  clock.start();
                   Return(*box);
 
                   const QPointer<QFileDialog> dialog = FileDialog();
@@ -252,13 +248,18 @@ TEST_F(QuitQuestions, TheSaveAsAfterAQuestionKeepsTheNameTypedAndNoEarlyReturn)
                   EXPECT_EQ(name->text(), QStringLiteral("marchlease"));
                   QTest::qWait(40);
                   Return(*dialog);
-                  QCoreApplication::processEvents();
-                  // Only a Return that came within the moment tells.
-                  if (clock.elapsed() < DialogAnswer::kReadMilliseconds) {
+                  // The dialog judged the Return as it was sent, by its own
+                  // clock: still in its moment now, it was then, and the
+                  // Return answered nothing. On a busy machine the moment
+                  // may have passed first, and the Return answers.
+                  if (dialog && !DialogAnswer::Readable(*dialog)) {
+                      QCoreApplication::processEvents();
                       EXPECT_TRUE(dialog && dialog->isVisible());
                   }
-                  ASSERT_TRUE(WaitUntilReadable(dialog.data()));
-                  Return(*dialog);
+                  if (dialog && dialog->isVisible()) {
+                      ASSERT_TRUE(WaitUntilReadable(dialog.data()));
+                      Return(*dialog);
+                  }
                   ASSERT_TRUE(QTest::qWaitFor([this] {
                       return fs::exists(folder.path() / "marchlease.qwkv");
                   }));

@@ -15,6 +15,10 @@
 #                        question answered at most, the program still asks.
 #   save-as-at-once      Ctrl+Shift+S on an untitled lease and a name typed
 #                        at once: the lease is saved under that name.
+#   save-as-saved-at-once
+#                        The same on a saved document, whose own file the
+#                        dialog chose for it: the file typed is written and
+#                        the open file is left as it was.
 set -uo pipefail
 
 program=$1
@@ -132,6 +136,21 @@ confirm_until_saved() {
 
 digest() { md5sum "$@" | cut -d' ' -f1; }
 
+# Save As chosen with its keys in the lease window named `name`, and the
+# name of `file` typed at once, before the dialog can be on screen; Return
+# then, until `file` is written.
+save_as_typed_at_once() {
+    local name=$1 file=$2
+    wait_for 60 lease_shown "$name" || fail "no $name window came"
+    focus_lease "$name" || fail "$name never had the keyboard"
+    xdotool key ctrl+shift+s
+    xdotool type --delay 40 "$(basename "$file" .qwkv)"
+    wait_for 30 focused_is "Save this document as" || fail "no Save As came"
+    shot typed
+    confirm_until_saved "$file" ||
+        fail "not saved as typed: $(cd "$work" && find . -name "*.qwkv")"
+}
+
 case "$case_name" in
 save-after-question)
     start
@@ -183,14 +202,14 @@ held-space)
     ;;
 save-as-at-once)
     start
-    wait_for 60 lease_shown untitled || fail "no lease window came"
-    focus_lease untitled || fail "the lease window never had the keyboard"
-    xdotool key ctrl+shift+s
-    xdotool type --delay 40 mdktdfwg
-    wait_for 30 focused_is "Save this document as" || fail "no Save As came"
-    shot typed
-    confirm_until_saved "$HOME/Documents/mdktdfwg.qwkv" ||
-        fail "not saved as typed: $(cd "$work" && find . -name "*.qwkv")"
+    save_as_typed_at_once untitled "$HOME/Documents/mdktdfwg.qwkv"
+    ;;
+save-as-saved-at-once)
+    cp "$documents/complete-lease.qwkv" "$work/docs/a.qwkv"
+    start "$work/docs/a.qwkv"
+    save_as_typed_at_once a.qwkv "$work/docs/mdktdfwg.qwkv"
+    [ "$(digest "$work/docs/a.qwkv")" = "$(digest "$documents/complete-lease.qwkv")" ] ||
+        fail "the open file was written"
     ;;
 *)
     echo "no such case: $case_name"

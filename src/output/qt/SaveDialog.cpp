@@ -3,6 +3,7 @@
 #include "ui/controls/DocumentFolder.h"
 #include "ui/controls/FileDialogTypes.h"
 #include "ui/controls/ReplaceQuestion.h"
+#include "ui/controls/TypedFileName.h"
 #include "ui/controls/WaitingOnUser.h"
 
 #include <QFileDialog>
@@ -31,6 +32,7 @@ void FileDialogPresenter::Ask(const SaveDialogRequest& request, QWidget* window,
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);
     dialog.setNameFilters(request.filters);
     dialog.selectFile(request.suggestedName);
+    TypedFileName::Keep(dialog);
     // Quit from another window must not close the window under its dialog.
     WaitingOnUser::Open(
         dialog, [made, filters = request.filters, answered = std::move(answered)](int result) {

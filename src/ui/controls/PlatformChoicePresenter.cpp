@@ -2,6 +2,7 @@
 
 #include "ui/controls/DocumentFolder.h"
 #include "ui/controls/FileDialogTypes.h"
+#include "ui/controls/TypedFileName.h"
 #include "ui/controls/WaitingOnUser.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ std::unique_ptr<QFileDialog> PlatformChoicePresenter::BuildFileDialog(const File
         dialog->setNameFilters(request.filters);
     if (!request.suggestedName.isEmpty())
         dialog->selectFile(request.suggestedName);
+    TypedFileName::Keep(*dialog);
     if (!request.defaultSuffix.isEmpty())
         dialog->setDefaultSuffix(request.defaultSuffix);
     // The caller asks before replacing, once the name has its suffix: the
