@@ -4,7 +4,7 @@
 
 #include "core/dates/ActuarialDaycount.h"
 #include "lease/model/LeaseDecimals.h"
-#include "lease/model/MMinMax.h"
+#include "lease/model/OptionLimits.h"
 #include "lease/model/WholeNumber.h"
 
 #include <algorithm>
@@ -41,8 +41,7 @@ std::int32_t LeaseModel::PercentageDecimals() const
 
 double LeaseModel::LimitBase() const
 {
-    const double amount = lease.value[LeaseSlot::kAmount];
-    return lease.valid[LeaseSlot::kAmount] && amount > 0 ? amount : MMinMax::AppMaximumAmount();
+    return OptionLimits::LimitBaseOf(lease);
 }
 
 void LeaseModel::SetCashFlowValues()

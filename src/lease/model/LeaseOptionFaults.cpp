@@ -46,6 +46,8 @@ struct Limits
     double base = 0;
     // The seasonal months' fixed amounts as the term pays them.
     double seasonal = 0;
+    // The lease's own amount, which the months share with the other options.
+    double leaseBase = 0;
     std::int32_t amountDecimals = 0;
     std::int32_t percentageDecimals = 0;
 };
@@ -180,9 +182,13 @@ std::optional<OptionFault> JudgeSeasonal(const CFLeaseRecord& lease, const Limit
     }
     // The months together as the lease's term pays them, each within its
     // limit but with the others, or its own recurrence, passing what the
-    // lease leaves. A term or frequency changed after the sheet closed is
-    // judged here.
-    if (pass == Pass::Values && limits.seasonal > most)
+    // other options leave of the lease's own amount, as the sheet caps them.
+    // A term, frequency or amount changed after the sheet closed is judged
+    // here: six months of 1,000 on a lease of 10,000 paid over four years
+    // take 24,000 and solved at a negative payment.
+    if (pass == Pass::Values && limits.seasonal > 0 &&
+        limits.seasonal >
+            OptionLimits::SeasonalMaxAmounts(options, limits.leaseBase, limits.amountDecimals))
         return Fault(Setting::SeasonalValue, Kind::OutsideLimits);
     return std::nullopt;
 }
@@ -229,10 +235,13 @@ std::optional<OptionFault> JudgeOptions(const CFLeaseRecord& lease)
     // The limits of a lease of the largest amount: the lease amount has a
     // minimum of its own that the options raise, and a smaller amount must
     // not turn a stored option into a fault. The seasonal months that share
-    // what is left with the other options are judged with them at the months.
+    // what is left with the other options are judged with them at the months,
+    // against the lease's own amount: the minimum does not count them, their
+    // total moving with the term.
     const double base = MMinMax::AppMaximumAmount();
     const Limits limits {OptionLimits::MaxPercentage(options, base, 0), base,
-                         OptionLimits::SeasonalTotalOf(lease), LeaseDecimals::Amounts(lease),
+                         OptionLimits::SeasonalTotalOf(lease), OptionLimits::LimitBaseOf(lease),
+                         LeaseDecimals::Amounts(lease),
                          LeaseDecimals::Percentages(lease)};
     const StepSettings up {Setting::StepUpCount, Setting::StepUpPayments, Setting::StepUpType,
                            Setting::StepUpValue};

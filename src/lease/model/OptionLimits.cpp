@@ -4,6 +4,7 @@
 #include "lease/model/CFLeaseRecord.h"
 #include "lease/model/CFOptions.h"
 #include "lease/model/LeaseDecimals.h"
+#include "lease/model/MMinMax.h"
 #include "lease/model/PaymentPlan.h"
 
 #include <algorithm>
@@ -59,6 +60,12 @@ double PercentLeft(double left, double maxPercentage, double otherPct,
 }
 
 } // namespace
+
+double LimitBaseOf(const CFLeaseRecord& lease)
+{
+    const double amount = lease.value[LeaseSlot::kAmount];
+    return lease.valid[LeaseSlot::kAmount] && amount > 0 ? amount : MMinMax::AppMaximumAmount();
+}
 
 FixedAmounts FixedAmountsOf(const CFOptions& options)
 {

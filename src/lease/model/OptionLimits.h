@@ -15,6 +15,10 @@ class CFSeasonal;
 
 namespace OptionLimits {
 
+// The lease amount a lease's limits are taken of: its own when it is valid
+// and above 0, else the largest the window takes.
+double LimitBaseOf(const CFLeaseRecord& lease);
+
 // The fixed amounts of both step schedules and the residual together, as the
 // calculation counts them, and the magnitude of the terms they were added
 // from: the source that a rounding of the total, or of what is computed from

@@ -273,11 +273,12 @@ inline void Options(Builder& b)
         l.value[LeaseSlot::kPaymentsPerYear] = 1;
         l.value[LeaseSlot::kCompounding] = 1;
         // Every payment (all in February) a fixed amount: no payment is a
-        // share of the solved one. Six months, the most the sheet selects.
+        // share of the solved one. Six months, the most the sheet selects;
+        // the twelve Februaries pay 24,000 of the 25,000.
         for (std::size_t m = 1; m <= 6; ++m) {
             l.options.seasonal.month[m] = true;
             l.options.seasonal.monthtype[m] = CFStep::kFixedAmount;
-            l.options.seasonal.monthamt[m] = 3000;
+            l.options.seasonal.monthamt[m] = 2000;
             l.options.seasonal.monthamtvalid[m] = true;
         }
     });

@@ -6,6 +6,7 @@
 
 #include "core/dates/MDatesStepping.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,10 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     // One payment a year, in February, a fixed seasonal month: no event is a
     // share of the payment. What the fixed payments repay of 10,000 decides
     // the APR, the rate solver's reserved answers included; payments that
-    // leave the schedule owing, or paid over, have none.
+    // leave the schedule owing have none. Payments that take more than the
+    // lease's own amount are no lease: their total is at fault, and nothing
+    // is calculated (they showed a paid-over schedule and, for one of
+    // 10,083.33, a rate of 10 %).
     Set(LeaseSlot::kPaymentsPerYear, 1);
     Set(LeaseSlot::kPayments, 3);
     CFSeasonal& seasonal = model.lease.options.seasonal;
@@ -194,34 +198,36 @@ TEST_F(LeaseCalculation, NothingToSolveGivesPaymentZero)
     {
         std::int32_t n;
         double payment;
+        bool fits;
         double lowest;
         double highest;
-        bool aprValid;
     } cases[] = {
-        // 12,000 for 10,000 within 25 months: the schedule ends paid over, the
-        // excess no interest of the lease (it would have shown 17 to 19 %)
-        {3, 4000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false},
-        {3, 3000, -1, -1, false}, // less than the amount: no rate
-        {3, 20000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach,
-         false}, // above 100 %
+        {3, 4000, false, 0, 0}, // 12,000 for 10,000
+        {3, 3000, true, -1, -1}, // less than the amount: no rate
+        {3, 20000, false, 0, 0},
         // Exactly the amount: the interest stays owed, and a rate of 0 would
         // count it as forgiven.
-        {2, 5000, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach, false},
-        // The amount and a month's interest a month later: settled, at the rate.
-        {1, 10'083.33, 9.999, 10.001, true},
+        {2, 5000, true, CashFlowData::kRateOutOfReach, CashFlowData::kRateOutOfReach},
+        {1, 10'083.33, false, 0, 0}, // the amount and a month's interest
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
         Set(LeaseSlot::kPayments, c.n);
         seasonal.monthamt[2] = c.payment;
         seasonal.monthamtvalid[2] = true;
         model.CalculateLease();
-        EXPECT_EQ(model.cf.GetUnknownCount(), 0);
         EXPECT_EQ(model.cf.variable(), 0);
+        EXPECT_FALSE(model.AprValid());
+        if (!c.fits) {
+            EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), LeaseCodes::Setting::SeasonalValue);
+            EXPECT_FALSE(model.PaymentValid());
+            continue;
+        }
+        EXPECT_EQ(model.cf.GetUnknownCount(), 0);
         EXPECT_EQ(model.paymentResult(), LeaseModel::PaymentResult::NothingToSolve);
         EXPECT_TRUE(model.PaymentValid());
-        EXPECT_GE(model.apr, c.lowest) << c.payment;
-        EXPECT_LE(model.apr, c.highest) << c.payment;
-        EXPECT_EQ(model.AprValid(), c.aprValid) << c.payment;
+        EXPECT_GE(model.apr, c.lowest);
+        EXPECT_LE(model.apr, c.highest);
     }
 }
 

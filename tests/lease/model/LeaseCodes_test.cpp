@@ -595,6 +595,9 @@ TEST_F(LeaseCodesTest, FixedAmountsThatTakeExactlyWhatIsLeftFitAndAPartOfAUnitMo
             PercentAdvance(o.advance, 23.92);
             c.edit(o);
         });
+        // The largest lease: the seasonal months share what the others
+        // leave of the lease's own amount.
+        Set(LeaseSlot::kAmount, 100'000'000);
         EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
         // What fits asks for no lease above the largest.
         if (c.unknown == std::nullopt) {
@@ -651,6 +654,53 @@ TEST_F(LeaseCodesTest, SeasonalMonthsAreJudgedAsTheTermPaysThem)
     EXPECT_EQ(LeaseCodes::OptionFaultMessage(*fault),
               "The total of the seasonal payments is outside its limits, the lease is not "
               "calculated until it is changed");
+}
+
+// The months share what the other options leave of the lease's own amount,
+// not of the largest lease: six months of 1,000 on a lease of 10,000 fit a
+// year of payments, and a term made 48 payments, or an amount lowered, after
+// they were set puts their total at fault (it solved at a payment of
+// -472.76). Months the term never pays take nothing.
+TEST_F(LeaseCodesTest, SeasonalMonthsShareTheLeasesOwnAmount)
+{
+    struct AmountCase
+    {
+        const char* name;
+        double amount;
+        double payments;
+        double each;
+        double advance;
+        std::optional<Setting> unknown;
+    };
+    // Regular payments from February 2024: July to December are each paid
+    // once on 13 payments, four times on 48.
+    const AmountCase cases[] = {
+        {"a year of payments", 10'000, 13, 1000, 0, std::nullopt},
+        {"the term made 48 payments", 10'000, 48, 1000, 0, Setting::SeasonalValue},
+        {"all of the amount", 24'000, 48, 1000, 0, std::nullopt},
+        {"a cent more than the amount", 23'999.99, 48, 1000, 0, Setting::SeasonalValue},
+        {"all an advance of 25 % leaves", 8'000, 13, 1000, 25, std::nullopt},
+        {"more than an advance of 25 % leaves", 7'999.99, 13, 1000, 25, Setting::SeasonalValue},
+        {"months the term never pays", 10'000, 5, 6000, 0, std::nullopt},
+    };
+    for (const AmountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithOptions([&c](CFOptions& o) {
+            if (c.advance > 0)
+                PercentAdvance(o.advance, c.advance);
+            for (std::size_t m = 7; m <= 12; ++m)
+                FixedMonth(o.seasonal, m, c.each);
+        });
+        Set(LeaseSlot::kAmount, c.amount);
+        Set(LeaseSlot::kPayments, c.payments);
+        EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), c.unknown);
+        model.CalculateLease();
+        // A lease at fault yields no figure; one that fits never solves below 0.
+        EXPECT_EQ(model.PaymentValid(), c.unknown == std::nullopt);
+        if (model.PaymentValid()) {
+            EXPECT_GE(model.cf.variable(), 0);
+        }
+    }
 }
 
 TEST_F(LeaseCodesTest, EachOptionAtFaultIsNamed)

@@ -4,6 +4,8 @@
 
 #include "core/dates/ActuarialDaycount.h"
 #include "core/dates/MNumberFormatting.h"
+#include "lease/model/LeaseDecimals.h"
+#include "lease/model/OptionLimits.h"
 #include "lease/model/OptionLists.h"
 #include "texts/CodedLists.h"
 
@@ -109,6 +111,24 @@ double Sequence::Figure(double low, double high, std::int32_t decimals)
     return value;
 }
 
+void FitSeasonalMonths(CFLeaseRecord& lease)
+{
+    CFSeasonal& seasonal = lease.options.seasonal;
+    const std::int32_t d = LeaseDecimals::Amounts(lease);
+    const double most = OptionLimits::SeasonalMaxAmounts(
+        lease.options, OptionLimits::LimitBaseOf(lease), d);
+    // Each pass rounds down, and 0 always fits: a few passes at most.
+    for (double total = OptionLimits::SeasonalTotalOf(lease); total > 0 && total > most;
+         total = OptionLimits::SeasonalTotalOf(lease)) {
+        const double share = std::max(most, 0.0) / total;
+        for (std::size_t m = 1; m <= 12; ++m) {
+            if (seasonal.month[m] && seasonal.monthtype[m] == CFStep::kFixedAmount)
+                seasonal.monthamt[m] = MNumberFormatting::RoundValue(
+                    seasonal.monthamt[m] * share, d, MNumberFormatting::kRoundDown);
+        }
+    }
+}
+
 CFLeaseRecord Lease(std::uint64_t seed)
 {
     Sequence s(seed);
@@ -166,6 +186,7 @@ CFLeaseRecord Lease(std::uint64_t seed)
         r.amtvalid = true;
         r.occurs = s.Between(CFResidual::kOnNormalEndDate, CFResidual::kOnLastPaymentDate);
     }
+    FitSeasonalMonths(l);
     return l;
 }
 
@@ -209,7 +230,7 @@ CFLeaseRecord LongLease(std::uint64_t seed)
     return l;
 }
 
-CFLeaseRecord LendingLease(std::uint64_t seed)
+CFLeaseRecord LargeSeasonalLease(std::uint64_t seed)
 {
     CFLeaseRecord l = Lease(seed);
     // Apart from the seeds of Lease, so that the draws below are new ones.
@@ -234,6 +255,7 @@ CFLeaseRecord LendingLease(std::uint64_t seed)
         seasonal.monthamt[m] = s.Figure(amount / 4, amount / 2, std::min(d, 2));
         seasonal.monthamtvalid[m] = true;
     }
+    FitSeasonalMonths(l);
     return l;
 }
 

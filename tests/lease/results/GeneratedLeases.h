@@ -37,18 +37,28 @@ private:
 // The lease of a seed.
 CFLeaseRecord Lease(std::uint64_t seed);
 
+// Scales the fixed seasonal months of a lease down, each rounded down at the
+// amount decimals, until they fit what the other options leave of its own
+// amount as its term pays them, as the seasonal sheet caps them: a lease
+// whose months take more is at fault and yields no figure. Months that fit
+// are left as they are. Called after the amount, the term and the options
+// are set.
+void FitSeasonalMonths(CFLeaseRecord& lease);
+
 // A long lease of a seed, where the rounding's leftover and the growth of
 // interest are largest: up to 720 payments, amounts in whole units, rates
 // from 0 % to 30 %, every compute method, and steps that may pay less than
 // the interest.
 CFLeaseRecord LongLease(std::uint64_t seed);
 
-// A lease of a seed under the US rule whose regular payments mostly lend:
-// the lease of Lease(seed) with simple interest under the US rule, by the
-// check box or by its own compute method, at most six amount decimals, and
-// two to four months of fixed seasonal payments of a quarter to a half of
-// the amount each.
-CFLeaseRecord LendingLease(std::uint64_t seed);
+// A lease of a seed under the US rule whose seasonal payments take most of
+// the amount: the lease of Lease(seed) with simple interest under the US
+// rule, by the check box or by its own compute method, at most six amount
+// decimals, and two to four months of fixed seasonal payments of a quarter
+// to a half of the amount each, fitted to all the lease leaves over its
+// term. The regular payments that are left mostly pay less than the
+// interest, which is held apart.
+CFLeaseRecord LargeSeasonalLease(std::uint64_t seed);
 
 // A lease of the table of typed leases whose last payment is closed large.
 CFLeaseRecord Lease(const LastPaymentLease& typed);

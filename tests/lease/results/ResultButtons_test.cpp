@@ -69,19 +69,19 @@ void ThreeFixedYearlyPayments(CalculatedLease& lease, double amount)
 
 } // namespace
 
-TEST(ResultButtons, NegativeTotalInterestKeepsItsSignAndTheUsersSeparators)
+// Three fixed yearly payments of 12,000 on 10,000 take more than the lease's
+// own amount: no lease, and no figure. They showed a payment of 0,00 and a
+// total interest of -1.595,64, the credit earning more than the debt cost.
+TEST(ResultButtons, FixedPaymentsAboveTheAmountShowNoFigure)
 {
-    // Three fixed yearly payments of 12,000 on 10,000: from the first payment
-    // on the lessee is in credit, and the credit earns more interest than
-    // the debt cost.
     CalculatedLease lease;
     ThreeFixedYearlyPayments(lease, 12000);
     NumberSeparatorsGuard german {",", "."};
     lease.Calculate();
-    EXPECT_EQ(lease.results->Result(ResultButtons::kPeriodicPayment), "0,00");
-    EXPECT_EQ(lease.results->Result(ResultButtons::kTotalPaid), "36.000,00");
-    EXPECT_EQ(lease.results->ClipBoardCopy(ResultButtons::kTotalInterest, 3),
-              "Total interest: -1.595,64");
+    for (std::int32_t i = 0; i < ResultButtons::kCount; ++i) {
+        EXPECT_EQ(lease.results->Result(i), "") << i;
+        EXPECT_EQ(lease.results->ClipBoardCopy(i, 3), std::nullopt) << i;
+    }
 }
 
 // Less paid than financed: the interest is what the interest column adds up

@@ -21,7 +21,7 @@ using namespace ShownLeaseChecks;
 
 constexpr std::uint64_t kSeeds = 2400;
 constexpr std::uint64_t kLongSeeds = 400;
-constexpr std::uint64_t kLendingSeeds = 600;
+constexpr std::uint64_t kLargeSeasonalSeeds = 600;
 // Each sweep runs as this many tests side by side.
 constexpr int kShards = 8;
 
@@ -121,8 +121,11 @@ struct ShardDigests
 // And again when payments a calendar month apart on the 28th to the 30th
 // came to be whole periods with no odd days (a month that ends on the later
 // date had counted back to the earlier month's last day).
+// The first shard's moved when the generated seasonal months came to be
+// fitted to what each lease leaves of its own amount: a lease whose months
+// take more is at fault and shows no figure.
 constexpr ShardDigests kDigests[kShards] = {
-    {7228902597139950531u, 5297228584601468532u},
+    {9486134336986904727u, 12136004192135397856u},
     {15930656854381716261u, 716427698081555955u},
     {13467878933837568598u, 15147638864783232707u},
     {11651495336837781031u, 1172203649653069044u},
@@ -285,30 +288,30 @@ TEST(ScheduleAddsUp, TotalsOfManyDecimalsAreTheSumsOfTheirCells)
     }
 }
 
-// Leases under the US rule whose regular payments lend between large
-// seasonal payments: the money lent bears interest as principal while only
-// the interest the lessee owes is held apart, so every row's interest is its
-// period's rate on the principal due shown before it, and the rows and
-// totals still add up.
-TEST(ScheduleAddsUp, USRuleLeasesThatLend)
+// Leases under the US rule whose seasonal payments take all the lease
+// leaves: the regular payments left pay less than the interest, which is
+// held apart without interest until a payment clears it, so every row's
+// interest is its period's rate on the principal due shown before it, and
+// the rows and totals still add up.
+TEST(ScheduleAddsUp, USRuleLeasesWithLargeSeasonalPayments)
 {
     SettingsGuard globals;
     NumberSeparatorsGuard separators {".", ","};
     Findings found;
-    for (std::uint64_t seed = 1; seed <= kLendingSeeds; ++seed) {
-        WithFigures(GeneratedLeases::LendingLease(seed), found, [&](const ShownLease& lease) {
-            CheckShownLease(
-                lease,
-                [&] {
-                    return "lending lease " + std::to_string(seed) + " (" +
-                        GeneratedLeases::Describe(lease.model.lease) + ")";
-                },
-                found);
-        });
+    for (std::uint64_t seed = 1; seed <= kLargeSeasonalSeeds; ++seed) {
+        WithFigures(GeneratedLeases::LargeSeasonalLease(seed), found,
+                    [&](const ShownLease& lease) {
+                        CheckShownLease(
+                            lease,
+                            [&] {
+                                return "large seasonal lease " + std::to_string(seed) + " (" +
+                                    GeneratedLeases::Describe(lease.model.lease) + ")";
+                            },
+                            found);
+                    });
     }
-    EXPECT_GE(found.usRuleLending, 300);
-    EXPECT_GE(found.escrowLeases, 300);
-    EXPECT_GE(found.negativeEscrowPayments, 5000);
+    EXPECT_GE(found.escrowLeases, 280);
+    EXPECT_GE(found.heldInterestCleared, 270);
     ExpectNoFaults(found);
 }
 

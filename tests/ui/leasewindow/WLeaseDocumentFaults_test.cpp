@@ -203,6 +203,10 @@ std::vector<Row> Rows()
             rows.push_back({"Value", element, NotValid(name), real});
         rows.push_back({"Value", "<real>-5</real>", Outside(name), real});
     }
+    // A month within its own limits that, as the term pays it, takes more
+    // than the lease's own amount: the months together are named.
+    rows.push_back(
+        {"Value", "<real>1000000</real>", Outside("total of the seasonal payments"), "333.5"});
     return rows;
 }
 

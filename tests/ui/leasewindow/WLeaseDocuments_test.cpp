@@ -397,15 +397,16 @@ TEST_F(LeaseWindowDocuments, EveryReadableFixtureOpensAndShowsItsValues)
     EXPECT_EQ(opened, 14);
 }
 
-// Fixed seasonal payments that repay more than the lease make its regular
-// payment negative. Opened, the document is calculated once its window is
-// filled and shown, and warns once: calculated while it was filled as well,
-// it warned twice, the first time before its window showed, and the window
-// system left the keyboard with the window instead of the warning.
-TEST_F(LeaseWindowDocuments, ADocumentWithANegativePaymentWarnsOnceItsWindowIsShown)
+// Three yearly payments, all in February, all interest only: the balance
+// is left over after the last one. Opened, the document is calculated once
+// its window is filled and shown, and warns once: calculated while it was
+// filled as well, it warned twice, the first time before its window showed,
+// and the window system left the keyboard with the window instead of the
+// warning.
+TEST_F(LeaseWindowDocuments, ADocumentWithAWarningWarnsOnceItsWindowIsShown)
 {
     const fs::path file =
-        fs::path(KESTRANE_FIXTURES_DIR) / "leasewindow" / "negative-payment.qwkv";
+        fs::path(KESTRANE_FIXTURES_DIR) / "leasewindow" / "balance-left-over.qwkv";
     auto window = std::make_unique<WLease>();
     ASSERT_TRUE(window->ShowMe(file));
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -414,7 +415,7 @@ TEST_F(LeaseWindowDocuments, ADocumentWithANegativePaymentWarnsOnceItsWindowIsSh
     LeaseInputTest::FireTimer(*window);
     LeaseWindowTestSupport::LetWarningAlertCome(*window);
     ASSERT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(alerts.alerts[0].alert.message, "Negative payment");
+    EXPECT_EQ(alerts.alerts[0].alert.message, "Balance left after the last payment");
     EXPECT_EQ(alerts.alerts[0].window, window.get());
 }
 

@@ -5,6 +5,7 @@
 #include "ShownFigures.h"
 
 #include "support/ProbingAlertPresenter.h"
+#include "lease/model/LeaseCodes.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/SystemBeep.h"
@@ -131,29 +132,29 @@ TEST_F(FiguresAddUp, RoundingDownTakesTheDecimalsTheFiguresStandFor)
     EXPECT_TRUE(alerts.alerts.empty());
 }
 
-// Fixed seasonal payments of 800 in every other month repay more than the
-// lease: the solved payment is negative. The totals are what the schedule's
-// columns add up to, the last row's payment with the leftover of the
-// rounding in it, and the user is told, at the first negative payment.
-TEST_F(FiguresAddUp, ANegativeSolvedPaymentIsToldAndTheTotalsAreTheColumnsSums)
+// Fixed seasonal payments of 800 in every other month, paid three times
+// over the term, take 14,400 of a lease of 10,000: no lease, and no figure.
+// The window showed a payment of -150.71 and warned of it; it shows nothing,
+// warns of nothing, and the months' total is what it names.
+TEST_F(FiguresAddUp, FixedPaymentsAboveTheAmountShowNoFigure)
 {
     for (std::size_t month : {1, 3, 5, 7, 9, 11})
         SetSeasonalMonth(month, CFStep::kFixedAmount, 800);
-    lease.Calculate();
-    EXPECT_EQ(Result(0), "-150.71");
-    // June's interest is exactly half a cent over 75.25 (10 % of 9,030.60
-    // over a month is 75.255), so it shows 75.26, and the totals follow.
-    EXPECT_EQ(Cell(5, 3), "75.26");
-    EXPECT_EQ(Result(2), "11,687.15");
-    EXPECT_EQ(Result(3), "1,687.15");
-    EXPECT_EQ(ShownUnits(Result(2)), ColumnSum(2));
-    EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
-    ExpectBalancesAddUp();
-    // The first payment, in February, is the first negative one.
-    EXPECT_EQ(Cell(1, 2), "-150.71");
-    ExpectWarning(QStringLiteral("Negative payment!"), "Negative payment", 1);
-    EXPECT_EQ(alerts.alerts[0].alert.explanation,
-              "Please note that the specified payment setup produces a negative payment.");
+    window.EditLeaseAmount()->Value = window.lease().value[LeaseSlot::kAmount];
+    UserTyping::Forget();
+    window.windowDocument().CalculateLease();
+    WLeaseResultsProbe::UpdateListScheduleAndResults(window);
+    LeaseWindowTestSupport::LetWarningAlertCome(window);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Result(k), "") << k;
+    EXPECT_EQ(Schedule().RowCount(), 0);
+    EXPECT_EQ(window.LabelNegative()->text(), QString());
+    for (const auto& told : alerts.alerts)
+        EXPECT_NE(told.alert.message, "Negative payment");
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(LeaseCodes::UnknownSettingMessage(LeaseCodes::Setting::SeasonalValue, window.lease()),
+              "The total of the seasonal payments is outside its limits, the lease is not "
+              "calculated until it is changed");
 }
 
 // Five annual payments, all in January, all interest only: nothing repays
@@ -175,19 +176,20 @@ TEST_F(FiguresAddUp, ALeaseThatInterestOnlyNeverRepaysIsTold)
     EXPECT_EQ(CellText(*window.ListInfo(), kAprRow, 3), "?");
 }
 
-// An advance of 10 % and four fixed January payments of 12,000 leave
-// 4,316.07 owed: the user is told, and the interest is what accrued.
+// An advance of 10 % of 55,000 and four fixed January payments of 12,000
+// leave 9,997.22 owed: the user is told, and the interest is what accrued
+// (6 % a year on 49,500, then on 40,470, 30,898.20 and 20,752.09).
 TEST_F(FiguresAddUp, ALeaseItsFixedPaymentsDoNotRepayIsTold)
 {
-    MakeYearly(6, 50'000, 5);
+    MakeYearly(6, 55'000, 5);
     lease.Options().advance.paymenttype = CFAdvance::kPercentOfCost;
     lease.Options().advance.pct = 10;
     lease.Options().advance.pctvalid = true;
     SetSeasonalMonth(1, CFStep::kFixedAmount, 12'000);
     lease.Calculate();
-    EXPECT_EQ(Cell(LastRow(), 7), "4,316.07");
-    EXPECT_EQ(Result(2), "53,000.00");
-    EXPECT_EQ(Result(3), "7,316.07");
+    EXPECT_EQ(Cell(LastRow(), 7), "9,997.22");
+    EXPECT_EQ(Result(2), "53,500.00");
+    EXPECT_EQ(Result(3), "8,497.22");
     EXPECT_EQ(ShownUnits(Result(2)), ColumnSum(2));
     EXPECT_EQ(ShownUnits(Result(3)), ColumnSum(3));
     ExpectBalancesAddUp();

@@ -390,6 +390,8 @@ TEST_F(SeasonalSheet, MonthsOverWhatTheLeaseLeavesAreMarkedAndTheTagGivesTheRoom
     window.lease().value[LeaseSlot::kPayments] = 48;
     for (std::size_t m = 1; m <= 6; ++m)
         Tick(m, CFStep::kFixedAmount, 1000);
+    // The lease holds its months at fault, not a negative payment.
+    EXPECT_EQ(LeaseCodes::UnknownSetting(window.lease()), LeaseCodes::Setting::SeasonalValue);
     const QColor marked = QColor::fromRgb(EntryField::kErrorBackground);
     const QColor valid = QColor::fromRgb(EntryField::kValidBackground);
     const auto tag = [](WSeasonal& s, std::int32_t row) {
