@@ -738,8 +738,10 @@ private:
     // setting once per window, and only once the window shows a lease (a new
     // document's or a read one). `again`: the user's action (a sheet's OK,
     // an activation that applied a change) left the lease uncalculated, and
-    // it is told again.
+    // it is told again. A lease found without fault forgets what was told.
     void TellUnknownSetting(bool again = false);
+    // After a change typed: it may have put the lease at fault.
+    void TellUnknownSettingOfTyping();
     bool showingStoredCode_ = false;
     bool showingStoredPair_ = false;
     bool showsLease_ = false;

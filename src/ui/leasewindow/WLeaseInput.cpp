@@ -253,6 +253,9 @@ void WLease::ClearAndRecalculate()
         ProgressCalculating()->done();
         TimerCalculateInput()->SetMode(ControlTimer::kModeOff);
     }
+    // A value typed may have put the lease at fault, or taken it out of one:
+    // a fault gives no figure, and the user is told why.
+    TellUnknownSettingOfTyping();
     RefreshFieldsAndListBoxes();
 }
 

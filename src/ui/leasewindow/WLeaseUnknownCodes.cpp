@@ -10,6 +10,7 @@
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/MAlerts.h"
 #include "ui/controls/TBBevelButtonResult.h"
+#include "ui/controls/UserTyping.h"
 #include "texts/MStandardStrings.h"
 #include "ui/leasewindow/LeaseWindowDocument.h"
 
@@ -47,8 +48,11 @@ void WLease::TellUnknownSetting(bool again)
         document_->state.unknownSettingTold.fill(false);
     const CFLeaseRecord& record = lease();
     const std::optional<LeaseCodes::Setting> unknown = LeaseCodes::UnknownSetting(record);
-    if (!unknown)
+    if (!unknown) {
+        // A lease without fault: a fault the user brings back later is news.
+        document_->state.unknownSettingTold.fill(false);
         return;
+    }
     bool& told = document_->state.unknownSettingTold[static_cast<std::size_t>(*unknown)];
     if (told)
         return;
@@ -60,4 +64,14 @@ void WLease::TellUnknownSetting(bool again)
                                         std::string(), MStandardStrings::sOK(), std::nullopt,
                                         std::nullopt};
     MAlerts::PostAlert(alert, this);
+}
+
+void WLease::TellUnknownSettingOfTyping()
+{
+    // A typed value can put the lease at fault as well as an answer: a term
+    // or an amount that leaves the seasonal months more than the lease
+    // holds. Told once, as an answer's fault is, when the user has paused,
+    // never under the typing; told again once the lease has been without
+    // fault.
+    UserTyping::AfterTyping(*this, [this] { TellUnknownSetting(); });
 }

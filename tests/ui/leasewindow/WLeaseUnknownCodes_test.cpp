@@ -13,6 +13,7 @@
 #include "texts/CodedLists.h"
 #include "ui/controls/CFPopupPeriods.h"
 #include "ui/controls/ListBox.h"
+#include "ui/controls/UserTyping.h"
 #include "ui/sheets/WLeaseOptions.h"
 #include "ui/sheets/WResidual.h"
 
@@ -293,6 +294,51 @@ TEST_F(LeaseWindowUnknownCodes, EveryAnswerThatLeavesTheLeaseUncalculatedTellsWh
         << "preference change";
     EXPECT_EQ(answer([&] { Settle(*window); }), std::vector<std::string>()) << "activation";
     ExpectNoFigures(*window);
+}
+
+// A typed term that makes the seasonal months take more than the lease
+// holds puts their total at fault: the figures go and the user is told why,
+// once, after the pause, rather than shown a negative payment. A term that
+// fits brings the figures back, and the fault typed again is told again.
+TEST_F(LeaseWindowUnknownCodes, ATypedTermThatPutsTheSeasonalMonthsOverTheAmountTellsWhy)
+{
+    // 10,000 less a fixed residual of 1,000 leaves the months 9,000: July to
+    // December at 500 take all of it on 36 payments from February 2024
+    // (each month paid three times), 12,000 on 48.
+    const fs::path file = folder / "lease.qwkv";
+    TestFiles::WriteFile(file, LeaseText({}));
+    auto window = Open(file);
+    CFSeasonal& seasonal = window->lease().options.seasonal;
+    for (std::size_t m = 7; m <= 12; ++m) {
+        seasonal.month[m] = true;
+        seasonal.monthtype[m] = CFStep::kFixedAmount;
+        seasonal.monthamt[m] = 500;
+        seasonal.monthamtvalid[m] = true;
+    }
+    window->UpdatePaymentOption(2);
+    Settle(*window);
+    const auto type = [&](const char* payments) {
+        alerts.alerts.clear();
+        LeaseInputTest::TypeInto(window->EditLeasePmts(), QString::fromLatin1(payments));
+        LeaseInputTest::LeaveField();
+        // The calculation's period passes, where the lease is complete.
+        if (window->TimerCalculateInput()->IsRunning())
+            FireTimer(*window);
+        // The user pauses: what waited comes within a few turns of the loop.
+        UserTyping::Forget();
+        static_cast<void>(QTest::qWaitFor([&] { return !alerts.alerts.empty(); }, 500));
+        return Told();
+    };
+    const std::vector<std::string> fault {
+        "The total of the seasonal payments is outside its limits, the lease is not calculated "
+        "until it is changed"};
+    EXPECT_EQ(type("36"), std::vector<std::string>());
+    ASSERT_FALSE(Results(*window)[0].isEmpty());
+    EXPECT_EQ(type("48"), fault);
+    ExpectNoFigures(*window);
+    EXPECT_EQ(type("36"), std::vector<std::string>());
+    EXPECT_FALSE(Results(*window)[0].isEmpty());
+    EXPECT_EQ(type("48"), fault);
 }
 
 // Every document of the table, read without a window: it gives no figure,
