@@ -105,13 +105,21 @@ focused_is() { [ "$(focused)" = "$1" ]; }
 # A lease window shows its document's name, with "*" once changed; a
 # question about it shows the name alone.
 question_up() { [[ "$(focused)" == "$1" ]]; }
-# Gives the keyboard to the lease window named `name`.
+# Gives the keyboard to the lease window named `name`. Asked again each
+# second: on a busy machine the window manager can let a request made while
+# another window was still being mapped go by.
 focus_lease() {
-    local id
-    id=$(xdotool search --onlyvisible --name "^$1\*?\$" 2>/dev/null | head -1)
-    [ -n "$id" ] || return 1
-    xdotool windowactivate "$id" 2>/dev/null
-    wait_for 5 focused_is "$1"
+    local id tries=30
+    while ((tries-- > 0)); do
+        id=$(xdotool search --onlyvisible --name "^$1\*?\$" 2>/dev/null | head -1)
+        if [ -n "$id" ]; then
+            xdotool windowactivate "$id" 2>/dev/null
+            wait_for 1 focused_is "$1" && return 0
+        else
+            sleep 1
+        fi
+    done
+    return 1
 }
 lease_shown() { xdotool search --onlyvisible --name "^$1\*?\$" >/dev/null 2>&1; }
 # The lease window named `name` has the keyboard and shows that it changed.

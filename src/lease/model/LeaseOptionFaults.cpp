@@ -185,10 +185,14 @@ std::optional<OptionFault> JudgeSeasonal(const CFLeaseRecord& lease, const Limit
     // other options leave of the lease's own amount, as the sheet caps them.
     // A term, frequency or amount changed after the sheet closed is judged
     // here: six months of 1,000 on a lease of 10,000 paid over four years
-    // take 24,000 and solved at a negative payment.
-    if (pass == Pass::Values && limits.seasonal > 0 &&
-        limits.seasonal >
-            OptionLimits::SeasonalMaxAmounts(options, limits.leaseBase, limits.amountDecimals))
+    // take 24,000 and solved at a negative payment. Where the other options
+    // take more than the amount before the months, it is the amount that is
+    // below its minimum, and the amount field holds the lease back.
+    if (pass != Pass::Values || limits.seasonal <= 0)
+        return std::nullopt;
+    const double left =
+        OptionLimits::SeasonalMaxAmounts(options, limits.leaseBase, limits.amountDecimals);
+    if (left >= 0 && limits.seasonal > left)
         return Fault(Setting::SeasonalValue, Kind::OutsideLimits);
     return std::nullopt;
 }

@@ -58,9 +58,12 @@ struct LeaseWindowState
     std::int32_t lastMinimumNumberOfPayments = 1;
     double lastMinimumLeaseAmount = 0;
 
-    // The settings with an unknown code the user was told of, by
-    // LeaseCodes::Setting; each is told once per window.
+    // The settings at fault the user was told of, by LeaseCodes::Setting;
+    // each is told once, until a typed change finds the lease without fault
+    // or an answer of the user's leaves it at fault again.
     std::array<bool, LeaseCodes::kSettingCount> unknownSettingTold {};
+    // A fault a typed value brought waits for the user's pause to be told.
+    bool unknownSettingWaits = false;
 
     // Set by an option sheet on OK; the next activation recalculates.
     bool needsUpdating = false;

@@ -738,7 +738,7 @@ private:
     // setting once per window, and only once the window shows a lease (a new
     // document's or a read one). `again`: the user's action (a sheet's OK,
     // an activation that applied a change) left the lease uncalculated, and
-    // it is told again. A lease found without fault forgets what was told.
+    // it is told again.
     void TellUnknownSetting(bool again = false);
     // After a change typed: it may have put the lease at fault.
     void TellUnknownSettingOfTyping();

@@ -48,11 +48,8 @@ void WLease::TellUnknownSetting(bool again)
         document_->state.unknownSettingTold.fill(false);
     const CFLeaseRecord& record = lease();
     const std::optional<LeaseCodes::Setting> unknown = LeaseCodes::UnknownSetting(record);
-    if (!unknown) {
-        // A lease without fault: a fault the user brings back later is news.
-        document_->state.unknownSettingTold.fill(false);
+    if (!unknown)
         return;
-    }
     bool& told = document_->state.unknownSettingTold[static_cast<std::size_t>(*unknown)];
     if (told)
         return;
@@ -70,8 +67,23 @@ void WLease::TellUnknownSettingOfTyping()
 {
     // A typed value can put the lease at fault as well as an answer: a term
     // or an amount that leaves the seasonal months more than the lease
-    // holds. Told once, as an answer's fault is, when the user has paused,
-    // never under the typing; told again once the lease has been without
-    // fault.
-    UserTyping::AfterTyping(*this, [this] { TellUnknownSetting(); });
+    // holds. A lease without fault forgets what was told at once, so that a
+    // fault brought back, however quickly, is told again.
+    LeaseWindowState& state = document_->state;
+    if (!LeaseCodes::UnknownSetting(lease())) {
+        state.unknownSettingTold.fill(false);
+        return;
+    }
+    // Told once, when the user has paused, never under the typing; one
+    // wait at a time, which judges the lease as it then stands.
+    if (state.unknownSettingWaits)
+        return;
+    state.unknownSettingWaits = true;
+    UserTyping::AfterTyping(*this, [this] {
+        document_->state.unknownSettingWaits = false;
+        // It belongs to its window: while another is in use it stays untold,
+        // and this window's next activation tells it.
+        if (isActiveWindow())
+            TellUnknownSetting();
+    });
 }

@@ -701,6 +701,17 @@ TEST_F(LeaseCodesTest, SeasonalMonthsShareTheLeasesOwnAmount)
             EXPECT_GE(model.cf.variable(), 0);
         }
     }
+    // Steps that take more than the amount before the months leave the
+    // amount below its minimum, which holds the lease back in its field: the
+    // months are not named for it.
+    WithOptions([](CFOptions& o) {
+        FixedSteps(o.stepup, {{6000, 2}});
+        FixedMonth(o.seasonal, 7, 100);
+    });
+    Set(LeaseSlot::kAmount, 10'000);
+    Set(LeaseSlot::kPayments, 13);
+    EXPECT_EQ(LeaseCodes::UnknownSetting(model.lease), std::nullopt);
+    EXPECT_GT(model.MinimumLeaseAmount(), 10'000);
 }
 
 TEST_F(LeaseCodesTest, EachOptionAtFaultIsNamed)

@@ -122,8 +122,8 @@ struct ShardDigests
 // came to be whole periods with no odd days (a month that ends on the later
 // date had counted back to the earlier month's last day).
 // The first shard's moved when the generated seasonal months came to be
-// fitted to what each lease leaves of its own amount: a lease whose months
-// take more is at fault and shows no figure.
+// fitted to what each lease leaves of its own amount (months that take more
+// put a lease at fault): the amounts of its months changed.
 constexpr ShardDigests kDigests[kShards] = {
     {9486134336986904727u, 12136004192135397856u},
     {15930656854381716261u, 716427698081555955u},

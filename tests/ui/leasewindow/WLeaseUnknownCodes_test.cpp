@@ -317,28 +317,40 @@ TEST_F(LeaseWindowUnknownCodes, ATypedTermThatPutsTheSeasonalMonthsOverTheAmount
     }
     window->UpdatePaymentOption(2);
     Settle(*window);
-    const auto type = [&](const char* payments) {
+    // The user types a term and leaves the field; nothing comes up under the
+    // typing. With `pause`, the user then pauses, and what waited comes.
+    const auto type = [&](const char* payments, bool pause) {
+        // The window is in use again, as when the alert before is answered.
+        window->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
         alerts.alerts.clear();
         LeaseInputTest::TypeInto(window->EditLeasePmts(), QString::fromLatin1(payments));
         LeaseInputTest::LeaveField();
         // The calculation's period passes, where the lease is complete.
         if (window->TimerCalculateInput()->IsRunning())
             FireTimer(*window);
-        // The user pauses: what waited comes within a few turns of the loop.
-        UserTyping::Forget();
-        static_cast<void>(QTest::qWaitFor([&] { return !alerts.alerts.empty(); }, 500));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(alerts.alerts.empty()) << "under the typing";
+        if (!pause)
+            return Told();
+        QTest::qWait(UserTyping::kPauseMilliseconds + 300);
         return Told();
     };
     const std::vector<std::string> fault {
         "The total of the seasonal payments is outside its limits, the lease is not calculated "
         "until it is changed"};
-    EXPECT_EQ(type("36"), std::vector<std::string>());
+    EXPECT_EQ(type("36", true), std::vector<std::string>());
     ASSERT_FALSE(Results(*window)[0].isEmpty());
-    EXPECT_EQ(type("48"), fault);
+    EXPECT_EQ(type("48", true), fault);
     ExpectNoFigures(*window);
-    EXPECT_EQ(type("36"), std::vector<std::string>());
+    EXPECT_EQ(type("36", true), std::vector<std::string>());
     EXPECT_FALSE(Results(*window)[0].isEmpty());
-    EXPECT_EQ(type("48"), fault);
+    EXPECT_EQ(type("48", true), fault);
+    // Mended and broken again without a pause between: told again.
+    EXPECT_EQ(type("36", false), std::vector<std::string>());
+    EXPECT_FALSE(Results(*window)[0].isEmpty());
+    EXPECT_EQ(type("48", true), fault);
 }
 
 // Every document of the table, read without a window: it gives no figure,

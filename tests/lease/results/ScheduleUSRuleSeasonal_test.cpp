@@ -16,7 +16,8 @@ namespace {
 
 // Simple interest under the US rule on a 365-day year, compounded monthly:
 // 10,000 at 7 % over 12 monthly payments from 15 February 2024, the months
-// given paying a fixed amount.
+// given paying a fixed amount. Every period is one whole month, so every
+// row accrues 7 %/12 of the principal due before it.
 CFLeaseRecord SeasonalUSRuleLease(const std::vector<std::size_t>& months, double seasonal)
 {
     CFLeaseRecord lease;
@@ -36,12 +37,22 @@ CFLeaseRecord SeasonalUSRuleLease(const std::vector<std::size_t>& months, double
     return lease;
 }
 
+// 7 %/12 of an amount, both in the units of Units (10^-9), rounded to cents
+// with halves away from zero: whole integers, none of the engine's doubles.
+__int128 MonthsInterest(__int128 principal)
+{
+    const __int128 cents = principal / 10'000'000;
+    const __int128 twice = 2 * (cents < 0 ? -cents : cents) * 7;
+    const __int128 rounded = (twice + 1200) / 2400;
+    return (cents < 0 ? -rounded : rounded) * 10'000'000;
+}
+
 } // namespace
 
 // Fixed payments of 4,000 in March, June, September and December (16,000),
 // which solved at -702.29, and 12,000 in February, which left 1,941.67 in
 // credit returned by payments of -182.75.
-TEST(ScheduleUSRuleLending, SeasonalPaymentsAboveTheAmountLendNothing)
+TEST(ScheduleUSRuleSeasonal, PaymentsAboveTheAmountLendNothingAndAllOfItIsRepaid)
 {
     const struct
     {
@@ -74,9 +85,18 @@ TEST(ScheduleUSRuleLending, SeasonalPaymentsAboveTheAmountLendNothing)
         EXPECT_GE(lease.model.cf.variable(), 0);
         const LeaseSchedule& s = *lease.schedule;
         ASSERT_TRUE(ShownLeaseChecks::HasFigures(s));
-        for (std::int32_t r = 1; r < s.RowCount(); ++r)
+        // No payment lends, and every row's interest, the closed last row's
+        // too, is the month's rate on the principal due shown before it.
+        for (std::int32_t r = 1; r < s.RowCount(); ++r) {
             EXPECT_GE(*ShownLeaseChecks::Units(s.Cell(r, LeaseSchedule::kPayment)), 0)
                 << "row " << r;
+            EXPECT_EQ(*ShownLeaseChecks::Units(s.Cell(r, LeaseSchedule::kInterest)),
+                      MonthsInterest(*ShownLeaseChecks::Units(s.Cell(r - 1, LeaseSchedule::kBalance))))
+                << "row " << r << ": " << s.Cell(r, LeaseSchedule::kInterest) << " on "
+                << s.Cell(r - 1, LeaseSchedule::kBalance);
+        }
+        EXPECT_TRUE(s.IsLastRowClosed());
+        EXPECT_EQ(s.Cell(s.RowCount() - 1, LeaseSchedule::kBalance), "0.00");
         ShownLeaseChecks::Findings found;
         const ShownLeaseChecks::ShownLease shown(lease.model);
         ShownLeaseChecks::CheckShownLease(
